@@ -1,0 +1,68 @@
+#pragma once
+// The process-wide log: every layer writes through it, sinks decide where lines go.
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Fatal = 4 };
+
+const char* LogLevelName(LogLevel level);
+
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void Write(LogLevel level, std::string_view text) = 0;
+};
+
+class Logger {
+public:
+    // Lines below the minimum level are dropped before they reach any sink.
+    static void SetMinLevel(LogLevel level);
+    static LogLevel MinLevel();
+    static void Write(LogLevel level, std::string_view text);
+    static void AddSink(LogSink* sink);
+    static void RemoveSink(LogSink* sink);
+};
+
+// Keeps every line, with its level and its exact UTF-8 text. Tests read it.
+class MemorySink : public LogSink {
+public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    void Write(LogLevel level, std::string_view text) override;
+    std::vector<Line> Lines() const;
+    std::vector<std::string> TextsAt(LogLevel level) const;
+    bool Contains(std::string_view fragment) const;
+    bool Contains(LogLevel level, std::string_view fragment) const;
+    size_t Count(LogLevel level) const;
+    void Clear();
+
+private:
+    mutable std::mutex m_Mutex;
+    std::vector<Line> m_Lines;
+};
+
+// Writes "[Level] text" lines to standard output.
+class ConsoleSink : public LogSink {
+public:
+    void Write(LogLevel level, std::string_view text) override;
+};
+
+// Adds a sink for the lifetime of the object.
+class ScopedSink {
+public:
+    explicit ScopedSink(LogSink& sink) : m_Sink(&sink) { Logger::AddSink(m_Sink); }
+    ~ScopedSink() { Logger::RemoveSink(m_Sink); }
+    ScopedSink(const ScopedSink&) = delete;
+    ScopedSink& operator=(const ScopedSink&) = delete;
+
+private:
+    LogSink* m_Sink;
+};
+
+} // namespace engine
