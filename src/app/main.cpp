@@ -1,6 +1,40 @@
+// The headless game runner: `game --help` lists the options.
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("game: nothing to run yet");
-    return 0;
+#include "app/Game.h"
+#include "engine/core/Log.h"
+#include "game/entry/CommandLineOptions.h"
+
+#ifndef GAME_DEFAULT_CONTENT_DIR
+#define GAME_DEFAULT_CONTENT_DIR "content"
+#endif
+
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    game::CommandLineParseResult parsed =
+        game::CommandLine::Parse(args, GAME_DEFAULT_CONTENT_DIR, &Environment);
+    if (!parsed.ok) {
+        std::fprintf(stderr, "game: %s\n\n%s", parsed.error.c_str(), game::CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(game::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    engine::ConsoleSink console;
+    engine::ScopedSink sink(console);
+    app::Game game(parsed.options);
+    return game.Run();
 }

@@ -1,0 +1,146 @@
+#include "engine/Camera.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ContentJson.h"
+#include "engine/Engine.h"
+#include "engine/Layers.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+
+namespace engine {
+
+Camera* Camera::Main() {
+    Engine* e = Engine::Current();
+    if (!e) return nullptr;
+    Camera* found = nullptr;
+    e->GetWorld().VisitComponents(
+        false,
+        [](Component* c, void* ctx) {
+            auto* cam = dynamic_cast<Camera*>(c);
+            if (cam && cam->m_Main && cam->Enabled()) {
+                *static_cast<Camera**>(ctx) = cam;
+                return false;
+            }
+            return true;
+        },
+        &found);
+    return found;
+}
+
+int Camera::PixelWidth() const {
+    return m_PixelWidth > 0 ? m_PixelWidth : Screen::Main().Width();
+}
+int Camera::PixelHeight() const {
+    return m_PixelHeight > 0 ? m_PixelHeight : Screen::Main().Height();
+}
+
+void Camera::SetPixelSize(int width, int height) {
+    m_PixelWidth = width;
+    m_PixelHeight = height;
+}
+
+float Camera::Aspect() const {
+    if (m_Aspect > 0.f) return m_Aspect;
+    int h = PixelHeight();
+    return h > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(h) : 1.f;
+}
+
+namespace {
+// Half the view height at distance z along forward.
+float HalfHeight(const Camera& c, float z) {
+    return c.Orthographic() ? c.OrthoSize() : Mathf::Tan(c.FieldOfView() * 0.5f * Mathf::Deg2Rad) * z;
+}
+} // namespace
+
+Vector3 Camera::WorldToViewport(const Vector3& world) const {
+    const Transform& t = GetTransform();
+    Vector3 local = Quaternion::Inverse(t.Rotation()) * (world - t.Position());
+    float halfH = HalfHeight(*this, local.z);
+    float halfW = halfH * Aspect();
+    if (halfH == 0.f || halfW == 0.f) return Vector3(0.5f, 0.5f, local.z);
+    return Vector3(local.x / (2.f * halfW) + 0.5f, local.y / (2.f * halfH) + 0.5f, local.z);
+}
+
+Vector3 Camera::ViewportToWorld(const Vector3& v) const {
+    const Transform& t = GetTransform();
+    float halfH = HalfHeight(*this, v.z);
+    float halfW = halfH * Aspect();
+    Vector3 local((v.x - 0.5f) * 2.f * halfW, (v.y - 0.5f) * 2.f * halfH, v.z);
+    return t.Position() + t.Rotation() * local;
+}
+
+Vector3 Camera::WorldToScreen(const Vector3& world) const {
+    Vector3 v = WorldToViewport(world);
+    return Vector3(v.x * static_cast<float>(PixelWidth()), v.y * static_cast<float>(PixelHeight()), v.z);
+}
+
+Vector3 Camera::ScreenToWorld(const Vector3& s) const {
+    float w = static_cast<float>(PixelWidth()), h = static_cast<float>(PixelHeight());
+    return ViewportToWorld(Vector3(w > 0.f ? s.x / w : 0.f, h > 0.f ? s.y / h : 0.f, s.z));
+}
+
+Ray Camera::ViewportRay(const Vector2& v) const {
+    Vector3 origin = ViewportToWorld(Vector3(v.x, v.y, m_Near));
+    Vector3 dir = m_Orthographic ? GetTransform().Forward() : origin - GetTransform().Position();
+    return Ray(origin, dir);
+}
+
+Ray Camera::ScreenRay(const Vector2& s) const {
+    float w = static_cast<float>(PixelWidth()), h = static_cast<float>(PixelHeight());
+    return ViewportRay(Vector2(w > 0.f ? s.x / w : 0.f, h > 0.f ? s.y / h : 0.f));
+}
+
+Matrix4x4 Camera::Projection() const {
+    if (m_Orthographic) {
+        float halfW = m_OrthoSize * Aspect();
+        return Matrix4x4::Ortho(-halfW, halfW, -m_OrthoSize, m_OrthoSize, m_Near, m_Far);
+    }
+    return Matrix4x4::Perspective(m_FieldOfView, Aspect(), m_Near, m_Far);
+}
+
+void Camera::Load(const nlohmann::json& f) {
+    using namespace content;
+    ReadIf(f, "fov", m_FieldOfView, ReadFloat);
+    ReadIf(f, "fieldOfView", m_FieldOfView, ReadFloat);
+    ReadIf(f, "near", m_Near, ReadFloat);
+    ReadIf(f, "far", m_Far, ReadFloat);
+    ReadIf(f, "orthographic", m_Orthographic, ReadBool);
+    ReadIf(f, "orthoSize", m_OrthoSize, ReadFloat);
+    ReadIf(f, "depth", m_Depth, ReadFloat);
+    ReadIf(f, "main", m_Main, ReadBool);
+    ReadIf(f, "hdr", m_Hdr, ReadBool);
+    ReadIf(f, "background", m_Background, ReadColor);
+    if (auto it = f.find("cullingMask"); it != f.end() && !it->is_null()) {
+        if (it->is_number_unsigned() || it->is_number_integer()) {
+            m_CullingMask = static_cast<uint32_t>(it->get<int64_t>());
+        } else if (it->is_array()) {
+            m_CullingMask = 0;
+            for (auto& n : *it) {
+                std::string name = ReadString(n, "cullingMask");
+                int layer = Layers::IndexOf(name);
+                if (layer < 0)
+                    throw std::runtime_error("member 'cullingMask' names an unknown layer '" + name + "'");
+                m_CullingMask |= Layers::Bit(layer);
+            }
+        } else {
+            throw std::runtime_error("member 'cullingMask' must be a number or a list of layer names");
+        }
+    }
+    if (auto it = f.find("clearMode"); it != f.end() && !it->is_null()) {
+        std::string m = ReadString(*it, "clearMode");
+        if (m == "Skybox")
+            m_ClearMode = CameraClearMode::Skybox;
+        else if (m == "SolidColor")
+            m_ClearMode = CameraClearMode::SolidColor;
+        else if (m == "Depth")
+            m_ClearMode = CameraClearMode::Depth;
+        else if (m == "Nothing")
+            m_ClearMode = CameraClearMode::Nothing;
+        else
+            throw std::runtime_error("member 'clearMode' must be Skybox, SolidColor, Depth or Nothing");
+    }
+}
+
+} // namespace engine

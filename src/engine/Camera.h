@@ -1,0 +1,80 @@
+#pragma once
+// A pinhole camera. Viewport coordinates run 0..1 and screen coordinates 0..pixels, both with y
+// growing upward from the bottom left; z is the distance along the camera's forward axis.
+#include <cstdint>
+
+#include "engine/Behaviour.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+enum class CameraClearMode { Skybox, SolidColor, Depth, Nothing };
+
+class Camera : public Behaviour {
+public:
+    // The first enabled camera on an active object whose authored "main" flag is set, or null.
+    static Camera* Main();
+
+    float FieldOfView() const { return m_FieldOfView; } // vertical, degrees
+    void SetFieldOfView(float v) { m_FieldOfView = v; }
+    float Near() const { return m_Near; }
+    void SetNear(float v) { m_Near = v; }
+    float Far() const { return m_Far; }
+    void SetFar(float v) { m_Far = v; }
+    bool Orthographic() const { return m_Orthographic; }
+    void SetOrthographic(bool v) { m_Orthographic = v; }
+    float OrthoSize() const { return m_OrthoSize; } // half the view height in world units
+    void SetOrthoSize(float v) { m_OrthoSize = v; }
+    float Depth() const { return m_Depth; }
+    void SetDepth(float v) { m_Depth = v; }
+    uint32_t CullingMask() const { return m_CullingMask; }
+    void SetCullingMask(uint32_t m) { m_CullingMask = m; }
+    bool IsMain() const { return m_Main; }
+    void SetMain(bool v) { m_Main = v; }
+    CameraClearMode ClearMode() const { return m_ClearMode; }
+    void SetClearMode(CameraClearMode m) { m_ClearMode = m; }
+    const Color& Background() const { return m_Background; }
+    void SetBackground(const Color& c) { m_Background = c; }
+    bool Hdr() const { return m_Hdr; }
+    void SetHdr(bool v) { m_Hdr = v; }
+
+    // The screen's size (engine::Screen), or the size set here.
+    int PixelWidth() const;
+    int PixelHeight() const;
+    void SetPixelSize(int width, int height);
+    // Width over height: the set aspect, else the pixel size's.
+    float Aspect() const;
+    void SetAspect(float aspect) { m_Aspect = aspect; }
+    void ResetAspect() { m_Aspect = 0.f; }
+
+    Vector3 WorldToViewport(const Vector3& world) const;
+    Vector3 ViewportToWorld(const Vector3& viewport) const;
+    Vector3 WorldToScreen(const Vector3& world) const;
+    Vector3 ScreenToWorld(const Vector3& screen) const;
+    // From the near plane through the point, away from the camera.
+    Ray ViewportRay(const Vector2& viewport) const;
+    Ray ScreenRay(const Vector2& screen) const;
+    Matrix4x4 Projection() const;
+
+    // Authored: fieldOfView (or fov), near, far, orthographic, orthoSize, depth, cullingMask (a
+    // number or a list of layer names), main, clearMode, background, hdr.
+    void Load(const nlohmann::json& fields) override;
+
+private:
+    float m_FieldOfView = 60.f;
+    float m_Near = 0.3f;
+    float m_Far = 1000.f;
+    bool m_Orthographic = false;
+    float m_OrthoSize = 5.f;
+    float m_Depth = 0.f;
+    uint32_t m_CullingMask = 0xFFFFFFFFu;
+    bool m_Main = false;
+    CameraClearMode m_ClearMode = CameraClearMode::Skybox;
+    Color m_Background{0.19f, 0.3f, 0.47f, 0.f};
+    bool m_Hdr = false;
+    int m_PixelWidth = 0; // 0: the screen's
+    int m_PixelHeight = 0;
+    float m_Aspect = 0.f; // 0: from the pixel size
+};
+
+} // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/ContentJson.h"
+
+#include <stdexcept>
+
+namespace engine::content {
+
+namespace {
+[[noreturn]] void Bad(std::string_view member, const char* expected, const nlohmann::json& j) {
+    throw std::runtime_error("member '" + std::string(member) + "' must be " + expected + ", not " +
+                             j.dump());
+}
+
+float Number(const nlohmann::json& j, std::string_view member) {
+    if (!j.is_number()) Bad(member, "a number", j);
+    return j.get<float>();
+}
+
+template <size_t N>
+std::array<float, N> Floats(const nlohmann::json& j, std::string_view member, size_t minCount) {
+    std::array<float, N> out{};
+    if (!j.is_array() || j.size() < minCount || j.size() > N)
+        Bad(member, N == minCount ? "an array of numbers of the right length" : "an array of 3 or 4 numbers",
+            j);
+    for (size_t i = 0; i < j.size(); ++i)
+        out[i] = Number(j[i], member);
+    return out;
+}
+} // namespace
+
+float ReadFloat(const nlohmann::json& j, std::string_view member) {
+    return Number(j, member);
+}
+
+int ReadInt(const nlohmann::json& j, std::string_view member) {
+    if (!j.is_number_integer()) Bad(member, "a whole number", j);
+    return j.get<int>();
+}
+
+bool ReadBool(const nlohmann::json& j, std::string_view member) {
+    if (!j.is_boolean()) Bad(member, "true or false", j);
+    return j.get<bool>();
+}
+
+std::string ReadString(const nlohmann::json& j, std::string_view member) {
+    if (!j.is_string()) Bad(member, "a string", j);
+    return j.get<std::string>();
+}
+
+Vector2 ReadVector2(const nlohmann::json& j, std::string_view member) {
+    auto a = Floats<2>(j, member, 2);
+    return Vector2(a[0], a[1]);
+}
+
+Vector3 ReadVector3(const nlohmann::json& j, std::string_view member) {
+    auto a = Floats<3>(j, member, 3);
+    return Vector3(a[0], a[1], a[2]);
+}
+
+Vector4 ReadVector4(const nlohmann::json& j, std::string_view member) {
+    auto a = Floats<4>(j, member, 4);
+    return Vector4(a[0], a[1], a[2], a[3]);
+}
+
+Color ReadColor(const nlohmann::json& j, std::string_view member) {
+    auto a = Floats<4>(j, member, 3);
+    return Color(a[0], a[1], a[2], j.size() == 4 ? a[3] : 1.f);
+}
+
+} // namespace engine::content

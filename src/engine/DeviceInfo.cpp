@@ -1,0 +1,149 @@
+#include "engine/DeviceInfo.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::pair<SystemLanguage, const char*> kLanguageNames[] = {
+    {SystemLanguage::Chinese, "Chinese"},
+    {SystemLanguage::ChineseSimplified, "ChineseSimplified"},
+    {SystemLanguage::ChineseTraditional, "ChineseTraditional"},
+    {SystemLanguage::English, "English"},
+    {SystemLanguage::Korean, "Korean"},
+    {SystemLanguage::Japanese, "Japanese"},
+    {SystemLanguage::Unknown, "Unknown"},
+};
+
+DeviceInfo* g_CurrentDevice = nullptr;
+
+struct BadMember : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <class T>
+T Read(const json& value, std::string_view member, bool (json::*check)() const noexcept, const char* kind) {
+    if (!(value.*check)()) throw BadMember(fmt::format("member \"{}\" must be {}", member, kind));
+    return value.get<T>();
+}
+
+std::vector<std::string> ReadStrings(const json& value, std::string_view member) {
+    if (!value.is_array()) throw BadMember(fmt::format("member \"{}\" must be an array of texts", member));
+    std::vector<std::string> out;
+    for (const auto& item : value) {
+        if (!item.is_string())
+            throw BadMember(fmt::format("member \"{}\" must be an array of texts", member));
+        out.push_back(item.get<std::string>());
+    }
+    return out;
+}
+
+} // namespace
+
+const char* SystemLanguageName(SystemLanguage language) {
+    for (const auto& [value, name] : kLanguageNames)
+        if (value == language) return name;
+    return "Unknown";
+}
+
+std::optional<SystemLanguage> SystemLanguageFromName(std::string_view name) {
+    for (const auto& [value, n] : kLanguageNames)
+        if (name == n) return value;
+    return std::nullopt;
+}
+
+FileResult DeviceEnvironment::Load(const std::filesystem::path& path, DeviceEnvironment& out) {
+    std::string text;
+    FileResult read = FileSystem::ReadAllText(path, text);
+    if (!read) return FileResult::Fail(fmt::format("device environment not read: {}", read.error));
+    return Parse(text, path.string(), out);
+}
+
+FileResult DeviceEnvironment::Parse(std::string_view text, std::string_view source, DeviceEnvironment& out) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        return FileResult::Fail(fmt::format("{}: invalid JSON at byte {}: {}", source, e.byte, e.what()));
+    }
+    if (!doc.is_object()) return FileResult::Fail(fmt::format("{}: the root must be a JSON object", source));
+
+    DeviceEnvironment env = out;
+    try {
+        for (auto& [key, value] : doc.items()) {
+            if (key == "format") {
+                if (!value.is_string() || value.get<std::string>() != "device/1")
+                    throw BadMember("member \"format\" must be \"device/1\"");
+            } else if (key == "language") {
+                auto name = Read<std::string>(value, key, &json::is_string, "a text");
+                auto language = SystemLanguageFromName(name);
+                if (!language)
+                    throw BadMember(fmt::format("member \"language\": unknown language \"{}\"", name));
+                env.language = *language;
+            } else if (key == "memoryMB") {
+                env.memoryMB = Read<int>(value, key, &json::is_number_integer, "a whole number");
+            } else if (key == "graphicsMemoryMB") {
+                env.graphicsMemoryMB = Read<int>(value, key, &json::is_number_integer, "a whole number");
+            } else if (key == "screen") {
+                if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
+                    !value[1].is_number_integer() || value[0].get<int>() <= 0 || value[1].get<int>() <= 0)
+                    throw BadMember("member \"screen\" must be [width, height] in whole pixels above 0");
+                env.screenWidth = value[0].get<int>();
+                env.screenHeight = value[1].get<int>();
+            } else if (key == "dpi") {
+                env.dpi = Read<float>(value, key, &json::is_number, "a number");
+            } else if (key == "network") {
+                env.network = Read<bool>(value, key, &json::is_boolean, "true or false");
+            } else if (key == "version") {
+                env.version = Read<std::string>(value, key, &json::is_string, "a text");
+            } else if (key == "platform") {
+                env.platform = Read<std::string>(value, key, &json::is_string, "a text");
+            } else if (key == "region") {
+                env.region = Read<std::string>(value, key, &json::is_string, "a text");
+            } else if (key == "deviceId") {
+                env.deviceId = Read<std::string>(value, key, &json::is_string, "a text");
+            } else if (key == "graphicsApi") {
+                env.graphicsApi = Read<std::string>(value, key, &json::is_string, "a text");
+            } else if (key == "networkInterfaces") {
+                env.networkInterfaces = ReadStrings(value, key);
+            } else if (key == "unsupportedShaders") {
+                env.unsupportedShaders = ReadStrings(value, key);
+            } else {
+                Logger::Write(
+                    LogLevel::Warning,
+                    fmt::format("{}: unknown member \"{}\" in the device environment", source, key));
+            }
+        }
+    } catch (const BadMember& e) {
+        return FileResult::Fail(fmt::format("{}: {}", source, e.what()));
+    }
+    out = std::move(env);
+    return FileResult::Ok();
+}
+
+DeviceInfo::DeviceInfo(const DeviceEnvironment& env) : m_Env(env), m_Previous(g_CurrentDevice) {
+    g_CurrentDevice = this;
+}
+
+DeviceInfo::~DeviceInfo() {
+    if (g_CurrentDevice == this) g_CurrentDevice = m_Previous;
+}
+
+DeviceInfo* DeviceInfo::Current() {
+    return g_CurrentDevice;
+}
+
+bool DeviceInfo::SupportsShader(std::string_view shaderName) const {
+    return std::find(m_Env.unsupportedShaders.begin(), m_Env.unsupportedShaders.end(), shaderName) ==
+           m_Env.unsupportedShaders.end();
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/EngineComponents.h"
+
+#include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/TouchJoystick.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectBox.h"
+
+namespace engine {
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Register<Camera>("Camera");
+    registry.Register<ui::RectBox>("RectBox");
+    registry.Register<ui::Image>("Image");
+    registry.Register<ui::Label>("Label");
+    registry.Register<ui::Group>("Group");
+    TouchJoystick::Register(registry);
+}
+
+} // namespace engine

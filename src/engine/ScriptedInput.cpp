@@ -1,0 +1,139 @@
+#include "engine/ScriptedInput.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+} // namespace
+
+FileResult ScriptedInput::Load(const std::filesystem::path& path) {
+    std::string text;
+    FileResult read = FileSystem::ReadAllText(path, text);
+    if (!read) return FileResult::Fail(fmt::format("input script not read: {}", read.error));
+    return Parse(text, path.string());
+}
+
+FileResult ScriptedInput::Parse(std::string_view text, std::string_view source) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        return FileResult::Fail(fmt::format("{}: invalid JSON at byte {}: {}", source, e.byte, e.what()));
+    }
+    std::vector<Entry> entries;
+    try {
+        if (!doc.is_object()) throw ScriptError("the root must be a JSON object");
+        if (!doc.contains("format") || doc["format"] != "input/1")
+            throw ScriptError("member \"format\" must be \"input/1\"");
+        for (auto& [key, value] : doc.items())
+            if (key != "format" && key != "frames")
+                throw ScriptError(fmt::format("unknown member \"{}\"", key));
+        if (!doc.contains("frames")) throw ScriptError("member \"frames\" is missing");
+        const json& frames = doc["frames"];
+        if (!frames.is_array()) throw ScriptError("member \"frames\" must be an array");
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const json& f = frames[i];
+            auto where = [i](std::string_view what) { return fmt::format("frames[{}]: {}", i, what); };
+            if (!f.is_object()) throw ScriptError(where("an entry must be an object"));
+            if (!f.contains("frame") || !f["frame"].is_number_integer() || f["frame"].get<int64_t>() < 1)
+                throw ScriptError(where("\"frame\" must be a whole number from 1"));
+            Entry entry;
+            entry.frame = f["frame"].get<int64_t>();
+            int actions = 0;
+            for (auto& [key, value] : f.items()) {
+                if (key == "frame") continue;
+                ++actions;
+                if (key == "axis") {
+                    if (!value.is_array() || value.size() != 2 || !value[0].is_number() ||
+                        !value[1].is_number())
+                        throw ScriptError(where("\"axis\" must be [x, y]"));
+                    entry.axis = std::pair{value[0].get<float>(), value[1].get<float>()};
+                } else if (key == "tap") {
+                    if (!value.is_string() || value.get<std::string>().empty())
+                        throw ScriptError(where("\"tap\" must name a target"));
+                    entry.tap = value.get<std::string>();
+                } else if (key == "key") {
+                    if (!value.is_string() || value.get<std::string>().empty())
+                        throw ScriptError(where("\"key\" must name a key"));
+                    entry.key = value.get<std::string>();
+                } else {
+                    throw ScriptError(where(fmt::format("unknown member \"{}\"", key)));
+                }
+            }
+            if (actions == 0) throw ScriptError(where("the entry does nothing (no axis, tap or key)"));
+            entries.push_back(std::move(entry));
+        }
+    } catch (const ScriptError& e) {
+        return FileResult::Fail(fmt::format("{}: {}", source, e.what()));
+    }
+    m_Frames.clear();
+    for (Entry& e : entries)
+        Add(std::move(e));
+    return FileResult::Ok();
+}
+
+void ScriptedInput::Add(Entry entry) {
+    m_Frames[entry.frame].push_back(std::move(entry));
+}
+
+void ScriptedInput::AddAxis(int64_t frame, float x, float y) {
+    Entry e;
+    e.frame = frame;
+    e.axis = std::pair{x, y};
+    Add(std::move(e));
+}
+
+void ScriptedInput::AddTap(int64_t frame, std::string target) {
+    Entry e;
+    e.frame = frame;
+    e.tap = std::move(target);
+    Add(std::move(e));
+}
+
+void ScriptedInput::AddKey(int64_t frame, std::string key) {
+    Entry e;
+    e.frame = frame;
+    e.key = std::move(key);
+    Add(std::move(e));
+}
+
+void ScriptedInput::ReadFrame(int64_t frame, InputFrame& out) {
+    // Keys pressed on the frame before are released now.
+    if (auto prev = m_Frames.find(frame - 1); prev != m_Frames.end())
+        for (const Entry& e : prev->second)
+            if (!e.key.empty()) out.keysUp.push_back(e.key);
+    auto it = m_Frames.find(frame);
+    if (it == m_Frames.end()) return;
+    for (const Entry& e : it->second) {
+        if (e.axis) {
+            out.axisX = e.axis->first;
+            out.axisY = e.axis->second;
+        }
+        if (!e.tap.empty()) out.taps.push_back(e.tap);
+        if (!e.key.empty()) out.keysDown.push_back(e.key);
+    }
+}
+
+size_t ScriptedInput::EntryCount() const {
+    size_t n = 0;
+    for (const auto& [frame, entries] : m_Frames)
+        n += entries.size();
+    return n;
+}
+
+int64_t ScriptedInput::LastFrame() const {
+    if (m_Frames.empty()) return 0;
+    const auto& [frame, entries] = *m_Frames.rbegin();
+    for (const Entry& e : entries)
+        if (!e.key.empty()) return frame + 1;
+    return frame;
+}
+
+} // namespace engine

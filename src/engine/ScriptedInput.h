@@ -1,0 +1,49 @@
+#pragma once
+// Input from a script (--input FILE), frame by frame:
+//   {"format":"input/1", "frames":[{"frame":120,"axis":[0,1]}, {"frame":300,"axis":[0,0]},
+//    {"frame":310,"tap":"ui:Ui_Battle/BattleForm.btnPause"}, {"frame":311,"key":"Escape"}]}
+// An axis entry sets the joystick from that frame on (a release is [0,0]); a tap goes to the tap
+// handler; a key is pressed on its frame and released on the next.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/FileSystem.h"
+#include "engine/InputSource.h"
+
+namespace engine {
+
+class ScriptedInput : public IInputSource {
+public:
+    struct Entry {
+        int64_t frame = 0;
+        std::optional<std::pair<float, float>> axis;
+        std::string tap;
+        std::string key;
+    };
+
+    // A broken script fails with its path and the position of the error (byte offset, or the entry
+    // and member); the script then keeps what it had.
+    FileResult Load(const std::filesystem::path& path);
+    FileResult Parse(std::string_view text, std::string_view source);
+
+    // Scripting from code (the test pilot).
+    void AddAxis(int64_t frame, float x, float y);
+    void AddTap(int64_t frame, std::string target);
+    void AddKey(int64_t frame, std::string key);
+
+    void ReadFrame(int64_t frame, InputFrame& out) override;
+
+    size_t EntryCount() const;
+    // The last frame the script does something in (the key release included), or 0.
+    int64_t LastFrame() const;
+
+private:
+    void Add(Entry entry);
+    std::map<int64_t, std::vector<Entry>> m_Frames; // by frame, in script order within a frame
+};
+
+} // namespace engine

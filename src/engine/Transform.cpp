@@ -1,0 +1,280 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+float SafeInverse(float v) {
+    return v == 0.f ? 0.f : 1.f / v;
+}
+Vector3 InverseScale(const Vector3& s) {
+    return Vector3(SafeInverse(s.x), SafeInverse(s.y), SafeInverse(s.z));
+}
+} // namespace
+
+Transform::~Transform() = default;
+
+void Transform::SetLocalPosition(const Vector3& p) {
+    m_LocalPosition = p;
+}
+void Transform::SetLocalRotation(const Quaternion& q) {
+    m_LocalRotation = q;
+}
+Vector3 Transform::LocalEulerAngles() const {
+    return m_LocalRotation.EulerAngles();
+}
+void Transform::SetLocalEulerAngles(const Vector3& euler) {
+    m_LocalRotation = Quaternion::Euler(euler);
+}
+void Transform::SetLocalScale(const Vector3& s) {
+    m_LocalScale = s;
+}
+
+Vector3 Transform::Position() const {
+    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+}
+
+void Transform::SetPosition(const Vector3& p) {
+    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(p) : p;
+}
+
+Quaternion Transform::Rotation() const {
+    return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    m_LocalRotation = m_Parent ? Quaternion::Inverse(m_Parent->Rotation()) * q : q;
+}
+
+Vector3 Transform::EulerAngles() const {
+    return Rotation().EulerAngles();
+}
+void Transform::SetEulerAngles(const Vector3& euler) {
+    SetRotation(Quaternion::Euler(euler));
+}
+
+Vector3 Transform::LossyScale() const {
+    return m_Parent ? Vector3::Scale(m_Parent->LossyScale(), m_LocalScale) : m_LocalScale;
+}
+
+Vector3 Transform::Forward() const {
+    return Rotation() * Vector3(0.f, 0.f, 1.f);
+}
+Vector3 Transform::Right() const {
+    return Rotation() * Vector3(1.f, 0.f, 0.f);
+}
+Vector3 Transform::Up() const {
+    return Rotation() * Vector3(0.f, 1.f, 0.f);
+}
+
+void Transform::SetForward(const Vector3& dir) {
+    SetRotation(Quaternion::LookRotation(dir, Vector3(0.f, 1.f, 0.f)));
+}
+
+// ---------------------------------------------------------------- tree
+
+void Transform::DetachFromParent() {
+    if (m_Parent) {
+        std::erase(m_Parent->m_Children, this);
+        m_Parent = nullptr;
+    } else if (GetGameObject().m_Scene) {
+        GetGameObject().m_Scene->RemoveRoot(&GetGameObject());
+    }
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+    if (IsDestroyed() || parent == m_Parent) return;
+    if (parent && parent->IsChildOf(*this)) {
+        Logger::Write(LogLevel::Error,
+                      "SetParent: '" + Path() + "' cannot become a child of its own descendant");
+        return;
+    }
+    GameObject& go = GetGameObject();
+    const bool was = go.ActiveInTree();
+    Vector3 worldPos, worldScale;
+    Quaternion worldRot;
+    if (keepWorld) {
+        worldPos = Position();
+        worldRot = Rotation();
+        worldScale = LossyScale();
+    }
+    Scene* scene = go.GetScene();
+    DetachFromParent();
+    if (parent) {
+        m_Parent = parent;
+        parent->m_Children.push_back(this);
+    } else if (World* world = GetWorld()) {
+        (scene ? scene : &world->ActiveScene())->AddRoot(&go);
+    }
+    if (keepWorld) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        m_LocalScale =
+            m_Parent ? Vector3::Scale(worldScale, InverseScale(m_Parent->LossyScale())) : worldScale;
+    }
+    const bool now = go.ActiveInTree();
+    if (was != now) go.PropagateActive(now);
+}
+
+Transform* Transform::Child(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return m_Children[static_cast<size_t>(index)];
+}
+
+Transform* Transform::FindPath(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view step = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (step.empty()) continue;
+        const Transform* next = nullptr;
+        for (Transform* c : at->m_Children)
+            if (!c->IsDestroyed() && c->GetGameObject().Name() == step) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+    }
+    return const_cast<Transform*>(at);
+}
+
+int Transform::SiblingIndex() const {
+    if (m_Parent) {
+        auto it = std::find(m_Parent->m_Children.begin(), m_Parent->m_Children.end(), this);
+        return static_cast<int>(it - m_Parent->m_Children.begin());
+    }
+    Scene* scene = GetGameObject().m_Scene;
+    if (!scene) return 0;
+    auto& roots = scene->m_Roots;
+    auto it = std::find(roots.begin(), roots.end(), &GetGameObject());
+    return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto move = [index](auto& list, auto* item) {
+        auto it = std::find(list.begin(), list.end(), item);
+        if (it == list.end()) return;
+        list.erase(it);
+        int i = std::clamp(index, 0, static_cast<int>(list.size()));
+        list.insert(list.begin() + i, item);
+    };
+    if (m_Parent)
+        move(m_Parent->m_Children, this);
+    else if (Scene* scene = GetGameObject().m_Scene)
+        move(scene->m_Roots, &GetGameObject());
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
+
+Transform* Transform::Root() {
+    Transform* t = this;
+    while (t->m_Parent)
+        t = t->m_Parent;
+    return t;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->m_Parent)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+std::string Transform::Path() const {
+    std::string path = GetGameObject().Name();
+    for (const Transform* t = m_Parent; t; t = t->m_Parent)
+        path = t->GetGameObject().Name() + "/" + path;
+    return path;
+}
+
+void Transform::CopyPoseFrom(const Transform& other) {
+    m_LocalPosition = other.m_LocalPosition;
+    m_LocalRotation = other.m_LocalRotation;
+    m_LocalScale = other.m_LocalScale;
+}
+
+// ---------------------------------------------------------------- motion
+
+void Transform::Translate(const Vector3& delta, Space space) {
+    SetPosition(Position() + (space == Space::Self ? TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(const Vector3& euler, Space space) {
+    Quaternion q = Quaternion::Euler(euler);
+    if (space == Space::Self)
+        m_LocalRotation = m_LocalRotation * q;
+    else
+        SetRotation(q * Rotation());
+}
+
+void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
+    if (space == Space::Self)
+        m_LocalRotation = m_LocalRotation * Quaternion::AngleAxis(degrees, axis);
+    else
+        SetRotation(Quaternion::AngleAxis(degrees, axis) * Rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    SetPosition(point + q * (Position() - point));
+    SetRotation(q * Rotation());
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& up) {
+    Vector3 dir = target - Position();
+    if (dir.SqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, up));
+}
+
+void Transform::LookAt(const Transform& target, const Vector3& up) {
+    LookAt(target.Position(), up);
+}
+
+// ---------------------------------------------------------------- conversions
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    Vector3 q = m_LocalRotation * Vector3::Scale(m_LocalScale, p) + m_LocalPosition;
+    return m_Parent ? m_Parent->TransformPoint(q) : q;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    Vector3 q = m_Parent ? m_Parent->InverseTransformPoint(p) : p;
+    return Vector3::Scale(InverseScale(m_LocalScale),
+                          Quaternion::Inverse(m_LocalRotation) * (q - m_LocalPosition));
+}
+
+Vector3 Transform::TransformDirection(const Vector3& d) const {
+    return Rotation() * d;
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return Quaternion::Inverse(Rotation()) * d;
+}
+
+Vector3 Transform::TransformVector(const Vector3& v) const {
+    Vector3 q = m_LocalRotation * Vector3::Scale(m_LocalScale, v);
+    return m_Parent ? m_Parent->TransformVector(q) : q;
+}
+
+Matrix4x4 Transform::LocalToWorld() const {
+    Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
+    return m_Parent ? m_Parent->LocalToWorld() * local : local;
+}
+
+Matrix4x4 Transform::WorldToLocal() const {
+    return LocalToWorld().Inverse();
+}
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/ContentJson.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine {
+
+Collider::~Collider() {
+    if (m_Physics) m_Physics->Remove(*this);
+}
+
+RigidBody* Collider::Body() const { return GetGameObject().FindInParents<RigidBody>(true); }
+
+void Collider::Load(const nlohmann::json& fields) {
+    content::ReadIf(fields, "isTrigger", m_IsTrigger, content::ReadBool);
+    bool enabled = Enabled();
+    content::ReadIf(fields, "enabled", enabled, content::ReadBool);
+    if (enabled != Enabled()) SetEnabled(enabled);
+}
+
+void Collider::OnEnable() {
+    if (World* world = GetWorld()) Physics::Of(world->GetEngine()).Add(*this);
+}
+
+void Collider::OnDisable() {
+    if (m_Physics) m_Physics->Remove(*this);
+}
+
+void Collider::ShapeChanged() {
+    if (m_Physics) m_Physics->Refresh(*this);
+}
+
+} // namespace engine

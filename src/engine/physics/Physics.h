@@ -1,0 +1,175 @@
+#pragma once
+// The physics of one engine: collider queries, trigger pairs and rigid bodies.
+//
+//     Collider* found[8];
+//     int n = Physics::Of(engine).OverlapSphere(center, 3.f, found, Layers::Mask("Enemy"));
+//
+// Overlap queries list colliders by ascending collider id (creation order) and stop at the
+// buffer's size; ray-all queries list hits by ascending distance, ties by id. Every test is exact
+// on the shapes as their transforms stand at the time of the query.
+//
+// Broad phase: a uniform grid over x and z. Each collider sits in the cells of its bounds enlarged
+// by a skin (1 m by default). The grid is brought up to date at the first query of each frame
+// phase and of each physics step (and by SyncTransforms), so a collider that moves less than the
+// skin between two updates is still found; one moved further within the same phase is found once
+// the grid is next brought up to date. Enabling a collider or changing its shape puts it in place
+// at once.
+//
+// Triggers: each physics step, a pair forms when one of two live colliders is a trigger, their
+// layers collide in the layer matrix and their shapes overlap. OnTriggerEnter comes in the first
+// step of a pair, OnTriggerStay in every later one, OnTriggerExit when the two move apart. A pair
+// ends without an exit when either collider is disabled, deactivated or destroyed. Callbacks go
+// to the enabled behaviours of both objects and of the objects of their rigid bodies, pairs in
+// order of (lower id, higher id), the lower-id side first.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/WorldShape.h"
+
+namespace engine {
+
+class Engine;
+class Camera;
+class RigidBody;
+
+struct RayHit {
+    Collider* collider = nullptr;
+    Vector3 point;
+    Vector3 normal;
+    float distance = 0.f;
+};
+
+class Physics {
+public:
+    static constexpr uint32_t AllLayers = 0xFFFFFFFFu;
+
+    // The physics of the engine, made at first use; it lives as long as the engine's frame driver.
+    static Physics& Of(Engine& engine);
+    // The current engine's physics, or null when no engine is alive.
+    static Physics* Current();
+
+    explicit Physics(Engine& engine);
+    ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    // ---- Queries ----
+    // Colliders that overlap the sphere, into out; returns how many were written.
+    int OverlapSphere(const Vector3& center, float radius, std::span<Collider*> out, uint32_t layerMask = AllLayers,
+                      TriggerMode mode = TriggerMode::Collide);
+    // The same for an oriented box given by its half size.
+    int OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
+                   std::span<Collider*> out, uint32_t layerMask = AllLayers, TriggerMode mode = TriggerMode::Collide);
+    int OverlapCapsule(const Vector3& p0, const Vector3& p1, float radius, std::span<Collider*> out,
+                       uint32_t layerMask = AllLayers, TriggerMode mode = TriggerMode::Collide);
+    // Every collider that overlaps the shape, ascending id.
+    std::vector<Collider*> OverlapAll(const WorldShape& shape, uint32_t layerMask = AllLayers,
+                                      TriggerMode mode = TriggerMode::Collide);
+
+    // The nearest hit of the ray (direction need not be unit) within maxDistance. A ray that starts
+    // inside a collider does not hit that collider.
+    std::optional<RayHit> Raycast(const Vector3& origin, const Vector3& direction,
+                                  float maxDistance = Mathf::Infinity, uint32_t layerMask = AllLayers,
+                                  TriggerMode mode = TriggerMode::Collide);
+    std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = Mathf::Infinity, uint32_t layerMask = AllLayers,
+                                  TriggerMode mode = TriggerMode::Collide);
+    // Every hit, by ascending distance, ties by collider id.
+    std::vector<RayHit> RaycastHits(const Vector3& origin, const Vector3& direction,
+                                    float maxDistance = Mathf::Infinity, uint32_t layerMask = AllLayers,
+                                    TriggerMode mode = TriggerMode::Collide);
+    std::vector<RayHit> RaycastHits(const Ray& ray, float maxDistance = Mathf::Infinity,
+                                    uint32_t layerMask = AllLayers, TriggerMode mode = TriggerMode::Collide);
+    // Every hit of the ray from the camera through a screen point (pixels, y up).
+    std::vector<RayHit> ScreenRaycastHits(const Camera& camera, const Vector2& screenPoint,
+                                          float maxDistance = Mathf::Infinity, uint32_t layerMask = AllLayers,
+                                          TriggerMode mode = TriggerMode::Collide);
+
+    // ---- Settings ----
+    const Vector3& Gravity() const { return m_Gravity; }
+    void SetGravity(const Vector3& g) { m_Gravity = g; }
+    float GridCellSize() const { return m_CellSize; }
+    // Rebuilds the grid; sizes at or below 0 are refused (logged).
+    void SetGridCellSize(float size);
+    float GridSkin() const { return m_Skin; }
+    void SetGridSkin(float skin);
+    // Off: every query scans all colliders (the same results, for comparison).
+    bool UsesGrid() const { return m_UseGrid; }
+    void SetUseGrid(bool on) { m_UseGrid = on; }
+    // Brings the grid up to date with every collider's transform now.
+    void SyncTransforms();
+
+    // ---- State ----
+    int ColliderCount() const { return m_LiveCount; }
+    int TriggerPairCount() const { return static_cast<int>(m_Pairs.size()); }
+
+    // One physics step: rigid bodies, then the trigger pairs. The engine's physics phase calls it
+    // once per fixed step.
+    void Step(float dt);
+
+    // ---- Called by colliders and bodies ----
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Refresh(Collider& collider);
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+
+private:
+    struct Entry {
+        Collider* collider = nullptr;
+        int id = 0;
+        Bounds stored; // the bounds the cells were chosen by (with the skin)
+        int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+        bool oversize = false;
+        bool bucketed = false;
+        uint32_t mark = 0;
+    };
+    struct Pair {
+        int idA, idB;
+        Ref<Collider> a, b;
+    };
+
+    static uint64_t CellKey(int x, int z);
+    int CellOf(float v) const;
+    void Bucket(int slot, const Bounds& fresh);
+    void Unbucket(int slot);
+    void EnsureSynced();
+    // Slots whose stored bounds may overlap the region (each once), unfiltered.
+    void Candidates(const Bounds& region, std::vector<int>& out);
+    // Live colliders passing the filters whose shapes overlap, ascending id, into m_Hits.
+    void CollectOverlaps(const WorldShape& shape, uint32_t layerMask, TriggerMode mode);
+    bool Passes(const Collider& c, uint32_t layerMask, TriggerMode mode) const;
+    void UpdateTriggers();
+    void SendTrigger(int kind, Collider& self, Collider& other);
+
+    Engine& m_Engine;
+    Vector3 m_Gravity{0.f, -9.81f, 0.f};
+    float m_CellSize = 4.f;
+    float m_Skin = 1.f;
+    bool m_UseGrid = true;
+
+    std::vector<Entry> m_Entries;
+    std::vector<int> m_FreeSlots;
+    int m_LiveCount = 0;
+    std::unordered_map<uint64_t, std::vector<int>> m_Cells;
+    std::vector<int> m_Oversize;
+    uint32_t m_Mark = 0;
+    bool m_SyncedOnce = false;
+    int m_SyncFrame = -1, m_SyncPhase = -2, m_SyncStep = -1;
+    uint64_t m_StepCount = 0;
+
+    std::vector<RigidBody*> m_Bodies;
+    std::vector<Pair> m_Pairs; // sorted by (idA, idB)
+
+    // Scratch, reused by every query.
+    std::vector<int> m_Scratch;
+    std::vector<std::pair<int, Collider*>> m_Hits;
+};
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#include "framework/FrameworkComponent.h"
+
+#include "engine/Engine.h"
+#include "framework/FrameworkEntry.h"
+
+namespace fw {
+
+FrameworkComponent::~FrameworkComponent() {
+    if (auto entry = m_Entry.lock()) entry->Unregister(*this);
+}
+
+FrameworkEntry* FrameworkComponent::Entry() const {
+    return m_Entry.lock().get();
+}
+
+void FrameworkComponent::OnCreate() {
+    if (engine::Engine* engine = engine::Engine::Current())
+        FrameworkEntry::ForEngine(*engine)->Register(*this);
+}
+
+void FrameworkComponent::OnDestroy() {
+    if (auto entry = m_Entry.lock()) entry->Unregister(*this);
+}
+
+} // namespace fw

@@ -1,0 +1,251 @@
+#include "framework/ResourceComponent.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/AssetDatabase.h"
+#include "engine/ContentError.h"
+#include "engine/Engine.h"
+#include "engine/core/Guard.h"
+#include "framework/FrameworkEntry.h"
+
+namespace fw {
+
+void ResourceComponent::Load(const nlohmann::json& fields) {
+    if (!fields.is_object()) return;
+    if (auto it = fields.find("resourceMode"); it != fields.end()) {
+        if (!it->is_string()) throw std::runtime_error("resourceMode must be a text");
+        auto mode = engine::TryParseEnum<ResourceMode>(it->get<std::string>());
+        if (!mode)
+            throw std::runtime_error("resourceMode '" + it->get<std::string>() + "' is not a resource mode");
+        m_Mode = *mode;
+    }
+    if (auto it = fields.find("editorResourceMode"); it != fields.end()) {
+        if (!it->is_boolean()) throw std::runtime_error("editorResourceMode must be true or false");
+        m_EditorMode = it->get<bool>();
+    }
+}
+
+void ResourceComponent::InitResources(std::function<void()> callback) {
+    m_InitCallbacks.push_back(std::move(callback));
+    m_InitDueAt = m_Updates + 1;
+}
+
+ResourceComponent::LoadId ResourceComponent::LoadAsset(std::string assetName, int priority,
+                                                       LoadAssetCallbacks callbacks, std::any userData) {
+    const LoadId id = m_NextId++;
+    m_Records.push_back({id, assetName, priority});
+    Pending load{id,
+                 std::move(assetName),
+                 priority,
+                 std::move(callbacks),
+                 std::move(userData),
+                 m_Updates + 1,
+                 std::chrono::steady_clock::now(),
+                 {},
+                 false,
+                 false};
+    if (const Switch* sw = Match(load.assetName)) {
+        switch (sw->kind) {
+        case Switch::Kind::Delay:
+            load.dueAt = m_Updates + static_cast<uint64_t>(sw->frames < 1 ? 1 : sw->frames);
+            break;
+        case Switch::Kind::Never:
+            load.dueAt = 0;
+            break;
+        case Switch::Kind::Fail:
+            load.forcedFail = true;
+            load.forcedMessage = sw->message;
+            break;
+        case Switch::Kind::Empty:
+            load.forcedEmpty = true;
+            break;
+        }
+    }
+    m_Pending.push_back(std::move(load));
+    return id;
+}
+
+bool ResourceComponent::HasAsset(std::string_view assetName) const {
+    if (m_Cache.find(assetName) != m_Cache.end()) return true;
+    engine::AssetDatabase* assets = Assets();
+    return assets != nullptr && assets->Exists(assetName);
+}
+
+void ResourceComponent::UnloadAsset(const std::shared_ptr<const Asset>& asset) {
+    if (!asset) return;
+    auto it = m_Cache.find(asset->Name());
+    if (it == m_Cache.end() || it->second.asset != asset) return;
+    if (--it->second.loads <= 0) m_Cache.erase(it);
+}
+
+void ResourceComponent::UnloadUnused(bool performGC) {
+    (void)performGC;
+    ++m_UnloadUnusedCount;
+    for (auto it = m_Cache.begin(); it != m_Cache.end();) {
+        if (it->second.asset.use_count() == 1)
+            it = m_Cache.erase(it);
+        else
+            ++it;
+    }
+}
+
+std::optional<std::vector<uint8_t>> ResourceComponent::ReadAssetBytes(std::string_view assetName,
+                                                                      std::string* error) const {
+    auto fail = [&](std::string message) -> std::optional<std::vector<uint8_t>> {
+        if (error != nullptr) *error = std::move(message);
+        return std::nullopt;
+    };
+    if (const Switch* sw = Match(assetName); sw != nullptr && sw->kind == Switch::Kind::Fail)
+        return fail(sw->message + ": " + std::string(assetName));
+    engine::AssetDatabase* assets = Assets();
+    if (assets == nullptr)
+        return fail("asset not found: " + std::string(assetName) + " (no engine is running)");
+    auto bytes = assets->ReadBytes(assetName);
+    if (!bytes) return fail("asset not found: " + std::string(assetName));
+    return bytes;
+}
+
+void ResourceComponent::SetLoadDelay(std::string prefix, int frames) {
+    AddSwitch(std::move(prefix), Switch{Switch::Kind::Delay, frames, {}});
+}
+void ResourceComponent::SetNeverComplete(std::string prefix) {
+    AddSwitch(std::move(prefix), Switch{Switch::Kind::Never, 0, {}});
+}
+void ResourceComponent::SetForcedFailure(std::string prefix, std::string message) {
+    AddSwitch(std::move(prefix), Switch{Switch::Kind::Fail, 1, std::move(message)});
+}
+void ResourceComponent::SetCompleteWithoutAsset(std::string prefix) {
+    AddSwitch(std::move(prefix), Switch{Switch::Kind::Empty, 1, {}});
+}
+
+void ResourceComponent::AddSwitch(std::string prefix, Switch sw) {
+    for (auto& [p, existing] : m_Switches)
+        if (p == prefix) {
+            existing = std::move(sw);
+            return;
+        }
+    m_Switches.emplace_back(std::move(prefix), std::move(sw));
+}
+
+const ResourceComponent::Switch* ResourceComponent::Match(std::string_view assetName) const {
+    const Switch* best = nullptr;
+    size_t bestLength = 0;
+    for (const auto& [prefix, sw] : m_Switches)
+        if (assetName.starts_with(prefix) && (best == nullptr || prefix.size() > bestLength)) {
+            best = &sw;
+            bestLength = prefix.size();
+        }
+    return best;
+}
+
+engine::AssetDatabase* ResourceComponent::Assets() const {
+    if (m_Assets != nullptr) return m_Assets;
+    if (FrameworkEntry* entry = Entry(); entry != nullptr && entry->GetEngine() != nullptr)
+        return &entry->GetEngine()->Assets();
+    engine::Engine* current = engine::Engine::Current();
+    return current != nullptr ? &current->Assets() : nullptr;
+}
+
+std::shared_ptr<const Asset> ResourceComponent::Read(const std::string& assetName, LoadStatus& status,
+                                                     std::string& message) {
+    if (auto it = m_Cache.find(assetName); it != m_Cache.end()) {
+        ++it->second.loads;
+        return it->second.asset;
+    }
+    engine::AssetDatabase* assets = Assets();
+    if (assets == nullptr) {
+        status = LoadStatus::NotReady;
+        message = "asset not found: " + assetName + " (no engine is running)";
+        return nullptr;
+    }
+    auto bytes = assets->ReadBytes(assetName);
+    if (!bytes) {
+        status = LoadStatus::Missing;
+        message = "asset not found: " + assetName;
+        return nullptr;
+    }
+    const AssetKind kind = Asset::KindOf(assetName);
+    auto asset = std::make_shared<Asset>(assetName, kind, std::move(*bytes));
+    try {
+        switch (kind) {
+        case AssetKind::Prefab:
+            asset->SetPrefab(assets->LoadPrefab(assetName));
+            break;
+        case AssetKind::Scene:
+            asset->SetScene(assets->LoadScene(assetName));
+            break;
+        case AssetKind::Material:
+            asset->SetMaterial(assets->LoadMaterial(assetName));
+            break;
+        case AssetKind::Text:
+        case AssetKind::Clip:
+            break;
+        }
+    } catch (const std::exception& e) {
+        status = LoadStatus::AssetError;
+        message = e.what();
+        return nullptr;
+    }
+    m_Cache[assetName] = Cached{asset, 1};
+    return asset;
+}
+
+void ResourceComponent::Complete(Pending& load) {
+    const float duration =
+        std::chrono::duration<float>(std::chrono::steady_clock::now() - load.started).count();
+    LoadStatus status = LoadStatus::Success;
+    std::string message;
+    std::shared_ptr<const Asset> asset;
+    if (load.forcedFail) {
+        status = LoadStatus::AssetError;
+        message = load.forcedMessage + ": " + load.assetName;
+    } else if (!load.forcedEmpty) {
+        asset = Read(load.assetName, status, message);
+    }
+    const std::string unit = "ResourceComponent.LoadAsset(" + load.assetName + ")";
+    if (status == LoadStatus::Success) {
+        if (load.callbacks.success)
+            engine::RunGuarded(
+                unit, [&] { load.callbacks.success(load.assetName, asset, duration, load.userData); });
+    } else if (load.callbacks.failure) {
+        engine::RunGuarded(unit,
+                           [&] { load.callbacks.failure(load.assetName, status, message, load.userData); });
+    }
+}
+
+void ResourceComponent::FrameworkUpdate(float elapse, float realElapse) {
+    (void)elapse;
+    (void)realElapse;
+    ++m_Updates;
+    if (!m_InitCallbacks.empty() && m_Updates >= m_InitDueAt) {
+        m_Initialised = true;
+        auto callbacks = std::move(m_InitCallbacks);
+        m_InitCallbacks.clear();
+        for (auto& callback : callbacks)
+            if (callback) engine::RunGuarded("ResourceComponent.InitResources", callback);
+    }
+    // Loads asked for by a callback below wait for a later frame: only the due ones of this snapshot run.
+    std::vector<Pending> due;
+    for (auto it = m_Pending.begin(); it != m_Pending.end();) {
+        if (it->dueAt != 0 && it->dueAt <= m_Updates) {
+            due.push_back(std::move(*it));
+            it = m_Pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Pending& load : due)
+        Complete(load);
+}
+
+void ResourceComponent::FrameworkShutdown() {
+    m_Pending.clear();
+    m_InitCallbacks.clear();
+    m_Cache.clear();
+}
+
+} // namespace fw

@@ -1,0 +1,14 @@
+#include "game/GameRegistration.h"
+
+#include "game/data/DataRegistration.h"
+#include "game/ui/UIRegistration.h"
+
+namespace game {
+
+void RegisterAll(Registries& registries) {
+    entry::RegisterClasses(registries);
+    data::RegisterClasses(registries);
+    ui::RegisterClasses(registries);
+}
+
+} // namespace game

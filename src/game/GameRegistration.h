@@ -1,0 +1,25 @@
+#pragma once
+// Registration of the game's classes by name (scene components, procedures, and later row classes,
+// forms, entity logic and tree tasks). Registration is explicit: each folder has a RegisterClasses
+// function and RegisterAll calls them all, so nothing depends on static initialisers.
+#include "engine/ComponentRegistry.h"
+#include "framework/ClassRegistry.h"
+#include "framework/ProcedureBase.h"
+
+namespace game {
+
+// The registries the game fills. More registries join as the features that need them arrive.
+struct Registries {
+    engine::ComponentRegistry& components;
+    fw::ClassRegistry<fw::ProcedureBase>& procedures;
+};
+
+// Calls every folder's RegisterClasses. A name registered twice throws.
+void RegisterAll(Registries& registries);
+
+namespace entry {
+// GameMain.GameEntry, the custom framework components, the routine hosts and the procedures.
+void RegisterClasses(Registries& registries);
+} // namespace entry
+
+} // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+// The parser of the key-value configuration: text lines "name:value" ('#' starts a comment line), or
+// the binary form of back-to-back (name, value) strings in the table files' string encoding. Each entry
+// goes to the configuration store; the first bad line or entry stops the parse with a warning.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class CustomConfigHelper {
+public:
+    // The store the entries go to.
+    class IConfigManager {
+    public:
+        virtual ~IConfigManager() = default;
+        // False when the name is invalid or already present.
+        virtual bool AddConfig(const std::string& name, const std::string& value) = 0;
+    };
+
+    static constexpr char ColumnSplitSeparator = ':';
+    static constexpr int ColumnCount = 2;
+
+    // textAsset: the asset's text, or null when the asset is not a text asset ("Config asset '{0}' is
+    // invalid." and false).
+    bool ReadData(IConfigManager& configManager, std::string_view configAssetName,
+                  const std::string* textAsset, void* userData);
+    // The byte range is read as UTF-8 text, not as the binary form.
+    bool ReadData(IConfigManager& configManager, std::string_view configAssetName,
+                  std::span<const uint8_t> bytes, int startIndex, int length, void* userData);
+    bool ParseData(IConfigManager& configManager, std::string_view configString, void* userData);
+    bool ParseData(IConfigManager& configManager, std::span<const uint8_t> bytes, int startIndex, int length,
+                   void* userData);
+};
+
+} // namespace game

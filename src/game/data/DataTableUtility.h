@@ -1,0 +1,55 @@
+#pragma once
+// Typed lookups of table rows, used by every feature instead of the data-table component. The lookups
+// are grouped by area, one header each, all in the namespace DataTableUtility, so a call reads
+// DataTableUtility::GetDRMusic(1001) whichever area it belongs to. A new area adds its header here.
+//
+// Every lookup reads the table of its row class without instance name, in file order. A row result is
+// a reference to the row its table owns (rows live for the whole run); a list result is a new container.
+// A strict lookup that misses throws DataTableException with its message; nothing is cached.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/DataTableComponent.h"
+#include "framework/text/Text.h"
+#include "game/data/DataTableException.h"
+#include "game/entry/GameEntry.h"
+
+namespace game::DataTableUtility {
+
+// The data-table component the lookups read: GameEntry::DataTable(), unless another one was set (a
+// tool or a test that loads tables without a running game). Set null to go back to GameEntry's.
+fw::DataTableComponent* Component();
+void SetComponent(fw::DataTableComponent* component);
+
+// The plain (no instance name) table of a row class, or null while it is not loaded.
+template <class T> const fw::DataTable<T>* Table() {
+    fw::DataTableComponent* component = Component();
+    return component != nullptr ? component->GetDataTable<T>() : nullptr;
+}
+
+// The row with that Id; a miss (a table that never loaded counts as one) throws the message, formatted
+// with the id as {0}.
+template <class T> const T& StrictRow(int id, std::string_view missMessage) {
+    const fw::DataTable<T>* table = Table<T>();
+    const T* row = table != nullptr ? table->Row(id) : nullptr;
+    if (row == nullptr) throw DataTableException(fw::Text::Format(missMessage, id));
+    return *row;
+}
+
+// The row with that Id, or null.
+template <class T> const T* LenientRow(int id) {
+    const fw::DataTable<T>* table = Table<T>();
+    return table != nullptr ? table->Row(id) : nullptr;
+}
+
+// Every row the predicate accepts, in file order (empty when none or the table is not loaded).
+template <class T> std::vector<const T*> Rows(const std::function<bool(const T&)>& pred = nullptr) {
+    const fw::DataTable<T>* table = Table<T>();
+    if (table == nullptr) return {};
+    return pred ? table->FindRows(pred) : table->Rows();
+}
+
+} // namespace game::DataTableUtility
+
+#include "game/data/DataTableUtilityCommon.h"

@@ -1,0 +1,45 @@
+#pragma once
+// The content check: the rules the shipped tables must keep so that no lookup of a hero, skill, item
+// or stage fails at run time. Level rows without gaps and one top row per skill, the evolution offer
+// and one to three evolutions, weight rows for every next level, level and star rows for every level
+// and (star, phase) step of every hero and weapon, and every reference from one table to another (the
+// starting inventory, costs and rewards to items and heroes, stages to battles to monsters). Each
+// violation names the table, the row and the column at fault.
+//
+// The build runs it on the compiled content (tools/contentcheck); a test runs it too.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/DataTableComponent.h"
+
+namespace game {
+
+struct ContentViolation {
+    std::string table;  // "NewRoleBase"
+    int row = 0;        // the Id of the row at fault
+    std::string column; // the column at fault, or "" for the row as a whole
+    std::string message;
+    // "NewRoleBase row 1001, RoleLevel: no NewRoleLevel row for level 4"
+    std::string ToString() const;
+};
+
+class ContentCheck {
+public:
+    struct Settings {
+        // Star phases per star (ROLE_MAX_STAR_PHASE and WEAPON_MAX_STAR_PHASE of the configuration).
+        int roleMaxStarPhase = 5;
+        int weaponMaxStarPhase = 5;
+    };
+
+    // Checks the plain tables of the component. Tables that are not loaded are left out, and so are the
+    // references into them.
+    static std::vector<ContentViolation> Check(const fw::DataTableComponent& tables,
+                                               const Settings& settings);
+
+    // Loads every table of the content's table list (the compiled ".bytes" files) and the game
+    // configuration, then checks them. A file that is missing or does not load is a violation too.
+    static std::vector<ContentViolation> CheckContent(const std::filesystem::path& contentDir);
+};
+
+} // namespace game

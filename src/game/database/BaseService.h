@@ -1,0 +1,145 @@
+#pragma once
+// The base of the module services. A module file holds one JSON object whose members are the
+// module's keys; each member's value is a JSON string holding the JSON text of one field. The base
+// turns such a text into the key table and back; each service copies the keys into its typed fields
+// after a load (ReadTypedFields) and rebuilds the table from them before a save (WriteTypedFields),
+// listing its keys in VisitKeys:
+//
+//     template <class V> void VisitKeys(V& v) { v("EnergyNum", EnergyNum); ... }
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/Log.h"
+#include "game/database/DBException.h"
+#include "game/database/DBJson.h"
+#include "game/database/DBKeyTableText.h"
+#include "game/database/DBModule.h"
+#include "game/database/DBService.h"
+#include "game/database/DBTypes.h"
+#include "game/database/IService.h"
+#include "game/entry/SingletonBase.h"
+
+namespace game {
+
+namespace db_detail {
+
+template <class X> struct IsRef : std::false_type {};
+template <class X> struct IsRef<DBRef<X>> : std::true_type {};
+
+// The value of a key that is absent: a new record, an empty list or map, 0, false or the default date.
+template <class X> X AbsentValue() {
+    if constexpr (IsRef<X>::value) {
+        return std::make_shared<typename X::element_type>();
+    } else {
+        return X{};
+    }
+}
+
+} // namespace db_detail
+
+template <class T> class BaseService : public SingletonBase<T>, public IService {
+public:
+    DBKeyTable KeyValuePairs;
+
+    const DBKeyTable& SourceData() const override { return KeyValuePairs; }
+
+    bool HasModule() const override { return DBService::Instance().HasModule(ServiceName()); }
+
+    // Fills the key table from a module text, read from the module's file when no text is given.
+    // A text that is not an object of string members is damaged: the file it came from is kept aside
+    // and the previous table stays (empty at start-up), so every key reads as absent.
+    void LoadData(std::optional<std::string_view> dataSource) override {
+        m_FromFile = !dataSource.has_value();
+        std::string text = m_FromFile ? DBService::Instance().Load(ServiceName()) : std::string(*dataSource);
+        std::optional<DBKeyTable> table = DBKeyTableText::Parse(text);
+        if (!table) {
+            ReportDamaged(m_FromFile ? "" : "(传入的数据)");
+            return;
+        }
+        KeyValuePairs = std::move(*table);
+    }
+
+    // Writes the key table as it was last built, asking the red dots to refresh.
+    bool SaveData() override { return SaveData(true); }
+
+    // Writes the key table as it was last built.
+    virtual bool SaveData(bool updateRedTag) {
+        return DBService::Instance().Save(ServiceName(), DBKeyTableText::ToText(KeyValuePairs), updateRedTag);
+    }
+
+protected:
+    BaseService() = default;
+
+    // The value of one key read as type X; an absent key gives AbsentValue. A value that is not JSON
+    // of type X throws fw::JsonError.
+    template <class X> X GetData(const std::string& key) const {
+        if (const std::string* text = KeyValuePairs.Find(key)) return DBJson::FromText<X>(*text);
+        return db_detail::AbsentValue<X>();
+    }
+
+    // Copies every key into its typed field. A key whose value does not read as its field's type is
+    // damaged data: that field takes its absent value, the message is logged, and a file the module
+    // came from is kept aside before any later save replaces it. Loading never stops on it.
+    void ReadTypedFields() {
+        KeyReader reader{*this, {}};
+        static_cast<T*>(this)->VisitKeys(reader);
+        if (!reader.damagedKey.empty()) ReportDamaged(reader.damagedKey);
+    }
+
+    // Rebuilds the key table from the typed fields, in the service's key order.
+    void WriteTypedFields() {
+        KeyValuePairs.Clear();
+        KeyWriter writer{*this};
+        static_cast<T*>(this)->VisitKeys(writer);
+    }
+
+    // A checking service refuses to load from the file when the file is missing. The check is made
+    // only when no text is handed in: restoring a module from the cloud works whether or not the
+    // module exists locally.
+    void RequireModuleFile(const std::optional<std::string_view>& dataSource,
+                           std::string_view className) const {
+        if (dataSource.has_value() || HasModule()) return;
+        throw DBException(std::string(className) + ": => 本地存储数据找不到模块" + ServiceName() + "!");
+    }
+
+private:
+    struct KeyReader {
+        BaseService& self;
+        std::string damagedKey;
+        template <class X> void operator()(const char* key, X& field) {
+            try {
+                field = self.template GetData<X>(key);
+            } catch (const std::exception& e) {
+                field = db_detail::AbsentValue<X>();
+                engine::Logger::Write(engine::LogLevel::Error, "DBService => 模块" + self.ServiceName() +
+                                                                   "的键" + key + "无法读取：" + e.what());
+                if (damagedKey.empty()) damagedKey = key;
+            }
+        }
+    };
+
+    struct KeyWriter {
+        BaseService& self;
+        template <class X> void operator()(const char* key, const X& field) {
+            self.KeyValuePairs[key] = DBJson::ToText(field);
+        }
+    };
+
+    void ReportDamaged(const std::string& where) {
+        if (m_FromFile) DBService::Instance().KeepDamagedFile(ServiceName());
+        engine::Logger::Write(engine::LogLevel::Error, DBService::DamagedModuleMessage);
+        if (!where.empty()) {
+            engine::Logger::Write(engine::LogLevel::Error,
+                                  "DBService => 模块" + ServiceName() + "：" + where);
+        }
+        // Only the first damage of one load keeps the file aside.
+        m_FromFile = false;
+    }
+
+    bool m_FromFile = false;
+};
+
+} // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// The service of the "Mall" module: one typed field per key, written in this order.
+#include "game/database/BaseService.h"
+#include "game/database/DBMallBaseInfo.h"
+
+namespace game {
+
+class MallService : public BaseService<MallService> {
+    friend class SingletonBase<MallService>;
+
+public:
+    DBRef<DBDiamondMallInfo> DiamondMallInfo;
+    DBRef<DBVideoGiftInfo> VideoGiftInfo;
+    DBRef<DBOnLineGiftInfo> OnLineGiftInfo;
+    DBRef<DBFirstImpulseInfo> FirstGiftInfo;
+    DBRef<DBRecommendGiftInfo> RecommendGiftInfo;
+    DBRef<DBAdVideoExchangeGiftInfo> AdVideoExchangeGiftInfo;
+    DBRef<DBBoxGiftInfo> BoxGiftInfo;
+    DBRef<DBExchangeGiftInfo> ExchangeModule;
+
+    std::string ServiceName() const override { return Constant::DBModule::Mall; }
+
+    void LoadData(std::optional<std::string_view> dataSource) override {
+        BaseService::LoadData(dataSource);
+        ReadTypedFields();
+    }
+
+    using BaseService::SaveData;
+    // The caller chooses whether the red dots refresh.
+    bool SaveData(bool updateRedTag) override {
+        WriteTypedFields();
+        return BaseService::SaveData(updateRedTag);
+    }
+
+    template <class V> void VisitKeys(V& v) {
+        v("DiamondMallInfo", DiamondMallInfo);
+        v("VideoGiftInfo", VideoGiftInfo);
+        v("OnLineGiftInfo", OnLineGiftInfo);
+        v("FirstGiftInfo", FirstGiftInfo);
+        v("RecommendGiftInfo", RecommendGiftInfo);
+        v("AdVideoExchangeGiftInfo", AdVideoExchangeGiftInfo);
+        v("BoxGiftInfo", BoxGiftInfo);
+        v("ExchangeModule", ExchangeModule);
+    }
+
+private:
+    MallService() = default;
+};
+
+} // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+// The service of the "Task" module: one typed field per key, written in this order.
+#include "framework/time/DateTime.h"
+#include "game/database/BaseService.h"
+#include "game/database/DBTaskProgress.h"
+
+namespace game {
+
+class TaskService : public BaseService<TaskService> {
+    friend class SingletonBase<TaskService>;
+
+public:
+    int CurrentDailyTaskActivity = 0;
+    int CurrentWeekTaskActivity = 0;
+    DBList<DBRef<DBTaskProgress>> DailyTaskProgressList;
+    DBList<DBRef<DBTaskProgress>> TaskWeekProgressList;
+    DBList<DBRef<DBTaskProgress>> TaskAchieveProgressList;
+    // Stored under the key "TaskActivityProgressList".
+    DBList<DBRef<DBTaskActivityProgress>> DailyTaskActivityProgressList;
+    DBList<DBRef<DBTaskActivityProgress>> WeekTaskActivityProgressList;
+    fw::DateTime DailyRefreshTime;
+    fw::DateTime WeekRefreshTime;
+
+    std::string ServiceName() const override { return Constant::DBModule::Task; }
+
+    void LoadData(std::optional<std::string_view> dataSource) override {
+        BaseService::LoadData(dataSource);
+        ReadTypedFields();
+    }
+
+    using BaseService::SaveData;
+    // The caller chooses whether the red dots refresh.
+    bool SaveData(bool updateRedTag) override {
+        WriteTypedFields();
+        return BaseService::SaveData(updateRedTag);
+    }
+
+    template <class V> void VisitKeys(V& v) {
+        v("CurrentDailyTaskActivity", CurrentDailyTaskActivity);
+        v("CurrentWeekTaskActivity", CurrentWeekTaskActivity);
+        v("DailyTaskProgressList", DailyTaskProgressList);
+        v("TaskWeekProgressList", TaskWeekProgressList);
+        v("TaskAchieveProgressList", TaskAchieveProgressList);
+        v("TaskActivityProgressList", DailyTaskActivityProgressList);
+        v("WeekTaskActivityProgressList", WeekTaskActivityProgressList);
+        v("DailyRefreshTime", DailyRefreshTime);
+        v("WeekRefreshTime", WeekRefreshTime);
+    }
+
+private:
+    TaskService() = default;
+};
+
+} // namespace game

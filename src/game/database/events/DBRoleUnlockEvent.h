@@ -1,0 +1,29 @@
+#pragma once
+// Fired when a hero was unlocked, or the unlock was refused.
+#include "framework/ReferencePool.h"
+#include "game/database/events/DBResponseEvent.h"
+#include <string>
+#include <utility>
+
+namespace game {
+
+class DBRoleUnlockEvent : public DBResponseEvent {
+public:
+    static constexpr const char* EventName = "DBRoleUnlockEvent";
+    static int EventId() { return fw::EventIdOf<DBRoleUnlockEvent>(); }
+    int Id() const override { return EventId(); }
+
+    int RoleId = 0;
+
+    // Takes an instance from the reference pool; what is not set here keeps the value of the
+    // instance's previous use.
+    static DBRoleUnlockEvent* Create(int roleId, DBResponseResultEnum responseResult, std::string message) {
+        auto* e = fw::ReferencePool::Acquire<DBRoleUnlockEvent>();
+        e->RoleId = roleId;
+        e->ResponseResult = responseResult;
+        e->Message = std::move(message);
+        return e;
+    }
+};
+
+} // namespace game

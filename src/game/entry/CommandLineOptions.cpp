@@ -1,0 +1,214 @@
+#include "game/entry/CommandLineOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+namespace game {
+
+namespace {
+
+constexpr int64_t kTicksPerSecond = 10000000LL;
+
+// Days from 0001-01-01 to the given proleptic Gregorian date.
+int64_t DaysFromYearOne(int year, int month, int day) {
+    static const int cumulative[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const int y = year - 1;
+    int64_t days = int64_t(y) * 365 + y / 4 - y / 100 + y / 400;
+    days += cumulative[month - 1] + (day - 1);
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (leap && month > 2) ++days;
+    return days;
+}
+
+bool IsLeap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeap(year) ? 29 : days[month - 1];
+}
+
+bool Digits(std::string_view text, size_t pos, size_t count, int& out) {
+    if (pos + count > text.size()) return false;
+    int value = 0;
+    for (size_t i = pos; i < pos + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    out = value;
+    return true;
+}
+
+template <class T> bool ParseNumber(const std::string& text, T& out) {
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+std::optional<int64_t> CommandLine::ParseIsoTicks(std::string_view text) {
+    int year, month, day, hour, minute, second;
+    if (!Digits(text, 0, 4, year) || text.size() < 19 || text[4] != '-' || !Digits(text, 5, 2, month) ||
+        text[7] != '-' || !Digits(text, 8, 2, day) || (text[10] != 'T' && text[10] != ' ') ||
+        !Digits(text, 11, 2, hour) || text[13] != ':' || !Digits(text, 14, 2, minute) || text[16] != ':' ||
+        !Digits(text, 17, 2, second)) {
+        return std::nullopt;
+    }
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
+        minute > 59 || second > 59) {
+        return std::nullopt;
+    }
+    size_t pos = 19;
+    int64_t fraction = 0;
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        int64_t scale = kTicksPerSecond;
+        size_t digits = 0;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+            if (digits < 7) {
+                scale /= 10;
+                fraction += (text[pos] - '0') * scale;
+            }
+            ++digits;
+            ++pos;
+        }
+        if (digits == 0) return std::nullopt;
+    }
+    int offsetMinutes = 0;
+    if (pos < text.size()) {
+        if (text[pos] == 'Z' && pos + 1 == text.size()) {
+            pos = text.size();
+        } else if ((text[pos] == '+' || text[pos] == '-') && text.size() == pos + 6 && text[pos + 3] == ':') {
+            int oh, om;
+            if (!Digits(text, pos + 1, 2, oh) || !Digits(text, pos + 4, 2, om) || oh > 14 || om > 59) {
+                return std::nullopt;
+            }
+            offsetMinutes = (oh * 60 + om) * (text[pos] == '-' ? -1 : 1);
+        } else {
+            return std::nullopt;
+        }
+    }
+    int64_t seconds = DaysFromYearOne(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
+    seconds -= int64_t(offsetMinutes) * 60;
+    if (seconds < 0) return std::nullopt;
+    return seconds * kTicksPerSecond + fraction;
+}
+
+std::filesystem::path CommandLine::DefaultDataDir(EnvLookup env) {
+    const std::string xdg = env("XDG_DATA_HOME");
+    if (!xdg.empty() && std::filesystem::path(xdg).is_absolute()) {
+        return std::filesystem::path(xdg) / "squad-survival";
+    }
+    const std::string home = env("HOME");
+    if (!home.empty()) return std::filesystem::path(home) / ".local" / "share" / "squad-survival";
+    return {};
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: game [options]\n"
+           "Runs the game headless and prints its log.\n"
+           "\n"
+           "  --content DIR   shipped content (default: the compiled content of this build)\n"
+           "  --data DIR      player data and settings (default: $XDG_DATA_HOME/squad-survival,\n"
+           "                  or ~/.local/share/squad-survival)\n"
+           "  --seed N        seed of the random sources (default 0)\n"
+           "  --step S        fixed frame step in seconds (default 1/60)\n"
+           "  --now TIME      start of the simulated clock, ISO-8601 UTC such as 2026-01-01T00:00:00Z\n"
+           "                  (default 2026-01-01T00:00:00Z); 'system' runs on the system clock\n"
+           "  --device FILE   device environment (format device/1)\n"
+           "  --input FILE    scripted input (format input/1)\n"
+           "  --seconds S     run S seconds of simulated unscaled time (default 60)\n"
+           "  --frames N      run N frames instead\n"
+           "  --help          show this text\n"
+           "\n"
+           "Exit status: 0 on a clean end, 1 on a fatal start-up error, 2 on a bad command line,\n"
+           "3 when the start-up self-test found a missing component or class.\n";
+}
+
+CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
+                                          const std::filesystem::path& defaultContentDir, EnvLookup env) {
+    CommandLineParseResult result;
+    CommandLineOptions& o = result.options;
+    o.contentDir = defaultContentDir;
+    o.nowTicks = CommandLineOptions::DefaultNowTicks;
+    bool dataGiven = false;
+
+    auto fail = [&](std::string message) {
+        result.ok = false;
+        result.error = std::move(message);
+        return result;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            continue;
+        }
+        static const char* const withValue[] = {"--content", "--data",  "--seed",    "--step",  "--now",
+                                                "--device",  "--input", "--seconds", "--frames"};
+        bool known = false;
+        for (const char* name : withValue)
+            known = known || arg == name;
+        if (!known) return fail("unknown option '" + arg + "'");
+        if (i + 1 >= args.size()) return fail("option " + arg + " needs a value");
+        const std::string& value = args[++i];
+        if (arg == "--content") {
+            o.contentDir = value;
+        } else if (arg == "--data") {
+            o.dataDir = value;
+            dataGiven = true;
+        } else if (arg == "--seed") {
+            if (!ParseNumber(value, o.seed))
+                return fail("--seed needs a whole number >= 0, got '" + value + "'");
+        } else if (arg == "--step") {
+            float step = 0;
+            if (!ParseNumber(value, step) || !std::isfinite(step) || step <= 0 || step > 1) {
+                return fail("--step needs a number of seconds above 0 and at most 1, got '" + value + "'");
+            }
+            o.step = step;
+        } else if (arg == "--now") {
+            if (value == "system") {
+                o.nowTicks.reset();
+            } else {
+                o.nowTicks = ParseIsoTicks(value);
+                if (!o.nowTicks)
+                    return fail("--now needs an ISO-8601 UTC time such as 2026-01-01T00:00:00Z, got '" +
+                                value + "'");
+            }
+        } else if (arg == "--device") {
+            o.deviceFile = value;
+        } else if (arg == "--input") {
+            o.inputFile = value;
+        } else if (arg == "--seconds") {
+            double seconds = 0;
+            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0) {
+                return fail("--seconds needs a number of seconds >= 0, got '" + value + "'");
+            }
+            o.seconds = seconds;
+            o.frames.reset();
+        } else if (arg == "--frames") {
+            int64_t frames = 0;
+            if (!ParseNumber(value, frames) || frames < 0) {
+                return fail("--frames needs a whole number >= 0, got '" + value + "'");
+            }
+            o.frames = frames;
+            o.seconds.reset();
+        }
+    }
+    if (!o.seconds && !o.frames) o.seconds = CommandLineOptions::DefaultSeconds;
+    if (!dataGiven) {
+        o.dataDir = DefaultDataDir(env);
+        if (o.dataDir.empty() && !o.help) {
+            return fail("no data folder: neither XDG_DATA_HOME nor HOME is set; pass --data DIR");
+        }
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace game

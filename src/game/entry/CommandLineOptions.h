@@ -1,0 +1,56 @@
+#pragma once
+// The options of the headless `game` runner.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+struct CommandLineOptions {
+    // Shipped content: the compiled content in the build tree unless --content is given.
+    std::filesystem::path contentDir;
+    // Player data and settings: --data, else $XDG_DATA_HOME (or ~/.local/share) / "squad-survival".
+    std::filesystem::path dataDir;
+    uint64_t seed = 0;
+    // Fixed frame step in seconds.
+    float step = 1.0f / 60.0f;
+    // Start of the simulated clock, in ticks of 100 ns since 0001-01-01 UTC; empty: the system clock.
+    std::optional<int64_t> nowTicks;
+    std::filesystem::path deviceFile;
+    std::filesystem::path inputFile;
+    // How long to run: simulated unscaled seconds, or a number of frames (the one given last wins).
+    std::optional<double> seconds;
+    std::optional<int64_t> frames;
+    bool help = false;
+
+    // 2026-01-01T00:00:00Z, the simulated clock's start when --now is not given.
+    static constexpr int64_t DefaultNowTicks = 639028224000000000LL;
+    static constexpr double DefaultSeconds = 60.0;
+};
+
+struct CommandLineParseResult {
+    bool ok = false;
+    std::string error;
+    CommandLineOptions options;
+};
+
+class CommandLine {
+public:
+    // env looks up an environment variable (empty when unset); defaultContentDir is the build's
+    // compiled content.
+    using EnvLookup = std::string (*)(const char* name);
+
+    static CommandLineParseResult Parse(const std::vector<std::string>& args,
+                                        const std::filesystem::path& defaultContentDir, EnvLookup env);
+    static std::string Usage();
+    // Parses an ISO-8601 UTC moment: "2026-01-01T00:00:00Z", optional fraction of a second, "Z" or no
+    // zone (UTC) or a "+hh:mm"/"-hh:mm" offset. Returns ticks of 100 ns since 0001-01-01 UTC.
+    static std::optional<int64_t> ParseIsoTicks(std::string_view text);
+    // $XDG_DATA_HOME/squad-survival, or $HOME/.local/share/squad-survival; empty when neither is set.
+    static std::filesystem::path DefaultDataDir(EnvLookup env);
+};
+
+} // namespace game

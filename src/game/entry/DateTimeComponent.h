@@ -1,0 +1,56 @@
+#pragma once
+// The game clock: the current local date-time (web-corrected when web time was fetched, else the device
+// clock), countdowns to a moment and to the next daily refresh, and the daily refresh moment itself,
+// whose time of day comes from the game-basics table ("FunctionRefresh").
+// The once-a-second tick of the feature managers is not implemented here yet.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/FrameworkComponent.h"
+#include "framework/time/DateTime.h"
+#include "framework/time/TimeSpan.h"
+
+namespace game {
+
+class DateTimeComponent : public fw::FrameworkComponent {
+public:
+    DateTimeComponent();
+
+    // The current local date-time: the web clock's reading when there is a TimeStampComponent, else the
+    // device's local time.
+    fw::DateTime GetTimeNow() const;
+    fw::DateTime GetTimeTargetFromNow(int addDay, int addHour, int addMin, int addSec) const;
+    // target - now; negative once the target has passed.
+    fw::TimeSpan GetTimeCountDown(fw::DateTime target) const;
+    fw::TimeSpan GetRefreshTimeCountDown();
+    // Today at the refresh time of day when that is still ahead, else the next day at it (so exactly at
+    // the refresh moment it is one day later).
+    fw::DateTime GetNextDayRefreshTime();
+    fw::DateTime GetNextDayRefreshTime(fw::DateTime now);
+    // Whole days since the player registered, rounded up.
+    int GetCumulativeTime() const;
+    static int GetCumulativeTime(fw::DateTime now, fw::DateTime registerTime);
+    // The non-negative span between two date-times.
+    static fw::TimeSpan GetTimeDifference(fw::DateTime dateTime1, fw::DateTime dateTime2);
+    // That span as hours:minutes:seconds, hours counting whole days, nothing padded ("25:3:7").
+    static std::string GetTimeDifference2String(fw::DateTime dateTime1, fw::DateTime dateTime2);
+
+    // The refresh time of day of a "FunctionRefresh" text; one that does not read as a time of day
+    // ("H:mm:ss" or "HH:mm:ss") is midnight, with a warning naming the text.
+    static fw::TimeSpan ParseRefreshTime(std::string_view functionRefresh);
+    // Sets the refresh time of day instead of reading it from the table on first use.
+    void SetRefreshTime(fw::TimeSpan timeOfDay) { m_RefreshTime = timeOfDay; }
+    std::optional<fw::TimeSpan> RefreshTime() const { return m_RefreshTime; }
+
+    // Where the player's registration time comes from (by default the player module's record).
+    using RegisterTimeSource = std::function<fw::DateTime()>;
+    static void SetRegisterTimeSource(RegisterTimeSource source);
+
+private:
+    // Read from the table on first use; empty until then.
+    std::optional<fw::TimeSpan> m_RefreshTime;
+};
+
+} // namespace game

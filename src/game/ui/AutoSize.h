@@ -1,0 +1,18 @@
+#pragma once
+// An authored size kept on an object; nothing reads it. Authored field: orgSize.
+#include <nlohmann/json.hpp>
+
+#include "engine/Behaviour.h"
+
+namespace game {
+
+class AutoSize : public engine::Behaviour {
+public:
+    float orgSize = 0;
+    void Load(const nlohmann::json& fields) override {
+        if (fields.is_object() && fields.contains("orgSize") && fields["orgSize"].is_number())
+            orgSize = fields["orgSize"].get<float>();
+    }
+};
+
+} // namespace game

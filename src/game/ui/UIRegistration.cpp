@@ -1,0 +1,62 @@
+#include "game/ui/UIRegistration.h"
+
+#include "game/ui/AutoSize.h"
+#include "game/ui/CloudAnimForm.h"
+#include "game/ui/CommonConfirmTipsForm.h"
+#include "game/ui/CommonGetRewardForm.h"
+#include "game/ui/DailyMissionForm.h"
+#include "game/ui/FGuiFormHelper.h"
+#include "game/ui/FGuiGroupHelper.h"
+#include "game/ui/InfoTipForm.h"
+#include "game/ui/IpadMaskForm.h"
+#include "game/ui/MallForm.h"
+#include "game/ui/MaskForm.h"
+#include "game/ui/MenuForm.h"
+#include "game/ui/MenuReadyBattleForm.h"
+#include "game/ui/NumberJump.h"
+#include "game/ui/OffLineRewardForm.h"
+#include "game/ui/OpenBoxForm.h"
+#include "game/ui/PropCollectAnimForm.h"
+#include "game/ui/RecruitForm.h"
+#include "game/ui/RecruitGetRoleForm.h"
+#include "game/ui/RoleForm.h"
+#include "game/ui/ScrollEdgeControl.h"
+#include "game/ui/SwitchToggleImage.h"
+#include "game/ui/TimeControl.h"
+#include "game/ui/TipsForm.h"
+#include "game/ui/UICompatibility.h"
+#include "uikit/UIKitRegistration.h"
+
+namespace game::ui {
+
+void RegisterClasses(Registries& registries) {
+    engine::ComponentRegistry& c = registries.components;
+    uikit::RegisterComponents(c);
+    c.Register<FGuiFormHelper>("GameMain.FGuiFormHelper");
+    c.Register<FGuiGroupHelper>("GameMain.FGuiGroupHelper");
+    c.Register<MenuForm>("GameMain.MenuForm");
+    c.Register<CommonConfirmTipsForm>("GameMain.CommonConfirmTipsForm");
+    c.Register<CommonGetRewardForm>("GameMain.CommonGetRewardForm");
+    c.Register<RoleForm>("GameMain.RoleForm");
+    c.Register<TipsForm>("GameMain.TipsForm");
+    c.Register<RecruitGetRoleForm>("GameMain.RecruitGetRoleForm");
+    c.Register<OpenBoxForm>("GameMain.OpenBoxForm");
+    c.Register<RecruitForm>("GameMain.RecruitForm");
+    c.Register<DailyMissionForm>("GameMain.DailyMissionForm");
+    c.Register<MallForm>("GameMain.MallForm");
+    c.Register<MenuReadyBattleForm>("GameMain.MenuReadyBattleForm");
+    c.Register<OffLineRewardForm>("GameMain.OffLineRewardForm");
+    c.Register<InfoTipForm>("GameMain.InfoTipForm");
+    c.Register<PropCollectAnimForm>("GameMain.PropCollectAnimForm");
+    c.Register<CloudAnimForm>("GameMain.CloudAnimForm");
+    c.Register<IpadMaskForm>("GameMain.IpadMaskForm");
+    c.Register<MaskForm>("GameMain.MaskForm");
+    c.Register<ScrollEdgeControl>("GameMain.ScrollEdgeControl");
+    c.Register<SwitchToggleImage>("GameMain.SwitchToggleImage");
+    c.Register<TimeControl>("GameMain.TimeControl");
+    c.Register<NumberJump>("GameMain.NumberJump");
+    c.Register<UICompatibility>("GameMain.UICompatibility");
+    c.Register<AutoSize>("GameMain.AutoSize");
+}
+
+} // namespace game::ui

@@ -1,0 +1,62 @@
+#include "uikit/ListView.h"
+
+#include "engine/core/Log.h"
+#include "uikit/Stage.h"
+
+namespace uikit {
+
+std::shared_ptr<GObject> ListView::Take(const std::string& url) {
+    for (size_t i = 0; i < m_Pool.size(); ++i) {
+        if (m_Pool[i]->ResourceUrl() == url) {
+            auto item = m_Pool[i];
+            m_Pool.erase(m_Pool.begin() + static_cast<long>(i));
+            return item;
+        }
+    }
+    Stage* stage = Stage::Current();
+    std::shared_ptr<GObject> made = stage != nullptr ? stage->Packages().CreateObjectFromUrl(url, false) : nullptr;
+    if (!made) {
+        engine::Logger::Write(engine::LogLevel::Warning, "list " + Path() + " cannot build item '" + url + "'");
+        made = std::make_shared<GComponent>();
+        made->SetResourceUrl(url);
+    }
+    return made;
+}
+
+GObject* ListView::AddItemFromPool(const std::string& url) {
+    std::string use = url.empty() ? m_DefaultItem : url;
+    auto item = Take(use);
+    item->SetResourceUrl(use);
+    return &Add(std::move(item));
+}
+
+void ListView::ReturnItemsToPool() {
+    while (ChildCount() > 0)
+        m_Pool.push_back(RemoveChild(ChildAt(ChildCount() - 1)));
+}
+
+void ListView::SetItemCount(int count) {
+    if (count < 0) count = 0;
+    while (ChildCount() > count)
+        m_Pool.push_back(RemoveChild(ChildAt(ChildCount() - 1)));
+    for (int i = 0; i < count; ++i) {
+        std::string url = m_Source ? m_Source(i) : m_DefaultItem;
+        if (url.empty()) url = m_DefaultItem;
+        if (i < ChildCount()) {
+            GObject* at = ChildAt(i);
+            if (at->ResourceUrl() == url) continue;
+            m_Pool.push_back(RemoveChild(at));
+            auto item = Take(url);
+            item->SetResourceUrl(url);
+            Insert(std::move(item), i);
+        } else {
+            AddItemFromPool(url);
+        }
+    }
+    if (m_Renderer) {
+        for (int i = 0; i < count && i < ChildCount(); ++i)
+            m_Renderer(i, ChildAt(i));
+    }
+}
+
+} // namespace uikit

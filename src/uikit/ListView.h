@@ -1,0 +1,57 @@
+#pragma once
+// A simple list: its children are items built from the default item URL (or the URL an item source
+// gives per index). SetItemCount keeps the first items, returns the rest to the list's pool, builds or
+// reuses what is missing, then calls the item renderer for every index in order.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "uikit/GComponent.h"
+
+namespace uikit {
+
+class ListView : public GComponent {
+public:
+    using ItemRenderer = std::function<void(int index, GObject* item)>;
+    using ItemSource = std::function<std::string(int index)>;
+
+    ListView() : GComponent(ObjectKind::List) {}
+
+    const std::string& DefaultItem() const { return m_DefaultItem; }
+    void SetDefaultItem(std::string url) { m_DefaultItem = std::move(url); }
+    const std::string& Layout() const { return m_Layout; }
+    void SetLayout(std::string layout) { m_Layout = std::move(layout); }
+    int Columns() const { return m_Columns; }
+    void SetColumns(int columns) { m_Columns = columns; }
+
+    void SetItemRenderer(ItemRenderer fn) { m_Renderer = std::move(fn); }
+    void SetItemSource(ItemSource fn) { m_Source = std::move(fn); }
+    int ItemCount() const { return ChildCount(); }
+    void SetItemCount(int count);
+    // Builds (or takes from the pool) one item of the URL and appends it.
+    GObject* AddItemFromPool(const std::string& url = {});
+    void ReturnItemsToPool();
+    int SelectedIndex() const { return m_Selected; }
+    void SetSelectedIndex(int index) { m_Selected = index; }
+    // Where ScrollTo last asked the view to be.
+    int ScrolledTo() const { return m_ScrolledTo; }
+    void ScrollTo(int index, bool animated = false) {
+        (void)animated;
+        m_ScrolledTo = index;
+    }
+
+private:
+    std::shared_ptr<GObject> Take(const std::string& url);
+
+    std::string m_DefaultItem;
+    std::string m_Layout = "column";
+    int m_Columns = 0;
+    int m_Selected = -1;
+    int m_ScrolledTo = -1;
+    ItemRenderer m_Renderer;
+    ItemSource m_Source;
+    std::vector<std::shared_ptr<GObject>> m_Pool;
+};
+
+} // namespace uikit

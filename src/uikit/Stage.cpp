@@ -1,0 +1,111 @@
+#include "uikit/Stage.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/core/Log.h"
+#include "uikit/GComponent.h"
+#include "uikit/UIPanel.h"
+
+namespace uikit {
+namespace {
+
+std::map<const engine::Engine*, std::weak_ptr<Stage>>& StagesByEngine() {
+    static std::map<const engine::Engine*, std::weak_ptr<Stage>> stages;
+    return stages;
+}
+
+} // namespace
+
+void ContentScaler::Apply(float screenWidth, float screenHeight) {
+    ++m_Applied;
+    if (screenWidth <= 0 || screenHeight <= 0 || m_DesignWidth <= 0 || m_DesignHeight <= 0) return;
+    float sx = screenWidth / m_DesignWidth, sy = screenHeight / m_DesignHeight;
+    switch (m_Mode) {
+    case ScreenMatchMode::MatchWidth: m_Scale = sx; break;
+    case ScreenMatchMode::MatchHeight: m_Scale = sy; break;
+    default: m_Scale = std::min(sx, sy); break;
+    }
+}
+
+std::shared_ptr<Stage> Stage::ForEngine(engine::Engine& engine) {
+    auto& stages = StagesByEngine();
+    auto it = stages.find(&engine);
+    if (it != stages.end()) {
+        if (auto stage = it->second.lock()) return stage;
+    }
+    auto stage = std::make_shared<Stage>();
+    stages[&engine] = stage;
+    // The frame driver keeps the stage alive (the render phase is where a renderer would read it).
+    engine.Frames().AddPhaseHandler(engine::Phase::Render, "uikit.Stage", [stage] {});
+    return stage;
+}
+
+Stage* Stage::Current() {
+    engine::Engine* engine = engine::Engine::Current();
+    return engine != nullptr ? ForEngine(*engine).get() : nullptr;
+}
+
+void Stage::AddPanel(UIPanel& panel) {
+    if (std::find(m_Panels.begin(), m_Panels.end(), &panel) == m_Panels.end()) m_Panels.push_back(&panel);
+}
+
+void Stage::RemovePanel(UIPanel& panel) { m_Panels.erase(std::remove(m_Panels.begin(), m_Panels.end(), &panel), m_Panels.end()); }
+
+std::vector<UIPanel*> Stage::PanelsTopmostFirst() const {
+    std::vector<UIPanel*> out;
+    for (UIPanel* p : m_Panels)
+        if (!p->IsDestroyed() && p->GetGameObject().ActiveInTree()) out.push_back(p);
+    std::reverse(out.begin(), out.end()); // newest first among equals
+    std::stable_sort(out.begin(), out.end(),
+                     [](const UIPanel* a, const UIPanel* b) { return a->SortingOrder() > b->SortingOrder(); });
+    return out;
+}
+
+void Stage::ReportMissingLookup(const std::string& fullPath) {
+    engine::Logger::Write(engine::LogLevel::Warning, "UI lookup missed: " + fullPath);
+    Stage* stage = Current();
+    if (stage == nullptr) return;
+    stage->m_Misses.push_back(fullPath);
+    if (stage->m_Strict) throw LookupError("UI lookup missed: " + fullPath);
+}
+
+GObject* Stage::Resolve(std::string_view path, bool loud) const {
+    std::string_view p = path;
+    if (p.rfind("ui:", 0) == 0) p.remove_prefix(3);
+    if (p.rfind("//", 0) == 0) p.remove_prefix(2);
+    size_t dot = p.find('.');
+    std::string_view head = p.substr(0, dot);
+    std::string_view rest = dot == std::string_view::npos ? std::string_view{} : p.substr(dot + 1);
+    std::string_view pkg, com = head;
+    if (size_t slash = head.find('/'); slash != std::string_view::npos) {
+        pkg = head.substr(0, slash);
+        com = head.substr(slash + 1);
+    }
+    for (UIPanel* panel : PanelsTopmostFirst()) {
+        if (panel->ComponentName() != com || (!pkg.empty() && panel->PackageName() != pkg)) continue;
+        GComponent* root = panel->Root();
+        if (root == nullptr || !root->IsShown()) continue;
+        if (rest.empty()) return root;
+        return loud ? root->ChildByPath(rest) : root->FindByPath(rest);
+    }
+    if (loud) ReportMissingLookup(std::string(path) + " (no shown panel)");
+    return nullptr;
+}
+
+GObject* Stage::Probe(std::string_view path) const { return Resolve(path, false); }
+
+bool Stage::Click(std::string_view path) {
+    GObject* target = Resolve(path, true);
+    if (target == nullptr) return false;
+    if (!target->IsShown() || !target->Touchable() || !target->Enabled()) {
+        engine::Logger::Write(engine::LogLevel::Warning, "UI click ignored, not shown or not touchable: " + std::string(path));
+        return false;
+    }
+    target->FireClick();
+    return true;
+}
+
+} // namespace uikit

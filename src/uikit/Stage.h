@@ -1,0 +1,105 @@
+#pragma once
+// The virtual screen of one engine: its registered packages, the UI panels in sorting order, the content
+// scaler, the global text-outline switch, and test input (Click by path, Tap by position).
+//
+// A lookup of a child, controller or transition that misses is reported here: a warning with the full
+// path, and under strict lookup (tests) a LookupError thrown at the caller, so a descriptor that has
+// drifted from the code fails the test that reads it.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "uikit/Package.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace uikit {
+
+class UIPanel;
+class GObject;
+
+class LookupError : public std::runtime_error {
+public:
+    explicit LookupError(const std::string& message) : std::runtime_error(message) {}
+};
+
+enum class ScreenMatchMode { MatchWidthOrHeight = 0, MatchWidth = 1, MatchHeight = 2 };
+
+// Fits the virtual screen to the device screen.
+class ContentScaler {
+public:
+    ScreenMatchMode MatchMode() const { return m_Mode; }
+    void SetMatchMode(ScreenMatchMode mode) { m_Mode = mode; }
+    float DesignWidth() const { return m_DesignWidth; }
+    float DesignHeight() const { return m_DesignHeight; }
+    void SetDesignResolution(float w, float h) {
+        m_DesignWidth = w;
+        m_DesignHeight = h;
+    }
+    // Recomputes the scale for a screen size.
+    void Apply(float screenWidth, float screenHeight);
+    float ScaleFactor() const { return m_Scale; }
+    int ApplyCount() const { return m_Applied; }
+
+private:
+    ScreenMatchMode m_Mode = ScreenMatchMode::MatchWidthOrHeight;
+    float m_DesignWidth = 1080, m_DesignHeight = 1920;
+    float m_Scale = 1;
+    int m_Applied = 0;
+};
+
+class Stage {
+public:
+    Stage() = default;
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // The stage of an engine, made on first use; it lives as long as the engine's frame driver.
+    static std::shared_ptr<Stage> ForEngine(engine::Engine& engine);
+    // The stage of engine::Engine::Current(), or null when no engine is alive.
+    static Stage* Current();
+
+    PackageRegistry& Packages() { return m_Packages; }
+
+    // ---- Panels ----
+    void AddPanel(UIPanel& panel);
+    void RemovePanel(UIPanel& panel);
+    // Panels on active objects, topmost (highest sorting order, then newest) first.
+    std::vector<UIPanel*> PanelsTopmostFirst() const;
+
+    ContentScaler& Scaler() { return m_Scaler; }
+    bool EnhancedTextOutline() const { return m_Outline; }
+    void SetEnhancedTextOutline(bool on) { m_Outline = on; }
+
+    // ---- Lookups ----
+    void SetStrictLookup(bool strict) { m_Strict = strict; }
+    bool StrictLookup() const { return m_Strict; }
+    const std::vector<std::string>& LookupMisses() const { return m_Misses; }
+    void ClearLookupMisses() { m_Misses.clear(); }
+    // Logs the miss (and throws LookupError under strict lookup).
+    static void ReportMissingLookup(const std::string& fullPath);
+
+    // ---- Test input ----
+    // "ui:Pkg/Component.child.path", "Pkg/Component.child.path" or "Component.child.path": the child of the
+    // topmost shown panel of that component. Runs its click listeners when it is shown, touchable and
+    // enabled; false (with a warning naming the path) otherwise.
+    bool Click(std::string_view path);
+    // The object the path names, or null (quietly).
+    GObject* Probe(std::string_view path) const;
+
+private:
+    GObject* Resolve(std::string_view path, bool loud) const;
+
+    PackageRegistry m_Packages;
+    std::vector<UIPanel*> m_Panels;
+    ContentScaler m_Scaler;
+    bool m_Outline = false;
+    bool m_Strict = false;
+    std::vector<std::string> m_Misses;
+};
+
+} // namespace uikit

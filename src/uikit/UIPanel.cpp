@@ -1,0 +1,76 @@
+#include "uikit/UIPanel.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "uikit/GComponent.h"
+#include "uikit/Stage.h"
+
+namespace uikit {
+
+UIPanel::UIPanel(const UIPanel& other)
+    : engine::Behaviour(other), m_Package(other.m_Package), m_Component(other.m_Component),
+      m_SortingOrder(other.m_SortingOrder) {}
+
+UIPanel::~UIPanel() {
+    if (m_Added)
+        if (Stage* stage = Stage::Current()) stage->RemovePanel(*this);
+}
+
+void UIPanel::Load(const nlohmann::json& fields) {
+    if (!fields.is_object()) return;
+    auto str = [&](const char* key) {
+        auto it = fields.find(key);
+        if (it == fields.end()) return std::string();
+        if (!it->is_string()) throw std::runtime_error(std::string("UIPanel.") + key + " must be a string");
+        return it->get<std::string>();
+    };
+    m_Package = str("package");
+    m_Component = str("component");
+    if (auto it = fields.find("sortingOrder"); it != fields.end()) {
+        if (!it->is_number_integer()) throw std::runtime_error("UIPanel.sortingOrder must be a whole number");
+        m_SortingOrder = it->get<int>();
+    }
+}
+
+void UIPanel::OnCreate() {
+    if (Stage* stage = Stage::Current()) {
+        stage->AddPanel(*this);
+        m_Added = true;
+    }
+}
+
+void UIPanel::OnDestroy() {
+    if (m_Added)
+        if (Stage* stage = Stage::Current()) stage->RemovePanel(*this);
+    m_Added = false;
+}
+
+GComponent* UIPanel::Root() {
+    if (m_Root) return m_Root.get();
+    Stage* stage = Stage::Current();
+    std::shared_ptr<GObject> built;
+    if (stage != nullptr && stage->Packages().ByName(m_Package) != nullptr)
+        built = stage->Packages().CreateObject(m_Package, m_Component);
+    else
+        engine::Logger::Write(engine::LogLevel::Error, "UIPanel: package '" + m_Package + "' is not registered (" +
+                                                           m_Component + ")");
+    m_Root = std::dynamic_pointer_cast<GComponent>(built);
+    if (!m_Root) {
+        m_Root = std::make_shared<GComponent>();
+        m_Root->SetName(m_Component);
+        return m_Root.get();
+    }
+    m_Root->SetSortingOrder(m_SortingOrder);
+    return m_Root.get();
+}
+
+void UIPanel::SetSortingOrder(int order, bool apply) {
+    m_SortingOrder = order;
+    if (m_Root) m_Root->SetSortingOrder(order);
+    if (apply) ++m_SortApplied;
+}
+
+} // namespace uikit

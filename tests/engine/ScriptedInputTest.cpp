@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/ScriptedInput.h"
+
+using namespace engine;
+
+namespace {
+
+InputFrame FrameOf(ScriptedInput& script, int64_t frame) {
+    InputFrame out;
+    script.ReadFrame(frame, out);
+    return out;
+}
+
+} // namespace
+
+TEST(ScriptedInput, EventsArriveOnTheirFrames) {
+    ScriptedInput script;
+    ASSERT_TRUE(script.Parse(R"({"format":"input/1","frames":[
+        {"frame":120,"axis":[0,1]}, {"frame":300,"axis":[0,0]},
+        {"frame":310,"tap":"ui:Ui_Battle/BattleForm.btnPause"}, {"frame":311,"key":"Escape"}]})",
+                             "pilot.json"));
+    EXPECT_TRUE(FrameOf(script, 119).Empty());
+
+    InputFrame move = FrameOf(script, 120);
+    ASSERT_TRUE(move.axisX && move.axisY);
+    EXPECT_EQ(*move.axisX, 0.f);
+    EXPECT_EQ(*move.axisY, 1.f);
+    EXPECT_TRUE(FrameOf(script, 121).Empty()) << "the axis holds without repeating";
+
+    InputFrame release = FrameOf(script, 300);
+    ASSERT_TRUE(release.axisX);
+    EXPECT_EQ(*release.axisX, 0.f);
+    EXPECT_EQ(*release.axisY, 0.f);
+
+    EXPECT_EQ(FrameOf(script, 310).taps, std::vector<std::string>{"ui:Ui_Battle/BattleForm.btnPause"});
+
+    InputFrame press = FrameOf(script, 311);
+    EXPECT_EQ(press.keysDown, std::vector<std::string>{"Escape"});
+    EXPECT_TRUE(press.keysUp.empty());
+    InputFrame up = FrameOf(script, 312);
+    EXPECT_TRUE(up.keysDown.empty());
+    EXPECT_EQ(up.keysUp, std::vector<std::string>{"Escape"});
+    EXPECT_TRUE(FrameOf(script, 313).Empty());
+    EXPECT_EQ(script.LastFrame(), 312);
+}
+
+TEST(ScriptedInput, BrokenScriptFailsWithPathAndPositionAndKeepsOldScript) {
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {R"({"format":"input/1","frames":[{"frame":1,"key":"A"},]})", "at byte"},
+        {R"({"format":"input/2","frames":[]})", "format"},
+        {R"({"format":"input/1"})", "frames"},
+        {R"({"format":"input/1","frames":[{"frame":1,"key":"A"},{"frame":0,"key":"B"}]})", "frames[1]"},
+        {R"({"format":"input/1","frames":[{"frame":5,"axis":[1]}]})", "frames[0]: \"axis\""},
+        {R"({"format":"input/1","frames":[{"frame":5,"jump":true}]})", "jump"},
+        {R"({"format":"input/1","frames":[{"frame":5}]})", "frames[0]"},
+    };
+    ScriptedInput script;
+    script.AddKey(2, "Space");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FileResult r = script.Parse(c.text, "scripts/pilot.json");
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.error.find("scripts/pilot.json"), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find(c.where), std::string::npos) << r.error;
+        EXPECT_EQ(script.EntryCount(), 1u);
+    }
+    EXPECT_FALSE(script.Load("/no/such/pilot.json"));
+}

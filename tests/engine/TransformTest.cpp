@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+} // namespace
+
+TEST(TransformTree, WorldPoseComposesThroughParents) {
+    EngineHarness h;
+    Transform& p = h.world.CreateObject("P").GetTransform();
+    Transform& c = h.world.CreateObject("C", &p).GetTransform();
+    p.SetLocalPosition(Vector3(10, 0, 0));
+    p.SetLocalEulerAngles(Vector3(0, 90, 0));
+    p.SetLocalScale(Vector3(2, 2, 2));
+    c.SetLocalPosition(Vector3(0, 0, 1));
+
+    // Yaw 90 turns +z into +x (left-handed, y up).
+    ExpectNear(c.Position(), Vector3(12, 0, 0));
+    ExpectNear(c.Forward(), Vector3(1, 0, 0));
+    ExpectNear(c.LossyScale(), Vector3(2, 2, 2));
+    ExpectNear(p.InverseTransformPoint(c.Position()), c.LocalPosition());
+    ExpectNear(p.LocalToWorld().MultiplyPoint3x4(Vector3(0, 0, 1)), Vector3(12, 0, 0));
+    ExpectNear(p.TransformDirection(Vector3(0, 0, 1)), Vector3(1, 0, 0));
+
+    c.SetPosition(Vector3(10, 4, 0));
+    ExpectNear(c.LocalPosition(), Vector3(0, 2, 0));
+}
+
+TEST(TransformTree, SetParentKeepsWorldPoseOrLocalValues) {
+    EngineHarness h;
+    Transform& p = h.world.CreateObject("P").GetTransform();
+    p.SetPosition(Vector3(5, 0, 0));
+    p.SetEulerAngles(Vector3(0, 90, 0));
+    Transform& a = h.world.CreateObject("A").GetTransform();
+    a.SetPosition(Vector3(5, 0, 3));
+    Transform& b = h.world.CreateObject("B").GetTransform();
+    b.SetPosition(Vector3(1, 0, 0));
+
+    a.SetParent(&p, true);
+    ExpectNear(a.Position(), Vector3(5, 0, 3));
+    ExpectNear(a.EulerAngles(), Vector3(0, 0, 0));
+    b.SetParent(&p, false);
+    ExpectNear(b.LocalPosition(), Vector3(1, 0, 0));
+    ExpectNear(b.Position(), Vector3(5, 0, -1));
+
+    EXPECT_EQ(p.ChildCount(), 2);
+    EXPECT_EQ(p.Child(1), &b);
+    EXPECT_EQ(p.Child(2), nullptr);
+    b.SetSiblingIndex(0);
+    EXPECT_EQ(p.Child(0), &b);
+    EXPECT_EQ(a.SiblingIndex(), 1);
+
+    p.SetParent(&a); // a cycle is refused
+    EXPECT_EQ(p.Parent(), nullptr);
+    a.SetParent(nullptr);
+    EXPECT_EQ(a.Parent(), nullptr);
+    EXPECT_EQ(a.GetGameObject().GetScene(), &h.world.ActiveScene());
+    EXPECT_EQ(b.Path(), "P/B");
+}
+
+TEST(TransformTree, ReparentingUnderInactiveParentDisables) {
+    EngineHarness h;
+    Journal j;
+    GameObject& hidden = h.world.CreateObject("Hidden");
+    hidden.SetActive(false);
+    GameObject& go = h.world.CreateObject("Go");
+    go.AddComponent<Recorder>(&j, "Go");
+    j.clear();
+    go.GetTransform().SetParent(&hidden.GetTransform());
+    EXPECT_EQ(j, (Journal{"Go.OnDisable"}));
+    go.GetTransform().SetParent(nullptr);
+    EXPECT_EQ(j, (Journal{"Go.OnDisable", "Go.OnEnable"}));
+}
+
+TEST(TransformMotion, RotateLookAtAndRotateAround) {
+    EngineHarness h;
+    Transform& t = h.world.CreateObject("T").GetTransform();
+    t.Rotate(Vector3(0, 90, 0));
+    ExpectNear(t.Forward(), Vector3(1, 0, 0));
+    t.Rotate(Vector3(0, 1, 0), -90, Space::World);
+    ExpectNear(t.Forward(), Vector3(0, 0, 1));
+
+    t.LookAt(Vector3(0, 0, -5));
+    ExpectNear(t.Forward(), Vector3(0, 0, -1));
+    ExpectNear(t.Up(), Vector3(0, 1, 0));
+
+    t.SetPosition(Vector3(1, 0, 0));
+    t.RotateAround(Vector3(0, 0, 0), Vector3(0, 1, 0), 90);
+    ExpectNear(t.Position(), Vector3(0, 0, -1));
+
+    t.SetPosition(Vector3(0, 0, 0));
+    t.SetRotation(Quaternion::Identity());
+    t.Translate(Vector3(0, 0, 2));
+    ExpectNear(t.Position(), Vector3(0, 0, 2));
+}

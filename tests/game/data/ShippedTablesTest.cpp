@@ -1,0 +1,115 @@
+// The shipped table list, the row classes and the compiled tables agree with each other, and every
+// shipped table's header names its columns as the row class declares them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "game/data/DRNewGuide.h"
+#include "game/data/DataRowRegistry.h"
+#include "game/data/DataTableExtension.h"
+#include "game/data/DataTableUtility.h"
+#include "game/data/TableCompiler.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> ListedTables() {
+    const auto list = nlohmann::ordered_json::parse(
+        ReadFile(fs::path(GAME_SOURCE_CONTENT_DIR) / "Assets/GameMain/Configs/DataTableListConfig.json"));
+    std::vector<std::string> names;
+    for (const auto& [member, value] : list.items()) {
+        (void)member;
+        if (value.get<std::string>() != "Localization") names.push_back(value.get<std::string>());
+    }
+    return names;
+}
+
+TEST(ShippedTables, ListRowClassesAndCompiledFilesAgree) {
+    const std::vector<std::string> listed = ListedTables();
+    const std::set<std::string> unique(listed.begin(), listed.end());
+    EXPECT_EQ(unique.size(), listed.size()) << "a table is listed twice";
+    // The localization table has a row class too, but the localization step reads it, not the list.
+    std::vector<std::string> registered;
+    for (const std::string& name : DataRowRegistry::Default().RowNames()) {
+        if (name != "Localization") registered.push_back(name);
+    }
+    std::vector<std::string> sortedListed = listed;
+    std::sort(sortedListed.begin(), sortedListed.end());
+    std::sort(registered.begin(), registered.end());
+    EXPECT_EQ(sortedListed, registered);
+    for (const std::string& name : listed) {
+        EXPECT_TRUE(
+            fs::exists(fs::path(GAME_SOURCE_CONTENT_DIR) / TableCompiler::DataTablesFolder / (name + ".txt")))
+            << name;
+        EXPECT_TRUE(
+            fs::exists(fs::path(GAME_CONTENT_DIR) / TableCompiler::DataTablesFolder / (name + ".bytes")))
+            << name << " was not compiled into the build's content";
+    }
+}
+
+TEST(ShippedTables, HeadersMatchTheRowClassesAndGroupsAreDeclared) {
+    for (const std::string& name : ListedTables()) {
+        const DataRowSchema& schema = *TableCompiler::RowClassOf(name).schema;
+        const std::string text = ReadFile(fs::path(GAME_SOURCE_CONTENT_DIR) /
+                                          TableCompiler::DataTablesFolder / (schema.rowName + ".txt"));
+        // Header line 2 names the columns, line 3 gives their types: "#", "Id", comment cells, columns.
+        std::vector<std::string> lines;
+        size_t pos = 0;
+        while (lines.size() < 3 && pos < text.size()) {
+            const size_t end = text.find('\n', pos);
+            lines.push_back(text.substr(pos, end - pos));
+            pos = end == std::string::npos ? text.size() : end + 1;
+        }
+        ASSERT_EQ(lines.size(), 3u) << schema.rowName;
+        std::string names = "#\tId" + std::string(static_cast<size_t>(schema.commentCells), '\t');
+        std::string types = "#\tint" + std::string(static_cast<size_t>(schema.commentCells), '\t');
+        std::set<std::string> stems;
+        for (const auto& column : schema.columns) {
+            names += "\t" + column.name;
+            types += "\t" + column.typeWord;
+            const auto [stem, key] = datarow::SplitNumbered(column.name);
+            (void)key;
+            if (!stem.empty()) stems.emplace(stem);
+        }
+        EXPECT_EQ(lines[1], names) << schema.rowName;
+        EXPECT_EQ(lines[2], types) << schema.rowName;
+        EXPECT_EQ(stems, std::set<std::string>(schema.groups.begin(), schema.groups.end())) << schema.rowName;
+    }
+}
+
+TEST(ShippedTables, StartUpRowsArePresent) {
+    fw::DataTableComponent tables;
+    DataTableUtility::SetComponent(&tables);
+    for (const std::string& name : ListedTables()) {
+        const fs::path file =
+            fs::path(GAME_CONTENT_DIR) / TableCompiler::DataTablesFolder / (name + ".bytes");
+        const std::string bytes = ReadFile(file);
+        const auto& entry = TableCompiler::RowClassOf(name);
+        fw::DataTableBase* table = entry.createTable(tables, "");
+        ASSERT_EQ(DataTableExtension::ParseBinary(
+                      *table, name,
+                      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())),
+                  "");
+    }
+    EXPECT_NO_THROW(DataTableUtility::GetDRMusic(1001));
+    EXPECT_NO_THROW(DataTableUtility::GetDRUISound(10001));
+    EXPECT_NO_THROW(DataTableUtility::GetDRUISound(60202));
+    EXPECT_EQ(DataTableUtility::GetDRGameBasic().FunctionRefresh(), "5:00:00");
+    EXPECT_GE(DataTableUtility::Rows<DRNewGuide>().size(), 1u);
+    DataTableUtility::SetComponent(nullptr);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "DBTestSupport.h"
+#include "game/database/AdsRewardService.h"
+#include "game/database/BattleEnergyService.h"
+#include "game/database/DBCloudDocument.h"
+#include "game/database/DBException.h"
+#include "game/database/DBItemModule.h"
+#include "game/database/DBJson.h"
+#include "game/database/DBModule.h"
+#include "game/database/DBServices.h"
+#include "game/database/LushBenefitPackageService.h"
+#include "game/database/MallService.h"
+#include "game/database/NewGuideService.h"
+#include "game/database/NewRoleService.h"
+#include "game/database/PlayerService.h"
+#include "game/database/QuickBuyOrGetService.h"
+#include "game/database/RecruitService.h"
+#include "game/database/SevenDayAdRewardService.h"
+#include "game/database/SigninService.h"
+#include "game/database/SurviveWayService.h"
+#include "game/database/TaskService.h"
+#include "game/database/TrialLandService.h"
+#include "game/database/VipService.h"
+
+namespace game {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class DBServiceTest : public dbtest::SaveFolderTest {
+protected:
+    // The module's file as the key table it holds.
+    Json FileTable(const std::string& module) { return Json::parse(DBService::Instance().Load(module)); }
+};
+
+// 2024-02-29T13:45:30.1234567 with each kind.
+fw::DateTime Stamp(fw::DateTimeKind kind) {
+    return fw::DateTime(fw::DateTime(2024, 2, 29, 13, 45, 30, kind).Ticks() + 1234567, kind);
+}
+
+TEST_F(DBServiceTest, TypedFieldsSurviveSaveAndLoad) {
+    auto& energy = BattleEnergyService::Instance();
+    energy.EnergyNum = 30;
+    energy.AdBuyCount = 2;
+    energy.DiamondBuyCount = -1;
+    energy.HangUpRefreshTime = Stamp(fw::DateTimeKind::Utc);
+    energy.RecoveryStartTime = Stamp(fw::DateTimeKind::Unspecified);
+    energy.OneRecoveryEndTime = fw::DateTime(2024, 1, 2, 3, 4, 5, fw::DateTimeKind::Utc);
+    ASSERT_TRUE(energy.SaveData());
+    EXPECT_EQ(FileTable("BattleEnergy")["EnergyNum"], "30");
+    EXPECT_EQ(FileTable("BattleEnergy")["HangUpRefreshTime"], "\"2024-02-29T13:45:30.1234567Z\"");
+    EXPECT_EQ(FileTable("BattleEnergy")["OneRecoveryEndTime"], "\"2024-01-02T03:04:05Z\"");
+
+    energy.EnergyNum = 0;
+    energy.HangUpRefreshTime = fw::DateTime();
+    energy.LoadData(std::nullopt);
+    EXPECT_EQ(energy.EnergyNum, 30);
+    EXPECT_EQ(energy.DiamondBuyCount, -1);
+    EXPECT_EQ(energy.HangUpRefreshTime.Ticks(), Stamp(fw::DateTimeKind::Utc).Ticks());
+    EXPECT_EQ(energy.HangUpRefreshTime.Kind(), fw::DateTimeKind::Utc);
+    EXPECT_EQ(energy.RecoveryStartTime.Kind(), fw::DateTimeKind::Unspecified);
+
+    auto& player = PlayerService::Instance();
+    player.PlayerInfo = MakeDB<DBPlayer>();
+    player.PlayerInfo->playerId = 1234567;
+    player.PlayerInfo->playerNickName = "玩家1234567";
+    player.PlayerInfo->recruitLevelDict[7] = 3;
+    player.PlayerInfo->recruitLevelDict[2] = 1;
+    player.PlayerLevelRewardInfoList = {MakeDB<DBPlayerLevelRewardInfo>()};
+    player.APIUserId = "api-1";
+    player.RegisterTime = Stamp(fw::DateTimeKind::Utc);
+    ASSERT_TRUE(player.SaveData());
+    const std::string before = DBJson::ToText(player.PlayerInfo);
+    EXPECT_EQ(before,
+              "{\"playerId\":1234567,\"playerNickName\":\"玩家1234567\",\"playerIcon\":\"\",\"playerExp\":0,"
+              "\"nextLevelNeedExp\":0,\"playerLevel\":0,\"recruitLevelDict\":{\"7\":3,\"2\":1},"
+              "\"taskLevel\":0,\"vipLevel\":0}");
+    player.PlayerInfo.reset();
+    player.LoadData(std::nullopt);
+    ASSERT_TRUE(player.PlayerInfo);
+    EXPECT_EQ(DBJson::ToText(player.PlayerInfo), before);
+    EXPECT_EQ(player.PlayerInfo->recruitLevelDict.Keys(), (std::vector<int>{7, 2}));
+    EXPECT_EQ(player.APIUserId, "api-1");
+
+    auto& mall = MallService::Instance();
+    mall.OnLineGiftInfo = MakeDB<DBOnLineGiftInfo>();
+    mall.OnLineGiftInfo->RemainingTime = fw::TimeSpan::FromTicks(-(fw::TimeSpan::TicksPerDay + 15));
+    mall.VideoGiftInfo = MakeDB<DBVideoGiftInfo>();
+    mall.VideoGiftInfo->PurchasedDic[5] = 1;
+    mall.VideoGiftInfo->CDTime[9] = Stamp(fw::DateTimeKind::Utc);
+    mall.ExchangeModule = MakeDB<DBExchangeGiftInfo>();
+    mall.ExchangeModule->TrialLandShopData->Items[1] = std::make_shared<DBExchangeRewardItemInfo>(1002, 3);
+    mall.ExchangeModule->TrialLandShopData->Items[1]->Ratio = 0.1f;
+    ASSERT_TRUE(mall.SaveData(false));
+    const std::string mallBefore = DBJson::ToText(mall.OnLineGiftInfo) + DBJson::ToText(mall.ExchangeModule);
+    EXPECT_EQ(DBJson::ToText(mall.VideoGiftInfo),
+              "{\"PurchasedDic\":{\"5\":1},\"NextRefreshTime\":\"0001-01-01T00:00:00\","
+              "\"CDTime\":{\"9\":\"2024-02-29T13:45:30.1234567Z\"}}");
+    mall.OnLineGiftInfo.reset();
+    mall.LoadData(std::nullopt);
+    EXPECT_EQ(DBJson::ToText(mall.OnLineGiftInfo) + DBJson::ToText(mall.ExchangeModule), mallBefore);
+    EXPECT_EQ(mall.OnLineGiftInfo->RemainingTime.Ticks(), -(fw::TimeSpan::TicksPerDay + 15));
+    EXPECT_FLOAT_EQ(mall.ExchangeModule->TrialLandShopData->Items.At(1)->Ratio, 0.1f);
+}
+
+TEST_F(DBServiceTest, ValuesFollowTheSaveFileConventions) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    auto task = std::make_shared<DBTaskProgress>();
+    task->taskCurrentProgress = 3.0f;
+    task->taskTotalProgress = 0.1f;
+    auto survive = std::make_shared<DBSurviveWayTaskInfo>();
+    survive->TaskType = SurviveWayTaskEnum::RelicBoxOpenNumber;
+    DBRef<DBNewWeaponInfo> none;
+    for (const Case& c : {
+             Case{DBJson::ToText(task), "{\"taskId\":0,\"taskCurrentProgress\":3.0,\"taskTotalProgress\":0.1,"
+                                        "\"taskState\":0}"},
+             Case{DBJson::ToText(survive),
+                  "{\"TaskId\":0,\"TaskType\":19,\"TaskTargetId\":0,\"Receive\":false,"
+                  "\"CurrentProgress\":0,\"TotalProgress\":0}"},
+             Case{DBJson::ToText(none), "null"},
+             Case{DBJson::ToText(fw::DateTime()), "\"0001-01-01T00:00:00\""},
+             Case{DBJson::ToText(fw::TimeSpan::FromTicks(fw::TimeSpan::TicksPerDay + 5)),
+                  "\"1.00:00:00.0000005\""},
+             Case{DBJson::ToText(DBList<int>(2, 0)), "[0,0]"},
+         }) {
+        EXPECT_EQ(c.text, c.expected);
+    }
+}
+
+TEST_F(DBServiceTest, AbsentKeysAndMembersTakeDefaultsAndUnknownOnesAreIgnored) {
+    DBVipInfo::SetFirstVipRowSource([] { return DBVipInfo::FirstVipRow{101, 1}; });
+    WriteModuleText("Vip",
+                    "{\"DBVipInfo\":\"{\\\"CurrentVipExp\\\":40,\\\"Unknown\\\":[1]}\",\"Extra\":\"1\"}");
+    VipService::Instance().LoadData(std::nullopt);
+    DBVipInfo::SetFirstVipRowSource(nullptr);
+    ASSERT_TRUE(VipService::Instance().DBVipInfo);
+    EXPECT_EQ(VipService::Instance().DBVipInfo->CurrentVipId, 101);
+    EXPECT_EQ(VipService::Instance().DBVipInfo->CurrentVipGrade, 1);
+    EXPECT_EQ(VipService::Instance().DBVipInfo->CurrentVipExp, 40);
+
+    WriteModuleText("TrialLand", "{\"TrialLandInfo\":\"{\\\"HighestLayer\\\":4}\"}");
+    auto& trial = TrialLandService::Instance();
+    trial.LoadData(std::nullopt);
+    EXPECT_EQ(trial.TrialLandInfo->CurrentLayer, 1);
+    EXPECT_EQ(trial.TrialLandInfo->CurrentDiff, 1);
+    EXPECT_EQ(trial.TrialLandInfo->HighestLayer, 4);
+
+    // A whole key absent gives a new record, an empty list, 0 or the empty text; the next save writes
+    // every key again.
+    WriteModuleText("Player", "{}");
+    auto& player = PlayerService::Instance();
+    player.LoadData(std::nullopt);
+    ASSERT_TRUE(player.PlayerInfo);
+    EXPECT_EQ(player.PlayerInfo->playerLevel, 0);
+    EXPECT_TRUE(player.PlayerLevelRewardInfoList.empty());
+    EXPECT_EQ(player.APIUserId, "");
+    ASSERT_TRUE(player.SaveData());
+    std::vector<std::string> keys;
+    Json playerFile = FileTable("Player");
+    for (auto& [key, value] : playerFile.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"PlayerInfo", "PlayerLevelRewardInfoList", "APIUserId",
+                                              "RegisterTime"}));
+
+    // The daily activity list is stored under "TaskActivityProgressList" only.
+    WriteModuleText("Task", "{\"DailyTaskActivityProgressList\":\"[{\\\"index\\\":1}]\"}");
+    TaskService::Instance().LoadData(std::nullopt);
+    EXPECT_TRUE(TaskService::Instance().DailyTaskActivityProgressList.empty());
+}
+
+TEST_F(DBServiceTest, QuickBuyMapIsStoredByTypeName) {
+    auto& quick = QuickBuyOrGetService::Instance();
+    quick.DBQuickBuyOrGetItemInfos.Clear();
+    for (QuickType type : {QuickType::LevelUp, QuickType::None, QuickType::Diamond}) {
+        auto info = MakeDB<DBQuickBuyOrGetItemInfo>();
+        info->Remaining_Ads_Count = static_cast<int>(type) + 1;
+        quick.DBQuickBuyOrGetItemInfos[type] = info;
+    }
+    ASSERT_TRUE(quick.SaveData());
+    Json stored = Json::parse(FileTable("QuickBuyOrGet")["DBQuickBuyOrGetItemInfo"].get<std::string>());
+    std::vector<std::string> names;
+    for (auto& [name, value] : stored.items())
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"LevelUp", "None", "Diamond"}));
+
+    quick.DBQuickBuyOrGetItemInfos.Clear();
+    quick.LoadData(std::nullopt);
+    EXPECT_EQ(quick.DBQuickBuyOrGetItemInfos.Keys(),
+              (std::vector<QuickType>{QuickType::LevelUp, QuickType::None, QuickType::Diamond}));
+    EXPECT_EQ(quick.DBQuickBuyOrGetItemInfos.At(QuickType::Diamond)->Remaining_Ads_Count, 2);
+}
+
+TEST_F(DBServiceTest, DamagedModuleIsKeptAsideAndReadWithDefaults) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{"not JSON", "energy=30"}, Case{"empty file", ""}, Case{"an array", "[1]"},
+          Case{"member of wrong type", "{\"EnergyNum\":\"\\\"many\\\"\",\"AdBuyCount\":\"4\"}"}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(FileOf("BattleEnergy").string() + ".bad");
+        auto& energy = BattleEnergyService::Instance();
+        energy.KeyValuePairs.Clear();
+        energy.EnergyNum = 99;
+        WriteModuleText("BattleEnergy", c.text);
+        m_Log.Clear();
+        EXPECT_NO_THROW(energy.LoadData(std::nullopt));
+        EXPECT_EQ(energy.EnergyNum, 0);
+        EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, DBService::DamagedModuleMessage));
+        EXPECT_FALSE(energy.HasModule());
+        // The kept copy is the untouched file.
+        std::vector<uint8_t> kept = RawBytes(FileOf("BattleEnergy").string() + ".bad");
+        EXPECT_EQ(
+            std::string(kept.begin(), kept.end()),
+            std::string(reinterpret_cast<const char*>(
+                            EncryptionUtility::GetXorBytes(std::vector<uint8_t>(c.text.begin(), c.text.end()))
+                                .data()),
+                        c.text.size()));
+        ASSERT_TRUE(energy.SaveData());
+        EXPECT_TRUE(std::filesystem::exists(FileOf("BattleEnergy").string() + ".bad"));
+    }
+    // The readable key of a partly damaged module keeps its value.
+    EXPECT_EQ(BattleEnergyService::Instance().AdBuyCount, 4);
+}
+
+TEST_F(DBServiceTest, ItemModuleHasItsOwnFormatAndDamagedPath) {
+    DBItemModule::ItemMap items;
+    items[1002] = MakeDB<DBItemInfo>();
+    items[1002]->id = 1002;
+    items[1002]->num = 5;
+    items[7] = MakeDB<DBItemInfo>();
+    ASSERT_TRUE(DBItemModule::Save(items, false));
+    EXPECT_EQ(DBService::Instance().Load("Item"),
+              "{\"1002\":{\"id\":1002,\"num\":5},\"7\":{\"id\":0,\"num\":0}}");
+    DBItemModule::ItemMap back = DBItemModule::Load(std::nullopt);
+    EXPECT_EQ(back.Keys(), (std::vector<int>{1002, 7}));
+    EXPECT_EQ(back.At(1002)->num, 5);
+
+    WriteModuleText("Item", "{\"1002\":{\"id\":\"x\"}}");
+    EXPECT_TRUE(DBItemModule::Load(std::nullopt).Empty());
+    EXPECT_TRUE(std::filesystem::exists(FileOf("Item").string() + ".bad"));
+    EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, DBService::DamagedModuleMessage));
+}
+
+TEST_F(DBServiceTest, CheckingServicesNeedTheirFileOnlyWhenNoTextIsGiven) {
+    struct Case {
+        IService* service;
+        std::string message;
+    };
+    for (const Case& c : {
+             Case{&AdsRewardService::Instance(), "AdsRewardService: => 本地存储数据找不到模块AdsReward!"},
+             Case{&LushBenefitPackageService::Instance(),
+                  "LushBenefitPackageService: => 本地存储数据找不到模块LushBenefitPackage!"},
+             Case{&NewGuideService::Instance(), "NewGuideService: => 本地存储数据找不到模块NewGuide!"},
+             Case{&SevenDayAdRewardService::Instance(),
+                  "SevenDayAdRewardService: => 本地存储数据找不到模块SevenDayAd!"},
+             Case{&RecruitService::Instance(), "RecruitService: => 本地存储数据找不到模块Recruit!"},
+             Case{&SigninService::Instance(), "SigninService: => 本地存储数据找不到模块Signin!"},
+         }) {
+        SCOPED_TRACE(c.message);
+        try {
+            c.service->LoadData(std::nullopt);
+            ADD_FAILURE() << "no error";
+        } catch (const DBException& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+        EXPECT_NO_THROW(c.service->LoadData("{}"));
+    }
+    NewGuideService::Instance().LoadData("{\"WillGuideId\":\"8000\"}");
+    EXPECT_EQ(NewGuideService::Instance().WillGuideId, 8000);
+}
+
+TEST_F(DBServiceTest, EveryServiceWritesItsModuleAsTextInText) {
+    ASSERT_EQ(DBServices::All().size(), 26u);
+    std::vector<std::string> expected;
+    for (std::string_view name : Constant::DBModule::All) {
+        if (name != Constant::DBModule::Item && name != Constant::DBModule::GiftBagReward)
+            expected.emplace_back(name);
+    }
+    std::vector<std::string> names;
+    for (IService* service : DBServices::All()) {
+        names.push_back(service->ServiceName());
+        ASSERT_TRUE(service->SaveData());
+        Json file = FileTable(service->ServiceName());
+        ASSERT_TRUE(file.is_object());
+        std::vector<std::string> fileKeys;
+        for (auto& [key, value] : file.items()) {
+            ASSERT_TRUE(value.is_string()) << service->ServiceName() << "." << key;
+            EXPECT_TRUE(Json::accept(value.get<std::string>())) << service->ServiceName() << "." << key;
+            fileKeys.push_back(key);
+        }
+        EXPECT_EQ(fileKeys, service->SourceData().Keys()) << service->ServiceName();
+        EXPECT_FALSE(fileKeys.empty()) << service->ServiceName();
+    }
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+}
+
+TEST_F(DBServiceTest, CloudDocumentRestoresEveryModuleAndRefusesBrokenOnes) {
+    auto& energy = BattleEnergyService::Instance();
+    energy.EnergyNum = 17;
+    ASSERT_TRUE(energy.SaveData());
+    auto& guide = NewGuideService::Instance();
+    guide.CompleteGuideIdList = {8000, 9999};
+    ASSERT_TRUE(guide.SaveData());
+
+    const std::string document =
+        DBCloudDocument::Build("{\"1002\":{\"id\":1002,\"num\":5}}", "{\"Setting.X\":1}");
+    Json parsed = Json::parse(document);
+    EXPECT_FALSE(parsed.contains("GiftBagReward"));
+    EXPECT_EQ(parsed["BattleEnergy"]["EnergyNum"], "17");
+    EXPECT_EQ(parsed["Item"]["Item"], "{\"1002\":{\"id\":1002,\"num\":5}}");
+
+    std::string error;
+    auto contents = DBCloudDocument::Read(document, &error);
+    ASSERT_TRUE(contents) << error;
+    EXPECT_EQ(contents->Modules.Size(), 26u);
+    EXPECT_EQ(contents->Item, "{\"1002\":{\"id\":1002,\"num\":5}}");
+
+    // A restore on a device without the checking module's file works from the document alone.
+    std::filesystem::remove(FileOf("NewGuide"));
+    energy.EnergyNum = 0;
+    guide.CompleteGuideIdList.clear();
+    ASSERT_TRUE(DBCloudDocument::RestoreServices(*contents));
+    EXPECT_EQ(energy.EnergyNum, 17);
+    EXPECT_EQ(guide.CompleteGuideIdList, (std::vector<int>{8000, 9999}));
+    EXPECT_TRUE(guide.HasModule());
+
+    for (const char* broken :
+         {"[]", "{\"BattleEnergy\":{\"EnergyNum\":17}}", "{\"Item\":{\"Item\":3}}", "{"}) {
+        SCOPED_TRACE(broken);
+        EXPECT_FALSE(DBCloudDocument::Read(broken, &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,110 @@
+#include "game/entry/CommandLineOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace game {
+namespace {
+
+std::map<std::string, std::string>& Env() {
+    static std::map<std::string, std::string> env;
+    return env;
+}
+std::string LookUp(const char* name) {
+    auto it = Env().find(name);
+    return it == Env().end() ? std::string() : it->second;
+}
+
+CommandLineParseResult Parse(std::vector<std::string> args) {
+    return CommandLine::Parse(args, "/build/content", &LookUp);
+}
+
+TEST(CommandLineTest, DefaultsNeedNoOptions) {
+    Env() = {{"HOME", "/home/player"}};
+    auto r = Parse({});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.contentDir, "/build/content");
+    EXPECT_EQ(r.options.dataDir, "/home/player/.local/share/squad-survival");
+    EXPECT_EQ(r.options.nowTicks, CommandLineOptions::DefaultNowTicks);
+    EXPECT_FLOAT_EQ(r.options.step, 1.0f / 60.0f);
+    EXPECT_EQ(r.options.seconds, CommandLineOptions::DefaultSeconds);
+    EXPECT_FALSE(r.options.frames);
+}
+
+TEST(CommandLineTest, DataFolderFollowsXdgDataHomeWhenAbsolute) {
+    Env() = {{"HOME", "/home/player"}, {"XDG_DATA_HOME", "/xdg"}};
+    EXPECT_EQ(Parse({}).options.dataDir, "/xdg/squad-survival");
+    Env() = {{"HOME", "/home/player"}, {"XDG_DATA_HOME", "relative"}};
+    EXPECT_EQ(Parse({}).options.dataDir, "/home/player/.local/share/squad-survival");
+    Env() = {};
+    EXPECT_FALSE(Parse({}).ok);
+    EXPECT_TRUE(Parse({"--data", "/tmp/d"}).ok);
+}
+
+TEST(CommandLineTest, EveryOptionIsRead) {
+    Env() = {{"HOME", "/h"}};
+    auto r = Parse({"--content", "/c", "--data", "/d", "--seed", "42", "--step", "0.05", "--now",
+                    "2030-06-15T12:30:00Z", "--device", "dev.json", "--input", "in.json", "--frames", "100"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.contentDir, "/c");
+    EXPECT_EQ(r.options.dataDir, "/d");
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_FLOAT_EQ(r.options.step, 0.05f);
+    EXPECT_EQ(r.options.nowTicks, CommandLine::ParseIsoTicks("2030-06-15T12:30:00Z"));
+    EXPECT_EQ(r.options.deviceFile, "dev.json");
+    EXPECT_EQ(r.options.inputFile, "in.json");
+    EXPECT_EQ(r.options.frames, 100);
+    EXPECT_FALSE(r.options.seconds);
+    EXPECT_FALSE(Parse({"--now", "system"}).options.nowTicks);
+    EXPECT_TRUE(Parse({"--help"}).options.help);
+}
+
+TEST(CommandLineTest, BadValuesAreRejectedWithTheOptionNamed) {
+    Env() = {{"HOME", "/h"}};
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},
+        {"--seed"},
+        {"--seed", "-1"},
+        {"--seed", "x"},
+        {"--step", "0"},
+        {"--step", "nan"},
+        {"--step", "2"},
+        {"--seconds", "-3"},
+        {"--frames", "1.5"},
+        {"--now", "2026-13-01T00:00:00Z"},
+        {"--now", "yesterday"},
+    };
+    for (const auto& args : bad) {
+        auto r = Parse(args);
+        EXPECT_FALSE(r.ok) << args[0];
+        EXPECT_NE(r.error.find(args[0]), std::string::npos) << r.error;
+    }
+}
+
+TEST(CommandLineTest, IsoTimesBecomeTicksSinceYearOne) {
+    struct Case {
+        const char* text;
+        std::optional<int64_t> ticks;
+    };
+    const Case cases[] = {
+        {"0001-01-01T00:00:00Z", 0},
+        {"1970-01-01T00:00:00Z", 621355968000000000LL},
+        {"2026-01-01T00:00:00Z", CommandLineOptions::DefaultNowTicks},
+        {"2026-01-01T00:00:00", CommandLineOptions::DefaultNowTicks},
+        {"2026-01-01T08:00:00+08:00", CommandLineOptions::DefaultNowTicks},
+        {"2025-12-31T19:00:00-05:00", CommandLineOptions::DefaultNowTicks},
+        {"2026-01-01T00:00:00.5Z", CommandLineOptions::DefaultNowTicks + 5000000},
+        {"2024-02-29T00:00:00Z", 638447616000000000LL},
+        {"2023-02-29T00:00:00Z", std::nullopt},
+        {"2026-01-01T24:00:00Z", std::nullopt},
+        {"2026-01-01T00:00:00Zjunk", std::nullopt},
+        {"2026-01-01", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandLine::ParseIsoTicks(c.text), c.ticks) << c.text;
+}
+
+} // namespace
+} // namespace game

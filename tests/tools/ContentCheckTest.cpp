@@ -1,0 +1,308 @@
+// The content check: the shipped content passes, and a small sound world broken in one place at a time
+// fails with the table, row and column of the fault.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/data/DRGameBasic.h"
+#include "game/data/DRGameEffect.h"
+#include "game/data/battle/DRBattleBase.h"
+#include "game/data/battle/DRChapterStage.h"
+#include "game/data/battle/DRMonsterBase.h"
+#include "game/data/heroes/ContentCheck.h"
+#include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/data/heroes/HeroTableFixture.h"
+#include "game/data/meta/DRRecruitCard.h"
+#include "game/data/meta/DRTaskLib.h"
+
+namespace game {
+namespace {
+
+std::string Describe(const std::vector<ContentViolation>& violations) {
+    std::string text;
+    for (const auto& v : violations)
+        text += v.ToString() + "\n";
+    return text;
+}
+
+TEST(ContentCheck, ShippedContentIsSound) {
+    const auto violations = ContentCheck::CheckContent(GAME_CONTENT_DIR);
+    EXPECT_TRUE(violations.empty()) << Describe(violations);
+}
+
+TEST(ContentCheck, TablesThatDoNotLoadAreNamed) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("contentcheck-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Assets/GameMain/Configs/DataTables");
+    std::ofstream(dir / "Assets/GameMain/Configs/DataTableListConfig.json")
+        << R"({"a": "Item", "b": "Nothing"})";
+    std::ofstream(dir / "Assets/GameMain/Configs/GameConfig.json") << R"({"ROLE_MAX_STAR_PHASE": 5})";
+    const std::string text = Describe(ContentCheck::CheckContent(dir));
+    fs::remove_all(dir);
+    EXPECT_NE(text.find("Item row 0: "), std::string::npos) << text;
+    EXPECT_NE(text.find("Item.bytes"), std::string::npos) << text;
+    EXPECT_NE(text.find("GameMain.DRNothing"), std::string::npos) << text;
+}
+
+// One hero with two levels and two stars (two phases a star), its weapon, a hero skill with its
+// evolution, an attribute skill, a compound of the two, player levels, the starting inventory and one
+// stage with its battle and monster. Put skips the row whose key the case leaves out.
+class World {
+public:
+    explicit World(std::string leaveOut) : m_LeaveOut(std::move(leaveOut)) {}
+
+    template <class T> World& Put(const std::string& key, int id, const testing::Cells& cells = {}) {
+        if (key != m_LeaveOut) tables.Add<T>(id, cells);
+        return *this;
+    }
+
+    void Build() {
+        // Every table is loaded, so a row that is left out is missing rather than unchecked.
+        tables.Empty<DRItem>();
+        tables.Empty<DRNewRoleBase>();
+        tables.Empty<DRNewWeaponBase>();
+        tables.Empty<DRStarSkillLib>();
+        tables.Empty<DRNewMaxSkillPPF>();
+        tables.Empty<DRBattleBase>();
+        tables.Empty<DRMonsterBase>();
+        tables.Empty<DRGameEffect>();
+        tables.Empty<DRChapterStage>();
+        for (int item : {1002, 1010, 2001, 10010, 10011})
+            Put<DRItem>("item " + std::to_string(item), item);
+        Put<DRNewRoleBase>("hero", 1001,
+                           {{"RoleFragment", "10010"},
+                            {"RoleLevel", "1,2"},
+                            {"RoleStar", "1,2"},
+                            {"NewRoleSkill", "4000"},
+                            {"RoleWeapon", "1001"}});
+        Put<DRNewRoleLevel>("role level 1", 100101,
+                            {{"RoleId", "1001"}, {"RoleLevel", "1"}, {"RoleLevelCost", "[1,2001,5]"}});
+        Put<DRNewRoleLevel>("role level 2", 100102, {{"RoleId", "1001"}, {"RoleLevel", "2"}});
+        Put<DRNewRoleStar>("role star 1/0", 100101,
+                           {{"RoleId", "1001"}, {"RoleStar", "1"}, {"RoleStarPhase", "0"}});
+        Put<DRNewRoleStar>("role star 1/1", 100102,
+                           {{"RoleId", "1001"}, {"RoleStar", "1"}, {"RoleStarPhase", "1"}});
+        Put<DRNewRoleStar>(
+            "role star 2/0", 100103,
+            {{"RoleId", "1001"}, {"RoleStar", "2"}, {"RoleStarPhase", "0"}, {"StarSkillID", "1"}});
+        Put<DRStarSkillLib>("star skill", 1, {{"TypeID", "1002"}, {"Data", "10,0.05,0.2"}});
+        Put<DRGameEffect>("effect", 1001);
+        Put<DRNewWeaponBase>("weapon", 1001,
+                             {{"WeaponLevel", "1,2"},
+                              {"WeaponStar", "1,2"},
+                              {"WeaponFragment", "10011"},
+                              {"SkillGroup", "501"}});
+        Put<DRNewWeaponLevel>("weapon level 1", 100101, {{"WeaponId", "1001"}, {"WeaponLevel", "1"}});
+        Put<DRNewWeaponLevel>("weapon level 2", 100102, {{"WeaponId", "1001"}, {"WeaponLevel", "2"}});
+        const std::vector<std::tuple<int, int, int>> steps = {{1, 0, 1}, {1, 1, 1}, {2, 0, 2}};
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const auto [star, phase, feature] = steps[i];
+            Put<DRNewWeaponStar>("weapon star " + std::to_string(star) + "/" + std::to_string(phase),
+                                 100101 + static_cast<int>(i),
+                                 {{"WeaponId", "1001"},
+                                  {"WeaponAssetId", "1001"},
+                                  {"WeaponStar", std::to_string(star)},
+                                  {"WeaponStarPhase", std::to_string(phase)},
+                                  {"SkillLevel", std::to_string(feature)}});
+        }
+        Put<DRNewWeaponFeature>("feature 1", 5011, {{"SkillGroup", "501"}, {"SkillLevel", "1"}});
+        Put<DRNewWeaponFeature>("feature 2", 5012, {{"SkillGroup", "501"}, {"SkillLevel", "2"}});
+        Put<DRNewSkillPPF>("skill 4000/1", 4000001,
+                           {{"SkillSignID", "4000"},
+                            {"SkillLevel", "1"},
+                            {"UseRoleID", "1001"},
+                            {"SkillEffectSourcesID", "1001"}});
+        Put<DRNewSkillPPF>("skill 4000/2", 4000002,
+                           {{"SkillSignID", "4000"},
+                            {"SkillLevel", "2"},
+                            {"IsMaxLevel", "True"},
+                            {"UnLockStageID", "1011"}});
+        Put<DRNewSkillPPF>("skill 4000/100", 4000100, {{"SkillSignID", "4000"}, {"SkillLevel", "100"}});
+        Put<DRNewMaxSkillPPF>("evolution", 40001, {{"SkillSignID", "4000"}, {"SkillSignName", "Max01"}});
+        Put<DRNewSkillWeightPPF>("weight 4000/2", 1, {{"SkillSignID", "4000"}, {"SkillLevel", "2"}});
+        Put<DRGlobalAttributeControlPPF>("attribute 2001/1", 2001001,
+                                         {{"SkillSignID", "2001"}, {"SkillLevel", "1"}});
+        Put<DRGlobalAttributeControlPPF>("attribute 2001/2", 2001002,
+                                         {{"SkillSignID", "2001"}, {"SkillLevel", "2"}, {"IsMax", "True"}});
+        Put<DRNewSkillWeightPPF>("weight 2001/2", 2, {{"SkillSignID", "2001"}, {"SkillLevel", "2"}});
+        Put<DRNewSkillPPF>("compound", 1050001,
+                           {{"SkillSignID", "1050"},
+                            {"SkillLevel", "1"},
+                            {"IsMaxLevel", "True"},
+                            {"CompoundID", "4000,2001"}});
+        Put<DRPlayerLevel>("player level 1", 1, {{"PlayerGrade", "1"}, {"PlayerEXP", "100"}});
+        Put<DRPlayerLevel>("player level 2", 2,
+                           {{"PlayerGrade", "2"}, {"PlayerReward", "[1,1002,10][2,1001,1]"}});
+        Put<DRGameBasic>("game basic", 10000, {{"InitialBackpPack", "[1,1002,200][1010,3][2,1001,1]"}});
+        Put<DRChapterStage>("stage", 1011,
+                            {{"BattleId", "1"}, {"MonsterInfo", "101"}, {"RewardCommon", "[1,1002,5]"}});
+        Put<DRBattleBase>("battle", 1,
+                          {{"NaturalRefreshLibNormal", "[101,10]"}, {"NaturalRefreshLibBoss", "101"}});
+        Put<DRMonsterBase>("monster", 101);
+    }
+
+    std::vector<ContentViolation> Check() const {
+        ContentCheck::Settings settings;
+        settings.roleMaxStarPhase = 2;
+        settings.weaponMaxStarPhase = 2;
+        return ContentCheck::Check(tables.component, settings);
+    }
+
+    testing::Tables tables;
+
+private:
+    std::string m_LeaveOut;
+};
+
+TEST(ContentCheck, SoundWorldPasses) {
+    World world("");
+    world.Build();
+    const auto violations = world.Check();
+    EXPECT_TRUE(violations.empty()) << Describe(violations);
+}
+
+TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
+    struct Case {
+        std::string leaveOut;
+        std::function<void(testing::Tables&)> extra;
+        std::string expected;
+    };
+    using T = testing::Tables;
+    const std::vector<Case> cases = {
+        // Hero and weapon levels and steps.
+        {"role level 2", nullptr, "NewRoleBase row 1001, RoleLevel: no NewRoleLevel row for level 2"},
+        {"role star 1/1", nullptr, "NewRoleBase row 1001, RoleStar: no NewRoleStar row for star 1 phase 1"},
+        {"weapon level 1", nullptr, "NewWeaponBase row 1001, WeaponLevel: no NewWeaponLevel row for level 1"},
+        {"weapon star 2/0", nullptr,
+         "NewWeaponBase row 1001, WeaponStar: no NewWeaponStar row for star 2 phase 0"},
+        {"feature 2", nullptr,
+         "NewWeaponStar row 100103, SkillLevel: no NewWeaponFeature row for skill group 501 level 2"},
+        {"",
+         [](T& t) {
+             t.Add<DRNewRoleLevel>(100199, {{"RoleId", "1001"}, {"RoleLevel", "2"}});
+         },
+         "NewRoleLevel row 100199, RoleLevel: hero 1001 has level 2 twice"},
+        {"",
+         [](T& t) {
+             t.Add<DRNewRoleStar>(100199, {{"RoleId", "1001"}, {"RoleStar", "1"}, {"RoleStarPhase", "2"}});
+         },
+         "NewRoleStar row 100199, RoleStarPhase: phase 2 lies outside 0 to ROLE_MAX_STAR_PHASE - 1 (1)"},
+        // Hero skills: levels, the top row, the evolution offer, evolutions, weights.
+        {"skill 4000/1", nullptr,
+         "NewSkillPPF row 4000002, SkillLevel: skill 4000 has no level 1 row (its levels run 1 to 2)"},
+        {"",
+         [](T& t) {
+             t.Add<DRNewSkillPPF>(4000003,
+                                  {{"SkillSignID", "4000"}, {"SkillLevel", "3"}, {"IsMaxLevel", "True"}});
+         },
+         "NewSkillPPF row 4000003, IsMaxLevel: skill 4000 has 2 top-level rows; it needs exactly one"},
+        {"skill 4000/2", nullptr, "NewSkillPPF row 4000001, IsMaxLevel: skill 4000 has 0 top-level rows"},
+        {"skill 4000/100", nullptr, "NewSkillPPF row 4000001, SkillLevel: skill 4000 has 0 level-100 rows"},
+        {"evolution", nullptr,
+         "NewSkillPPF row 4000001, SkillSignID: skill 4000 has 0 evolutions in NewMaxSkillPPF"},
+        {"",
+         [](T& t) {
+             for (int e = 2; e <= 4; ++e)
+                 t.Add<DRNewMaxSkillPPF>(40000 + e, {{"SkillSignID", "4000"}, {"SkillSignName", "Max"}});
+         },
+         "skill 4000 has 4 evolutions in NewMaxSkillPPF; it needs one to three"},
+        {"",
+         [](T& t) {
+             t.Add<DRNewMaxSkillPPF>(44441, {{"SkillSignID", "4444"}, {"SkillSignName", "Max01"}});
+         },
+         "NewMaxSkillPPF row 44441, SkillSignID: skill 4444 is not in the NewSkillPPF table"},
+        {"effect", nullptr,
+         "NewSkillPPF row 4000001, SkillEffectSourcesID: game effect 1001 is not in the GameEffect table"},
+        {"stage", nullptr,
+         "NewSkillPPF row 4000002, UnLockStageID: stage 1011 is not in the ChapterStage table"},
+        {"",
+         [](T& t) {
+             t.Add<DRStarSkillLib>(9, {{"TypeID", "1009"}, {"Data", "1,2,3,4"}});
+         },
+         "StarSkillLib row 9, Data: kind 1009 reads 5 parameters, the row has 4"},
+        {"",
+         [](T& t) {
+             t.Add<DRStarSkillLib>(9, {{"TypeID", "1010"}});
+         },
+         "StarSkillLib row 9, TypeID: 1010 is no kind of star passive"},
+        {"weight 4000/2", nullptr,
+         "NewSkillPPF row 4000002, SkillLevel: no NewSkillWeightPPF row weighs level 2 of skill 4000"},
+        // Attribute skills and compounds.
+        {"attribute 2001/1", nullptr,
+         "GlobalAttributeControlPPF row 2001002, SkillLevel: skill 2001 has no level 1 row"},
+        {"weight 2001/2", nullptr,
+         "GlobalAttributeControlPPF row 2001002, SkillLevel: no NewSkillWeightPPF row weighs level 2 of "
+         "skill 2001"},
+        {"",
+         [](T& t) {
+             t.Add<DRGlobalAttributeControlPPF>(
+                 4100001, {{"SkillSignID", "4100"}, {"SkillLevel", "1"}, {"IsMax", "True"}});
+         },
+         "GlobalAttributeControlPPF row 4100001, SkillSignID: attribute skill sign ids lie in 2000 to 3999, "
+         "not 4100"},
+        {"",
+         [](T& t) {
+             t.Add<DRNewSkillPPF>(1060001, {{"SkillSignID", "1060"},
+                                            {"SkillLevel", "1"},
+                                            {"IsMaxLevel", "True"},
+                                            {"CompoundID", "4000,2999"}});
+         },
+         "NewSkillPPF row 1060001, CompoundID: the component skill 2999 does not exist"},
+        // References between tables.
+        {"weapon", nullptr,
+         "NewRoleBase row 1001, RoleWeapon: weapon 1001 is not in the NewWeaponBase table"},
+        {"star skill", nullptr,
+         "NewRoleStar row 100103, StarSkillID: star skill 1 is not in the StarSkillLib table"},
+        {"item 2001", nullptr, "NewRoleLevel row 100101, RoleLevelCost: item 2001 is not in the Item table"},
+        {"item 10010", nullptr, "NewRoleBase row 1001, RoleFragment: item 10010 is not in the Item table"},
+        {"item 1010", nullptr, "Item row 1010: the currency item 1010 is missing"},
+        {"hero", nullptr, "NewSkillPPF row 4000001, UseRoleID: hero 1001 is not in the NewRoleBase table"},
+        {"game basic",
+         [](T& t) {
+             t.Add<DRGameBasic>(10000, {{"InitialBackpPack", "[1,1002,200][2,1009,1]"}});
+         },
+         "GameBasic row 10000, InitialBackpPack: hero 1009 is not in the NewRoleBase table"},
+        {"game basic",
+         [](T& t) {
+             t.Add<DRGameBasic>(10000, {{"InitialBackpPack", "[7,7]"}});
+         },
+         "GameBasic row 10000, InitialBackpPack: item 7 is not in the Item table"},
+        {"game basic", [](T& t) { t.Add<DRGameBasic>(10001); },
+         "GameBasic row 10000: the game-basics row is missing"},
+        {"player level 1", nullptr, "PlayerLevel row 2, PlayerGrade: levels rise from 1 without gaps"},
+        {"battle", nullptr, "ChapterStage row 1011, BattleId: battle 1 is not in the BattleBase table"},
+        {"monster", nullptr,
+         "BattleBase row 1, NaturalRefreshLibNormal: monster 101 is not in the MonsterBase table"},
+        {"monster", nullptr,
+         "BattleBase row 1, NaturalRefreshLibBoss: monster 101 is not in the MonsterBase table"},
+        {"monster", nullptr,
+         "ChapterStage row 1011, MonsterInfo: monster 101 is not in the MonsterBase table"},
+        {"item 1002", nullptr, "ChapterStage row 1011, RewardCommon: item 1002 is not in the Item table"},
+        {"",
+         [](T& t) {
+             t.Add<DRRecruitCard>(1, {{"RecruitCost", "1003"}});
+         },
+         "RecruitCard row 1, RecruitCost: item 1003 is not in the Item table"},
+        {"",
+         [](T& t) {
+             t.Add<DRTaskLib>(7, {{"TaskReward", "[1,1002,5][2,1009,1]"}});
+         },
+         "TaskLib row 7, TaskReward: hero 1009 is not in the NewRoleBase table"},
+    };
+    for (const Case& c : cases) {
+        World world(c.leaveOut);
+        world.Build();
+        if (c.extra) c.extra(world.tables);
+        const std::string text = Describe(world.Check());
+        EXPECT_NE(text.find(c.expected), std::string::npos) << "leaving out '" << c.leaveOut << "':\n"
+                                                            << text;
+    }
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,91 @@
+// The table compiler round-trips every shipped table: text -> binary -> rows gives the rows the text
+// form gives, the compiled content of the build is exactly what the compiler writes, and the game's
+// loader reads those bytes back unchanged.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/BinaryWriter.h"
+#include "framework/DataTableComponent.h"
+#include "game/data/DataRowRegistry.h"
+#include "game/data/DataTableException.h"
+#include "game/data/DataTableExtension.h"
+#include "game/data/TableCompiler.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(TableCompiler, EveryShippedTableRoundTrips) {
+    int tables = 0;
+    for (const auto& entry : DataRowRegistry::Default().Entries()) {
+        const std::string name = entry->rowName;
+        const fs::path source =
+            fs::path(GAME_SOURCE_CONTENT_DIR) / TableCompiler::DataTablesFolder / (name + ".txt");
+        const std::string text = ReadFile(source);
+        const std::vector<uint8_t> bytes = TableCompiler::Compile(name, text, source.string());
+
+        // The rows as the text form gives them.
+        fw::DataTableComponent scratch;
+        fw::DataTableBase* fromText = entry->createTable(scratch, "");
+        ASSERT_EQ(DataTableExtension::ParseText(*fromText, name, text), "") << name;
+        auto expected = nlohmann::ordered_json::array();
+        for (const DataRowBase* row : entry->rowsOf(*fromText))
+            expected.push_back(row->ToJson());
+
+        EXPECT_EQ(TableCompiler::Dump(name, bytes, name), expected) << name;
+
+        // Writing the loaded rows again gives the same bytes.
+        fw::DataTableBase* fromBytes = entry->createTable(scratch, "Again");
+        ASSERT_EQ(DataTableExtension::ParseBinary(*fromBytes, name, bytes), "") << name;
+        engine::BinaryWriter again;
+        for (const DataRowBase* row : entry->rowsOf(*fromBytes)) {
+            engine::BinaryWriter record;
+            row->WriteRow(record);
+            again.Write7BitEncodedInt(static_cast<int>(record.Size()));
+            again.WriteBytes(record.Bytes());
+        }
+        EXPECT_EQ(again.Bytes(), bytes) << name;
+
+        // The build's compiled content is the compiler's output.
+        const std::string built =
+            ReadFile(fs::path(GAME_CONTENT_DIR) / TableCompiler::DataTablesFolder / (name + ".bytes"));
+        EXPECT_EQ(std::vector<uint8_t>(built.begin(), built.end()), bytes) << name;
+        ++tables;
+    }
+    EXPECT_GT(tables, 0);
+}
+
+TEST(TableCompiler, DumpNamesEveryColumn) {
+    const std::string text = "#\theader\n\t1001\tmenu\tMenu01\t0.1\n";
+    const auto rows =
+        TableCompiler::Dump("Music", TableCompiler::Compile("Music", text, "Music.txt"), "Music.bytes");
+    EXPECT_EQ(TableCompiler::DumpText(rows), "[\n{\"Id\":1001,\"AssetName\":\"Menu01\",\"Volume\":0.1}\n]\n");
+}
+
+TEST(TableCompiler, BadSourcesAreRefusedNamingFileAndLine) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"Music", "\t1\t\ta\t0.5\n\t1\t\tb\t0.5\n", "Music.txt: Data table 'Music' line 2: "},
+        {"Music", "\t1\t\ta\tloud\n", "column 'Volume' (cell 4): 'loud' is not a float"},
+        {"Nothing", "", "Can not get data row type with class name 'GameMain.DRNothing'."},
+        {"A_B_C", "", "Data table name 'A_B_C' is invalid."},
+    };
+    for (const auto& [table, text, expected] : cases) {
+        try {
+            TableCompiler::Compile(table, text, table + ".txt");
+            ADD_FAILURE() << "accepted " << table;
+        } catch (const DataTableException& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "UIKitTestSupport.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "uikit/GComponent.h"
+#include "uikit/UIPanel.h"
+
+using uikittest::StageHarness;
+using uikittest::WindowPackage;
+
+namespace {
+
+uikit::UIPanel& MakePanel(StageHarness& h, const char* name, int order) {
+    engine::GameObject& obj = h.engine.GetWorld().CreateObject(name);
+    auto& panel = obj.AddComponent<uikit::UIPanel>();
+    panel.SetSource("Ui_Test", "Window");
+    panel.SetSortingOrder(order, true);
+    return panel;
+}
+
+} // namespace
+
+TEST(UILookup, AMissReportsTheFullPathAndFailsUnderStrictLookup) {
+    StageHarness h;
+    h.Add(WindowPackage);
+    auto built = h.stage.Packages().CreateObject("Ui_Test", "Window");
+    uikit::GComponent* root = built->AsCom();
+
+    EXPECT_EQ(root->ChildByPath("frame.nothing"), nullptr);
+    EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning, "Window.frame.nothing"));
+    EXPECT_EQ(root->FindByPath("frame.other"), nullptr); // quiet
+    ASSERT_EQ(h.stage.LookupMisses().size(), 1u);
+
+    h.stage.SetStrictLookup(true);
+    EXPECT_THROW(root->Child("gone"), uikit::LookupError);
+    EXPECT_THROW(root->GetTransition("Missing"), uikit::LookupError);
+    EXPECT_NO_THROW(root->FindChild("gone"));
+}
+
+TEST(UIStage, ClickRunsTheListenersOfTheTopmostShownPanel) {
+    StageHarness h;
+    h.Add(WindowPackage);
+    uikit::UIPanel& low = MakePanel(h, "Low", 100);
+    uikit::UIPanel& high = MakePanel(h, "High", 2100);
+    int lowClicks = 0, highClicks = 0;
+    low.Root()->ChildByPath("frame.btnClose")->AddClick([&] { ++lowClicks; });
+    high.Root()->ChildByPath("frame.btnClose")->AddClick([&] { ++highClicks; });
+
+    EXPECT_TRUE(h.stage.Click("ui:Ui_Test/Window.frame.btnClose"));
+    EXPECT_EQ(highClicks, 1);
+    EXPECT_EQ(lowClicks, 0);
+
+    high.GetGameObject().SetActive(false); // a closed form is not clickable
+    EXPECT_TRUE(h.stage.Click("Window.frame.btnClose"));
+    EXPECT_EQ(lowClicks, 1);
+
+    low.Root()->ChildByPath("frame")->SetVisible(false);
+    EXPECT_FALSE(h.stage.Click("Window.frame.btnClose"));
+    EXPECT_FALSE(h.stage.Click("Window.frame.missing"));
+    EXPECT_FALSE(h.stage.Click("Other.btn"));
+    EXPECT_EQ(lowClicks, 1);
+}
+
+TEST(UIPanelTest, APanelWhosePackageIsMissingLogsAndGivesAnEmptyRoot) {
+    StageHarness h;
+    engine::GameObject& obj = h.engine.GetWorld().CreateObject("Form");
+    auto& panel = obj.AddComponent<uikit::UIPanel>();
+    panel.SetSource("Ui_Absent", "Thing");
+    ASSERT_NE(panel.Root(), nullptr);
+    EXPECT_EQ(panel.Root()->ChildCount(), 0);
+    EXPECT_TRUE(h.log.Contains(engine::LogLevel::Error, "Ui_Absent"));
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UIKitTestSupport.h"
+#include "uikit/Button.h"
+#include "uikit/GComponent.h"
+#include "uikit/ListView.h"
+#include "uikit/TextField.h"
+
+using uikittest::StageHarness;
+using uikittest::WindowPackage;
+
+TEST(UIPackage, BuildsTheTreeWithChildrenFromOtherItemsReachableByDottedPath) {
+    StageHarness h;
+    h.Add(WindowPackage);
+    auto built = h.stage.Packages().CreateObject("Ui_Test", "Window");
+    ASSERT_NE(built, nullptr);
+    uikit::GComponent* root = built->AsCom();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Width(), 800.f);
+    EXPECT_EQ(root->ChildCount(), 4);
+    auto* title = dynamic_cast<uikit::TextField*>(root->ChildByPath("frame.title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->PlainText(), "Hi");
+    auto* close = dynamic_cast<uikit::Button*>(root->ChildByPath("frame.btnClose"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->Title(), "X");
+    EXPECT_EQ(root->Child("frame")->X(), 10.f);
+    EXPECT_EQ(close->Path(), "Window.frame.btnClose");
+    EXPECT_TRUE(h.stage.LookupMisses().empty());
+}
+
+TEST(UIPackage, ItemUrlsResolveInBothForms) {
+    StageHarness h;
+    h.Add(WindowPackage);
+    auto& packages = h.stage.Packages();
+    EXPECT_EQ(packages.ItemUrl("Ui_Test", "Frame"), "ui://pk01f1");
+    EXPECT_EQ(packages.ItemUrl("Ui_Test", "Nope"), "");
+    EXPECT_EQ(packages.ItemByUrl("ui://pk01f1"), packages.ItemByUrl("ui://Ui_Test/Frame"));
+    EXPECT_NE(packages.ItemByUrl("ui://pk01c1"), nullptr);
+    EXPECT_EQ(packages.ItemByUrl("ui://Ui_Test/Missing"), nullptr);
+}
+
+TEST(UIPackage, AddingAPackageTwiceKeepsTheFirst) {
+    StageHarness h;
+    uikit::Package& first = h.Add(WindowPackage, "a_fui.bytes");
+    uikit::Package& second = h.Add(WindowPackage, "b_fui.bytes");
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(h.stage.Packages().Count(), 1);
+    EXPECT_EQ(first.SourceName(), "a_fui.bytes");
+}
+
+TEST(UIPackage, MalformedDescriptorsAreRefusedNamingTheFileAndTheFault) {
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const std::vector<Case> cases = {
+        {R"({"format":"uipkg/1","name":"P","items":[)", "at byte"},
+        {R"({"format":"uipkg/2","name":"P","items":[]})", "'format'"},
+        {R"({"format":"uipkg/1","items":[]})", "'name'"},
+        {R"({"format":"uipkg/1","name":"P","items":{}})", "'items'"},
+        {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"component",
+            "children":[{"name":"a","type":"image"},{"name":"b","type":"widget"}]}]})",
+         "items[0].children[1]: unknown type 'widget'"},
+        {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"component",
+            "controllers":[{"name":"c","pages":"one"}]}]})",
+         "items[0].controllers[0]"},
+        {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"image"},{"name":"A","type":"image"}]})",
+         "items[1]: item name 'A' is used twice"},
+        {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"component",
+            "transitions":[{"name":"t","tracks":[{"prop":"alpha","ease":"Wobbly"}]}]}]})",
+         "items[0].transitions[0].tracks[0]"},
+    };
+    for (const Case& c : cases) {
+        StageHarness h;
+        try {
+            h.Add(c.text, "Assets/GameMain/UI/FGUI/P/P_fui.bytes");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const uikit::DescriptorError& e) {
+            std::string message = e.what();
+            EXPECT_NE(message.find("Assets/GameMain/UI/FGUI/P/P_fui.bytes"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.where), std::string::npos) << message;
+        }
+        EXPECT_EQ(h.stage.Packages().Count(), 0);
+    }
+}
+
+TEST(UIPackage, ControllerPagesSwitchVisibilityAndPositionThenNotify) {
+    StageHarness h;
+    h.Add(WindowPackage);
+    auto built = h.stage.Packages().CreateObject("Ui_Test", "Window");
+    uikit::GComponent* root = built->AsCom();
+    uikit::Controller* mode = root->GetController("mode");
+    ASSERT_NE(mode, nullptr);
+    uikit::GObject* extra = root->Child("extra");
+    EXPECT_FALSE(extra->IsShown());
+    std::vector<std::string> seen;
+    mode->OnChanged([&](uikit::Controller& c) { seen.push_back(c.SelectedPage()); });
+    mode->SetSelectedPage("two");
+    EXPECT_TRUE(extra->IsShown());
+    EXPECT_EQ(extra->X(), 5.f);
+    EXPECT_EQ(extra->Y(), 6.f);
+    mode->SetSelectedIndex(7); // no such page: unchanged
+    EXPECT_EQ(mode->SelectedIndex(), 1);
+    mode->SetSelectedIndex(0);
+    EXPECT_FALSE(extra->IsShown());
+    EXPECT_EQ(seen, (std::vector<std::string>{"two", "one"}));
+}
+
+TEST(UIPackage, ListItemsAreReusedAndRenderedInIndexOrder) {
+    StageHarness h;
+    h.Add(WindowPackage);
+    auto built = h.stage.Packages().CreateObject("Ui_Test", "Window");
+    auto* list = dynamic_cast<uikit::ListView*>(built->AsCom()->Child("list"));
+    ASSERT_NE(list, nullptr);
+    std::vector<int> rendered;
+    list->SetItemRenderer([&](int index, uikit::GObject* item) {
+        rendered.push_back(index);
+        auto* count = dynamic_cast<uikit::TextField*>(item->AsCom()->Child("count"));
+        count->SetText(std::to_string(index));
+    });
+    list->SetItemCount(3);
+    uikit::GObject* first = list->ChildAt(0);
+    list->SetItemCount(1);
+    list->SetItemCount(2);
+    EXPECT_EQ(list->ItemCount(), 2);
+    EXPECT_EQ(list->ChildAt(0), first);
+    EXPECT_EQ(rendered, (std::vector<int>{0, 1, 2, 0, 0, 1}));
+}

@@ -1,0 +1,29 @@
+// contentcheck: checks the compiled content of a build.
+//   contentcheck <contentDir>
+// Prints one line per violation (table, row, column and what is wrong) and exits with 1 when there is
+// any, 0 when the content is sound, 2 on a usage error.
+#include <exception>
+#include <iostream>
+
+#include "game/data/heroes/ContentCheck.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: contentcheck <contentDir>\n";
+        return 2;
+    }
+    try {
+        const auto violations = game::ContentCheck::CheckContent(argv[1]);
+        for (const auto& v : violations)
+            std::cerr << "contentcheck: " << v.ToString() << "\n";
+        if (!violations.empty()) {
+            std::cerr << "contentcheck: " << violations.size() << " problem(s) in " << argv[1] << "\n";
+            return 1;
+        }
+        std::cout << "contentcheck: the content in " << argv[1] << " is sound\n";
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "contentcheck: " << e.what() << "\n";
+        return 1;
+    }
+}
