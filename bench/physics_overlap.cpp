@@ -29,7 +29,8 @@ struct Field {
             go.GetTransform().SetPosition({pos(rng), 0.f, pos(rng)});
             go.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
         }
-        for (int i = 0; i < 256; ++i) probes.push_back({pos(rng), 0.f, pos(rng)});
+        for (int i = 0; i < 256; ++i)
+            probes.push_back({pos(rng), 0.f, pos(rng)});
     }
 };
 
@@ -48,10 +49,32 @@ void Query(benchmark::State& state, bool grid) {
     state.counters["colliders"] = physics.ColliderCount();
 }
 
-void BM_SphereQueryGrid(benchmark::State& state) { Query(state, true); }
-void BM_SphereQueryFullScan(benchmark::State& state) { Query(state, false); }
+void BM_SphereQueryGrid(benchmark::State& state) {
+    Query(state, true);
+}
+void BM_SphereQueryFullScan(benchmark::State& state) {
+    Query(state, false);
+}
+
+// What the grid costs to bring up to date, once per frame phase that queries, with every collider
+// moved a little since the last time.
+void BM_GridSyncAfterSmallMoves(benchmark::State& state) {
+    Field field;
+    auto& physics = engine::Physics::Of(*field.engine);
+    std::vector<engine::Transform*> moving;
+    for (auto* c : field.engine->GetWorld().FindAll<engine::SphereCollider>())
+        moving.push_back(&c->GetTransform());
+    float step = 0.01f;
+    for (auto _ : state) {
+        for (auto* t : moving)
+            t->Translate({step, 0.f, 0.f}, engine::Space::World);
+        step = -step;
+        physics.SyncTransforms();
+    }
+}
 
 } // namespace
 
 BENCHMARK(BM_SphereQueryGrid);
 BENCHMARK(BM_SphereQueryFullScan);
+BENCHMARK(BM_GridSyncAfterSmallMoves);

@@ -13,6 +13,7 @@
 #include "engine/App.h"
 #include "engine/AssetDatabase.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/CurlHttpClient.h"
 #include "engine/DeviceInfo.h"
 #include "engine/Engine.h"
 #include "engine/FakeHttpClient.h"
@@ -150,7 +151,14 @@ int Game::Run() {
     engine::DeviceInfo device(environment);
     engine::Screen screen(environment.screenWidth, environment.screenHeight, environment.dpi);
     engine::App application(environment, o.contentDir, o.dataDir);
-    engine::FakeHttpClient http;
+    // Real HTTP only when the install settings ask for the network (web time or the reporting API);
+    // the shipped settings keep both off, so a normal run never leaves the machine.
+    const game::LaunchSettings& installed = game::LaunchSettings::Installed();
+    const bool useNetwork = installed.TimeStamp.IsUseWebTime || installed.SDK.IsEnableAPI;
+    engine::FakeHttpClient fakeHttp;
+    std::unique_ptr<engine::CurlHttpClient> curlHttp;
+    if (useNetwork) curlHttp = std::make_unique<engine::CurlHttpClient>();
+    engine::IHttpClient& http = curlHttp ? static_cast<engine::IHttpClient&>(*curlHttp) : fakeHttp;
     engine::PlatformMessageQueue messages;
     engine::FakePublisherPlatform bridge(&messages);
 
@@ -181,7 +189,10 @@ int Game::Run() {
     messages.Attach(engine);
     tween::TweenManager tweens;
     tweens.Attach(engine);
-    http.Attach(engine);
+    if (curlHttp)
+        curlHttp->Attach(engine);
+    else
+        fakeHttp.Attach(engine);
     bridge.Attach(engine);
 
     fw::ClassRegistry<fw::ProcedureBase> procedures;

@@ -60,6 +60,11 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+// Never null: with a null body libcurl would read the request body from standard input.
+const char* Body(const HttpRequest& request) {
+    return request.body.empty() ? "" : reinterpret_cast<const char*>(request.body.data());
+}
+
 } // namespace
 
 CurlHttpClient::CurlHttpClient() : m_Self(std::make_shared<CurlHttpClient*>(this)) {
@@ -118,13 +123,13 @@ RequestId CurlHttpClient::Send(HttpRequest request) {
     } else if (t.request.method == "POST") {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request.body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.request.body.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, Body(t.request));
     } else {
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, t.request.method.c_str());
         if (!t.request.body.empty()) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                              static_cast<curl_off_t>(t.request.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.request.body.data());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, Body(t.request));
         }
     }
     for (const auto& [name, value] : t.request.headers)

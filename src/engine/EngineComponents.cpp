@@ -3,6 +3,8 @@
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/TouchJoystick.h"
+#include "engine/animation/AnimationComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -17,6 +19,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<ui::Label>("Label");
     registry.Register<ui::Group>("Group");
     TouchJoystick::Register(registry);
+    RegisterPhysicsComponents(registry);
+    RegisterAnimationComponents(registry);
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Guard.h"
 #include "framework/FrameworkEntry.h"
+#include "framework/resource/ResourceUpdater.h"
 
 namespace fw {
 
@@ -240,9 +241,11 @@ void ResourceComponent::FrameworkUpdate(float elapse, float realElapse) {
     }
     for (Pending& load : due)
         Complete(load);
+    if (m_Updater) m_Updater->Update();
 }
 
 void ResourceComponent::FrameworkShutdown() {
+    if (m_Updater) m_Updater->Cancel();
     m_Pending.clear();
     m_InitCallbacks.clear();
     m_Cache.clear();

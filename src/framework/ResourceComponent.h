@@ -31,6 +31,8 @@ namespace fw {
 
 enum class ResourceMode { Unspecified = 0, Package = 1, Updatable = 2, UpdatableWhilePlaying = 3 };
 
+class ResourceUpdater;
+
 class ResourceComponent : public FrameworkComponent {
 public:
     using LoadId = uint64_t;
@@ -81,6 +83,11 @@ public:
     void ClearTestSwitches() { m_Switches.clear(); }
     // Every load asked for, in request order.
     const std::vector<LoadRecord>& LoadRecords() const { return m_Records; }
+
+    // The updatable mode's updater (resource/ResourceUpdater.h), made on first use with the engine's HTTP
+    // client, the read-write folder "{data}/resources", the content root and the event pool; it moves on
+    // in this component's loader step.
+    ResourceUpdater& Updater();
 
     // Where files are read; by default the asset database of the running engine.
     void SetAssetDatabase(engine::AssetDatabase* assets) { m_Assets = assets; }
@@ -137,6 +144,7 @@ private:
     std::map<std::string, Cached, std::less<>> m_Cache;
     int m_UnloadUnusedCount = 0;
     engine::AssetDatabase* m_Assets = nullptr;
+    std::shared_ptr<ResourceUpdater> m_Updater;
 };
 
 } // namespace fw

@@ -48,7 +48,8 @@ void UIComponent::Load(const nlohmann::json& fields) {
         for (size_t i = 0; i < groups->size(); ++i) {
             const auto& g = (*groups)[i];
             std::string at = "UIComponent.groups[" + std::to_string(i) + "]";
-            if (!g.is_object() || !g.contains("name") || !g["name"].is_string() || g["name"].get<std::string>().empty())
+            if (!g.is_object() || !g.contains("name") || !g["name"].is_string() ||
+                g["name"].get<std::string>().empty())
                 throw std::runtime_error(at + " needs a non-empty 'name'");
             if (g.contains("depth") && !g["depth"].is_number_integer())
                 throw std::runtime_error(at + ".depth must be a whole number");
@@ -58,7 +59,8 @@ void UIComponent::Load(const nlohmann::json& fields) {
     auto str = [&](const char* key) {
         auto it = fields.find(key);
         if (it == fields.end()) return std::string();
-        if (!it->is_string()) throw std::runtime_error(std::string("UIComponent.") + key + " must be a string");
+        if (!it->is_string())
+            throw std::runtime_error(std::string("UIComponent.") + key + " must be a string");
         return it->get<std::string>();
     };
     m_FormHelperName = str("formHelper");
@@ -91,8 +93,8 @@ void UIComponent::EnsureSetup() {
         m_FormHelper = static_cast<UIFormHelperBase*>(&helperObject.Attach(std::move(made), nullptr));
     } else {
         if (!m_FormHelperName.empty())
-            engine::Logger::Write(engine::LogLevel::Error,
-                                  "UI form helper '" + m_FormHelperName + "' is not a registered form helper.");
+            engine::Logger::Write(engine::LogLevel::Error, "UI form helper '" + m_FormHelperName +
+                                                               "' is not a registered form helper.");
         m_FormHelper = &helperObject.AddComponent<DefaultUIFormHelper>();
     }
     for (const auto& [name, depth] : m_AuthoredGroups)
@@ -123,7 +125,9 @@ bool UIComponent::AddUIGroup(const std::string& name, int depth) {
     return true;
 }
 
-bool UIComponent::HasUIGroup(std::string_view name) { return GetUIGroup(name) != nullptr; }
+bool UIComponent::HasUIGroup(std::string_view name) {
+    return GetUIGroup(name) != nullptr;
+}
 
 UIGroup* UIComponent::GetUIGroup(std::string_view name) {
     EnsureSetup();
@@ -158,11 +162,13 @@ int UIComponent::OpenUIForm(const std::string& assetName, const std::string& gro
 }
 
 bool UIComponent::IsLoadingUIForm(int serialId) const {
-    return std::any_of(m_Pending.begin(), m_Pending.end(), [&](const Pending& p) { return p.serial == serialId; });
+    return std::any_of(m_Pending.begin(), m_Pending.end(),
+                       [&](const Pending& p) { return p.serial == serialId; });
 }
 
 bool UIComponent::IsLoadingUIForm(std::string_view assetName) const {
-    return std::any_of(m_Pending.begin(), m_Pending.end(), [&](const Pending& p) { return p.asset == assetName; });
+    return std::any_of(m_Pending.begin(), m_Pending.end(),
+                       [&](const Pending& p) { return p.asset == assetName; });
 }
 
 std::vector<UIForm*> UIComponent::GetAllLoadedUIForms() const {
@@ -192,18 +198,24 @@ std::vector<UIForm*> UIComponent::GetUIForms(std::string_view assetName) const {
     return out;
 }
 
-bool UIComponent::HasUIForm(int serialId) const { return GetUIForm(serialId) != nullptr; }
+bool UIComponent::HasUIForm(int serialId) const {
+    return GetUIForm(serialId) != nullptr;
+}
 
-bool UIComponent::HasUIForm(std::string_view assetName) const { return GetUIForm(assetName) != nullptr; }
+bool UIComponent::HasUIForm(std::string_view assetName) const {
+    return GetUIForm(assetName) != nullptr;
+}
 
 int UIComponent::PooledInstanceCount(std::string_view assetName) const {
     auto it = m_Pool.find(assetName);
     if (it == m_Pool.end()) return 0;
-    return static_cast<int>(std::count_if(it->second.begin(), it->second.end(), [](const auto& r) { return bool(r); }));
+    return static_cast<int>(
+        std::count_if(it->second.begin(), it->second.end(), [](const auto& r) { return bool(r); }));
 }
 
 void UIComponent::CloseUIForm(int serialId, const std::any& userData) {
-    auto it = std::find_if(m_Pending.begin(), m_Pending.end(), [&](const Pending& p) { return p.serial == serialId; });
+    auto it = std::find_if(m_Pending.begin(), m_Pending.end(),
+                           [&](const Pending& p) { return p.serial == serialId; });
     if (it != m_Pending.end()) {
         m_Pending.erase(it);
         return;
@@ -229,7 +241,9 @@ void UIComponent::CloseAllLoadedUIForms(const std::any& userData) {
         if (GetUIForm(f->SerialId()) == f) CloseUIForm(f, userData);
 }
 
-void UIComponent::CloseAllLoadingUIForms() { m_Pending.clear(); }
+void UIComponent::CloseAllLoadingUIForms() {
+    m_Pending.clear();
+}
 
 void UIComponent::RefocusUIForm(UIForm* form, const std::any& userData) {
     if (form == nullptr || form->GetUIGroup() == nullptr) throw FrameworkError("UI form is invalid.");
@@ -291,7 +305,8 @@ void UIComponent::RunLoads() {
     for (const Pending& p : m_Pending)
         if (p.dueAt != 0 && p.dueAt <= m_Ticks) due.push_back(p.serial);
     for (int serial : due) {
-        auto it = std::find_if(m_Pending.begin(), m_Pending.end(), [&](const Pending& p) { return p.serial == serial; });
+        auto it = std::find_if(m_Pending.begin(), m_Pending.end(),
+                               [&](const Pending& p) { return p.serial == serial; });
         if (it == m_Pending.end()) continue; // closed while loading
         Pending load = std::move(*it);
         m_Pending.erase(it);
@@ -353,7 +368,8 @@ void UIComponent::FrameworkUpdate(float elapse, float realElapse) {
     std::vector<UIGroup*> groups;
     for (const auto& g : m_Groups)
         groups.push_back(g.get());
-    std::stable_sort(groups.begin(), groups.end(), [](const UIGroup* a, const UIGroup* b) { return a->Depth() < b->Depth(); });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const UIGroup* a, const UIGroup* b) { return a->Depth() < b->Depth(); });
     for (UIGroup* g : groups) {
         for (UIForm* f : g->Forms()) {
             if (!g->HasUIForm(f)) continue; // closed by an earlier update

@@ -34,7 +34,8 @@ class UIGroupHelperBase;
 class UIComponent : public FrameworkComponent {
 public:
     // Reads a form asset: the asset, or null with the error set (the path and what is wrong).
-    using AssetSource = std::function<std::shared_ptr<const Asset>(const std::string& assetName, std::string& error)>;
+    using AssetSource =
+        std::function<std::shared_ptr<const Asset>(const std::string& assetName, std::string& error)>;
 
     UIComponent();
     ~UIComponent() override;

@@ -40,6 +40,8 @@ void Controller::SetSelectedPage(std::string_view page) {
                                                          " has no page '" + std::string(page) + "'");
 }
 
-void Controller::Apply() { m_Owner.ApplyController(*this); }
+void Controller::Apply() {
+    m_Owner.ApplyController(*this);
+}
 
 } // namespace uikit

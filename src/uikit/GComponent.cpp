@@ -76,7 +76,9 @@ void GComponent::SetIndexOf(GObject* child, int index) {
     m_Children.insert(m_Children.begin() + index, std::move(keep));
 }
 
-GObject& GComponent::Add(std::shared_ptr<GObject> child) { return Insert(std::move(child), ChildCount()); }
+GObject& GComponent::Add(std::shared_ptr<GObject> child) {
+    return Insert(std::move(child), ChildCount());
+}
 
 GObject& GComponent::Insert(std::shared_ptr<GObject> child, int index) {
     if (child->m_Parent != nullptr) child->m_Parent->RemoveChild(child.get());

@@ -25,6 +25,10 @@ public:
     // ---- Children ----
     int ChildCount() const { return static_cast<int>(m_Children.size()); }
     GObject* ChildAt(int index) const;
+    // Null quietly when out of range.
+    GObject* FindChildAt(int index) const {
+        return index >= 0 && index < ChildCount() ? m_Children[static_cast<size_t>(index)].get() : nullptr;
+    }
     GObject* Child(std::string_view name) const;
     GObject* ChildByPath(std::string_view path) const;
     GObject* FindChild(std::string_view name) const;

@@ -27,8 +27,9 @@ GObject::ListenerId GObject::AddClick(Callback fn) {
 }
 
 void GObject::RemoveClick(ListenerId id) {
-    m_Clicks.erase(std::remove_if(m_Clicks.begin(), m_Clicks.end(), [id](const Listener& l) { return l.id == id; }),
-                   m_Clicks.end());
+    m_Clicks.erase(
+        std::remove_if(m_Clicks.begin(), m_Clicks.end(), [id](const Listener& l) { return l.id == id; }),
+        m_Clicks.end());
 }
 
 void GObject::SetClick(Callback fn) {

@@ -92,7 +92,7 @@ public:
     // ---- Page rules (gears), set by the package builder ----
     struct PageRule {
         std::string controller;
-        std::set<int> visiblePages; // empty: no visibility rule
+        std::set<int> visiblePages;                                     // empty: no visibility rule
         std::vector<std::pair<int, std::pair<float, float>>> positions; // page -> xy
     };
     void SetPageRule(PageRule rule) { m_PageRule = std::move(rule); }
@@ -116,7 +116,8 @@ private:
     std::string m_Id;
     std::string m_ResourceUrl;
     GComponent* m_Parent = nullptr;
-    float m_X = 0, m_Y = 0, m_Width = 0, m_Height = 0, m_ScaleX = 1, m_ScaleY = 1, m_Rotation = 0, m_Alpha = 1;
+    float m_X = 0, m_Y = 0, m_Width = 0, m_Height = 0, m_ScaleX = 1, m_ScaleY = 1, m_Rotation = 0,
+          m_Alpha = 1;
     bool m_Visible = true, m_GearHidden = false, m_Touchable = true, m_Grayed = false, m_Enabled = true;
     int m_SortingOrder = 0;
     std::any m_Data;

@@ -14,9 +14,11 @@ std::shared_ptr<GObject> ListView::Take(const std::string& url) {
         }
     }
     Stage* stage = Stage::Current();
-    std::shared_ptr<GObject> made = stage != nullptr ? stage->Packages().CreateObjectFromUrl(url, false) : nullptr;
+    std::shared_ptr<GObject> made =
+        stage != nullptr ? stage->Packages().CreateObjectFromUrl(url, false) : nullptr;
     if (!made) {
-        engine::Logger::Write(engine::LogLevel::Warning, "list " + Path() + " cannot build item '" + url + "'");
+        engine::Logger::Write(engine::LogLevel::Warning,
+                              "list " + Path() + " cannot build item '" + url + "'");
         made = std::make_shared<GComponent>();
         made->SetResourceUrl(url);
     }

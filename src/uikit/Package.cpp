@@ -20,9 +20,9 @@ namespace {
 using Json = nlohmann::json;
 
 const std::set<std::string>& KnownTypes() {
-    static const std::set<std::string> types{"component", "image",    "text",  "richtext", "input",
-                                             "button",    "loader",   "modelloader", "graph", "list",
-                                             "progress",  "slider",   "combo"};
+    static const std::set<std::string> types{"component", "image",  "text",        "richtext", "input",
+                                             "button",    "loader", "modelloader", "graph",    "list",
+                                             "progress",  "slider", "combo"};
     return types;
 }
 
@@ -30,16 +30,19 @@ const std::set<std::string>& KnownTypes() {
     throw DescriptorError(source + ": " + (where.empty() ? "" : where + ": ") + what);
 }
 
-std::string RequireString(const Json& node, const char* key, const std::string& source, const std::string& where) {
+std::string RequireString(const Json& node, const char* key, const std::string& source,
+                          const std::string& where) {
     auto it = node.find(key);
-    if (it == node.end() || !it->is_string()) Fail(source, where, std::string("member '") + key + "' must be a string");
+    if (it == node.end() || !it->is_string())
+        Fail(source, where, std::string("member '") + key + "' must be a string");
     return it->get<std::string>();
 }
 
 void CheckOptional(const Json& node, const char* key, bool (Json::*is)() const, const char* kind,
                    const std::string& source, const std::string& where) {
     auto it = node.find(key);
-    if (it != node.end() && !((*it).*is)()) Fail(source, where, std::string("member '") + key + "' must be " + kind);
+    if (it != node.end() && !((*it).*is)())
+        Fail(source, where, std::string("member '") + key + "' must be " + kind);
 }
 
 void CheckPair(const Json& node, const char* key, const std::string& source, const std::string& where) {
@@ -77,7 +80,8 @@ void CheckChild(const Json& node, const std::string& source, const std::string& 
     if (auto it = node.find("onPages"); it != node.end()) {
         if (!it->is_object()) Fail(source, where, "member 'onPages' must be an object");
         RequireString(*it, "controller", source, where + ".onPages");
-        CheckOptional(*it, "visible", &Json::is_array, "an array of page indexes", source, where + ".onPages");
+        CheckOptional(*it, "visible", &Json::is_array, "an array of page indexes", source,
+                      where + ".onPages");
     }
     CheckChildren(node, source, where, depth);
 }
@@ -174,7 +178,8 @@ nlohmann::json PackageRegistry::Parse(std::string_view descText, const std::stri
     try {
         j = Json::parse(descText.begin(), descText.end());
     } catch (const Json::parse_error& e) {
-        throw DescriptorError(sourceName + ": invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+        throw DescriptorError(sourceName + ": invalid JSON at byte " + std::to_string(e.byte) + ": " +
+                              e.what());
     }
     if (!j.is_object()) Fail(sourceName, "", "the descriptor must be a JSON object");
     if (Str(j, "format") != "uipkg/1") Fail(sourceName, "", "member 'format' must be \"uipkg/1\"");
@@ -189,15 +194,18 @@ nlohmann::json PackageRegistry::Parse(std::string_view descText, const std::stri
         std::string where = "items[" + std::to_string(i) + "]";
         CheckItem((*items)[i], sourceName, where);
         if (!names.insert((*items)[i]["name"].get<std::string>()).second)
-            Fail(sourceName, where, "item name '" + (*items)[i]["name"].get<std::string>() + "' is used twice");
+            Fail(sourceName, where,
+                 "item name '" + (*items)[i]["name"].get<std::string>() + "' is used twice");
     }
     return j;
 }
 
-void PackageRegistry::Validate(std::string_view descText, const std::string& sourceName) { Parse(descText, sourceName); }
+void PackageRegistry::Validate(std::string_view descText, const std::string& sourceName) {
+    Parse(descText, sourceName);
+}
 
-Package& PackageRegistry::AddPackage(std::string_view descText, std::string assetPrefix, ResourceLoader loader,
-                                     const std::string& sourceName) {
+Package& PackageRegistry::AddPackage(std::string_view descText, std::string assetPrefix,
+                                     ResourceLoader loader, const std::string& sourceName) {
     Json j = Parse(descText, sourceName);
     std::string name = j["name"].get<std::string>();
     auto items = j.find("items");
@@ -248,7 +256,8 @@ Package* PackageRegistry::ById(std::string_view id) const {
 }
 
 bool PackageRegistry::Remove(std::string_view name) {
-    auto it = std::find_if(m_Packages.begin(), m_Packages.end(), [&](const auto& p) { return p->m_Name == name; });
+    auto it =
+        std::find_if(m_Packages.begin(), m_Packages.end(), [&](const auto& p) { return p->m_Name == name; });
     if (it == m_Packages.end()) return false;
     m_Packages.erase(it);
     return true;
@@ -275,12 +284,13 @@ PackageItem* PackageRegistry::ItemByUrl(std::string_view url) const {
     return nullptr;
 }
 
-std::shared_ptr<GObject> PackageRegistry::CreateObject(std::string_view package, std::string_view item) const {
+std::shared_ptr<GObject> PackageRegistry::CreateObject(std::string_view package,
+                                                       std::string_view item) const {
     Package* pkg = ByName(package);
     PackageItem* it = pkg != nullptr ? pkg->ItemByName(item) : nullptr;
     if (it == nullptr) {
-        engine::Logger::Write(engine::LogLevel::Warning, "UI item not found: ui://" + std::string(package) + "/" +
-                                                             std::string(item));
+        engine::Logger::Write(engine::LogLevel::Warning,
+                              "UI item not found: ui://" + std::string(package) + "/" + std::string(item));
         return nullptr;
     }
     return Build(*it, 0);
@@ -289,7 +299,8 @@ std::shared_ptr<GObject> PackageRegistry::CreateObject(std::string_view package,
 std::shared_ptr<GObject> PackageRegistry::CreateObjectFromUrl(std::string_view url, bool quiet) const {
     PackageItem* it = ItemByUrl(url);
     if (it == nullptr) {
-        if (!quiet) engine::Logger::Write(engine::LogLevel::Warning, "UI item not found: " + std::string(url));
+        if (!quiet)
+            engine::Logger::Write(engine::LogLevel::Warning, "UI item not found: " + std::string(url));
         return nullptr;
     }
     return Build(*it, 0);
@@ -320,8 +331,9 @@ std::shared_ptr<GObject> PackageRegistry::Build(const PackageItem& item, int dep
 std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, const nlohmann::json& node,
                                                      int depth) const {
     if (depth > 16) {
-        engine::Logger::Write(engine::LogLevel::Error, "UI item ui://" + owner.owner->Name() + "/" + owner.name +
-                                                           " nests its sources too deep (a source refers to itself?)");
+        engine::Logger::Write(engine::LogLevel::Error,
+                              "UI item ui://" + owner.owner->Name() + "/" + owner.name +
+                                  " nests its sources too deep (a source refers to itself?)");
         return std::make_shared<GComponent>();
     }
     const std::string type = Str(node, "type");
@@ -363,7 +375,8 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
     }
     if (GComponent* com = obj->AsCom()) {
         if (from != nullptr) FillComponent(*com, *from, depth + 1);
-        if (isItem) FillComponent(*com, owner, depth);
+        if (isItem)
+            FillComponent(*com, owner, depth);
         else if (node.contains("children") || node.contains("controllers")) {
             PackageItem inline_;
             inline_.owner = owner.owner;
@@ -390,7 +403,8 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
             if (auto xy = rule->find("xy"); xy != rule->end() && xy->is_object())
                 for (auto& [page, at] : xy->items())
                     if (at.is_array() && at.size() == 2)
-                        pr.positions.push_back({std::atoi(page.c_str()), {at[0].get<float>(), at[1].get<float>()}});
+                        pr.positions.push_back(
+                            {std::atoi(page.c_str()), {at[0].get<float>(), at[1].get<float>()}});
             obj->SetPageRule(std::move(pr));
         }
     }

@@ -46,8 +46,8 @@ struct PackageItem {
 };
 
 // Called for a resource item when something first needs it: (asset name, extension, type, item).
-using ResourceLoader =
-    std::function<void(const std::string& name, const std::string& extension, const std::string& type, PackageItem& item)>;
+using ResourceLoader = std::function<void(const std::string& name, const std::string& extension,
+                                          const std::string& type, PackageItem& item)>;
 
 class Package {
 public:
@@ -97,7 +97,8 @@ public:
 private:
     static nlohmann::json Parse(std::string_view descText, const std::string& sourceName);
     std::shared_ptr<GObject> Build(const PackageItem& item, int depth) const;
-    std::shared_ptr<GObject> BuildChild(const PackageItem& owner, const nlohmann::json& node, int depth) const;
+    std::shared_ptr<GObject> BuildChild(const PackageItem& owner, const nlohmann::json& node,
+                                        int depth) const;
     void FillComponent(GComponent& com, const PackageItem& item, int depth) const;
     void RequestAsset(PackageItem& item) const;
 

@@ -17,6 +17,18 @@ std::map<const engine::Engine*, std::weak_ptr<Stage>>& StagesByEngine() {
     return stages;
 }
 
+// The deepest shown, touchable object of the tree under the point (ox, oy: the tree's origin).
+GObject* HitTest(GObject& obj, float ox, float oy, float x, float y) {
+    if (!obj.Visible() || obj.HiddenByGear() || !obj.Touchable()) return nullptr;
+    const float left = ox + obj.X(), top = oy + obj.Y();
+    if (GComponent* com = obj.AsCom()) {
+        for (int i = com->ChildCount() - 1; i >= 0; --i)
+            if (GObject* hit = HitTest(*com->FindChildAt(i), left, top, x, y)) return hit;
+    }
+    const bool inside = x >= left && y >= top && x < left + obj.Width() && y < top + obj.Height();
+    return inside ? &obj : nullptr;
+}
+
 } // namespace
 
 void ContentScaler::Apply(float screenWidth, float screenHeight) {
@@ -24,9 +36,15 @@ void ContentScaler::Apply(float screenWidth, float screenHeight) {
     if (screenWidth <= 0 || screenHeight <= 0 || m_DesignWidth <= 0 || m_DesignHeight <= 0) return;
     float sx = screenWidth / m_DesignWidth, sy = screenHeight / m_DesignHeight;
     switch (m_Mode) {
-    case ScreenMatchMode::MatchWidth: m_Scale = sx; break;
-    case ScreenMatchMode::MatchHeight: m_Scale = sy; break;
-    default: m_Scale = std::min(sx, sy); break;
+    case ScreenMatchMode::MatchWidth:
+        m_Scale = sx;
+        break;
+    case ScreenMatchMode::MatchHeight:
+        m_Scale = sy;
+        break;
+    default:
+        m_Scale = std::min(sx, sy);
+        break;
     }
 }
 
@@ -52,15 +70,18 @@ void Stage::AddPanel(UIPanel& panel) {
     if (std::find(m_Panels.begin(), m_Panels.end(), &panel) == m_Panels.end()) m_Panels.push_back(&panel);
 }
 
-void Stage::RemovePanel(UIPanel& panel) { m_Panels.erase(std::remove(m_Panels.begin(), m_Panels.end(), &panel), m_Panels.end()); }
+void Stage::RemovePanel(UIPanel& panel) {
+    m_Panels.erase(std::remove(m_Panels.begin(), m_Panels.end(), &panel), m_Panels.end());
+}
 
 std::vector<UIPanel*> Stage::PanelsTopmostFirst() const {
     std::vector<UIPanel*> out;
     for (UIPanel* p : m_Panels)
         if (!p->IsDestroyed() && p->GetGameObject().ActiveInTree()) out.push_back(p);
     std::reverse(out.begin(), out.end()); // newest first among equals
-    std::stable_sort(out.begin(), out.end(),
-                     [](const UIPanel* a, const UIPanel* b) { return a->SortingOrder() > b->SortingOrder(); });
+    std::stable_sort(out.begin(), out.end(), [](const UIPanel* a, const UIPanel* b) {
+        return a->SortingOrder() > b->SortingOrder();
+    });
     return out;
 }
 
@@ -95,13 +116,32 @@ GObject* Stage::Resolve(std::string_view path, bool loud) const {
     return nullptr;
 }
 
-GObject* Stage::Probe(std::string_view path) const { return Resolve(path, false); }
+bool Stage::Tap(float x, float y) {
+    for (UIPanel* panel : PanelsTopmostFirst()) {
+        GComponent* root = panel->Root();
+        if (root == nullptr) continue;
+        GObject* hit = HitTest(*root, 0, 0, x, y);
+        for (GObject* at = hit; at != nullptr; at = at->Parent()) {
+            if (at->ClickListenerCount() > 0 && at->Enabled()) {
+                at->FireClick();
+                return true;
+            }
+        }
+        if (hit != nullptr) return false; // the panel caught the tap
+    }
+    return false;
+}
+
+GObject* Stage::Probe(std::string_view path) const {
+    return Resolve(path, false);
+}
 
 bool Stage::Click(std::string_view path) {
     GObject* target = Resolve(path, true);
     if (target == nullptr) return false;
     if (!target->IsShown() || !target->Touchable() || !target->Enabled()) {
-        engine::Logger::Write(engine::LogLevel::Warning, "UI click ignored, not shown or not touchable: " + std::string(path));
+        engine::Logger::Write(engine::LogLevel::Warning,
+                              "UI click ignored, not shown or not touchable: " + std::string(path));
         return false;
     }
     target->FireClick();

@@ -88,6 +88,10 @@ public:
     // topmost shown panel of that component. Runs its click listeners when it is shown, touchable and
     // enabled; false (with a warning naming the path) otherwise.
     bool Click(std::string_view path);
+    // A tap at a point of the virtual screen: the topmost shown, touchable object under it (later children
+    // over earlier ones, higher panels over lower ones) gets the click, or its nearest parent with click
+    // listeners. False when nothing under the point listens.
+    bool Tap(float x, float y);
     // The object the path names, or null (quietly).
     GObject* Probe(std::string_view path) const;
 

@@ -36,7 +36,8 @@ void Transition::ApplyAt(float t) {
         if (t < track.time) continue;
         float p = track.duration > 0 ? std::clamp((t - track.time) / track.duration, 0.f, 1.f) : 1.f;
         float v = track.from + (track.to - track.from) * engine::Evaluate(track.ease, p);
-        GObject* target = track.target.empty() ? static_cast<GObject*>(&m_Owner) : m_Owner.FindByPath(track.target);
+        GObject* target =
+            track.target.empty() ? static_cast<GObject*>(&m_Owner) : m_Owner.FindByPath(track.target);
         if (target == nullptr) continue;
         if (track.prop == "alpha")
             target->SetAlpha(v);

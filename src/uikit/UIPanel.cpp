@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "uikit/GComponent.h"
 #include "uikit/Stage.h"
@@ -15,8 +16,7 @@ UIPanel::UIPanel(const UIPanel& other)
       m_SortingOrder(other.m_SortingOrder) {}
 
 UIPanel::~UIPanel() {
-    if (m_Added)
-        if (Stage* stage = Stage::Current()) stage->RemovePanel(*this);
+    if (auto stage = m_Stage.lock()) stage->RemovePanel(*this);
 }
 
 void UIPanel::Load(const nlohmann::json& fields) {
@@ -36,16 +36,16 @@ void UIPanel::Load(const nlohmann::json& fields) {
 }
 
 void UIPanel::OnCreate() {
-    if (Stage* stage = Stage::Current()) {
+    if (engine::Engine* engine = engine::Engine::Current()) {
+        auto stage = Stage::ForEngine(*engine);
         stage->AddPanel(*this);
-        m_Added = true;
+        m_Stage = stage;
     }
 }
 
 void UIPanel::OnDestroy() {
-    if (m_Added)
-        if (Stage* stage = Stage::Current()) stage->RemovePanel(*this);
-    m_Added = false;
+    if (auto stage = m_Stage.lock()) stage->RemovePanel(*this);
+    m_Stage.reset();
 }
 
 GComponent* UIPanel::Root() {
@@ -55,8 +55,8 @@ GComponent* UIPanel::Root() {
     if (stage != nullptr && stage->Packages().ByName(m_Package) != nullptr)
         built = stage->Packages().CreateObject(m_Package, m_Component);
     else
-        engine::Logger::Write(engine::LogLevel::Error, "UIPanel: package '" + m_Package + "' is not registered (" +
-                                                           m_Component + ")");
+        engine::Logger::Write(engine::LogLevel::Error,
+                              "UIPanel: package '" + m_Package + "' is not registered (" + m_Component + ")");
     m_Root = std::dynamic_pointer_cast<GComponent>(built);
     if (!m_Root) {
         m_Root = std::make_shared<GComponent>();

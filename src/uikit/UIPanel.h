@@ -12,6 +12,7 @@
 namespace uikit {
 
 class GComponent;
+class Stage;
 
 class UIPanel : public engine::Behaviour {
 public:
@@ -49,7 +50,7 @@ private:
     int m_SortApplied = 0;
     std::shared_ptr<GComponent> m_Root;
     engine::Ref<engine::Camera> m_Camera;
-    bool m_Added = false;
+    std::weak_ptr<Stage> m_Stage; // the stage it is listed on
 };
 
 } // namespace uikit

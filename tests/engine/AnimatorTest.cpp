@@ -33,8 +33,8 @@ const char* kController = R"({"format":"animctl/1",
      {"name":"Run","clip":"Run","when":[["IsMove","==",true]]}]}]})";
 
 struct ContentFolder {
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("animator-test-" + std::to_string(::getpid()));
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("animator-test-" + std::to_string(::getpid()));
     ContentFolder() { std::filesystem::create_directories(root / "Assets/GameMain/Animations/Controllers"); }
     ~ContentFolder() {
         std::error_code ec;
@@ -52,8 +52,8 @@ TEST(AnimatorController, ParsesClipsAndGivesLengthsByTheFirstClipOfAName) {
     ASSERT_EQ(c->Clips().size(), 3u);
     EXPECT_FLOAT_EQ(c->ClipLength("Attack"), 0.833f); // the first "Attack", not the later one
     EXPECT_FLOAT_EQ(c->ClipLength("Idle"), 1.5f);
-    EXPECT_FLOAT_EQ(c->ClipLength("Run"), 0.f);       // a state without a clip entry
-    EXPECT_FLOAT_EQ(c->ClipLength("attack"), 0.f);    // names are case-sensitive
+    EXPECT_FLOAT_EQ(c->ClipLength("Run"), 0.f);    // a state without a clip entry
+    EXPECT_FLOAT_EQ(c->ClipLength("attack"), 0.f); // names are case-sensitive
     const auto& ev = c->Clips()[0].events.at(0);
     EXPECT_EQ(ev.function, "OnStartFire");
     EXPECT_EQ(ev.intValue, 2);
@@ -116,7 +116,8 @@ TEST(AnimatorController, AnimatorLoadsItsControllerByPathAndReloadsAChangedFile)
     EXPECT_EQ(AnimatorController::Load(engine.Assets(), asset), animator.Controller());
     content.Write(asset, R"({"format":"animctl/1","clips":[{"name":"Attack","length":2}]})");
     std::filesystem::last_write_time(content.root / asset,
-                                     std::filesystem::last_write_time(content.root / asset) + std::chrono::seconds(5));
+                                     std::filesystem::last_write_time(content.root / asset) +
+                                         std::chrono::seconds(5));
     EXPECT_FLOAT_EQ(AnimatorController::Load(engine.Assets(), asset)->ClipLength("Attack"), 2.f);
 
     nlohmann::json missing = {{"controller", "Assets/GameMain/Animations/Controllers/None.controller"}};

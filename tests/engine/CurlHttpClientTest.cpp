@@ -100,6 +100,14 @@ TEST_F(CurlHttpClientTest, PostSendsTheBodyAndHeaders) {
     EXPECT_EQ(response.BodyText(), "application/x-www-form-urlencoded|a=1&b=%E4%BD%A0");
 }
 
+TEST_F(CurlHttpClientTest, AnEmptyPostSendsAnEmptyBody) {
+    HttpRequest request = Get(server.Url("/echo"));
+    request.method = "POST";
+    const HttpResponse response = Await(client, client.Send(request));
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.BodyText().substr(response.BodyText().find('|')), "|");
+}
+
 TEST_F(CurlHttpClientTest, AnHttpErrorIsAStatusNotANetworkError) {
     const HttpResponse response = Await(client, client.Send(Get(server.Url("/missing"))));
     EXPECT_EQ(response.error, "");

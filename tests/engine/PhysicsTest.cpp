@@ -50,7 +50,7 @@ struct PhysicsHarness : enginetest::EngineHarness {
         return c;
     }
     std::vector<Collider*> Near(const Vector3& c, float r, size_t buffer, uint32_t mask = Physics::AllLayers,
-                                  TriggerMode mode = TriggerMode::Collide) {
+                                TriggerMode mode = TriggerMode::Collide) {
         std::vector<Collider*> out(buffer);
         out.resize(static_cast<size_t>(physics.OverlapSphere(c, r, out, mask, mode)));
         return out;
@@ -74,11 +74,16 @@ TEST(PhysicsQueries, OverlapListsByAscendingIdAndStopsAtTheBufferSize) {
     auto& far = h.Sphere({4.f, 0.f, 0.f}, 0.5f);
     auto& mid = h.Sphere({2.f, 0.f, 0.f}, 0.5f);
     auto& near = h.Sphere({0.f, 0.f, 0.f}, 0.5f);
-    h.Sphere({20.f, 0.f, 0.f}, 0.5f); // out of reach
+    auto& away = h.Sphere({20.f, 0.f, 0.f}, 0.5f); // out of reach
 
     EXPECT_EQ(h.Near({0.f, 0.f, 0.f}, 4.f, 8), (std::vector<Collider*>{&far, &mid, &near}));
     EXPECT_EQ(h.Near({0.f, 0.f, 0.f}, 4.f, 2), (std::vector<Collider*>{&far, &mid}));
     EXPECT_TRUE(h.Near({0.f, 0.f, 0.f}, 4.f, 0).empty());
+
+    // A small scene sees a long move at once, within the same frame.
+    away.GetTransform().SetPosition({0.f, 1.f, 0.f});
+    far.GetTransform().SetPosition({-50.f, 0.f, 0.f});
+    EXPECT_EQ(h.Near({0.f, 0.f, 0.f}, 4.f, 8), (std::vector<Collider*>{&mid, &near, &away}));
 }
 
 TEST(PhysicsQueries, LayerMaskTriggerModeAndLivenessFilter) {
@@ -162,11 +167,15 @@ TEST(PhysicsQueries, GridFindsTheSameAsAFullScanAsCollidersMove) {
     for (int i = 0; i < 400; ++i) {
         Vector3 p(pos(rng), pos(rng) * 0.05f, pos(rng));
         int kind = i % 3;
-        if (kind == 0) all.push_back(&h.Sphere(p, size(rng), i % 4));
-        else if (kind == 1) all.push_back(&h.Box(p, {size(rng), size(rng), size(rng)}, {0.f, unit(rng) * 90.f, 0.f}));
-        else all.push_back(&h.Capsule(p, size(rng) * 0.5f, size(rng) * 3.f, i % 3));
+        if (kind == 0)
+            all.push_back(&h.Sphere(p, size(rng), i % 4));
+        else if (kind == 1)
+            all.push_back(&h.Box(p, {size(rng), size(rng), size(rng)}, {0.f, unit(rng) * 90.f, 0.f}));
+        else
+            all.push_back(&h.Capsule(p, size(rng) * 0.5f, size(rng) * 3.f, i % 3));
     }
-    all.push_back(&h.Box({0.f, 0.f, 0.f}, {200.f, 1.f, 200.f})); // a floor wider than the grid limit per collider
+    all.push_back(
+        &h.Box({0.f, 0.f, 0.f}, {200.f, 1.f, 200.f})); // a floor wider than the grid limit per collider
 
     auto compare = [&](const char* when) {
         for (int q = 0; q < 60; ++q) {
@@ -184,16 +193,25 @@ TEST(PhysicsQueries, GridFindsTheSameAsAFullScanAsCollidersMove) {
     compare("at rest");
 
     // Small moves within the same phase stay inside the grid's skin.
-    for (Collider* c : all) c->GetTransform().Translate({unit(rng) * 0.9f, 0.f, -unit(rng) * 0.9f}, Space::World);
+    for (Collider* c : all)
+        c->GetTransform().Translate({unit(rng) * 0.9f, 0.f, -unit(rng) * 0.9f}, Space::World);
     compare("after small moves");
 
     // Large moves are picked up once the grid is brought up to date (next frame, or on request).
-    for (Collider* c : all) c->GetTransform().Translate({pos(rng) * 0.5f, 0.f, pos(rng) * 0.5f}, Space::World);
+    for (Collider* c : all)
+        c->GetTransform().Translate({pos(rng) * 0.5f, 0.f, pos(rng) * 0.5f}, Space::World);
     h.physics.SyncTransforms();
     compare("after teleports and a sync");
-    for (Collider* c : all) c->GetTransform().Translate({pos(rng) * 0.5f, 0.f, pos(rng) * 0.5f}, Space::World);
+    for (Collider* c : all)
+        c->GetTransform().Translate({pos(rng) * 0.5f, 0.f, pos(rng) * 0.5f}, Space::World);
     h.frames.Step();
     compare("after teleports and a frame");
+
+    // Fine cells (many per collider, the floor and big boxes on the overflow list) and coarse ones.
+    for (float cell : {0.5f, 50.f}) {
+        h.physics.SetGridCellSize(cell);
+        compare(cell < 1.f ? "fine cells" : "coarse cells");
+    }
 }
 
 TEST(PhysicsQueries, RaysListHitsByDistanceThenIdAndSkipShapesTheyStartIn) {
@@ -225,6 +243,31 @@ TEST(PhysicsQueries, RaysListHitsByDistanceThenIdAndSkipShapesTheyStartIn) {
     EXPECT_NEAR(first->point.z, -1.f, 1e-5f);
 }
 
+TEST(PhysicsQueries, SphereCastsFindWhereTheMovingSphereFirstTouches) {
+    PhysicsHarness h;
+    auto& ball = h.Sphere({0.f, 0.f, 10.f}, 1.f);
+    auto& box = h.Box({0.f, 0.f, 20.f}, {2.f, 2.f, 2.f}, {0.f, 45.f, 0.f});
+    auto& pole = h.Capsule({0.8f, 0.f, 5.f}, 0.5f, 4.f); // off the line: only a wide sphere meets it
+    auto& start = h.Sphere({0.f, 0.f, 0.f}, 0.2f);       // touched at the start: not reported
+
+    auto hits = h.physics.SphereCastHits({0.f, 0.f, 0.f}, 0.5f, {0.f, 0.f, 1.f}, 30.f);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].collider, &pole);
+    EXPECT_NEAR(hits[0].distance, 4.4f, 1e-3f); // centres 1 apart: 0.8 across, 0.6 along
+    EXPECT_EQ(hits[1].collider, &ball);
+    EXPECT_NEAR(hits[1].distance, 8.5f, 1e-3f);
+    EXPECT_NEAR(hits[1].point.z, 9.f, 1e-3f);
+    EXPECT_NEAR(hits[1].normal.z, -1.f, 1e-3f);
+    EXPECT_EQ(hits[2].collider, &box);
+    EXPECT_NEAR(hits[2].distance, 20.f - 1.41421356f - 0.5f, 1e-3f); // the turned box's edge first
+    EXPECT_EQ(std::count_if(hits.begin(), hits.end(), [&](auto& x) { return x.collider == &start; }), 0);
+
+    std::array<RayHit, 1> one{};
+    EXPECT_EQ(h.physics.SphereCast({0.f, 0.f, 0.f}, 0.1f, {0.f, 0.f, 1.f}, 30.f, one), 1);
+    EXPECT_EQ(one[0].collider, &ball); // a thin sphere passes the pole
+    EXPECT_EQ(h.physics.SphereCast({0.f, 0.f, 0.f}, 0.1f, {0.f, 0.f, 1.f}, 8.5f, one), 0);
+}
+
 TEST(PhysicsTriggers, EnterStayExitInPairOrderLowerIdSideFirst) {
     PhysicsHarness h;
     std::vector<std::string> log;
@@ -253,6 +296,21 @@ TEST(PhysicsTriggers, EnterStayExitInPairOrderLowerIdSideFirst) {
     b.GetTransform().SetPosition({-9.f, 0.f, 0.f});
     h.frames.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"zone.stay.a", "a.stay.zone", "zone.exit.b", "b.exit.zone"}));
+    EXPECT_EQ(h.physics.TriggerPairCount(), 1);
+}
+
+TEST(PhysicsTriggers, TwoOverlappingTriggersFormOnePair) {
+    PhysicsHarness h;
+    std::vector<std::string> log;
+    for (const char* name : {"first", "second"}) {
+        auto& zone = h.Sphere({0.f, 0.f, 0.f}, 1.f, 0, true);
+        zone.GetGameObject().SetName(name);
+        auto& t = zone.GetGameObject().AddComponent<TriggerLog>();
+        t.log = &log;
+        t.name = name;
+    }
+    h.frames.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"first.enter.second", "second.enter.first"}));
     EXPECT_EQ(h.physics.TriggerPairCount(), 1);
 }
 

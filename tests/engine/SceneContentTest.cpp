@@ -248,8 +248,11 @@ TEST(ComponentRegistryNames, DuplicateThrowsMissIsNullAndNamesKeepOrder) {
     EXPECT_THROW(reg.Register<Camera>("Camera"), std::logic_error);
     EXPECT_EQ(reg.Find("GameMain.Nope"), nullptr);
     auto names = reg.Names();
-    EXPECT_EQ(std::vector<std::string>(names.begin(), names.end()),
+    ASSERT_GE(names.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 6),
               (std::vector<std::string>{"Camera", "RectBox", "Image", "Label", "Group", "TouchJoystick"}));
+    EXPECT_NE(reg.Find("SphereCollider"), nullptr);
+    EXPECT_NE(reg.Find("Animator"), nullptr);
     auto made = reg.Create("Label");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->ContentType(), "Label");

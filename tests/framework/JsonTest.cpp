@@ -229,5 +229,51 @@ TEST(MiniJsonTest, ParsesToAnyTreeAndWritesBack) {
     EXPECT_THROW(fw::MiniJson::Write(std::any(Reward{})), fw::JsonError);
 }
 
+TEST(JsonReaderTest, ErrorsKeepPathBytePositionAndExpectedTypeApart) {
+    try {
+        JsonReader::FromText<Progress>(R"({"Rewards":[{"id":1},{"id":"x"}]})");
+        ADD_FAILURE() << "no error";
+    } catch (const fw::JsonError& e) {
+        EXPECT_EQ(e.Path(), "Rewards[1].id");
+        EXPECT_EQ(e.Expected(), "an integer");
+        EXPECT_EQ(e.Found(), "string");
+        EXPECT_FALSE(e.IsSyntaxError());
+        EXPECT_FALSE(e.IsKeyError());
+    }
+    try {
+        JsonReader::FromText<Progress>("{\"Level\":1,\n]");
+        ADD_FAILURE() << "no error";
+    } catch (const fw::JsonError& e) {
+        EXPECT_TRUE(e.IsSyntaxError());
+        EXPECT_EQ(e.Byte(), 13u); // the ']' that cannot start a member name
+        EXPECT_TRUE(e.Path().empty());
+    }
+    for (const char* text : {R"({"Notes":{"x1":"a"}})", R"({"Prices":{"Gold":1}})"}) {
+        try {
+            JsonReader::FromText<Progress>(text);
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const fw::JsonError& e) {
+            EXPECT_TRUE(e.IsKeyError()) << e.what();
+            EXPECT_TRUE(e.Key() == "x1" || e.Key() == "Gold") << e.Key();
+            EXPECT_TRUE(e.Path() == "Notes" || e.Path() == "Prices") << e.Path();
+        }
+    }
+}
+
+TEST(JsonWriterTest, BrokenUtf8IsReplacedOnlyWhenAskedSoTheTextReadsBack) {
+    const std::string broken = std::string("a\xff") + "中" + "\xe4\xb8" + "\xed\xa0\x80" + "\xc0\xaf" + "é";
+    EXPECT_EQ(JsonWriter::ToText(broken), "\"" + broken + "\"");
+
+    JsonWriter writer;
+    writer.SetReplaceInvalidUtf8(true);
+    writer.Write(std::vector<std::string>{broken, "ok 中文 \xf0\x9f\x98\x80"});
+    const std::string text = writer.TakeText();
+    const std::string r = "\xEF\xBF\xBD";
+    EXPECT_EQ(text, "[\"a" + r + "中" + r + r + r + r + r + r + r + "é\",\"ok 中文 \xf0\x9f\x98\x80\"]");
+    const auto back = JsonReader::FromText<std::vector<std::string>>(text);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1], "ok 中文 \xf0\x9f\x98\x80");
+}
+
 } // namespace
 } // namespace jsontest

@@ -57,7 +57,9 @@ public:
         fw::UIFormLogic::OnResume();
         Note("resume");
     }
-    void OnDepthChanged(int g, int d) override { Note("depth" + std::to_string(g) + "/" + std::to_string(d)); }
+    void OnDepthChanged(int g, int d) override {
+        Note("depth" + std::to_string(g) + "/" + std::to_string(d));
+    }
     void OnUpdate(float, float) override { Note("update"); }
 };
 
@@ -94,7 +96,8 @@ protected:
         ui = &root.AddComponent<fw::UIComponent>();
         ui->AddUIGroup("Low", 0);
         ui->AddUIGroup("High", 2);
-        ui->SetAssetSource([this](const std::string& asset, std::string& error) -> std::shared_ptr<const fw::Asset> {
+        ui->SetAssetSource([this](const std::string& asset,
+                                  std::string& error) -> std::shared_ptr<const fw::Asset> {
             auto it = prefabs.find(asset);
             if (it == prefabs.end()) {
                 error = "asset not found: " + asset;
@@ -122,7 +125,7 @@ protected:
     }
     void Form(const std::string& name) {
         prefabs["Forms/" + name + ".prefab"] = R"({"format":"prefab/1","root":{"name":")" + name +
-                                              R"(","components":[{"type":"Test.JournalForm"}]}})";
+                                               R"(","components":[{"type":"Test.JournalForm"}]}})";
     }
     void Step(int n = 1) { engine.Frames().StepFrames(n); }
     // The journal without the per-frame updates.
@@ -159,7 +162,8 @@ TEST_F(UIComponentTest, NewerFormsTakeHigherDepthsAndOnlyChangedDepthsAreReporte
     ui->OpenUIForm("Forms/C.prefab", "High");
     journal.clear();
     Step();
-    EXPECT_EQ(Hooks(), (Journal{"B.init", "B.open", "B.depth0/2", "B.resume", "C.init", "C.open", "C.depth2/1", "C.resume"}));
+    EXPECT_EQ(Hooks(), (Journal{"B.init", "B.open", "B.depth0/2", "B.resume", "C.init", "C.open",
+                                "C.depth2/1", "C.resume"}));
     fw::UIForm* a = ui->GetUIForm("Forms/A.prefab");
     EXPECT_EQ(a->DepthInUIGroup(), 1);
     journal.clear();
@@ -221,7 +225,8 @@ TEST_F(UIComponentTest, ClosingAFormStillLoadingDropsTheRequest) {
 }
 
 TEST_F(UIComponentTest, AMissingOrBrokenFormAssetFailsTheOpenNamingItsPath) {
-    prefabs["Forms/Broken.prefab"] = R"({"format":"prefab/1","root":{"name":"X","components":[{"type":"Nope"}]}})";
+    prefabs["Forms/Broken.prefab"] =
+        R"({"format":"prefab/1","root":{"name":"X","components":[{"type":"Nope"}]}})";
     int missing = ui->OpenUIForm("Forms/Missing.prefab", "Low");
     int broken = ui->OpenUIForm("Forms/Broken.prefab", "Low");
     Step(2);
@@ -238,4 +243,19 @@ TEST_F(UIComponentTest, GroupsAreUniqueAndAnUnknownGroupIsRefused) {
     EXPECT_EQ(ui->GetUIGroup("Low")->Depth(), 0);
     EXPECT_THROW(ui->OpenUIForm("Forms/A.prefab", "Nowhere"), fw::FrameworkError);
     EXPECT_FALSE(ui->HasUIGroup("Nowhere"));
+}
+
+TEST_F(UIComponentTest, AShutdownClosesOpenFormsDropsLoadingOnesAndReleasesTheInstances) {
+    int open = ui->OpenUIForm("Forms/A.prefab", "Low");
+    Step();
+    engine::GameObject* instance = &ui->GetUIForm(open)->GetGameObject();
+    ui->OpenUIForm("Forms/B.prefab", "Low");
+    journal.clear();
+    ui->FrameworkShutdown();
+    EXPECT_EQ(Hooks(), (Journal{"A.pause", "A.close"}));
+    EXPECT_TRUE(ui->GetAllLoadedUIForms().empty());
+    EXPECT_FALSE(ui->IsLoadingUIForm("Forms/B.prefab"));
+    EXPECT_TRUE(instance->IsDestroyed());
+    Step(2);
+    EXPECT_FALSE(ui->HasUIForm("Forms/B.prefab"));
 }

@@ -71,3 +71,23 @@ TEST(UIPanelTest, APanelWhosePackageIsMissingLogsAndGivesAnEmptyRoot) {
     EXPECT_EQ(panel.Root()->ChildCount(), 0);
     EXPECT_TRUE(h.log.Contains(engine::LogLevel::Error, "Ui_Absent"));
 }
+
+TEST(UIStage, ATapClicksTheTopmostObjectUnderThePoint) {
+    StageHarness h;
+    h.Add(
+        R"({"format":"uipkg/1","name":"Ui_Tap","items":[{"name":"Screen","type":"component","size":[1080,1920],
+      "children":[{"name":"back","type":"button","size":[1080,1920]},
+                  {"name":"panel","type":"component","xy":[100,100],"size":[400,400],"children":[
+                      {"name":"ok","type":"button","xy":[50,50],"size":[100,60]},
+                      {"name":"label","type":"text","xy":[50,50],"size":[100,20],"touchable":false}]}]}]})");
+    engine::GameObject& obj = h.engine.GetWorld().CreateObject("Form");
+    auto& panel = obj.AddComponent<uikit::UIPanel>();
+    panel.SetSource("Ui_Tap", "Screen");
+    std::vector<std::string> clicks;
+    panel.Root()->ChildByPath("panel.ok")->AddClick([&] { clicks.push_back("ok"); });
+    panel.Root()->Child("back")->AddClick([&] { clicks.push_back("back"); });
+    EXPECT_TRUE(h.stage.Tap(160, 160));  // over ok, under the untouchable label
+    EXPECT_TRUE(h.stage.Tap(10, 10));    // only the back button
+    EXPECT_FALSE(h.stage.Tap(300, 300)); // the panel has no listener and covers the back button
+    EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "back"}));
+}

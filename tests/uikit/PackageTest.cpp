@@ -130,3 +130,26 @@ TEST(UIPackage, ListItemsAreReusedAndRenderedInIndexOrder) {
     EXPECT_EQ(list->ChildAt(0), first);
     EXPECT_EQ(rendered, (std::vector<int>{0, 1, 2, 0, 0, 1}));
 }
+
+TEST(UIPackage, AResourceItemIsFetchedThroughThePackagesLoaderTheFirstTimeItIsBuilt) {
+    StageHarness h;
+    std::vector<std::string> asked;
+    h.stage.Packages().AddPackage(
+        std::string_view(R"({"format":"uipkg/1","name":"Icon_Prop","items":[
+            {"name":"icon_item_1002","type":"image","file":"icon_item_1002.png"},{"name":"plain","type":"image"}]})"),
+        "Assets/GameMain/UI/FGUI/Icon_Prop/Icon_Prop_",
+        [&](const std::string& name, const std::string& ext, const std::string& type,
+            uikit::PackageItem& item) {
+            asked.push_back(name + "|" + ext + "|" + type);
+            item.SetAsset(std::string("texture"), true);
+        },
+        "Icon_Prop_fui.bytes");
+    h.stage.Packages().CreateObject("Icon_Prop", "icon_item_1002");
+    h.stage.Packages().CreateObjectFromUrl("ui://Icon_Prop/icon_item_1002", false);
+    h.stage.Packages().CreateObject("Icon_Prop", "plain");
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         "Assets/GameMain/UI/FGUI/Icon_Prop/Icon_Prop_icon_item_1002|.png|image"}));
+    uikit::PackageItem* item = h.stage.Packages().ItemByUrl("ui://Icon_Prop/icon_item_1002");
+    EXPECT_TRUE(item->unloadOnRelease);
+    EXPECT_EQ(std::any_cast<std::string>(item->asset), "texture");
+}

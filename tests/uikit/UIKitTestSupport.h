@@ -21,11 +21,6 @@ struct StageHarness {
     uikit::Package& Add(const std::string& text, const std::string& source = "Test_fui.bytes") {
         return stage.Packages().AddPackage(std::string_view(text), "Assets/Test/", nullptr, source);
     }
-    bool Logged(engine::LogLevel level, const std::string& part) const {
-        for (const auto& line : log.Lines())
-            if (line.level == level && line.text.find(part) != std::string::npos) return true;
-        return false;
-    }
 };
 
 // A window with a close button, a page-switched extra panel and a fade-in.

@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void RegisterAnimationComponents(ComponentRegistry& registry) { registry.Register<Animator>("Animator"); }
+void RegisterAnimationComponents(ComponentRegistry& registry) {
+    registry.Register<Animator>("Animator");
+}
 
 } // namespace engine

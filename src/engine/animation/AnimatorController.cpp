@@ -20,8 +20,8 @@ const nlohmann::json* Member(const nlohmann::json& j, const char* name) {
     return it == j.end() || it->is_null() ? nullptr : &*it;
 }
 
-std::string Text(const nlohmann::json& j, const char* name, const std::string& source, const std::string& where,
-                 bool required) {
+std::string Text(const nlohmann::json& j, const char* name, const std::string& source,
+                 const std::string& where, bool required) {
     const nlohmann::json* m = Member(j, name);
     if (!m) {
         if (required) Fail(source, where + "." + name, "missing");
@@ -82,11 +82,16 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
             AnimatorParameter param;
             param.name = Text(p, "name", source, where, true);
             std::string type = Text(p, "type", source, where, true);
-            if (type == "float") param.type = AnimatorParameterType::Float;
-            else if (type == "int") param.type = AnimatorParameterType::Int;
-            else if (type == "bool") param.type = AnimatorParameterType::Bool;
-            else if (type == "trigger") param.type = AnimatorParameterType::Trigger;
-            else Fail(source, where + ".type", "expected float, int, bool or trigger, found \"" + type + "\"");
+            if (type == "float")
+                param.type = AnimatorParameterType::Float;
+            else if (type == "int")
+                param.type = AnimatorParameterType::Int;
+            else if (type == "bool")
+                param.type = AnimatorParameterType::Bool;
+            else if (type == "trigger")
+                param.type = AnimatorParameterType::Trigger;
+            else
+                Fail(source, where + ".type", "expected float, int, bool or trigger, found \"" + type + "\"");
             c->m_Parameters.push_back(std::move(param));
         }
     }
@@ -141,9 +146,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
                         for (size_t w = 0; w < when->size(); ++w) {
                             const auto& cond = (*when)[w];
                             std::string cw = sw + ".when[" + std::to_string(w) + "]";
-                            if (!cond.is_array() || cond.size() != 3 || !cond[0].is_string() || !cond[1].is_string())
+                            if (!cond.is_array() || cond.size() != 3 || !cond[0].is_string() ||
+                                !cond[1].is_string())
                                 Fail(source, cw, "expected [parameter, operator, value]");
-                            state.when.push_back({cond[0].get<std::string>(), cond[1].get<std::string>(), cond[2]});
+                            state.when.push_back(
+                                {cond[0].get<std::string>(), cond[1].get<std::string>(), cond[2]});
                         }
                     }
                     layer.states.push_back(std::move(state));

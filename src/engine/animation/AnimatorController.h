@@ -67,10 +67,12 @@ class AnimatorController {
 public:
     // Parses controller text; throws ContentError naming sourceName and the member (or the JSON
     // byte position) at fault.
-    static std::shared_ptr<const AnimatorController> Parse(std::string_view text, const std::string& sourceName);
+    static std::shared_ptr<const AnimatorController> Parse(std::string_view text,
+                                                           const std::string& sourceName);
     // Reads and parses an asset, reusing an earlier parse of the same unchanged file. Throws
     // ContentError when the file is missing or broken.
-    static std::shared_ptr<const AnimatorController> Load(const AssetDatabase& assets, std::string_view assetPath);
+    static std::shared_ptr<const AnimatorController> Load(const AssetDatabase& assets,
+                                                          std::string_view assetPath);
 
     const std::string& SourceName() const { return m_Source; }
     const std::vector<AnimatorParameter>& Parameters() const { return m_Parameters; }

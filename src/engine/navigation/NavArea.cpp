@@ -121,7 +121,8 @@ NavArea NavArea::FromJson(const nlohmann::json& block, const std::string& source
 
 int NavArea::WalkableCellCount() const {
     int n = 0;
-    for (const Region& r : m_Regions) n += r.walkableCount;
+    for (const Region& r : m_Regions)
+        n += r.walkableCount;
     return n;
 }
 
@@ -142,7 +143,8 @@ bool NavArea::NearestInRegion(const Region& r, float x, float z, float limit, fl
     float limitSqr = limit * limit;
     bool found = false;
     auto visit = [&](int64_t gx, int64_t gz) {
-        if (!r.walkable[static_cast<size_t>(gz) * static_cast<size_t>(r.cols) + static_cast<size_t>(gx)]) return;
+        if (!r.walkable[static_cast<size_t>(gz) * static_cast<size_t>(r.cols) + static_cast<size_t>(gx)])
+            return;
         float x0 = r.minX + static_cast<float>(gx) * cs, z0 = r.minZ + static_cast<float>(gz) * cs;
         float px = std::clamp(x, x0, x0 + cs), pz = std::clamp(z, z0, z0 + cs);
         float d = (px - x) * (px - x) + (pz - z) * (pz - z);
@@ -162,7 +164,8 @@ bool NavArea::NearestInRegion(const Region& r, float x, float z, float limit, fl
             bool edgeRow = gz == cz - ring || gz == cz + ring;
             if (edgeRow) {
                 int64_t x0 = std::max<int64_t>(0, cx - ring), x1 = std::min<int64_t>(r.cols - 1, cx + ring);
-                for (int64_t gx = x0; gx <= x1; ++gx) visit(gx, gz);
+                for (int64_t gx = x0; gx <= x1; ++gx)
+                    visit(gx, gz);
             } else {
                 if (cx - ring >= 0 && cx - ring < r.cols) visit(cx - ring, gz);
                 if (ring > 0 && cx + ring >= 0 && cx + ring < r.cols) visit(cx + ring, gz);
@@ -202,7 +205,8 @@ bool NavArea::IsWalkable(const Vector3& position, int areaMask) const {
         double fx = std::floor((double(position.x) - r.minX) / m_CellSize);
         double fz = std::floor((double(position.z) - r.minZ) / m_CellSize);
         if (fx < 0 || fz < 0 || fx >= r.cols || fz >= r.rows) continue;
-        if (r.walkable[static_cast<size_t>(fz) * static_cast<size_t>(r.cols) + static_cast<size_t>(fx)]) return true;
+        if (r.walkable[static_cast<size_t>(fz) * static_cast<size_t>(r.cols) + static_cast<size_t>(fx)])
+            return true;
     }
     return false;
 }

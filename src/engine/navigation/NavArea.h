@@ -34,7 +34,8 @@ public:
     static NavArea FromJson(const nlohmann::json& block, const std::string& source);
 
     // The closest walkable point within maxDistance (3D) on an area of the mask, or nothing.
-    std::optional<NavHit> NearestPoint(const Vector3& position, float maxDistance, int areaMask = AllAreas) const;
+    std::optional<NavHit> NearestPoint(const Vector3& position, float maxDistance,
+                                       int areaMask = AllAreas) const;
     // Whether the point lies over a walkable cell of an area of the mask (height ignored).
     bool IsWalkable(const Vector3& position, int areaMask = AllAreas) const;
 

@@ -31,7 +31,8 @@ public:
 
     // The nearest walkable point within maxDistance on the areas of the mask, over every loaded
     // scene; nothing when there is none.
-    std::optional<NavHit> SamplePosition(const Vector3& position, float maxDistance, int areaMask = NavArea::AllAreas);
+    std::optional<NavHit> SamplePosition(const Vector3& position, float maxDistance,
+                                         int areaMask = NavArea::AllAreas);
     // The parsed areas of a loaded scene, or null when it has no (usable) navigation block. A
     // broken block is logged once, naming the scene file and the member at fault.
     const NavArea* AreaOf(const Scene& scene);

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-Vector3 Abs(const Vector3& v) { return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
+Vector3 Abs(const Vector3& v) {
+    return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z));
+}
 } // namespace
 
 void BoxCollider::SetCenter(const Vector3& center) {

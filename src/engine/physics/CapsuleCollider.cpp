@@ -28,7 +28,8 @@ void CapsuleCollider::SetHeight(float height) {
 
 void CapsuleCollider::SetAxis(int axis) {
     if (axis < 0 || axis > 2) {
-        Logger::Write(LogLevel::Error, "CapsuleCollider.SetAxis: axis must be 0, 1 or 2, not " + std::to_string(axis));
+        Logger::Write(LogLevel::Error,
+                      "CapsuleCollider.SetAxis: axis must be 0, 1 or 2, not " + std::to_string(axis));
         return;
     }
     m_Axis = axis;

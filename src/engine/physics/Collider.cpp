@@ -13,7 +13,9 @@ Collider::~Collider() {
     if (m_Physics) m_Physics->Remove(*this);
 }
 
-RigidBody* Collider::Body() const { return GetGameObject().FindInParents<RigidBody>(true); }
+RigidBody* Collider::Body() const {
+    return GetGameObject().FindInParents<RigidBody>(true);
+}
 
 void Collider::Load(const nlohmann::json& fields) {
     content::ReadIf(fields, "isTrigger", m_IsTrigger, content::ReadBool);

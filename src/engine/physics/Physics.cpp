@@ -28,6 +28,8 @@ std::map<const Engine*, std::weak_ptr<Physics>>& PhysicsByEngine() {
 // A collider spanning more cells than this is kept in a list that every query looks at.
 constexpr int kMaxCellsPerCollider = 256;
 constexpr int kCellLimit = 1 << 20;
+// With fewer colliders than this, queries look at every collider instead of the grid.
+constexpr int kScanBelow = 64;
 
 bool Finite(const Bounds& b) {
     return std::isfinite(b.center.x) && std::isfinite(b.center.y) && std::isfinite(b.center.z) &&
@@ -67,7 +69,8 @@ Physics::Physics(Engine& engine) : m_Engine(engine) {}
 Physics::~Physics() {
     for (Entry& e : m_Entries)
         if (e.collider) e.collider->m_Physics = nullptr;
-    for (RigidBody* b : m_Bodies) b->m_Physics = nullptr;
+    for (RigidBody* b : m_Bodies)
+        b->m_Physics = nullptr;
     auto& map = PhysicsByEngine();
     auto it = map.find(&m_Engine);
     if (it != map.end() && it->second.expired()) map.erase(it);
@@ -184,7 +187,8 @@ void Physics::Bucket(int slot, const Bounds& fresh) {
         return;
     }
     for (int x = e.x0; x <= e.x1; ++x)
-        for (int z = e.z0; z <= e.z1; ++z) m_Cells[CellKey(x, z)].push_back(slot);
+        for (int z = e.z0; z <= e.z1; ++z)
+            m_Cells[CellKey(x, z)].push_back(slot);
 }
 
 void Physics::SyncTransforms() {
@@ -232,14 +236,16 @@ void Physics::SetGridSkin(float skin) {
 void Physics::Candidates(const Bounds& region, std::vector<int>& out) {
     out.clear();
     if (++m_Mark == 0) {
-        for (Entry& e : m_Entries) e.mark = 0;
+        for (Entry& e : m_Entries)
+            e.mark = 0;
         m_Mark = 1;
     }
     auto all = [&] {
         for (size_t i = 0; i < m_Entries.size(); ++i)
             if (m_Entries[i].collider) out.push_back(static_cast<int>(i));
     };
-    if (!m_UseGrid || !Finite(region)) return all();
+    // A small scene is scanned whole: as fast as the grid at that size, and never behind a move.
+    if (!m_UseGrid || m_LiveCount < kScanBelow || !Finite(region)) return all();
     Vector3 lo = region.Min(), hi = region.Max();
     int x0 = CellOf(lo.x), x1 = CellOf(hi.x), z0 = CellOf(lo.z), z1 = CellOf(hi.z);
     int64_t cells = (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(z1) - z0 + 1);
@@ -254,9 +260,11 @@ void Physics::Candidates(const Bounds& region, std::vector<int>& out) {
         for (int z = z0; z <= z1; ++z) {
             auto it = m_Cells.find(CellKey(x, z));
             if (it == m_Cells.end()) continue;
-            for (int slot : it->second) take(slot);
+            for (int slot : it->second)
+                take(slot);
         }
-    for (int slot : m_Oversize) take(slot);
+    for (int slot : m_Oversize)
+        take(slot);
 }
 
 // ---------------------------------------------------------------- queries
@@ -285,7 +293,8 @@ void Physics::CollectOverlaps(const WorldShape& shape, uint32_t layerMask, Trigg
 namespace {
 int CopyOut(const std::vector<std::pair<int, Collider*>>& hits, std::span<Collider*> out) {
     size_t n = std::min(hits.size(), out.size());
-    for (size_t i = 0; i < n; ++i) out[i] = hits[i].second;
+    for (size_t i = 0; i < n; ++i)
+        out[i] = hits[i].second;
     return static_cast<int>(n);
 }
 } // namespace
@@ -313,7 +322,8 @@ std::vector<Collider*> Physics::OverlapAll(const WorldShape& shape, uint32_t lay
     CollectOverlaps(shape, layerMask, mode);
     std::vector<Collider*> out;
     out.reserve(m_Hits.size());
-    for (auto& h : m_Hits) out.push_back(h.second);
+    for (auto& h : m_Hits)
+        out.push_back(h.second);
     return out;
 }
 
@@ -343,7 +353,8 @@ std::vector<RayHit> Physics::RaycastHits(const Vector3& origin, const Vector3& d
     return hits;
 }
 
-std::vector<RayHit> Physics::RaycastHits(const Ray& ray, float maxDistance, uint32_t layerMask, TriggerMode mode) {
+std::vector<RayHit> Physics::RaycastHits(const Ray& ray, float maxDistance, uint32_t layerMask,
+                                         TriggerMode mode) {
     return RaycastHits(ray.origin, ray.direction, maxDistance, layerMask, mode);
 }
 
@@ -354,12 +365,50 @@ std::optional<RayHit> Physics::Raycast(const Vector3& origin, const Vector3& dir
     return hits.front();
 }
 
-std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, TriggerMode mode) {
+std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask,
+                                       TriggerMode mode) {
     return Raycast(ray.origin, ray.direction, maxDistance, layerMask, mode);
 }
 
-std::vector<RayHit> Physics::ScreenRaycastHits(const Camera& camera, const Vector2& screenPoint, float maxDistance,
-                                               uint32_t layerMask, TriggerMode mode) {
+std::vector<RayHit> Physics::SphereCastHits(const Vector3& origin, float radius, const Vector3& direction,
+                                            float maxDistance, uint32_t layerMask, TriggerMode mode) {
+    std::vector<RayHit> hits;
+    Vector3 dir = direction.Normalized();
+    if (dir.SqrMagnitude() == 0.f || !(maxDistance >= 0.f)) return hits;
+    radius = radius > 0.f ? radius : 0.f;
+    float length = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+    WorldShape swept = WorldShape::Capsule(origin, origin + dir * length, radius);
+    EnsureSynced();
+    Candidates(swept.AxisBounds(), m_Scratch);
+    for (int slot : m_Scratch) {
+        Collider* c = m_Entries[static_cast<size_t>(slot)].collider;
+        if (!c || !Passes(*c, layerMask, mode)) continue;
+        WorldShape shape = c->Shape();
+        if (!ShapeTests::Overlap(swept, shape)) continue;
+        RayHit hit;
+        if (!ShapeTests::SphereCast(shape, origin, radius, dir, length, hit.distance, hit.point, hit.normal))
+            continue;
+        hit.collider = c;
+        hits.push_back(hit);
+    }
+    std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->InstanceId() < b.collider->InstanceId();
+    });
+    return hits;
+}
+
+int Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                        std::span<RayHit> out, uint32_t layerMask, TriggerMode mode) {
+    auto hits = SphereCastHits(origin, radius, direction, maxDistance, layerMask, mode);
+    size_t n = std::min(hits.size(), out.size());
+    for (size_t i = 0; i < n; ++i)
+        out[i] = hits[i];
+    return static_cast<int>(n);
+}
+
+std::vector<RayHit> Physics::ScreenRaycastHits(const Camera& camera, const Vector2& screenPoint,
+                                               float maxDistance, uint32_t layerMask, TriggerMode mode) {
     return RaycastHits(camera.ScreenRay(screenPoint), maxDistance, layerMask, mode);
 }
 
@@ -395,8 +444,10 @@ void Physics::UpdateTriggers() {
             if (other->IsTrigger() && oid < tid) continue; // found from the other trigger
             if (!layers.Collide(tlayer, other->GetGameObject().Layer())) continue;
             if (!ShapeTests::Overlap(shape, other->Shape())) continue;
-            if (tid < oid) current.push_back({tid, oid, Ref<Collider>(trigger), Ref<Collider>(other)});
-            else current.push_back({oid, tid, Ref<Collider>(other), Ref<Collider>(trigger)});
+            if (tid < oid)
+                current.push_back({tid, oid, Ref<Collider>(trigger), Ref<Collider>(other)});
+            else
+                current.push_back({oid, tid, Ref<Collider>(other), Ref<Collider>(trigger)});
         }
     }
     auto less = [](const Pair& a, const Pair& b) { return a.idA != b.idA ? a.idA < b.idA : a.idB < b.idB; };
@@ -446,9 +497,15 @@ void Physics::SendTrigger(int kind, Collider& self, Collider& other) {
         Behaviour* b = ref.Get();
         if (!b || !b->IsActiveAndEnabled()) continue;
         switch (kind) {
-        case Enter: World::CallHook(*b, "OnTriggerEnter", [&] { b->OnTriggerEnter(other); }); break;
-        case Stay: World::CallHook(*b, "OnTriggerStay", [&] { b->OnTriggerStay(other); }); break;
-        default: World::CallHook(*b, "OnTriggerExit", [&] { b->OnTriggerExit(other); }); break;
+        case Enter:
+            World::CallHook(*b, "OnTriggerEnter", [&] { b->OnTriggerEnter(other); });
+            break;
+        case Stay:
+            World::CallHook(*b, "OnTriggerStay", [&] { b->OnTriggerStay(other); });
+            break;
+        default:
+            World::CallHook(*b, "OnTriggerExit", [&] { b->OnTriggerExit(other); });
+            break;
         }
     }
 }

@@ -13,7 +13,7 @@
 // phase and of each physics step (and by SyncTransforms), so a collider that moves less than the
 // skin between two updates is still found; one moved further within the same phase is found once
 // the grid is next brought up to date. Enabling a collider or changing its shape puts it in place
-// at once.
+// at once. A scene with fewer than 64 colliders is scanned whole, so there nothing lags a move.
 //
 // Triggers: each physics step, a pair forms when one of two live colliders is a trigger, their
 // layers collide in the layer matrix and their shapes overlap. OnTriggerEnter comes in the first
@@ -62,11 +62,12 @@ public:
 
     // ---- Queries ----
     // Colliders that overlap the sphere, into out; returns how many were written.
-    int OverlapSphere(const Vector3& center, float radius, std::span<Collider*> out, uint32_t layerMask = AllLayers,
-                      TriggerMode mode = TriggerMode::Collide);
+    int OverlapSphere(const Vector3& center, float radius, std::span<Collider*> out,
+                      uint32_t layerMask = AllLayers, TriggerMode mode = TriggerMode::Collide);
     // The same for an oriented box given by its half size.
     int OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
-                   std::span<Collider*> out, uint32_t layerMask = AllLayers, TriggerMode mode = TriggerMode::Collide);
+                   std::span<Collider*> out, uint32_t layerMask = AllLayers,
+                   TriggerMode mode = TriggerMode::Collide);
     int OverlapCapsule(const Vector3& p0, const Vector3& p1, float radius, std::span<Collider*> out,
                        uint32_t layerMask = AllLayers, TriggerMode mode = TriggerMode::Collide);
     // Every collider that overlaps the shape, ascending id.
@@ -78,14 +79,24 @@ public:
     std::optional<RayHit> Raycast(const Vector3& origin, const Vector3& direction,
                                   float maxDistance = Mathf::Infinity, uint32_t layerMask = AllLayers,
                                   TriggerMode mode = TriggerMode::Collide);
-    std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = Mathf::Infinity, uint32_t layerMask = AllLayers,
-                                  TriggerMode mode = TriggerMode::Collide);
+    std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = Mathf::Infinity,
+                                  uint32_t layerMask = AllLayers, TriggerMode mode = TriggerMode::Collide);
     // Every hit, by ascending distance, ties by collider id.
     std::vector<RayHit> RaycastHits(const Vector3& origin, const Vector3& direction,
                                     float maxDistance = Mathf::Infinity, uint32_t layerMask = AllLayers,
                                     TriggerMode mode = TriggerMode::Collide);
     std::vector<RayHit> RaycastHits(const Ray& ray, float maxDistance = Mathf::Infinity,
                                     uint32_t layerMask = AllLayers, TriggerMode mode = TriggerMode::Collide);
+    // Every collider a sphere of the radius meets when moved from origin along direction within
+    // maxDistance, by ascending distance, ties by id. The hit point is on the collider, the normal
+    // points back at the sphere. Colliders the sphere touches at its start are not reported.
+    std::vector<RayHit> SphereCastHits(const Vector3& origin, float radius, const Vector3& direction,
+                                       float maxDistance = Mathf::Infinity, uint32_t layerMask = AllLayers,
+                                       TriggerMode mode = TriggerMode::Collide);
+    // The same into out, cut at its size; returns how many were written.
+    int SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                   std::span<RayHit> out, uint32_t layerMask = AllLayers,
+                   TriggerMode mode = TriggerMode::Collide);
     // Every hit of the ray from the camera through a screen point (pixels, y up).
     std::vector<RayHit> ScreenRaycastHits(const Camera& camera, const Vector2& screenPoint,
                                           float maxDistance = Mathf::Infinity, uint32_t layerMask = AllLayers,

@@ -12,10 +12,7 @@
 namespace engine {
 
 RigidBody::RigidBody(const RigidBody& other)
-    : Behaviour(other),
-      m_Velocity(other.m_Velocity),
-      m_Mass(other.m_Mass),
-      m_UseGravity(other.m_UseGravity),
+    : Behaviour(other), m_Velocity(other.m_Velocity), m_Mass(other.m_Mass), m_UseGravity(other.m_UseGravity),
       m_Kinematic(other.m_Kinematic) {}
 
 RigidBody::~RigidBody() {
@@ -32,14 +29,23 @@ void RigidBody::SetMass(float mass) {
 
 void RigidBody::AddForce(const Vector3& force, ForceMode mode) {
     switch (mode) {
-    case ForceMode::Force: m_PendingAcceleration += force / m_Mass; break;
-    case ForceMode::Acceleration: m_PendingAcceleration += force; break;
-    case ForceMode::Impulse: m_Velocity += force / m_Mass; break;
-    case ForceMode::VelocityChange: m_Velocity += force; break;
+    case ForceMode::Force:
+        m_PendingAcceleration += force / m_Mass;
+        break;
+    case ForceMode::Acceleration:
+        m_PendingAcceleration += force;
+        break;
+    case ForceMode::Impulse:
+        m_Velocity += force / m_Mass;
+        break;
+    case ForceMode::VelocityChange:
+        m_Velocity += force;
+        break;
     }
 }
 
-void RigidBody::AddExplosionForce(float force, const Vector3& center, float radius, float upward, ForceMode mode) {
+void RigidBody::AddExplosionForce(float force, const Vector3& center, float radius, float upward,
+                                  ForceMode mode) {
     Vector3 origin = center - Vector3(0.f, upward, 0.f);
     Vector3 offset = Position() - origin;
     float distance = offset.Magnitude();
@@ -49,9 +55,13 @@ void RigidBody::AddExplosionForce(float force, const Vector3& center, float radi
     AddForce(dir * (force * falloff), mode);
 }
 
-Vector3 RigidBody::Position() const { return GetTransform().Position(); }
+Vector3 RigidBody::Position() const {
+    return GetTransform().Position();
+}
 
-void RigidBody::MoveTo(const Vector3& position) { GetTransform().SetPosition(position); }
+void RigidBody::MoveTo(const Vector3& position) {
+    GetTransform().SetPosition(position);
+}
 
 void RigidBody::Integrate(float dt, const Vector3& gravity) {
     if (m_Kinematic) {

@@ -18,8 +18,10 @@ float SqrDistancePointAabb(const Vector3& p, const Vector3& e) {
     float d = 0.f;
     for (int i = 0; i < 3; ++i) {
         float v = p[i];
-        if (v < -e[i]) d += (v + e[i]) * (v + e[i]);
-        else if (v > e[i]) d += (v - e[i]) * (v - e[i]);
+        if (v < -e[i])
+            d += (v + e[i]) * (v + e[i]);
+        else if (v > e[i])
+            d += (v - e[i]) * (v - e[i]);
     }
     return d;
 }
@@ -115,6 +117,85 @@ float ShapeTests::SqrDistanceSegmentBox(const Vector3& a, const Vector3& b, cons
     return std::min({best, f1, f2});
 }
 
+Vector3 ShapeTests::ClosestPoint(const WorldShape& shape, const Vector3& p) {
+    switch (shape.kind) {
+    case ShapeKind::Sphere: {
+        Vector3 d = p - shape.center;
+        float len = d.Magnitude();
+        return len <= shape.radius ? p : shape.center + d * (shape.radius / len);
+    }
+    case ShapeKind::Capsule: {
+        Vector3 s = ClosestPointOnSegment(p, shape.p0, shape.p1);
+        Vector3 d = p - s;
+        float len = d.Magnitude();
+        return len <= shape.radius ? p : s + d * (shape.radius / len);
+    }
+    case ShapeKind::Box: {
+        Vector3 local = ToBoxLocal(shape, p);
+        const Vector3& e = shape.halfExtents;
+        Vector3 clamped(Mathf::Clamp(local.x, -e.x, e.x), Mathf::Clamp(local.y, -e.y, e.y),
+                        Mathf::Clamp(local.z, -e.z, e.z));
+        return shape.center + shape.rotation * clamped;
+    }
+    }
+    return p;
+}
+
+float ShapeTests::Distance(const WorldShape& shape, const Vector3& p) {
+    return (ClosestPoint(shape, p) - p).Magnitude();
+}
+
+bool ShapeTests::SphereCast(const WorldShape& shape, const Vector3& origin, float radius,
+                            const Vector3& direction, float maxDistance, float& distance, Vector3& point,
+                            Vector3& normal) {
+    // The gap between the moving sphere and the shape is convex along the path: find its lowest
+    // point, then the first place before it where the gap closes.
+    auto gap = [&](float t) { return Distance(shape, origin + direction * t) - radius; };
+    if (gap(0.f) <= 0.f) return false;
+    float length = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+    const float g = 0.618033988f;
+    float lo = 0.f, hi = length;
+    float x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+    float f1 = gap(x1), f2 = gap(x2);
+    for (int i = 0; i < 80 && f1 > 0.f && f2 > 0.f; ++i) {
+        if (f1 <= f2) {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - g * (hi - lo);
+            f1 = gap(x1);
+        } else {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + g * (hi - lo);
+            f2 = gap(x2);
+        }
+    }
+    float touch;
+    if (f1 <= 0.f)
+        touch = x1;
+    else if (f2 <= 0.f)
+        touch = x2;
+    else if (gap(length) <= 0.f)
+        touch = length;
+    else
+        return false;
+    float a = 0.f, b = touch; // gap(a) > 0 >= gap(b)
+    for (int i = 0; i < 60; ++i) {
+        float m = (a + b) * 0.5f;
+        if (gap(m) <= 0.f)
+            b = m;
+        else
+            a = m;
+    }
+    distance = b;
+    Vector3 center = origin + direction * b;
+    point = ClosestPoint(shape, center);
+    normal = (center - point).Normalized();
+    return true;
+}
+
 bool ShapeTests::BoxBox(const WorldShape& a, const WorldShape& b) {
     Vector3 A[3] = {a.rotation * Vector3(1.f, 0.f, 0.f), a.rotation * Vector3(0.f, 1.f, 0.f),
                     a.rotation * Vector3(0.f, 0.f, 1.f)};
@@ -148,7 +229,8 @@ bool ShapeTests::Overlap(const WorldShape& a, const WorldShape& b) {
             float rr = r + b.radius;
             return (a.center - b.center).SqrMagnitude() <= rr * rr;
         }
-        case K::Box: return SqrDistancePointBox(a.center, b) <= r * r;
+        case K::Box:
+            return SqrDistancePointBox(a.center, b) <= r * r;
         case K::Capsule: {
             float rr = r + b.radius;
             return (ClosestPointOnSegment(a.center, b.p0, b.p1) - a.center).SqrMagnitude() <= rr * rr;
@@ -163,10 +245,11 @@ bool ShapeTests::Overlap(const WorldShape& a, const WorldShape& b) {
     return SqrDistanceSegmentSegment(a.p0, a.p1, b.p0, b.p1) <= rr * rr;
 }
 
-bool ShapeTests::Raycast(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,
-                         float& distance, Vector3& normal) {
+bool ShapeTests::Raycast(const WorldShape& shape, const Vector3& origin, const Vector3& direction,
+                         float maxDistance, float& distance, Vector3& normal) {
     switch (shape.kind) {
-    case ShapeKind::Sphere: return RaySphere(shape.center, shape.radius, origin, direction, maxDistance, distance, normal);
+    case ShapeKind::Sphere:
+        return RaySphere(shape.center, shape.radius, origin, direction, maxDistance, distance, normal);
     case ShapeKind::Box: {
         Quaternion inv = Quaternion::Inverse(shape.rotation);
         Vector3 o = inv * (origin - shape.center), d = inv * direction;

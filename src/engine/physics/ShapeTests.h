@@ -12,8 +12,19 @@ public:
 
     // The entry distance of the ray (unit direction) into the shape within maxDistance, with the
     // surface normal there. A ray that starts inside the shape does not hit it.
-    static bool Raycast(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,
-                        float& distance, Vector3& normal);
+    static bool Raycast(const WorldShape& shape, const Vector3& origin, const Vector3& direction,
+                        float maxDistance, float& distance, Vector3& normal);
+
+    // The point of the shape (surface or inside) nearest to p, and the distance to it (0 inside).
+    static Vector3 ClosestPoint(const WorldShape& shape, const Vector3& p);
+    static float Distance(const WorldShape& shape, const Vector3& p);
+
+    // The first distance at which a sphere of radius r moved from origin along direction (unit)
+    // touches the shape, within maxDistance. A sphere that touches the shape at its start does not
+    // hit it.
+    static bool SphereCast(const WorldShape& shape, const Vector3& origin, float radius,
+                           const Vector3& direction, float maxDistance, float& distance, Vector3& point,
+                           Vector3& normal);
 
     // Helpers, exposed for tests.
     static Vector3 ClosestPointOnSegment(const Vector3& p, const Vector3& a, const Vector3& b);

@@ -9,11 +9,11 @@ enum class ShapeKind { Sphere, Box, Capsule };
 
 struct WorldShape {
     ShapeKind kind = ShapeKind::Sphere;
-    Vector3 center;                              // sphere and box centre; capsule midpoint
-    float radius = 0.f;                          // sphere and capsule
-    Vector3 halfExtents;                         // box, along its own axes
+    Vector3 center;                               // sphere and box centre; capsule midpoint
+    float radius = 0.f;                           // sphere and capsule
+    Vector3 halfExtents;                          // box, along its own axes
     Quaternion rotation = Quaternion::Identity(); // box
-    Vector3 p0, p1;                              // capsule segment ends (equal for a ball)
+    Vector3 p0, p1;                               // capsule segment ends (equal for a ball)
 
     static WorldShape Sphere(const Vector3& center, float radius);
     static WorldShape Box(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation);

@@ -8,8 +8,19 @@ nlohmann::ordered_json JsonReader::Parse(std::string_view text) {
     try {
         return nlohmann::ordered_json::parse(text.begin(), text.end());
     } catch (const nlohmann::ordered_json::parse_error& e) {
-        throw JsonError("invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+        JsonError::Detail detail;
+        detail.byte = e.byte;
+        throw JsonError("invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what(),
+                        std::move(detail));
     }
+}
+
+void JsonReader::KeyError(const std::string& path, const std::string& key, const char* problem) {
+    JsonError::Detail detail;
+    detail.path = path;
+    detail.badKey = true;
+    detail.key = key;
+    throw JsonError("JSON member '" + Member(path, key) + "': " + problem, std::move(detail));
 }
 
 std::string JsonReader::Member(const std::string& path, std::string_view name) {
@@ -20,8 +31,13 @@ std::string JsonReader::Member(const std::string& path, std::string_view name) {
 void JsonReader::TypeError(const std::string& path, const char* expected, const nlohmann::ordered_json& j) {
     std::string shown = j.dump();
     if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    JsonError::Detail detail;
+    detail.path = path;
+    detail.expected = expected;
+    detail.found = j.type_name();
     throw JsonError("JSON member '" + (path.empty() ? std::string("(root)") : path) + "': expected " +
-                    expected + ", found " + j.type_name() + " " + shown);
+                        expected + ", found " + j.type_name() + " " + shown,
+                    std::move(detail));
 }
 
 int64_t JsonReader::ReadInt(const nlohmann::ordered_json& j, const std::string& path, int64_t min,

@@ -58,6 +58,7 @@ public:
 private:
     [[noreturn]] static void TypeError(const std::string& path, const char* expected,
                                        const nlohmann::ordered_json& j);
+    [[noreturn]] static void KeyError(const std::string& path, const std::string& key, const char* problem);
     static std::string Member(const std::string& path, std::string_view name);
     int64_t ReadInt(const nlohmann::ordered_json& j, const std::string& path, int64_t min, int64_t max);
     uint64_t ReadUInt(const nlohmann::ordered_json& j, const std::string& path, uint64_t max);
@@ -90,8 +91,7 @@ template <class K> K JsonReader::ReadKey(const std::string& key, const std::stri
     using U = std::remove_cvref_t<K>;
     if constexpr (engine::NamedEnum<U>) {
         if (auto e = engine::TryParseEnum<U>(key)) return *e;
-        throw JsonError("JSON member '" + Member(path, key) + "': '" + key +
-                        "' is not a name of the key's enumeration");
+        KeyError(path, key, ("'" + key + "' is not a name of the key's enumeration").c_str());
     } else if constexpr (std::is_enum_v<U>) {
         return static_cast<U>(ReadKey<std::underlying_type_t<U>>(key, path));
     } else if constexpr (std::is_integral_v<U> && !std::is_same_v<U, bool>) {
@@ -104,8 +104,7 @@ template <class K> K JsonReader::ReadKey(const std::string& key, const std::stri
             return nlohmann::ordered_json::parse(key, nullptr, false);
         }();
         if (!asNumber.is_number_integer())
-            throw JsonError("JSON member '" + Member(path, key) +
-                            "': the member name is not a decimal integer key");
+            KeyError(path, key, "the member name is not a decimal integer key");
         if constexpr (std::is_signed_v<U>) {
             return static_cast<U>(ReadInt(asNumber, Member(path, key), std::numeric_limits<U>::min(),
                                           std::numeric_limits<U>::max()));

@@ -116,7 +116,8 @@ void JsonWriter::String(std::string_view v) {
 void JsonWriter::WriteQuoted(std::string_view v) {
     static const char* kHex = "0123456789abcdef";
     m_Out.push_back('"');
-    for (char ch : v) {
+    for (size_t i = 0; i < v.size(); ++i) {
+        const char ch = v[i];
         const unsigned char c = static_cast<unsigned char>(ch);
         switch (c) {
         case '"':
@@ -145,12 +146,46 @@ void JsonWriter::WriteQuoted(std::string_view v) {
                 m_Out += "\\u00";
                 m_Out.push_back(kHex[c >> 4]);
                 m_Out.push_back(kHex[c & 15]);
+            } else if (c >= 0x80 && m_ReplaceInvalidUtf8) {
+                const size_t length = Utf8SequenceLength(v, i);
+                if (length == 0) {
+                    m_Out += "\xEF\xBF\xBD";
+                } else {
+                    m_Out.append(v.substr(i, length));
+                    i += length - 1;
+                }
             } else {
                 m_Out.push_back(ch);
             }
         }
     }
     m_Out.push_back('"');
+}
+
+size_t JsonWriter::Utf8SequenceLength(std::string_view v, size_t i) {
+    const auto at = [&](size_t k) { return static_cast<unsigned char>(v[k]); };
+    const unsigned char lead = at(i);
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;  // no overlong forms
+        if (lead == 0xED) high = 0x9F; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F; // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (i + length > v.size()) return 0;
+    if (at(i + 1) < low || at(i + 1) > high) return 0;
+    for (size_t k = 2; k < length; ++k) {
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+    }
+    return length;
 }
 
 void JsonWriter::Date(const fw::DateTime& v) {

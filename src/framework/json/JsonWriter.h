@@ -57,6 +57,11 @@ public:
     void Span(const fw::TimeSpan& v);
     void Json(const nlohmann::ordered_json& v);
 
+    // Off by default: string bytes are written as they are. When on, a byte that does not belong to a
+    // well-formed UTF-8 sequence is written as U+FFFD, so that the text always reads back as JSON
+    // (a save must never become unreadable because one name held a broken byte).
+    void SetReplaceInvalidUtf8(bool replace) { m_ReplaceInvalidUtf8 = replace; }
+
     const std::string& Text() const { return m_Out; }
     std::string TakeText() { return std::move(m_Out); }
 
@@ -76,11 +81,14 @@ private:
     template <class K> void WriteKey(const K& key);
     void BeforeValue();
     void WriteQuoted(std::string_view v);
+    // Length of the well-formed UTF-8 sequence starting at v[i], or 0 when it is not one.
+    static size_t Utf8SequenceLength(std::string_view v, size_t i);
 
     std::string m_Out;
     // One entry per open container: whether a value has been written in it yet.
     std::vector<bool> m_HasItem;
     bool m_AfterKey = false;
+    bool m_ReplaceInvalidUtf8 = false;
     const engine::ITimeZone* m_Zone;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/time/Clock.h"
 #include "framework/text/FormatException.h"
+#include "framework/time/TimeFormatText.h"
 #include "framework/time/TimeSource.h"
 
 #include <cctype>
@@ -42,11 +43,7 @@ int64_t TimeToTicks(int hour, int minute, int second) {
     return (static_cast<int64_t>(hour) * 3600 + minute * 60 + second) * TimeSpan::TicksPerSecond;
 }
 
-void Pad(std::string& out, int64_t v, int width) {
-    std::string s = std::to_string(v);
-    if (static_cast<int>(s.size()) < width) out.append(static_cast<size_t>(width) - s.size(), '0');
-    out += s;
-}
+using timetext::Pad;
 
 std::string OffsetText(int minutes, bool colon) {
     std::string out(1, minutes < 0 ? '-' : '+');
@@ -92,6 +89,19 @@ struct Reader {
             ++digits;
         }
         return digits >= minDigits;
+    }
+    // Reads one of the names (or only its first three letters), ignoring case; gives its index, or -1
+    // when the text here starts with none of them.
+    int TakeName(const char* const* names, int count, bool abbreviated) {
+        for (int k = 0; k < count; ++k) {
+            std::string_view name = names[k];
+            if (abbreviated) name = name.substr(0, 3);
+            if (EqualsNoCase(s.substr(pos, name.size()), name)) {
+                pos += name.size();
+                return k;
+            }
+        }
+        return -1;
     }
 };
 
@@ -331,9 +341,7 @@ std::string DateTime::ToString(std::string_view format) const {
     const size_t n = format.size();
     for (size_t i = 0; i < n;) {
         const char c = format[i];
-        size_t run = 1;
-        while (i + run < n && format[i + run] == c)
-            ++run;
+        size_t run = timetext::RunAt(format, i);
         const int r = static_cast<int>(run);
         switch (c) {
         case 'y':
@@ -378,16 +386,9 @@ std::string DateTime::ToString(std::string_view format) const {
             break;
         case 'f':
         case 'F': {
-            if (r > 7) throw FormatException("Input string was not in a correct format.");
-            std::string f;
-            Pad(f, frac, 7);
-            f.resize(run);
-            if (c == 'F') {
-                while (!f.empty() && f.back() == '0')
-                    f.pop_back();
-                // A '.' just before an all-zero F field is dropped too.
-                if (f.empty() && !out.empty() && out.back() == '.') out.pop_back();
-            }
+            const std::string f = timetext::FractionDigits(frac, run, c == 'F');
+            // A '.' just before an all-zero F field is dropped too.
+            if (c == 'F' && f.empty() && !out.empty() && out.back() == '.') out.pop_back();
             out += f;
             break;
         }
@@ -531,9 +532,7 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
     const size_t n = format.size();
     for (size_t i = 0; i < n;) {
         const char c = format[i];
-        size_t run = 1;
-        while (i + run < n && format[i + run] == c)
-            ++run;
+        size_t run = timetext::RunAt(format, i);
         const int len = static_cast<int>(run);
         switch (c) {
         case 'y':
@@ -542,15 +541,7 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
             break;
         case 'M':
             if (len >= 3) {
-                int found = -1;
-                for (int k = 0; k < 12 && found < 0; ++k) {
-                    std::string_view name = kMonthNames[k];
-                    if (len == 3) name = name.substr(0, 3);
-                    if (EqualsNoCase(text.substr(r.pos, name.size()), name)) {
-                        found = k;
-                        r.pos += name.size();
-                    }
-                }
+                const int found = r.TakeName(kMonthNames, 12, len == 3);
                 if (found < 0) return std::nullopt;
                 mo = found + 1;
             } else if (!r.Number(len, 2, mo)) {
@@ -559,15 +550,7 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
             break;
         case 'd':
             if (len >= 3) {
-                int found = -1;
-                for (int k = 0; k < 7 && found < 0; ++k) {
-                    std::string_view name = kDayNames[k];
-                    if (len == 3) name = name.substr(0, 3);
-                    if (EqualsNoCase(text.substr(r.pos, name.size()), name)) {
-                        found = k;
-                        r.pos += name.size();
-                    }
-                }
+                const int found = r.TakeName(kDayNames, 7, len == 3);
                 if (found < 0) return std::nullopt;
                 dayName = found;
             } else if (!r.Number(len, 2, d)) {

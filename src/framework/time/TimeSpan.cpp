@@ -1,6 +1,7 @@
 #include "framework/time/TimeSpan.h"
 
 #include "framework/text/FormatException.h"
+#include "framework/time/TimeFormatText.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -29,11 +30,7 @@ TimeSpan FromParts(int64_t days, int64_t hours, int64_t minutes, int64_t seconds
     return TimeSpan(static_cast<int64_t>(ticks));
 }
 
-void Pad(std::string& out, int64_t v, int width) {
-    std::string s = std::to_string(v);
-    if (static_cast<int>(s.size()) < width) out.append(static_cast<size_t>(width) - s.size(), '0');
-    out += s;
-}
+using timetext::Pad;
 
 } // namespace
 
@@ -154,9 +151,7 @@ std::string TimeSpan::ToString(std::string_view format) const {
     const size_t n = format.size();
     for (size_t i = 0; i < n;) {
         const char c = format[i];
-        size_t run = 1;
-        while (i + run < n && format[i + run] == c)
-            ++run;
+        const size_t run = timetext::RunAt(format, i);
         switch (c) {
         case 'd':
             if (run > 8) throw FormatException("Input string was not in a correct format.");
@@ -173,19 +168,10 @@ std::string TimeSpan::ToString(std::string_view format) const {
             break;
         }
         case 'f':
-        case 'F': {
-            if (run > 7) throw FormatException("Input string was not in a correct format.");
-            std::string f;
-            Pad(f, frac, 7);
-            f.resize(run);
-            if (c == 'F') {
-                while (!f.empty() && f.back() == '0')
-                    f.pop_back();
-            }
-            out += f;
+        case 'F':
+            out += timetext::FractionDigits(frac, run, c == 'F');
             i += run;
             break;
-        }
         case '\\':
             if (i + 1 >= n) throw FormatException("Input string was not in a correct format.");
             out.push_back(format[i + 1]);

@@ -18,7 +18,8 @@ engine::GameObject* DefaultUIFormHelper::InstantiateUIForm(const std::shared_ptr
     return &engine->GetWorld().Instantiate(asset->Prefab()->root);
 }
 
-UIForm* DefaultUIFormHelper::CreateUIForm(engine::GameObject* instance, UIGroup& group, const std::any& userData) {
+UIForm* DefaultUIFormHelper::CreateUIForm(engine::GameObject* instance, UIGroup& group,
+                                          const std::any& userData) {
     (void)userData;
     if (instance == nullptr) return nullptr;
     if (UIGroupHelperBase* helper = group.Helper())
@@ -27,7 +28,8 @@ UIForm* DefaultUIFormHelper::CreateUIForm(engine::GameObject* instance, UIGroup&
     return form != nullptr ? form : &instance->AddComponent<UIForm>();
 }
 
-void DefaultUIFormHelper::ReleaseUIForm(const std::shared_ptr<const Asset>& asset, engine::GameObject* instance) {
+void DefaultUIFormHelper::ReleaseUIForm(const std::shared_ptr<const Asset>& asset,
+                                        engine::GameObject* instance) {
     (void)asset;
     if (instance != nullptr) engine::Object::Destroy(instance);
 }

@@ -13,10 +13,12 @@ template <class F> void Guarded(const UIForm& form, const char* hook, F&& fn) {
 
 } // namespace
 
-UIFormLogic* UIForm::Logic() const { return GetGameObject().GetComponent<UIFormLogic>(); }
+UIFormLogic* UIForm::Logic() const {
+    return GetGameObject().GetComponent<UIFormLogic>();
+}
 
-void UIForm::OnInit(int serialId, std::string assetName, UIGroup& group, bool pauseCovered, bool isNewInstance,
-                    const std::any& userData) {
+void UIForm::OnInit(int serialId, std::string assetName, UIGroup& group, bool pauseCovered,
+                    bool isNewInstance, const std::any& userData) {
     m_SerialId = serialId;
     m_AssetName = std::move(assetName);
     m_Group = &group;
@@ -28,13 +30,17 @@ void UIForm::OnInit(int serialId, std::string assetName, UIGroup& group, bool pa
 }
 
 void UIForm::OnOpen(const std::any& userData) {
-    if (UIFormLogic* logic = Logic()) Guarded(*this, "OnOpen", [&] { logic->OnOpen(userData); });
-    else GetGameObject().SetActive(true);
+    if (UIFormLogic* logic = Logic())
+        Guarded(*this, "OnOpen", [&] { logic->OnOpen(userData); });
+    else
+        GetGameObject().SetActive(true);
 }
 
 void UIForm::OnClose(bool isShutdown, const std::any& userData) {
-    if (UIFormLogic* logic = Logic()) Guarded(*this, "OnClose", [&] { logic->OnClose(isShutdown, userData); });
-    else GetGameObject().SetActive(false);
+    if (UIFormLogic* logic = Logic())
+        Guarded(*this, "OnClose", [&] { logic->OnClose(isShutdown, userData); });
+    else
+        GetGameObject().SetActive(false);
 }
 
 void UIForm::OnPause() {
@@ -58,7 +64,8 @@ void UIForm::OnRefocus(const std::any& userData) {
 }
 
 void UIForm::OnUpdate(float elapse, float realElapse) {
-    if (UIFormLogic* logic = Logic()) Guarded(*this, "OnUpdate", [&] { logic->OnUpdate(elapse, realElapse); });
+    if (UIFormLogic* logic = Logic())
+        Guarded(*this, "OnUpdate", [&] { logic->OnUpdate(elapse, realElapse); });
 }
 
 void UIForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {

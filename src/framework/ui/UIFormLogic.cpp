@@ -5,7 +5,9 @@
 
 namespace fw {
 
-UIForm* UIFormLogic::GetUIForm() const { return GetGameObject().GetComponent<UIForm>(); }
+UIForm* UIFormLogic::GetUIForm() const {
+    return GetGameObject().GetComponent<UIForm>();
+}
 
 void UIFormLogic::SetVisible(bool visible) {
     if (!m_Available || m_Visible == visible) return;
@@ -13,7 +15,9 @@ void UIFormLogic::SetVisible(bool visible) {
     GetGameObject().SetActive(visible);
 }
 
-void UIFormLogic::OnInit(const std::any& userData) { (void)userData; }
+void UIFormLogic::OnInit(const std::any& userData) {
+    (void)userData;
+}
 
 void UIFormLogic::OnOpen(const std::any& userData) {
     (void)userData;
@@ -30,8 +34,12 @@ void UIFormLogic::OnClose(bool isShutdown, const std::any& userData) {
     m_Available = false;
 }
 
-void UIFormLogic::OnPause() { SetVisible(false); }
+void UIFormLogic::OnPause() {
+    SetVisible(false);
+}
 
-void UIFormLogic::OnResume() { SetVisible(true); }
+void UIFormLogic::OnResume() {
+    SetVisible(true);
+}
 
 } // namespace fw

@@ -33,7 +33,9 @@ std::vector<UIForm*> UIGroup::Forms() const {
     return out;
 }
 
-UIForm* UIGroup::CurrentUIForm() const { return m_Forms.empty() ? nullptr : m_Forms.front().form; }
+UIForm* UIGroup::CurrentUIForm() const {
+    return m_Forms.empty() ? nullptr : m_Forms.front().form;
+}
 
 UIGroup::Info* UIGroup::Find(const UIForm* form) {
     for (Info& i : m_Forms)
@@ -45,7 +47,9 @@ bool UIGroup::HasUIForm(const UIForm* form) const {
     return std::any_of(m_Forms.begin(), m_Forms.end(), [form](const Info& i) { return i.form == form; });
 }
 
-void UIGroup::AddUIForm(UIForm& form) { m_Forms.insert(m_Forms.begin(), Info{&form}); }
+void UIGroup::AddUIForm(UIForm& form) {
+    m_Forms.insert(m_Forms.begin(), Info{&form});
+}
 
 void UIGroup::RemoveUIForm(UIForm& form) {
     Info* info = Find(&form);

@@ -1,8 +1,7 @@
 #pragma once
-// The framework's random source: one process-wide, seedable stream. Our own generator (xoshiro128**,
-// seeded through splitmix64) and our own range mapping (rejection of the biased draws), the same as
-// the engine's, so a seed gives the same numbers with every compiler and standard library. The stream
-// itself is separate from the engine's.
+// The framework's random source: one process-wide, seedable stream on the engine's generator
+// (xoshiro128** with its bias-free range mapping), so a seed gives the same numbers with every
+// compiler and standard library. The stream itself is separate from the engine's.
 #include <cstdint>
 
 namespace fw {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "framework/DataTableComponent.h"
 #include "framework/text/Text.h"
 #include "game/data/DataTableException.h"
@@ -50,6 +51,35 @@ template <class T> std::vector<const T*> Rows(const std::function<bool(const T&)
     return pred ? table->FindRows(pred) : table->Rows();
 }
 
+// The first row in file order the predicate accepts, or null.
+template <class T> const T* FirstRow(const std::function<bool(const T&)>& pred) {
+    const fw::DataTable<T>* table = Table<T>();
+    return table != nullptr ? table->FindRow(pred) : nullptr;
+}
+
+// The row a keyed lookup found; a miss throws the message, already formatted by the caller.
+template <class T> const T& Found(const T* row, const std::string& missMessage) {
+    if (row == nullptr) throw DataTableException(missMessage);
+    return *row;
+}
+
+// The row a lenient lookup found, or null with the message logged as an error.
+template <class T> const T* Logged(const T* row, const std::string& missMessage) {
+    if (row == nullptr) engine::Logger::Write(engine::LogLevel::Error, missMessage);
+    return row;
+}
+
+// The rows a list lookup found; none at all throws the message.
+template <class T>
+std::vector<const T*> NotEmpty(std::vector<const T*> rows, const std::string& missMessage) {
+    if (rows.empty()) throw DataTableException(missMessage);
+    return rows;
+}
+
 } // namespace game::DataTableUtility
 
 #include "game/data/DataTableUtilityCommon.h"
+#include "game/data/DataTableUtilityBattle.h"
+#include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/data/meta/DataTableUtilityActivities.h"
+#include "game/data/meta/DataTableUtilityShop.h"

@@ -1,10 +1,10 @@
 #include "game/data/GameConfigComponent.h"
 
-#include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "framework/Log.h"
+#include "framework/json/JsonError.h"
+#include "framework/json/JsonReader.h"
 #include "game/data/DataAssetSource.h"
 #include "game/data/GameConfigError.h"
 
@@ -14,78 +14,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Reads each member of the record from the document's object, by its exact name.
-class ConfigReader {
-public:
-    ConfigReader(const Json& object, const std::string& source, std::vector<std::string>* missing)
-        : m_Object(object), m_Source(source), m_Missing(missing) {}
-
-    template <class T> void operator()(const char* name, T& field) {
-        auto it = m_Object.find(name);
-        if (it == m_Object.end()) {
-            if (m_Missing != nullptr) m_Missing->emplace_back(name);
-            return;
-        }
-        Read(*it, field, name);
-    }
-
-private:
-    [[noreturn]] void Wrong(const std::string& path, const char* expected, const Json& value) const {
-        throw GameConfigError("Game configuration '" + m_Source + "': member '" + path + "' should be " +
-                              expected + ", not " + value.type_name() + ".");
-    }
-
-    void Read(const Json& j, int& out, const std::string& path) const {
-        if (j.is_number_integer()) {
-            const auto v = j.get<int64_t>();
-            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-                out = static_cast<int>(v);
-                return;
-            }
-        } else if (j.is_number_unsigned() &&
-                   j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())) {
-            out = static_cast<int>(j.get<uint64_t>());
-            return;
-        }
-        Wrong(path, "a 32-bit integer", j);
-    }
-    void Read(const Json& j, float& out, const std::string& path) const {
-        if (!j.is_number()) Wrong(path, "a number", j);
-        out = j.get<float>();
-    }
-    void Read(const Json& j, std::string& out, const std::string& path) const {
-        if (!j.is_string()) Wrong(path, "a string", j);
-        out = j.get<std::string>();
-    }
-    template <class E> void Read(const Json& j, std::vector<E>& out, const std::string& path) const {
-        if (!j.is_array()) Wrong(path, "an array", j);
-        out.clear();
-        for (size_t i = 0; i < j.size(); ++i) {
-            E e{};
-            Read(j[i], e, path + "[" + std::to_string(i) + "]");
-            out.push_back(std::move(e));
-        }
-    }
-    template <class V>
-    void Read(const Json& j, engine::OrderedMap<int, V>& out, const std::string& path) const {
-        if (!j.is_object()) Wrong(path, "an object with integer keys", j);
-        out = {};
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            int key = 0;
-            if (!fw::Text::TryParseInt(it.key(), key)) {
-                throw GameConfigError("Game configuration '" + m_Source + "': member '" + path +
-                                      "' has the key '" + it.key() + "', which is not an integer.");
-            }
-            V value{};
-            Read(it.value(), value, path + "." + it.key());
-            out.InsertOrAssign(key, std::move(value));
-        }
-    }
-
-    const Json& m_Object;
-    const std::string& m_Source;
-    std::vector<std::string>* m_Missing;
-};
+// The configuration's own wording of what a member should hold: its integers are all 32-bit and its
+// objects are all maps with integer keys.
+std::string ExpectedText(const std::string& readerExpected) {
+    if (readerExpected.rfind("an integer", 0) == 0 || readerExpected == "a non-negative integer")
+        return "a 32-bit integer";
+    if (readerExpected == "an object") return "an object with integer keys";
+    return readerExpected;
+}
 
 // Line and column (from 1) of a byte offset.
 std::pair<size_t, size_t> LineColumn(std::string_view text, size_t byte) {
@@ -117,10 +53,10 @@ GameConfigInfo GameConfigComponent::Parse(std::string_view text, const std::stri
                                           std::vector<std::string>* missing) {
     Json document;
     try {
-        document = Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
+        document = fw::JsonReader::Parse(text);
+    } catch (const fw::JsonError& e) {
         // The parser reports the byte after the fault; point at the fault itself.
-        const size_t byte = e.byte > 0 ? e.byte - 1 : 0;
+        const size_t byte = e.Byte() != fw::JsonError::npos && e.Byte() > 0 ? e.Byte() - 1 : 0;
         auto [line, column] = LineColumn(text, byte);
         throw GameConfigError("Game configuration '" + sourceName + "' is not valid JSON at line " +
                               std::to_string(line) + ", column " + std::to_string(column) + ": " + e.what());
@@ -130,8 +66,21 @@ GameConfigInfo GameConfigComponent::Parse(std::string_view text, const std::stri
                               std::string(document.type_name()) + ".");
     }
     game::GameConfigInfo info;
-    ConfigReader reader(document, sourceName, missing);
-    info.Visit(reader);
+    fw::JsonReadOptions options;
+    options.missingMembers = missing;
+    try {
+        fw::JsonReader::Read(document, info, options);
+    } catch (const fw::JsonError& e) {
+        if (e.IsKeyError()) {
+            throw GameConfigError("Game configuration '" + sourceName + "': member '" + e.Path() +
+                                  "' has the key '" + e.Key() + "', which is not an integer.");
+        }
+        if (!e.Expected().empty()) {
+            throw GameConfigError("Game configuration '" + sourceName + "': member '" + e.Path() +
+                                  "' should be " + ExpectedText(e.Expected()) + ", not " + e.Found() + ".");
+        }
+        throw GameConfigError("Game configuration '" + sourceName + "': " + e.what());
+    }
     return info;
 }
 

@@ -142,4 +142,24 @@ private:
     bool m_FromFile = false;
 };
 
+// A service whose keys are all typed fields: a load copies the keys into the fields, a save rebuilds the
+// key table from them first. The service lists its keys in VisitKeys.
+template <class T> class TypedFieldService : public BaseService<T> {
+public:
+    void LoadData(std::optional<std::string_view> dataSource) override {
+        BaseService<T>::LoadData(dataSource);
+        this->ReadTypedFields();
+    }
+
+    using BaseService<T>::SaveData;
+    // The caller chooses whether the red dots refresh.
+    bool SaveData(bool updateRedTag) override {
+        this->WriteTypedFields();
+        return BaseService<T>::SaveData(updateRedTag);
+    }
+
+protected:
+    TypedFieldService() = default;
+};
+
 } // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class MallService : public BaseService<MallService> {
+class MallService : public TypedFieldService<MallService> {
     friend class SingletonBase<MallService>;
 
 public:
@@ -19,18 +19,6 @@ public:
     DBRef<DBExchangeGiftInfo> ExchangeModule;
 
     std::string ServiceName() const override { return Constant::DBModule::Mall; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    // The caller chooses whether the red dots refresh.
-    bool SaveData(bool updateRedTag) override {
-        WriteTypedFields();
-        return BaseService::SaveData(updateRedTag);
-    }
 
     template <class V> void VisitKeys(V& v) {
         v("DiamondMallInfo", DiamondMallInfo);

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class NewRoleService : public BaseService<NewRoleService> {
+class NewRoleService : public TypedFieldService<NewRoleService> {
     friend class SingletonBase<NewRoleService>;
 
 public:
@@ -17,18 +17,6 @@ public:
     DBList<int> DifficultyCurrentTeamRoleIdList;
 
     std::string ServiceName() const override { return Constant::DBModule::NewRole; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    // The caller chooses whether the red dots refresh.
-    bool SaveData(bool updateRedTag) override {
-        WriteTypedFields();
-        return BaseService::SaveData(updateRedTag);
-    }
 
     template <class V> void VisitKeys(V& v) {
         v("RoleInfoDict", RoleInfoDict);

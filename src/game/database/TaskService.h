@@ -6,7 +6,7 @@
 
 namespace game {
 
-class TaskService : public BaseService<TaskService> {
+class TaskService : public TypedFieldService<TaskService> {
     friend class SingletonBase<TaskService>;
 
 public:
@@ -22,18 +22,6 @@ public:
     fw::DateTime WeekRefreshTime;
 
     std::string ServiceName() const override { return Constant::DBModule::Task; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    // The caller chooses whether the red dots refresh.
-    bool SaveData(bool updateRedTag) override {
-        WriteTypedFields();
-        return BaseService::SaveData(updateRedTag);
-    }
 
     template <class V> void VisitKeys(V& v) {
         v("CurrentDailyTaskActivity", CurrentDailyTaskActivity);

@@ -7,7 +7,9 @@
 
 namespace game {
 
-CameraComponent::CameraComponent() { SetFrameworkPriority(CustomComponentOrder::Of("CameraComponent")); }
+CameraComponent::CameraComponent() {
+    SetFrameworkPriority(CustomComponentOrder::Of("CameraComponent"));
+}
 
 void CameraComponent::OnCreate() {
     fw::FrameworkComponent::OnCreate();
@@ -27,7 +29,9 @@ void CameraComponent::OnCreate() {
     m_IpadMaskCamera = make("IpadMaskCamera");
 }
 
-engine::Camera* CameraComponent::GetMainCamera() const { return engine::Camera::Main(); }
+engine::Camera* CameraComponent::GetMainCamera() const {
+    return engine::Camera::Main();
+}
 
 engine::Camera* CameraComponent::GetLayerCameraByName(std::string_view layerName) const {
     if (layerName == "FlyGold") return FlyGoldCamera();
@@ -51,13 +55,15 @@ engine::Camera* CameraComponent::GetLowerLevelCamera(std::string_view layerName)
 
 void CameraComponent::CloseAllCamera() {
     if (auto* c = StageCamera()) c->SetEnabled(false);
-    for (engine::Camera* c : {MiddleCamera(), TopCamera(), TopCamera2(), TipsCamera(), FlyGoldCamera(), GuideCamera()})
+    for (engine::Camera* c :
+         {MiddleCamera(), TopCamera(), TopCamera2(), TipsCamera(), FlyGoldCamera(), GuideCamera()})
         if (c != nullptr) c->GetGameObject().SetActive(false);
 }
 
 void CameraComponent::OpenAllCamera() {
     if (auto* c = StageCamera()) c->SetEnabled(true);
-    for (engine::Camera* c : {MiddleCamera(), TopCamera(), TopCamera2(), TipsCamera(), FlyGoldCamera(), GuideCamera()})
+    for (engine::Camera* c :
+         {MiddleCamera(), TopCamera(), TopCamera2(), TipsCamera(), FlyGoldCamera(), GuideCamera()})
         if (c != nullptr) c->GetGameObject().SetActive(true);
 }
 

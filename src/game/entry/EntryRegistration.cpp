@@ -15,7 +15,7 @@
 #include "game/entry/LaunchPageComponent.h"
 #include "game/entry/LoadingPageComponent.h"
 #include "game/entry/MenueReadyMaskComponent.h"
-#include "game/entry/ProcedureLaunch.h"
+#include "game/entry/procedures/ProcedureRegistration.h"
 #include "game/entry/RedTagComponent.h"
 #include "game/entry/ResourceExtension.h"
 #include "game/entry/SDKComponent.h"
@@ -58,7 +58,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<CoroutineMono>("GameMain.CoroutineMono");
     c.Register<InputManager>("GameMain.InputManager");
 
-    registries.procedures.Register<ProcedureLaunch>("GameMain.ProcedureLaunch");
+    RegisterStartupProcedures(registries);
 }
 
 } // namespace game::entry

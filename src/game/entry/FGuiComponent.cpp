@@ -10,29 +10,23 @@
 #include "framework/Log.h"
 #include "framework/ReferencePool.h"
 #include "framework/ResourceComponent.h"
+#include "game/entry/AssetUtility.h"
 #include "game/entry/CustomComponentOrder.h"
 #include "game/entry/GameEntry.h"
+#include "game/entry/GameEventFire.h"
 #include "game/ui/FGuiForm.h"
 #include "game/ui/FguiDescDataLoadFailureEventArgs.h"
 #include "game/ui/FguiDescDataLoadSuccessEventArgs.h"
 #include "uikit/Stage.h"
 
 namespace game {
-namespace {
-
-void Fire(void* sender, fw::GameEventArgs* args) {
-    if (fw::EventComponent* events = GameEntry::Event())
-        events->Fire(sender, args);
-    else
-        fw::ReferencePool::Release(args);
+FGuiComponent::FGuiComponent() {
+    SetFrameworkPriority(CustomComponentOrder::Of("FGuiComponent"));
 }
 
-} // namespace
-
-FGuiComponent::FGuiComponent() { SetFrameworkPriority(CustomComponentOrder::Of("FGuiComponent")); }
-
 std::string FGuiComponent::DescAssetPath(std::string_view packageName) {
-    return "Assets/GameMain/UI/FGUI/" + std::string(packageName) + "/" + std::string(packageName) + "_fui.bytes";
+    return "Assets/GameMain/UI/FGUI/" + std::string(packageName) + "/" + std::string(packageName) +
+           "_fui.bytes";
 }
 
 std::string FGuiComponent::PackagePath(std::string_view packageName) {
@@ -47,27 +41,32 @@ const std::vector<uint8_t>* FGuiComponent::DescData(std::string_view packageName
 void FGuiComponent::LoadFguiDescData(const std::string& packageName) {
     fw::ResourceComponent* resource = GameEntry::Resource();
     if (resource == nullptr) {
-        Fire(this, FguiDescDataLoadFailureEventArgs::Create(packageName, "Resource component is invalid."));
+        FireGameEvent(
+            this, FguiDescDataLoadFailureEventArgs::Create(packageName, "Resource component is invalid."));
         return;
     }
     fw::LoadAssetCallbacks callbacks;
-    callbacks.success = [this](const std::string&, std::shared_ptr<const fw::Asset> asset, float, const std::any& ud) {
+    callbacks.success = [this](const std::string&, std::shared_ptr<const fw::Asset> asset, float,
+                               const std::any& ud) {
         const std::string name = std::any_cast<std::string>(ud);
         // A malformed description fails its load here, naming the file and the fault.
         if (asset) {
             try {
                 uikit::PackageRegistry::Validate(asset->Text(), asset->Name());
             } catch (const uikit::DescriptorError& e) {
-                Fire(this, FguiDescDataLoadFailureEventArgs::Create(name, e.what()));
+                FireGameEvent(this, FguiDescDataLoadFailureEventArgs::Create(name, e.what()));
                 return;
             }
         }
         // The first bytes stored for a package stay.
-        if (asset && m_FguiDescDataDict.find(name) == m_FguiDescDataDict.end()) m_FguiDescDataDict[name] = asset->Bytes();
-        Fire(this, FguiDescDataLoadSuccessEventArgs::Create(name));
+        if (asset && m_FguiDescDataDict.find(name) == m_FguiDescDataDict.end())
+            m_FguiDescDataDict[name] = asset->Bytes();
+        FireGameEvent(this, FguiDescDataLoadSuccessEventArgs::Create(name));
     };
-    callbacks.failure = [this](const std::string&, fw::LoadStatus, const std::string& message, const std::any& ud) {
-        Fire(this, FguiDescDataLoadFailureEventArgs::Create(std::any_cast<std::string>(ud), message));
+    callbacks.failure = [this](const std::string&, fw::LoadStatus, const std::string& message,
+                               const std::any& ud) {
+        FireGameEvent(this,
+                      FguiDescDataLoadFailureEventArgs::Create(std::any_cast<std::string>(ud), message));
     };
     resource->LoadAsset(DescAssetPath(packageName), callbacks, std::any(packageName));
 }
@@ -100,7 +99,8 @@ void FGuiComponent::AddPackage(const std::string& packageName) {
     std::string prefix = PackagePath(packageName);
     packages.AddPackage(
         it->second, prefix,
-        [](const std::string& name, const std::string& extension, const std::string&, uikit::PackageItem& item) {
+        [](const std::string& name, const std::string& extension, const std::string&,
+           uikit::PackageItem& item) {
             fw::ResourceComponent* resource = GameEntry::Resource();
             if (resource == nullptr) return;
             std::string assetName = name + extension;

@@ -32,7 +32,9 @@ public:
     // The package of the form's panel; a missing form logs "界面预制件上没有添加脚本！".
     void AddPackage(const FGuiForm* form);
     int FGuiPackageCount() const;
-    bool HasDescData(std::string_view packageName) const { return m_FguiDescDataDict.count(std::string(packageName)) > 0; }
+    bool HasDescData(std::string_view packageName) const {
+        return m_FguiDescDataDict.count(std::string(packageName)) > 0;
+    }
     const std::vector<uint8_t>* DescData(std::string_view packageName) const;
 
 private:

@@ -19,11 +19,12 @@ namespace game {
 SceneConfigComponent::SceneConfigComponent() : m_Self(std::make_shared<SceneConfigComponent*>(this)) {
     SetFrameworkPriority(CustomComponentOrder::Of("SceneConfigComponent"));
     // Look presets are read at once, through the same files and test switches as every other load.
-    m_Presets.SetReader([](std::string_view assetPath, std::string* error) -> std::optional<std::vector<uint8_t>> {
-        if (auto* resource = GameEntry::Resource()) return resource->ReadAssetBytes(assetPath, error);
-        if (error) *error = "the resource component is not running";
-        return std::nullopt;
-    });
+    m_Presets.SetReader(
+        [](std::string_view assetPath, std::string* error) -> std::optional<std::vector<uint8_t>> {
+            if (auto* resource = GameEntry::Resource()) return resource->ReadAssetBytes(assetPath, error);
+            if (error) *error = "the resource component is not running";
+            return std::nullopt;
+        });
 }
 
 SceneConfigComponent::~SceneConfigComponent() = default;
@@ -50,12 +51,18 @@ void SceneConfigComponent::ClearCaches() {
 
 std::string SceneConfigComponent::GetSubDirName(BattleModeEnum battleMode) {
     switch (battleMode) {
-    case BattleModeEnum::CHAPTER: return "ChapterMode";
-    case BattleModeEnum::SPIDER: return "SpiderMode";
-    case BattleModeEnum::STORY: return "StoryMode";
-    case BattleModeEnum::MINIGUN: return "MiniGunMode";
-    case BattleModeEnum::RUNAWAY: return "RunawayMode";
-    case BattleModeEnum::ROADOFTRIAL: return "RoadOfTrialMode";
+    case BattleModeEnum::CHAPTER:
+        return "ChapterMode";
+    case BattleModeEnum::SPIDER:
+        return "SpiderMode";
+    case BattleModeEnum::STORY:
+        return "StoryMode";
+    case BattleModeEnum::MINIGUN:
+        return "MiniGunMode";
+    case BattleModeEnum::RUNAWAY:
+        return "RunawayMode";
+    case BattleModeEnum::ROADOFTRIAL:
+        return "RoadOfTrialMode";
     }
     return {};
 }
@@ -70,8 +77,8 @@ void SceneConfigComponent::LoadSceneConfig(int sceneConfigId, BattleModeEnum bat
     }
     std::weak_ptr<SceneConfigComponent*> self = m_Self;
     fw::LoadAssetCallbacks callbacks;
-    callbacks.success = [self](const std::string& name, std::shared_ptr<const fw::Asset> asset, float duration,
-                               const std::any& userData) {
+    callbacks.success = [self](const std::string& name, std::shared_ptr<const fw::Asset> asset,
+                               float duration, const std::any& userData) {
         if (auto alive = self.lock()) (*alive)->OnLoadSceneConfigSuccess(name, asset, duration, userData);
     };
     callbacks.failure = [self](const std::string& name, fw::LoadStatus status, const std::string& message,
@@ -82,15 +89,17 @@ void SceneConfigComponent::LoadSceneConfig(int sceneConfigId, BattleModeEnum bat
 }
 
 void SceneConfigComponent::OnLoadSceneConfigSuccess(const std::string& assetName,
-                                                    const std::shared_ptr<const fw::Asset>& asset, float duration,
-                                                    const std::any& userData) {
+                                                    const std::shared_ptr<const fw::Asset>& asset,
+                                                    float duration, const std::any& userData) {
     (void)duration;
     const auto* condition = std::any_cast<SceneCondition>(&userData);
-    if (condition == nullptr) throw std::invalid_argument("scene configuration load without its condition: " + assetName);
+    if (condition == nullptr)
+        throw std::invalid_argument("scene configuration load without its condition: " + assetName);
     const int id = condition->sceneConfigId;
     const int mode = static_cast<int>(condition->battleMode);
     if (mode < 0 || mode > 5)
-        throw std::out_of_range("battleMode " + std::to_string(mode) + " is no battle mode (" + assetName + ")");
+        throw std::out_of_range("battleMode " + std::to_string(mode) + " is no battle mode (" + assetName +
+                                ")");
     if (asset == nullptr) {
         Fail(id, "the load of " + assetName + " gave no asset");
         return;
@@ -99,28 +108,40 @@ void SceneConfigComponent::OnLoadSceneConfigSuccess(const std::string& assetName
     // the failure event, so a waiting menu can give the player's entry back instead of waiting for good.
     try {
         switch (condition->battleMode) {
-        case BattleModeEnum::CHAPTER: Store(m_ChapterModeSceneConfigInfoDict, assetName, *asset, id); break;
-        case BattleModeEnum::SPIDER: Store(m_SpiderModeSceneConfigInfoDict, assetName, *asset, id); break;
+        case BattleModeEnum::CHAPTER:
+            Store(m_ChapterModeSceneConfigInfoDict, assetName, *asset, id);
+            break;
+        case BattleModeEnum::SPIDER:
+            Store(m_SpiderModeSceneConfigInfoDict, assetName, *asset, id);
+            break;
         case BattleModeEnum::STORY:
             if (condition->subType == 1)
                 Store(m_GuardModeSceneConfigInfoDict, assetName, *asset, id);
             else
                 Store(m_SearchModeSceneConfigInfoDict, assetName, *asset, id);
             break;
-        case BattleModeEnum::MINIGUN: Store(m_MachineGuardModeSceneConfigInfoDict, assetName, *asset, id); break;
-        case BattleModeEnum::RUNAWAY: Store(m_RunawayModeSceneConfigInfoDict, assetName, *asset, id); break;
-        case BattleModeEnum::ROADOFTRIAL: Store(m_RoadOfTrialModeSceneConfigInfoDict, assetName, *asset, id); break;
+        case BattleModeEnum::MINIGUN:
+            Store(m_MachineGuardModeSceneConfigInfoDict, assetName, *asset, id);
+            break;
+        case BattleModeEnum::RUNAWAY:
+            Store(m_RunawayModeSceneConfigInfoDict, assetName, *asset, id);
+            break;
+        case BattleModeEnum::ROADOFTRIAL:
+            Store(m_RoadOfTrialModeSceneConfigInfoDict, assetName, *asset, id);
+            break;
         }
     } catch (const SceneConfigError& e) {
         Fail(id, e.what());
         return;
     }
     if (auto* events = GameEntry::Event())
-        events->Fire(this, SceneConfigLoadSuccessEventArgs::Create(id, condition->battleMode, condition->subType));
+        events->Fire(this,
+                     SceneConfigLoadSuccessEventArgs::Create(id, condition->battleMode, condition->subType));
 }
 
 void SceneConfigComponent::OnLoadSceneConfigFailure(const std::string& assetName, fw::LoadStatus status,
-                                                    const std::string& errorMessage, const std::any& userData) {
+                                                    const std::string& errorMessage,
+                                                    const std::any& userData) {
     (void)assetName;
     (void)status;
     const auto* condition = std::any_cast<SceneCondition>(&userData);
@@ -146,7 +167,8 @@ void SceneConfigComponent::Store(Cache<TAsset>& cache, const std::string& assetN
 
 template <class TAsset> TAsset& SceneConfigComponent::Find(Cache<TAsset>& cache, int sceneConfigId) {
     auto it = cache.find(sceneConfigId);
-    if (it == cache.end()) throw SceneConfigError("场景配置数据id=" + std::to_string(sceneConfigId) + "没找到！");
+    if (it == cache.end())
+        throw SceneConfigError("场景配置数据id=" + std::to_string(sceneConfigId) + "没找到！");
     return it->second;
 }
 

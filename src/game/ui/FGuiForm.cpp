@@ -47,7 +47,9 @@ void FGuiForm::Load(const nlohmann::json& fields) {
     if (!it->is_array()) throw std::runtime_error("HideUIForms must be an array of form ids");
     HideUIForms.clear();
     for (const auto& v : *it) {
-        std::string text = v.is_string() ? v.get<std::string>() : v.is_number_integer() ? std::to_string(v.get<int>()) : "";
+        std::string text = v.is_string()           ? v.get<std::string>()
+                           : v.is_number_integer() ? std::to_string(v.get<int>())
+                                                   : "";
         auto id = engine::TryParseEnum<UIFormId>(text);
         if (!id) throw std::runtime_error("HideUIForms: '" + v.dump() + "' is not a form id");
         HideUIForms.push_back(*id);
@@ -56,13 +58,18 @@ void FGuiForm::Load(const nlohmann::json& fields) {
 
 bool FGuiForm::IsPreLoad(const std::any& userData) {
     if (const auto* s = std::any_cast<std::string>(&userData)) return *s == PreLoadUserData;
-    if (const auto* c = std::any_cast<const char*>(&userData)) return *c != nullptr && std::string(*c) == PreLoadUserData;
+    if (const auto* c = std::any_cast<const char*>(&userData))
+        return *c != nullptr && std::string(*c) == PreLoadUserData;
     return false;
 }
 
-void FGuiForm::SetUIFlashRestart(std::function<void()> restart) { FlashRestart() = std::move(restart); }
+void FGuiForm::SetUIFlashRestart(std::function<void()> restart) {
+    FlashRestart() = std::move(restart);
+}
 
-void FGuiForm::SetGuideHooks(GuideHooks hooks) { Guide() = std::move(hooks); }
+void FGuiForm::SetGuideHooks(GuideHooks hooks) {
+    Guide() = std::move(hooks);
+}
 
 std::string FGuiForm::PackageName() const {
     if (UIPanel != nullptr) return UIPanel->PackageName();
@@ -70,7 +77,9 @@ std::string FGuiForm::PackageName() const {
     return panel != nullptr ? panel->PackageName() : std::string();
 }
 
-int FGuiForm::Depth() const { return UIPanel != nullptr ? UIPanel->SortingOrder() : 0; }
+int FGuiForm::Depth() const {
+    return UIPanel != nullptr ? UIPanel->SortingOrder() : 0;
+}
 
 void FGuiForm::Close() {
     if (m_IsClose) return;
@@ -92,7 +101,8 @@ void FGuiForm::OnInit(const std::any& userData) {
     UI = UIPanel != nullptr ? UIPanel->Root() : nullptr;
     if (UIPanel != nullptr)
         if (CameraComponent* cameras = GameEntry::Camera())
-            UIPanel->SetRenderCamera(cameras->GetLayerCameraByName(engine::Layers::NameOf(GetGameObject().Layer())));
+            UIPanel->SetRenderCamera(
+                cameras->GetLayerCameraByName(engine::Layers::NameOf(GetGameObject().Layer())));
     if (uikit::Stage* stage = uikit::Stage::Current()) stage->SetEnhancedTextOutline(true);
 }
 

@@ -24,7 +24,8 @@ void FGuiFormHelper::OnStart() {
 
 engine::GameObject* FGuiFormHelper::InstantiateUIForm(const std::shared_ptr<const fw::Asset>& asset) {
     engine::Engine* engine = engine::Engine::Current();
-    if (!asset || !asset->Prefab() || engine == nullptr) throw fw::FrameworkError("UI form asset is invalid.");
+    if (!asset || !asset->Prefab() || engine == nullptr)
+        throw fw::FrameworkError("UI form asset is invalid.");
     engine::GameObject& clone = engine->GetWorld().Instantiate(asset->Prefab()->root);
     FGuiForm* form = clone.GetComponent<FGuiForm>();
     if (clone.GetComponent<uikit::UIPanel>() == nullptr) {
@@ -35,7 +36,8 @@ engine::GameObject* FGuiFormHelper::InstantiateUIForm(const std::shared_ptr<cons
     return &clone;
 }
 
-fw::UIForm* FGuiFormHelper::CreateUIForm(engine::GameObject* instance, fw::UIGroup& group, const std::any& userData) {
+fw::UIForm* FGuiFormHelper::CreateUIForm(engine::GameObject* instance, fw::UIGroup& group,
+                                         const std::any& userData) {
     (void)userData;
     if (instance == nullptr) {
         fw::Log::Error("UI form instance is invalid.");
@@ -47,7 +49,8 @@ fw::UIForm* FGuiFormHelper::CreateUIForm(engine::GameObject* instance, fw::UIGro
     return form != nullptr ? form : &instance->AddComponent<fw::UIForm>();
 }
 
-void FGuiFormHelper::ReleaseUIForm(const std::shared_ptr<const fw::Asset>& asset, engine::GameObject* instance) {
+void FGuiFormHelper::ReleaseUIForm(const std::shared_ptr<const fw::Asset>& asset,
+                                   engine::GameObject* instance) {
     if (m_ResourceComponent == nullptr) m_ResourceComponent = GameEntry::Resource();
     if (m_ResourceComponent != nullptr) m_ResourceComponent->UnloadAsset(asset);
     if (instance != nullptr) engine::Object::Destroy(instance);

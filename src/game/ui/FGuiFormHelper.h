@@ -14,12 +14,12 @@ public:
     void OnStart() override;
     // Throws fw::FrameworkError "UIPanel is not valid" when the clone has no UI panel.
     engine::GameObject* InstantiateUIForm(const std::shared_ptr<const fw::Asset>& asset) override;
-    fw::UIForm* CreateUIForm(engine::GameObject* instance, fw::UIGroup& group, const std::any& userData) override;
+    fw::UIForm* CreateUIForm(engine::GameObject* instance, fw::UIGroup& group,
+                             const std::any& userData) override;
     void ReleaseUIForm(const std::shared_ptr<const fw::Asset>& asset, engine::GameObject* instance) override;
 
 private:
     fw::ResourceComponent* m_ResourceComponent = nullptr;
 };
-
 
 } // namespace game

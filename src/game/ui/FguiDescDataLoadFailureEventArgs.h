@@ -1,8 +1,8 @@
 #pragma once
 // A UI package's description file failed to load.
-#include <string>
 #include "framework/GameEventArgs.h"
 #include "framework/ReferencePool.h"
+#include <string>
 
 namespace game {
 
@@ -13,7 +13,8 @@ public:
     int Id() const override { return EventId(); }
 
     // Takes an instance from the reference pool and sets every field; clearing on release resets nothing.
-    static FguiDescDataLoadFailureEventArgs* Create(const std::string& packageName, const std::string& errorMessage) {
+    static FguiDescDataLoadFailureEventArgs* Create(const std::string& packageName,
+                                                    const std::string& errorMessage) {
         auto* e = fw::ReferencePool::Acquire<FguiDescDataLoadFailureEventArgs>();
         e->PackageName = packageName;
         e->ErrorMessage = errorMessage;

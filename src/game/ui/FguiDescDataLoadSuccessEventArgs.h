@@ -1,8 +1,8 @@
 #pragma once
 // A UI package's description file loaded.
-#include <string>
 #include "framework/GameEventArgs.h"
 #include "framework/ReferencePool.h"
+#include <string>
 
 namespace game {
 

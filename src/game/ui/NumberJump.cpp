@@ -13,14 +13,17 @@
 namespace game {
 namespace {
 
-int TenthOf(int value) { return static_cast<int>(std::floor(static_cast<double>(value) - 0.9 * static_cast<double>(value))); }
+int TenthOf(int value) {
+    return static_cast<int>(std::floor(static_cast<double>(value) - 0.9 * static_cast<double>(value)));
+}
 
 } // namespace
 
 void NumberJump::Load(const nlohmann::json& fields) {
     if (!fields.is_object()) return;
     if (fields.contains("maxNum")) {
-        if (!fields["maxNum"].is_number_integer()) throw std::runtime_error("NumberJump.maxNum must be a whole number");
+        if (!fields["maxNum"].is_number_integer())
+            throw std::runtime_error("NumberJump.maxNum must be a whole number");
         maxNum = fields["maxNum"].get<int>();
     }
     if (fields.contains("speed")) {
@@ -29,7 +32,9 @@ void NumberJump::Load(const nlohmann::json& fields) {
     }
 }
 
-void NumberJump::OnEnable() { currNum = TenthOf(maxNum); }
+void NumberJump::OnEnable() {
+    currNum = TenthOf(maxNum);
+}
 
 void NumberJump::OnStart() {
     m_Text = GetGameObject().GetComponent<engine::ui::Label>();

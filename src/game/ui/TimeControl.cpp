@@ -12,8 +12,10 @@ namespace game {
 namespace {
 
 engine::Color ReadColor(const nlohmann::json& v, const char* key) {
-    if (!v.is_array() || v.size() < 3) throw std::runtime_error(std::string("TimeControl.") + key + " must be [r,g,b(,a)]");
-    return engine::Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.f};
+    if (!v.is_array() || v.size() < 3)
+        throw std::runtime_error(std::string("TimeControl.") + key + " must be [r,g,b(,a)]");
+    return engine::Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                         v.size() > 3 ? v[3].get<float>() : 1.f};
 }
 
 } // namespace
@@ -23,7 +25,8 @@ void TimeControl::Load(const nlohmann::json& fields) {
     if (fields.contains("warningA")) warningA = ReadColor(fields["warningA"], "warningA");
     if (fields.contains("warningB")) warningB = ReadColor(fields["warningB"], "warningB");
     if (fields.contains("totilTime")) {
-        if (!fields["totilTime"].is_number_integer()) throw std::runtime_error("TimeControl.totilTime must be a whole number");
+        if (!fields["totilTime"].is_number_integer())
+            throw std::runtime_error("TimeControl.totilTime must be a whole number");
         totilTime = fields["totilTime"].get<int>();
     }
 }

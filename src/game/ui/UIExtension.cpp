@@ -5,6 +5,7 @@
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
 #include "game/data/DataTableUtility.h"
+#include "game/entry/AssetUtility.h"
 #include "game/entry/utility/CommonUtility.h"
 #include "game/ui/FGuiForm.h"
 #include "uikit/GComponent.h"
@@ -30,7 +31,8 @@ fw::UIForm* FindOpen(fw::UIComponent* ui, const DRUIForm& row) {
     return nullptr;
 }
 
-std::optional<int> Open(fw::UIComponent* ui, UIFormId id, const std::string* groupName, const std::any& userData) {
+std::optional<int> Open(fw::UIComponent* ui, UIFormId id, const std::string* groupName,
+                        const std::any& userData) {
     if (ui == nullptr) return std::nullopt;
     const DRUIForm* row = DataTableUtility::GetDRUIForm(static_cast<int>(id));
     if (row == nullptr) {
@@ -46,17 +48,18 @@ std::optional<int> Open(fw::UIComponent* ui, UIFormId id, const std::string* gro
             return open->SerialId();
         }
     }
-    return ui->OpenUIForm(asset, groupName != nullptr ? *groupName : row->UIGroupName(), UIExtension::UIFormAssetPriority,
-                          row->PauseCoveredUIForm(), userData);
+    return ui->OpenUIForm(asset, groupName != nullptr ? *groupName : row->UIGroupName(),
+                          UIExtension::UIFormAssetPriority, row->PauseCoveredUIForm(), userData);
 }
 
 } // namespace
 
 std::string UIExtension::UIFormAssetPath(const std::string& assetName) {
-    return "Assets/GameMain/UI/UIForms/" + assetName + ".prefab";
+    return AssetUtility::GetUIFormAsset(assetName);
 }
 
-std::optional<int> UIExtension::OpenUIForm(fw::UIComponent* uiComponent, UIFormId uiFormId, const std::any& userData) {
+std::optional<int> UIExtension::OpenUIForm(fw::UIComponent* uiComponent, UIFormId uiFormId,
+                                           const std::any& userData) {
     return Open(uiComponent, uiFormId, nullptr, userData);
 }
 
@@ -105,7 +108,9 @@ void UIExtension::ShowUIForm(fw::UIComponent* uiComponent, UIFormId uiFormId) {
     if (form != nullptr && form->UI != nullptr) form->UI->SetVisible(true);
 }
 
-void UIExtension::SetLoadingPage(LoadingPageHooks hooks) { LoadingPage() = std::move(hooks); }
+void UIExtension::SetLoadingPage(LoadingPageHooks hooks) {
+    LoadingPage() = std::move(hooks);
+}
 
 void UIExtension::OpenLoadingForm(fw::UIComponent* uiComponent, std::function<void()> callback) {
     (void)uiComponent;

@@ -30,7 +30,8 @@ public:
     // The serial id of the form, or none: the table is not loaded (a warning), or the single-instance
     // form is still loading (the request is dropped). A single-instance form that is open runs its open
     // code again with the new user data and keeps its place. A missing row throws the lookup's error.
-    static std::optional<int> OpenUIForm(fw::UIComponent* uiComponent, UIFormId uiFormId, const std::any& userData = {});
+    static std::optional<int> OpenUIForm(fw::UIComponent* uiComponent, UIFormId uiFormId,
+                                         const std::any& userData = {});
     // The same, in the named group instead of the row's group.
     static std::optional<int> OpenUIForm(fw::UIComponent* uiComponent, UIFormId uiFormId,
                                          const std::string& uiGroupName, const std::any& userData);
@@ -47,7 +48,7 @@ public:
 
     // The loading page, reached through the hooks its component registers.
     struct LoadingPageHooks {
-        std::function<void(std::function<void()>)> show;     // shows the page; the callback runs once it covers
+        std::function<void(std::function<void()>)> show; // shows the page; the callback runs once it covers
         std::function<void(std::function<void()>)> showBack; // the return-trip page
         std::function<void(float)> finish;                   // hands over to the UI within the duration
     };

@@ -1,8 +1,8 @@
 #pragma once
 // A toast: with FlyActive the toast form shows Content, without it hides the toast.
-#include <string>
 #include "framework/GameEventArgs.h"
 #include "framework/ReferencePool.h"
+#include <string>
 
 namespace game {
 

@@ -13,10 +13,22 @@ void UIFormBase::RegisterPanel(UIPanelLogicBase* panel) {
 void UIFormBase::OnOpen(const std::any& userData) {
     FGuiForm::OnOpen(userData);
     if (IsPreLoadUI) return;
+    // A single-instance form opened again while it is open runs its open code in place: its panels and
+    // subscriptions are closed first, so every subscription stays paired with one unsubscription (the
+    // event pool refuses a second subscription of the same handler).
+    if (m_PanelsOpen) ClosePanels();
     for (UIPanelLogicBase* panel : m_UIPanelList)
         panel->OnOpen();
     BindFunc();
     SubscribeEvents();
+    m_PanelsOpen = true;
+}
+
+void UIFormBase::ClosePanels() {
+    m_PanelsOpen = false;
+    for (UIPanelLogicBase* panel : m_UIPanelList)
+        panel->OnClose();
+    UnsubscribeEvents();
 }
 
 void UIFormBase::OnUpdate(float elapse, float realElapse) {
@@ -27,10 +39,10 @@ void UIFormBase::OnUpdate(float elapse, float realElapse) {
 
 void UIFormBase::OnClose(bool isShutdown, const std::any& userData) {
     FGuiForm::OnClose(isShutdown, userData);
-    if (IsPreLoadUI) return;
-    for (UIPanelLogicBase* panel : m_UIPanelList)
-        panel->OnClose();
-    UnsubscribeEvents();
+    // Only what an open opened is closed: nothing after a preload open, and the panels of a form that was
+    // opened normally and then preloaded in place (which would otherwise stay subscribed).
+    if (!m_PanelsOpen) return;
+    ClosePanels();
 }
 
 } // namespace game

@@ -40,7 +40,10 @@ protected:
     std::vector<UIPanelLogicBase*> m_UIPanelList;
 
 private:
+    void ClosePanels();
+
     std::vector<std::unique_ptr<UIPanelLogicBase>> m_OwnedPanels;
+    bool m_PanelsOpen = false; // the panels are open and the form's events subscribed
 };
 
 } // namespace game

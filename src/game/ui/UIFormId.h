@@ -105,4 +105,22 @@ enum class UIFormId {
 
 } // namespace game
 
-ENGINE_ENUM_TRAITS(game::UIFormId, Undefined, MenuForm, LoadingForm, PlotForm, CommonConfirmTipsForm, CommonGetRewardForm, CommonBuyTimeForm, CommonConfirmTipsForm_Top2, BattleForm, BossWarningForm, PauseForm, FinishForm, RoleForm, RoleEquipCultivateForm, UpgradeSuccessTipsForm, ChapterSelectForm, TipsForm, PropInfoForm, RecruitProbabilityDetailsForm, RecruitGetRoleForm, OpenBoxForm, RecruitForm, PlayerLevelForm, PlayerUpgradeTipsForm, PlayerLevelTipsForm, TaskFrom, TaskLevelDetailsFrom, SettingForm, SettingGiftExchangeForm, SettingGswitchLanguageForm, SettingTipsForm, SigninForm, BreakthroughRewardForm, DailyMissionForm, DailyMissionDetailsForm, MallForm, FirstImpulseForm, BattleReadyForm, AdsForm, TaskCompleteTipForm, TaskBoxTipForm, MenuReadyBattleForm, BattleStoryForm, RoleLevelUpTipsForm, RoleLevelUpSuccessTipsForm, WeaponUpgradeGallery, WeaponStarUpSuccessTipsForm, RecommendGiftForm, NewGuideForm, EmptyMaskForm, OffLineRewardForm, InfoTipForm, RosaliaGiftForm, PropsTipsForm, BattlePass, UpFund, RoleDaricGiftForm, PermanentAdFreeForm, BattleTeachingForm, BattleMiniGunForm, MonsterManualForm, RoleOmegaGiftForm, MallOpenBoxGiftForm, SurviveWayForm, RoleJarrowGiftForm, BackpackForm, PropCollectAnimForm, TrialLandForm, TrialLandBuffSelectForm, TrialLandMonsterSelectForm, CloudAnimForm, TrialLandPauseForm, RelicForm, VipForm, RelicWearForm, RelicTalentInfoForm, RelicPokedexForm, RelicGetPopupForm, VipLevelTipsForm, RelicBoxLevelPopupForm, SkillManualForm, BuyMagnetEffectForm, SevenDayAdRewardForm, IpadMaskForm, MaskForm, AdsTicketForm, SuperCardGiftBagForm, VaultForm, FiveStarEvaluationForm, BattleEnergyForm, NewSkillUnlockTips, LushBenefitPackageForm, QuickBuyOrGetItemForm, HeroGiftBagForm)
+ENGINE_ENUM_TRAITS(
+    game::UIFormId, Undefined, MenuForm, LoadingForm, PlotForm, CommonConfirmTipsForm, CommonGetRewardForm,
+    CommonBuyTimeForm, CommonConfirmTipsForm_Top2, BattleForm, BossWarningForm, PauseForm, FinishForm,
+    RoleForm, RoleEquipCultivateForm, UpgradeSuccessTipsForm, ChapterSelectForm, TipsForm, PropInfoForm,
+    RecruitProbabilityDetailsForm, RecruitGetRoleForm, OpenBoxForm, RecruitForm, PlayerLevelForm,
+    PlayerUpgradeTipsForm, PlayerLevelTipsForm, TaskFrom, TaskLevelDetailsFrom, SettingForm,
+    SettingGiftExchangeForm, SettingGswitchLanguageForm, SettingTipsForm, SigninForm, BreakthroughRewardForm,
+    DailyMissionForm, DailyMissionDetailsForm, MallForm, FirstImpulseForm, BattleReadyForm, AdsForm,
+    TaskCompleteTipForm, TaskBoxTipForm, MenuReadyBattleForm, BattleStoryForm, RoleLevelUpTipsForm,
+    RoleLevelUpSuccessTipsForm, WeaponUpgradeGallery, WeaponStarUpSuccessTipsForm, RecommendGiftForm,
+    NewGuideForm, EmptyMaskForm, OffLineRewardForm, InfoTipForm, RosaliaGiftForm, PropsTipsForm, BattlePass,
+    UpFund, RoleDaricGiftForm, PermanentAdFreeForm, BattleTeachingForm, BattleMiniGunForm, MonsterManualForm,
+    RoleOmegaGiftForm, MallOpenBoxGiftForm, SurviveWayForm, RoleJarrowGiftForm, BackpackForm,
+    PropCollectAnimForm, TrialLandForm, TrialLandBuffSelectForm, TrialLandMonsterSelectForm, CloudAnimForm,
+    TrialLandPauseForm, RelicForm, VipForm, RelicWearForm, RelicTalentInfoForm, RelicPokedexForm,
+    RelicGetPopupForm, VipLevelTipsForm, RelicBoxLevelPopupForm, SkillManualForm, BuyMagnetEffectForm,
+    SevenDayAdRewardForm, IpadMaskForm, MaskForm, AdsTicketForm, SuperCardGiftBagForm, VaultForm,
+    FiveStarEvaluationForm, BattleEnergyForm, NewSkillUnlockTips, LushBenefitPackageForm,
+    QuickBuyOrGetItemForm, HeroGiftBagForm)

@@ -1,8 +1,8 @@
 #pragma once
 // Hands a guide step the action to run when its 3D part completes.
-#include <functional>
 #include "framework/GameEventArgs.h"
 #include "framework/ReferencePool.h"
+#include <functional>
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 // A UI-wide notification: its kind and parameters (empty when the kind carries none). Handlers read
 // NotifyType first and ignore every other kind.
+#include "framework/GameEventArgs.h"
+#include "framework/ReferencePool.h"
 #include "game/ui/UINotifyType.h"
 #include <any>
 #include <vector>
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
 
 namespace game {
 

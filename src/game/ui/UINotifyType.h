@@ -31,5 +31,6 @@ enum class UINotifyType {
 
 ENGINE_ENUM_TRAITS(game::UINotifyType, None, BackToMenu, EnterToBattle, Rechallenge, ShowRoleRevivePanel,
                    ShowMiniGunRevivePanel, OpenAdsBox, AdsBoxCameraLensZoom, BossStrengthen, ObstacleUIHp,
-                   UpdateMenuUnlock, ClearBattle, StatisticsForKills, CheckGuidFingerShow, UpdateRoleExpPercentage,
-                   UpdateBattleLevel, OpenBattleChest, PropRefresh, UpdateMagnetEffect, UpdateSevenDayAds)
+                   UpdateMenuUnlock, ClearBattle, StatisticsForKills, CheckGuidFingerShow,
+                   UpdateRoleExpPercentage, UpdateBattleLevel, OpenBattleChest, PropRefresh,
+                   UpdateMagnetEffect, UpdateSevenDayAds)

@@ -25,7 +25,8 @@ template <class M, class F> void Bind(M& map, const std::string& flag, F fn) {
     (*map)[flag] = std::move(fn);
 }
 
-template <class M> const typename M::element_type::mapped_type* Lookup(const M& map, const std::string& flag) {
+template <class M>
+const typename M::element_type::mapped_type* Lookup(const M& map, const std::string& flag) {
     if (!map) return nullptr;
     auto it = map->find(flag);
     if (it == map->end() || !it->second) return nullptr;
@@ -76,13 +77,17 @@ void UIPanelLogicBase::RegisterPanel(UIPanelLogicBase* child) {
         m_SubUIPanelList.push_back(child);
 }
 
-bool UIPanelLogicBase::IsVisible() const { return m_UIRoot != nullptr && m_UIRoot->Visible(); }
+bool UIPanelLogicBase::IsVisible() const {
+    return m_UIRoot != nullptr && m_UIRoot->Visible();
+}
 
 void UIPanelLogicBase::SetVisible(bool visible) {
     if (m_UIRoot != nullptr) m_UIRoot->SetVisible(visible);
 }
 
-void UIPanelLogicBase::BindCallback(const std::string& flag, Action fn) { Bind(m_ActionDict, flag, std::move(fn)); }
+void UIPanelLogicBase::BindCallback(const std::string& flag, Action fn) {
+    Bind(m_ActionDict, flag, std::move(fn));
+}
 void UIPanelLogicBase::BindCallbackWithInt(const std::string& flag, ActionInt fn) {
     Bind(m_ActionIntDict, flag, std::move(fn));
 }
@@ -111,11 +116,12 @@ void UIPanelLogicBase::ExecuteCallbackWithString(const std::string& flag, const 
 void UIPanelLogicBase::ExecuteCallbackWithObject(const std::string& flag, const std::any& a) const {
     if (auto* fn = Lookup(m_ActionObjectDict, flag)) (*fn)(a);
 }
-void UIPanelLogicBase::ExecuteCallbackWith2Object(const std::string& flag, const std::any& a, const std::any& b) const {
+void UIPanelLogicBase::ExecuteCallbackWith2Object(const std::string& flag, const std::any& a,
+                                                  const std::any& b) const {
     if (auto* fn = Lookup(m_Action2ObjectDict, flag)) (*fn)(a, b);
 }
-void UIPanelLogicBase::ExecuteCallbackWith3Object(const std::string& flag, const std::any& a, const std::any& b,
-                                                  const std::any& c) const {
+void UIPanelLogicBase::ExecuteCallbackWith3Object(const std::string& flag, const std::any& a,
+                                                  const std::any& b, const std::any& c) const {
     if (auto* fn = Lookup(m_Action3ObjectDict, flag)) (*fn)(a, b, c);
 }
 

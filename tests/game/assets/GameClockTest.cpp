@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FakeHttpClient.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
@@ -53,7 +54,8 @@ TEST(GameClockTest, TheNextRefreshIsTodayWhileAheadElseTheNextDay) {
 }
 
 TEST(GameClockTest, TheRefreshTimeIsReadFromTheShippedGameBasicsOnceAndKept) {
-    std::ifstream in(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / "Assets/GameMain/Configs/DataTables/GameBasic.txt",
+    std::ifstream in(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
+                         "Assets/GameMain/Configs/DataTables/GameBasic.txt",
                      std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -107,10 +109,11 @@ TEST(GameClockTest, CumulativeDaysRoundUp) {
 
 class GameClockOnTheWebClockTest : public ::testing::Test {
 protected:
-    static engine::Services Fakes(engine::IClock* clock, engine::ITimeZone* zone) {
+    static engine::Services Fakes(engine::IClock* clock, engine::ITimeZone* zone, engine::IHttpClient* http) {
         engine::Services s;
         s.clock = clock;
         s.zone = zone;
+        s.http = http;
         return s;
     }
     void TearDown() override {
@@ -120,7 +123,8 @@ protected:
 
     engine::ManualClock deviceClock{DateTime(2026, 3, 1, 12, 0, 0).Ticks()};
     engine::FixedZone zone{8 * 60};
-    engine::Engine eng{engine::FrameConfig{}, Fakes(&deviceClock, &zone)};
+    engine::FakeHttpClient http;
+    engine::Engine eng{engine::FrameConfig{}, Fakes(&deviceClock, &zone, &http)};
     DateTimeComponent clock;
 };
 
@@ -135,12 +139,20 @@ TEST_F(GameClockOnTheWebClockTest, NowIsTheDeviceClockWithoutWebTime) {
 }
 
 TEST_F(GameClockOnTheWebClockTest, NowFollowsTheTimeStampComponentsClock) {
+    http.Attach(eng);
+    http.ScriptExact("https://time.test/", engine::FakeHttpClient::Respond(
+                                               200, "", {{"Date", "Tue, 15 Nov 1994 08:12:31 GMT"}}, 1));
     eng.GetWorld().CreateScene("GameMain");
     auto& timeStamp = eng.GetWorld().CreateObject("GameFramework").AddComponent<TimeStampComponent>();
-    timeStamp.IsUseWebTime = false;
+    timeStamp.IsUseWebTime = true;
+    timeStamp.m_Urls = {"https://time.test/"};
     GameEntry::SetTimeStamp(&timeStamp);
-    EXPECT_EQ(clock.GetTimeNow(), DateTime(2026, 3, 1, 20, 0, 0));
-    DateTimeComponent::SetRegisterTimeSource([] { return DateTime(2026, 2, 27, 20, 0, 0); });
+    timeStamp.GetServerTime({});
+    eng.Frames().StepFrames(2);
+    ASSERT_TRUE(timeStamp.HasWebTime());
+    EXPECT_EQ(clock.GetTimeNow().Date(), DateTime(1994, 11, 15));
+    EXPECT_EQ(clock.GetTimeNow().Hour(), 16);
+    DateTimeComponent::SetRegisterTimeSource([] { return DateTime(1994, 11, 13, 20, 0, 0); });
     EXPECT_EQ(clock.GetCumulativeTime(), 2);
 }
 

@@ -11,7 +11,11 @@
 #include "engine/World.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/ResourceComponent.h"
+#include "game/data/DRGameEffect.h"
 #include "game/data/DataAssetSource.h"
+#include "game/data/DataTableException.h"
+#include "game/data/DataTableExtension.h"
+#include "game/data/DataTableUtility.h"
 #include "game/entry/ResourceExtension.h"
 
 namespace game {
@@ -78,6 +82,24 @@ TEST_F(ResourceExtensionTest, AnEffectIdOfZeroOrBelowLoadsNothing) {
     EXPECT_TRUE(resources.LoadRecords().empty());
     EXPECT_TRUE(loaded.empty());
     EXPECT_TRUE(failed.empty());
+}
+
+TEST_F(ResourceExtensionTest, AnEffectLoadsTheEffectPrefabOfItsRow) {
+    fw::DataTableComponent tables;
+    auto* table = tables.CreateTable<DRGameEffect>();
+    ASSERT_EQ(
+        DataTableExtension::ParseText(*table, "GameEffect", "\t1001\t命中\tHit/Hit01\tHit/Hit01_Low\tFalse"),
+        "");
+    DataTableUtility::SetComponent(&tables);
+    ResourceExtension::LoadEffectPrefab(resources, 1001, {},
+                                        [this](const std::string& name) { failed.push_back(name); });
+    EXPECT_THROW(ResourceExtension::LoadEffectPrefab(resources, 7, {}, {}), DataTableException);
+    DataTableUtility::SetComponent(nullptr);
+    ASSERT_EQ(resources.LoadRecords().size(), 1u);
+    EXPECT_EQ(resources.LoadRecords()[0].assetName, "Assets/GameMain/Effects/Hit/Hit01.prefab");
+    resources.FrameworkUpdate(0.f, 0.f);
+    EXPECT_EQ(failed,
+              std::vector<std::string>{"Assets/GameMain/Effects/Hit/Hit01.prefab"}); // not in this content
 }
 
 TEST_F(ResourceExtensionTest, TableFilesAreReadThroughTheRunningResources) {

@@ -33,7 +33,8 @@ engine::Services CompiledContent(const std::filesystem::path& data) {
 }
 
 TEST(ShippedDictionaryTest, TheStartScenesLocalizationReadsTheCompiledTable) {
-    const auto data = std::filesystem::temp_directory_path() / ("shipped-dictionary-" + std::to_string(::getpid()));
+    const auto data =
+        std::filesystem::temp_directory_path() / ("shipped-dictionary-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);
     {
         engine::MemorySink log;
@@ -61,7 +62,8 @@ TEST(ShippedDictionaryTest, TheStartScenesLocalizationReadsTheCompiledTable) {
                           }));
         events->Subscribe(fw::DictionaryLoadFailedEvent::EventId(),
                           fw::EventHandler::Bind(&outcome, "failed", [&](void*, const fw::GameEventArgs& e) {
-                              outcome = "failed " + static_cast<const fw::DictionaryLoadFailedEvent&>(e).ErrorMessage;
+                              outcome = "failed " +
+                                        static_cast<const fw::DictionaryLoadFailedEvent&>(e).ErrorMessage;
                           }));
         localization->SetLanguage(fw::Language::Korean);
         localization->ReadData(AssetUtility::GetLocalizationAsset("Localization"), 0, std::string("preload"));

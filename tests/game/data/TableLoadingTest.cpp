@@ -19,6 +19,7 @@
 #include "game/data/DataTableExtension.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/TableCompiler.h"
+#include "game/data/TableTestFixture.h"
 
 namespace game {
 namespace {
@@ -123,14 +124,7 @@ TEST_F(TableLoading, EmptyFileLoadsAsAnEmptyTable) {
     EXPECT_EQ(m_Tables.GetDataTable<DRPlot>()->Count(), 0);
 }
 
-std::string MissMessage(const std::function<void()>& lookup) {
-    try {
-        lookup();
-    } catch (const DataTableException& e) {
-        return e.what();
-    }
-    return "no error";
-}
+using tabletest::MissMessage;
 
 TEST_F(TableLoading, StrictLookupsRaiseTheirMissMessages) {
     EXPECT_EQ(DataTableUtility::GetDRUIForm(1), nullptr) << "no form table yet";
@@ -139,7 +133,7 @@ TEST_F(TableLoading, StrictLookupsRaiseTheirMissMessages) {
         m_Files[std::string("Assets/GameMain/Configs/DataTables/") + name + ".bytes"] = {};
         Load(name);
     }
-    const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+    const std::vector<tabletest::MissCase> cases = {
         {[] { DataTableUtility::GetDRUIForm(7); }, "UI界面表.xlsx 中没找到id=7的数据！请检查！"},
         {[] { DataTableUtility::GetDRUISound(7); }, "UI音效表.xlsx 中没找到id=7的数据！请检查！"},
         {[] { DataTableUtility::GetDRMusic(7); }, "背景音乐表.xlsx 中没找到id=7的数据！请检查！"},
@@ -148,8 +142,7 @@ TEST_F(TableLoading, StrictLookupsRaiseTheirMissMessages) {
         {[] { DataTableUtility::GetDRUIEffect(42); }, "UI特效数据表中没有：42"},
         {[] { DataTableUtility::GetDRGameBasic(); }, "游戏基础表.xlsx中找不到id=10000的数据！"},
     };
-    for (const auto& [lookup, message] : cases)
-        EXPECT_EQ(MissMessage(lookup), message);
+    tabletest::ExpectMissMessages(cases);
 }
 
 TEST_F(TableLoading, GameBasicReadsOnlyRow10000) {

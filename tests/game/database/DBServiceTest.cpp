@@ -133,6 +133,24 @@ TEST_F(DBServiceTest, ValuesFollowTheSaveFileConventions) {
     }
 }
 
+TEST_F(DBServiceTest, WrongTypesNameTheMemberAndBrokenTextStillSavesReadably) {
+    try {
+        DBJson::FromText<DBRef<DBTaskProgress>>("{\"taskId\":1,\"taskCurrentProgress\":\"much\"}");
+        ADD_FAILURE() << "no error";
+    } catch (const DBJsonError& e) {
+        EXPECT_NE(std::string(e.what()).find("'taskCurrentProgress'"), std::string::npos) << e.what();
+        EXPECT_EQ(e.Path(), "taskCurrentProgress");
+    }
+    EXPECT_THROW(DBJson::FromText<DBList<int>>("[1,"), fw::JsonError);
+
+    // A name cut in the middle of a character is kept as far as it is readable.
+    const std::string cut = std::string("勇者") + "\xe5\x8b";
+    const std::string text = DBJson::ToText(DBList<std::string>{cut});
+    EXPECT_EQ(text, "[\"勇者\xEF\xBF\xBD\xEF\xBF\xBD\"]");
+    EXPECT_EQ(DBJson::FromText<DBList<std::string>>(text),
+              (DBList<std::string>{"勇者\xEF\xBF\xBD\xEF\xBF\xBD"}));
+}
+
 TEST_F(DBServiceTest, AbsentKeysAndMembersTakeDefaultsAndUnknownOnesAreIgnored) {
     DBVipInfo::SetFirstVipRowSource([] { return DBVipInfo::FirstVipRow{101, 1}; });
     WriteModuleText("Vip",

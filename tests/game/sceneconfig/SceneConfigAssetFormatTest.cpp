@@ -21,15 +21,16 @@ protected:
     SceneConfigAssetFormat() {
         files[StylePath] = R"({"format":"preset/1","class":"IStyleScene","fields":{"fog":0.5}})";
         files[WeatherPath] = R"({"format":"preset/1","class":"IWeather","fields":{"rain":0.7}})";
-        presets.SetReader([this](std::string_view path, std::string* error) -> std::optional<std::vector<uint8_t>> {
-            ++reads;
-            auto it = files.find(std::string(path));
-            if (it == files.end()) {
-                *error = "no such file";
-                return std::nullopt;
-            }
-            return std::vector<uint8_t>(it->second.begin(), it->second.end());
-        });
+        presets.SetReader(
+            [this](std::string_view path, std::string* error) -> std::optional<std::vector<uint8_t>> {
+                ++reads;
+                auto it = files.find(std::string(path));
+                if (it == files.end()) {
+                    *error = "no such file";
+                    return std::nullopt;
+                }
+                return std::vector<uint8_t>(it->second.begin(), it->second.end());
+            });
     }
 
     template <class T> T Read(const std::string& text) { return reader.Read<T>(text, "Test.asset"); }
@@ -66,12 +67,14 @@ SaveBaseConfigInfo FullCommonInfo(const std::shared_ptr<const IStyleScene>& styl
     c.bossWarInfo.transferPosNameList = {"Tp1", "Tp2"};
     c.bossWarInfo.closeIntersectionNameList = {"Wall"};
     c.bossWarInfo.weatherInfo.artType = SceneStyle::Dusk;
-    c.bossWarInfo.bossChangeStateInfo = {{"B2"}, {"P2"}, {"Fx"}, {SceneStyle::Dusk, false, WEATHERLEVEL::中雪, false, {}, weather}};
+    c.bossWarInfo.bossChangeStateInfo = {
+        {"B2"}, {"P2"}, {"Fx"}, {SceneStyle::Dusk, false, WEATHERLEVEL::中雪, false, {}, weather}};
     c.playerBornPosNameList = {"PlayerBornPos1", "玩家出生点"};
     c.stageTriggerNum = 5;
     c.triggerNameList = {"T1"};
     c.modeNameList = {"Rock"};
-    c.bornInfoList = {{"Group1", EnemyBronType::SPLITOUT, "Rally", EnemyRallyType::RUN}, {"Group2", {}, "", {}}};
+    c.bornInfoList = {{"Group1", EnemyBronType::SPLITOUT, "Rally", EnemyRallyType::RUN},
+                      {"Group2", {}, "", {}}};
     c.airDropPointNameList = {"AirDrop"};
     return c;
 }
@@ -132,10 +135,11 @@ TEST_F(SceneConfigAssetFormat, EnumsReadByNameOrNumberAndAbsentMembersKeepTheirD
 }
 
 TEST_F(SceneConfigAssetFormat, MisspeltMembersAreListedForAWarning) {
-    Read<ChapterModeSceneConfigInfo>(Chapter(R"({"stageTriggerNumber":3, "bornInfoList":[{"bornGroup":"G"}]})"));
+    Read<ChapterModeSceneConfigInfo>(
+        Chapter(R"({"stageTriggerNumber":3, "bornInfoList":[{"bornGroup":"G"}]})"));
     EXPECT_EQ(reader.UnknownMembers(),
-              (std::vector<std::string>{"baseInfo.commonInfo.stageTriggerNumber",
-                                        "baseInfo.commonInfo.bornInfoList[0].bornGroup"}));
+              (std::vector<std::string>{"baseInfo.commonInfo.bornInfoList[0].bornGroup",
+                                        "baseInfo.commonInfo.stageTriggerNumber"}));
 }
 
 TEST_F(SceneConfigAssetFormat, ABrokenAssetNamesTheFileAndWhereItWentWrong) {
@@ -149,13 +153,16 @@ TEST_F(SceneConfigAssetFormat, ABrokenAssetNamesTheFileAndWhereItWentWrong) {
              {R"({"format":"sceneconfig/2","class":"ChapterModeSceneConfigInfo"})", "member 'format'"},
              {R"({"format":"sceneconfig/1","class":"SpiderModeSceneConfigInfo"})",
               "member 'class' is \"SpiderModeSceneConfigInfo\""},
-             {Chapter(R"({"stageTriggerNum":"2"})"), "member 'baseInfo.commonInfo.stageTriggerNum': expected an integer"},
+             {Chapter(R"({"stageTriggerNum":"2"})"),
+              "member 'baseInfo.commonInfo.stageTriggerNum': expected an integer"},
              {Chapter(R"({"bornInfoList":[{},{"bornType":"FLYOUT"}]})"),
               "member 'baseInfo.commonInfo.bornInfoList[1].bornType'"},
-             {Chapter(R"({"triggerNameList":"T1"})"), "member 'baseInfo.commonInfo.triggerNameList': expected an array"},
+             {Chapter(R"({"triggerNameList":"T1"})"),
+              "member 'baseInfo.commonInfo.triggerNameList': expected an array"},
              {Chapter(R"({"stageTriggerNum":4294967296})"), "out of range"},
              {Chapter(R"({"weatherInfo":{"styleScene":"Assets/Missing.asset"}})"),
-              "'baseInfo.commonInfo.weatherInfo.styleScene': look preset Assets/Missing.asset: cannot be read"},
+              "'baseInfo.commonInfo.weatherInfo.styleScene': look preset Assets/Missing.asset: cannot be "
+              "read"},
              {Chapter(R"({"weatherInfo":{"styleScene":"Assets/Wrong.asset"}})"),
               "look preset Assets/Wrong.asset is an IWeather, where an IStyleScene is expected"},
          }) {
@@ -166,16 +173,19 @@ TEST_F(SceneConfigAssetFormat, ABrokenAssetNamesTheFileAndWhereItWentWrong) {
 }
 
 TEST(ScenePresetFile, ABrokenPresetNamesItsPath) {
-    for (const char* text : {"{", R"({"format":"preset/2","class":"IWeather"})", R"({"format":"preset/1","class":"IFog"})",
-                             R"({"format":"preset/1","class":"IWeather","fields":[1]})"}) {
+    for (const char* text :
+         {"{", R"({"format":"preset/2","class":"IWeather"})", R"({"format":"preset/1","class":"IFog"})",
+          R"({"format":"preset/1","class":"IWeather","fields":[1]})"}) {
         try {
             ScenePresetLibrary::Parse(text, "Assets/P.asset");
             ADD_FAILURE() << text;
         } catch (const SceneConfigError& e) {
-            EXPECT_NE(std::string(e.what()).find("look preset Assets/P.asset"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("look preset Assets/P.asset"), std::string::npos)
+                << e.what();
         }
     }
-    auto preset = ScenePresetLibrary::Parse(R"({"format":"preset/1","class":"IWeather","fields":{"rain":0.7}})", "W");
+    auto preset =
+        ScenePresetLibrary::Parse(R"({"format":"preset/1","class":"IWeather","fields":{"rain":0.7}})", "W");
     EXPECT_EQ(preset->ClassName(), "IWeather");
     EXPECT_EQ(preset->Fields()["rain"], 0.7);
 }

@@ -33,10 +33,11 @@ TEST(SceneConfigRecords, ANewCommonRecordHasTheStageDefaultsAndEmptyListsEverywh
     ExpectDefaultLook(info.weatherInfo);
     ExpectDefaultLook(info.bossWarInfo.weatherInfo);
     ExpectDefaultLook(info.bossWarInfo.bossChangeStateInfo.weatherInfo);
-    for (const auto* list : {&info.playerBornPosNameList, &info.triggerNameList, &info.modeNameList,
-                             &info.airDropPointNameList, &info.bossWarInfo.bossBornPosNameList,
-                             &info.bossWarInfo.transferPosNameList, &info.bossWarInfo.closeIntersectionNameList,
-                             &info.bossWarInfo.bossChangeStateInfo.effectObjNameList})
+    for (const auto* list :
+         {&info.playerBornPosNameList, &info.triggerNameList, &info.modeNameList, &info.airDropPointNameList,
+          &info.bossWarInfo.bossBornPosNameList, &info.bossWarInfo.transferPosNameList,
+          &info.bossWarInfo.closeIntersectionNameList,
+          &info.bossWarInfo.bossChangeStateInfo.effectObjNameList})
         EXPECT_TRUE(list->empty());
     EXPECT_TRUE(info.bornInfoList.empty());
 }
@@ -64,19 +65,22 @@ TEST(SceneConfigRecords, ARefreshCircleWithoutAnEntryGivesTheEmptySpawnGroup) {
 
 TEST(SceneConfigRecords, ACopiedConfigurationOwnsItsListsButSharesItsPresets) {
     ChapterModeSceneConfigInfo original;
-    original.baseInfo.commonInfo.bornInfoList.push_back({"Group1", EnemyBronType::CLIMBOUT, "", EnemyRallyType::RUN});
-    original.baseInfo.commonInfo.weatherInfo.styleScene = std::make_shared<const IStyleScene>("Style.asset",
-                                                                                             nlohmann::ordered_json{});
+    original.baseInfo.commonInfo.bornInfoList.push_back(
+        {"Group1", EnemyBronType::CLIMBOUT, "", EnemyRallyType::RUN});
+    original.baseInfo.commonInfo.weatherInfo.styleScene =
+        std::make_shared<const IStyleScene>("Style.asset", nlohmann::ordered_json{});
     ChapterModeSceneConfigInfo copy = original;
     copy.baseInfo.commonInfo.bornInfoList[0].bornGroupName = "Changed";
     copy.baseInfo.commonInfo.bossWarInfo.bossBornPosNameList.push_back("Boss");
     EXPECT_EQ(original.baseInfo.commonInfo.bornInfoList[0].bornGroupName, "Group1");
     EXPECT_TRUE(original.baseInfo.commonInfo.bossWarInfo.bossBornPosNameList.empty());
-    EXPECT_EQ(copy.baseInfo.commonInfo.weatherInfo.styleScene, original.baseInfo.commonInfo.weatherInfo.styleScene);
+    EXPECT_EQ(copy.baseInfo.commonInfo.weatherInfo.styleScene,
+              original.baseInfo.commonInfo.weatherInfo.styleScene);
 }
 
 TEST(SceneConfigRecords, APooledTriggerRequestForgetsItsLastSpawnEntries) {
-    auto* e = BattleEnemyTriggerCreateRequestEventArgs::Create("T1", {MonsterBornRelatedInfo{}, MonsterBornRelatedInfo{}});
+    auto* e = BattleEnemyTriggerCreateRequestEventArgs::Create(
+        "T1", {MonsterBornRelatedInfo{}, MonsterBornRelatedInfo{}});
     EXPECT_EQ(e->TriggerPoint, "T1");
     EXPECT_EQ(e->BornInfoList.size(), 2u);
     fw::ReferencePool::Release(e);

@@ -19,7 +19,9 @@ struct DescEvents {
     void Watch(fw::EventComponent& events) {
         events.Subscribe(game::FguiDescDataLoadSuccessEventArgs::EventId(),
                          fw::EventHandler::Bind(this, "ok", [this](void*, const fw::GameEventArgs& e) {
-                             seen.push_back("ok:" + static_cast<const game::FguiDescDataLoadSuccessEventArgs&>(e).PackageName);
+                             seen.push_back(
+                                 "ok:" +
+                                 static_cast<const game::FguiDescDataLoadSuccessEventArgs&>(e).PackageName);
                          }));
         events.Subscribe(game::FguiDescDataLoadFailureEventArgs::EventId(),
                          fw::EventHandler::Bind(this, "fail", [this](void*, const fw::GameEventArgs& e) {
@@ -58,8 +60,10 @@ TEST(FGuiPackages, AMalformedDescriptionFailsItsLoadWithItsPathAndIsNotKept) {
     game::GameEntry::FGUI()->LoadFguiDescData("Ui_Broken");
     h.Step(2);
     ASSERT_EQ(ev.seen.size(), 1u);
-    EXPECT_NE(ev.seen[0].find("fail:Ui_Broken:Assets/GameMain/UI/FGUI/Ui_Broken/Ui_Broken_fui.bytes: items[0]: member 'type'"),
-              std::string::npos)
+    EXPECT_NE(
+        ev.seen[0].find(
+            "fail:Ui_Broken:Assets/GameMain/UI/FGUI/Ui_Broken/Ui_Broken_fui.bytes: items[0]: member 'type'"),
+        std::string::npos)
         << ev.seen[0];
     EXPECT_FALSE(game::GameEntry::FGUI()->HasDescData("Ui_Broken"));
 }
@@ -69,7 +73,8 @@ TEST(FGuiPackages, APackageRegistersOnlyFromLoadedBytesAndOnlyOnce) {
     FGuiComponent* fgui = game::GameEntry::FGUI();
     EXPECT_THROW(fgui->AddPackage(std::string()), fw::FrameworkError);
     fgui->AddPackage("Ui_Menu"); // not loaded yet
-    EXPECT_TRUE(h.log.Contains(engine::LogLevel::Error, "FGUIPakcageListConfig.json中没有加载对应的包:Ui_Menu"));
+    EXPECT_TRUE(
+        h.log.Contains(engine::LogLevel::Error, "FGUIPakcageListConfig.json中没有加载对应的包:Ui_Menu"));
     EXPECT_EQ(fgui->FGuiPackageCount(), 0);
     fgui->LoadFguiDescData("Ui_Menu");
     h.Step();

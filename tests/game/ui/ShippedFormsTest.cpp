@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "UITestHarness.h"
-#include "game/data/DataTableUtility.h"
-#include "game/ui/UIExtension.h"
 #include "framework/events/FormOpenFailedEvent.h"
 #include "framework/ui/UIGroup.h"
+#include "game/data/DataTableUtility.h"
+#include "game/ui/UIExtension.h"
 #include "uikit/GComponent.h"
 #include "uikit/UIPanel.h"
 
@@ -34,13 +34,24 @@ std::string ClassNameOf(const game::FGuiForm& form) {
 // package are shipped, and it opens and closes by id with strict lookups.
 TEST(ShippedForms, EveryShippedFormOpensAndClosesById) {
     UIHarness h;
-    const std::vector<UIFormId> ids = {
-        UIFormId::MenuForm,           UIFormId::CommonConfirmTipsForm, UIFormId::CommonGetRewardForm,
-        UIFormId::RoleForm,           UIFormId::TipsForm,              UIFormId::RecruitGetRoleForm,
-        UIFormId::OpenBoxForm,        UIFormId::RecruitForm,           UIFormId::DailyMissionForm,
-        UIFormId::MallForm,           UIFormId::MenuReadyBattleForm,   UIFormId::OffLineRewardForm,
-        UIFormId::InfoTipForm,        UIFormId::PropCollectAnimForm,   UIFormId::CloudAnimForm,
-        UIFormId::IpadMaskForm,       UIFormId::MaskForm,              UIFormId::CommonConfirmTipsForm_Top2};
+    const std::vector<UIFormId> ids = {UIFormId::MenuForm,
+                                       UIFormId::CommonConfirmTipsForm,
+                                       UIFormId::CommonGetRewardForm,
+                                       UIFormId::RoleForm,
+                                       UIFormId::TipsForm,
+                                       UIFormId::RecruitGetRoleForm,
+                                       UIFormId::OpenBoxForm,
+                                       UIFormId::RecruitForm,
+                                       UIFormId::DailyMissionForm,
+                                       UIFormId::MallForm,
+                                       UIFormId::MenuReadyBattleForm,
+                                       UIFormId::OffLineRewardForm,
+                                       UIFormId::InfoTipForm,
+                                       UIFormId::PropCollectAnimForm,
+                                       UIFormId::CloudAnimForm,
+                                       UIFormId::IpadMaskForm,
+                                       UIFormId::MaskForm,
+                                       UIFormId::CommonConfirmTipsForm_Top2};
     for (UIFormId id : ids) {
         SCOPED_TRACE(engine::EnumName(id));
         const game::DRUIForm* row = game::DataTableUtility::GetDRUIForm(static_cast<int>(id));
@@ -68,8 +79,8 @@ TEST(ShippedForms, FormPrefabsLiveOnTheLayerOfTheirGroup) {
         auto prefab = h.engine.Assets().LoadPrefab(UIExtension::UIFormAssetPath(row->AssetName()));
         ASSERT_NE(prefab, nullptr) << row->AssetName();
         const std::string layer = h.engine.Layers().NameOf(prefab->root.layer);
-        EXPECT_TRUE(layer == "UI" || layer == "Middle" || layer == "Top" || layer == "Top2" || layer == "Tips" ||
-                    layer == "FlyGold" || layer == "Guide" || layer == "IpadMask")
+        EXPECT_TRUE(layer == "UI" || layer == "Middle" || layer == "Top" || layer == "Top2" ||
+                    layer == "Tips" || layer == "FlyGold" || layer == "Guide" || layer == "IpadMask")
             << row->AssetName() << " on " << layer;
     }
 }
@@ -82,7 +93,8 @@ TEST(ShippedForms, AFormPrefabWithoutAPanelFailsToOpenAndOneWithoutItsScriptIsRe
                             failures.push_back(static_cast<const fw::FormOpenFailedEvent&>(e).ErrorMessage);
                         }));
     h.ui->SetAssetSource([&](const std::string& asset, std::string&) -> std::shared_ptr<const fw::Asset> {
-        const char* noPanel = R"({"format":"prefab/1","root":{"name":"X","components":[{"type":"GameMain.MenuForm"}]}})";
+        const char* noPanel =
+            R"({"format":"prefab/1","root":{"name":"X","components":[{"type":"GameMain.MenuForm"}]}})";
         const char* noScript = R"({"format":"prefab/1","root":{"name":"Y","components":[
             {"type":"UIPanel","fields":{"package":"Ui_Menu","component":"MenuForm"}}]}})";
         auto a = std::make_shared<fw::Asset>(asset, fw::AssetKind::Prefab, std::vector<uint8_t>{});

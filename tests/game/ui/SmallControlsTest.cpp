@@ -5,9 +5,14 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/ui/NumberJump.h"
+#include "game/ui/ScrollEdgeControl.h"
+#include "game/ui/SwitchToggleImage.h"
 #include "game/ui/TimeControl.h"
 
 namespace {
@@ -85,4 +90,31 @@ TEST(NumberJumpCaption, BelowTenTheCountStaysWhereItStarted) {
     jump.maxNum = 7;
     jump.OnEnable();
     EXPECT_EQ(s.Watch(30), (std::vector<std::string>{"0"}));
+}
+
+TEST(ScrollEdge, TheMaterialScrollsOnlyWhileScrollingIsOn) {
+    Scene s;
+    auto& image = s.obj.AddComponent<engine::ui::Image>();
+    auto& edge = s.obj.AddComponent<game::ScrollEdgeControl>();
+    edge.isScroll = true;
+    s.engine.Frames().StepFrames(30);
+    ASSERT_NE(image.material, nullptr);
+    EXPECT_EQ(image.material->GetFloat("_isScroll"), 1.f);
+    EXPECT_GT(image.material->GetFloat("_CurrOffsetVal"), 0.4f);
+    edge.isScroll = false;
+    s.engine.Frames().Step();
+    EXPECT_EQ(image.material->GetFloat("_isScroll"), 0.f);
+}
+
+TEST(SwitchToggle, TheBackgroundHidesWhileTheToggleIsOn) {
+    Scene s;
+    engine::GameObject& bg = s.engine.GetWorld().CreateObject("bg", &s.obj.GetTransform());
+    bg.AddComponent<engine::ui::Image>();
+    auto& toggle = s.obj.AddComponent<game::SwitchToggleImage>();
+    toggle.bgImagePath = "bg";
+    s.engine.Frames().Step();
+    toggle.OnToggleChanged(true);
+    EXPECT_FALSE(bg.ActiveSelf());
+    toggle.OnToggleChanged(false);
+    EXPECT_TRUE(bg.ActiveSelf());
 }

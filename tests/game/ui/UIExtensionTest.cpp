@@ -6,8 +6,8 @@
 
 #include "UITestHarness.h"
 #include "engine/Layers.h"
-#include "framework/events/FormOpenedEvent.h"
 #include "engine/Time.h"
+#include "framework/events/FormOpenedEvent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
 #include "game/data/DataTableException.h"
@@ -31,13 +31,15 @@ struct Recorder {
     std::vector<int> opened;
     std::vector<std::pair<std::string, bool>> toasts;
     void Watch(fw::EventComponent& events) {
-        events.Subscribe(fw::FormOpenedEvent::EventId(), fw::EventHandler::Bind(this, "opened", [this](void*, const fw::GameEventArgs& e) {
-            opened.push_back(static_cast<const fw::FormOpenedEvent&>(e).SerialId);
-        }));
-        events.Subscribe(game::UIFlyTextEventArgs::EventId(), fw::EventHandler::Bind(this, "toast", [this](void*, const fw::GameEventArgs& e) {
-            const auto& t = static_cast<const game::UIFlyTextEventArgs&>(e);
-            toasts.emplace_back(t.Content, t.FlyActive);
-        }));
+        events.Subscribe(fw::FormOpenedEvent::EventId(),
+                         fw::EventHandler::Bind(this, "opened", [this](void*, const fw::GameEventArgs& e) {
+                             opened.push_back(static_cast<const fw::FormOpenedEvent&>(e).SerialId);
+                         }));
+        events.Subscribe(game::UIFlyTextEventArgs::EventId(),
+                         fw::EventHandler::Bind(this, "toast", [this](void*, const fw::GameEventArgs& e) {
+                             const auto& t = static_cast<const game::UIFlyTextEventArgs&>(e);
+                             toasts.emplace_back(t.Content, t.FlyActive);
+                         }));
     }
 };
 
@@ -77,7 +79,8 @@ TEST(UIExtension, ReopeningAnOpenSingleInstanceFormRerunsItsOpenOnTheSameInstanc
     UIHarness h;
     Recorder rec;
     rec.Watch(*h.events);
-    std::optional<int> first = UIExtension::OpenUIForm(h.ui, UIFormId::CommonGetRewardForm, std::string("first"));
+    std::optional<int> first =
+        UIExtension::OpenUIForm(h.ui, UIFormId::CommonGetRewardForm, std::string("first"));
     // Still loading: a second request is dropped.
     EXPECT_FALSE(UIExtension::OpenUIForm(h.ui, UIFormId::CommonGetRewardForm).has_value());
     h.Step(2);
@@ -97,7 +100,8 @@ TEST(UIExtension, ReopeningAnOpenSingleInstanceFormRerunsItsOpenOnTheSameInstanc
     EXPECT_FALSE(again->IsCloseRequested());
     const int depth = again->Depth();
 
-    std::optional<int> reopened = UIExtension::OpenUIForm(h.ui, UIFormId::CommonGetRewardForm, std::string("PreLoad"));
+    std::optional<int> reopened =
+        UIExtension::OpenUIForm(h.ui, UIFormId::CommonGetRewardForm, std::string("PreLoad"));
     EXPECT_EQ(reopened, second);
     EXPECT_TRUE(again->IsPreLoadUI); // the open code ran on the same instance, at once
     h.Step(2);
@@ -229,10 +233,10 @@ TEST(UICameras, LayerNamesMapToTheirCamerasAndTheOneBelow) {
         const char* lower;
     };
     const std::vector<Case> cases = {
-        {"UI", "MiddleCamera", "StageCamera"},         {"Middle", "MiddleCamera", "StageCamera"},
-        {"Top", "TopCamera", "MiddleCamera"},          {"Top2", "TopCamera2", "TopCamera"},
-        {"Tips", "TipsCamera", "TopCamera2"},          {"FlyGold", "FlyGoldCamera", "TipsCamera"},
-        {"Guide", "GuideCamera", "FlyGoldCamera"},     {"IpadMask", "IpadMaskCamera", "GuideCamera"},
+        {"UI", "MiddleCamera", "StageCamera"},       {"Middle", "MiddleCamera", "StageCamera"},
+        {"Top", "TopCamera", "MiddleCamera"},        {"Top2", "TopCamera2", "TopCamera"},
+        {"Tips", "TipsCamera", "TopCamera2"},        {"FlyGold", "FlyGoldCamera", "TipsCamera"},
+        {"Guide", "GuideCamera", "FlyGoldCamera"},   {"IpadMask", "IpadMaskCamera", "GuideCamera"},
         {"Whatever", "MiddleCamera", "StageCamera"},
     };
     for (const Case& c : cases) {
@@ -246,4 +250,48 @@ TEST(UICameras, LayerNamesMapToTheirCamerasAndTheOneBelow) {
     cameras->OpenAllCamera();
     EXPECT_TRUE(cameras->StageCamera()->Enabled());
     EXPECT_TRUE(cameras->TopCamera()->GetGameObject().ActiveSelf());
+}
+
+TEST(UIExtension, AMultiInstanceFormOpensANewInstanceEveryTime) {
+    UIHarness h(/*loadTable=*/false);
+    h.LoadFormTable(game::uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/UIForm.txt") +
+                    "\t226\t多实例\tInfoTipForm\tTips\tTrue\tFalse\n");
+    std::optional<int> first = UIExtension::OpenUIForm(h.ui, UIFormId::SettingForm);
+    std::optional<int> second = UIExtension::OpenUIForm(h.ui, UIFormId::SettingForm); // while loading too
+    h.Step();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    auto forms = h.ui->GetUIForms(UIExtension::UIFormAssetPath("InfoTipForm"));
+    ASSERT_EQ(forms.size(), 2u);
+    EXPECT_NE(forms[0], forms[1]);
+}
+
+TEST(FGuiFormDepth, TheSortingOrderIsGroupTimesThousandPlusDepthTimesHundredOnceSettled) {
+    UIHarness h;
+    struct Step {
+        int group, depth, expected;
+    };
+    struct Case {
+        int authoredOrder;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {0, {{2, 3, 2300}, {1, 1, 1100}, {2, 3, 2300}}},
+        // A panel authored at another order is off by it at the first change only.
+        {7, {{2, 3, 2293}, {2, 3, 2300}, {0, 1, 100}}},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject& obj = h.engine.GetWorld().CreateObject("DepthProbe");
+        auto& panel = obj.AddComponent<uikit::UIPanel>();
+        panel.SetSource("Ui_Menu", "MenuForm");
+        panel.SetSortingOrder(c.authoredOrder, false);
+        auto& form = obj.AddComponent<game::MenuForm>();
+        form.OnInit({});
+        for (const Step& s : c.steps) {
+            form.OnDepthChanged(s.group, s.depth);
+            EXPECT_EQ(panel.SortingOrder(), s.expected)
+                << c.authoredOrder << ": " << s.group << "/" << s.depth;
+            EXPECT_EQ(form.OriginalDepth, s.expected);
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include "UITestHarness.h"
 #include "framework/ui/UIForm.h"
 #include "game/ui/UIFormBase.h"
+#include "game/ui/UINotifyEventArgs.h"
 #include "game/ui/UIPanelLogicBase.h"
 #include "uikit/GComponent.h"
 
@@ -21,7 +22,8 @@ void Note(const std::string& s) {
 
 class JournalPanel : public UIPanelLogicBase {
 public:
-    JournalPanel(uikit::GComponent* root, std::string name) : UIPanelLogicBase(root), m_Name(std::move(name)) {}
+    JournalPanel(uikit::GComponent* root, std::string name)
+        : UIPanelLogicBase(root), m_Name(std::move(name)) {}
     void OnInitUI(uikit::GComponent* root) override { Note(m_Name + ".initUI:" + root->Name()); }
     void OnInitLogic() override { Note(m_Name + ".initLogic"); }
     void OnOpen() override {
@@ -59,14 +61,24 @@ public:
         child = &main->AddPanel<JournalPanel>(UI->ComponentByPath("double.window"), "child");
         side = &AddPanel<JournalPanel>(UI->ComponentByPath("TipsTitle"), "side");
         RegisterPanel(main); // twice: still once
-        main->BindCallback("ItemClick", [this] { ++clicks; }); // bound before the first open: lost at its close
+        main->BindCallback("ItemClick",
+                           [this] { ++clicks; }); // bound before the first open: lost at its close
     }
     void BindFunc() override {
         Note("form.bind");
         main->BindCallback("ItemClick", [this] { ++clicks; });
     }
-    void SubscribeEvents() override { Note("form.subscribe"); }
-    void UnsubscribeEvents() override { Note("form.unsubscribe"); }
+    void SubscribeEvents() override {
+        Note("form.subscribe");
+        game::GameEntry::Event()->Subscribe(game::UINotifyEventArgs::EventId(),
+                                            fw::EventHandler::Of(this, &PanelForm::OnNotify));
+    }
+    void UnsubscribeEvents() override {
+        Note("form.unsubscribe");
+        game::GameEntry::Event()->Unsubscribe(game::UINotifyEventArgs::EventId(),
+                                              fw::EventHandler::Of(this, &PanelForm::OnNotify));
+    }
+    void OnNotify(void*, const fw::GameEventArgs&) {}
 };
 
 struct PanelFixture {
@@ -78,15 +90,16 @@ struct PanelFixture {
     PanelFixture() {
         g_Journal = &journal;
         h.engine.Components().Register<PanelForm>("Test.PanelForm");
-        h.ui->SetAssetSource([this](const std::string& asset, std::string&) -> std::shared_ptr<const fw::Asset> {
-            auto a = std::make_shared<fw::Asset>(asset, fw::AssetKind::Prefab, std::vector<uint8_t>{});
-            a->SetPrefab(h.engine.Assets().ParsePrefab(
-                R"({"format":"prefab/1","root":{"name":"PanelForm","layer":"Top","components":[
+        h.ui->SetAssetSource(
+            [this](const std::string& asset, std::string&) -> std::shared_ptr<const fw::Asset> {
+                auto a = std::make_shared<fw::Asset>(asset, fw::AssetKind::Prefab, std::vector<uint8_t>{});
+                a->SetPrefab(h.engine.Assets().ParsePrefab(
+                    R"({"format":"prefab/1","root":{"name":"PanelForm","layer":"Top","components":[
                     {"type":"UIPanel","fields":{"package":"Ui_Common","component":"CommonGetRewardForm"}},
                     {"type":"Test.PanelForm"}]}})",
-                asset));
-            return a;
-        });
+                    asset));
+                return a;
+            });
     }
     ~PanelFixture() { g_Journal = nullptr; }
     void Open(const std::any& ud = {}) {
@@ -108,19 +121,20 @@ TEST(UIFormPanels, PanelsOpenUpdateAndCloseInRegistrationOrderAroundTheFormsOwnH
     PanelFixture f;
     f.Open();
     ASSERT_NE(f.form, nullptr);
-    EXPECT_EQ(f.Hooks(), (std::vector<std::string>{"main.initUI:double", "main.initLogic", "child.initUI:window",
-                                                   "child.initLogic", "side.initUI:TipsTitle", "side.initLogic",
-                                                   "main.open", "main.subscribe", "child.open", "child.subscribe",
-                                                   "side.open", "side.subscribe", "form.bind", "form.subscribe"}));
+    EXPECT_EQ(f.Hooks(),
+              (std::vector<std::string>{"main.initUI:double", "main.initLogic", "child.initUI:window",
+                                        "child.initLogic", "side.initUI:TipsTitle", "side.initLogic",
+                                        "main.open", "main.subscribe", "child.open", "child.subscribe",
+                                        "side.open", "side.subscribe", "form.bind", "form.subscribe"}));
     f.journal.clear();
     f.h.Step();
     // The scaled frame time, 1/60 s (10 in tenths of a frame-sixtieth).
     EXPECT_EQ(f.journal, (std::vector<std::string>{"main.update:10", "child.update:10", "side.update:10"}));
     f.journal.clear();
     f.form->Close();
-    EXPECT_EQ(f.Hooks(), (std::vector<std::string>{"main.close", "main.unsubscribe", "child.close",
-                                                   "child.unsubscribe", "side.close", "side.unsubscribe",
-                                                   "form.unsubscribe"}));
+    EXPECT_EQ(f.Hooks(),
+              (std::vector<std::string>{"main.close", "main.unsubscribe", "child.close", "child.unsubscribe",
+                                        "side.close", "side.unsubscribe", "form.unsubscribe"}));
 }
 
 TEST(UIFormPanels, CallbacksLiveFromOneOpenToTheFollowingClose) {
@@ -165,6 +179,23 @@ TEST(UIFormPanels, APanelWithoutARootLogsAndDoesNothing) {
     EXPECT_FALSE(panel->HasChildList());
     panel->OnOpen();
     panel->OnClose();
-    EXPECT_EQ(journal, (std::vector<std::string>{"lost.open", "lost.close"})); // only the overrides' own notes
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"lost.open", "lost.close"})); // only the overrides' own notes
     g_Journal = nullptr;
+}
+
+TEST(UIFormPanels, OpeningAnOpenFormInPlaceKeepsItsSubscriptionsPaired) {
+    PanelFixture f;
+    f.Open();
+    fw::UIForm* uiForm = f.h.ui->GetUIForm(f.serial);
+    f.journal.clear();
+    uiForm->OnOpen(std::string("again")); // what a re-open of a single-instance form does
+    EXPECT_EQ(f.h.events->HandlerCount(game::UINotifyEventArgs::EventId()), 1);
+    EXPECT_EQ(f.Hooks().front(), "main.close");
+    EXPECT_EQ(f.Hooks().back(), "form.subscribe");
+    uiForm->OnOpen(std::string("PreLoad")); // preloaded in place: the panels stay open until the close
+    f.form->Close();
+    EXPECT_EQ(f.h.events->HandlerCount(game::UINotifyEventArgs::EventId()), 0);
+    f.Open();
+    EXPECT_EQ(f.h.events->HandlerCount(game::UINotifyEventArgs::EventId()), 1);
 }

@@ -35,9 +35,12 @@ TEST(UINotify, NotificationsAreQueuedAndDeliveredInFiringOrderAtTheNextUpdate) {
 }
 
 TEST(UINotify, EveryEventClassHasItsOwnIdAndCreateSetsEveryField) {
-    std::set<int> ids{UINotifyEventArgs::EventId(), game::UIFlyTextEventArgs::EventId(),
-                      game::UIShowBossWarningFormEventArgs::EventId(), game::LoadingFormUpdateProgressEventArgs::EventId(),
-                      game::UIGiftbagRemoveEventArgs::EventId(), game::FguiDescDataLoadFailureEventArgs::EventId()};
+    std::set<int> ids{UINotifyEventArgs::EventId(),
+                      game::UIFlyTextEventArgs::EventId(),
+                      game::UIShowBossWarningFormEventArgs::EventId(),
+                      game::LoadingFormUpdateProgressEventArgs::EventId(),
+                      game::UIGiftbagRemoveEventArgs::EventId(),
+                      game::FguiDescDataLoadFailureEventArgs::EventId()};
     EXPECT_EQ(ids.size(), 6u);
     auto* warning = game::UIShowBossWarningFormEventArgs::Create(2, 30017);
     EXPECT_EQ(warning->Id(), game::UIShowBossWarningFormEventArgs::EventId());

@@ -9,8 +9,8 @@
 #include <memory>
 #include <sstream>
 
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@
 
 #include "engine/AssetDatabase.h"
 #include "engine/Engine.h"
-#include "engine/Layers.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/World.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -96,8 +96,9 @@ struct UIHarness {
         stage = uikit::Stage::ForEngine(engine).get();
 
         nlohmann::json rootJson = {{"name", "GameFramework"}, {"components", nlohmann::json::array()}};
-        for (const char* type : {"BaseComponent", "DataTableComponent", "EventComponent", "ResourceComponent",
-                                 "GameMain.CameraComponent", "GameMain.GameTimerComponent", "GameMain.FGuiComponent"})
+        for (const char* type :
+             {"BaseComponent", "DataTableComponent", "EventComponent", "ResourceComponent",
+              "GameMain.CameraComponent", "GameMain.GameTimerComponent", "GameMain.FGuiComponent"})
             rootJson["components"].push_back({{"type", type}});
         rootJson["components"].push_back({{"type", "UIComponent"}, {"fields", ShippedUIComponentFields()}});
         nlohmann::json prefab = {{"format", "prefab/1"}, {"root", rootJson}};
@@ -135,7 +136,8 @@ struct UIHarness {
     }
 
     void RegisterShippedPackages() {
-        auto list = nlohmann::json::parse(ReadSourceContent("Assets/GameMain/Configs/FGUIPackageListConfig.json"));
+        auto list =
+            nlohmann::json::parse(ReadSourceContent("Assets/GameMain/Configs/FGUIPackageListConfig.json"));
         for (const auto& name : list)
             GameEntry::FGUI()->LoadFguiDescData(name.get<std::string>());
         Step(2);

@@ -39,7 +39,8 @@ TEST(Geometry, AnglesInDegreesAndRadians) {
         {{1, 0, 0}, {2, 0, 0}, {0, 1, 0}, 0.f},
         {{1, 0, 0}, {1, 0, 1}, {0, -1, 0}, 45.f},
     };
-    for (const auto& c : cases) EXPECT_NEAR(CommonUtility::AngleSigned(c.a, c.b, c.n), c.expected, 1e-3f);
+    for (const auto& c : cases)
+        EXPECT_NEAR(CommonUtility::AngleSigned(c.a, c.b, c.n), c.expected, 1e-3f);
     EXPECT_NEAR(CommonUtility::Axis2Angle(0.f, 1.f, true), 90.f, 1e-4f);
     EXPECT_NEAR(CommonUtility::Axis2Angle(-1.f, 0.f, false), 3.14159274f, 1e-6f);
     EXPECT_NEAR(CommonUtility::Axis2Angle(1.f, -1.f, true), -45.f, 1e-4f);
@@ -83,9 +84,11 @@ TEST(Geometry, RotationsAndTheSmallAngleCutOff) {
         {"a quarter turn about y", {1, 0, 0}, {0, 1, 0}, 90.f, {0, 0, -1}},
         {"a half turn about z", {1, 2, 0}, {0, 0, 1}, 180.f, {-1, -2, 0}},
     };
-    for (const auto& c : cases) ExpectNear(CustomExtension::Rotate(c.source, c.axis, c.angle), c.expected, c.what, 1e-5f);
+    for (const auto& c : cases)
+        ExpectNear(CustomExtension::Rotate(c.source, c.axis, c.angle), c.expected, c.what, 1e-5f);
 
-    ExpectNear(CustomExtension::RotateWithTarget({3, 7, 1}, {1, 0, 1}, 90.f), {1, 7, 3}, "horizontal turn about a centre");
+    ExpectNear(CustomExtension::RotateWithTarget({3, 7, 1}, {1, 0, 1}, 90.f), {1, 7, 3},
+               "horizontal turn about a centre");
     ExpectNear(CustomExtension::RotatePointAroundPivot({2, 0, 1}, {1, 0, 1}, {0, 1, 0}, 90.f), {1, 0, 0},
                "Euler turn about a pivot");
     ExpectNear(CustomExtension::RotatePointAroundPivot({2, 5, 1}, {1, 5, 1}, {0, 2, 0}, 45.f), {1, 5, 0},
@@ -97,8 +100,8 @@ TEST(Geometry, RemapMapsLinearlyBetweenRanges) {
         float value, a, b, c, d, expected;
     };
     const Case cases[] = {
-        {5, 0, 10, 0, 100, 50}, {0, 0, 10, 20, 30, 20},  {10, 0, 10, 20, 30, 30}, {15, 0, 10, 0, 1, 1.5f},
-        {2, 0, 10, 10, 0, 8},   {-1, -2, 0, 0, 4, 2},    {7, 3, 3, 1, 9, 1},
+        {5, 0, 10, 0, 100, 50}, {0, 0, 10, 20, 30, 20}, {10, 0, 10, 20, 30, 30}, {15, 0, 10, 0, 1, 1.5f},
+        {2, 0, 10, 10, 0, 8},   {-1, -2, 0, 0, 4, 2},   {7, 3, 3, 1, 9, 1},
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(ComponentExtensions::Remap(c.value, c.a, c.b, c.c, c.d), c.expected) << c.value;
@@ -111,8 +114,10 @@ TEST(Geometry, RoundingByFixedDecimalsAndEnumNames) {
         int places;
         float expected;
     };
-    const Case cases[] = {{1.23456f, 2, 1.23f}, {2.5f, 0, 3.f}, {-2.5f, 0, -3.f}, {0.125f, 2, 0.13f}, {7.f, 3, 7.f}};
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(CustomExtension::GetRound(c.value, c.places), c.expected) << c.value;
+    const Case cases[] = {
+        {1.23456f, 2, 1.23f}, {2.5f, 0, 3.f}, {-2.5f, 0, -3.f}, {0.125f, 2, 0.13f}, {7.f, 3, 7.f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(CustomExtension::GetRound(c.value, c.places), c.expected) << c.value;
     EXPECT_DOUBLE_EQ(CustomExtension::GetRound(3.14159, 3), 3.142);
 
     EXPECT_EQ(CustomExtension::ToEnum<test::Weather>("Snow"), test::Weather::Snow);

@@ -69,8 +69,10 @@ TEST(DelayedCalls, RealTimeRunsWhilePausedAndTheCallerMayCancel) {
     TimerWorld w;
     int scaled = 0, real = 0, cancelled = 0;
     CommonUtility::DelayExecute(0.1f, [&] { ++scaled; });
-    CommonUtility::DelayExecute(0.1f, [&] { ++real; }, true);
-    auto timer = CommonUtility::DelayExecute(0.1f, [&] { ++cancelled; }, true);
+    CommonUtility::DelayExecute(
+        0.1f, [&] { ++real; }, true);
+    auto timer = CommonUtility::DelayExecute(
+        0.1f, [&] { ++cancelled; }, true);
     CommonUtility::DelayExecute(0.1f, nullptr, true); // no action: only the timer's end
     timer->Destroy();
     w.engine.Frames().SetTimeScale(0.f);
@@ -197,13 +199,13 @@ TEST(DataNodeDefaults, AFailedReadStoresTheDefault) {
     nodes.SetData("Battle.Mode", 3);
     nodes.SetData("Battle.Name", std::string("spider"));
 
-    EXPECT_EQ(DataNodeExtention::GetData(&nodes, "Battle.Mode", 0), 3);          // present
-    EXPECT_EQ(DataNodeExtention::GetData(&nodes, "Battle.Stage", 1001), 1001);   // missing: stored
+    EXPECT_EQ(DataNodeExtention::GetData(&nodes, "Battle.Mode", 0), 3);        // present
+    EXPECT_EQ(DataNodeExtention::GetData(&nodes, "Battle.Stage", 1001), 1001); // missing: stored
     EXPECT_EQ(nodes.GetData<int>("Battle.Stage"), 1001);
-    EXPECT_EQ(DataNodeExtention::GetData(&nodes, "Battle.Stage", 7), 1001);      // found the second time
-    EXPECT_EQ(DataNodeExtention::GetData(&nodes, "Battle.Name", 5), 5);          // another kind: replaced
+    EXPECT_EQ(DataNodeExtention::GetData(&nodes, "Battle.Stage", 7), 1001); // found the second time
+    EXPECT_EQ(DataNodeExtention::GetData(&nodes, "Battle.Name", 5), 5);     // another kind: replaced
     EXPECT_EQ(nodes.GetData<int>("Battle.Name"), 5);
-    EXPECT_DOUBLE_EQ(DataNodeExtention::GetData(&nodes, "Speed", 1.5), 1.5);      // doubles kept as floats
+    EXPECT_DOUBLE_EQ(DataNodeExtention::GetData(&nodes, "Speed", 1.5), 1.5); // doubles kept as floats
     EXPECT_DOUBLE_EQ(DataNodeExtention::GetData(&nodes, "Speed", 2.0), 1.5);
     EXPECT_EQ(DataNodeExtention::GetData(&nodes, "Title", std::string("无")), "无");
     EXPECT_EQ(DataNodeExtention::GetData<int>(nullptr, "Battle.Mode", 9), 9);
@@ -213,15 +215,16 @@ struct Loadout {
     int Level = 0;
     std::string Name;
     std::vector<int> Skills;
-    template <class V>
-    void Visit(V& v) {
+    template <class V> void Visit(V& v) {
         v("Level", Level);
         v("Name", Name);
         v("Skills", Skills);
     }
     bool operator==(const Loadout&) const = default;
 };
-void to_json(nlohmann::json& j, const Loadout& l) { j = {{"Level", l.Level}, {"Name", l.Name}, {"Skills", l.Skills}}; }
+void to_json(nlohmann::json& j, const Loadout& l) {
+    j = {{"Level", l.Level}, {"Name", l.Name}, {"Skills", l.Skills}};
+}
 void from_json(const nlohmann::json& j, Loadout& l) {
     j.at("Level").get_to(l.Level);
     j.at("Name").get_to(l.Name);

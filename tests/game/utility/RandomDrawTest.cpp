@@ -16,16 +16,17 @@ namespace {
 
 constexpr int kDraws = 20000;
 
-template <class F>
-std::map<int, int> Histogram(F draw, int n = kDraws) {
+template <class F> std::map<int, int> Histogram(F draw, int n = kDraws) {
     std::map<int, int> counts;
-    for (int i = 0; i < n; ++i) ++counts[draw()];
+    for (int i = 0; i < n; ++i)
+        ++counts[draw()];
     return counts;
 }
 
 std::set<int> Keys(const std::map<int, int>& counts) {
     std::set<int> keys;
-    for (auto& [k, v] : counts) keys.insert(k);
+    for (auto& [k, v] : counts)
+        keys.insert(k);
     return keys;
 }
 
@@ -43,7 +44,10 @@ TEST(RandomDraws, IntegerRangesIncludeOrExcludeTheUpperEnd) {
         {"exclusive single", &CommonUtility::GetMathRandom, 1, 1, {1}},
         {"inclusive single", &CommonUtility::GetMathRandomLR, 1, 1, {1}},
         {"inclusive negative", &CommonUtility::GetMathRandomLR, -2, -1, {-2, -1}},
-        {"inclusive up to the largest int", &CommonUtility::GetMathRandomLR, INT_MAX - 1, INT_MAX,
+        {"inclusive up to the largest int",
+         &CommonUtility::GetMathRandomLR,
+         INT_MAX - 1,
+         INT_MAX,
          {INT_MAX - 1, INT_MAX}},
     };
     for (const auto& c : cases)
@@ -57,19 +61,27 @@ TEST(RandomDraws, PercentAndTenThousandthChances) {
         int low, high; // expected hits out of kDraws
     };
     const Case cases[] = {
-        {0.f, 0, 0}, {0.5f, 0, 0}, {-5.f, 0, 0}, {1.f, 120, 290}, {30.f, 5600, 6400}, {99.5f, 19700, 19900},
-        {100.f, kDraws, kDraws}, {150.f, kDraws, kDraws},
+        {0.f, 0, 0},
+        {0.5f, 0, 0},
+        {-5.f, 0, 0},
+        {1.f, 120, 290},
+        {30.f, 5600, 6400},
+        {99.5f, 19700, 19900},
+        {100.f, kDraws, kDraws},
+        {150.f, kDraws, kDraws},
     };
     for (const auto& c : cases) {
         int hits = 0;
-        for (int i = 0; i < kDraws; ++i) hits += CommonUtility::IsPercentTrigger(c.percent) ? 1 : 0;
+        for (int i = 0; i < kDraws; ++i)
+            hits += CommonUtility::IsPercentTrigger(c.percent) ? 1 : 0;
         EXPECT_GE(hits, c.low) << c.percent;
         EXPECT_LE(hits, c.high) << c.percent;
     }
     const Case tenThousandths[] = {{0, 0, 0}, {2500, 4600, 5400}, {10000, kDraws, kDraws}};
     for (const auto& c : tenThousandths) {
         int hits = 0;
-        for (int i = 0; i < kDraws; ++i) hits += CommonUtility::GetRandomBy10000(static_cast<int>(c.percent)) ? 1 : 0;
+        for (int i = 0; i < kDraws; ++i)
+            hits += CommonUtility::GetRandomBy10000(static_cast<int>(c.percent)) ? 1 : 0;
         EXPECT_GE(hits, c.low) << c.percent;
         EXPECT_LE(hits, c.high) << c.percent;
     }
@@ -95,7 +107,8 @@ TEST(RandomDraws, WeightIdNeverDrawsAZeroWeightAndFollowsTheWeights) {
     for (const auto& c : cases) {
         auto counts = Histogram([&] { return CommonUtility::GetWeightID(c.list); });
         EXPECT_EQ(Keys(counts).size(), c.share.size()) << c.what;
-        for (auto& [id, share] : c.share) EXPECT_NEAR(counts[id] / double(kDraws), share, 0.015) << c.what;
+        for (auto& [id, share] : c.share)
+            EXPECT_NEAR(counts[id] / double(kDraws), share, 0.015) << c.what;
     }
 }
 
@@ -115,7 +128,8 @@ TEST(RandomDraws, IndexByWeightFollowsTheWeights) {
     for (const auto& c : cases) {
         auto counts = Histogram([&] { return CommonUtility::GetRandomIndexByWeight(c.weights); });
         EXPECT_EQ(Keys(counts).size(), c.share.size());
-        for (auto& [index, share] : c.share) EXPECT_NEAR(counts[index] / double(kDraws), share, 0.015);
+        for (auto& [index, share] : c.share)
+            EXPECT_NEAR(counts[index] / double(kDraws), share, 0.015);
     }
 }
 
@@ -129,7 +143,8 @@ TEST(RandomDraws, ListShuffleKeepsTheElementsAndReachesEveryOrder) {
         ++orders[list];
     }
     ASSERT_EQ(orders.size(), 6u); // the last element moves too
-    for (auto& [order, count] : orders) EXPECT_NEAR(count, 1000, 120);
+    for (auto& [order, count] : orders)
+        EXPECT_NEAR(count, 1000, 120);
     std::vector<int> empty;
     EXPECT_TRUE(CommonUtility::ListRandom(empty).empty());
 }

@@ -65,21 +65,22 @@ TEST(SceneQueries, NearestObjectIsFoundAmongManyCollidersOnSeveralLayers) {
         {"enemies: the nearer one", engine::Layers::Bit(kEnemy), 10.f, &enemyNear},
         {"heroes", engine::Layers::Bit(kHero), 10.f, &heroNear},
         {"inside a collider: found at radius 0", engine::Layers::Bit(kProp), 10.f, &prop},
-        {"all of the above: the one around the centre", engine::Layers::Bit(kEnemy) | engine::Layers::Bit(kHero) |
-                                                            engine::Layers::Bit(kProp),
-         10.f, &prop},
+        {"all of the above: the one around the centre",
+         engine::Layers::Bit(kEnemy) | engine::Layers::Bit(kHero) | engine::Layers::Bit(kProp), 10.f, &prop},
         {"out of reach", engine::Layers::Bit(kEnemy), 2.4f, nullptr},
         {"nothing on the layer", engine::Layers::Bit(20), 10.f, nullptr},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PhysicsUtility::FindNearestGameObject({0.f, 0.f, 0.f}, c.maxRadius, c.mask), c.expected) << c.what;
+        EXPECT_EQ(PhysicsUtility::FindNearestGameObject({0.f, 0.f, 0.f}, c.maxRadius, c.mask), c.expected)
+            << c.what;
     (void)enemyFar;
 
     // Within one 0.1 step the collider made first wins, even when it is a little further away.
     GameObject& early = f.Body("early", {200.f, 0.f, 0.06f}, kHero, 0.f);
     GameObject& late = f.Body("late", {200.f, 0.f, 0.f}, kHero, 0.f);
     (void)late;
-    EXPECT_EQ(PhysicsUtility::FindNearestGameObject({200.f, 0.f, -0.03f}, 1.f, engine::Layers::Bit(kHero)), &early);
+    EXPECT_EQ(PhysicsUtility::FindNearestGameObject({200.f, 0.f, -0.03f}, 1.f, engine::Layers::Bit(kHero)),
+              &early);
 }
 
 TEST(SceneQueries, RingQueryKeepsObjectsBeyondTheInnerRadius) {
@@ -93,13 +94,14 @@ TEST(SceneQueries, RingQueryKeepsObjectsBeyondTheInnerRadius) {
     (void)inner;
     (void)otherLayer;
 
-    auto found = PhysicsUtility::FindNearestGameObjectList({0.f, 0.f, 0.f}, 2.f, 8.f, 1.f, engine::Layers::Bit(kEnemy));
+    auto found = PhysicsUtility::FindNearestGameObjectList({0.f, 0.f, 0.f}, 2.f, 8.f, 1.f,
+                                                           engine::Layers::Bit(kEnemy));
     EXPECT_EQ(found, (std::vector<GameObject*>{&ring1, &edge, &reaching}));
     EXPECT_GE(found.capacity(), 50u);
 
     // At most 100 results, in collider order.
-    auto many = PhysicsUtility::FindNearestGameObjectList({0.f, 0.f, 0.f}, 0.f, 200.f, 1.f,
-                                                          engine::Layers::Bit(kEnemy) | engine::Layers::Bit(kHero));
+    auto many = PhysicsUtility::FindNearestGameObjectList(
+        {0.f, 0.f, 0.f}, 0.f, 200.f, 1.f, engine::Layers::Bit(kEnemy) | engine::Layers::Bit(kHero));
     EXPECT_EQ(many.size(), 100u);
     EXPECT_EQ(many.front()->Name(), "crowd");
 }
@@ -113,14 +115,18 @@ TEST(SceneQueries, RayChecksFromAPointAndFromTheMainCamera) {
     f.Body("target", {0.f, 0.f, 20.f}, kEnemy);
 
     engine::RayHit hit;
-    EXPECT_TRUE(PhysicsUtility::RayCheckFromPos({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, engine::Layers::Bit(kProp), 50.f, hit));
+    EXPECT_TRUE(PhysicsUtility::RayCheckFromPos({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, engine::Layers::Bit(kProp),
+                                                50.f, hit));
     EXPECT_EQ(&hit.collider->GetGameObject(), &wall);
     EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
-    EXPECT_FALSE(PhysicsUtility::RayCheckFromPos({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, engine::Layers::Bit(kProp), 9.f, hit));
-    EXPECT_TRUE(PhysicsUtility::RayCheckFromPos({0.f, 0.f, 0.f}, {0.f, 0.f, 30.f}, engine::Layers::Bit(kEnemy), 50.f, hit));
+    EXPECT_FALSE(PhysicsUtility::RayCheckFromPos({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, engine::Layers::Bit(kProp),
+                                                 9.f, hit));
+    EXPECT_TRUE(PhysicsUtility::RayCheckFromPos({0.f, 0.f, 0.f}, {0.f, 0.f, 30.f},
+                                                engine::Layers::Bit(kEnemy), 50.f, hit));
     EXPECT_NEAR(hit.distance, 19.5f, 1e-4f);
 
-    EXPECT_TRUE(PhysicsUtility::RayCheckFromUICamera({540.f, 960.f}, engine::Physics::AllLayers, 100.f).empty());
+    EXPECT_TRUE(
+        PhysicsUtility::RayCheckFromUICamera({540.f, 960.f}, engine::Physics::AllLayers, 100.f).empty());
     GameObject& camObj = f.world.CreateObject("Main Camera");
     auto& camera = camObj.AddComponent<engine::Camera>();
     camera.SetMain(true);
@@ -128,7 +134,8 @@ TEST(SceneQueries, RayChecksFromAPointAndFromTheMainCamera) {
     auto hits = PhysicsUtility::RayCheckFromUICamera({540.f, 960.f}, engine::Physics::AllLayers, 100.f);
     ASSERT_EQ(hits.size(), 2u); // through the wall to the target behind it
     EXPECT_EQ(&hits[0].collider->GetGameObject(), &wall);
-    EXPECT_TRUE(PhysicsUtility::RayCheckFromUICamera({540.f, 960.f}, engine::Layers::Bit(kEnemy), 15.f).empty());
+    EXPECT_TRUE(
+        PhysicsUtility::RayCheckFromUICamera({540.f, 960.f}, engine::Layers::Bit(kEnemy), 15.f).empty());
 }
 
 TEST(SceneQueries, NavigationSamplingReportsAMissAsNoValue) {

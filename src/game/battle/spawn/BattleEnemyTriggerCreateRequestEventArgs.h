@@ -17,8 +17,8 @@ public:
     int Id() const override { return EventId(); }
 
     // Takes an instance from the reference pool and sets every field.
-    static BattleEnemyTriggerCreateRequestEventArgs* Create(const std::string& triggerPoint,
-                                                           std::vector<MonsterBornRelatedInfo> bornInfoList) {
+    static BattleEnemyTriggerCreateRequestEventArgs*
+    Create(const std::string& triggerPoint, std::vector<MonsterBornRelatedInfo> bornInfoList) {
         auto* e = fw::ReferencePool::Acquire<BattleEnemyTriggerCreateRequestEventArgs>();
         e->TriggerPoint = triggerPoint;
         e->BornInfoList = std::move(bornInfoList);

@@ -17,8 +17,8 @@ public:
     int Id() const override { return EventId(); }
 
     // Takes an instance from the reference pool and sets every field.
-    static BattleEnemyTriggerStackCreateRequestEventArgs* Create(const std::string& triggerPoint,
-                                                           std::vector<MonsterBornRelatedInfo> bornInfoList) {
+    static BattleEnemyTriggerStackCreateRequestEventArgs*
+    Create(const std::string& triggerPoint, std::vector<MonsterBornRelatedInfo> bornInfoList) {
         auto* e = fw::ReferencePool::Acquire<BattleEnemyTriggerStackCreateRequestEventArgs>();
         e->TriggerPoint = triggerPoint;
         e->BornInfoList = std::move(bornInfoList);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "framework/Log.h"
+#include "game/data/DataTableUtility.h"
 
 namespace game {
 
@@ -30,6 +31,10 @@ void RemoveTalent(std::vector<const DRRoadOfTrialTalentLib*>& pool, const DRRoad
 }
 
 } // namespace
+
+TrialTalentDraw::TalentLookup TrialTalentDraw::TableLookup() {
+    return [](int talentId) { return DataTableUtility::LenientRow<DRRoadOfTrialTalentLib>(talentId); };
+}
 
 bool TrialTalentDraw::IsOffered(const DRRoadOfTrialTalentLib& talent, const std::set<int>& heldTalents,
                                 int mainHeroId) {

@@ -16,6 +16,8 @@ class TrialTalentDraw {
 public:
     // The talent row of an id, or null (normally the talent-table lookup).
     using TalentLookup = std::function<const DRRoadOfTrialTalentLib*(int talentId)>;
+    // The lookup over the loaded talent table.
+    static TalentLookup TableLookup();
 
     struct Result {
         bool Success = false;

@@ -11,17 +11,6 @@ namespace game::DataTableUtility {
 
 namespace {
 
-// The first row in file order the predicate accepts, or null.
-template <class T> const T* FirstRow(const std::function<bool(const T&)>& pred) {
-    const fw::DataTable<T>* table = Table<T>();
-    return table != nullptr ? table->FindRow(pred) : nullptr;
-}
-
-template <class T> const T& Found(const T* row, const std::string& missMessage) {
-    if (row == nullptr) throw DataTableException(missMessage);
-    return *row;
-}
-
 UiItemUrlSource& UrlSource() {
     static UiItemUrlSource source;
     return source;
@@ -52,9 +41,7 @@ const DRNewRoleBase& GetDRRoleBaseNew(int id) {
 }
 
 std::vector<const DRNewRoleBase*> GetDRRoleBaseNewAll() {
-    auto rows = Rows<DRNewRoleBase>();
-    if (rows.empty()) throw DataTableException("New角色基础表.xlsx 中没找到数据！请检查！");
-    return rows;
+    return NotEmpty(Rows<DRNewRoleBase>(), "New角色基础表.xlsx 中没找到数据！请检查！");
 }
 
 std::vector<const DRNewRoleBase*> GetDRRoleBaseCanUse() {
@@ -212,9 +199,7 @@ std::vector<const DRPlayerLevel*> GetDRPlayerLevelAll() {
 }
 
 int GetPlayerLevelMax() {
-    const auto rows = Rows<DRPlayerLevel>();
-    if (rows.empty()) throw DataTableException("玩家等级表.xlsx中找不到数据！");
-    return rows.back()->PlayerGrade();
+    return NotEmpty(Rows<DRPlayerLevel>(), "玩家等级表.xlsx中找不到数据！").back()->PlayerGrade();
 }
 
 // ---- Hero skills ----

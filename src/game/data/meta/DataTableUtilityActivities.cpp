@@ -6,32 +6,6 @@
 
 namespace game::DataTableUtility {
 
-namespace {
-
-// The first row in file order the predicate accepts, or null.
-template <class T> const T* FirstRow(const std::function<bool(const T&)>& pred) {
-    const fw::DataTable<T>* table = Table<T>();
-    return table != nullptr ? table->FindRow(pred) : nullptr;
-}
-
-template <class T> const T& Found(const T* row, const std::string& missMessage) {
-    if (row == nullptr) throw DataTableException(missMessage);
-    return *row;
-}
-
-template <class T> const T* Logged(const T* row, const std::string& missMessage) {
-    if (row == nullptr) engine::Logger::Write(engine::LogLevel::Error, missMessage);
-    return row;
-}
-
-template <class T>
-std::vector<const T*> NotEmpty(std::vector<const T*> rows, const std::string& missMessage) {
-    if (rows.empty()) throw DataTableException(missMessage);
-    return rows;
-}
-
-} // namespace
-
 // ---- Chapters and stages ----
 
 const DRChapterBase& GetDRChapterBaseById(int id) {
@@ -106,9 +80,7 @@ bool IsExistGuideId(int id) {
 }
 
 const DRNewGuide& GetDRNewGuideFirst() {
-    const auto rows = Rows<DRNewGuide>();
-    if (rows.empty()) throw DataTableException("New新手引导表.xlsx找不到首步引导的数据！");
-    return *rows.front();
+    return *NotEmpty(Rows<DRNewGuide>(), "New新手引导表.xlsx找不到首步引导的数据！").front();
 }
 
 std::vector<const DRNewGuide*> GetDRNewGuides() {
@@ -166,9 +138,9 @@ std::vector<const DRTaskDaily*> GetDRTaskDailyAll() {
 }
 
 int GetMaxTaskDailyLevel() {
-    const auto rows = Rows<DRTaskDaily>();
-    if (rows.empty()) throw DataTableException("任务库表.xlsx 中找不到每日任务等级的配置数据!");
-    return rows.back()->DailyTaskLevel();
+    return NotEmpty(Rows<DRTaskDaily>(), "任务库表.xlsx 中找不到每日任务等级的配置数据!")
+        .back()
+        ->DailyTaskLevel();
 }
 
 // ---- Survive way and sign-in ----

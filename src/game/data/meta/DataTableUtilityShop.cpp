@@ -7,22 +7,6 @@ namespace game::DataTableUtility {
 
 namespace {
 
-template <class T> const T* FirstRow(const std::function<bool(const T&)>& pred) {
-    const fw::DataTable<T>* table = Table<T>();
-    return table != nullptr ? table->FindRow(pred) : nullptr;
-}
-
-template <class T> const T& Found(const T* row, const std::string& missMessage) {
-    if (row == nullptr) throw DataTableException(missMessage);
-    return *row;
-}
-
-template <class T>
-std::vector<const T*> NotEmpty(std::vector<const T*> rows, const std::string& missMessage) {
-    if (rows.empty()) throw DataTableException(missMessage);
-    return rows;
-}
-
 // Whether the entry starts with these values, compared in order up to the first that differs. An entry
 // that ends before a value it would need is no match (rather than read past its end).
 bool StartsWith(const ListInt& entry, std::initializer_list<int> values) {

@@ -1,5 +1,6 @@
 #include "game/data/meta/LibWeight.h"
 
+#include <cmath>
 #include <limits>
 
 #include "game/data/meta/DRAdsReward.h"
@@ -26,9 +27,9 @@ int64_t NonNegative(int weight) {
     return weight > 0 ? weight : 0;
 }
 
-// The eight libraries of the recruitment and advertisement-box rows, which share their column names.
-template <class Row> const ListListInt* EightLibraries(const Row& row, int position) {
-    switch (static_cast<LibPosition>(position)) {
+// The five item and card libraries of every draw row, which share their column names.
+template <class Row> const ListListInt* ItemAndCardLibraries(const Row& row, LibPosition position) {
+    switch (position) {
     case LibPosition::NormalLib:
         return &row.NormalLib();
     case LibPosition::ExpItemLib:
@@ -39,14 +40,24 @@ template <class Row> const ListListInt* EightLibraries(const Row& row, int posit
         return &row.RoleCardLib();
     case LibPosition::EquipCardLib:
         return &row.EquipCardLib();
+    default:
+        return nullptr;
+    }
+}
+
+// The eight libraries of the recruitment and advertisement-box rows: the five above and three of heroes.
+template <class Row> const ListListInt* EightLibraries(const Row& row, int position) {
+    const auto at = static_cast<LibPosition>(position);
+    switch (at) {
     case LibPosition::Role1Lib:
         return &row.Role1Lib();
     case LibPosition::Role2Lib:
         return &row.Role2Lib2();
     case LibPosition::Role3Lib:
         return &row.Role3Lib();
+    default:
+        return ItemAndCardLibraries(row, at);
     }
-    return nullptr;
 }
 
 } // namespace
@@ -98,6 +109,23 @@ std::optional<int> LibWeight::DrawHero(const ListListInt& library, engine::Rando
     return library[static_cast<size_t>(at)][0];
 }
 
+ListListInt LibWeight::KeepOrAll(const ListListInt& library,
+                                 const std::function<bool(const ListInt&)>& keep) {
+    ListListInt kept;
+    for (const ListInt& entry : library) {
+        if (keep(entry)) kept.push_back(entry);
+    }
+    return kept.empty() ? library : kept;
+}
+
+int LibWeight::ScaleCount(int count, float factor) {
+    const float scaled = static_cast<float>(count) * factor;
+    if (std::isnan(scaled)) return 0;
+    if (scaled >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (scaled <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(scaled);
+}
+
 bool LibWeight::IsHeroPosition(int position) {
     return position >= static_cast<int>(LibPosition::Role1Lib) &&
            position <= static_cast<int>(LibPosition::Role3Lib);
@@ -112,20 +140,7 @@ const ListListInt* LibWeight::Library(const DRAdsReward& row, int position) {
 }
 
 const ListListInt* LibWeight::Library(const DRCardPool& row, int position) {
-    switch (static_cast<LibPosition>(position)) {
-    case LibPosition::NormalLib:
-        return &row.NormalLib();
-    case LibPosition::ExpItemLib:
-        return &row.ExpItemLib();
-    case LibPosition::StarItemLib:
-        return &row.StarItemLib();
-    case LibPosition::RoleCardLib:
-        return &row.RoleCardLib();
-    case LibPosition::EquipCardLib:
-        return &row.EquipCardLib();
-    default:
-        return nullptr;
-    }
+    return ItemAndCardLibraries(row, static_cast<LibPosition>(position));
 }
 
 } // namespace game

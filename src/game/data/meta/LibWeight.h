@@ -8,6 +8,8 @@
 // weights still in play, r is drawn from [0, S); the step is taken when r is below its weight, otherwise
 // its weight leaves S and the next step is tried. Nothing taken (all weights 0, or none at all) picks
 // position 0.
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,6 +66,14 @@ public:
 
     // The hero id of a hero entry picked by weight; none for an empty library.
     static std::optional<int> DrawHero(const ListListInt& library, engine::RandomGenerator& random);
+
+    // The entries the predicate keeps, or the whole library when it keeps none: fragments of heroes the
+    // player may not have yet, or relics of locked heroes, are left out unless nothing else remains.
+    static ListListInt KeepOrAll(const ListListInt& library, const std::function<bool(const ListInt&)>& keep);
+
+    // A drawn count scaled by a recruitment banner's factor, in single precision and truncated toward
+    // zero (3 at 1.5 gives 4); results past the int range stop at its ends.
+    static int ScaleCount(int count, float factor);
 
     // Whether a position holds hero entries (5 to 7) rather than item entries.
     static bool IsHeroPosition(int position);

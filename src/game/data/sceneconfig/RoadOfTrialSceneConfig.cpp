@@ -15,19 +15,20 @@ bool ReadBool(const std::string& text, const char* what) {
         lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     if (lower == "true") return true;
     if (lower == "false") return false;
-    throw SceneConfigError(std::string("road-of-trial look: ") + what + " '" + text + "' is not true or false");
+    throw SceneConfigError(std::string("road-of-trial look: ") + what + " '" + text +
+                           "' is not true or false");
 }
 
-template <class T>
-const T& Pick(const std::vector<T>& list, const std::string& text, const char* what) {
+template <class T> const T& Pick(const std::vector<T>& list, const std::string& text, const char* what) {
     int index = -1;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
     if (ec != std::errc{} || ptr != text.data() + text.size())
         throw SceneConfigError(std::string("road-of-trial look: ") + what + " index '" + text +
                                "' is not a decimal number");
     if (index < 0 || index >= static_cast<int>(list.size()))
-        throw SceneConfigError(std::string("road-of-trial look: ") + what + " index " + text + " is outside the " +
-                               std::to_string(list.size()) + " presets of the configuration");
+        throw SceneConfigError(std::string("road-of-trial look: ") + what + " index " + text +
+                               " is outside the " + std::to_string(list.size()) +
+                               " presets of the configuration");
     return list[static_cast<size_t>(index)];
 }
 

@@ -12,9 +12,7 @@ class SaveChapterModeBaseConfigInfo {
 public:
     SaveBaseConfigInfo commonInfo;
 
-    template <class V> void Visit(V& v) {
-        v("commonInfo", commonInfo);
-    }
+    template <class V> void Visit(V& v) { v("commonInfo", commonInfo); }
     bool operator==(const SaveChapterModeBaseConfigInfo&) const = default;
 };
 

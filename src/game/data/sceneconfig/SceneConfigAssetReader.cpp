@@ -5,7 +5,8 @@
 
 namespace game {
 
-nlohmann::ordered_json SceneConfigAssetReader::ParseChecked(std::string_view text, const std::string& assetName,
+nlohmann::ordered_json SceneConfigAssetReader::ParseChecked(std::string_view text,
+                                                            const std::string& assetName,
                                                             std::string_view expectedClass) {
     nlohmann::ordered_json j;
     try {
@@ -50,7 +51,8 @@ int64_t SceneConfigAssetReader::Integer(const nlohmann::ordered_json& j, const s
 }
 
 std::shared_ptr<const ScenePreset> SceneConfigAssetReader::Preset(const nlohmann::ordered_json& j,
-                                                                  const std::string& path, std::string_view cls) {
+                                                                  const std::string& path,
+                                                                  std::string_view cls) {
     if (j.is_null()) return nullptr;
     if (!j.is_string()) Expected(path, "the asset path of a look preset, or null", j);
     const auto& assetPath = j.get_ref<const std::string&>();

@@ -29,17 +29,15 @@ struct NoVisit {
     template <class F> void operator()(const char*, F&) {}
 };
 template <class T>
-concept Record = std::is_class_v<T> && requires(T& t, NoVisit& v) { t.Visit(v); };
+concept Record = std::is_class_v<T> && requires(T& t, NoVisit& v) {
+    t.Visit(v);
+};
 
 template <class T> struct IsList : std::false_type {};
 template <class T, class A> struct IsList<std::vector<T, A>> : std::true_type {};
 
-template <class T> struct PresetOf {
-    using type = void;
-};
-template <class P> struct PresetOf<std::shared_ptr<const P>> {
-    using type = P;
-};
+template <class T> struct PresetOf { using type = void; };
+template <class P> struct PresetOf<std::shared_ptr<const P>> { using type = P; };
 template <class T>
 concept PresetRef = std::is_base_of_v<ScenePreset, typename PresetOf<T>::type>;
 
@@ -69,7 +67,8 @@ private:
     static nlohmann::ordered_json ParseChecked(std::string_view text, const std::string& assetName,
                                                std::string_view expectedClass);
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const;
-    [[noreturn]] void Expected(const std::string& path, const char* expected, const nlohmann::ordered_json& j) const;
+    [[noreturn]] void Expected(const std::string& path, const char* expected,
+                               const nlohmann::ordered_json& j) const;
     static std::string Member(const std::string& path, std::string_view name) {
         return path.empty() ? std::string(name) : path + "." + std::string(name);
     }
@@ -114,10 +113,12 @@ private:
                 if (!e) Expected(path, "a name of the enumeration or a number", j);
                 out = *e;
             } else {
-                out = static_cast<T>(Integer(j, path, std::numeric_limits<U>::min(), std::numeric_limits<U>::max()));
+                out = static_cast<T>(
+                    Integer(j, path, std::numeric_limits<U>::min(), std::numeric_limits<U>::max()));
             }
         } else if constexpr (std::is_integral_v<T>) {
-            out = static_cast<T>(Integer(j, path, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+            out = static_cast<T>(
+                Integer(j, path, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) Expected(path, "a number", j);
             out = j.get<T>();

@@ -23,7 +23,9 @@ public:
         WriteMembers(asset, j);
         return j;
     }
-    template <class TAsset> static std::string ToText(const TAsset& asset) { return ToJson(asset).dump(2) + "\n"; }
+    template <class TAsset> static std::string ToText(const TAsset& asset) {
+        return ToJson(asset).dump(2) + "\n";
+    }
 
     // One record or value on its own (the members a record has, as in the asset).
     template <class T> static nlohmann::ordered_json Value(const T& value) {
@@ -31,7 +33,8 @@ public:
         if constexpr (engine::NamedEnum<T>) {
             if (const std::string* name = engine::EnumTraits<T>::Table().NameOf(value)) return *name;
             return static_cast<int64_t>(value);
-        } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
+                             std::is_same_v<T, std::string>) {
             return value;
         } else if constexpr (PresetRef<T>) {
             if (!value) return nullptr;

@@ -15,14 +15,14 @@
 
 namespace game {
 
-#define GAME_SCENE_CONFIG_ASSET(AssetClass, BaseInfo)                                                  \
-    class AssetClass {                                                                                 \
-    public:                                                                                            \
-        using BaseInfoType = BaseInfo;                                                                 \
-        static constexpr std::string_view Class = #AssetClass;                                         \
-        BaseInfo baseInfo;                                                                             \
-        template <class V> void Visit(V& v) { v("baseInfo", baseInfo); }                               \
-        bool operator==(const AssetClass&) const = default;                                            \
+#define GAME_SCENE_CONFIG_ASSET(AssetClass, BaseInfo)                                                        \
+    class AssetClass {                                                                                       \
+    public:                                                                                                  \
+        using BaseInfoType = BaseInfo;                                                                       \
+        static constexpr std::string_view Class = #AssetClass;                                               \
+        BaseInfo baseInfo;                                                                                   \
+        template <class V> void Visit(V& v) { v("baseInfo", baseInfo); }                                     \
+        bool operator==(const AssetClass&) const = default;                                                  \
     };
 
 GAME_SCENE_CONFIG_ASSET(ChapterModeSceneConfigInfo, SaveChapterModeBaseConfigInfo)

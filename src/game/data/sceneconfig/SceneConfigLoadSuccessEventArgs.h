@@ -13,7 +13,8 @@ public:
     int Id() const override { return EventId(); }
 
     // Takes an instance from the reference pool and sets every field; clearing on release resets nothing.
-    static SceneConfigLoadSuccessEventArgs* Create(int sceneConfigId, BattleModeEnum battleMode, int subType) {
+    static SceneConfigLoadSuccessEventArgs* Create(int sceneConfigId, BattleModeEnum battleMode,
+                                                   int subType) {
         auto* e = fw::ReferencePool::Acquire<SceneConfigLoadSuccessEventArgs>();
         e->m_SceneConfigId = sceneConfigId;
         e->m_BattleMode = battleMode;

@@ -6,7 +6,8 @@
 
 namespace game {
 
-std::shared_ptr<const ScenePreset> ScenePresetLibrary::Parse(std::string_view text, const std::string& assetPath) {
+std::shared_ptr<const ScenePreset> ScenePresetLibrary::Parse(std::string_view text,
+                                                             const std::string& assetPath) {
     nlohmann::ordered_json j;
     try {
         j = nlohmann::ordered_json::parse(text);
@@ -14,7 +15,8 @@ std::shared_ptr<const ScenePreset> ScenePresetLibrary::Parse(std::string_view te
         throw SceneConfigError("look preset " + assetPath + ": not valid JSON at byte " +
                                std::to_string(e.byte) + ": " + e.what());
     }
-    if (!j.is_object()) throw SceneConfigError("look preset " + assetPath + ": the file is not a JSON object");
+    if (!j.is_object())
+        throw SceneConfigError("look preset " + assetPath + ": the file is not a JSON object");
     auto format = j.find("format");
     if (format == j.end() || !format->is_string() || format->get<std::string>() != Format)
         throw SceneConfigError("look preset " + assetPath + ": member 'format' is not \"" +
@@ -45,7 +47,8 @@ std::shared_ptr<const ScenePreset> ScenePresetLibrary::Load(const std::string& a
         if (!bytes)
             throw SceneConfigError("look preset " + assetPath + ": cannot be read" +
                                    (error.empty() ? std::string() : ": " + error));
-        preset = Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), assetPath);
+        preset =
+            Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), assetPath);
         m_Presets.emplace(assetPath, preset);
     }
     if (preset->ClassName() != expectedClass)

@@ -5,7 +5,17 @@
 
 namespace game {
 
-enum class WEATHERLEVEL { 小雨 = 1, 中雨 = 2, 大雨 = 3, 小雪 = 4, 中雪 = 5, 大雪 = 6, 小沙尘 = 7, 中沙尘 = 8, 大沙尘 = 9 };
+enum class WEATHERLEVEL {
+    小雨 = 1,
+    中雨 = 2,
+    大雨 = 3,
+    小雪 = 4,
+    中雪 = 5,
+    大雪 = 6,
+    小沙尘 = 7,
+    中沙尘 = 8,
+    大沙尘 = 9
+};
 
 } // namespace game
 

@@ -17,7 +17,9 @@ using engine::Vector3;
 
 std::optional<engine::NavHit> CommonUtility::hit;
 
-int CommonUtility::GetMathRandom(int min, int max) { return engine::Random::Range(min, max); }
+int CommonUtility::GetMathRandom(int min, int max) {
+    return engine::Random::Range(min, max);
+}
 
 int CommonUtility::GetMathRandomLR(int min, int max) {
     if (max < INT_MAX) return engine::Random::Range(min, max + 1);
@@ -31,7 +33,9 @@ bool CommonUtility::IsPercentTrigger(float percent) {
     return percent >= static_cast<float>(roll);
 }
 
-bool CommonUtility::GetRandomBy10000(int rand) { return engine::Random::Range(0, 10000) < rand; }
+bool CommonUtility::GetRandomBy10000(int rand) {
+    return engine::Random::Range(0, 10000) < rand;
+}
 
 int CommonUtility::GetWeightID(const std::vector<std::vector<int>>& weightList) {
     if (weightList.empty()) return 0;
@@ -52,7 +56,8 @@ int CommonUtility::GetWeightID(const std::vector<std::vector<int>>& weightList) 
 
 int CommonUtility::GetRandomIndexByWeight(const std::vector<int>& weightList) {
     int sum = 0;
-    for (int w : weightList) sum += w;
+    for (int w : weightList)
+        sum += w;
     for (size_t i = 0; i < weightList.size(); ++i) {
         int r = engine::Random::Range(0, sum);
         if (r < weightList[i]) return static_cast<int>(i);
@@ -70,13 +75,14 @@ float CommonUtility::Axis2Angle(float x, float y, bool inDegree) {
     return inDegree ? angle * 57.29578f : angle;
 }
 
-Vector3 CommonUtility::Bezier2(const Vector3& startPos, const Vector3& controlPos, const Vector3& endPos, float t) {
+Vector3 CommonUtility::Bezier2(const Vector3& startPos, const Vector3& controlPos, const Vector3& endPos,
+                               float t) {
     float u = 1.f - t;
     return startPos * (u * u) + controlPos * (2.f * t * u) + endPos * (t * t);
 }
 
-Vector3 CommonUtility::Bezier3(const Vector3& startPos, const Vector3& controlPos1, const Vector3& controlPos2,
-                               const Vector3& endPos, float t) {
+Vector3 CommonUtility::Bezier3(const Vector3& startPos, const Vector3& controlPos1,
+                               const Vector3& controlPos2, const Vector3& endPos, float t) {
     float u = 1.f - t;
     return startPos * (u * u * u) + controlPos1 * (3.f * t * u * u) + controlPos2 * (3.f * t * t * u) +
            endPos * (t * t * t);
@@ -104,7 +110,9 @@ std::optional<Vector3> CommonUtility::NavMeshSamplePosition(const Vector3& pos, 
     if (checkNum < 1) return std::nullopt;
     engine::Navigation* navigation = engine::Navigation::Current();
     if (!navigation) return std::nullopt;
-    // Every attempt would ask the same question of the same areas, so one answers for all.
+    // A miss is no value rather than the zero vector: a spawn point sampled at the centre of an
+    // arena that sits on the origin is a real point. Every attempt would ask the same question of
+    // the same areas, so one answers for all.
     hit = navigation->SamplePosition(pos, dis, 1);
     if (!hit) return std::nullopt;
     return hit->position;
@@ -119,7 +127,8 @@ std::shared_ptr<GameTimer> CommonUtility::DelayExecute(float time, std::function
                                                        bool isUseRealDeltaTime) {
     GameTimerComponent* timers = GameEntry::GameTimer();
     if (!timers) {
-        fw::Log::Error("CommonUtility.DelayExecute: there is no GameTimerComponent; the delayed call is dropped.");
+        fw::Log::Error(
+            "CommonUtility.DelayExecute: there is no GameTimerComponent; the delayed call is dropped.");
         return nullptr;
     }
     std::shared_ptr<GameTimer> timer = timers->CreateTimer();

@@ -43,8 +43,7 @@ public:
     // A weighted pick of an index; 0 when none is chosen (all weights 0).
     static int GetRandomIndexByWeight(const std::vector<int>& weightList);
     // Shuffles the list in place with the framework's random source and returns it.
-    template <class T>
-    static std::vector<T>& ListRandom(std::vector<T>& myList) {
+    template <class T> static std::vector<T>& ListRandom(std::vector<T>& myList) {
         // Every element may land anywhere (the last index included), each order equally likely.
         for (int i = static_cast<int>(myList.size()) - 1; i > 0; --i) {
             int j = fw::Rand::Next(0, i + 1);
@@ -61,12 +60,16 @@ public:
     static engine::Vector3 Bezier2(const engine::Vector3& startPos, const engine::Vector3& controlPos,
                                    const engine::Vector3& endPos, float t);
     static engine::Vector3 Bezier3(const engine::Vector3& startPos, const engine::Vector3& controlPos1,
-                                   const engine::Vector3& controlPos2, const engine::Vector3& endPos, float t);
+                                   const engine::Vector3& controlPos2, const engine::Vector3& endPos,
+                                   float t);
     // Fills the N points of path with the curve at t = 1/N, 2/N, ..., 1: the start point itself is
     // not included and the last point is the end.
-    static std::span<engine::Vector3> GetBezier2Path(std::span<engine::Vector3> path, const engine::Vector3& startPos,
-                                                     const engine::Vector3& controlPos, const engine::Vector3& endPos);
-    static std::span<engine::Vector3> GetBezier3Path(std::span<engine::Vector3> path, const engine::Vector3& startPos,
+    static std::span<engine::Vector3> GetBezier2Path(std::span<engine::Vector3> path,
+                                                     const engine::Vector3& startPos,
+                                                     const engine::Vector3& controlPos,
+                                                     const engine::Vector3& endPos);
+    static std::span<engine::Vector3> GetBezier3Path(std::span<engine::Vector3> path,
+                                                     const engine::Vector3& startPos,
                                                      const engine::Vector3& controlPos1,
                                                      const engine::Vector3& controlPos2,
                                                      const engine::Vector3& endPos);
@@ -76,7 +79,8 @@ public:
     static std::optional<engine::NavHit> hit;
     // The nearest walkable point of area 0 (area mask 1) within dis of pos. A miss is no value, so a
     // real point at the origin stays a hit; checkNum below 1 asks nothing and misses.
-    static std::optional<engine::Vector3> NavMeshSamplePosition(const engine::Vector3& pos, float dis, int checkNum);
+    static std::optional<engine::Vector3> NavMeshSamplePosition(const engine::Vector3& pos, float dis,
+                                                                int checkNum);
     // The length in seconds of the first clip of the animator's controller named clipName, or 0.
     static float GetAnimatorLength(const engine::Animator* animator, std::string_view clipName);
 

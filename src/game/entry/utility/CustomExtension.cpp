@@ -28,8 +28,8 @@ Vector3 CustomExtension::RotateWithTarget(const Vector3& source, const Vector3& 
     return Vector3(center.x + dx * c - dz * s, source.y, center.z + dx * s + dz * c);
 }
 
-Vector3 CustomExtension::RotatePointAroundPivot(const Vector3& point, const Vector3& pivot, const Vector3& axis,
-                                                float angle) {
+Vector3 CustomExtension::RotatePointAroundPivot(const Vector3& point, const Vector3& pivot,
+                                                const Vector3& axis, float angle) {
     return Quaternion::Euler(axis * angle) * (point - pivot) + pivot;
 }
 
@@ -41,7 +41,8 @@ double CustomExtension::GetRound(double source, int saveFreeDecimalPlace) {
     return engine::Num::FixedRound(source, saveFreeDecimalPlace);
 }
 
-engine::Transform* CustomExtension::FindChildByName(engine::Transform* transform, std::string_view childName) {
+engine::Transform* CustomExtension::FindChildByName(engine::Transform* transform,
+                                                    std::string_view childName) {
     if (!transform) return nullptr;
     std::vector<engine::Transform*> stack{transform};
     while (!stack.empty()) {
@@ -49,7 +50,8 @@ engine::Transform* CustomExtension::FindChildByName(engine::Transform* transform
         stack.pop_back();
         if (t->GetGameObject().Name() == childName) return t;
         const auto& kids = t->Children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back(*it);
     }
     return nullptr;
 }
@@ -69,7 +71,8 @@ void CustomExtension::ClearAllChildren(engine::Transform* transform) {
     }
 }
 
-engine::Routine CustomExtension::SmoothLookAtAroundY(engine::Transform& transform, Vector3 target, float duration) {
+engine::Routine CustomExtension::SmoothLookAtAroundY(engine::Transform& transform, Vector3 target,
+                                                     float duration) {
     engine::Ref<engine::Transform> self(transform);
     target.y = transform.Position().y;
     float elapsed = 0.f;
@@ -86,7 +89,8 @@ engine::Routine CustomExtension::SmoothLookAtAroundY(engine::Transform& transfor
     }
 }
 
-engine::Routine CustomExtension::SmoothRotate(engine::Transform& transform, Quaternion target, float duration) {
+engine::Routine CustomExtension::SmoothRotate(engine::Transform& transform, Quaternion target,
+                                              float duration) {
     engine::Ref<engine::Transform> self(transform);
     float elapsed = 0.f;
     while (elapsed < duration) {

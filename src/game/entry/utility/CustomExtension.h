@@ -19,7 +19,8 @@ public:
     static engine::Vector3 Rotate(const engine::Vector3& source, const engine::Vector3& axis, float angle);
     // source turned about the vertical line through center by angle degrees in the horizontal
     // plane; y stays.
-    static engine::Vector3 RotateWithTarget(const engine::Vector3& source, const engine::Vector3& center, float angle);
+    static engine::Vector3 RotateWithTarget(const engine::Vector3& source, const engine::Vector3& center,
+                                            float angle);
     // point turned about pivot by the Euler rotation axis * angle (degrees per axis).
     static engine::Vector3 RotatePointAroundPivot(const engine::Vector3& point, const engine::Vector3& pivot,
                                                   const engine::Vector3& axis, float angle);
@@ -30,10 +31,7 @@ public:
 
     // The member of E named by str (or its decimal value); an unknown name throws
     // std::invalid_argument.
-    template <engine::NamedEnum E>
-    static E ToEnum(std::string_view str) {
-        return engine::ToEnum<E>(str);
-    }
+    template <engine::NamedEnum E> static E ToEnum(std::string_view str) { return engine::ToEnum<E>(str); }
 
     // The first transform named childName, depth first over transform and all its descendants
     // (inactive ones included); null when there is none.
@@ -45,8 +43,10 @@ public:
     // turn the transform towards target at the transform's own height, easing out: every frame
     // the rotation moves from where it is by the fraction elapsed / duration. They end early when
     // the transform is destroyed.
-    static engine::Routine SmoothLookAtAroundY(engine::Transform& transform, engine::Vector3 target, float duration);
-    static engine::Routine SmoothRotate(engine::Transform& transform, engine::Quaternion target, float duration);
+    static engine::Routine SmoothLookAtAroundY(engine::Transform& transform, engine::Vector3 target,
+                                               float duration);
+    static engine::Routine SmoothRotate(engine::Transform& transform, engine::Quaternion target,
+                                        float duration);
 };
 
 } // namespace game

@@ -24,18 +24,15 @@ public:
 
 private:
     // The kind a value of T is kept as in the tree (numbers keep a fixed set of kinds).
-    template <class T, class = void>
-    struct StoredAs {
-        using type = T;
-    };
-    template <class T>
-    struct StoredAs<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    template <class T, class = void> struct StoredAs { using type = T; };
+    template <class T> struct StoredAs<T, std::enable_if_t<std::is_floating_point_v<T>>> {
         using type = float;
     };
     template <class T>
     struct StoredAs<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-        using type = std::conditional_t<(sizeof(T) < sizeof(int)) || (std::is_signed_v<T> && sizeof(T) == sizeof(int)),
-                                        int, int64_t>;
+        using type =
+            std::conditional_t<(sizeof(T) < sizeof(int)) || (std::is_signed_v<T> && sizeof(T) == sizeof(int)),
+                               int, int64_t>;
     };
 };
 

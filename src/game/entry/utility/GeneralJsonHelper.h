@@ -9,14 +9,8 @@ namespace game {
 
 class GeneralJsonHelper : public IJsonHelper {
 public:
-    template <class T>
-    std::string ToJson(const T& obj) const {
-        return fw::JsonWriter::ToText(obj);
-    }
-    template <class T>
-    T ToObject(std::string_view json) const {
-        return fw::JsonReader::FromText<T>(json);
-    }
+    template <class T> std::string ToJson(const T& obj) const { return fw::JsonWriter::ToText(obj); }
+    template <class T> T ToObject(std::string_view json) const { return fw::JsonReader::FromText<T>(json); }
 
     std::string ToJson(const nlohmann::ordered_json& value) const override;
     nlohmann::ordered_json ToObject(std::string_view json) const override;

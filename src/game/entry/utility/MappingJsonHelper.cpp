@@ -2,7 +2,9 @@
 
 namespace game {
 
-std::string MappingJsonHelper::ToJson(const nlohmann::ordered_json& value) const { return value.dump(); }
+std::string MappingJsonHelper::ToJson(const nlohmann::ordered_json& value) const {
+    return value.dump();
+}
 
 nlohmann::ordered_json MappingJsonHelper::ToObject(std::string_view json) const {
     try {

@@ -13,13 +13,9 @@ namespace game {
 
 class MappingJsonHelper : public IJsonHelper {
 public:
-    template <class T>
-    std::string ToJson(const T& obj) const {
-        return nlohmann::json(obj).dump();
-    }
+    template <class T> std::string ToJson(const T& obj) const { return nlohmann::json(obj).dump(); }
     // Text that is not JSON, or JSON of another shape, throws fw::JsonError.
-    template <class T>
-    T ToObject(std::string_view json) const {
+    template <class T> T ToObject(std::string_view json) const {
         try {
             return nlohmann::json::parse(json).get<T>();
         } catch (const nlohmann::json::parse_error& e) {

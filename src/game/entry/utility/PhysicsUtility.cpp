@@ -26,7 +26,8 @@ engine::GameObject* PhysicsUtility::FindNearestGameObject(const engine::Vector3&
 
 std::vector<engine::GameObject*> PhysicsUtility::FindNearestGameObjectList(const engine::Vector3& center,
                                                                            float minRadius, float maxRadius,
-                                                                           float radiusStep, uint32_t layerMask) {
+                                                                           float radiusStep,
+                                                                           uint32_t layerMask) {
     (void)radiusStep;
     std::vector<engine::GameObject*> list;
     list.reserve(50);
@@ -41,16 +42,16 @@ std::vector<engine::GameObject*> PhysicsUtility::FindNearestGameObjectList(const
     return list;
 }
 
-std::vector<engine::RayHit> PhysicsUtility::RayCheckFromUICamera(const engine::Vector2& screenPos, uint32_t layerMask,
-                                                                 float distance) {
+std::vector<engine::RayHit> PhysicsUtility::RayCheckFromUICamera(const engine::Vector2& screenPos,
+                                                                 uint32_t layerMask, float distance) {
     engine::Camera* camera = engine::Camera::Main();
     engine::Physics* physics = engine::Physics::Current();
     if (!camera || !physics) return {};
     return physics->ScreenRaycastHits(*camera, screenPos, distance, layerMask);
 }
 
-bool PhysicsUtility::RayCheckFromPos(const engine::Vector3& from, const engine::Vector3& to, uint32_t layerMask,
-                                     float distance, engine::RayHit& hitInfo) {
+bool PhysicsUtility::RayCheckFromPos(const engine::Vector3& from, const engine::Vector3& to,
+                                     uint32_t layerMask, float distance, engine::RayHit& hitInfo) {
     engine::Physics* physics = engine::Physics::Current();
     if (!physics) return false;
     auto hit = physics->Raycast(from, to - from, distance, layerMask);

@@ -29,13 +29,13 @@ public:
                                                      uint32_t layerMask);
     // The objects of the colliders that overlap the sphere of maxRadius (at most 100, ascending
     // collider id) whose position is at least minRadius from center. radiusStep is not used.
-    static std::vector<engine::GameObject*> FindNearestGameObjectList(const engine::Vector3& center, float minRadius,
-                                                                      float maxRadius, float radiusStep,
-                                                                      uint32_t layerMask);
+    static std::vector<engine::GameObject*> FindNearestGameObjectList(const engine::Vector3& center,
+                                                                      float minRadius, float maxRadius,
+                                                                      float radiusStep, uint32_t layerMask);
     // Every hit of a ray from the main camera through the screen point, up to distance, on the
     // mask's layers; empty when there is no main camera.
-    static std::vector<engine::RayHit> RayCheckFromUICamera(const engine::Vector2& screenPos, uint32_t layerMask,
-                                                            float distance);
+    static std::vector<engine::RayHit> RayCheckFromUICamera(const engine::Vector2& screenPos,
+                                                            uint32_t layerMask, float distance);
     // Whether a ray from `from` towards `to` hits something within distance on the mask's layers;
     // the nearest hit goes to hitInfo.
     static bool RayCheckFromPos(const engine::Vector3& from, const engine::Vector3& to, uint32_t layerMask,

@@ -7,14 +7,12 @@
 namespace game {
 
 namespace {
-template <class W>
-std::map<float, std::unique_ptr<W>>& Cache() {
+template <class W> std::map<float, std::unique_ptr<W>>& Cache() {
     static std::map<float, std::unique_ptr<W>> cache;
     return cache;
 }
 
-template <class W>
-const W& Cached(float t) {
+template <class W> const W& Cached(float t) {
     if (std::isnan(t)) t = 0.f;
     auto& cache = Cache<W>();
     auto it = cache.find(t);
@@ -26,11 +24,19 @@ const W& Cached(float t) {
 const engine::WaitEndOfFrame WaitHelper::WaitForEndOfFrame{};
 const engine::WaitPhysicsStep WaitHelper::WaitForFixedUpdate{};
 
-const engine::WaitSeconds& WaitHelper::WaitForSeconds(float t) { return Cached<engine::WaitSeconds>(t); }
+const engine::WaitSeconds& WaitHelper::WaitForSeconds(float t) {
+    return Cached<engine::WaitSeconds>(t);
+}
 
-const engine::WaitRealSeconds& WaitHelper::WaitForRealSeconds(float t) { return Cached<engine::WaitRealSeconds>(t); }
+const engine::WaitRealSeconds& WaitHelper::WaitForRealSeconds(float t) {
+    return Cached<engine::WaitRealSeconds>(t);
+}
 
-size_t WaitHelper::CachedGameWaits() { return Cache<engine::WaitSeconds>().size(); }
-size_t WaitHelper::CachedRealWaits() { return Cache<engine::WaitRealSeconds>().size(); }
+size_t WaitHelper::CachedGameWaits() {
+    return Cache<engine::WaitSeconds>().size();
+}
+size_t WaitHelper::CachedRealWaits() {
+    return Cache<engine::WaitRealSeconds>().size();
+}
 
 } // namespace game

@@ -44,7 +44,9 @@ protected:
         ASSERT_NO_THROW(dtu::GetDRMonsterBase(id)) << "monster " << id;
         const DRMonsterBase& monster = dtu::GetDRMonsterBase(id);
         for (int skill : monster.Skill()) {
-            if (skill != 0) EXPECT_NO_THROW(dtu::GetDRMonsterSkill(skill)) << "monster " << id;
+            if (skill != 0) {
+                EXPECT_NO_THROW(dtu::GetDRMonsterSkill(skill)) << "monster " << id;
+            }
         }
         for (const ListInt& drop : monster.DropReward()) {
             ASSERT_EQ(drop.size(), 2u) << "monster " << id;
@@ -126,7 +128,9 @@ TEST_F(ShippedBattleRows, PickupsChestsAndResiduesNameExistingRows) {
     }
     for (const DRResidue* residue : dtu::Rows<DRResidue>()) {
         for (int buff : residue->BuffList()) {
-            if (buff != 0) EXPECT_NO_THROW(dtu::GetDRBuff(buff)) << "residue " << residue->Id();
+            if (buff != 0) {
+                EXPECT_NO_THROW(dtu::GetDRBuff(buff)) << "residue " << residue->Id();
+            }
         }
     }
     for (int id : {1004, 2004, 2005, 2006, 2009, 2010, 4001})

@@ -14,38 +14,14 @@ namespace {
 
 namespace dtu = DataTableUtility;
 
-class BattleLookups : public ::testing::Test {
-protected:
-    void SetUp() override { dtu::SetComponent(&m_Tables.component); }
-    void TearDown() override { dtu::SetComponent(nullptr); }
+class BattleLookups : public tabletest::LookupTest {};
 
-    template <class T> static std::vector<int> Ids(const std::vector<const T*>& rows) {
-        std::vector<int> ids;
-        for (const T* r : rows)
-            ids.push_back(r->Id());
-        return ids;
-    }
-
-    battletest::Tables m_Tables;
-};
-
-std::string MissMessage(const std::function<void()>& lookup) {
-    try {
-        lookup();
-    } catch (const DataTableException& e) {
-        return e.what();
-    }
-    return "no error";
-}
+using tabletest::MissMessage;
 
 TEST_F(BattleLookups, StrictLookupsRaiseTheirSheetsMessageWithTheId) {
     // The tables are loaded but hold no row 7 (and a table never loaded misses the same way).
     m_Tables.Add<DRBattleBase>(1).Add<DRMonsterBase>(1).Add<DRBuff>(1);
-    struct Case {
-        std::function<void()> lookup;
-        std::string message;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<tabletest::MissCase> cases = {
         {[] { dtu::GetDRBattleBase(7); }, "战斗配置表.xlsx 中没找到id=7的数据！请检查！"},
         {[] { dtu::GetDRBattleBaseSpider(7); }, "战斗配置表-蜘蛛领地.xlsx 中没找到id=7的数据！请检查！"},
         {[] { dtu::GetDRBattleBaseStory(7); }, "战斗配置表-剧情副本.xlsx 中没找到id=7的数据！请检查！"},
@@ -69,8 +45,7 @@ TEST_F(BattleLookups, StrictLookupsRaiseTheirSheetsMessageWithTheId) {
         {[] { dtu::GetDRRoleComposeLevel(7, 3); }, "角色合成升级表.xlsx中找不到roleId=7,rankId=3的数据！"},
         {[] { dtu::GetDrBattleEnergy(); }, "体力表.xlsx中找不到id=1001的数据！"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(MissMessage(c.lookup), c.message);
+    tabletest::ExpectMissMessages(cases);
 }
 
 TEST_F(BattleLookups, StrictLookupsReturnTheRowOfTheId) {

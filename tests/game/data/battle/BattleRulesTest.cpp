@@ -10,6 +10,7 @@
 
 #include "engine/Random.h"
 #include "engine/core/Log.h"
+#include "game/data/DataTableUtility.h"
 #include "game/data/battle/BattleChestRule.h"
 #include "game/data/battle/BattleEnergyRule.h"
 #include "game/data/battle/BattleTableFixture.h"
@@ -306,6 +307,20 @@ TEST_F(TrialTalentDrawTest, AnEmptyOrdinaryPoolFallsBackToRareAndAnEmptyRarePool
     const auto noRare = TrialTalentDraw::Draw(Strategy("100,0", "1,2", ""), 2, 1, {}, 1001, Lookup(), random);
     EXPECT_FALSE(noRare.Success);
     EXPECT_TRUE(noRare.TalentIds.empty());
+}
+
+TEST(TrialTalentDraw, TableLookupReadsTheLoadedTalentTable) {
+    battletest::Tables tables;
+    tables.Add<DRRoadOfTrialTalentLib>(1, {{"TalentWeights", "10"}}).Add<DRRoadOfTrialTalentLib>(11);
+    DataTableUtility::SetComponent(&tables.component);
+    engine::RandomGenerator random(2);
+    const auto result = TrialTalentDraw::Draw(
+        MakeRow<DRRoadOfTrialTalentStrategy>(
+            1, {{"TalentWeights", "100,0"}, {"Talentordinary", "1,9"}, {"Talentrare", "11"}}),
+        2, 1, {}, 1001, TrialTalentDraw::TableLookup(), random);
+    DataTableUtility::SetComponent(nullptr);
+    EXPECT_TRUE(result.Success);
+    EXPECT_EQ(result.TalentIds, (std::vector<int>{11, 1})) << "talent 9 has no row and is never offered";
 }
 
 TEST(TrialTalentDraw, WeightedIndexNeverPicksAZeroWeight) {

@@ -13,32 +13,15 @@ namespace {
 
 namespace dtu = DataTableUtility;
 
-class HeroLookups : public ::testing::Test {
+class HeroLookups : public tabletest::LookupTest {
 protected:
-    void SetUp() override { dtu::SetComponent(&m_Tables.component); }
     void TearDown() override {
-        dtu::SetComponent(nullptr);
+        tabletest::LookupTest::TearDown();
         dtu::SetUiItemUrlSource(nullptr);
     }
-
-    template <class T> static std::vector<int> Ids(const std::vector<const T*>& rows) {
-        std::vector<int> ids;
-        for (const T* r : rows)
-            ids.push_back(r->Id());
-        return ids;
-    }
-
-    testing::Tables m_Tables;
 };
 
-std::string MissMessage(const std::function<void()>& lookup) {
-    try {
-        lookup();
-    } catch (const DataTableException& e) {
-        return e.what();
-    }
-    return "no error";
-}
+using tabletest::MissMessage;
 
 TEST_F(HeroLookups, ConversionValuesMultiplyInSinglePrecisionAndTruncateTowardZero) {
     m_Tables.Add<DRItem>(1004, {{"TransformDiamond", "2.5"}, {"TransformStarDust", "5"}})
@@ -67,7 +50,7 @@ TEST_F(HeroLookups, StrictLookupsRaiseTheirMissMessages) {
     m_Tables.Empty<DRNewWeaponFeature>();
     m_Tables.Empty<DRSkillChipLib>();
     m_Tables.Empty<DRPlayerLevel>();
-    const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+    const std::vector<tabletest::MissCase> cases = {
         {[] { dtu::GetDRRoleBaseNew(7); }, "New角色基础表.xlsx 中没找到id=7的数据！请检查！"},
         {[] { dtu::GetRoleStarLimitNew(7); }, "New角色基础表.xlsx 中没找到id=7的数据！请检查！"},
         {[] { dtu::GetDRRoleBaseNewAll(); }, "New角色基础表.xlsx 中没找到数据！请检查！"},
@@ -93,8 +76,7 @@ TEST_F(HeroLookups, StrictLookupsRaiseTheirMissMessages) {
         {[] { dtu::GetDRPlayerLevelByLessLevel(2); }, "玩家等级表.xlsx中找不到PlayerGrade < 2的数据！"},
         {[] { dtu::GetPlayerLevelMax(); }, "玩家等级表.xlsx中找不到数据！"},
     };
-    for (const auto& [lookup, message] : cases)
-        EXPECT_EQ(MissMessage(lookup), message);
+    tabletest::ExpectMissMessages(cases);
 }
 
 TEST_F(HeroLookups, HeroKeysFindTheFirstMatchingRowInFileOrder) {

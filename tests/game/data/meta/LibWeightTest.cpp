@@ -58,8 +58,9 @@ TEST(LibWeight, ItemDrawsCountFromMinimumToMaximumBothIncluded) {
         ASSERT_TRUE(draw.has_value());
         ++items[draw->itemId];
         if (draw->itemId == 1001) ++counts[draw->count];
-        if (draw->itemId == 1003)
+        if (draw->itemId == 1003) {
             EXPECT_EQ(draw->count, 9) << "a maximum below the minimum gives the minimum";
+        }
     }
     EXPECT_EQ(items.count(1002), 0u);
     EXPECT_EQ(counts.size(), 3u);
@@ -69,6 +70,25 @@ TEST(LibWeight, ItemDrawsCountFromMinimumToMaximumBothIncluded) {
     // The first entry stands in when nothing weighs anything; one too short to be an item yields none.
     EXPECT_EQ(LibWeight::DrawItem({{1001, 3, 3, 0}}, random), (LibWeight::ItemDraw{1001, 3}));
     EXPECT_FALSE(LibWeight::DrawItem({{1001, 3}}, random).has_value());
+}
+
+TEST(LibWeight, LockedEntriesAreLeftOutUnlessNothingElseRemains) {
+    const ListListInt library = {{10010, 1, 1, 10}, {10020, 1, 1, 10}, {10040, 1, 1, 10}};
+    EXPECT_EQ(LibWeight::KeepOrAll(library, [](const ListInt& e) { return e[0] != 10040; }),
+              (ListListInt{{10010, 1, 1, 10}, {10020, 1, 1, 10}}));
+    EXPECT_EQ(LibWeight::KeepOrAll(library, [](const ListInt&) { return false; }), library);
+}
+
+TEST(LibWeight, BannerFactorScalesCountsAndTruncates) {
+    struct Case {
+        int count;
+        float factor;
+        int scaled;
+    };
+    for (const Case& c : {Case{3, 1.5f, 4}, Case{3, 1.f, 3}, Case{5, 0.5f, 2}, Case{-3, 1.5f, -4},
+                          Case{2000000000, 2.f, 2147483647}}) {
+        EXPECT_EQ(LibWeight::ScaleCount(c.count, c.factor), c.scaled) << c.count << " x " << c.factor;
+    }
 }
 
 TEST(LibWeight, HeroDrawsReadTheWeightAfterTheHeroId) {

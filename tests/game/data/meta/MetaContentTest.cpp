@@ -129,7 +129,9 @@ TEST_F(ShippedMetaContent, ReferencesBetweenTablesResolve) {
         EXPECT_NO_THROW(dtu::GetDRRechargeLib(gift->GiftId())) << gift->Id();
     for (const DRRelicStarLevelLib* relic : dtu::GetAllDRRelicStarLevelLib()) {
         EXPECT_NO_THROW(dtu::GetDRRoleBaseNew(relic->RelicRole())) << relic->Id();
-        if (relic->Nextlevel() != 0) EXPECT_NO_THROW(dtu::GetDRRelicStarLevelLibById(relic->Nextlevel()));
+        if (relic->Nextlevel() != 0) {
+            EXPECT_NO_THROW(dtu::GetDRRelicStarLevelLibById(relic->Nextlevel())) << relic->Id();
+        }
         for (int talent : relic->Relicctalent())
             EXPECT_NO_THROW(dtu::GetRelicTalentLibByType(talent)) << relic->Id();
     }

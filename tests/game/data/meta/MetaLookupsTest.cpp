@@ -16,29 +16,9 @@ namespace {
 
 namespace dtu = DataTableUtility;
 
-class MetaLookups : public ::testing::Test {
-protected:
-    void SetUp() override { dtu::SetComponent(&m_Tables.component); }
-    void TearDown() override { dtu::SetComponent(nullptr); }
+class MetaLookups : public tabletest::LookupTest {};
 
-    template <class T> static std::vector<int> Ids(const std::vector<const T*>& rows) {
-        std::vector<int> ids;
-        for (const T* r : rows)
-            ids.push_back(r->Id());
-        return ids;
-    }
-
-    metatest::Tables m_Tables;
-};
-
-std::string MissMessage(const std::function<void()>& lookup) {
-    try {
-        lookup();
-    } catch (const DataTableException& e) {
-        return e.what();
-    }
-    return "no error";
-}
+using tabletest::MissMessage;
 
 TEST_F(MetaLookups, StrictLookupsRaiseTheirExactMissMessages) {
     // One row in each table, never the one asked for.
@@ -51,7 +31,7 @@ TEST_F(MetaLookups, StrictLookupsRaiseTheirExactMissMessages) {
     m_Tables.Add<DRRelicGridLib>(1).Add<DRRelicStarLevelLib>(1).Add<DRRelicTalentLib>(1).Add<DRRechargeLib>(
         1);
     m_Tables.Add<DRAdsReward>(1).Add<DRGiftReward>(1).Add<DRSuperCardGiftBagLib>(1).Add<DRVaultLib>(1);
-    const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+    const std::vector<tabletest::MissCase> cases = {
         {[] { dtu::GetDRChapterBaseById(7); }, "章节基础表.xlsx 中没找到id=7的数据！请检查！"},
         {[] { dtu::GetDRChapterStage(7); }, "章节关卡表.xlsx 中没找到id=7的数据！请检查！"},
         {[] { dtu::GetDRChapterStage(2, 5, 1); }, "章节关卡表.xlsx 中没找到章节=2关卡编号=5的数据！请检查！"},
@@ -101,8 +81,7 @@ TEST_F(MetaLookups, StrictLookupsRaiseTheirExactMissMessages) {
         {[] { dtu::GetVaultLibById(7); }, "保险箱表.xlsx 中没有找到 ID= 7 的数据! 请检查"},
         {[] { dtu::GetVaultLibByGoodsId(7); }, "保险箱表.xlsx 中没有找到 RechargeId= 7 的数据! 请检查"},
     };
-    for (const auto& [lookup, message] : cases)
-        EXPECT_EQ(MissMessage(lookup), message);
+    tabletest::ExpectMissMessages(cases);
 }
 
 TEST_F(MetaLookups, LoggedLookupsWriteAnErrorAndGiveNullWhereTheirNeighboursRaise) {

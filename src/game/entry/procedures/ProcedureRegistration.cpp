@@ -1,0 +1,24 @@
+#include "game/entry/procedures/ProcedureRegistration.h"
+
+#include "game/entry/procedures/ProcedureCheckResource.h"
+#include "game/entry/procedures/ProcedureCheckVersion.h"
+#include "game/entry/procedures/ProcedureInitResource.h"
+#include "game/entry/procedures/ProcedureLaunch.h"
+#include "game/entry/procedures/ProcedurePreload.h"
+#include "game/entry/procedures/ProcedureSplash.h"
+#include "game/entry/procedures/ProcedureUpdateResource.h"
+
+namespace game {
+
+void RegisterStartupProcedures(Registries& registries) {
+    auto& p = registries.procedures;
+    p.Register<ProcedureLaunch>("GameMain.ProcedureLaunch");
+    p.Register<ProcedureSplash>("GameMain.ProcedureSplash");
+    p.Register<ProcedureInitResource>("GameMain.ProcedureInitResource");
+    p.Register<ProcedureCheckVersion>("GameMain.ProcedureCheckVersion");
+    p.Register<ProcedureCheckResource>("GameMain.ProcedureCheckResource");
+    p.Register<ProcedureUpdateResource>("GameMain.ProcedureUpdateResource");
+    p.Register<ProcedurePreload>("GameMain.ProcedurePreload");
+}
+
+} // namespace game

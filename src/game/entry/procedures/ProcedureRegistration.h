@@ -1,0 +1,10 @@
+#pragma once
+// Registration of the start-up procedures by their names in the start scene ("GameMain.ProcedureLaunch",
+// ...).
+#include "game/GameRegistration.h"
+
+namespace game {
+
+void RegisterStartupProcedures(Registries& registries);
+
+} // namespace game

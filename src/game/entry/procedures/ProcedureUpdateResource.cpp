@@ -1,0 +1,82 @@
+#include "game/entry/procedures/ProcedureUpdateResource.h"
+
+#include "framework/EventComponent.h"
+#include "framework/EventHandler.h"
+#include "framework/Log.h"
+#include "framework/ResourceComponent.h"
+#include "framework/resource/ResourceUpdateEvents.h"
+#include "framework/resource/ResourceUpdater.h"
+#include "game/entry/Constant.h"
+#include "game/entry/GameEntry.h"
+#include "game/entry/procedures/ProcedurePreload.h"
+
+namespace game {
+
+void ProcedureUpdateResource::OnEnter(fw::ProcedureFsm& procedureOwner) {
+    ProcedureBase::OnEnter(procedureOwner);
+    if (fw::EventComponent* events = GameEntry::Event()) {
+        events->Subscribe(fw::ResourceUpdateSuccessEvent::EventId(),
+                          fw::EventHandler::Of(this, &ProcedureUpdateResource::OnResourceUpdateSuccess));
+        events->Subscribe(fw::ResourceUpdateFailureEvent::EventId(),
+                          fw::EventHandler::Of(this, &ProcedureUpdateResource::OnResourceUpdateFailure));
+    }
+    m_IsUpdateResourceComplete = false;
+    m_UpdatedCount = 0;
+    const int* count = procedureOwner.GetDataAs<int>(Constant::ProcedureData::NeedUpdateResourceCount);
+    const int64_t* length =
+        procedureOwner.GetDataAs<int64_t>(Constant::ProcedureData::NeedUpdateResourceZipLength);
+    m_NeedUpdateTotalCount = count != nullptr ? *count : 0;
+    m_NeedUpdateTotalLength = length != nullptr ? *length : 0;
+    procedureOwner.RemoveData(Constant::ProcedureData::NeedUpdateResourceCount);
+    procedureOwner.RemoveData(Constant::ProcedureData::NeedUpdateResourceZipLength);
+    fw::Log::Info("开始更新资源...");
+    fw::ResourceComponent* resource = GameEntry::Resource();
+    if (resource == nullptr) {
+        fw::Log::Error("ProcedureUpdateResource: there is no resource component.");
+        return;
+    }
+    resource->Updater().UpdateResources([this](bool allUpdated) {
+        fw::Log::Info("更新完成");
+        // A file that still fails after its retries leaves the shipped copy in use, which does not
+        // belong to the announced resource version: the start-up stays here instead of running on a
+        // mixed set of files.
+        if (!allUpdated) {
+            fw::Log::Error("更新资源未全部完成: some files could not be updated after their retries.");
+            return;
+        }
+        m_IsUpdateResourceComplete = true;
+    });
+}
+
+void ProcedureUpdateResource::OnResourceUpdateSuccess(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::ResourceUpdateSuccessEvent&>(e);
+    fw::Log::Info("更新资源成功！资源名称:" + args.Name);
+    ++m_UpdatedCount;
+    fw::Log::Info("更新文件进度:{0}/{1}。", m_UpdatedCount, m_NeedUpdateTotalCount);
+}
+
+void ProcedureUpdateResource::OnResourceUpdateFailure(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::ResourceUpdateFailureEvent&>(e);
+    fw::Log::Error("更新资源失败！资源名称:" + args.Name + " 更新地址:" + args.DownloadUri +
+                   " 错误信息:" + args.ErrorMessage);
+}
+
+void ProcedureUpdateResource::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds,
+                                       float realElapseSeconds) {
+    ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
+    if (m_IsUpdateResourceComplete) ChangeState<ProcedurePreload>(procedureOwner);
+}
+
+void ProcedureUpdateResource::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {
+    if (fw::EventComponent* events = GameEntry::Event()) {
+        const auto ok = fw::EventHandler::Of(this, &ProcedureUpdateResource::OnResourceUpdateSuccess);
+        const auto failed = fw::EventHandler::Of(this, &ProcedureUpdateResource::OnResourceUpdateFailure);
+        if (events->IsSubscribed(fw::ResourceUpdateSuccessEvent::EventId(), ok))
+            events->Unsubscribe(fw::ResourceUpdateSuccessEvent::EventId(), ok);
+        if (events->IsSubscribed(fw::ResourceUpdateFailureEvent::EventId(), failed))
+            events->Unsubscribe(fw::ResourceUpdateFailureEvent::EventId(), failed);
+    }
+    ProcedureBase::OnLeave(procedureOwner, isShutdown);
+}
+
+} // namespace game

@@ -1,0 +1,65 @@
+#include "game/entry/procedures/VersionInfo.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+VersionInfo VersionInfo::Parse(std::string_view text, const std::string& source) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw std::runtime_error(source + ": " + e.what());
+    }
+    if (!doc.is_object()) throw std::runtime_error(source + ": the version record must be a JSON object");
+    VersionInfo info;
+    auto read = [&](const char* name, auto& field) {
+        auto it = doc.find(name);
+        if (it == doc.end()) throw std::runtime_error(source + ": member '" + name + "' is missing");
+        using T = std::decay_t<decltype(field)>;
+        bool ok = false;
+        if constexpr (std::is_same_v<T, bool>)
+            ok = it->is_boolean();
+        else if constexpr (std::is_same_v<T, int>)
+            ok = it->is_number_integer();
+        else
+            ok = it->is_string();
+        if (!ok) throw std::runtime_error(source + ": member '" + name + "' has the wrong type");
+        try {
+            field = it->template get<T>();
+        } catch (const nlohmann::json::exception&) {
+            throw std::runtime_error(source + ": member '" + name + "' is out of range");
+        }
+    };
+    read("ForceGameUpdate", info.ForceGameUpdate);
+    read("LatestGameVersion", info.LatestGameVersion);
+    read("InternalResourceVersion", info.InternalResourceVersion);
+    read("GameResourceUpdateUrl", info.GameResourceUpdateUrl);
+    read("VersionListLength", info.VersionListLength);
+    read("VersionListHashCode", info.VersionListHashCode);
+    read("VersionListZipLength", info.VersionListZipLength);
+    read("VersionListZipHashCode", info.VersionListZipHashCode);
+    return info;
+}
+
+std::string VersionInfo::ResourceVersionText(std::string_view applicationVersion,
+                                             int internalResourceVersion) {
+    std::string text(applicationVersion);
+    for (char& c : text)
+        if (c == '.') c = '_';
+    return text + "_" + std::to_string(internalResourceVersion);
+}
+
+std::string VersionInfo::JoinUri(std::string_view base, std::string_view part) {
+    std::string joined(base);
+    if (joined.empty()) return std::string(part);
+    if (joined.back() != '/') joined += '/';
+    while (!part.empty() && part.front() == '/')
+        part.remove_prefix(1);
+    joined += part;
+    return joined;
+}
+
+} // namespace game
