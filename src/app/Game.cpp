@@ -225,6 +225,14 @@ int Game::Run() {
         if (!LoadStartScene(engine)) restartFailed = true;
     });
 
+    // A fatal line anywhere (the game configuration that cannot be read, say) ends a headless run
+    // with the start-up error code instead of letting it idle on.
+    struct FatalWatch : engine::LogSink {
+        bool seen = false;
+        void Write(engine::LogLevel level, std::string_view) override { seen |= level == engine::LogLevel::Fatal; }
+    } fatalWatch;
+    engine::ScopedSink fatalScope(fatalWatch);
+
     LogInfo("Game started: content " + o.contentDir.string() + ", data " + o.dataDir.string());
     const float step = o.step;
     int64_t frames = 0;
@@ -254,6 +262,10 @@ int Game::Run() {
             waitingReported = true;
         }
         if (restartFailed) return ExitStartupError;
+        if (fatalWatch.seen) {
+            LogError("A fatal error stopped the game after " + std::to_string(frames) + " frames.");
+            return ExitStartupError;
+        }
         if (framework->QuitRequested() || application.QuitRequested()) {
             LogInfo("The game quit.");
             break;

@@ -5,6 +5,7 @@
 
 #include "engine/core/BinaryReader.h"
 #include "framework/Log.h"
+#include "framework/ResourceComponent.h"
 
 namespace game {
 
@@ -98,6 +99,14 @@ bool CustomConfigHelper::ParseData(IConfigManager& configManager, std::span<cons
         fw::Log::Warning("Can not parse config bytes with exception '{0}'.", std::string(e.what()));
         return false;
     }
+}
+
+void CustomConfigHelper::ReleaseDataAsset(IConfigManager&, const std::shared_ptr<const fw::Asset>& configAsset) {
+    if (m_Resources == nullptr) {
+        fw::Log::Warning("Resource component is invalid.");
+        return;
+    }
+    m_Resources->UnloadAsset(configAsset);
 }
 
 } // namespace game

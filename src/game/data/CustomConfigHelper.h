@@ -3,9 +3,15 @@
 // the binary form of back-to-back (name, value) strings in the table files' string encoding. Each entry
 // goes to the configuration store; the first bad line or entry stops the parse with a warning.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace fw {
+class Asset;
+class ResourceComponent;
+} // namespace fw
 
 namespace game {
 
@@ -18,6 +24,10 @@ public:
         // False when the name is invalid or already present.
         virtual bool AddConfig(const std::string& name, const std::string& value) = 0;
     };
+
+    CustomConfigHelper() = default;
+    // The resource component unloads the configuration assets once they are parsed.
+    explicit CustomConfigHelper(fw::ResourceComponent* resources) : m_Resources(resources) {}
 
     static constexpr char ColumnSplitSeparator = ':';
     static constexpr int ColumnCount = 2;
@@ -32,6 +42,12 @@ public:
     bool ParseData(IConfigManager& configManager, std::string_view configString, void* userData);
     bool ParseData(IConfigManager& configManager, std::span<const uint8_t> bytes, int startIndex, int length,
                    void* userData);
+    // Unloads a parsed configuration asset through the resource component ("Resource component is
+    // invalid." when the helper has none).
+    void ReleaseDataAsset(IConfigManager& configManager, const std::shared_ptr<const fw::Asset>& configAsset);
+
+private:
+    fw::ResourceComponent* m_Resources = nullptr;
 };
 
 } // namespace game

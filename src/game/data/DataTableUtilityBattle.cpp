@@ -102,9 +102,7 @@ std::vector<const DRBattleRandEvcentLib*> GetAllRandEventData() {
 }
 
 const DRBattleRandEvcentLib* GetRandEventByID(int id) {
-    const fw::DataTable<DRBattleRandEvcentLib>* table = Table<DRBattleRandEvcentLib>();
-    if (table == nullptr) return nullptr;
-    return table->FindRow([id](const DRBattleRandEvcentLib& row) { return row.Id() == id; });
+    return FirstRow<DRBattleRandEvcentLib>([id](const DRBattleRandEvcentLib& row) { return row.Id() == id; });
 }
 
 std::vector<const DRFightExp*> GetAllExpData() {
@@ -124,17 +122,10 @@ const DRBattleRoleComposeStrategy& GetDRBattleRoleComposeStrategy(int id) {
 }
 
 const DRRoleComposeLevel& GetDRRoleComposeLevel(int roleId, int level) {
-    const fw::DataTable<DRRoleComposeLevel>* table = Table<DRRoleComposeLevel>();
-    const DRRoleComposeLevel* row = table != nullptr
-                                        ? table->FindRow([roleId, level](const DRRoleComposeLevel& r) {
-                                              return r.RoleId() == roleId && r.RankId() == level;
-                                          })
-                                        : nullptr;
-    if (row == nullptr) {
-        throw DataTableException(
-            fw::Text::Format("角色合成升级表.xlsx中找不到roleId={0},rankId={1}的数据！", roleId, level));
-    }
-    return *row;
+    return Found(FirstRow<DRRoleComposeLevel>([roleId, level](const DRRoleComposeLevel& r) {
+                     return r.RoleId() == roleId && r.RankId() == level;
+                 }),
+                 fw::Text::Format("角色合成升级表.xlsx中找不到roleId={0},rankId={1}的数据！", roleId, level));
 }
 
 } // namespace game::DataTableUtility

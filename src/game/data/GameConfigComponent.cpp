@@ -99,7 +99,8 @@ void GameConfigComponent::InitAssetData() {
         m_GameConfigInfo = std::move(info);
         m_BattleConfigInfo = std::make_unique<game::BattleConfigInfo>();
     } catch (const GameConfigError& e) {
-        fw::Log::Error("{0}", e.what());
+        // Fatal: the game cannot start without its configuration; a headless run ends on it.
+        fw::Log::Fatal("{0}", e.what());
         throw;
     }
 }

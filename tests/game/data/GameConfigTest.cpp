@@ -104,7 +104,7 @@ TEST(GameConfig, UnreadableDocumentIsLoggedAndThrown) {
     GameConfigComponent component;
     EXPECT_THROW(component.InitAssetData(), GameConfigError);
     DataAssetSource::ResetReader();
-    EXPECT_TRUE(sink.Contains(engine::LogLevel::Error, "is not valid JSON"));
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Fatal, "is not valid JSON"));
     EXPECT_EQ(component.GameConfigInfo(), nullptr);
 }
 

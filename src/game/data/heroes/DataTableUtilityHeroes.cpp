@@ -186,12 +186,9 @@ const DRPlayerLevel& GetDRPlayerLevelByLevel(int playerLevel) {
 
 std::vector<const DRPlayerLevel*> GetDRPlayerLevelByLessLevel(int playerLevel) {
     // The rows up to and including the level; the message speaks of rows below it, as it always has.
-    auto rows = Rows<DRPlayerLevel>([&](const DRPlayerLevel& r) { return r.PlayerGrade() <= playerLevel; });
-    if (rows.empty()) {
-        throw DataTableException(
-            fw::Text::Format("玩家等级表.xlsx中找不到PlayerGrade < {0}的数据！", playerLevel));
-    }
-    return rows;
+    return NotEmpty(
+        Rows<DRPlayerLevel>([&](const DRPlayerLevel& r) { return r.PlayerGrade() <= playerLevel; }),
+        fw::Text::Format("玩家等级表.xlsx中找不到PlayerGrade < {0}的数据！", playerLevel));
 }
 
 std::vector<const DRPlayerLevel*> GetDRPlayerLevelAll() {
