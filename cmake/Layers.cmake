@@ -20,5 +20,7 @@ function(game_test_suite name dir)
     GAME_CONTENT_DIR="${GAME_CONTENT_OUT}"
     GAME_SOURCE_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content"
     GAME_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+  # Suites read the compiled content of the build tree.
+  add_dependencies(${name} content)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
 endfunction()

@@ -227,33 +227,23 @@ bool SoundComponent::StopSound(int serialId, float fadeOutSeconds) {
             return true;
         }
     }
-    for (const auto& g : m_Groups) {
-        if (SoundAgent* agent = g->FindAgent(serialId)) {
-            agent->Stop(fadeOutSeconds);
-            return true;
-        }
+    if (SoundAgent* agent = PlayingAgent(serialId)) {
+        agent->Stop(fadeOutSeconds);
+        return true;
     }
     return false;
 }
 
 bool SoundComponent::PauseSound(int serialId) {
-    for (const auto& g : m_Groups) {
-        if (SoundAgent* agent = g->FindAgent(serialId)) {
-            agent->Pause();
-            return true;
-        }
-    }
-    return false;
+    SoundAgent* agent = PlayingAgent(serialId);
+    if (agent != nullptr) agent->Pause();
+    return agent != nullptr;
 }
 
 bool SoundComponent::ResumeSound(int serialId) {
-    for (const auto& g : m_Groups) {
-        if (SoundAgent* agent = g->FindAgent(serialId)) {
-            agent->Resume();
-            return true;
-        }
-    }
-    return false;
+    SoundAgent* agent = PlayingAgent(serialId);
+    if (agent != nullptr) agent->Resume();
+    return agent != nullptr;
 }
 
 bool SoundComponent::IsLoadingSound(int serialId) const {
@@ -289,6 +279,12 @@ const SoundRequest* SoundComponent::FindSound(int serialId) const {
         if (l.request.serialId == serialId) return &l.request;
     const SoundAgent* agent = FindAgent(serialId);
     return agent != nullptr ? &agent->Request() : nullptr;
+}
+
+SoundAgent* SoundComponent::PlayingAgent(int serialId) {
+    for (const auto& g : m_Groups)
+        if (SoundAgent* agent = g->FindAgent(serialId)) return agent;
+    return nullptr;
 }
 
 const SoundAgent* SoundComponent::FindAgent(int serialId) const {

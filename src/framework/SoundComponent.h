@@ -108,6 +108,9 @@ public:
     static std::string ClipName(std::string_view assetPath);
 
 private:
+    // The agent playing (or paused on) that sound, or null.
+    SoundAgent* PlayingAgent(int serialId);
+
     struct Loading {
         SoundRequest request;
         uint64_t requestedAt = 0;

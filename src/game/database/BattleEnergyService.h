@@ -5,7 +5,7 @@
 
 namespace game {
 
-class BattleEnergyService : public BaseService<BattleEnergyService> {
+class BattleEnergyService : public TypedFieldService<BattleEnergyService> {
     friend class SingletonBase<BattleEnergyService>;
 
 public:
@@ -17,17 +17,6 @@ public:
     fw::DateTime OneRecoveryEndTime;
 
     std::string ServiceName() const override { return Constant::DBModule::BattleEnergy; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) {
         v("EnergyNum", EnergyNum);

@@ -5,24 +5,13 @@
 
 namespace game {
 
-class BattlePassService : public BaseService<BattlePassService> {
+class BattlePassService : public TypedFieldService<BattlePassService> {
     friend class SingletonBase<BattlePassService>;
 
 public:
     DBDict<int, DBRef<DBBattlePassInfo>> BattlePassInfo;
 
     std::string ServiceName() const override { return Constant::DBModule::BattlePass; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) { v("BattlePassInfo", BattlePassInfo); }
 

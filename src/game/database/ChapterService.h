@@ -5,7 +5,7 @@
 
 namespace game {
 
-class ChapterService : public BaseService<ChapterService> {
+class ChapterService : public TypedFieldService<ChapterService> {
     friend class SingletonBase<ChapterService>;
 
 public:
@@ -13,17 +13,6 @@ public:
     DBDict<int, DBRef<DBChapterInfo>> DBDifficultChapterInfoDict;
 
     std::string ServiceName() const override { return Constant::DBModule::Chapter; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) {
         v("DBSimpleChapterInfoDict", DBSimpleChapterInfoDict);

@@ -5,24 +5,13 @@
 
 namespace game {
 
-class ChipSystemService : public BaseService<ChipSystemService> {
+class ChipSystemService : public TypedFieldService<ChipSystemService> {
     friend class SingletonBase<ChipSystemService>;
 
 public:
     DBRef<DBChipSystemInfo> chipSystemInfo;
 
     std::string ServiceName() const override { return Constant::DBModule::ChipSystem; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) { v("chipSystemInfo", chipSystemInfo); }
 

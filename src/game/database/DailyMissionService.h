@@ -6,7 +6,7 @@
 
 namespace game {
 
-class DailyMissionService : public BaseService<DailyMissionService> {
+class DailyMissionService : public TypedFieldService<DailyMissionService> {
     friend class SingletonBase<DailyMissionService>;
 
 public:
@@ -15,17 +15,6 @@ public:
     int CurSelect = 0;
 
     std::string ServiceName() const override { return Constant::DBModule::DailyMission; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) {
         v("DailyMissionInfoList", DailyMissionInfoList);

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class MagnetEffectService : public BaseService<MagnetEffectService> {
+class MagnetEffectService : public TypedFieldService<MagnetEffectService> {
     friend class SingletonBase<MagnetEffectService>;
 
 public:
@@ -13,17 +13,6 @@ public:
     fw::DateTime BuyMagnetEffectRefreshTime;
 
     std::string ServiceName() const override { return Constant::DBModule::MagnetEffect; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) {
         v("FreeGiftReceive", FreeGiftReceive);

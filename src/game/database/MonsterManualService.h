@@ -5,24 +5,13 @@
 
 namespace game {
 
-class MonsterManualService : public BaseService<MonsterManualService> {
+class MonsterManualService : public TypedFieldService<MonsterManualService> {
     friend class SingletonBase<MonsterManualService>;
 
 public:
     DBRef<DBMonsterManualInfo> monsterInfo;
 
     std::string ServiceName() const override { return Constant::DBModule::MonsterManual; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) { v("monsterInfo", monsterInfo); }
 

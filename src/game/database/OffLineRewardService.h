@@ -5,7 +5,7 @@
 
 namespace game {
 
-class OffLineRewardService : public BaseService<OffLineRewardService> {
+class OffLineRewardService : public TypedFieldService<OffLineRewardService> {
     friend class SingletonBase<OffLineRewardService>;
 
 public:
@@ -17,17 +17,6 @@ public:
     fw::DateTime HangupRefreshTime;
 
     std::string ServiceName() const override { return Constant::DBModule::OffLineReward; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) {
         v("OffLineTime", OffLineTime);

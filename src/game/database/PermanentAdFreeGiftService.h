@@ -5,24 +5,13 @@
 
 namespace game {
 
-class PermanentAdFreeGiftService : public BaseService<PermanentAdFreeGiftService> {
+class PermanentAdFreeGiftService : public TypedFieldService<PermanentAdFreeGiftService> {
     friend class SingletonBase<PermanentAdFreeGiftService>;
 
 public:
     DBRef<DBPermanentAdFreeGiftInfo> PermanentAdFreeGiftInfo;
 
     std::string ServiceName() const override { return Constant::DBModule::PermanentAdFreeGift; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) { v("PermanentAdFreeGiftInfo", PermanentAdFreeGiftInfo); }
 

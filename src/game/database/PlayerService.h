@@ -7,7 +7,7 @@
 
 namespace game {
 
-class PlayerService : public BaseService<PlayerService> {
+class PlayerService : public TypedFieldService<PlayerService> {
     friend class SingletonBase<PlayerService>;
 
 public:
@@ -18,17 +18,6 @@ public:
     fw::DateTime RegisterTime;
 
     std::string ServiceName() const override { return Constant::DBModule::Player; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) {
         v("PlayerInfo", PlayerInfo);

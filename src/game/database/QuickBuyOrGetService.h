@@ -5,7 +5,7 @@
 
 namespace game {
 
-class QuickBuyOrGetService : public BaseService<QuickBuyOrGetService> {
+class QuickBuyOrGetService : public TypedFieldService<QuickBuyOrGetService> {
     friend class SingletonBase<QuickBuyOrGetService>;
 
 public:
@@ -13,17 +13,6 @@ public:
     DBDict<QuickType, DBRef<DBQuickBuyOrGetItemInfo>> DBQuickBuyOrGetItemInfos;
 
     std::string ServiceName() const override { return Constant::DBModule::QuickBuyOrGet; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) { v("DBQuickBuyOrGetItemInfo", DBQuickBuyOrGetItemInfos); }
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class RelicService : public BaseService<RelicService> {
+class RelicService : public TypedFieldService<RelicService> {
     friend class SingletonBase<RelicService>;
 
 public:
@@ -15,17 +15,6 @@ public:
     DBDict<int, bool> RelicTalentRed;
 
     std::string ServiceName() const override { return Constant::DBModule::Relic; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) {
         v("RelicInfo", RelicInfo);

@@ -5,24 +5,13 @@
 
 namespace game {
 
-class SuperCardGiftBagService : public BaseService<SuperCardGiftBagService> {
+class SuperCardGiftBagService : public TypedFieldService<SuperCardGiftBagService> {
     friend class SingletonBase<SuperCardGiftBagService>;
 
 public:
     DBRef<DBSuperCardGiftBagInfo> SuperCardGiftBagInfo;
 
     std::string ServiceName() const override { return Constant::DBModule::SuperCardGiftBag; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) { v("SuperCardGiftBagInfo", SuperCardGiftBagInfo); }
 

@@ -5,24 +5,13 @@
 
 namespace game {
 
-class SurviveWayService : public BaseService<SurviveWayService> {
+class SurviveWayService : public TypedFieldService<SurviveWayService> {
     friend class SingletonBase<SurviveWayService>;
 
 public:
     DBRef<DBSurviveWayInfo> SurviveWayInfo;
 
     std::string ServiceName() const override { return Constant::DBModule::SurviveWay; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) { v("SurviveWayInfo", SurviveWayInfo); }
 

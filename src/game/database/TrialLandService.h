@@ -5,24 +5,13 @@
 
 namespace game {
 
-class TrialLandService : public BaseService<TrialLandService> {
+class TrialLandService : public TypedFieldService<TrialLandService> {
     friend class SingletonBase<TrialLandService>;
 
 public:
     DBRef<DBTrialLandInfo> TrialLandInfo;
 
     std::string ServiceName() const override { return Constant::DBModule::TrialLand; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) { v("TrialLandInfo", TrialLandInfo); }
 

@@ -5,24 +5,13 @@
 
 namespace game {
 
-class VaultService : public BaseService<VaultService> {
+class VaultService : public TypedFieldService<VaultService> {
     friend class SingletonBase<VaultService>;
 
 public:
     DBDict<int, DBRef<DBVaultInfo>> VaultInfos;
 
     std::string ServiceName() const override { return Constant::DBModule::Vault; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) { v("VaultInfos", VaultInfos); }
 

@@ -5,24 +5,13 @@
 
 namespace game {
 
-class VipService : public BaseService<VipService> {
+class VipService : public TypedFieldService<VipService> {
     friend class SingletonBase<VipService>;
 
 public:
     DBRef<game::DBVipInfo> DBVipInfo;
 
     std::string ServiceName() const override { return Constant::DBModule::Vip; }
-
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) { v("DBVipInfo", DBVipInfo); }
 
