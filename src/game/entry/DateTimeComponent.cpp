@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Time.h"
 #include "framework/Log.h"
 #include "framework/time/DateTimeOffset.h"
 #include "game/data/DataTableUtilityCommon.h"
@@ -23,6 +24,37 @@ DateTimeComponent::RegisterTimeSource& RegisterTimes() {
 
 DateTimeComponent::DateTimeComponent() {
     SetFrameworkPriority(CustomComponentOrder::Of("DateTimeComponent"));
+}
+
+void DateTimeComponent::SetTickTargets(std::vector<Tick> alwaysTicked, std::vector<Tick> menuTimeTicked) {
+    m_AlwaysTicked = std::move(alwaysTicked);
+    m_MenuTimeTicked = std::move(menuTimeTicked);
+}
+
+void DateTimeComponent::OnStart() {
+    m_UpdateIntervalTimer = 0.0;
+    m_IsUpdate = true;
+}
+
+void DateTimeComponent::OnFrameUpdate() {
+    AdvanceTick(engine::Time::UnscaledDeltaTime());
+}
+
+bool DateTimeComponent::AdvanceTick(float realDeltaTime) {
+    m_UpdateIntervalTimer += realDeltaTime;
+    if (m_UpdateIntervalTimer < UPDATE_INTERVAL) return false;
+    // Keep the time past the full second for the next tick: resetting to zero would make a slow frame
+    // rate lose time (0.4 s frames would tick every 1.2 s). Still at most one tick a frame, so a long
+    // stall is not made up in a burst.
+    m_UpdateIntervalTimer -= UPDATE_INTERVAL;
+    if (m_UpdateIntervalTimer >= UPDATE_INTERVAL) m_UpdateIntervalTimer = 0.0;
+    ++m_TickCount;
+    for (const Tick& tick : m_AlwaysTicked)
+        if (tick) tick();
+    if (m_IsUpdate)
+        for (const Tick& tick : m_MenuTimeTicked)
+            if (tick) tick();
+    return true;
 }
 
 void DateTimeComponent::SetRegisterTimeSource(RegisterTimeSource source) {

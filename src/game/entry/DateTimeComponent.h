@@ -2,11 +2,13 @@
 // The game clock: the current local date-time (web-corrected when web time was fetched, else the device
 // clock), countdowns to a moment and to the next daily refresh, and the daily refresh moment itself,
 // whose time of day comes from the game-basics table ("FunctionRefresh").
-// The once-a-second tick of the feature managers is not implemented here yet.
+// Once a second of real (unscaled) time it ticks the feature managers: the always-ticking ones first, then
+// the menu-time ones while the menu-time switch is on (a battle turns it off).
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/FrameworkComponent.h"
 #include "framework/time/DateTime.h"
@@ -48,7 +50,27 @@ public:
     using RegisterTimeSource = std::function<fw::DateTime()>;
     static void SetRegisterTimeSource(RegisterTimeSource source);
 
+    // ---- Once-a-second tick ----
+    static constexpr float UPDATE_INTERVAL = 1.0f;
+    using Tick = std::function<void()>;
+    // The managers ticked every second, in order; the always-ticking ones keep running during battles.
+    void SetTickTargets(std::vector<Tick> alwaysTicked, std::vector<Tick> menuTimeTicked);
+    void SetIsUpdate(bool on) { m_IsUpdate = on; }
+    bool IsUpdate() const { return m_IsUpdate; }
+    // Adds a frame's real time and ticks at most once; returns whether it ticked.
+    bool AdvanceTick(float realDeltaTime);
+    long long TickCount() const { return m_TickCount; }
+
+    void OnStart() override;
+    void OnFrameUpdate() override;
+
 private:
+    // Kept in double so that many small frame times add up without drift.
+    double m_UpdateIntervalTimer = 0.0;
+    bool m_IsUpdate = true;
+    long long m_TickCount = 0;
+    std::vector<Tick> m_AlwaysTicked;
+    std::vector<Tick> m_MenuTimeTicked;
     // Read from the table on first use; empty until then.
     std::optional<fw::TimeSpan> m_RefreshTime;
 };
