@@ -1,2 +1,0 @@
-// The entrance procedure is defined in game/entry/procedures/ProcedureLaunch.cpp.
-#include "game/entry/ProcedureLaunch.h"
