@@ -5,7 +5,7 @@
 
 namespace game {
 
-class AdsRewardService : public BaseService<AdsRewardService> {
+class AdsRewardService : public CheckedFieldService<AdsRewardService> {
     friend class SingletonBase<AdsRewardService>;
 
 public:
@@ -14,21 +14,9 @@ public:
     fw::DateTime AdBoxTimeRefresh;
     bool IsRefreshBox = false;
 
+    static constexpr const char* CheckedName = "AdsRewardService";
+
     std::string ServiceName() const override { return Constant::DBModule::AdsReward; }
-
-    // Refuses to load from the file when the file is missing. A text handed in (a cloud restore of a
-    // module that is missing locally) loads without a file.
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        RequireModuleFile(dataSource, "AdsRewardService");
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) {
         v("AdBoxRefresh", AdBoxRefresh);

@@ -162,4 +162,18 @@ protected:
     TypedFieldService() = default;
 };
 
+// A typed-field service that refuses to load from the file when the file is missing (the message
+// names T::CheckedName). A text handed in (a cloud restore of a module missing locally) loads
+// without a file.
+template <class T> class CheckedFieldService : public TypedFieldService<T> {
+public:
+    void LoadData(std::optional<std::string_view> dataSource) override {
+        this->RequireModuleFile(dataSource, T::CheckedName);
+        TypedFieldService<T>::LoadData(dataSource);
+    }
+
+protected:
+    CheckedFieldService() = default;
+};
+
 } // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class LushBenefitPackageService : public BaseService<LushBenefitPackageService> {
+class LushBenefitPackageService : public CheckedFieldService<LushBenefitPackageService> {
     friend class SingletonBase<LushBenefitPackageService>;
 
 public:
@@ -16,21 +16,9 @@ public:
     fw::DateTime StartRefreshTime;
     fw::DateTime NextAdViewTime;
 
+    static constexpr const char* CheckedName = "LushBenefitPackageService";
+
     std::string ServiceName() const override { return Constant::DBModule::LushBenefitPackage; }
-
-    // Refuses to load from the file when the file is missing. A text handed in (a cloud restore of a
-    // module that is missing locally) loads without a file.
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        RequireModuleFile(dataSource, "LushBenefitPackageService");
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) {
         v("IsGetIt", IsGetIt);

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class NewGuideService : public BaseService<NewGuideService> {
+class NewGuideService : public CheckedFieldService<NewGuideService> {
     friend class SingletonBase<NewGuideService>;
 
 public:
@@ -14,21 +14,9 @@ public:
     DBList<int> CompleteGuideIdList;
     DBList<int> CompleteGuideGroupIdList;
 
+    static constexpr const char* CheckedName = "NewGuideService";
+
     std::string ServiceName() const override { return Constant::DBModule::NewGuide; }
-
-    // Refuses to load from the file when the file is missing. A text handed in (a cloud restore of a
-    // module that is missing locally) loads without a file.
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        RequireModuleFile(dataSource, "NewGuideService");
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) {
         v("WillGuideId", WillGuideId);

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class RecruitService : public BaseService<RecruitService> {
+class RecruitService : public CheckedFieldService<RecruitService> {
     friend class SingletonBase<RecruitService>;
 
 public:
@@ -14,21 +14,9 @@ public:
     bool IsFarstRecruit = false;
     fw::DateTime RefreshFreeTime;
 
+    static constexpr const char* CheckedName = "RecruitService";
+
     std::string ServiceName() const override { return Constant::DBModule::Recruit; }
-
-    // Refuses to load from the file when the file is missing. A text handed in (a cloud restore of a
-    // module that is missing locally) loads without a file.
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        RequireModuleFile(dataSource, "RecruitService");
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) {
         v("RecruitProgressList", RecruitProgressList);

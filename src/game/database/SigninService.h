@@ -6,7 +6,7 @@
 
 namespace game {
 
-class SigninService : public BaseService<SigninService> {
+class SigninService : public CheckedFieldService<SigninService> {
     friend class SingletonBase<SigninService>;
 
 public:
@@ -16,21 +16,9 @@ public:
     DBList<DBRef<DBSigninInfo>> SigninInfoList;
     bool IsTodaySigned = false;
 
+    static constexpr const char* CheckedName = "SigninService";
+
     std::string ServiceName() const override { return Constant::DBModule::Signin; }
-
-    // Refuses to load from the file when the file is missing. A text handed in (a cloud restore of a
-    // module that is missing locally) loads without a file.
-    void LoadData(std::optional<std::string_view> dataSource) override {
-        RequireModuleFile(dataSource, "SigninService");
-        BaseService::LoadData(dataSource);
-        ReadTypedFields();
-    }
-
-    using BaseService::SaveData;
-    bool SaveData() override {
-        WriteTypedFields();
-        return BaseService::SaveData();
-    }
 
     template <class V> void VisitKeys(V& v) {
         v("SigninRefreshTime", SigninRefreshTime);
