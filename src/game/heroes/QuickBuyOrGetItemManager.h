@@ -1,16 +1,51 @@
 #pragma once
-// Quick buying or getting of items, with the day's advertisement counts.
-// Shell: quick buy is not implemented yet.
+// The quick offers that fill a shortage of diamonds or of a growth material: per offer the
+// advertisement watches left today, the end of the cooldown after a watch and the next daily refresh,
+// kept in the "QuickBuyOrGet" module.
+#include <string>
+#include <vector>
+
+#include "game/database/DBQuickBuyOrGetItemInfo.h"
+#include "game/database/DBTypes.h"
 #include "game/entry/SingletonBase.h"
 
 namespace game {
 
 class QuickBuyOrGetItemManager : public SingletonBase<QuickBuyOrGetItemManager> {
+    friend class SingletonBase<QuickBuyOrGetItemManager>;
+
 public:
+    // Watches a day of the level-up offer.
+    static constexpr int LevelUpDailyAds = 5;
+
     // Loads or builds the manager's state; called by the start-up preparation.
-    void Init() {}
+    void Init();
     // The once-a-second tick; does nothing before Init.
-    void Update() {}
+    void Update();
+
+    void LoadData(const std::string* dataSource = nullptr);
+    // Two new records: the diamond offer with the watches of its recharge row, the level-up offer
+    // with five.
+    void InitData();
+    void SaveData();
+
+    // The record of an offer, or null.
+    DBRef<DBQuickBuyOrGetItemInfo> GetInfo(QuickType quickType) const;
+    bool IsInited() const { return m_IsInited; }
+
+    // The reward of the next level-up offer, [item id, count] entries.
+    std::vector<std::vector<int>> AdsRewards;
+    void SetAdsRewards(std::vector<std::vector<int>> rewards) { AdsRewards = std::move(rewards); }
+
+private:
+    QuickBuyOrGetItemManager() = default;
+
+    // The diamond offer's watches a day, from its recharge row (row 5301 once the player has paid,
+    // else 5302).
+    int DiamondDailyAds() const;
+
+    DBDict<QuickType, DBRef<DBQuickBuyOrGetItemInfo>> DBInfos;
+    bool m_IsInited = false;
 };
 
 } // namespace game

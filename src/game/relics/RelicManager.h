@@ -1,16 +1,64 @@
 #pragma once
-// Relics: wearing, levels, talents, boxes and grid slots.
-// Shell: relics are not implemented yet.
+// Relics: wearing, levels, talents, boxes and grid slots, kept in the "Relic" module.
+// So far the manager loads or builds the module, gives every unlocked hero its grid slots (opening
+// those its level reaches) and follows the hero changes the slots depend on; the relic operations
+// come later.
+#include <string>
+
+#include "game/database/DBRelicBoxInfo.h"
+#include "game/database/DBTypes.h"
 #include "game/entry/SingletonBase.h"
+
+namespace fw {
+class GameEventArgs;
+}
 
 namespace game {
 
+class DBNewRoleInfo;
+
 class RelicManager : public SingletonBase<RelicManager> {
+    friend class SingletonBase<RelicManager>;
+
 public:
-    // Loads or builds the manager's state; called by the start-up preparation.
-    void Init() {}
+    // The relic a new player starts with.
+    static constexpr int FirstRelicId = 21601;
+
+    // Loads or builds the manager's state, derives the hero grid slots, saves, and follows hero
+    // unlocks, level-ups and breakthroughs; called by the start-up preparation.
+    void Init();
     // Undoes what Init subscribed, before a restart or shutdown.
-    void Clear() {}
+    void Clear();
+
+    void LoadData(const std::string* sourceData = nullptr);
+    // A fresh box, no grids, no relics but one copy of the first relic.
+    void InitData();
+    // Gives every unlocked hero its grid list and opens the grids its level reaches.
+    void DealData();
+    void SaveData();
+
+    // Adds copies of one relic; a new relic gets a record (worn when the addition says so).
+    void AddRelic(int relicId, int number, bool wear);
+    // The hero's grid list, or null.
+    const DBList<DBRef<DBRelicGridInfo>>* GetRoleRelicGridInfo(int roleId) const;
+    int GetHaveRelicNumber(int relicId) const;
+    bool IsSubscribed() const { return m_Subscribed; }
+
+private:
+    RelicManager() = default;
+
+    void Subscribe(bool on);
+    void OnRoleUnLock(void* sender, const fw::GameEventArgs& args);
+    void OnRoleLevelUp(void* sender, const fw::GameEventArgs& args);
+    void OnRoleBreakThrough(void* sender, const fw::GameEventArgs& args);
+    void CreateNewGridData(int roleId);
+    void CheckRoleGridUnLock(const DBNewRoleInfo& role, bool save);
+
+    DBRef<DBRelicBoxInfo> m_BoxData;
+    DBDict<int, DBList<DBRef<DBRelicGridInfo>>> m_GridData;
+    DBDict<int, DBRef<DBRelicInfo>> m_AllHaveRelic;
+    DBDict<int, bool> m_ShowRelicTalentRed;
+    bool m_Subscribed = false;
 };
 
 } // namespace game

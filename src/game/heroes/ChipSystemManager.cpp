@@ -1,0 +1,55 @@
+#include "game/heroes/ChipSystemManager.h"
+
+#include <optional>
+#include <string_view>
+
+#include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/database/ChipSystemService.h"
+
+namespace game {
+
+void ChipSystemManager::Init() {
+    if (ChipSystemService::Instance().HasModule()) {
+        LoadData(nullptr);
+    } else {
+        m_DBData = MakeDB<DBChipSystemInfo>();
+        SaveData();
+    }
+    InitDrChipLibs();
+}
+
+void ChipSystemManager::LoadData(const std::string* sourceData) {
+    ChipSystemService& service = ChipSystemService::Instance();
+    std::optional<std::string_view> source;
+    if (sourceData != nullptr) source = *sourceData;
+    service.LoadData(source);
+    m_DBData = service.chipSystemInfo != nullptr ? service.chipSystemInfo : MakeDB<DBChipSystemInfo>();
+}
+
+void ChipSystemManager::SaveData() {
+    ChipSystemService& service = ChipSystemService::Instance();
+    service.chipSystemInfo = m_DBData;
+    service.SaveData();
+}
+
+void ChipSystemManager::InitDrChipLibs() {
+    m_DrData.clear();
+    for (const DRSkillChipLib* row : DataTableUtility::GetAllChipsLib())
+        m_DrData[row->SkillId()].push_back(row);
+}
+
+std::vector<const DRSkillChipLib*> ChipSystemManager::GetSkillDrChipData(int skillId) const {
+    auto it = m_DrData.find(skillId);
+    return it != m_DrData.end() ? it->second : std::vector<const DRSkillChipLib*>{};
+}
+
+std::vector<DBRef<DBChipInfo>> ChipSystemManager::GetUnlockChips(int skillId) const {
+    std::vector<DBRef<DBChipInfo>> chips;
+    if (m_DBData == nullptr) return chips;
+    for (const DBRef<DBChipInfo>& chip : m_DBData->ChipInfos) {
+        if (chip != nullptr && chip->SkillId == skillId) chips.push_back(chip);
+    }
+    return chips;
+}
+
+} // namespace game

@@ -1,0 +1,241 @@
+#include "game/heroes/NewRoleManager.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "framework/EventComponent.h"
+#include "framework/LocalizationComponent.h"
+#include "framework/Log.h"
+#include "framework/text/Text.h"
+#include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/database/NewRoleService.h"
+#include "game/database/events/DBRoleAddTeamEvent.h"
+#include "game/database/events/DBRoleUnlockEvent.h"
+#include "game/entry/GameEntry.h"
+#include "game/heroes/ItemManager.h"
+
+namespace game {
+
+namespace {
+
+std::vector<int> EmptyTeam() {
+    return std::vector<int>(NewRoleManager::TeamSlotCount, 0);
+}
+
+std::string Localized(const char* key) {
+    fw::LocalizationComponent* localization = GameEntry::Localization();
+    if (localization == nullptr) return key;
+    return localization->GetString(key);
+}
+
+} // namespace
+
+void NewRoleManager::Init() {
+    m_NewRoleIdList.clear();
+    if (NewRoleService::Instance().HasModule()) {
+        LoadData(nullptr);
+        CheckDifficultyCurrentTeamRoleIdList();
+    } else {
+        m_RoleInfoDict.Clear();
+        m_CurrentTeamRoleIdList = EmptyTeam();
+        m_FirstTeamRoleIdList = EmptyTeam();
+        m_SecondTeamRoleIdList = EmptyTeam();
+        m_DifficultyCurrentTeamRoleIdList = EmptyTeam();
+        m_DBBreakthroughRewardInfoDic.Clear();
+        SaveData(true);
+    }
+    InitPool();
+}
+
+void NewRoleManager::InitPool() {
+    m_RoleStarPool.clear();
+    m_RoleLevelPool.clear();
+    m_WeaponStarPool.clear();
+    for (const DRNewRoleStar* row : DataTableUtility::GetAllRoleStar())
+        m_RoleStarPool[{row->RoleId(), row->RoleStar(), row->RoleStarPhase()}] = row;
+    for (const DRNewRoleLevel* row : DataTableUtility::GetAllRoleLevel())
+        m_RoleLevelPool[{row->RoleId(), row->RoleLevel()}] = row;
+    for (const DRNewWeaponStar* row : DataTableUtility::GetAllDRNewWeaponStar())
+        m_WeaponStarPool[{row->WeaponId(), row->WeaponStar(), row->WeaponStarPhase()}] = row;
+}
+
+const DRNewRoleStar* NewRoleManager::GetDrRoleStar(int roleId, int star, int starPhase) const {
+    auto it = m_RoleStarPool.find({roleId, star, starPhase});
+    return it != m_RoleStarPool.end() ? it->second : nullptr;
+}
+
+const DRNewRoleLevel* NewRoleManager::GetDrRoleLevel(int roleId, int level) const {
+    auto it = m_RoleLevelPool.find({roleId, level});
+    return it != m_RoleLevelPool.end() ? it->second : nullptr;
+}
+
+const DRNewWeaponStar* NewRoleManager::GetDrWeaponStar(int weaponId, int star, int starPhase) const {
+    auto it = m_WeaponStarPool.find({weaponId, star, starPhase});
+    return it != m_WeaponStarPool.end() ? it->second : nullptr;
+}
+
+void NewRoleManager::LoadData(const std::string* sourceData) {
+    NewRoleService& service = NewRoleService::Instance();
+    std::optional<std::string_view> source;
+    if (sourceData != nullptr) source = *sourceData;
+    service.LoadData(source);
+    m_RoleInfoDict = decltype(m_RoleInfoDict)(service.RoleInfoDict);
+    m_CurrentTeamRoleIdList = service.CurrentTeamRoleIdList;
+    m_FirstTeamRoleIdList = service.FirstTeamRoleIdList;
+    m_SecondTeamRoleIdList = service.SecondTeamRoleIdList;
+    m_DBBreakthroughRewardInfoDic =
+        decltype(m_DBBreakthroughRewardInfoDic)(service.BreakthroughRewardInfoDic);
+    m_DifficultyCurrentTeamRoleIdList = service.DifficultyCurrentTeamRoleIdList;
+    // A record the file holds as null is no hero: dropping it keeps "unlocked" meaning "has a record".
+    for (const int roleId : m_RoleInfoDict.Keys()) {
+        if (m_RoleInfoDict.At(roleId) == nullptr) {
+            fw::Log::Error("角色{0}的存档记录为空，已忽略。", roleId);
+            m_RoleInfoDict.Erase(roleId);
+        }
+    }
+}
+
+void NewRoleManager::SaveData(bool updateRedTag) {
+    NewRoleService& service = NewRoleService::Instance();
+    service.RoleInfoDict = decltype(service.RoleInfoDict)(m_RoleInfoDict);
+    service.CurrentTeamRoleIdList = m_CurrentTeamRoleIdList;
+    service.FirstTeamRoleIdList = m_FirstTeamRoleIdList;
+    service.SecondTeamRoleIdList = m_SecondTeamRoleIdList;
+    service.BreakthroughRewardInfoDic =
+        decltype(service.BreakthroughRewardInfoDic)(m_DBBreakthroughRewardInfoDic);
+    service.DifficultyCurrentTeamRoleIdList = m_DifficultyCurrentTeamRoleIdList;
+    service.SaveData(updateRedTag);
+}
+
+void NewRoleManager::CheckDifficultyCurrentTeamRoleIdList() {
+    if (m_DifficultyCurrentTeamRoleIdList.empty()) m_DifficultyCurrentTeamRoleIdList = EmptyTeam();
+}
+
+bool NewRoleManager::IsRoleUnlock(int roleId) const {
+    return m_RoleInfoDict.Contains(roleId);
+}
+
+DBRef<DBNewRoleInfo> NewRoleManager::GetDBRoleInfo(int roleId) const {
+    const DBRef<DBNewRoleInfo>* record = m_RoleInfoDict.Find(roleId);
+    return record == nullptr ? nullptr : *record;
+}
+
+VONewRoleInfo NewRoleManager::GetRoleInfo(int roleId) const {
+    if (DBRef<DBNewRoleInfo> record = GetDBRoleInfo(roleId)) return VONewRoleInfo(*record);
+    return VONewRoleInfo(roleId);
+}
+
+void NewRoleManager::RoleUnlock(int roleId, const std::string& reason) {
+    if (roleId < 1) throw std::invalid_argument("角色id不正确！");
+    const DRNewRoleBase& row = DataTableUtility::GetDRRoleBaseNew(roleId);
+    const DRNewWeaponBase& weaponRow = DataTableUtility::GetDRWeaponBaseNew(row.RoleWeapon());
+    if (std::find(m_NewRoleIdList.begin(), m_NewRoleIdList.end(), roleId) == m_NewRoleIdList.end() &&
+        !m_RoleInfoDict.Empty()) {
+        m_NewRoleIdList.push_back(roleId);
+    }
+    auto record = MakeDB<DBNewRoleInfo>();
+    record->roleId = roleId;
+    record->roleLevel = row.RoleLevel().empty() ? 1 : row.RoleLevel()[0];
+    record->roleStar = row.RoleStar().empty() ? 1 : row.RoleStar()[0];
+    record->roleStarPhase = 0;
+    for (size_t i = 0; i < row.RoleSkill().size(); ++i) {
+        auto skill = MakeDB<DBNewSkillInfo>();
+        skill->skillIndex = static_cast<int>(i);
+        skill->skillLevel = 1;
+        skill->isUnlock = false;
+        record->roleSkillInfoList.push_back(skill);
+    }
+    auto weapon = MakeDB<DBNewWeaponInfo>();
+    weapon->weaponId = row.RoleWeapon();
+    weapon->weaponLevel = weaponRow.WeaponLevel().empty() ? 1 : weaponRow.WeaponLevel()[0];
+    weapon->weaponStar = weaponRow.WeaponStar().empty() ? 1 : weaponRow.WeaponStar()[0];
+    weapon->weaponStarPhase = 0;
+    record->weaponInfo = weapon;
+    m_RoleInfoDict.InsertOrAssign(roleId, record);
+    SaveData(true);
+    fw::Log::Info("角色解锁成功！roleId={0} 来源：{1}", roleId, reason);
+    if (fw::EventComponent* events = GameEntry::Event())
+        events->Fire(this, DBRoleUnlockEvent::Create(roleId, DBResponseResultEnum::SUCCESS, ""));
+}
+
+void NewRoleManager::RewardRoleUnlock(int roleId, const std::string& reason) {
+    if (IsRoleUnlock(roleId)) {
+        if (fw::EventComponent* events = GameEntry::Event())
+            events->Fire(this, DBRoleUnlockEvent::Create(roleId, DBResponseResultEnum::FAILURE, ""));
+        return;
+    }
+    RoleUnlock(roleId, reason);
+}
+
+void NewRoleManager::RoleGet(int roleId, const std::string& reason) {
+    if (IsRoleUnlock(roleId)) {
+        const DRNewRoleBase& row = DataTableUtility::GetDRRoleBaseNew(roleId);
+        ItemManager::Instance().AddItem(row.RoleFragment(), row.RoleTransformPiece(), reason);
+        return;
+    }
+    RewardRoleUnlock(roleId, reason);
+}
+
+std::vector<int>& NewRoleManager::Team(int teamIndex) {
+    switch (teamIndex) {
+    case 1:
+        return m_FirstTeamRoleIdList;
+    case 2:
+        return m_SecondTeamRoleIdList;
+    case 3:
+        return m_DifficultyCurrentTeamRoleIdList;
+    default:
+        return m_CurrentTeamRoleIdList;
+    }
+}
+
+const std::vector<int>& NewRoleManager::GetTeam(int teamIndex) const {
+    return const_cast<NewRoleManager*>(this)->Team(teamIndex);
+}
+
+std::vector<int> NewRoleManager::GetTeamRoleIds(int teamIndex) const {
+    std::vector<int> ids;
+    for (const int id : GetTeam(teamIndex)) {
+        if (id != 0) ids.push_back(id);
+    }
+    return ids;
+}
+
+bool NewRoleManager::IsInTeam(int roleId, int teamIndex) const {
+    const std::vector<int>& team = GetTeam(teamIndex);
+    return std::find(team.begin(), team.end(), roleId) != team.end();
+}
+
+bool NewRoleManager::IsTeamFull(int teamIndex) const {
+    const std::vector<int>& team = GetTeam(teamIndex);
+    return std::find(team.begin(), team.end(), 0) == team.end();
+}
+
+bool NewRoleManager::AddToTeam(int roleId, int teamIndex) {
+    std::string failure;
+    if (!IsRoleUnlock(roleId)) {
+        failure = fw::Text::Format("roleId={0}角色未解锁！", roleId);
+    } else if (IsInTeam(roleId, teamIndex)) {
+        failure = fw::Text::Format("roleId={0}角色已经在编队中！", roleId);
+    } else if (IsTeamFull(teamIndex)) {
+        failure = Localized("text_chapter_2_prompt_reachlimit");
+    }
+    fw::EventComponent* events = GameEntry::Event();
+    if (!failure.empty()) {
+        if (events != nullptr)
+            events->Fire(
+                this, DBRoleAddTeamEvent::Create(roleId, teamIndex, DBResponseResultEnum::FAILURE, failure));
+        return false;
+    }
+    std::vector<int>& team = Team(teamIndex);
+    *std::find(team.begin(), team.end(), 0) = roleId;
+    SaveData(false);
+    if (events != nullptr)
+        events->Fire(this, DBRoleAddTeamEvent::Create(roleId, teamIndex, DBResponseResultEnum::SUCCESS,
+                                                      fw::Text::Format("{0}加入编队成功！", roleId)));
+    return true;
+}
+
+} // namespace game

@@ -1,0 +1,94 @@
+#pragma once
+// The player's heroes: one record per unlocked hero (level, star, phase, skills and its weapon), the
+// four hero teams (0 current, 1 first, 2 second, 3 the current team of hard stages) and the
+// breakthrough reward states, kept in the "NewRole" module.
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/database/DBNewRoleInfo.h"
+#include "game/database/DBTypes.h"
+#include "game/entry/SingletonBase.h"
+#include "game/heroes/VONewRoleInfo.h"
+
+namespace game {
+
+class DRNewRoleStar;
+class DRNewRoleLevel;
+class DRNewWeaponStar;
+
+class NewRoleManager : public SingletonBase<NewRoleManager> {
+    friend class SingletonBase<NewRoleManager>;
+
+public:
+    // Slots of a team; 0 marks an empty slot.
+    static constexpr int TeamSlotCount = 5;
+
+    // Loads the "NewRole" module, or builds empty heroes, four empty teams and empty breakthrough
+    // records and saves them.
+    void Init();
+    // Takes the module's collections from the module file, or from a module text (a cloud restore).
+    void LoadData(const std::string* sourceData = nullptr);
+    void SaveData(bool updateRedTag);
+    // A stored module without a hard-stage team gets one of empty slots.
+    void CheckDifficultyCurrentTeamRoleIdList();
+
+    // Indexes every hero star, hero level and weapon star row for the growth queries.
+    void InitPool();
+    // The rows from the index, or null when absent.
+    const DRNewRoleStar* GetDrRoleStar(int roleId, int star, int starPhase) const;
+    const DRNewRoleLevel* GetDrRoleLevel(int roleId, int level) const;
+    const DRNewWeaponStar* GetDrWeaponStar(int weaponId, int star, int starPhase) const;
+
+    bool IsRoleUnlock(int roleId) const;
+    bool IsRoleUnLock(int roleId) const { return IsRoleUnlock(roleId); }
+    // Creates the record of a new hero; the one place that adds heroes.
+    void RoleUnlock(int roleId, const std::string& reason);
+    // Unlocks a granted hero; an owned hero is refused with a failure event.
+    void RewardRoleUnlock(int roleId, const std::string& reason);
+    // A hero obtained as an item: unlocked when new, its fragments when owned.
+    void RoleGet(int roleId, const std::string& reason);
+
+    // The live record, or null.
+    DBRef<DBNewRoleInfo> GetDBRoleInfo(int roleId) const;
+    // The unlocked heroes by id, in the order they were unlocked.
+    const DBDict<int, DBRef<DBNewRoleInfo>>& GetAllUnlockRoles() const { return m_RoleInfoDict; }
+    int GetUnlockRoleInfoCount() const { return static_cast<int>(m_RoleInfoDict.Size()); }
+    // The view record of a hero, owned or not.
+    VONewRoleInfo GetRoleInfo(int roleId) const;
+    // Heroes gained during this run (the very first hero excepted), for the new-hero mark.
+    const std::vector<int>& GetNewRoleIdList() const { return m_NewRoleIdList; }
+
+    // The live slot list of a team (1 first, 2 second, 3 hard stages, any other value the current team).
+    const std::vector<int>& GetTeam(int teamIndex) const;
+    // The hero ids of a team in slot order, empty slots left out.
+    std::vector<int> GetTeamRoleIds(int teamIndex) const;
+    bool IsInTeam(int roleId, int teamIndex) const;
+    // True when no slot is empty.
+    bool IsTeamFull(int teamIndex) const;
+    // Puts an unlocked hero not yet in the team into the first empty slot, saves and fires
+    // DBRoleAddTeamEvent; a locked hero, a hero already in the team or a full team fire it with
+    // failure and a message. Returns whether the hero was added.
+    bool AddToTeam(int roleId, int teamIndex);
+    bool AddToTeam(int roleId) { return AddToTeam(roleId, 0); }
+
+private:
+    NewRoleManager() = default;
+
+    std::vector<int>& Team(int teamIndex);
+
+    DBDict<int, DBRef<DBNewRoleInfo>> m_RoleInfoDict;
+    std::vector<int> m_CurrentTeamRoleIdList;
+    std::vector<int> m_FirstTeamRoleIdList;
+    std::vector<int> m_SecondTeamRoleIdList;
+    std::vector<int> m_DifficultyCurrentTeamRoleIdList;
+    DBDict<int, DBRef<DBBreakthroughRewardInfo>> m_DBBreakthroughRewardInfoDic;
+    std::vector<int> m_NewRoleIdList;
+    std::map<std::tuple<int, int, int>, const DRNewRoleStar*> m_RoleStarPool;
+    std::map<std::pair<int, int>, const DRNewRoleLevel*> m_RoleLevelPool;
+    std::map<std::tuple<int, int, int>, const DRNewWeaponStar*> m_WeaponStarPool;
+};
+
+} // namespace game

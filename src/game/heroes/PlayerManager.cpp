@@ -1,0 +1,201 @@
+#include "game/heroes/PlayerManager.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "framework/EventComponent.h"
+#include "framework/Log.h"
+#include "framework/utility/Rand.h"
+#include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/data/meta/DataTableUtilityActivities.h"
+#include "game/data/meta/DataTableUtilityShop.h"
+#include "game/database/DBRecordClock.h"
+#include "game/database/PlayerService.h"
+#include "game/database/events/DBPlayerExpUpdateEvent.h"
+#include "game/database/events/DBPlayerLevelUpEvent.h"
+#include "game/entry/DateTimeComponent.h"
+#include "game/entry/GameEntry.h"
+#include "game/heroes/VOPlayerUpgradeReward.h"
+
+namespace game {
+
+namespace {
+
+fw::DateTime TimeNow() {
+    if (DateTimeComponent* clock = GameEntry::DateTime()) return clock->GetTimeNow();
+    return DBRecordClock::Now();
+}
+
+// Each recruit card group's level: the last row of the group (in table order) that the player level
+// has unlocked. A group without such a row keeps what it had.
+void UpdateRecruitLevel(DBPlayer& player) {
+    std::vector<int> groups;
+    std::set<int> seen;
+    for (const DRRecruitCard* row : DataTableUtility::GetAllDRRecruitCard()) {
+        if (seen.insert(row->RecruitGroup()).second) groups.push_back(row->RecruitGroup());
+    }
+    for (const int group : groups) {
+        const std::vector<const DRRecruitCard*> rows = DataTableUtility::GetDRRecruitCardByGroup(group);
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+            if ((*it)->RecruitUnlock() <= player.playerLevel) {
+                player.recruitLevelDict[group] = (*it)->RecruitLevel();
+                break;
+            }
+        }
+    }
+}
+
+void UpdateTaskLevel(DBPlayer& player) {
+    const std::vector<const DRTaskDaily*> rows = DataTableUtility::GetDRTaskDailyAll();
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        if ((*it)->UnlockPlayerLevel() <= player.playerLevel) {
+            player.taskLevel = (*it)->DailyTaskLevel();
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void PlayerManager::Init() {
+    if (PlayerService::Instance().HasModule()) {
+        LoadData(nullptr);
+    } else {
+        InitData();
+        SaveData();
+    }
+}
+
+void PlayerManager::LoadData(const std::string* sourceData) {
+    PlayerService& service = PlayerService::Instance();
+    std::optional<std::string_view> source;
+    if (sourceData != nullptr) source = *sourceData;
+    service.LoadData(source);
+    m_DBPlayerInfo = service.PlayerInfo != nullptr ? service.PlayerInfo : MakeDB<DBPlayer>();
+    // A damaged record must not leave the player below the first level.
+    if (m_DBPlayerInfo->playerLevel < 1) {
+        fw::Log::Error("玩家存档的等级{0}无效，按1级读取。", m_DBPlayerInfo->playerLevel);
+        m_DBPlayerInfo->playerLevel = 1;
+        m_DBPlayerInfo->nextLevelNeedExp = DataTableUtility::GetDRPlayerLevelByLevel(1).PlayerEXP();
+    }
+    m_DBPlayerLevelRewardInfoList = service.PlayerLevelRewardInfoList;
+    m_APIUserId = service.APIUserId;
+    RegisterTime = service.RegisterTime;
+}
+
+void PlayerManager::InitData() {
+    auto player = MakeDB<DBPlayer>();
+    player->playerId = fw::Rand::Next(1000000, 2000000);
+    player->playerNickName = "玩家" + std::to_string(player->playerId);
+    player->playerIcon.clear();
+    player->playerLevel = 1;
+    player->taskLevel = 1;
+    player->vipLevel = 0;
+    player->playerExp = 0;
+    player->nextLevelNeedExp = DataTableUtility::GetDRPlayerLevelByLevel(1).PlayerEXP();
+    player->recruitLevelDict.Clear();
+    UpdateRecruitLevel(*player);
+    m_DBPlayerInfo = player;
+    m_DBPlayerLevelRewardInfoList.clear();
+    m_APIUserId.clear();
+    RegisterTime = TimeNow();
+}
+
+void PlayerManager::SaveData() {
+    PlayerService& service = PlayerService::Instance();
+    service.PlayerInfo = m_DBPlayerInfo;
+    service.PlayerLevelRewardInfoList = m_DBPlayerLevelRewardInfoList;
+    service.APIUserId = m_APIUserId;
+    service.RegisterTime = RegisterTime;
+    service.SaveData();
+}
+
+VOPlayer PlayerManager::GetPlayerInfo() const {
+    return m_DBPlayerInfo != nullptr ? VOPlayer(*m_DBPlayerInfo) : VOPlayer();
+}
+
+int PlayerManager::GetPlayerLevel() const {
+    return m_DBPlayerInfo != nullptr ? m_DBPlayerInfo->playerLevel : 0;
+}
+
+bool PlayerManager::IsMaxPlayerLevel() const {
+    return GetPlayerLevel() >= DataTableUtility::GetPlayerLevelMax();
+}
+
+void PlayerManager::SetAPIUserId(const std::string& apiUserId) {
+    m_APIUserId = apiUserId;
+    fw::Log::Info("收到注册反馈，保存用户ID：" + apiUserId);
+    SaveData();
+}
+
+void PlayerManager::AddPlayerExp(int addExp) {
+    fw::EventComponent* events = GameEntry::Event();
+    if (addExp < 1 || m_DBPlayerInfo == nullptr) {
+        if (events != nullptr)
+            events->Fire(
+                this, DBPlayerExpUpdateEvent::Create(DBResponseResultEnum::FAILURE, "增加的经验必须大于0！"));
+        return;
+    }
+    const int origin = m_DBPlayerInfo->playerLevel;
+    UpdatePlayerLevel(addExp);
+    const int level = m_DBPlayerInfo->playerLevel;
+    if (level > origin) {
+        std::vector<std::shared_ptr<VOPlayerUpgradeReward>> rewards;
+        for (int l = origin + 1; l <= level; ++l) {
+            for (auto& reward : CheckPlayerLevelRewardsState(l))
+                rewards.push_back(std::move(reward));
+        }
+        UpdateRecruitLevel(*m_DBPlayerInfo);
+        UpdateTaskLevel(*m_DBPlayerInfo);
+        if (events != nullptr)
+            events->Fire(this, DBPlayerLevelUpEvent::Create(origin, level, std::move(rewards),
+                                                            DBResponseResultEnum::SUCCESS, "玩家升级成功！"));
+    }
+    SaveData();
+    if (events != nullptr)
+        events->Fire(this, DBPlayerExpUpdateEvent::Create(DBResponseResultEnum::SUCCESS, "玩家经验增加!"));
+}
+
+void PlayerManager::UpdatePlayerLevel(int addExp) {
+    DBPlayer& player = *m_DBPlayerInfo;
+    const int maxLevel = DataTableUtility::GetPlayerLevelMax();
+    long long add = addExp;
+    while (true) {
+        const long long need = static_cast<long long>(player.nextLevelNeedExp) - player.playerExp;
+        if (add < need) {
+            player.playerExp += static_cast<int>(add);
+            return;
+        }
+        if (player.playerLevel >= maxLevel) return;
+        ++player.playerLevel;
+        player.playerExp = 0;
+        player.nextLevelNeedExp = DataTableUtility::GetDRPlayerLevelByLevel(player.playerLevel).PlayerEXP();
+        add -= need;
+    }
+}
+
+std::vector<std::shared_ptr<VOPlayerUpgradeReward>> PlayerManager::CheckPlayerLevelRewardsState(int level) {
+    std::vector<std::shared_ptr<VOPlayerUpgradeReward>> rewards;
+    if (GetPlayerLevel() <= 1) return rewards;
+    const DRPlayerLevel& row = DataTableUtility::GetDRPlayerLevelByLevel(level);
+    for (const std::vector<int>& entry : row.PlayerReward()) {
+        auto record = MakeDB<DBPlayerLevelRewardInfo>();
+        record->playerLevel = row.PlayerGrade();
+        const bool isItem = !entry.empty() && entry[0] == 1;
+        record->state = isItem ? 1 : 2;
+        if (!isItem) {
+            auto reward = std::make_shared<VOPlayerUpgradeReward>();
+            reward->LevelId = row.Id();
+            reward->RewardId = entry.size() > 1 ? entry[1] : 0;
+            reward->RewardType = entry.empty() ? 0 : entry[0];
+            rewards.push_back(std::move(reward));
+        }
+        m_DBPlayerLevelRewardInfoList.push_back(record);
+    }
+    return rewards;
+}
+
+} // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// The player's account: id, nickname, level and experience, the recruit and daily-task levels, the
+// claim states of the player-level rewards, the analytics user id and the registration time. Kept in
+// the "Player" module.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/time/DateTime.h"
+#include "game/database/DBPlayer.h"
+#include "game/database/DBTypes.h"
+#include "game/entry/SingletonBase.h"
+#include "game/heroes/VOPlayer.h"
+#include "game/heroes/VOPlayerUpgradeReward.h"
+
+namespace game {
+
+class PlayerManager : public SingletonBase<PlayerManager> {
+    friend class SingletonBase<PlayerManager>;
+
+public:
+    // The user id the analytics server gave this installation; empty until registered.
+    std::string m_APIUserId;
+    // When the player's data was first created.
+    fw::DateTime RegisterTime;
+
+    // Loads the "Player" module, or builds a new account and saves it.
+    void Init();
+    // Takes the account from the module file, or from a module text (a cloud restore).
+    void LoadData(const std::string* sourceData = nullptr);
+    // Builds a new account (level 1, a random id, registered now).
+    void InitData();
+    void SaveData();
+
+    // A new snapshot of the account.
+    VOPlayer GetPlayerInfo() const;
+    int GetPlayerLevel() const;
+    bool IsMaxPlayerLevel() const;
+    // Adds experience, raising the level through the player-level rows; below 1 changes nothing.
+    void AddPlayerExp(int addExp);
+
+    void SetAPIUserId(const std::string& apiUserId);
+    const std::string& GetAPIUserId() const { return m_APIUserId; }
+
+    // The claim records of the player-level rewards, in order of creation.
+    const DBList<DBRef<DBPlayerLevelRewardInfo>>& GetPlayerLevelRewardInfos() const {
+        return m_DBPlayerLevelRewardInfoList;
+    }
+
+private:
+    PlayerManager() = default;
+
+    void UpdatePlayerLevel(int addExp);
+    // Records the claim states of a level just reached; returns its rewards that are not items.
+    std::vector<std::shared_ptr<VOPlayerUpgradeReward>> CheckPlayerLevelRewardsState(int level);
+
+    DBRef<DBPlayer> m_DBPlayerInfo;
+    DBList<DBRef<DBPlayerLevelRewardInfo>> m_DBPlayerLevelRewardInfoList;
+};
+
+} // namespace game

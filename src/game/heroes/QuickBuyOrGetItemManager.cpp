@@ -1,0 +1,117 @@
+#include "game/heroes/QuickBuyOrGetItemManager.h"
+
+#include <optional>
+#include <string_view>
+
+#include "framework/Log.h"
+#include "framework/SettingComponent.h"
+#include "game/data/DataTableException.h"
+#include "game/data/meta/DataTableUtilityShop.h"
+#include "game/database/DBRecordClock.h"
+#include "game/database/QuickBuyOrGetService.h"
+#include "game/entry/DateTimeComponent.h"
+#include "game/entry/GameEntry.h"
+
+namespace game {
+
+namespace {
+
+fw::DateTime TimeNow() {
+    if (DateTimeComponent* clock = GameEntry::DateTime()) return clock->GetTimeNow();
+    return DBRecordClock::Now();
+}
+
+fw::DateTime NextRefresh() {
+    if (DateTimeComponent* clock = GameEntry::DateTime()) return clock->GetNextDayRefreshTime();
+    return DBRecordClock::NextDayRefreshTime();
+}
+
+} // namespace
+
+void QuickBuyOrGetItemManager::Init() {
+    m_IsInited = false;
+    if (QuickBuyOrGetService::Instance().HasModule())
+        LoadData(nullptr);
+    else
+        InitData();
+    SaveData();
+    m_IsInited = true;
+}
+
+void QuickBuyOrGetItemManager::LoadData(const std::string* dataSource) {
+    QuickBuyOrGetService& service = QuickBuyOrGetService::Instance();
+    std::optional<std::string_view> source;
+    if (dataSource != nullptr) source = *dataSource;
+    service.LoadData(source);
+    DBInfos = decltype(DBInfos)(service.DBQuickBuyOrGetItemInfos);
+    // A module that lost an offer (or holds it as null) gets a fresh record for it, so the tick and
+    // the forms always find both.
+    for (const QuickType type : {QuickType::Diamond, QuickType::LevelUp}) {
+        DBRef<DBQuickBuyOrGetItemInfo>* info = DBInfos.Find(type);
+        if (info == nullptr || *info == nullptr) {
+            auto fresh = MakeDB<DBQuickBuyOrGetItemInfo>();
+            fresh->Remaining_Ads_Count = type == QuickType::Diamond ? DiamondDailyAds() : LevelUpDailyAds;
+            fresh->RefreshTime = NextRefresh();
+            DBInfos.InsertOrAssign(type, fresh);
+        }
+    }
+}
+
+void QuickBuyOrGetItemManager::InitData() {
+    DBInfos.Clear();
+    auto diamond = MakeDB<DBQuickBuyOrGetItemInfo>();
+    diamond->Remaining_Ads_Count = DiamondDailyAds();
+    diamond->RefreshTime = NextRefresh();
+    auto levelUp = MakeDB<DBQuickBuyOrGetItemInfo>();
+    levelUp->Remaining_Ads_Count = LevelUpDailyAds;
+    levelUp->RefreshTime = NextRefresh();
+    DBInfos.InsertOrAssign(QuickType::Diamond, diamond);
+    DBInfos.InsertOrAssign(QuickType::LevelUp, levelUp);
+}
+
+void QuickBuyOrGetItemManager::SaveData() {
+    QuickBuyOrGetService& service = QuickBuyOrGetService::Instance();
+    service.DBQuickBuyOrGetItemInfos = decltype(service.DBQuickBuyOrGetItemInfos)(DBInfos);
+    service.SaveData();
+}
+
+DBRef<DBQuickBuyOrGetItemInfo> QuickBuyOrGetItemManager::GetInfo(QuickType quickType) const {
+    const DBRef<DBQuickBuyOrGetItemInfo>* info = DBInfos.Find(quickType);
+    return info != nullptr ? *info : nullptr;
+}
+
+int QuickBuyOrGetItemManager::DiamondDailyAds() const {
+    fw::SettingComponent* settings = GameEntry::Setting();
+    const bool isPay = settings != nullptr && settings->GetBool("IsPay", false);
+    const int rowId = isPay ? 5301 : 5302;
+    try {
+        return DataTableUtility::GetDRRechargeLib(rowId).RechargeTimes();
+    } catch (const DataTableException& e) {
+        // Without its row the diamond offer has no watches today; start-up goes on.
+        fw::Log::Warning("快速获取钻石的充值表行{0}缺失：{1}", rowId, std::string(e.what()));
+        return 0;
+    }
+}
+
+void QuickBuyOrGetItemManager::Update() {
+    if (!m_IsInited) return;
+    const fw::DateTime now = TimeNow();
+    bool changed = false;
+    for (const QuickType type : {QuickType::Diamond, QuickType::LevelUp}) {
+        DBRef<DBQuickBuyOrGetItemInfo> info = GetInfo(type);
+        if (info == nullptr) continue;
+        if (now >= info->RefreshTime) {
+            info->Remaining_Ads_Count = type == QuickType::Diamond ? DiamondDailyAds() : LevelUpDailyAds;
+            info->CdUseTime = fw::DateTime();
+            info->RefreshTime = NextRefresh();
+            changed = true;
+        }
+        if (info->CdUseTime != fw::DateTime() && now > info->CdUseTime) {
+            info->CdUseTime = fw::DateTime();
+            changed = true;
+        }
+    }
+    if (changed) SaveData();
+}
+
+} // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// A snapshot of the player's account for the forms.
+#include <string>
+
+#include "game/database/DBPlayer.h"
+#include "game/database/DBTypes.h"
+
+namespace game {
+
+class VOPlayer {
+public:
+    int PlayerId = 0;
+    std::string PlayerNickName;
+    std::string PlayerIcon;
+    int PlayerExp = 0;
+    // The experience the current level needs.
+    int PlayerExpMax = 0;
+    int Level = 0;
+    DBDict<int, int> RecruitLevelDict;
+    int TaskLevel = 0;
+    int VipLevel = 0;
+
+    VOPlayer() = default;
+    explicit VOPlayer(const DBPlayer& player)
+        : PlayerId(player.playerId), PlayerNickName(player.playerNickName), PlayerIcon(player.playerIcon),
+          PlayerExp(player.playerExp), PlayerExpMax(player.nextLevelNeedExp), Level(player.playerLevel),
+          RecruitLevelDict(player.recruitLevelDict), TaskLevel(player.taskLevel), VipLevel(player.vipLevel) {}
+};
+
+} // namespace game

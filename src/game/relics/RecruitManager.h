@@ -1,0 +1,34 @@
+#pragma once
+// Hero recruitment by card draws, kept in the "Recruit" module: the pity counters of each card
+// group, the first-recruit flag and the next free draw.
+// So far the manager loads or builds the module; the draws come later.
+#include "framework/time/DateTime.h"
+#include "game/database/DBRecruitProgress.h"
+#include "game/database/DBTypes.h"
+#include "game/entry/SingletonBase.h"
+
+namespace game {
+
+class RecruitManager : public SingletonBase<RecruitManager> {
+    friend class SingletonBase<RecruitManager>;
+
+public:
+    // Loads the "Recruit" module, or builds it with the first-recruit flag set and the free draw
+    // available now, and saves it.
+    void Init();
+
+    bool IsFarstRecruit() const { return m_IsFarstRecruit; }
+    const fw::DateTime& RefreshFreeTime() const { return m_RefreshFreeTime; }
+    const DBList<DBRef<DBRecruitProgress>>& RecruitProgressList() const { return m_RecruitProgressList; }
+
+private:
+    RecruitManager() = default;
+
+    void SaveData();
+
+    DBList<DBRef<DBRecruitProgress>> m_RecruitProgressList;
+    bool m_IsFarstRecruit = false;
+    fw::DateTime m_RefreshFreeTime;
+};
+
+} // namespace game

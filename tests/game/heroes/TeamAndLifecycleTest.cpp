@@ -1,0 +1,286 @@
+// Hero teams, and the managers' start-up: a second Init doubles nothing, and what was saved comes
+// back after a restart.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/database/ChipSystemService.h"
+#include "game/database/NewRoleService.h"
+#include "game/database/QuickBuyOrGetService.h"
+#include "game/database/RecruitService.h"
+#include "game/heroes/HeroesHarness.h"
+#include "game/heroes/RewardUtility.h"
+#include "game/heroes/VONewRoleInfo.h"
+
+namespace game::heroestest {
+namespace {
+
+using Entries = std::vector<std::vector<int>>;
+
+class Teams : public HeroesTest {
+protected:
+    // A stored hero module: hero 1001 owned, the current team already holding five ids.
+    void StoreFullTeam() {
+        NewRoleService& service = NewRoleService::Instance();
+        service.RoleInfoDict.Clear();
+        auto hero = MakeDB<DBNewRoleInfo>();
+        hero->roleId = 1001;
+        hero->roleLevel = 1;
+        hero->roleStar = 1;
+        service.RoleInfoDict.InsertOrAssign(1001, hero);
+        service.CurrentTeamRoleIdList = {1001, 1002, 1005, 1006, 1007};
+        service.FirstTeamRoleIdList = {0, 0, 0, 0, 0};
+        service.SecondTeamRoleIdList = {0, 0, 0, 0, 0};
+        service.BreakthroughRewardInfoDic.Clear();
+        // An older module without the hard-stage team.
+        service.DifficultyCurrentTeamRoleIdList.clear();
+        ASSERT_TRUE(service.SaveData(false));
+    }
+};
+
+TEST_F(Teams, AddToTeamRefusesLockedHeroesHeroesAlreadyInTheTeamAndFullTeams) {
+    InitManagers();
+    RewardUtility::ReceiveReward(Entries{{2, 1001, 1}, {2, 1002, 1}}, "测试");
+    struct Case {
+        int roleId;
+        int teamIndex;
+        bool added;
+        std::string message;
+    };
+    const Case cases[] = {
+        {1004, 0, false, "roleId=1004角色未解锁！"},
+        {1001, 0, true, "1001加入编队成功！"},
+        {1001, 0, false, "roleId=1001角色已经在编队中！"},
+        // A hero may stand in several teams; an unknown index is the current team.
+        {1001, 2, true, "1001加入编队成功！"},
+        {1002, 7, true, "1002加入编队成功！"},
+        {1002, 3, true, "1002加入编队成功！"},
+    };
+    for (const Case& c : cases) {
+        m_TeamEvents.clear();
+        EXPECT_EQ(NewRoleManager::Instance().AddToTeam(c.roleId, c.teamIndex), c.added) << c.roleId;
+        Deliver();
+        ASSERT_EQ(m_TeamEvents.size(), 1u);
+        EXPECT_EQ(m_TeamEvents[0].message, c.message);
+        EXPECT_EQ(m_TeamEvents[0].teamIndex, c.teamIndex);
+        EXPECT_EQ(m_TeamEvents[0].result,
+                  c.added ? DBResponseResultEnum::SUCCESS : DBResponseResultEnum::FAILURE);
+    }
+    EXPECT_EQ(NewRoleManager::Instance().GetTeam(0), (std::vector<int>{1001, 1002, 0, 0, 0}));
+    EXPECT_EQ(NewRoleManager::Instance().GetTeamRoleIds(2), (std::vector<int>{1001}));
+    EXPECT_EQ(NewRoleManager::Instance().GetTeamRoleIds(3), (std::vector<int>{1002}));
+    EXPECT_TRUE(NewRoleManager::Instance().GetTeamRoleIds(1).empty());
+}
+
+TEST_F(Teams, FullTeamRefusesWithTheLimitTextButAHeroAlreadyInItHearsThatFirst) {
+    StoreFullTeam();
+    NewRoleManager::Instance().Init();
+    // The stored module had no hard-stage team: it reads as five empty slots.
+    EXPECT_EQ(NewRoleManager::Instance().GetTeam(3), (std::vector<int>(5, 0)));
+    RewardUtility::ReceiveReward(Entries{{2, 1004, 1}}, "测试");
+    EXPECT_FALSE(NewRoleManager::Instance().AddToTeam(1004, 0));
+    EXPECT_FALSE(NewRoleManager::Instance().AddToTeam(1001, 0));
+    Deliver();
+    ASSERT_EQ(m_TeamEvents.size(), 2u);
+    EXPECT_EQ(m_TeamEvents[0].message, "编队已满");
+    EXPECT_EQ(m_TeamEvents[1].message, "roleId=1001角色已经在编队中！");
+    // The second hero ever is marked as newly gained.
+    EXPECT_EQ(NewRoleManager::Instance().GetNewRoleIdList(), (std::vector<int>{1004}));
+}
+
+TEST_F(Teams, NewPlayerStartsWithFourTeamsOfEmptySlots) {
+    InitManagers();
+    for (int team = 0; team < 4; ++team)
+        EXPECT_EQ(NewRoleManager::Instance().GetTeam(team), (std::vector<int>(5, 0))) << team;
+    EXPECT_FALSE(NewRoleManager::Instance().IsTeamFull(0));
+    EXPECT_TRUE(NewRoleService::Instance().HasModule());
+}
+
+TEST_F(Teams, HeroViewRecordReadsTheHeroAndWeaponTables) {
+    InitManagers();
+    const VONewRoleInfo locked = NewRoleManager::Instance().GetRoleInfo(1002);
+    EXPECT_TRUE(locked.IsNewGain);
+    EXPECT_EQ(locked.RolePieceUnlock, 300);
+    EXPECT_EQ(locked.RoleMaxLevel, 2);
+    EXPECT_EQ(locked.RoleMaxStar, 3);
+    EXPECT_EQ(locked.WeaponInfo.WeaponId, 1002);
+    // Combat power: 1.0 x hero 100 + 1.0 x weapon 40.
+    const VONewRoleInfo owned = [] {
+        RewardUtility::ReceiveReward(Entries{{2, 1001, 1}}, "测试");
+        return NewRoleManager::Instance().GetRoleInfo(1001);
+    }();
+    EXPECT_FALSE(owned.IsNewGain);
+    EXPECT_EQ(owned.RoleCE, 140);
+    EXPECT_EQ(owned.RoleFragment, 10010);
+}
+
+class Lifecycle : public HeroesTest {};
+
+TEST_F(Lifecycle, InitTwiceDoublesNothing) {
+    InitManagers();
+    RewardUtility::ReceiveReward(InitialPack(), "初始配置发放");
+    NewRoleManager::Instance().AddToTeam(1001, 0);
+    const int playerId = PlayerManager::Instance().GetPlayerInfo().PlayerId;
+    InitManagers();
+    InitManagers();
+
+    EXPECT_EQ(Held(1002), 200);
+    EXPECT_EQ(NewRoleManager::Instance().GetUnlockRoleInfoCount(), 1);
+    EXPECT_EQ(NewRoleManager::Instance().GetTeam(0), (std::vector<int>{1001, 0, 0, 0, 0}));
+    EXPECT_EQ(PlayerManager::Instance().GetPlayerInfo().PlayerId, playerId);
+    EXPECT_EQ(ChipSystemManager::Instance().GetSkillDrChipData(100101).size(), 2u);
+    // The relic manager follows each hero event once.
+    for (const int id :
+         {DBRoleUnlockEvent::EventId(), DBRoleLevelUpEvent::EventId(), DBRoleBreakThroughEvent::EventId()})
+        EXPECT_EQ(m_Events->HandlerCount(id), id == DBRoleUnlockEvent::EventId() ? 2 : 1);
+    RelicManager::Instance().Clear();
+    EXPECT_EQ(m_Events->HandlerCount(DBRoleUnlockEvent::EventId()), 1) << "only the test's own handler";
+    EXPECT_EQ(m_Events->HandlerCount(DBRoleLevelUpEvent::EventId()), 0);
+}
+
+TEST_F(Lifecycle, WhatWasSavedComesBackAfterARestart) {
+    DBRecordClock::SetSources([] { return fw::DateTime(2026, 3, 1, 12, 0, 0); },
+                              [] { return fw::DateTime(2026, 3, 2, 5, 0, 0); });
+    InitManagers();
+    RewardUtility::ReceiveReward(InitialPack(), "初始配置发放");
+    NewRoleManager::Instance().AddToTeam(1001, 0);
+    PlayerManager::Instance().AddPlayerExp(150);
+    PlayerManager::Instance().SetAPIUserId("user-7");
+    const VOPlayer before = PlayerManager::Instance().GetPlayerInfo();
+
+    // Keep the saves aside, start once on an empty device (every manager back to a new player), then
+    // restart on the kept saves.
+    const std::filesystem::path kept = m_Folder.string() + "-kept";
+    std::filesystem::remove_all(kept);
+    std::filesystem::copy(m_Folder, kept, std::filesystem::copy_options::recursive);
+    WipeSaves();
+    InitManagers();
+    ASSERT_EQ(Held(1002), 0);
+    ASSERT_FALSE(NewRoleManager::Instance().IsRoleUnlock(1001));
+    WipeSaves();
+    std::filesystem::copy(kept, m_Folder, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(kept);
+    InitManagers();
+
+    EXPECT_EQ(Held(1002), 200);
+    EXPECT_EQ(Held(1001), 1000);
+    EXPECT_EQ(Held(1010), 3);
+    ASSERT_TRUE(NewRoleManager::Instance().IsRoleUnlock(1001));
+    EXPECT_EQ(NewRoleManager::Instance().GetDBRoleInfo(1001)->weaponInfo->weaponId, 1001);
+    EXPECT_EQ(NewRoleManager::Instance().GetTeam(0), (std::vector<int>{1001, 0, 0, 0, 0}));
+    const VOPlayer after = PlayerManager::Instance().GetPlayerInfo();
+    EXPECT_EQ(after.PlayerId, before.PlayerId);
+    EXPECT_EQ(after.Level, 2);
+    EXPECT_EQ(after.PlayerExp, 50);
+    EXPECT_EQ(PlayerManager::Instance().m_APIUserId, "user-7");
+    EXPECT_EQ(PlayerManager::Instance().RegisterTime, fw::DateTime(2026, 3, 1, 12, 0, 0));
+    EXPECT_TRUE(RecruitManager::Instance().IsFarstRecruit());
+    EXPECT_EQ(RecruitManager::Instance().RefreshFreeTime(), fw::DateTime(2026, 3, 1, 12, 0, 0));
+    // The starting hero got its relic slots; the first opens at level 1.
+    const auto* grids = RelicManager::Instance().GetRoleRelicGridInfo(1001);
+    ASSERT_NE(grids, nullptr);
+    ASSERT_EQ(grids->size(), 3u);
+    EXPECT_EQ((*grids)[0]->Status, 0);
+    EXPECT_EQ((*grids)[1]->Status, 2);
+}
+
+TEST_F(Lifecycle, AHeroUnlockedDuringPlayGetsItsRelicSlotsLocked) {
+    InitManagers();
+    EXPECT_EQ(RelicManager::Instance().GetRoleRelicGridInfo(1002), nullptr);
+    RewardUtility::ReceiveReward(Entries{{2, 1002, 1}}, "测试");
+    Deliver();
+    const auto* grids = RelicManager::Instance().GetRoleRelicGridInfo(1002);
+    ASSERT_NE(grids, nullptr);
+    ASSERT_EQ(grids->size(), 3u);
+    for (const auto& grid : *grids)
+        EXPECT_EQ(grid->Status, 2);
+    // After Clear the relic manager no longer follows unlocks.
+    RelicManager::Instance().Clear();
+    RewardUtility::ReceiveReward(Entries{{2, 1004, 1}}, "测试");
+    Deliver();
+    EXPECT_EQ(RelicManager::Instance().GetRoleRelicGridInfo(1004), nullptr);
+}
+
+TEST_F(Lifecycle, NewPlayerAccount) {
+    DBRecordClock::SetSources([] { return fw::DateTime(2026, 3, 1, 12, 0, 0); }, nullptr);
+    InitManagers();
+    const VOPlayer player = PlayerManager::Instance().GetPlayerInfo();
+    EXPECT_EQ(player.Level, 1);
+    EXPECT_EQ(player.PlayerExp, 0);
+    EXPECT_EQ(player.PlayerExpMax, 100);
+    EXPECT_EQ(player.TaskLevel, 1);
+    EXPECT_GE(player.PlayerId, 1000000);
+    EXPECT_LT(player.PlayerId, 2000000);
+    EXPECT_EQ(player.PlayerNickName, "玩家" + std::to_string(player.PlayerId));
+    EXPECT_TRUE(PlayerManager::Instance().m_APIUserId.empty());
+    EXPECT_EQ(PlayerManager::Instance().RegisterTime, fw::DateTime(2026, 3, 1, 12, 0, 0));
+    // Each recruit banner starts at its level the first player level unlocks.
+    EXPECT_EQ(player.RecruitLevelDict.Keys(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(RecruitManager::Instance().IsFarstRecruit(), true);
+}
+
+TEST_F(Lifecycle, PlayerExperienceClimbsLevelsAndStopsAtTheTop) {
+    InitManagers();
+    PlayerManager& player = PlayerManager::Instance();
+    player.AddPlayerExp(100);
+    EXPECT_EQ(player.GetPlayerLevel(), 2);
+    EXPECT_EQ(player.GetPlayerInfo().PlayerExp, 0);
+    player.AddPlayerExp(0);
+    player.AddPlayerExp(-5);
+    EXPECT_EQ(player.GetPlayerLevel(), 2);
+    // Far past the highest level: the surplus is dropped there.
+    player.AddPlayerExp(1000000);
+    EXPECT_EQ(player.GetPlayerLevel(), 20);
+    EXPECT_TRUE(player.IsMaxPlayerLevel());
+    const int exp = player.GetPlayerInfo().PlayerExp;
+    player.AddPlayerExp(1000000);
+    EXPECT_EQ(player.GetPlayerLevel(), 20);
+    EXPECT_EQ(player.GetPlayerInfo().PlayerExp, exp);
+    // Each level reached records the claim state of its item rewards.
+    EXPECT_EQ(player.GetPlayerLevelRewardInfos().size(), 2u * 19u);
+    EXPECT_EQ(player.GetPlayerLevelRewardInfos()[0]->state, 1);
+}
+
+TEST_F(Lifecycle, QuickOffersResetAtTheirRefreshMomentAndNotBeforeInit) {
+    // The shipped diamond offer for players who never paid (row 5302) has three watches a day.
+    m_Tables.Empty<DRRechargeLib>()->RemoveAllRows();
+    m_Tables.Add<DRRechargeLib>(5302, {{"RechargeTimes", "3"}, {"RefreshTime", "300"}});
+    fw::DateTime now(2026, 3, 1, 12, 0, 0);
+    DBRecordClock::SetSources([&] { return now; }, [&] { return fw::DateTime(2026, 3, 2, 5, 0, 0); });
+    QuickBuyOrGetItemManager& quick = QuickBuyOrGetItemManager::Instance();
+    InitManagers();
+    ASSERT_TRUE(quick.IsInited());
+    EXPECT_EQ(quick.GetInfo(QuickType::Diamond)->Remaining_Ads_Count, 3);
+    EXPECT_EQ(quick.GetInfo(QuickType::LevelUp)->Remaining_Ads_Count, 5);
+    EXPECT_EQ(quick.GetInfo(QuickType::LevelUp)->RefreshTime, fw::DateTime(2026, 3, 2, 5, 0, 0));
+
+    quick.GetInfo(QuickType::Diamond)->Remaining_Ads_Count = 0;
+    quick.GetInfo(QuickType::LevelUp)->Remaining_Ads_Count = 1;
+    quick.GetInfo(QuickType::LevelUp)->CdUseTime = fw::DateTime(2026, 3, 1, 12, 1, 0);
+    quick.Update();
+    EXPECT_EQ(quick.GetInfo(QuickType::Diamond)->Remaining_Ads_Count, 0) << "before the refresh moment";
+    EXPECT_EQ(quick.GetInfo(QuickType::LevelUp)->CdUseTime, fw::DateTime(2026, 3, 1, 12, 1, 0));
+    now = fw::DateTime(2026, 3, 1, 12, 2, 0);
+    quick.Update();
+    EXPECT_EQ(quick.GetInfo(QuickType::LevelUp)->CdUseTime, fw::DateTime()) << "a passed cooldown is cleared";
+    now = fw::DateTime(2026, 3, 2, 5, 0, 0);
+    quick.Update();
+    EXPECT_EQ(quick.GetInfo(QuickType::Diamond)->Remaining_Ads_Count, 3);
+    EXPECT_EQ(quick.GetInfo(QuickType::LevelUp)->Remaining_Ads_Count, 5);
+    // The reset was saved.
+    QuickBuyOrGetService::Instance().LoadData(std::nullopt);
+    EXPECT_EQ(
+        QuickBuyOrGetService::Instance().DBQuickBuyOrGetItemInfos.At(QuickType::Diamond)->Remaining_Ads_Count,
+        3);
+}
+
+TEST_F(Lifecycle, MissingQuickOfferRowLeavesTheDiamondOfferWithoutWatches) {
+    m_Tables.Empty<DRRechargeLib>()->RemoveAllRows();
+    InitManagers();
+    EXPECT_EQ(QuickBuyOrGetItemManager::Instance().GetInfo(QuickType::Diamond)->Remaining_Ads_Count, 0);
+    EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Warning, "5302"));
+}
+
+} // namespace
+} // namespace game::heroestest
