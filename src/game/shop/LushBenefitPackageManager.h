@@ -1,16 +1,59 @@
 #pragma once
-// The daily benefit package and its advertisement cool-down.
-// Shell: the daily benefit package is not implemented yet.
+// The level benefit package: a once-a-day bundle earned by watching rewarded advertisements, chosen by
+// the player level captured at the last daily reset, with a pause after each advertisement and a daily
+// free gift beside it. Kept in the "LushBenefitPackage" module.
+#include <optional>
+#include <string_view>
+
+#include "framework/time/DateTime.h"
 #include "game/entry/SingletonBase.h"
 
 namespace game {
 
+class DRPlayerLevel;
+class DRRechargeLib;
+
 class LushBenefitPackageManager : public SingletonBase<LushBenefitPackageManager> {
+    friend class SingletonBase<LushBenefitPackageManager>;
+
 public:
-    // Loads or builds the manager's state; called by the start-up preparation.
-    void Init() {}
-    // The once-a-second tick; does nothing before Init.
-    void Update() {}
+    // Loads the module, or builds and saves it; takes the pause between advertisements from the bundle of
+    // the captured level.
+    void Init();
+    // Copies the six stored fields from the service (loaded from the given text on a cloud restore, else
+    // from the save file).
+    void LoadData(std::optional<std::string_view> source = std::nullopt);
+    // A new module offers the bundle of the first level that has one, with the free gift due at once.
+    void InitData();
+    void SaveData();
+    // The once-a-second tick (while the menu is up); nothing before Init: the daily reset when its moment
+    // has come, and the end of a running advertisement pause.
+    void Update();
+
+    // The captured level's bundle row, or null when that level offers none today.
+    const DRRechargeLib* GetBundleRow() const;
+    // Advertisements the captured level's bundle takes; 0 without an offer.
+    int GetViewAdsNum() const;
+    bool HasFreeGift() const;
+
+    bool IsInited() const { return m_IsInited; }
+    bool IsGetIt = false;
+    int CurrentPlayerLevel = 0;
+    int AdViews = 0;
+    fw::DateTime FreeGiftReceive;
+    fw::DateTime StartRefreshTime;
+    // End of the pause after an advertisement; the default date-time means no pause.
+    fw::DateTime NextAdViewTime;
+    // The pause in seconds, taken at Init.
+    int CdTime = 0;
+
+private:
+    LushBenefitPackageManager() = default;
+
+    // The captured level's row, or null when the player-level table has none.
+    const DRPlayerLevel* LevelRow() const;
+
+    bool m_IsInited = false;
 };
 
 } // namespace game

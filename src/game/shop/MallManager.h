@@ -1,18 +1,105 @@
 #pragma once
-// The mall and its gift-pack modules (video, box, diamond, first purchase, recommended, exchange, online
-// gifts). Shell: the mall and its gift packs are not implemented yet.
+// The mall and its gift-pack modules: diamonds, video gifts, online gifts, the first-charge pack,
+// recommended gifts, advertisement exchange gifts, chests (box gifts) and the exchange shops. Each module
+// keeps one record under its own key of the "Mall" module; the manager loads and saves them together,
+// ticks the timed modules once a second and writes the mall at least every fifth tick.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "game/database/DBMallBaseInfo.h"
+#include "game/database/DBTypes.h"
 #include "game/entry/SingletonBase.h"
 
 namespace game {
 
+class DRRechargeLib;
+
 class MallManager : public SingletonBase<MallManager> {
+    friend class SingletonBase<MallManager>;
+
 public:
-    // Loads or builds the manager's state; called by the start-up preparation.
-    void Init() {}
-    // Undoes what Init subscribed, before a restart or shutdown.
+    // Gift types carried by DBMallGiftRefreshEvent.
+    static constexpr int VideoGiftType = 3;
+    static constexpr int OnLineGiftType = 7;
+    static constexpr int ExchangeGiftType = 11;
+    static constexpr int BoxGiftType = 12;
+    // Recharge types of the timed modules' offers.
+    static constexpr int VideoRechargeType = 3;
+    static constexpr int OnLineRechargeType = 7;
+    static constexpr int AdVideoExchangeRechargeType = 8;
+    static constexpr int BoxRechargeType = 12;
+    // Extra draws each chest offers a day.
+    static constexpr int BoxExtraDrawsPerDay = 5;
+    // The mall is written on this tick at the latest.
+    static constexpr int SaveEveryTicks = 5;
+
+    // Mall tab and hero-shop page that the next opening of the mall shows (set by other features).
+    int ShowTarget = 0;
+    int ShowRolePanelTarget = 0;
+
+    // Makes the modules, loads the mall or builds every module's default record, processes the box
+    // gifts, runs one tick and saves. Safe to run again: the records are rebound from the save file.
+    void Init();
+    // Loads the mall service (from the given text on a cloud restore, else from the save file) and
+    // binds every module to its record; a missing or empty record becomes a fresh default one.
+    void LoadData(std::optional<std::string_view> dataSource = std::nullopt);
+    // Every module's default record, in the order diamonds, video, online, first charge, recommended,
+    // advertisement exchange, chests, exchange shops.
+    void InitData();
+    // The chest module's check: every chest row has its daily extra draws.
+    void DealData();
+    // The once-a-second tick; nothing before Init.
+    void Update();
+    // Hands the eight records to the mall service and saves the module; restarts the tick count.
+    void SaveData(bool updateRedTag);
+    // The recommended-gift and advertisement exchange modules do not listen to any event yet, so there
+    // is nothing to unsubscribe.
     void Clear() {}
-    // The once-a-second tick; does nothing before Init.
-    void Update() {}
+
+    bool IsInited() const { return m_Init; }
+    int SaveTicks() const { return m_SaveTime; }
+
+    const DBRef<DBDiamondMallInfo>& DiamondMallInfo() const { return m_DiamondMall; }
+    const DBRef<DBVideoGiftInfo>& VideoGiftInfo() const { return m_VideoGift; }
+    const DBRef<DBOnLineGiftInfo>& OnLineGiftInfo() const { return m_OnLineGift; }
+    const DBRef<DBFirstImpulseInfo>& FirstGiftInfo() const { return m_FirstGift; }
+    const DBRef<DBRecommendGiftInfo>& RecommendGiftInfo() const { return m_RecommendGift; }
+    const DBRef<DBAdVideoExchangeGiftInfo>& AdVideoExchangeGiftInfo() const { return m_AdVideoExchangeGift; }
+    const DBRef<DBBoxGiftInfo>& BoxGiftInfo() const { return m_BoxGift; }
+    const DBRef<DBExchangeGiftInfo>& ExchangeGiftInfo() const { return m_Exchange; }
+
+private:
+    MallManager() = default;
+
+    // Own default records of the modules that have more than empty maps.
+    void InitVideoGift();
+    void InitOnLineGift();
+    void InitAdVideoExchangeGift();
+    void InitBoxGift();
+    void InitExchangeGift();
+
+    // The per-second work of the timed modules.
+    void UpdateOnLineGift();
+    void UpdateVideoGift();
+    void UpdateRecommendGift();
+    void UpdateBoxGift();
+    void UpdateExchangeGift();
+
+    // A module's own save: the whole mall, asking the red dots to refresh.
+    void SaveModule() { SaveData(true); }
+    static std::vector<const DRRechargeLib*> ChestRows();
+
+    bool m_Init = false;
+    int m_SaveTime = 0;
+    DBRef<DBDiamondMallInfo> m_DiamondMall;
+    DBRef<DBVideoGiftInfo> m_VideoGift;
+    DBRef<DBOnLineGiftInfo> m_OnLineGift;
+    DBRef<DBFirstImpulseInfo> m_FirstGift;
+    DBRef<DBRecommendGiftInfo> m_RecommendGift;
+    DBRef<DBAdVideoExchangeGiftInfo> m_AdVideoExchangeGift;
+    DBRef<DBBoxGiftInfo> m_BoxGift;
+    DBRef<DBExchangeGiftInfo> m_Exchange;
 };
 
 } // namespace game

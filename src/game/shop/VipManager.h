@@ -1,16 +1,56 @@
 #pragma once
-// VIP levels.
-// Shell: VIP levels are not implemented yet.
+// VIP levels: experience from purchases raises the player's VIP grade through the rows of the VIP table;
+// each grade holds a set of privileges that other features ask about. Kept in the "Vip" module.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/meta/DRVip.h"
+#include "game/database/DBTypes.h"
+#include "game/database/DBVipInfo.h"
 #include "game/entry/SingletonBase.h"
 
 namespace game {
 
 class VipManager : public SingletonBase<VipManager> {
+    friend class SingletonBase<VipManager>;
+
 public:
-    // Loads or builds the manager's state; called by the start-up preparation.
-    void Init() {}
-    // Undoes what Init subscribed, before a restart or shutdown.
+    // Takes every VIP row, then loads the VIP module, or builds the default record and saves it.
+    void Init();
+    // Lets the service load (from the given text on a cloud restore, else from the save file) and takes
+    // its record.
+    void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
+    // The default record: the first VIP row's id and grade, no experience, the daily pack due at once.
+    void InitData();
+    void SaveData();
+    // The VIP feature subscribes to nothing.
     void Clear() {}
+
+    // Adds VIP experience, crossing as many levels as it pays for; a level-up fires DBVipUpgradeEvent
+    // with the new row id. Saves.
+    void CollectExp(int exp);
+
+    int GetPlayerCurrentVipId() const;
+    int GetPlayerCurrentVipGrade() const;
+    int GetCurrentVipExp() const;
+    // True when any privilege of the type is in the current grade's privilege list.
+    bool VipBonus_HasAds(int type) const;
+
+    const DBRef<DBVipInfo>& GetDBData() const { return m_DBData; }
+    // Every VIP row in table order.
+    static std::vector<const DRVip*> GetAllDrData();
+
+private:
+    VipManager() = default;
+
+    void CheckLevUp(int exp);
+    const DRVip* CurrentRow() const;
+
+    DBRef<DBVipInfo> m_DBData;
+    bool m_IsCanLevelUp = false;
+    int m_BeforeVipId = 0;
 };
 
 } // namespace game

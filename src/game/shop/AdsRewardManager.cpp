@@ -1,0 +1,85 @@
+#include "game/shop/AdsRewardManager.h"
+
+#include "game/data/DataTableUtilityCommon.h"
+#include "game/database/AdsRewardService.h"
+#include "game/database/events/DBAdsBoxRefreshEvent.h"
+#include "game/entry/GameEventFire.h"
+#include "game/menu/FunctionUnlockManager.h"
+#include "game/shop/ShopTime.h"
+
+namespace game {
+
+void AdsRewardManager::Init() {
+    m_IsInited = false;
+    m_IsCanRefresh = false;
+    if (AdsRewardService::Instance().HasModule()) {
+        LoadData();
+        UpdateData();
+    } else {
+        InitData();
+    }
+    SaveData();
+    m_IsInited = true;
+}
+
+void AdsRewardManager::LoadData(std::optional<std::string_view> sourceData) {
+    AdsRewardService& service = AdsRewardService::Instance();
+    service.LoadData(sourceData);
+    m_AdBoxRefresh = service.AdBoxRefresh;
+    m_AdBoxTime = service.AdBoxTime;
+    m_AdBoxTimeRefresh = service.AdBoxTimeRefresh;
+    m_IsRefreshBox = service.IsRefreshBox;
+}
+
+void AdsRewardManager::InitData() {
+    m_AdBoxRefresh = ShopTime::Now();
+    m_AdBoxTime = DataTableUtility::GetDRGameBasic().AdBoxTime();
+    m_AdBoxTimeRefresh = ShopTime::NextDayRefreshTime();
+    m_IsRefreshBox = true;
+}
+
+void AdsRewardManager::SaveData() {
+    AdsRewardService& service = AdsRewardService::Instance();
+    service.AdBoxRefresh = m_AdBoxRefresh;
+    service.AdBoxTime = m_AdBoxTime;
+    service.AdBoxTimeRefresh = m_AdBoxTimeRefresh;
+    service.IsRefreshBox = m_IsRefreshBox;
+    service.SaveData();
+}
+
+void AdsRewardManager::Update() {
+    if (!m_IsInited) return;
+    UpdateData();
+}
+
+void AdsRewardManager::UpdateData() {
+    if (!FunctionUnlockManager::Instance().IsAdBoxUnlock) return;
+    const fw::DateTime now = ShopTime::Now();
+    if (now >= m_AdBoxTimeRefresh) {
+        // The day's first box is out whether or not one already was; the cool-down is left alone.
+        m_AdBoxTime = DataTableUtility::GetDRGameBasic().AdBoxTime();
+        m_AdBoxTimeRefresh = ShopTime::NextDayRefreshTime();
+        m_IsRefreshBox = true;
+    } else if (now >= m_AdBoxRefresh && m_AdBoxTime >= 1 && !m_IsRefreshBox && !m_IsCanRefresh) {
+        // A box already due is not taken from the quota again while it waits for the scene: the menu
+        // scene hears of it only at the next event delivery (and not at all while it is not loaded), and
+        // every tick until then would otherwise use up another of the day's boxes.
+        --m_AdBoxTime;
+        m_IsCanRefresh = true;
+    } else {
+        return;
+    }
+    FireGameEvent(this, DBAdsBoxRefreshEvent::Create(""));
+    SaveData();
+}
+
+void AdsRewardManager::SetBoxAlready(bool b) {
+    m_IsRefreshBox = b;
+    if (b)
+        m_IsCanRefresh = false;
+    else
+        m_AdBoxRefresh = ShopTime::Now().AddSeconds(DataTableUtility::GetDRGameBasic().AdBoxRefresh());
+    SaveData();
+}
+
+} // namespace game

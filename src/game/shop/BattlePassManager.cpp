@@ -1,0 +1,194 @@
+#include "game/shop/BattlePassManager.h"
+
+#include "engine/core/Log.h"
+#include "framework/EventComponent.h"
+#include "game/data/meta/DataTableUtilityShop.h"
+#include "game/database/BattlePassService.h"
+#include "game/database/events/DBChapterStagePassEvent.h"
+#include "game/entry/GameEntry.h"
+#include "game/shop/ShopTime.h"
+
+namespace game {
+
+std::string BattlePassManager::PassName(int type) {
+    switch (type) {
+    case 1:
+        return "升星战令";
+    case 2:
+        return "成长基金1";
+    case 3:
+        return "突破战令";
+    case 4:
+        return "技能战令";
+    case 5:
+        return "成长基金2";
+    default:
+        return "";
+    }
+}
+
+std::vector<const DRBattlePass*> BattlePassManager::AllRows() {
+    return DataTableUtility::GetAllDRBattlePass();
+}
+
+void BattlePassManager::Init() {
+    if (BattlePassService::Instance().HasModule()) {
+        LoadData();
+        CheckData();
+    } else {
+        InitData();
+    }
+    UnsubscribeEvents();
+    SubscribeEvents();
+    SaveData();
+}
+
+void BattlePassManager::LoadData(std::optional<std::string_view> source) {
+    BattlePassService& service = BattlePassService::Instance();
+    service.LoadData(source);
+}
+
+DBDict<int, DBRef<DBBattlePassInfo>>& BattlePassManager::Data() {
+    return BattlePassService::Instance().BattlePassInfo;
+}
+
+const DBDict<int, DBRef<DBBattlePassInfo>>& BattlePassManager::Data() const {
+    return BattlePassService::Instance().BattlePassInfo;
+}
+
+const DBDict<int, DBRef<DBBattlePassInfo>>& BattlePassManager::GetDBData() const {
+    return Data();
+}
+
+void BattlePassManager::InitData() {
+    Data().Clear();
+    for (int type = 1; type <= TypeCount(); ++type)
+        InitDBbyBattlePassType(type);
+}
+
+void BattlePassManager::InitDBbyBattlePassType(int type) {
+    auto record = MakeDB<DBBattlePassInfo>();
+    record->FreeGiftReceive = ShopTime::Now();
+    for (const DRBattlePass* row : AllRows())
+        if (row->BattlePassType() == type) record->BattlePassStatus[row->Id()] = Locked;
+    Data().InsertOrAssign(type, record);
+}
+
+void BattlePassManager::CheckData() {
+    for (int type = 1; type <= TypeCount(); ++type) {
+        // A null record in a damaged save is rebuilt like a missing one.
+        const DBRef<DBBattlePassInfo>* record = Data().Find(type);
+        if (record == nullptr || !*record) InitDBbyBattlePassType(type);
+        if (type == 5) CheckUpFundSuperReward();
+    }
+}
+
+void BattlePassManager::CheckUpFundSuperReward() {
+    DBBattlePassInfo& fund1 = *Data().At(2);
+    DBBattlePassInfo& fund2 = *Data().At(5);
+    const std::vector<const DRBattlePass*> rows = AllRows();
+    for (const DRBattlePass* row5 : rows) {
+        if (row5->BattlePassType() != 5) continue;
+        const DRBattlePass* row2 = nullptr;
+        for (const DRBattlePass* r : rows) {
+            if (r->BattlePassType() == 2 && r->BattlePassCondition() == row5->BattlePassCondition()) {
+                row2 = r;
+                break;
+            }
+        }
+        if (row2 == nullptr) continue;
+        const int* status2 = fund1.BattlePassStatus.Find(row2->Id());
+        if (status2 == nullptr) {
+            engine::Logger::Write(engine::LogLevel::Error,
+                                  "在成长基金中找不到 " + std::to_string(row2->Id()) + " ");
+            continue;
+        }
+        if (*status2 == Locked) continue;
+        if (int* status5 = fund2.BattlePassStatus.Find(row5->Id()); status5 != nullptr && *status5 == Locked)
+            *status5 = Unlocked;
+    }
+}
+
+void BattlePassManager::SaveData() {
+    BattlePassService::Instance().SaveData();
+}
+
+void BattlePassManager::Clear() {
+    UnsubscribeEvents();
+}
+
+void BattlePassManager::SubscribeEvents() {
+    if (fw::EventComponent* events = GameEntry::Event())
+        events->Subscribe(DBChapterStagePassEvent::EventId(),
+                          fw::EventHandler::Of(this, &BattlePassManager::OnStagePass));
+}
+
+void BattlePassManager::UnsubscribeEvents() {
+    fw::EventComponent* events = GameEntry::Event();
+    if (events == nullptr) return;
+    const fw::EventHandler handler = fw::EventHandler::Of(this, &BattlePassManager::OnStagePass);
+    if (events->IsSubscribed(DBChapterStagePassEvent::EventId(), handler))
+        events->Unsubscribe(DBChapterStagePassEvent::EventId(), handler);
+}
+
+void BattlePassManager::OnStagePass(void* sender, const fw::GameEventArgs& e) {
+    (void)sender;
+    // The chapter feature announces a chapter stage's first win; a repeated win, a loss and a
+    // daily-dungeon stage are never announced here, so none of them changes a ladder.
+    const auto& pass = static_cast<const DBChapterStagePassEvent&>(e);
+    if (pass.ResponseResult != DBResponseResultEnum::SUCCESS) return;
+    for (const DRBattlePass* row : AllRows()) {
+        if (row->BattlePassCondition() != pass.StageId) continue;
+        DBRef<DBBattlePassInfo>* record = Data().Find(row->BattlePassType());
+        if (record == nullptr || !*record) continue;
+        int& status = (*record)->BattlePassStatus[row->Id()];
+        if (status == Locked) {
+            status = Unlocked;
+            SaveData();
+        }
+    }
+}
+
+const DBBattlePassInfo* BattlePassManager::Record(int type) const {
+    const DBRef<DBBattlePassInfo>* record = Data().Find(type);
+    return record != nullptr ? record->get() : nullptr;
+}
+
+int BattlePassManager::GetLevelStatus(int type, int levelId) const {
+    const DBBattlePassInfo* record = Record(type);
+    if (record == nullptr) return Locked;
+    const int* status = record->BattlePassStatus.Find(levelId);
+    return status != nullptr ? *status : Locked;
+}
+
+bool BattlePassManager::HasFreeGift(int type) const {
+    const DBBattlePassInfo* record = Record(type);
+    return record != nullptr && record->FreeGiftReceive <= ShopTime::Now();
+}
+
+bool BattlePassManager::HasBuy(int type) const {
+    const DBBattlePassInfo* record = Record(type);
+    return record != nullptr && record->BuyVip;
+}
+
+bool BattlePassManager::HasGiftCollect(int type) const {
+    const DBBattlePassInfo* record = Record(type);
+    if (record == nullptr) return false;
+    for (const auto& [id, status] : record->BattlePassStatus)
+        if (status == Unlocked || (status == FreeTaken && record->BuyVip)) return true;
+    return false;
+}
+
+bool BattlePassManager::Complete(const std::vector<int>& types) const {
+    bool any = false;
+    for (int type : types) {
+        const DBBattlePassInfo* record = Record(type);
+        if (record == nullptr) continue;
+        any = true;
+        for (const auto& [id, status] : record->BattlePassStatus)
+            if (status != AllTaken) return false;
+    }
+    return any;
+}
+
+} // namespace game

@@ -1,0 +1,120 @@
+#include "game/shop/LushBenefitPackageManager.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/data/DataTableException.h"
+#include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/data/meta/DataTableUtilityShop.h"
+#include "game/database/LushBenefitPackageService.h"
+#include "game/heroes/PlayerManager.h"
+#include "game/shop/ShopTime.h"
+
+namespace game {
+
+void LushBenefitPackageManager::Init() {
+    m_IsInited = false;
+    if (LushBenefitPackageService::Instance().HasModule()) {
+        LoadData();
+    } else {
+        InitData();
+        SaveData();
+    }
+    m_IsInited = true;
+    // A level whose row names no bundle simply has no offer today: no pause to wait for, and the start-up
+    // goes on (a missing bundle must not stop the game from starting).
+    const DRRechargeLib* bundle = GetBundleRow();
+    CdTime = bundle != nullptr ? bundle->RefreshTime() : 0;
+}
+
+void LushBenefitPackageManager::LoadData(std::optional<std::string_view> source) {
+    LushBenefitPackageService& service = LushBenefitPackageService::Instance();
+    service.LoadData(source);
+    IsGetIt = service.IsGetIt;
+    AdViews = service.AdViews;
+    CurrentPlayerLevel = service.CurrentPlayerLevel;
+    FreeGiftReceive = service.FreeGiftReceive;
+    StartRefreshTime = service.StartRefreshTime;
+    NextAdViewTime = service.NextAdViewTime;
+}
+
+void LushBenefitPackageManager::InitData() {
+    CurrentPlayerLevel = 0;
+    for (const DRPlayerLevel* row : DataTableUtility::GetDRPlayerLevelAll()) {
+        if (row->LushBenefitPackageId() > 0) {
+            CurrentPlayerLevel = row->PlayerGrade();
+            break;
+        }
+    }
+    // No level has a bundle: the offer follows the player's own level from the start.
+    if (CurrentPlayerLevel == 0) CurrentPlayerLevel = PlayerManager::Instance().GetPlayerLevel();
+    IsGetIt = false;
+    AdViews = 0;
+    FreeGiftReceive = ShopTime::Now();
+    StartRefreshTime = ShopTime::NextDayRefreshTime();
+    NextAdViewTime = fw::DateTime();
+}
+
+void LushBenefitPackageManager::SaveData() {
+    LushBenefitPackageService& service = LushBenefitPackageService::Instance();
+    service.IsGetIt = IsGetIt;
+    service.AdViews = AdViews;
+    service.CurrentPlayerLevel = CurrentPlayerLevel;
+    service.FreeGiftReceive = FreeGiftReceive;
+    service.StartRefreshTime = StartRefreshTime;
+    service.NextAdViewTime = NextAdViewTime;
+    service.SaveData();
+}
+
+void LushBenefitPackageManager::Update() {
+    if (!m_IsInited) return;
+    const fw::DateTime now = ShopTime::Now();
+    if (now >= StartRefreshTime) {
+        // The day's reset reaches the file with the next save; a restart before that repeats it.
+        IsGetIt = false;
+        AdViews = 0;
+        FreeGiftReceive = now;
+        NextAdViewTime = fw::DateTime();
+        StartRefreshTime = ShopTime::NextDayRefreshTime();
+        CurrentPlayerLevel = PlayerManager::Instance().GetPlayerLevel();
+    }
+    if (NextAdViewTime != fw::DateTime() && now > NextAdViewTime) {
+        NextAdViewTime = fw::DateTime();
+        SaveData();
+    }
+}
+
+const DRPlayerLevel* LushBenefitPackageManager::LevelRow() const {
+    for (const DRPlayerLevel* row : DataTableUtility::GetDRPlayerLevelAll())
+        if (row->PlayerGrade() == CurrentPlayerLevel) return row;
+    return nullptr;
+}
+
+const DRRechargeLib* LushBenefitPackageManager::GetBundleRow() const {
+    const DRPlayerLevel* level = LevelRow();
+    if (level == nullptr) {
+        engine::Logger::Write(engine::LogLevel::Warning,
+                              "LushBenefitPackageManager => 玩家等级表.xlsx中找不到对应PlayerGrade = " +
+                                  std::to_string(CurrentPlayerLevel) + "的数据，今日没有福利礼包");
+        return nullptr;
+    }
+    if (level->LushBenefitPackageId() <= 0) return nullptr;
+    try {
+        return &DataTableUtility::GetDRRechargeLib(level->LushBenefitPackageId());
+    } catch (const DataTableException& e) {
+        engine::Logger::Write(engine::LogLevel::Warning,
+                              std::string("LushBenefitPackageManager => ") + e.what() + "，今日没有福利礼包");
+        return nullptr;
+    }
+}
+
+int LushBenefitPackageManager::GetViewAdsNum() const {
+    const DRPlayerLevel* level = LevelRow();
+    return level != nullptr && level->LushBenefitPackageId() > 0 ? level->ViewAdsNum() : 0;
+}
+
+bool LushBenefitPackageManager::HasFreeGift() const {
+    return FreeGiftReceive <= ShopTime::Now();
+}
+
+} // namespace game

@@ -1,0 +1,90 @@
+#include "game/shop/MagnetEffectManager.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "framework/SettingComponent.h"
+#include "game/database/MagnetEffectService.h"
+#include "game/entry/Constant.h"
+#include "game/entry/GameEntry.h"
+#include "game/shop/ShopTime.h"
+
+namespace game {
+
+namespace {
+
+// Moves one old settings value into a module moment; true when the key was there.
+bool MoveOldSetting(fw::SettingComponent& settings, const char* key, fw::DateTime& into) {
+    if (!settings.Has(key)) return false;
+    const std::string text = settings.GetString(key, ShopTime::Now().ToString());
+    if (std::optional<fw::DateTime> value = fw::DateTime::ParseInvariant(text)) {
+        into = *value;
+    } else {
+        // The text is kept in the log; the module's own moment stays.
+        engine::Logger::Write(engine::LogLevel::Error,
+                              std::string("MagnetEffectManager => 设置") + key + "的时间无法读取：" + text);
+    }
+    settings.Remove(key);
+    return true;
+}
+
+} // namespace
+
+void MagnetEffectManager::Init() {
+    if (MagnetEffectService::Instance().HasModule()) {
+        LoadData();
+        CheckData();
+    } else {
+        InitData();
+    }
+    SaveData();
+}
+
+void MagnetEffectManager::LoadData(std::optional<std::string_view> dataSource) {
+    MagnetEffectService& service = MagnetEffectService::Instance();
+    service.LoadData(dataSource);
+    m_FreeGiftReceive = service.FreeGiftReceive;
+    m_BuyMagnetEffectRefreshTime = service.BuyMagnetEffectRefreshTime;
+}
+
+void MagnetEffectManager::InitData() {
+    const fw::DateTime now = ShopTime::Now();
+    m_FreeGiftReceive = now;
+    m_BuyMagnetEffectRefreshTime = now;
+}
+
+void MagnetEffectManager::SaveData() {
+    MagnetEffectService& service = MagnetEffectService::Instance();
+    service.FreeGiftReceive = m_FreeGiftReceive;
+    service.BuyMagnetEffectRefreshTime = m_BuyMagnetEffectRefreshTime;
+    service.SaveData();
+}
+
+void MagnetEffectManager::CheckData() {
+    fw::SettingComponent* settings = GameEntry::Setting();
+    if (settings == nullptr) return;
+    bool moved =
+        MoveOldSetting(*settings, Constant::Setting::MagnetEffectFreeGiftRefreshTime, m_FreeGiftReceive);
+    moved = MoveOldSetting(*settings, Constant::Setting::BuyMagnetEffectRefreshTime,
+                           m_BuyMagnetEffectRefreshTime) ||
+            moved;
+    if (moved) {
+        // The moments reach the module first, so a stop in between moves them again next time.
+        SaveData();
+        settings->Save();
+    }
+}
+
+bool MagnetEffectManager::IsCanUseMagnetEffect() const {
+    return m_BuyMagnetEffectRefreshTime > ShopTime::Now();
+}
+
+bool MagnetEffectManager::IsCanBuyMagnetEffect() const {
+    return !IsCanUseMagnetEffect();
+}
+
+bool MagnetEffectManager::HasFreeGift() const {
+    return !IsCanUseMagnetEffect() && m_FreeGiftReceive <= ShopTime::Now();
+}
+
+} // namespace game

@@ -1,0 +1,66 @@
+#include "game/shop/SuperCardGiftBagManager.h"
+
+#include "game/data/meta/DataTableUtilityShop.h"
+#include "game/database/SuperCardGiftBagService.h"
+#include "game/shop/ShopTime.h"
+
+namespace game {
+
+const std::vector<int>& SuperCardGiftBagManager::CardTypes() {
+    static const std::vector<int> types = {0, 1};
+    return types;
+}
+
+void SuperCardGiftBagManager::Init() {
+    if (SuperCardGiftBagService::Instance().HasModule()) {
+        LoadData();
+        // A card added to the table after the record was made gets its inactive card, so every card on
+        // sale has a state.
+        if (AddMissingCards()) SaveData();
+    } else {
+        InitData();
+        SaveData();
+    }
+}
+
+void SuperCardGiftBagManager::LoadData(std::optional<std::string_view> source) {
+    SuperCardGiftBagService& service = SuperCardGiftBagService::Instance();
+    service.LoadData(source);
+    m_DBData = service.SuperCardGiftBagInfo;
+    if (!m_DBData) m_DBData = MakeDB<DBSuperCardGiftBagInfo>();
+}
+
+void SuperCardGiftBagManager::InitData() {
+    m_DBData = MakeDB<DBSuperCardGiftBagInfo>();
+    m_DBData->FreeGiftReceive = ShopTime::Now();
+    m_DBData->HeroFreeGiftReceive = m_DBData->FreeGiftReceive;
+    AddMissingCards();
+}
+
+bool SuperCardGiftBagManager::AddMissingCards() {
+    bool added = false;
+    const fw::DateTime now = ShopTime::Now();
+    for (const DRSuperCardGiftBagLib* row : DataTableUtility::GetSuperCardGiftBagLibs(CardTypes())) {
+        DBRef<DBCardInfo>* card = m_DBData->SuperCardInfos.Find(row->Id());
+        if (card != nullptr && *card) continue;
+        auto fresh = MakeDB<DBCardInfo>();
+        fresh->GetTime = now;
+        fresh->BuyTime = now;
+        m_DBData->SuperCardInfos.InsertOrAssign(row->Id(), fresh);
+        added = true;
+    }
+    return added;
+}
+
+void SuperCardGiftBagManager::SaveData() {
+    SuperCardGiftBagService& service = SuperCardGiftBagService::Instance();
+    service.SuperCardGiftBagInfo = m_DBData;
+    service.SaveData();
+}
+
+bool SuperCardGiftBagManager::HasFreeGift(bool heroSlot) const {
+    if (!m_DBData) return false;
+    return (heroSlot ? m_DBData->HeroFreeGiftReceive : m_DBData->FreeGiftReceive) <= ShopTime::Now();
+}
+
+} // namespace game

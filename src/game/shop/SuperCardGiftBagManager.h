@@ -1,0 +1,44 @@
+#pragma once
+// The week and month cards: a store purchase grants the card's items at once and then a daily reward for
+// the card's days; beside them two daily free gifts (the cards' and the hero gift pack's). Kept in the
+// "SuperCardGiftBag" module.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "game/database/DBSuperCardGiftBagInfo.h"
+#include "game/database/DBTypes.h"
+#include "game/entry/SingletonBase.h"
+
+namespace game {
+
+class SuperCardGiftBagManager : public SingletonBase<SuperCardGiftBagManager> {
+    friend class SingletonBase<SuperCardGiftBagManager>;
+
+public:
+    // The card kinds this manager sells (other kinds of the card table belong to other offers).
+    static const std::vector<int>& CardTypes();
+
+    // Loads the module, or builds it with one inactive card per card row and saves.
+    void Init();
+    // Lets the service load (from the given text on a cloud restore, else from the save file) and takes
+    // its record.
+    void LoadData(std::optional<std::string_view> source = std::nullopt);
+    void InitData();
+    void SaveData();
+
+    // The chosen free gift is due: the hero gift pack's (true) or the cards' (false).
+    bool HasFreeGift(bool heroSlot) const;
+
+    const DBRef<DBSuperCardGiftBagInfo>& GetDbData() const { return m_DBData; }
+
+private:
+    SuperCardGiftBagManager() = default;
+
+    // Gives every card row an inactive card when it has none; true when one was added.
+    bool AddMissingCards();
+
+    DBRef<DBSuperCardGiftBagInfo> m_DBData;
+};
+
+} // namespace game

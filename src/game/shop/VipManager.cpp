@@ -1,0 +1,116 @@
+#include "game/shop/VipManager.h"
+
+#include <algorithm>
+
+#include "game/data/meta/DataTableUtilityShop.h"
+#include "game/database/VipService.h"
+#include "game/database/events/DBVipUpgradeEvent.h"
+#include "game/entry/GameEventFire.h"
+#include "game/shop/ShopTime.h"
+
+namespace game {
+
+// The rows are read from the table each time rather than kept: a table loaded again (a restart) is then
+// never read through rows that are gone.
+std::vector<const DRVip*> VipManager::GetAllDrData() {
+    return DataTableUtility::GetAllVip();
+}
+
+void VipManager::Init() {
+    // Every new VIP record, also one made for a key missing from a loaded file, starts at the first row.
+    DBVipInfo::SetFirstVipRowSource([] {
+        const std::vector<const DRVip*> rows = GetAllDrData();
+        DBVipInfo::FirstVipRow first;
+        if (!rows.empty()) {
+            first.Id = rows.front()->Id();
+            first.VIPgrade = rows.front()->VIPgrade();
+        }
+        return first;
+    });
+    m_IsCanLevelUp = false;
+    m_BeforeVipId = 0;
+    if (VipService::Instance().HasModule()) {
+        LoadData();
+    } else {
+        InitData();
+        SaveData();
+    }
+}
+
+void VipManager::LoadData(std::optional<std::string_view> sourceData) {
+    VipService& service = VipService::Instance();
+    service.LoadData(sourceData);
+    m_DBData = service.DBVipInfo;
+    // A stored null is a damaged record: start again from the default rather than crash later.
+    if (!m_DBData) m_DBData = MakeDB<DBVipInfo>();
+}
+
+void VipManager::InitData() {
+    m_DBData = MakeDB<DBVipInfo>();
+}
+
+void VipManager::SaveData() {
+    VipService& service = VipService::Instance();
+    service.DBVipInfo = m_DBData;
+    service.SaveData();
+}
+
+void VipManager::CollectExp(int exp) {
+    if (!m_DBData) return;
+    m_IsCanLevelUp = false;
+    m_BeforeVipId = m_DBData->CurrentVipId;
+    CheckLevUp(m_DBData->CurrentVipExp + exp);
+    if (m_IsCanLevelUp)
+        FireGameEvent(this,
+                      DBVipUpgradeEvent::Create(DBResponseResultEnum::SUCCESS, m_DBData->CurrentVipId, ""));
+    SaveData();
+}
+
+void VipManager::CheckLevUp(int exp) {
+    // A loop in place of the recursion: one gain may cross several levels.
+    m_DBData->CurrentVipExp = exp;
+    const std::vector<const DRVip*> rows = GetAllDrData();
+    bool rose = false;
+    for (;;) {
+        const int nextId = m_DBData->CurrentVipId + 1;
+        auto next =
+            std::find_if(rows.begin(), rows.end(), [&](const DRVip* row) { return row->Id() == nextId; });
+        if (next == rows.end()) break;
+        if ((*next)->Levelupexperience() > m_DBData->CurrentVipExp) break;
+        if (m_DBData->CurrentVipGrade == static_cast<int>(rows.size()) - 1) break;
+        m_DBData->CurrentVipExp -= (*next)->Levelupexperience();
+        ++m_DBData->CurrentVipGrade;
+        ++m_DBData->CurrentVipId;
+        m_IsCanLevelUp = true;
+        rose = true;
+    }
+    // Every level-up makes the new level's daily package claimable at once.
+    if (rose) m_DBData->FreeGiftReceive = ShopTime::Now();
+}
+
+int VipManager::GetPlayerCurrentVipId() const {
+    return m_DBData ? m_DBData->CurrentVipId : 0;
+}
+
+int VipManager::GetPlayerCurrentVipGrade() const {
+    return m_DBData ? m_DBData->CurrentVipGrade : 0;
+}
+
+int VipManager::GetCurrentVipExp() const {
+    return m_DBData ? m_DBData->CurrentVipExp : 0;
+}
+
+const DRVip* VipManager::CurrentRow() const {
+    return m_DBData ? DataTableUtility::GetDrVipById(m_DBData->CurrentVipId) : nullptr;
+}
+
+bool VipManager::VipBonus_HasAds(int type) const {
+    const DRVip* row = CurrentRow();
+    if (row == nullptr) return false;
+    const std::vector<int>& held = row->VIPprivilege();
+    for (int id : DataTableUtility::GetVipPrevilegeByType(type))
+        if (std::find(held.begin(), held.end(), id) != held.end()) return true;
+    return false;
+}
+
+} // namespace game
