@@ -1,18 +1,56 @@
 #pragma once
-// Offline (hang-up) rewards and the day's quick hang-up counts.
-// Shell: offline rewards are not implemented yet.
+// Offline (hang-up) rewards: the time built up while the player was away, the offline level opened by
+// chapter stages, and the day's quick hang-up counts (free, advertisement and energy), kept in the
+// "OffLineReward" module.
+#include <optional>
+#include <string_view>
+
+#include "framework/GameEventArgs.h"
+#include "framework/time/DateTime.h"
 #include "game/entry/SingletonBase.h"
 
 namespace game {
 
+class DROffLineReward;
+
 class OffLineRewardManager : public SingletonBase<OffLineRewardManager> {
+    friend class SingletonBase<OffLineRewardManager>;
+
 public:
-    // Loads or builds the manager's state; called by the start-up preparation.
-    void Init() {}
-    // Undoes what Init subscribed, before a restart or shutdown.
-    void Clear() {}
-    // The once-a-second tick; does nothing before Init.
-    void Update() {}
+    // Loads the module when it exists, else starts at level 1 with one hour accrued and saves;
+    // subscribes the stage pass and the VIP upgrade. Safe to run again.
+    void Init();
+    // Unsubscribes both handlers.
+    void Clear();
+    // The once-a-second tick: past the hang-up refresh moment the three counts go back to 0. Nothing
+    // before Init.
+    void Update();
+
+    void LoadData(std::optional<std::string_view> dataSource = std::nullopt);
+    void SaveData();
+
+    fw::DateTime GetOffLineTime() const { return m_OffLineTime; }
+    int Level() const { return m_Level; }
+    int FastHangupNum() const { return m_FastHangupNum; }
+    int FastHangupNumAd() const { return m_FastHangupNum_Ad; }
+    int FastHangupNumEnergy() const { return m_FastHangupNum_Energy; }
+    fw::DateTime HangupRefreshTime() const { return m_HangupRefreshTime; }
+    const DROffLineReward* CurrentData() const { return m_CurrentData; }
+
+private:
+    OffLineRewardManager() = default;
+
+    void OnStagePass(void* sender, const fw::GameEventArgs& e);
+    void OnVipUpgrade(void* sender, const fw::GameEventArgs& e);
+
+    fw::DateTime m_OffLineTime;
+    int m_FastHangupNum = 0;
+    int m_FastHangupNum_Ad = 0;
+    int m_FastHangupNum_Energy = 0;
+    int m_Level = 1;
+    fw::DateTime m_HangupRefreshTime;
+    const DROffLineReward* m_CurrentData = nullptr;
+    bool m_Init = false;
 };
 
 } // namespace game

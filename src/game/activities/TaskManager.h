@@ -1,18 +1,84 @@
 #pragma once
-// Tasks and achievements, with their daily and weekly refreshes and online-time progress.
-// Shell: tasks and achievements are not implemented yet.
+// Tasks and achievements: the daily and weekly task lists picked by the player's task level, their
+// activity boxes, the achievement chain, the daily and weekly refreshes and online-time progress. Kept in
+// the "Task" module.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "framework/time/DateTime.h"
+#include "game/activities/TaskEnum.h"
+#include "game/database/DBTaskProgress.h"
+#include "game/database/DBTypes.h"
 #include "game/entry/SingletonBase.h"
 
 namespace game {
 
 class TaskManager : public SingletonBase<TaskManager> {
+    friend class SingletonBase<TaskManager>;
+
 public:
-    // Loads or builds the manager's state; called by the start-up preparation.
-    void Init() {}
-    // Undoes what Init subscribed, before a restart or shutdown.
-    void Clear() {}
-    // The once-a-second tick; does nothing before Init.
-    void Update() {}
+    // Ticks without a save after which a minute online is credited.
+    static constexpr float SAVE_INTERVAL = 60.0f;
+
+    // Loads and checks the module when it exists and the task feature is unlocked, else builds fresh
+    // data; saves. Safe to run again.
+    void Init();
+    // Undoes what Init subscribed.
+    void Clear();
+    // The once-a-second tick (also in battle): the daily and weekly refreshes and the online minute.
+    // Nothing before Init.
+    void Update();
+
+    void LoadData(std::optional<std::string_view> source = std::nullopt);
+    void SaveData(bool updateRedTag);
+
+    // A report applied to the daily, weekly and achievement lists: added to, or set as, the progress of
+    // the first open record of that kind and target in each list.
+    void AddTaskNormalProgress(TaskEnum kind, float amount, int targetId);
+    void AddTaskNormalProgressNotSave(TaskEnum kind, float amount, int targetId);
+    void UpdateTaskNormalProgress(TaskEnum kind, float value, int targetId);
+    // Progress reports of the trial land.
+    void GetTrialRoadLayer(int currentLayer);
+    void GetTrialRoadChallengeCount(int challengeNum);
+
+    const std::vector<DBRef<DBTaskProgress>>& DailyTaskProgressList() const {
+        return m_DailyTaskProgressList;
+    }
+    const std::vector<DBRef<DBTaskProgress>>& TaskWeekProgressList() const { return m_TaskWeekProgressList; }
+    const std::vector<DBRef<DBTaskProgress>>& TaskAchieveProgressList() const {
+        return m_TaskAchieveProgressList;
+    }
+    const std::vector<DBRef<DBTaskActivityProgress>>& DailyTaskActivityProgressList() const {
+        return m_DailyTaskActivityProgressList;
+    }
+    fw::DateTime DailyRefreshTime() const { return m_DailyRereshTime; }
+    fw::DateTime WeekRefreshTime() const { return m_WeekRereshTime; }
+    bool IsInited() const { return m_IsInited; }
+
+private:
+    TaskManager() = default;
+
+    void InitData();
+    void CheckData();
+    void CheckRefresh();
+    void DailySetUp();
+    void WeekSetUp();
+    void Apply(std::vector<DBRef<DBTaskProgress>>& list, TaskEnum kind, float amount, int targetId, bool add);
+    static std::vector<DBRef<DBTaskProgress>> BuildList(int type);
+    static std::vector<DBRef<DBTaskActivityProgress>> BuildBoxes();
+
+    float m_SaveIntervalTimer = 0.0f;
+    bool m_IsInited = false;
+    fw::DateTime m_DailyRereshTime;
+    fw::DateTime m_WeekRereshTime;
+    int m_CurrentDailyTaskActivity = 0;
+    int m_CurrentWeekTaskActivity = 0;
+    std::vector<DBRef<DBTaskProgress>> m_DailyTaskProgressList;
+    std::vector<DBRef<DBTaskProgress>> m_TaskWeekProgressList;
+    std::vector<DBRef<DBTaskProgress>> m_TaskAchieveProgressList;
+    std::vector<DBRef<DBTaskActivityProgress>> m_DailyTaskActivityProgressList;
+    std::vector<DBRef<DBTaskActivityProgress>> m_WeekTaskActivityProgressList;
 };
 
 } // namespace game

@@ -1,16 +1,44 @@
 #pragma once
-// The vault and its timed end.
-// Shell: the vault is not implemented yet.
+// The vault: diamonds build up in a vault with every chapter battle up to its cap; a full vault can be
+// bought until its time runs out. One record per VaultLib row, kept in the "Vault" module.
+#include <optional>
+#include <string_view>
+
+#include "game/database/DBTypes.h"
+#include "game/database/DBVaultInfo.h"
 #include "game/entry/SingletonBase.h"
 
 namespace game {
 
 class VaultManager : public SingletonBase<VaultManager> {
+    friend class SingletonBase<VaultManager>;
+
 public:
-    // Loads or builds the manager's state; called by the start-up preparation.
-    void Init() {}
-    // The once-a-second tick; does nothing before Init.
-    void Update() {}
+    // Loads the module when it exists, else builds one record per vault row and saves; then picks the
+    // current vault. Safe to run again.
+    void Init();
+    // The once-a-second tick (also in battle): a full current vault whose end time has come is marked
+    // ended and saved. Nothing before Init.
+    void Update();
+
+    void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
+    void SaveData();
+    // The current vault: the first vault in table order that has not ended.
+    void UpdateCurrentData();
+
+    bool HasCurrentData() const { return m_CurrentData != nullptr; }
+    const DBRef<DBVaultInfo>& CurrentData() const { return m_CurrentData; }
+    int GetCurrentDiamondNum() const { return m_CurrentData ? m_CurrentData->CurrentDiamondNum : 0; }
+    bool IsCurrentVaultFull() const { return m_CurrentData && m_CurrentData->IsFull; }
+    bool GetCurrentVaultIsEnd() const { return m_CurrentData && m_CurrentData->IsEnd; }
+    const DBDict<int, DBRef<DBVaultInfo>>& GetDBData() const { return m_DBData; }
+
+private:
+    VaultManager() = default;
+
+    DBDict<int, DBRef<DBVaultInfo>> m_DBData;
+    DBRef<DBVaultInfo> m_CurrentData;
+    bool m_IsInited = false;
 };
 
 } // namespace game

@@ -1,16 +1,79 @@
 #pragma once
-// Battle energy and its recovery over time.
-// Shell: battle energy is not implemented yet.
+// Battle energy (stamina): the currency that battles, quick hang-ups and advertisement sweeps cost. The
+// energy itself is held as the item Battle_Energy (7003); this manager recovers one point per recovery
+// interval while the energy is below its cap, charges and sells it, and keeps its clock and daily
+// purchase counters in the "BattleEnergy" module.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/time/DateTime.h"
+#include "game/activities/DailyMissionType.h"
 #include "game/entry/SingletonBase.h"
 
 namespace game {
 
+class DRBattleEnergy;
+
 class BattleEnergyManager : public SingletonBase<BattleEnergyManager> {
+    friend class SingletonBase<BattleEnergyManager>;
+
 public:
-    // Loads or builds the manager's state; called by the start-up preparation.
-    void Init() {}
-    // The once-a-second tick; does nothing before Init.
-    void Update() {}
+    // Takes the settings row 1001 (a missing row throws the table's message); loads the module when it
+    // exists, else gives the first-start energy and saves.
+    void Init();
+    // The service loads (from the given text on a cloud restore, else from its file); the count is read
+    // from the item, the counters and times from the module.
+    void LoadData(std::optional<std::string_view> dataSource = std::nullopt);
+    // First start: a full cap of energy, the day's purchase counters, no recovery running; saves.
+    void InitData();
+    void SaveData();
+    // The once-a-second tick: recovery by the minutes passed and the daily reset of the purchase
+    // counters. Nothing while the settings row is not loaded.
+    void Update();
+
+    int GetCurrentEnergyNum();
+    // "{count}/{cap}".
+    std::string GetEnergyText();
+    // Whole seconds until the next point; 0 at or above the cap.
+    int GetRecoveryTime() const;
+    // Adds num, but no more than reaches the cap.
+    void RecoveryEnergy(int num, const std::string& reason);
+    // Adds (or, negative, removes) num energy without any cap, then updates the recovery clock; saves.
+    void UpdateEnergy(int num, const std::string& reason);
+    void CheckEnergyFull();
+
+    // The energy a battle of this kind costs: chapter stages (NONE) the level cost, every daily mission
+    // the daily cost; a value outside the kinds costs nothing.
+    int BattleCost(DailyMissionType type) const;
+    bool IsEnoughEnergy(DailyMissionType type);
+    bool ConsumeEnergy(DailyMissionType type);
+    bool IsEnoughEnergyHangUp();
+    bool ConsumeEnergyHangUp();
+    bool ConsumeEnergySweep();
+    bool DiamondBuyEnergy();
+    bool AdBuyEnergy();
+    int MDiamondBuyCount() const { return m_DiamondBuyCount; }
+    int MAdBuyCount() const { return m_AdBuyCount; }
+
+    bool IsLoaded() const { return m_DrEnergy != nullptr; }
+    fw::DateTime RecoveryStartTime() const { return m_RecoveryStartTime; }
+    fw::DateTime OneRecoveryEndTime() const { return m_OneRecoveryEndTime; }
+    fw::DateTime HangupRefreshTime() const { return m_HangupRefreshTime; }
+
+private:
+    BattleEnergyManager() = default;
+
+    void UpdateBattleEnergy();
+    bool Consume(int cost, const std::string& reason);
+
+    int m_CurrentEnergyNum = 0;
+    const DRBattleEnergy* m_DrEnergy = nullptr;
+    fw::DateTime m_RecoveryStartTime;
+    fw::DateTime m_OneRecoveryEndTime;
+    int m_DiamondBuyCount = 0;
+    int m_AdBuyCount = 0;
+    fw::DateTime m_HangupRefreshTime;
 };
 
 } // namespace game

@@ -1,0 +1,51 @@
+#include "game/activities/MonsterManualManager.h"
+
+#include <algorithm>
+
+#include "game/data/meta/DataTableUtilityActivities.h"
+#include "game/database/MonsterManualService.h"
+
+namespace game {
+
+void MonsterManualManager::Init() {
+    m_DRMonsterDatas = DataTableUtility::GetDRMonsterManuals();
+    if (MonsterManualService::Instance().HasModule()) {
+        LoadData();
+    } else {
+        m_DBData = MakeDB<DBMonsterManualInfo>();
+        SaveData();
+    }
+    UpdateReceivedData();
+}
+
+void MonsterManualManager::LoadData(std::optional<std::string_view> sourceData) {
+    MonsterManualService& service = MonsterManualService::Instance();
+    service.LoadData(sourceData);
+    m_DBData = service.monsterInfo;
+    // A stored null is a damaged record: a new record stands in for it.
+    if (!m_DBData) m_DBData = MakeDB<DBMonsterManualInfo>();
+}
+
+void MonsterManualManager::SaveData() {
+    if (!m_DBData) return;
+    MonsterManualService& service = MonsterManualService::Instance();
+    service.monsterInfo = m_DBData;
+    service.SaveData();
+}
+
+void MonsterManualManager::UpdateReceivedData() {
+    m_DRReceivedDatas.clear();
+    if (!m_DBData) return;
+    const auto& received = m_DBData->ReceivedMonsterList;
+    for (const DRMonsterManual* row : m_DRMonsterDatas)
+        if (std::find(received.begin(), received.end(), row->UnlockMonsterId()) != received.end())
+            m_DRReceivedDatas.push_back(row);
+}
+
+bool MonsterManualManager::IsCheckShowMonster(int monsterId) const {
+    if (!m_DBData) return false;
+    const auto& shown = m_DBData->ShowMonsterList;
+    return std::find(shown.begin(), shown.end(), monsterId) != shown.end();
+}
+
+} // namespace game

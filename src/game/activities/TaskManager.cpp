@@ -1,0 +1,200 @@
+#include "game/activities/TaskManager.h"
+
+#include <algorithm>
+
+#include "game/activities/ActivityEvents.h"
+#include "game/activities/ActivityTime.h"
+#include "game/data/meta/DataTableUtilityActivities.h"
+#include "game/database/TaskService.h"
+#include "game/database/events/DBTaskDailyRefreshEvent.h"
+#include "game/heroes/PlayerManager.h"
+#include "game/menu/FunctionUnlockManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int AchievementCategory = 3;
+constexpr int DailyType = 1;
+constexpr int WeekType = 2;
+
+DBRef<DBTaskProgress> NewProgress(const DRTaskLib& row) {
+    auto progress = MakeDB<DBTaskProgress>();
+    progress->taskId = row.Id();
+    progress->taskTotalProgress = row.TaskValues().empty() ? 0.0f : static_cast<float>(row.TaskValues()[0]);
+    return progress;
+}
+
+// Keeps the records that no longer point at anything out of the lists' walks.
+template <class T> std::vector<DBRef<T>> WithoutNulls(const std::vector<DBRef<T>>& list) {
+    std::vector<DBRef<T>> kept;
+    for (const auto& item : list)
+        if (item) kept.push_back(item);
+    return kept;
+}
+
+} // namespace
+
+void TaskManager::Init() {
+    m_IsInited = false;
+    m_SaveIntervalTimer = 0.0f;
+    if (TaskService::Instance().HasModule() && FunctionUnlockManager::Instance().IsTaskUnlock) {
+        LoadData();
+        CheckData();
+        CheckRefresh();
+    } else {
+        InitData();
+    }
+    UpdateTaskNormalProgress(TaskEnum::PlayerLevel,
+                             static_cast<float>(PlayerManager::Instance().GetPlayerLevel()), -1);
+    SaveData(true);
+    m_IsInited = true;
+}
+
+void TaskManager::Clear() {
+    // The task progress is fed by calls from the other features; nothing is subscribed to undo.
+}
+
+void TaskManager::Update() {
+    if (!m_IsInited) return;
+    CheckRefresh();
+    m_SaveIntervalTimer += 1.0f;
+    if (m_SaveIntervalTimer >= SAVE_INTERVAL) AddTaskNormalProgress(TaskEnum::OnLineTime, 1.0f, -1);
+}
+
+void TaskManager::LoadData(std::optional<std::string_view> source) {
+    TaskService& service = TaskService::Instance();
+    service.LoadData(source);
+    m_CurrentDailyTaskActivity = service.CurrentDailyTaskActivity;
+    m_CurrentWeekTaskActivity = service.CurrentWeekTaskActivity;
+    m_DailyTaskProgressList = WithoutNulls(service.DailyTaskProgressList);
+    m_TaskWeekProgressList = WithoutNulls(service.TaskWeekProgressList);
+    m_TaskAchieveProgressList = WithoutNulls(service.TaskAchieveProgressList);
+    m_DailyTaskActivityProgressList = WithoutNulls(service.DailyTaskActivityProgressList);
+    m_WeekTaskActivityProgressList = WithoutNulls(service.WeekTaskActivityProgressList);
+    m_DailyRereshTime = service.DailyRefreshTime;
+    m_WeekRereshTime = service.WeekRefreshTime;
+}
+
+void TaskManager::SaveData(bool updateRedTag) {
+    TaskService& service = TaskService::Instance();
+    service.CurrentDailyTaskActivity = m_CurrentDailyTaskActivity;
+    service.CurrentWeekTaskActivity = m_CurrentWeekTaskActivity;
+    service.DailyTaskProgressList = m_DailyTaskProgressList;
+    service.TaskWeekProgressList = m_TaskWeekProgressList;
+    service.TaskAchieveProgressList = m_TaskAchieveProgressList;
+    service.DailyTaskActivityProgressList = m_DailyTaskActivityProgressList;
+    service.WeekTaskActivityProgressList = m_WeekTaskActivityProgressList;
+    service.DailyRefreshTime = m_DailyRereshTime;
+    service.WeekRefreshTime = m_WeekRereshTime;
+    service.SaveData(updateRedTag);
+    m_SaveIntervalTimer = 0.0f;
+}
+
+std::vector<DBRef<DBTaskProgress>> TaskManager::BuildList(int type) {
+    std::vector<DBRef<DBTaskProgress>> list;
+    const int level = std::max(1, PlayerManager::Instance().GetPlayerInfo().TaskLevel);
+    const DRTaskDaily& row = DataTableUtility::GetDRTaskDailyByLevel(type, level);
+    for (int id : row.TaskLibIds())
+        if (const DRTaskLib* task = DataTableUtility::GetDRTaskLib(id)) list.push_back(NewProgress(*task));
+    return list;
+}
+
+std::vector<DBRef<DBTaskActivityProgress>> TaskManager::BuildBoxes() {
+    std::vector<DBRef<DBTaskActivityProgress>> boxes;
+    for (int index = 0; index < 5; ++index) {
+        auto box = MakeDB<DBTaskActivityProgress>();
+        box->index = index;
+        box->progressValue = 20 * (index + 1);
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+void TaskManager::DailySetUp() {
+    m_DailyRereshTime = ActivityTime::NextDayRefreshTime();
+    m_CurrentDailyTaskActivity = 0;
+    m_DailyTaskProgressList = BuildList(DailyType);
+    m_DailyTaskActivityProgressList = BuildBoxes();
+}
+
+void TaskManager::WeekSetUp() {
+    m_WeekRereshTime = ActivityTime::NextDayRefreshTime().AddDays(6);
+    m_CurrentWeekTaskActivity = 0;
+    m_TaskWeekProgressList = BuildList(WeekType);
+    m_WeekTaskActivityProgressList = BuildBoxes();
+}
+
+void TaskManager::InitData() {
+    DailySetUp();
+    WeekSetUp();
+    m_TaskAchieveProgressList.clear();
+    for (const DRTaskLib* row : DataTableUtility::GetDRTaskLibListByCategory(AchievementCategory))
+        m_TaskAchieveProgressList.push_back(NewProgress(*row));
+    AddTaskNormalProgress(TaskEnum::TotalSignIn, 1.0f, -1);
+}
+
+void TaskManager::CheckData() {
+    for (const DRTaskLib* row : DataTableUtility::GetDRTaskLibListByCategory(AchievementCategory)) {
+        const bool has = std::any_of(m_TaskAchieveProgressList.begin(), m_TaskAchieveProgressList.end(),
+                                     [&](const auto& p) { return p->taskId == row->Id(); });
+        if (!has) m_TaskAchieveProgressList.push_back(NewProgress(*row));
+    }
+}
+
+void TaskManager::CheckRefresh() {
+    const fw::DateTime now = ActivityTime::Now();
+    if (now >= m_DailyRereshTime) {
+        DailySetUp();
+        AddTaskNormalProgress(TaskEnum::TotalSignIn, 1.0f, -1);
+        SaveData(true);
+        ActivityEvents::Fire(this, DBTaskDailyRefreshEvent::Create(DailyType));
+    }
+    if (now >= m_WeekRereshTime) {
+        WeekSetUp();
+        SaveData(true);
+        ActivityEvents::Fire(this, DBTaskDailyRefreshEvent::Create(WeekType));
+    }
+}
+
+void TaskManager::Apply(std::vector<DBRef<DBTaskProgress>>& list, TaskEnum kind, float amount, int targetId,
+                        bool add) {
+    for (const auto& record : list) {
+        const DRTaskLib* row = DataTableUtility::GetDRTaskLib(record->taskId);
+        if (row == nullptr || row->TaskType() != static_cast<int>(kind) || record->taskState == 2) continue;
+        const auto& roles = row->TaskRoleId();
+        const bool anyTarget = roles.empty() || roles[0] == 0;
+        if (!anyTarget && (roles.size() < 2 || roles[1] != targetId)) continue;
+        record->taskCurrentProgress = add ? record->taskCurrentProgress + amount : amount;
+        if (record->taskState == 0 && record->taskCurrentProgress >= record->taskTotalProgress)
+            record->taskState = 1;
+        return;
+    }
+}
+
+void TaskManager::AddTaskNormalProgressNotSave(TaskEnum kind, float amount, int targetId) {
+    Apply(m_DailyTaskProgressList, kind, amount, targetId, true);
+    Apply(m_TaskWeekProgressList, kind, amount, targetId, true);
+    Apply(m_TaskAchieveProgressList, kind, amount, targetId, true);
+}
+
+void TaskManager::AddTaskNormalProgress(TaskEnum kind, float amount, int targetId) {
+    AddTaskNormalProgressNotSave(kind, amount, targetId);
+    SaveData(kind != TaskEnum::OnLineTime);
+}
+
+void TaskManager::UpdateTaskNormalProgress(TaskEnum kind, float value, int targetId) {
+    Apply(m_DailyTaskProgressList, kind, value, targetId, false);
+    Apply(m_TaskWeekProgressList, kind, value, targetId, false);
+    Apply(m_TaskAchieveProgressList, kind, value, targetId, false);
+}
+
+void TaskManager::GetTrialRoadLayer(int currentLayer) {
+    UpdateTaskNormalProgress(TaskEnum::TrialRoadPassCount, static_cast<float>(currentLayer), -1);
+}
+
+void TaskManager::GetTrialRoadChallengeCount(int challengeNum) {
+    UpdateTaskNormalProgress(TaskEnum::ChallengeClimbingMode, static_cast<float>(challengeNum), -1);
+}
+
+} // namespace game

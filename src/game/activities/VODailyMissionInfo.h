@@ -1,0 +1,31 @@
+#pragma once
+// View record of one daily mission (daily dungeon) for the forms: its table row, the day's challenge
+// counts and its stages. A snapshot: built anew on every request.
+#include <string>
+#include <vector>
+
+#include "game/activities/DailyMissionType.h"
+#include "game/activities/VODailyMissionStageInfo.h"
+
+namespace game {
+
+struct VODailyMissionInfo {
+    int ID = 0;
+    int Type = 0;
+    std::string Name;
+    std::string ItemIcon;
+    std::string ZhibiaoIcon;
+    // 2 never opens, 1 open at the player's level, 0 not yet.
+    int State = 0;
+    std::vector<int> StageList;
+    int SweepTimes = 0;
+    int MaxSweepTimes = 0;
+    int AdsSweepTimes = 0;
+    int UnlockPlayerLevel = 0;
+    std::string UnlockStageStr;
+    std::vector<int> BuyPriceList;
+    std::vector<std::vector<int>> RewardList;
+    std::vector<VODailyMissionStageInfo> DailyMissionStageInfoList;
+};
+
+} // namespace game

@@ -1,0 +1,61 @@
+#include "game/activities/VaultManager.h"
+
+#include "game/activities/ActivityTime.h"
+#include "game/data/meta/DataTableUtilityShop.h"
+#include "game/database/VaultService.h"
+
+namespace game {
+
+void VaultManager::Init() {
+    m_IsInited = false;
+    if (VaultService::Instance().HasModule()) {
+        LoadData();
+    } else {
+        m_DBData.Clear();
+        for (const DRVaultLib* row : DataTableUtility::GetVaultLibs()) {
+            auto info = MakeDB<DBVaultInfo>();
+            info->VaultId = row->Id();
+            info->CurrentDiamondNum = row->Initreward();
+            info->FreeGiftReceive = ActivityTime::Now();
+            m_DBData[row->Id()] = info;
+        }
+        SaveData();
+    }
+    UpdateCurrentData();
+    m_IsInited = true;
+}
+
+void VaultManager::Update() {
+    if (!m_IsInited || !m_CurrentData) return;
+    if (!m_CurrentData->IsFull || m_CurrentData->IsEnd) return;
+    if (m_CurrentData->EndTime > ActivityTime::Now()) return;
+    m_CurrentData->IsEnd = true;
+    SaveData();
+}
+
+void VaultManager::LoadData(std::optional<std::string_view> sourceData) {
+    VaultService& service = VaultService::Instance();
+    service.LoadData(sourceData);
+    // The dictionary is copied whole; the records themselves stay shared with the service.
+    m_DBData = DBDict<int, DBRef<DBVaultInfo>>(service.VaultInfos);
+}
+
+void VaultManager::SaveData() {
+    VaultService& service = VaultService::Instance();
+    service.VaultInfos = DBDict<int, DBRef<DBVaultInfo>>(m_DBData);
+    service.SaveData();
+}
+
+void VaultManager::UpdateCurrentData() {
+    m_CurrentData.reset();
+    // The vaults open one after another in table order; the menu's unlock of each vault gates only
+    // whether it is shown.
+    for (const DRVaultLib* row : DataTableUtility::GetVaultLibs()) {
+        const DBRef<DBVaultInfo>* info = m_DBData.Find(row->Id());
+        if (info == nullptr || !*info || (*info)->IsEnd) continue;
+        m_CurrentData = *info;
+        return;
+    }
+}
+
+} // namespace game

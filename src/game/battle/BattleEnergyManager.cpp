@@ -1,0 +1,243 @@
+#include "game/battle/BattleEnergyManager.h"
+
+#include <climits>
+
+#include <fmt/format.h>
+
+#include "framework/SettingComponent.h"
+#include "framework/time/TimeSpan.h"
+#include "game/activities/ActivityTime.h"
+#include "game/data/DataTableUtilityBattle.h"
+#include "game/data/battle/BattleEnergyRule.h"
+#include "game/database/BattleEnergyService.h"
+#include "game/entry/GameEntry.h"
+#include "game/heroes/ItemIdEnum.h"
+#include "game/heroes/ItemManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int EnergyItemId = static_cast<int>(ItemIdEnum::Battle_Energy);
+
+const char* TypeName(DailyMissionType type) {
+    switch (type) {
+    case DailyMissionType::NONE:
+        return "NONE";
+    case DailyMissionType::SPIDER:
+        return "SPIDER";
+    case DailyMissionType::STORY:
+        return "STORY";
+    case DailyMissionType::MINIGUN:
+        return "MINIGUN";
+    case DailyMissionType::RUNAWAy:
+        return "RUNAWAy";
+    case DailyMissionType::ROADOFTRIAL:
+        return "ROADOFTRIAL";
+    }
+    return "";
+}
+
+} // namespace
+
+void BattleEnergyManager::Init() {
+    m_DrEnergy = &DataTableUtility::GetDrBattleEnergy();
+    if (BattleEnergyService::Instance().HasModule())
+        LoadData();
+    else
+        InitData();
+}
+
+void BattleEnergyManager::LoadData(std::optional<std::string_view> dataSource) {
+    BattleEnergyService& service = BattleEnergyService::Instance();
+    service.LoadData(dataSource);
+    GetCurrentEnergyNum();
+    m_AdBuyCount = service.AdBuyCount;
+    m_DiamondBuyCount = service.DiamondBuyCount;
+    m_HangupRefreshTime = service.HangUpRefreshTime;
+    m_RecoveryStartTime = service.RecoveryStartTime;
+    m_OneRecoveryEndTime = service.OneRecoveryEndTime;
+}
+
+void BattleEnergyManager::InitData() {
+    if (m_DrEnergy == nullptr) return;
+    ItemManager::Instance().AddItem(EnergyItemId, m_DrEnergy->Staminaupperlimit(), "体力初始化");
+    GetCurrentEnergyNum();
+    m_DiamondBuyCount = m_DrEnergy->Diamondconsumptiontimes();
+    m_AdBuyCount = m_DrEnergy->Advertisingfrequency();
+    m_HangupRefreshTime = ActivityTime::NextDayRefreshTime();
+    m_RecoveryStartTime = fw::DateTime();
+    m_OneRecoveryEndTime = fw::DateTime();
+    SaveData();
+}
+
+void BattleEnergyManager::SaveData() {
+    BattleEnergyService& service = BattleEnergyService::Instance();
+    service.EnergyNum = m_CurrentEnergyNum;
+    service.AdBuyCount = m_AdBuyCount;
+    service.DiamondBuyCount = m_DiamondBuyCount;
+    service.HangUpRefreshTime = m_HangupRefreshTime;
+    service.RecoveryStartTime = m_RecoveryStartTime;
+    service.OneRecoveryEndTime = m_OneRecoveryEndTime;
+    service.SaveData();
+    if (fw::SettingComponent* setting = GameEntry::Setting())
+        setting->SetInt("currentEnergy", m_CurrentEnergyNum);
+}
+
+void BattleEnergyManager::Update() {
+    UpdateBattleEnergy();
+}
+
+int BattleEnergyManager::GetCurrentEnergyNum() {
+    m_CurrentEnergyNum = static_cast<int>(ItemManager::Instance().GetItemNum(EnergyItemId));
+    return m_CurrentEnergyNum;
+}
+
+std::string BattleEnergyManager::GetEnergyText() {
+    const int cap = m_DrEnergy != nullptr ? m_DrEnergy->Staminaupperlimit() : 0;
+    return fmt::format("{0}/{1}", GetCurrentEnergyNum(), cap);
+}
+
+int BattleEnergyManager::GetRecoveryTime() const {
+    if (m_DrEnergy == nullptr || m_CurrentEnergyNum >= m_DrEnergy->Staminaupperlimit()) return 0;
+    const long long left =
+        (m_OneRecoveryEndTime - ActivityTime::Now()).Ticks() / fw::TimeSpan::TicksPerSecond;
+    // A point already due (the tick has not added it yet) or no interval running shows no countdown
+    // instead of a negative or wrapped-around number of seconds.
+    if (left <= 0) return 0;
+    return left > INT_MAX ? INT_MAX : static_cast<int>(left);
+}
+
+void BattleEnergyManager::RecoveryEnergy(int num, const std::string& reason) {
+    if (m_DrEnergy == nullptr) return;
+    GetCurrentEnergyNum();
+    const int room = m_DrEnergy->Staminaupperlimit() - m_CurrentEnergyNum;
+    UpdateEnergy(num < room ? num : room, reason);
+}
+
+void BattleEnergyManager::UpdateEnergy(int num, const std::string& reason) {
+    GetCurrentEnergyNum();
+    if (num == 0) return;
+    ItemManager& items = ItemManager::Instance();
+    if (num > 0)
+        items.AddItem(EnergyItemId, num, reason);
+    else
+        items.RemoveItem(EnergyItemId, -static_cast<long long>(num), reason);
+    GetCurrentEnergyNum();
+    CheckEnergyFull();
+    SaveData();
+}
+
+void BattleEnergyManager::CheckEnergyFull() {
+    if (m_DrEnergy == nullptr) return;
+    if (m_CurrentEnergyNum >= m_DrEnergy->Staminaupperlimit()) {
+        m_RecoveryStartTime = fw::DateTime();
+        m_OneRecoveryEndTime = fw::DateTime();
+        return;
+    }
+    const fw::DateTime now = ActivityTime::Now();
+    if (m_RecoveryStartTime == fw::DateTime()) m_RecoveryStartTime = now;
+    if (m_OneRecoveryEndTime == fw::DateTime()) {
+        m_OneRecoveryEndTime = now.AddMinutes(m_DrEnergy->Recoverytime());
+        m_RecoveryStartTime = now;
+    }
+}
+
+void BattleEnergyManager::UpdateBattleEnergy() {
+    if (m_DrEnergy == nullptr) return;
+    const fw::DateTime now = ActivityTime::Now();
+    const int cap = m_DrEnergy->Staminaupperlimit();
+    GetCurrentEnergyNum();
+    if (m_CurrentEnergyNum >= cap) {
+        if (m_RecoveryStartTime != fw::DateTime() || m_OneRecoveryEndTime != fw::DateTime()) {
+            m_RecoveryStartTime = fw::DateTime();
+            m_OneRecoveryEndTime = fw::DateTime();
+        }
+    } else {
+        const int interval = m_DrEnergy->Recoverytime();
+        const long long minutes = (now - m_RecoveryStartTime).Ticks() / fw::TimeSpan::TicksPerMinute;
+        long long points = interval > 0 ? minutes / interval : 0;
+        if (points > 0) {
+            if (m_CurrentEnergyNum + points > cap) {
+                points = cap - m_CurrentEnergyNum;
+                m_RecoveryStartTime = fw::DateTime();
+                m_OneRecoveryEndTime = fw::DateTime();
+            } else {
+                m_RecoveryStartTime = now;
+                m_OneRecoveryEndTime = now.AddMinutes(interval);
+            }
+            RecoveryEnergy(static_cast<int>(points), "体力恢复");
+            SaveData();
+        }
+    }
+    if (now > m_HangupRefreshTime) {
+        m_HangupRefreshTime = ActivityTime::NextDayRefreshTime();
+        m_DiamondBuyCount = m_DrEnergy->Diamondconsumptiontimes();
+        m_AdBuyCount = m_DrEnergy->Advertisingfrequency();
+        SaveData();
+    }
+}
+
+int BattleEnergyManager::BattleCost(DailyMissionType type) const {
+    if (m_DrEnergy == nullptr) return 0;
+    switch (type) {
+    case DailyMissionType::NONE:
+        return m_DrEnergy->Levelconsumption();
+    case DailyMissionType::SPIDER:
+    case DailyMissionType::STORY:
+    case DailyMissionType::MINIGUN:
+    case DailyMissionType::RUNAWAy:
+    case DailyMissionType::ROADOFTRIAL:
+        return m_DrEnergy->Dailycostconsumption();
+    }
+    return 0;
+}
+
+bool BattleEnergyManager::IsEnoughEnergy(DailyMissionType type) {
+    const int value = static_cast<int>(type);
+    if (value < 0 || value > 5) return false;
+    return m_CurrentEnergyNum >= BattleCost(type);
+}
+
+bool BattleEnergyManager::Consume(int cost, const std::string& reason) {
+    if (m_CurrentEnergyNum - cost < 0) return false;
+    UpdateEnergy(-cost, reason);
+    return true;
+}
+
+bool BattleEnergyManager::ConsumeEnergy(DailyMissionType type) {
+    return Consume(BattleCost(type), std::string(TypeName(type)) + "-战斗开始消耗体力");
+}
+
+bool BattleEnergyManager::IsEnoughEnergyHangUp() {
+    return m_DrEnergy != nullptr && m_CurrentEnergyNum >= m_DrEnergy->Hangingconsumption();
+}
+
+bool BattleEnergyManager::ConsumeEnergyHangUp() {
+    if (m_DrEnergy == nullptr) return false;
+    return Consume(m_DrEnergy->Hangingconsumption(), "快速挂机-消耗体力");
+}
+
+bool BattleEnergyManager::ConsumeEnergySweep() {
+    if (m_DrEnergy == nullptr) return false;
+    return Consume(m_DrEnergy->Dailycostconsumption(), "日常本广告扫荡-消耗体力");
+}
+
+bool BattleEnergyManager::DiamondBuyEnergy() {
+    if (m_DrEnergy == nullptr || m_DiamondBuyCount < 1) return false;
+    const int price = BattleEnergyRule::DiamondPurchasePrice(*m_DrEnergy, m_DiamondBuyCount);
+    if (price < 0) return false;
+    if (!ItemManager::Instance().RemoveItem(ItemIdEnum::Diamond, price, "钻石购买体力")) return false;
+    --m_DiamondBuyCount;
+    UpdateEnergy(m_DrEnergy->Diamondacquisition(), "钻石购买体力");
+    return true;
+}
+
+bool BattleEnergyManager::AdBuyEnergy() {
+    if (m_DrEnergy == nullptr || m_AdBuyCount < 1) return false;
+    --m_AdBuyCount;
+    UpdateEnergy(m_DrEnergy->Adacquisition(), "广告购买体力");
+    return true;
+}
+
+} // namespace game

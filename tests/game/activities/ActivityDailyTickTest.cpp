@@ -1,0 +1,238 @@
+// The once-a-second ticks of the sign-in, offline-reward, seven-day, vault and task managers, and the
+// survive-way pages.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ActivityTestSupport.h"
+#include "game/activities/OffLineRewardManager.h"
+#include "game/activities/SevenDayAdRewardManager.h"
+#include "game/activities/SigninManager.h"
+#include "game/activities/SurviveWayManager.h"
+#include "game/activities/TaskManager.h"
+#include "game/activities/VaultManager.h"
+#include "game/database/OffLineRewardService.h"
+#include "game/database/SigninService.h"
+#include "game/database/SurviveWayService.h"
+#include "game/database/VaultService.h"
+#include "game/database/events/DBAdVideoPlaySuccessEvent.h"
+#include "game/database/events/DBChapterStagePassEvent.h"
+#include "game/database/events/DBSigninDailyRefreshEvent.h"
+#include "game/database/events/DBTaskDailyRefreshEvent.h"
+
+namespace game {
+namespace {
+
+using fw::DateTime;
+using fw::TimeSpan;
+
+// Counts the deliveries of one event.
+class EventCounter {
+public:
+    EventCounter(fw::EventComponent* events, int id) : m_Events(events), m_Id(id) {
+        m_Events->Subscribe(m_Id, Handler());
+    }
+    ~EventCounter() { m_Events->Unsubscribe(m_Id, Handler()); }
+    int count = 0;
+
+private:
+    void On(void*, const fw::GameEventArgs&) { ++count; }
+    fw::EventHandler Handler() { return fw::EventHandler::Of(this, &EventCounter::On); }
+    fw::EventComponent* m_Events;
+    int m_Id;
+};
+
+using ActivityTickTest = activitytest::ActivityTest;
+
+TEST_F(ActivityTickTest, SignInMakesTheSlotAfterTheLastClaimClaimableOncePerRefreshMoment) {
+    SigninManager& signin = SigninManager::Instance();
+    signin.Init();
+    EventCounter refreshes(m_Events, DBSigninDailyRefreshEvent::EventId());
+
+    // The first tick sets the refresh moment and announces it, leaving day 1 the claimable slot.
+    signin.Update();
+    m_Events->DeliverQueued();
+    EXPECT_EQ(refreshes.count, 1);
+    EXPECT_EQ(signin.SigninRefreshTime(), DateTime(2026, 3, 2, 5, 0, 0));
+    EXPECT_EQ(signin.GetDBSignInfo(1)->signState, 1);
+    EXPECT_EQ(signin.GetDBSignInfo(2)->signState, 0);
+
+    // Day 1 is claimed (as the claim does it), then two refresh moments pass unseen.
+    signin.UpdateSigninInfoState(1, 2);
+    SigninService::Instance().CurrentSigninDays = 1;
+    SigninService::Instance().TotalSigninDays = 1;
+    SigninService::Instance().IsTodaySigned = true;
+    SigninService::Instance().SigninInfoList = signin.SigninInfoList();
+    SigninService::Instance().SigninRefreshTime = signin.SigninRefreshTime();
+    SigninService::Instance().SaveData();
+    Advance(TimeSpan::FromDays(2));
+    signin.Init();
+    EXPECT_EQ(signin.GetDBSignInfo(2)->signState, 1);
+    EXPECT_EQ(signin.GetDBSignInfo(3)->signState, 0) << "no day is skipped";
+    EXPECT_FALSE(signin.GetIsTodaySigned());
+    signin.Update();
+    m_Events->DeliverQueued();
+    EXPECT_EQ(refreshes.count, 1) << "Init already caught up with the refresh moment";
+}
+
+TEST_F(ActivityTickTest, SignInStartsTheNextCycleFromTheFollowUpRewardsAfterTheEighthClaim) {
+    SigninManager& signin = SigninManager::Instance();
+    signin.Init();
+    signin.Update();
+    for (int day = 1; day <= 8; ++day)
+        signin.UpdateSigninInfoState(day, 2);
+    SigninService::Instance().TotalSigninDays = 8;
+    SigninService::Instance().CurrentSigninDays = 0;
+    SigninService::Instance().SigninInfoList = signin.SigninInfoList();
+    SigninService::Instance().SigninRefreshTime = signin.SigninRefreshTime();
+    SigninService::Instance().SaveData();
+    signin.Init();
+    EXPECT_EQ(signin.GetDBSignInfo(8)->signState, 2) << "nothing new before the refresh moment";
+    Advance(TimeSpan::FromDays(1));
+    signin.Update();
+    EXPECT_EQ(signin.GetDBSignInfo(1)->signState, 1);
+    EXPECT_EQ(signin.GetDBSignInfo(8)->signState, 0);
+    // The second cycle takes follow-up entry 0.
+    EXPECT_EQ(signin.GetDBSignInfo(1)->RewardInfo->num, 1);
+}
+
+TEST_F(ActivityTickTest, OfflineQuickHangUpCountsResetAtTheRefreshMomentAndStagesRaiseTheLevel) {
+    OffLineRewardService::Instance().FastHangupNum = 2;
+    OffLineRewardService::Instance().FastHangupNum_Ad = 1;
+    OffLineRewardService::Instance().FastHangupNum_Energy = 1;
+    OffLineRewardService::Instance().Level = 1;
+    OffLineRewardService::Instance().HangupRefreshTime = DateTime(2026, 3, 2, 5, 0, 0);
+    OffLineRewardService::Instance().SaveData();
+    OffLineRewardManager& offline = OffLineRewardManager::Instance();
+    offline.Init();
+    offline.Update();
+    EXPECT_EQ(offline.FastHangupNum(), 2);
+    Advance(TimeSpan::FromHours(18));
+    offline.Update();
+    EXPECT_EQ(offline.FastHangupNum(), 0);
+    EXPECT_EQ(offline.FastHangupNumAd(), 0);
+    EXPECT_EQ(offline.FastHangupNumEnergy(), 0);
+    EXPECT_EQ(offline.HangupRefreshTime(), DateTime(2026, 3, 3, 5, 0, 0));
+
+    m_Events->FireNow(nullptr, DBChapterStagePassEvent::Create(1011, DBResponseResultEnum::FAILURE, ""));
+    EXPECT_EQ(offline.Level(), 1) << "a failed pass changes nothing";
+    m_Events->FireNow(nullptr, DBChapterStagePassEvent::Create(1011, DBResponseResultEnum::SUCCESS, ""));
+    EXPECT_EQ(offline.Level(), 2);
+    OffLineRewardService::Instance().LoadData(std::nullopt);
+    EXPECT_EQ(OffLineRewardService::Instance().Level, 2);
+    offline.Clear();
+}
+
+TEST_F(ActivityTickTest, SevenDayRewardsCountRewardedAdsAndStartANewWeekAfterSevenTakenDays) {
+    SevenDayAdRewardManager& seven = SevenDayAdRewardManager::Instance();
+    seven.Init();
+    m_Events->FireNow(
+        nullptr, DBAdVideoPlaySuccessEvent::Create(DBResponseResultEnum::SUCCESS, AdType::RewardedAd, 1, ""));
+    m_Events->FireNow(
+        nullptr, DBAdVideoPlaySuccessEvent::Create(DBResponseResultEnum::FAILURE, AdType::RewardedAd, 1, ""));
+    m_Events->FireNow(
+        nullptr, DBAdVideoPlaySuccessEvent::Create(DBResponseResultEnum::SUCCESS, AdType::RewardedAd, 9, ""));
+    EXPECT_EQ(seven.GetDBData()->ToDayWatchAdCount, 2);
+    EXPECT_EQ(*seven.GetDBData()->AdPointWatchCountInfos.Find(1), 1);
+    EXPECT_EQ(seven.GetDBData()->AdPointWatchCountInfos.Find(9), nullptr);
+
+    seven.GetDBData()->TotalSigninDays = 7;
+    seven.GetDBData()->ToDayCanGetReward = false;
+    seven.Update();
+    EXPECT_EQ(seven.GetDBData()->ToDayWatchAdCount, 2) << "before the refresh moment";
+    Advance(TimeSpan::FromHours(18));
+    seven.Update();
+    EXPECT_EQ(seven.GetDBData()->ToDayWatchAdCount, 0);
+    EXPECT_TRUE(seven.GetDBData()->ToDayCanGetReward);
+    EXPECT_EQ(seven.GetDBData()->SigninWeekNum, 1);
+    EXPECT_EQ(seven.GetDBData()->TotalSigninDays, 0);
+    EXPECT_EQ(*seven.GetDBData()->AdPointWatchCountInfos.Find(1), 0);
+    seven.Clear();
+}
+
+TEST_F(ActivityTickTest, AFullVaultEndsWhenItsTimeComesAndTheNextVaultBecomesCurrentAtStart) {
+    VaultManager& vault = VaultManager::Instance();
+    vault.Init();
+    ASSERT_TRUE(vault.HasCurrentData());
+    EXPECT_EQ(vault.CurrentData()->VaultId, 5201);
+    vault.Update();
+    EXPECT_FALSE(vault.GetCurrentVaultIsEnd()) << "not full";
+
+    vault.CurrentData()->IsFull = true;
+    vault.CurrentData()->EndTime = activitytest::StartTime().AddHours(1);
+    vault.Update();
+    EXPECT_FALSE(vault.GetCurrentVaultIsEnd());
+    Advance(TimeSpan::FromHours(1));
+    vault.Update();
+    EXPECT_TRUE(vault.GetCurrentVaultIsEnd());
+    VaultService::Instance().LoadData(std::nullopt);
+    EXPECT_TRUE((*VaultService::Instance().VaultInfos.Find(5201))->IsEnd);
+
+    vault.Init();
+    EXPECT_EQ(vault.CurrentData()->VaultId, 5202);
+}
+
+TEST_F(ActivityTickTest, TasksRefreshOncePerMomentAndCreditAnOnlineMinuteAfterSixtyQuietTicks) {
+    TaskManager& task = TaskManager::Instance();
+    task.Init();
+    EventCounter refreshes(m_Events, DBTaskDailyRefreshEvent::EventId());
+    for (int i = 0; i < 59; ++i)
+        task.Update();
+    EXPECT_EQ(task.DailyTaskProgressList()[0]->taskCurrentProgress, 0.0f);
+    task.Update();
+    EXPECT_EQ(task.DailyTaskProgressList()[0]->taskCurrentProgress, 1.0f);
+    EXPECT_EQ(task.DailyTaskProgressList()[0]->taskState, 1);
+
+    Advance(TimeSpan::FromDays(10));
+    task.Update();
+    task.Update();
+    m_Events->DeliverQueued();
+    EXPECT_EQ(refreshes.count, 2) << "one daily and one weekly refresh";
+    EXPECT_EQ(task.DailyTaskProgressList()[0]->taskCurrentProgress, 0.0f);
+    EXPECT_EQ(task.DailyRefreshTime(), DateTime(2026, 3, 12, 5, 0, 0));
+    EXPECT_EQ(task.WeekRefreshTime(), DateTime(2026, 3, 18, 5, 0, 0));
+}
+
+TEST_F(ActivityTickTest, AFinishedSurviveWayPageOpensTheNextPageAndTheLastPageStaysFinished) {
+    SurviveWayManager& way = SurviveWayManager::Instance();
+    way.Init();
+    way.GetTrialRoadChallengeCount(7);
+    EXPECT_EQ(way.GetDBData()->Task[0]->CurrentProgress, 3) << "never above the total";
+
+    way.GetDBData()->ReceivePageReward = true;
+    way.SaveData();
+    way.Init();
+    EXPECT_EQ(way.GetDBData()->PageId, 100002);
+    EXPECT_FALSE(way.ReceivePageReward());
+    ASSERT_EQ(way.GetDBData()->Task.size(), 1u);
+    EXPECT_EQ(way.GetDBData()->Task[0]->TaskId, 3);
+
+    way.GetDBData()->ReceivePageReward = true;
+    way.SaveData();
+    way.Init();
+    EXPECT_EQ(way.GetDBData()->PageId, 100002);
+    EXPECT_TRUE(way.ReceivePageReward());
+}
+
+TEST_F(ActivityTickTest, ALoadedSurviveWayPageDropsTasksThePageNoLongerListsAndAddsNewOnes) {
+    auto info = MakeDB<DBSurviveWayInfo>();
+    info->PageId = 100001;
+    auto kept = MakeDB<DBSurviveWayTaskInfo>();
+    kept->TaskId = 1;
+    kept->CurrentProgress = 2;
+    auto gone = MakeDB<DBSurviveWayTaskInfo>();
+    gone->TaskId = 9;
+    info->Task = {kept, gone};
+    SurviveWayService::Instance().SurviveWayInfo = info;
+    SurviveWayService::Instance().SaveData();
+
+    SurviveWayManager& way = SurviveWayManager::Instance();
+    way.Init();
+    ASSERT_EQ(way.GetDBData()->Task.size(), 2u);
+    EXPECT_EQ(way.GetDBData()->Task[0]->TaskId, 1);
+    EXPECT_EQ(way.GetDBData()->Task[0]->CurrentProgress, 2);
+    EXPECT_EQ(way.GetDBData()->Task[1]->TaskId, 2);
+}
+
+} // namespace
+} // namespace game

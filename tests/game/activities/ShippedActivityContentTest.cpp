@@ -1,0 +1,97 @@
+// The shipped tables hold what the activity managers read on a fresh install: every manager starts on
+// them, the road-of-trial daily mission and its stage exist, and the survive way starts on its first page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+
+#include "ActivityTestSupport.h"
+#include "game/activities/DailyMissionManager.h"
+#include "game/activities/MonsterManualManager.h"
+#include "game/activities/OffLineRewardManager.h"
+#include "game/activities/RoleTalentManager.h"
+#include "game/activities/SevenDayAdRewardManager.h"
+#include "game/activities/SigninManager.h"
+#include "game/activities/SurviveWayManager.h"
+#include "game/activities/TaskManager.h"
+#include "game/activities/TrialLandManager.h"
+#include "game/activities/VaultManager.h"
+#include "game/battle/BattleEnergyManager.h"
+#include "game/data/DataTableExtension.h"
+#include "game/data/TableCompiler.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShippedActivityContent : public activitytest::ActivityTest {
+protected:
+    static void SetUpTestSuite() {
+        s_Tables = new fw::DataTableComponent();
+        for (const char* name : {"DailyMissionBase", "DailyMissionStage", "BattleEnergy", "Signin",
+                                 "OffLineReward", "MonsterManual", "BattleBaseRoadOfTrial", "TaskLib",
+                                 "TaskDaily", "SurviveWayPage", "SurviveWayTask", "VaultLib",
+                                 "SevenDayConfigLib", "AdsPointConfigLib", "Item", "NewRoleBase"}) {
+            std::ifstream in(fs::path(GAME_CONTENT_DIR) / TableCompiler::DataTablesFolder /
+                                 (std::string(name) + ".bytes"),
+                             std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            fw::DataTableBase* table = TableCompiler::RowClassOf(name).createTable(*s_Tables, "");
+            const std::string error = DataTableExtension::ParseBinary(
+                *table, name,
+                std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+            ASSERT_EQ(error, "") << name;
+        }
+    }
+    static void TearDownTestSuite() {
+        delete s_Tables;
+        s_Tables = nullptr;
+    }
+    void SetUp() override {
+        ActivityTest::SetUp();
+        DataTableUtility::SetComponent(s_Tables);
+    }
+
+    static fw::DataTableComponent* s_Tables;
+};
+
+fw::DataTableComponent* ShippedActivityContent::s_Tables = nullptr;
+
+TEST_F(ShippedActivityContent, EveryActivityManagerStartsOnAFreshInstall) {
+    ASSERT_NO_THROW({
+        SigninManager::Instance().Init();
+        DailyMissionManager::Instance().Init();
+        OffLineRewardManager::Instance().Init();
+        MonsterManualManager::Instance().Init();
+        TrialLandManager::Instance().Init();
+        RoleTalentManager::Instance().Init();
+        TaskManager::Instance().Init();
+        SurviveWayManager::Instance().Init();
+        VaultManager::Instance().Init();
+        BattleEnergyManager::Instance().Init();
+        SevenDayAdRewardManager::Instance().Init();
+    });
+    EXPECT_GT(TrialLandManager::Instance().DailyChallengeLimit(), 0);
+    EXPECT_EQ(SurviveWayManager::Instance().GetDBData()->PageId, SurviveWayManager::FirstPageId);
+    EXPECT_TRUE(VaultManager::Instance().HasCurrentData());
+    EXPECT_EQ(BattleEnergyManager::Instance().GetCurrentEnergyNum(), 30);
+
+    // The menu resumes an interrupted trial battle on this mission and stage.
+    DailyMissionManager::Instance().EnterDailyMissionBattle(TrialLandManager::TrialDailyMissionId,
+                                                            TrialLandManager::TrialStageId);
+    EXPECT_EQ(DailyMissionManager::Instance().m_CurDailyMissionStageInfo.StageId,
+              TrialLandManager::TrialStageId);
+    EXPECT_EQ(DailyMissionManager::Instance().m_CurDailyMissionStageInfo.StageMode,
+              DailyMissionType::ROADOFTRIAL);
+
+    DailyMissionManager::Instance().Clear();
+    OffLineRewardManager::Instance().Clear();
+    TrialLandManager::Instance().Clear();
+    SevenDayAdRewardManager::Instance().Clear();
+}
+
+} // namespace
+} // namespace game
