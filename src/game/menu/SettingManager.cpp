@@ -1,16 +1,27 @@
 #include "game/menu/SettingManager.h"
 
+#include <optional>
+
 #include "engine/App.h"
+#include "engine/ShaderGlobals.h"
 #include "engine/core/EnumTraits.h"
 #include "framework/BaseComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
+#include "framework/SoundComponent.h"
+#include "game/entry/DateTimeComponent.h"
 #include "game/entry/GameEntry.h"
+#include "game/entry/SoundExtension.h"
 
 namespace game {
 
 namespace {
+
+fw::DateTime Now() {
+    if (DateTimeComponent* dateTime = GameEntry::DateTime()) return dateTime->GetTimeNow();
+    return fw::DateTime::Now();
+}
 
 bool EditorMode() {
     fw::BaseComponent* base = GameEntry::Base();
@@ -21,7 +32,74 @@ bool EditorMode() {
 
 void SettingManager::Init() {
     InitLanguageSettings();
+    InitRefreshTime();
     m_Initialised = true;
+}
+
+void SettingManager::InitRefreshTime() {
+    fw::SettingComponent* setting = GameEntry::Setting();
+    m_RefreshTime = Now();
+    if (setting == nullptr) return;
+    if (setting->Has(AdsTicketRefreshKey)) {
+        const std::string stored = setting->GetString(AdsTicketRefreshKey);
+        if (std::optional<fw::DateTime> parsed = fw::DateTime::ParseInvariant(stored)) {
+            m_RefreshTime = *parsed;
+            return;
+        }
+        // A damaged moment is taken as passed: the ticket default resets at the first check and the
+        // proper next moment is stored then.
+        fw::Log::Warning("SettingManager: the stored '" + std::string(AdsTicketRefreshKey) + "' value '" +
+                         stored + "' is not a date and time; the ticket default is reset at the next check.");
+    }
+    setting->SetString(AdsTicketRefreshKey, m_RefreshTime.ToString());
+}
+
+void SettingManager::Update() {
+    if (!m_Initialised || !m_AllowUpdate) return;
+    fw::SettingComponent* setting = GameEntry::Setting();
+    DateTimeComponent* dateTime = GameEntry::DateTime();
+    if (setting == nullptr || dateTime == nullptr || !setting->Has(AdsTicketRefreshKey)) return;
+    if (!(m_RefreshTime < dateTime->GetTimeNow())) return;
+    m_RefreshTime = dateTime->GetNextDayRefreshTime();
+    setting->SetBool(DefaultUseAdsTicketTipKey, false);
+    setting->SetString(AdsTicketRefreshKey, m_RefreshTime.ToString());
+}
+
+int SettingManager::GetFrameRateMode() const {
+    fw::SettingComponent* setting = GameEntry::Setting();
+    return setting != nullptr ? setting->GetInt(FrameRateModeKey, 1) : 1;
+}
+
+void SettingManager::MenuUseHeightRate_60() {
+    if (GetFrameRateMode() != 1) return;
+    if (fw::BaseComponent* base = GameEntry::Base()) base->SetFrameRate(MenuFrameRate);
+}
+
+void SettingManager::BattleUseSetRate() {
+    if (GetFrameRateMode() != 1) return;
+    if (fw::BaseComponent* base = GameEntry::Base()) base->SetFrameRate(BattleFrameRate);
+}
+
+void SettingManager::MenuUseHeightQuality() {
+    if (GetQualityLevel() == 1) engine::ShaderGlobals::Current().SetMaximumLod(HighShaderLod);
+}
+
+void SettingManager::BattleUseSetQuality() {
+    if (GetQualityLevel() == 1) engine::ShaderGlobals::Current().SetMaximumLod(LowShaderLod);
+}
+
+bool SettingManager::IsSoundActive() const {
+    fw::SettingComponent* setting = GameEntry::Setting();
+    return setting == nullptr || !setting->GetBool(SoundMutedKey, false);
+}
+
+void SettingManager::SetGameSoundActive(bool active) {
+    if (!IsSoundActive()) return;
+    fw::SoundComponent* sound = GameEntry::Sound();
+    if (sound == nullptr) return;
+    for (const char* group :
+         {SoundExtension::SoundGroup, SoundExtension::EnvSoundGroup, SoundExtension::ZombieSoundGroup})
+        SoundExtension::Mute(*sound, group, !active);
 }
 
 void SettingManager::InitLanguageSettings() {

@@ -1,0 +1,135 @@
+#pragma once
+// The campaign progress: which chapters are open and which stages are locked, unlocked or passed, for
+// the normal (1) and the difficult (2) campaign. It applies the unlock rules when a stage is won,
+// keeps the progress in the "Chapter" module (saved after every change), announces every change with
+// its database event, remembers the stage the next chapter battle plays and the difficulty the main
+// page shows, and owns the two chapter maps of the menu scene with the stage marker "LevelArrow".
+//
+// Every operation that takes a difficulty uses the normal campaign for 1 and the difficult one for any
+// other value. Refused changes never throw: they fire their event with FAILURE and a message and leave
+// the progress and the file as they were. A stage or chapter id without a table row throws in the
+// table lookup.
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "game/database/DBChapterInfo.h"
+#include "game/database/DBTypes.h"
+#include "game/entry/SingletonBase.h"
+#include "game/menu/SceneChapter.h"
+#include "game/menu/VOStageInfo.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class ChapterManager : public SingletonBase<ChapterManager> {
+public:
+    using ChapterDict = DBDict<int, DBRef<DBChapterInfo>>;
+
+    static constexpr const char* LevelArrowAssetName = "LevelArrow";
+    static constexpr int StateLocked = 0;
+    static constexpr int StateUnlocked = 1;
+    static constexpr int StatePassed = 2;
+    static constexpr int BossStageType = 2;
+
+    ChapterManager();
+
+    // Stage number of a boss stage passed since the last map refresh; -1 = none.
+    int m_PassBoss = -1;
+    // The stage the next chapter battle plays.
+    int m_CurrentStageId = 0;
+    // The difficulty the main page shows: 1 normal, 2 difficult.
+    int m_SelectDiff = 1;
+
+    // Loads the "Chapter" module, or starts two empty campaigns and saves them; makes both chapter maps
+    // anew, forgets a passed boss and checks the stage unlocks of both difficulties. Safe to call twice.
+    void Init();
+    // From the module file (no text) or from a module text (a cloud restore).
+    void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
+    void SaveData();
+
+    // ---- Chapters ----
+    // 0 for chapter id 0, else the chapter index of the chapter's row.
+    int GetChapterIndexById(int chapterId) const;
+    // The id of the chapter with that index (index - 1 only above 1, index + 1); 0 when there is none.
+    int GetChapterIdByIndex(int chapterIndex) const;
+    int GetPrevChapterId(int chapterId) const;
+    int GetNextChapterId(int chapterId) const;
+    // The largest open chapter id of the difficulty; 0 when none is open.
+    int GetHighestUnlockChapterId(int difficulty) const;
+    bool IsChapterUnlock(int chapterId, int difficulty) const;
+    const ChapterDict& GetUnlockChapterInfoDict(int difficulty) const;
+    // Every stage of the chapter at that difficulty is passed.
+    bool IsChapterMainRouteNormalModeAllPass(int chapterId, int difficulty) const;
+
+    // ---- Stages ----
+    // The progress record of the stage in that chapter, at the stage's own difficulty or the one given;
+    // null when there is none.
+    DBRef<DBStageInfo> GetDBStageInfo(int chapterId, int stageId) const;
+    DBRef<DBStageInfo> GetDBStageInfo(int chapterId, int stageId, int difficulty) const;
+    bool IsStagePassed(int chapterId, int stageId) const;
+    bool IsStagePassed(int stageId) const;
+    bool IsStagePassedByIndex(int chapterIndex, int stageId) const;
+    bool IsStageUnlock(int chapterId, int stageId) const;
+    // The view record of a stage with its progress (state 0 without a record).
+    VOStageInfo GetVOStageInfo(int stageId) const;
+    VOStageInfo GetCurrentStageInfo() const;
+    // The newest stage reached (state above 0) of the difficulty, walking the chapters in the order they
+    // were opened; none when nothing is reached.
+    std::optional<VOStageInfo> GetUnlockedHighestStageInfo(int difficulty) const;
+    // The newest passed stage of the difficulty; without any, the first normal stage of chapter 1.
+    int GetPassHighestStageId(int difficulty) const;
+    // 1: the last normal stage of the chapter; 2: the last difficult one; 0 otherwise.
+    int GetStageOrder(int chapterId, int stageId) const;
+    // The stage after it at its difficulty, into the next chapter after the last one; 0 when none.
+    int GetNextStageId(int chapterId, int stageId) const;
+    // The stage before it at its difficulty, back into the previous chapter from stage 1; -1 when there
+    // is no previous chapter.
+    int GetPrevStageId(int chapterId, int stageId) const;
+
+    // ---- Changes ----
+    // Opens a chapter at a difficulty with its first stage unlocked, saves and fires
+    // DBChapterUnlockEvent. An open chapter logs "当前章节已解锁，不能重复解锁！" and changes nothing.
+    void ChapterUnlock(int chapterId, int difficulty);
+    // Unlocks a stage, saves and fires DBChapterStageUnlockEvent.
+    void StageUnlock(int stageId);
+    // Marks an unlocked stage passed, opens what follows, saves and fires DBChapterStagePassEvent.
+    void StagePass(int stageId);
+    // The start-up repair of a campaign whose newest stage opens a branch.
+    void CheckUnlockStage(int difficulty);
+
+    // ---- Chapter maps ----
+    // Takes the difficult, then the normal map of the loaded menu scene and starts loading the stage
+    // marker "LevelArrow".
+    void InitSceneCtrl();
+    // Records the position of both maps from the progress.
+    void RecordSceneAllData();
+    // False until the map of the selected difficulty has loaded; then moves the main camera to the map's
+    // camera point (when both exist) and answers true.
+    bool BattleLineLoadComplet();
+    // The map of the selected difficulty.
+    SceneChapter& CurrentScene();
+    SceneChapter& GetScene(int difficulty);
+    // The stage marker, once it has loaded (hidden until placed).
+    engine::GameObject* Arrow() const;
+
+private:
+    ChapterDict& Dict(int difficulty);
+    const ChapterDict& Dict(int difficulty) const;
+    void LoadArrow();
+    static bool IsTestData();
+
+    ChapterDict m_UnlockSimpleChapterDBInfoDict;
+    ChapterDict m_UnlockDifficultChapterDBInfoDict;
+    std::unique_ptr<SceneChapter> m_Normal;
+    std::unique_ptr<SceneChapter> m_Diff;
+    engine::Ref<engine::GameObject> m_Arrow;
+    // Tells a marker load that a newer one was asked for.
+    int m_ArrowLoadSerial = 0;
+};
+
+} // namespace game

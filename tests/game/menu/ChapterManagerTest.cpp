@@ -1,0 +1,275 @@
+// Campaign progress: opening chapters, unlocking and passing stages, the save and the change events.
+#include <gtest/gtest.h>
+
+#include "MenuTestFixture.h"
+#include "game/database/ChapterService.h"
+#include "game/menu/ChapterManager.h"
+
+namespace game::menutest {
+namespace {
+
+constexpr auto OK = DBResponseResultEnum::SUCCESS;
+constexpr auto NO = DBResponseResultEnum::FAILURE;
+
+class ChapterManagerTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        chapters.Init();
+        Deliver();
+        m_Log.Clear();
+    }
+
+    int State(int stageId) const { return chapters.GetVOStageInfo(stageId).StageState; }
+    std::vector<uint8_t> SavedBytes() const { return RawBytes(FileOf("Chapter")); }
+
+    // Opens chapter 1 and passes its normal stages, as a player who has finished its normal campaign.
+    void FinishNormalChapterOne() {
+        chapters.ChapterUnlock(1001, 1);
+        chapters.StagePass(1011);
+        chapters.StagePass(1021);
+        Deliver();
+    }
+
+    ChapterManager& chapters = ChapterManager::Instance();
+};
+
+TEST_F(ChapterManagerTest, AFirstStartSavesTwoEmptyCampaignsAndReportsTheFirstStageAsHighestPassed) {
+    EXPECT_TRUE(std::filesystem::exists(FileOf("Chapter")));
+    EXPECT_TRUE(chapters.GetUnlockChapterInfoDict(1).Empty());
+    EXPECT_TRUE(chapters.GetUnlockChapterInfoDict(2).Empty());
+    EXPECT_FALSE(chapters.IsChapterUnlock(1001, 1));
+    EXPECT_EQ(chapters.GetHighestUnlockChapterId(2), 0);
+    EXPECT_FALSE(chapters.GetUnlockedHighestStageInfo(1).has_value());
+    EXPECT_EQ(chapters.GetPassHighestStageId(1), 1011);
+    EXPECT_EQ(chapters.m_PassBoss, -1);
+}
+
+TEST_F(ChapterManagerTest, UnlockingAChapterOpensItsFirstStageSavesAndAnnouncesIt) {
+    chapters.ChapterUnlock(1001, 1);
+
+    EXPECT_TRUE(chapters.IsChapterUnlock(1001, 1));
+    EXPECT_FALSE(chapters.IsChapterUnlock(1001, 2));
+    EXPECT_EQ(State(1011), 1);
+    EXPECT_EQ(State(1021), 0);
+    EXPECT_EQ(chapters.GetUnlockedHighestStageInfo(1)->StageId, 1011);
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "解锁章节！chapter=1001"));
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1001, OK, ""}}));
+    // Saved at once: a fresh load sees it.
+    chapters.Init();
+    EXPECT_TRUE(chapters.IsChapterUnlock(1001, 1));
+}
+
+TEST_F(ChapterManagerTest, UnlockingAnOpenChapterAgainLogsTheRefusalAndChangesNothing) {
+    chapters.ChapterUnlock(1001, 1);
+    chapters.StagePass(1011);
+    Deliver();
+    const std::vector<uint8_t> before = SavedBytes();
+
+    chapters.ChapterUnlock(1001, 1);
+
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "当前章节已解锁，不能重复解锁！"));
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1001, NO, "当前章节已解锁，不能重复解锁！"}}));
+    EXPECT_EQ(SavedBytes(), before);
+    // The progress inside the chapter is not reset to a fresh first stage.
+    EXPECT_EQ(State(1011), 2);
+    EXPECT_EQ(State(1021), 1);
+    EXPECT_EQ(chapters.GetUnlockChapterInfoDict(1).Find(1001)->get()->DBStageInfoList.size(), 2u);
+}
+
+TEST_F(ChapterManagerTest, TheProgressComesBackFromTheModuleFileInTheOrderItWasReached) {
+    FinishNormalChapterOne(); // opens chapter 2 normal, then chapter 1 difficult
+    chapters.StagePass(1012);
+    Deliver();
+    // Forget everything held in memory, then load the file.
+    ChapterService::Instance().DBSimpleChapterInfoDict.Clear();
+    ChapterService::Instance().DBDifficultChapterInfoDict.Clear();
+    chapters.Init();
+
+    EXPECT_EQ(chapters.GetUnlockChapterInfoDict(1).Keys(), (std::vector<int>{1001, 1002}));
+    EXPECT_EQ(chapters.GetUnlockChapterInfoDict(2).Keys(), (std::vector<int>{1001}));
+    EXPECT_EQ(State(1011), 2);
+    EXPECT_EQ(State(1021), 2);
+    EXPECT_EQ(State(2011), 1);
+    EXPECT_EQ(State(1012), 2);
+    EXPECT_EQ(State(1022), 1);
+    EXPECT_EQ(chapters.GetPassHighestStageId(1), 1021);
+    EXPECT_EQ(chapters.GetUnlockedHighestStageInfo(1)->StageId, 2011);
+}
+
+TEST_F(ChapterManagerTest, PassingAStageUnlocksTheNextOneBeforeThePassIsAnnounced) {
+    chapters.ChapterUnlock(1001, 1);
+    Deliver();
+
+    chapters.StagePass(1011);
+
+    EXPECT_EQ(State(1011), 2);
+    EXPECT_EQ(State(1021), 1);
+    EXPECT_EQ(chapters.m_PassBoss, -1);
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "解锁关卡！stageId=1021"));
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-unlock", 1021, OK, ""}, {"stage-pass", 1011, OK, ""}}));
+}
+
+TEST_F(ChapterManagerTest,
+       PassingTheLastNormalStageOpensTheNextChapterAndTheDifficultModeAndRemembersTheBoss) {
+    chapters.ChapterUnlock(1001, 1);
+    chapters.StagePass(1011);
+    Deliver();
+
+    chapters.StagePass(1021);
+
+    EXPECT_EQ(chapters.m_PassBoss, 2);
+    EXPECT_TRUE(chapters.IsChapterUnlock(1002, 1));
+    EXPECT_TRUE(chapters.IsChapterUnlock(1001, 2));
+    EXPECT_EQ(State(2011), 1);
+    EXPECT_EQ(State(1012), 1);
+    EXPECT_EQ(Deliver(),
+              (std::vector<Seen>{
+                  {"chapter", 1002, OK, ""}, {"chapter", 1001, OK, ""}, {"stage-pass", 1021, OK, ""}}));
+}
+
+TEST_F(ChapterManagerTest, PassingALockedStageFailsAndSavesNothing) {
+    chapters.ChapterUnlock(1001, 1);
+    Deliver();
+    const std::vector<uint8_t> before = SavedBytes();
+
+    chapters.StagePass(1021);
+
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-pass", 1021, NO, "关卡未解锁！"}}));
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_EQ(State(1021), 0);
+}
+
+TEST_F(ChapterManagerTest, ALaterChapterNeedsThePreviousChapterOpenAndAllItsStagesPassed) {
+    chapters.ChapterUnlock(1002, 1);
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1002, NO, "前一章节未解锁！"}}));
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "前一章节未解锁！"));
+
+    chapters.ChapterUnlock(1001, 1);
+    Deliver();
+    chapters.ChapterUnlock(1002, 1);
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1002, NO, "上一章节未通关所有主线普通关卡!"}}));
+    EXPECT_FALSE(chapters.IsChapterUnlock(1002, 1));
+}
+
+TEST_F(ChapterManagerTest, ATestChapterNeverOpensOutsideTestDataAndSaysNothingAboutIt) {
+    tabletest::Tables testCampaign;
+    testCampaign.Add<DRChapterBase>(1001, {{"Chapter", "1"}, {"IsTestChapter", "True"}});
+    AddStage(testCampaign, 1011, 1, 1, 1, 1);
+    DataTableUtility::SetComponent(&testCampaign.component);
+
+    chapters.ChapterUnlock(1001, 1);
+
+    DataTableUtility::SetComponent(&m_Tables.component);
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1001, NO, ""}}));
+    EXPECT_TRUE(m_Log.TextsAt(engine::LogLevel::Info).empty());
+    EXPECT_FALSE(chapters.IsChapterUnlock(1001, 1));
+}
+
+TEST_F(ChapterManagerTest, StageUnlockRefusesWithTheReasonAndChangesNothing) {
+    chapters.ChapterUnlock(1001, 1);
+    Deliver();
+
+    chapters.StageUnlock(1011); // already unlocked
+    chapters.StageUnlock(2011); // chapter 2 not open
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-unlock", 1011, NO, "当前关卡已解锁，不能重复解锁！"},
+                                            {"stage-unlock", 2011, NO, "当前关卡对应的章节未解锁！"}}));
+    EXPECT_EQ(State(2011), 0);
+    EXPECT_EQ(State(1011), 1);
+}
+
+TEST_F(ChapterManagerTest, AMainRouteStageNeedsTheStageBeforeItUnlocked) {
+    // Chapter 2 opened with its first stage locked again: stage 2 must wait for it.
+    FinishNormalChapterOne();
+    chapters.GetUnlockChapterInfoDict(1).Find(1002)->get()->DBStageInfoList.front()->stageState = 0;
+
+    chapters.StageUnlock(2021);
+
+    EXPECT_EQ(Deliver(),
+              (std::vector<Seen>{{"stage-unlock", 2021, NO, "前一个主线关卡未解锁！stageId=2021"}}));
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "前一个主线关卡未解锁！stageId=2021"));
+    EXPECT_EQ(State(2021), 0);
+}
+
+TEST_F(ChapterManagerTest, ADifficultStageWaitsSilentlyForTheStageBeforeIt) {
+    FinishNormalChapterOne(); // difficult chapter 1 open at stage 1012
+    chapters.StageUnlock(1022);
+    EXPECT_TRUE(Deliver().empty());
+    EXPECT_EQ(State(1022), 0);
+
+    chapters.StagePass(1012);
+    EXPECT_EQ(State(1022), 1);
+}
+
+TEST_F(ChapterManagerTest, PassingTheLastStageOfTheLastChapterOpensNothing) {
+    FinishNormalChapterOne();
+    chapters.StagePass(2011);
+    chapters.StagePass(2021); // opens chapter 3
+    chapters.StagePass(3011);
+    Deliver();
+
+    chapters.StagePass(3021);
+
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-pass", 3021, OK, ""}}));
+    EXPECT_FALSE(chapters.IsChapterUnlock(1003, 2));
+}
+
+TEST_F(ChapterManagerTest, AStartWithStage15011PassedAsTheNewestStageOpensItsBranchStage) {
+    tabletest::Tables branchCampaign;
+    branchCampaign.Add<DRChapterBase>(1015, {{"Chapter", "15"}});
+    AddStage(branchCampaign, 15011, 15, 1, 1, 1);
+    AddStage(branchCampaign, 15021, 15, 2, 1, 1);
+    DataTableUtility::SetComponent(&branchCampaign.component);
+    // A save from before the branch existed: chapter 15 open, its first stage passed.
+    auto chapter = MakeDB<DBChapterInfo>();
+    chapter->ChapterId = 1015;
+    chapter->ChapterIndex = 15;
+    chapter->IsUnlock = true;
+    auto passed = MakeDB<DBStageInfo>();
+    passed->stageId = 15011;
+    passed->stageState = 2;
+    chapter->DBStageInfoList.push_back(passed);
+    ChapterService& service = ChapterService::Instance();
+    service.DBSimpleChapterInfoDict.Clear();
+    service.DBSimpleChapterInfoDict.Insert(1015, chapter);
+    service.DBDifficultChapterInfoDict.Clear();
+    ASSERT_TRUE(service.SaveData());
+
+    chapters.Init();
+
+    EXPECT_EQ(State(15021), 1);
+    DataTableUtility::SetComponent(&m_Tables.component);
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-unlock", 15021, OK, ""}}));
+}
+
+TEST_F(ChapterManagerTest, TheStageViewRecordCarriesTitleSceneAndProgress) {
+    chapters.ChapterUnlock(1001, 1);
+    chapters.m_CurrentStageId = 1021;
+
+    const VOStageInfo stage = chapters.GetCurrentStageInfo();
+    EXPECT_EQ(stage.StageId, 1021);
+    EXPECT_EQ(stage.StageTitle, "1-2");
+    EXPECT_EQ(stage.ChapterName, "第一章");
+    EXPECT_EQ(stage.StageDifficulty, 1);
+    EXPECT_EQ(stage.StageType, 2);
+    EXPECT_EQ(stage.SceneConfigId, 1021);
+    EXPECT_EQ(stage.BattleId, 1028);
+    EXPECT_EQ(stage.StageState, 0);
+    EXPECT_EQ(chapters.GetVOStageInfo(1011).StageState, 1);
+    EXPECT_THROW(chapters.GetVOStageInfo(4242), DataTableException);
+}
+
+TEST_F(ChapterManagerTest, StageNeighboursCrossChapterBorders) {
+    EXPECT_EQ(chapters.GetNextStageId(1001, 1011), 1021);
+    EXPECT_EQ(chapters.GetNextStageId(1001, 1021), 2011);
+    EXPECT_EQ(chapters.GetNextStageId(1003, 3022), 0);
+    EXPECT_EQ(chapters.GetPrevStageId(1002, 2011), 1021);
+    EXPECT_EQ(chapters.GetPrevStageId(1002, 2022), 2012);
+    EXPECT_EQ(chapters.GetPrevStageId(1001, 1011), -1);
+    EXPECT_EQ(chapters.GetStageOrder(1001, 1021), 1);
+    EXPECT_EQ(chapters.GetStageOrder(1001, 1022), 2);
+    EXPECT_EQ(chapters.GetStageOrder(1001, 1011), 0);
+}
+
+} // namespace
+} // namespace game::menutest
