@@ -1,13 +1,129 @@
 #include "game/entry/SDKComponent.h"
 
+#include "engine/Engine.h"
+#include "engine/core/EnumTraits.h"
+#include "framework/Log.h"
+#include "game/database/DBCloudDocument.h"
 #include "game/entry/CustomComponentOrder.h"
+#include "game/entry/WebUtility.h"
+#include "game/entry/utility/CommonUtilityUI.h"
+#include "game/sdk/SDKFactory.h"
 
 namespace game {
 
+namespace {
+
+CompanyEnum CompanyFromName(const std::string& name) {
+    for (CompanyEnum company :
+         {CompanyEnum::Corvane, CompanyEnum::Mistrel, CompanyEnum::Pelloran, CompanyEnum::Quintarr})
+        if (engine::EnumName(company) == name) return company;
+    fw::Log::Warning("LaunchSettings.json: SDK.m_Company \"" + name +
+                     "\" is not a known company; Corvane is used.");
+    return CompanyEnum::Corvane;
+}
+
+} // namespace
+
 SDKComponent::SDKComponent()
     : LaunchSettings::SdkSettings(LaunchSettings::Installed().SDK),
+      m_Company(CompanyFromName(LaunchSettings::Installed().SDK.m_Company)),
       m_AnalyticsServer(LaunchSettings::Installed().Servers.AnalyticsServer) {
     SetFrameworkPriority(CustomComponentOrder::Of("SDKComponent"));
+    IsUploadArchives = m_Company == CompanyEnum::Corvane;
+}
+
+SDKComponent::~SDKComponent() = default;
+
+void SDKComponent::OnStart() {
+    IsUploadArchives = m_Company == CompanyEnum::Corvane;
+}
+
+void SDKComponent::OnFrameUpdate() {
+    if (m_SDK) m_SDK->OnUpdate();
+}
+
+void SDKComponent::APIInit(std::function<void()> action) {
+    // The analytics login answer that would run the action with the API on is not built yet, so the
+    // action runs at once either way; start-up never waits on a report.
+    if (IsEnableAPI && WebUtility::HasNetwork())
+        fw::Log::Warning("The reporting API is on, but its reports are not available in this build.");
+    if (action) action();
+}
+
+void SDKComponent::APIRegister() {
+    if (!IsEnableAPI) return;
+    fw::Log::Warning("The reporting API is on, but the register report is not available in this build.");
+}
+
+void SDKComponent::APILogin() {
+    if (!IsEnableAPI) return;
+    fw::Log::Warning("The reporting API is on, but the login report is not available in this build.");
+}
+
+void SDKComponent::ClickBtn(int position, const std::string& name, int result) {
+    (void)name;
+    (void)result;
+    if (!IsEnableAPI || position == 0) return;
+    fw::Log::Warning("The reporting API is on, but the click report is not available in this build.");
+}
+
+void SDKComponent::InitSDK(std::function<void()> callBack) {
+    engine::Engine* engine = engine::Engine::Current();
+    engine::IPlatformBridge* bridge = engine ? engine->GetServices().bridge : nullptr;
+    if (bridge == nullptr)
+        fw::Log::Warning(
+            "No platform bridge: the SDK runs without a publisher platform and signs in at once.");
+    m_SDK = SDKFactory::CreateSDK(bridge);
+    m_SDK->InitBase(std::move(callBack));
+    if (IsAdsSwitch) m_SDK->InitAds();
+}
+
+void SDKComponent::DownAllDbData(bool isManual) {
+    if (!IsUploadArchives) return;
+    if (isManual && !WebUtility::HasNetwork()) {
+        CommonUtilityUI::FlyUIText("text_Manualdownload_Nonetwork");
+        return;
+    }
+    if (!m_SDK) {
+        fw::Log::Error("DownAllDbData: the SDK has not been started; no cloud save is asked for.");
+        return;
+    }
+    ++m_DownloadRequests;
+    m_SDK->DownGameDBInfo(GameData);
+}
+
+void SDKComponent::DealArchives(bool isSuccess, const std::string& dataSource) {
+    if (!isSuccess) {
+        fw::Log::Warning("The cloud save could not be downloaded; the local data stays as it is.");
+        return;
+    }
+    std::string error;
+    if (!DBCloudDocument::Read(dataSource, &error)) {
+        fw::Log::Error("The downloaded cloud save is not a valid document (" + error +
+                       "); the local data stays as it is.");
+        return;
+    }
+    // Restoring replaces every module and restarts the game, so it waits for the player's confirm.
+    m_PendingCloudDocument = dataSource;
+    fw::Log::Info("A cloud save arrived; it is kept until the player confirms the restore.");
+}
+
+void SDKComponent::CheckRecover() {
+    if (!m_SDK) return;
+    std::string productId = m_SDK->CheckRecover();
+    if (productId.empty()) return;
+    // The mall grants recovered purchases once purchases are built; the record is kept until then.
+    fw::Log::Warning("An unfinished purchase of " + productId + " waits to be granted.");
+}
+
+bool SDKComponent::GetInpSwitch() const {
+    return m_SDK ? m_SDK->GetInpSwitch() : true;
+}
+
+void SDKComponent::CustomEvent(const std::string& eventId,
+                               const std::vector<std::pair<std::string, std::string>>& labels, bool isAd) {
+    if (!m_SDK || !WebUtility::HasNetwork()) return;
+    m_SDK->CustomEvent(eventId, labels, isAd);
 }
 
 } // namespace game

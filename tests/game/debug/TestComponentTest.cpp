@@ -1,0 +1,208 @@
+// The debug switches and the test tools: the keyboard shortcuts act only with the master switch, the
+// game-speed steps stay within 0.2 and 1, and the stage and monster entries check the procedure.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../entry/EntryHarness.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "framework/BaseComponent.h"
+#include "framework/EventComponent.h"
+#include "game/battle/BattleAirDropManager.h"
+#include "game/battle/BattleEnemyManagerBase.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/BattleSkillStopTimeManager.h"
+#include "game/battle/EffectManager.h"
+#include "game/battle/Enemy.h"
+#include "game/entry/GameEntry.h"
+#include "game/entry/TestComponent.h"
+#include "game/menu/NewGuideManager.h"
+
+namespace game {
+namespace {
+
+struct TestRig {
+    test::EntryHarness h;
+    TestComponent* test = nullptr;
+    engine::Input input{nullptr};
+
+    TestRig() {
+        engine::GameObject& root = h.engine.GetWorld().CreateObject("GameFramework");
+        root.AddComponent<fw::BaseComponent>();
+        root.AddComponent<fw::EventComponent>();
+        test = &root.AddComponent<TestComponent>();
+        root.AddComponent<GameEntry>();
+        BattleAirDropManager::Instance().Clear();
+        EffectManager::Instance().Requests.clear();
+        BattleSkillStopTimeManager::Instance().Init();
+        engine::Time::SetTimeScale(1.f);
+    }
+    ~TestRig() {
+        BattleManager::Instance().ClearBattle();
+        engine::Time::SetTimeScale(1.f);
+    }
+    // Starts a chapter battle with `normals` normal enemies 1 unit apart in front of the squad.
+    BattleEnemyManagerBase& StartBattle(int normals) {
+        BattleManager::Instance().InitBattle(BattleModeEnum::CHAPTER);
+        auto& enemies = BattleManager::Instance().CurrentLogic()->EnemyManager();
+        for (int i = 0; i < normals; ++i) {
+            auto enemy = std::make_unique<NormalEnemy>();
+            enemy->SetPosition(engine::Vector3{0.f, 0.f, float(i + 1)});
+            enemies.AddActiveEnemy(std::move(enemy));
+        }
+        return enemies;
+    }
+    void Press(std::vector<std::string> keys, std::vector<std::string> held = {}) {
+        engine::InputFrame hold;
+        hold.keysDown = held;
+        if (!held.empty()) input.Apply(hold);
+        engine::InputFrame frame;
+        frame.keysDown = std::move(keys);
+        input.Apply(frame);
+        test->HandleKeys(input);
+        engine::InputFrame up;
+        up.keysUp = frame.keysDown;
+        up.keysUp.insert(up.keysUp.end(), held.begin(), held.end());
+        input.Apply(up);
+    }
+};
+
+const std::vector<std::string> kEveryBattleKey = {
+    "K", "C", "F1", "H", "J", "Alpha1", "A", "D", "V", "Alpha6", "Alpha7", "Alpha8", "Alpha9", "Z", "X"};
+
+TEST(TestComponentTest, WithTheMasterSwitchOffNoKeyDoesAnything) {
+    TestRig rig;
+    ASSERT_FALSE(rig.test->IsTestData) << "the shipped settings keep the test data off";
+    rig.test->IsCanChangeGameSpeed = true;
+    auto& enemies = rig.StartBattle(3);
+    engine::Time::SetTimeScale(0.5f);
+    PlayerSystem* role = BattleManager::Instance().GetMainRole();
+    const int hp = role->GetHP();
+
+    rig.Press(kEveryBattleKey);
+    rig.test->OnFrameUpdate(); // the per-frame path checks the switch too
+
+    EXPECT_EQ(role->GetHP(), hp);
+    EXPECT_EQ(enemies.ActiveEnemyCount(), 3u);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.5f);
+    EXPECT_TRUE(rig.input.CursorVisible());
+    EXPECT_TRUE(BattleAirDropManager::Instance().StartedStrategies.empty());
+    EXPECT_TRUE(BattleAirDropManager::Instance().UsedItems.empty());
+    EXPECT_EQ(BattleAirDropManager::Instance().MainCopyRequests, 0);
+    EXPECT_FALSE(BattleSkillStopTimeManager::Instance().IsRoleTimeStopped());
+    EXPECT_TRUE(EffectManager::Instance().Requests.empty());
+}
+
+TEST(TestComponentTest, WithTheMasterSwitchOnTheBattleKeysAct) {
+    TestRig rig;
+    rig.test->IsTestData = true;
+    auto& enemies = rig.StartBattle(12);
+    auto enemyList = enemies.GetEnemyBySight(engine::Vector3{}, 1000.f);
+
+    rig.Press({"Z"});
+    EXPECT_EQ(EffectManager::Instance().Requests.size(), 10u) << "only the 10 nearest normal enemies";
+    auto* nearest = static_cast<NormalEnemy*>(enemyList.front());
+    auto* farthest = static_cast<NormalEnemy*>(enemyList.back());
+    EXPECT_EQ(nearest->DefenseDurability, 5);
+    EXPECT_EQ(nearest->VariantIndex, 0);
+    EXPECT_EQ(farthest->VariantIndex, -1);
+
+    rig.Press({"X"});
+    EXPECT_EQ(nearest->VariantIndex, 1);
+    EXPECT_FALSE(nearest->CanKnockDown);
+    ASSERT_EQ(nearest->Buffs.size(), 2u);
+    EXPECT_EQ(nearest->Buffs[0].buffId, 40104);
+    EXPECT_EQ(nearest->Buffs[1].buffId, 40105);
+
+    rig.Press({"V"});
+    auto& stop = BattleSkillStopTimeManager::Instance();
+    EXPECT_TRUE(stop.IsRoleTimeStopped());
+    EXPECT_EQ(stop.RoleStopBuffId(), 11901);
+    EXPECT_FLOAT_EQ(stop.RoleStopTimeLeft(), 5.f);
+    EXPECT_EQ(stop.RoleStopCaster(), enemyList.front());
+
+    rig.Press({"C", "J", "Alpha6", "Alpha9", "F1"});
+    EXPECT_EQ(BattleAirDropManager::Instance().StartedStrategies, std::vector<int>{1001});
+    EXPECT_EQ(BattleAirDropManager::Instance().MainCopyRequests, 1);
+    EXPECT_EQ(
+        BattleAirDropManager::Instance().UsedItems,
+        (std::vector<AirDropItemTypeEnum>{AirDropItemTypeEnum::FROZON, AirDropItemTypeEnum::TEAM_STRENGTH}));
+    EXPECT_FALSE(rig.input.CursorVisible());
+
+    PlayerSystem* role = BattleManager::Instance().GetMainRole();
+    DamageInfo hit;
+    hit.Damage = role->GetMaxHP() - 1;
+    role->ReduceHP(hit);
+    rig.Press({"H"});
+    EXPECT_EQ(role->GetHP(), role->GetMaxHP()) << "a heal of 10,000 or more fills the squad";
+    rig.Press({"K"});
+    EXPECT_TRUE(role->IsDead());
+    rig.Press({"Alpha1"});
+    EXPECT_EQ(enemies.ActiveEnemyCount(), 0u);
+}
+
+TEST(TestComponentTest, GameSpeedStepsStopAtOneAndAtATenth) {
+    struct Case {
+        float from;
+        bool raise;
+        float to;
+    };
+    const std::vector<Case> cases = {{0.95f, true, 1.f},  {0.25f, false, 0.2f}, {1.f, true, 1.f},
+                                     {0.2f, false, 0.2f}, {0.5f, true, 0.6f},   {0.5f, false, 0.4f},
+                                     {0.1f, false, 0.1f}};
+    for (const Case& c : cases) {
+        float got = c.raise ? TestComponent::RaiseTimeScale(c.from) : TestComponent::LowerTimeScale(c.from);
+        EXPECT_NEAR(got, c.to, 1e-6f) << c.from << (c.raise ? " A" : " D");
+    }
+
+    TestRig rig;
+    rig.test->IsTestData = true;
+    engine::Time::SetTimeScale(0.95f);
+    rig.Press({"A"});
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.95f) << "A and D need their own switch";
+    rig.test->IsCanChangeGameSpeed = true;
+    rig.Press({"A"});
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.f);
+    engine::Time::SetTimeScale(0.25f);
+    rig.Press({"D"});
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.2f);
+}
+
+TEST(TestComponentTest, StageAndMonsterEntriesOutsideTheirProcedureLogAndDoNothing) {
+    TestRig rig;
+    const size_t errorsBefore = rig.h.log.Count(engine::LogLevel::Error);
+    rig.test->EnterStage(0);
+    rig.test->TestEnterStage(1011);
+    EXPECT_EQ(rig.h.log.Count(engine::LogLevel::Error), errorsBefore + 2);
+    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Error, "当前不是主流程，操作失败！"));
+    EXPECT_EQ(rig.test->m_LastEnteredStageId, 0);
+
+    rig.test->CreateMonster(4010);
+    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Error, "只能在战斗中创建怪物"));
+    EXPECT_EQ(rig.test->TEST_STAGE_ID, 900001);
+}
+
+TEST(TestComponentTest, HeroInvincibilityNeedsTheMasterSwitch) {
+    TestRig rig;
+    const bool table[4][3] = {
+        {false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& row : table) {
+        rig.test->IsRoleInvincible = row[0];
+        rig.test->IsTestData = row[1];
+        EXPECT_EQ(rig.test->IsRoleInvincibleActive(), row[2]) << row[0] << row[1];
+    }
+}
+
+TEST(TestComponentTest, StartingCopiesTheGuideSwitchIntoTheGuideManager) {
+    NewGuideManager::Instance().IsEnableGuide = true;
+    TestRig rig;
+    ASSERT_FALSE(rig.test->IsGuide);
+    rig.h.engine.Frames().StepFrames(1);
+    EXPECT_FALSE(NewGuideManager::Instance().IsEnableGuide);
+}
+
+} // namespace
+} // namespace game
