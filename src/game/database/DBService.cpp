@@ -30,6 +30,12 @@ bool DBService::Initialise(std::filesystem::path dataFolder, std::string_view xo
     return EncryptionUtility::SetKey(xorKey);
 }
 
+void DBService::Forget() {
+    ServiceUtility::SetDataFolder({});
+    KeyWasGiven() = false;
+    EncryptionUtility::ClearKey();
+}
+
 bool DBService::EnsureKey() {
     if (EncryptionUtility::HasKey()) return true;
     if (KeyWasGiven()) return false;

@@ -24,6 +24,9 @@ public:
     // install settings). Returns false when the key is not usable. Without this call the folder is the
     // application's data folder and the key is taken from the installed launch settings on first use.
     static bool Initialise(std::filesystem::path dataFolder, std::string_view xorKey);
+    // Forgets the folder and the key given to Initialise, as before its first call: the next load or
+    // save takes the key from the installed launch settings again.
+    static void Forget();
 
     // True when the module's file exists.
     bool HasModule(std::string_view moduleName) const;

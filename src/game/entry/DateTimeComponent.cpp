@@ -5,11 +5,24 @@
 #include "engine/Time.h"
 #include "framework/Log.h"
 #include "framework/time/DateTimeOffset.h"
+#include "game/activities/DailyMissionManager.h"
+#include "game/activities/OffLineRewardManager.h"
+#include "game/activities/SevenDayAdRewardManager.h"
+#include "game/activities/SigninManager.h"
+#include "game/activities/TaskManager.h"
+#include "game/activities/TrialLandManager.h"
+#include "game/activities/VaultManager.h"
+#include "game/battle/BattleEnergyManager.h"
 #include "game/data/DataTableUtilityCommon.h"
 #include "game/database/PlayerService.h"
 #include "game/entry/CustomComponentOrder.h"
 #include "game/entry/GameEntry.h"
 #include "game/entry/TimeStampComponent.h"
+#include "game/heroes/QuickBuyOrGetItemManager.h"
+#include "game/menu/SettingManager.h"
+#include "game/shop/AdsRewardManager.h"
+#include "game/shop/LushBenefitPackageManager.h"
+#include "game/shop/MallManager.h"
 
 namespace game {
 
@@ -20,15 +33,54 @@ DateTimeComponent::RegisterTimeSource& RegisterTimes() {
     return source;
 }
 
+template <class Manager> void TickManager() {
+    Manager::Instance().Update();
+}
+
+std::vector<DateTimeComponent::Tick> TicksOf(const std::vector<DateTimeComponent::ManagerTick>& managers) {
+    std::vector<DateTimeComponent::Tick> ticks;
+    ticks.reserve(managers.size());
+    for (const auto& manager : managers)
+        ticks.emplace_back(manager.tick);
+    return ticks;
+}
+
 } // namespace
 
-DateTimeComponent::DateTimeComponent() {
+const std::vector<DateTimeComponent::ManagerTick>& DateTimeComponent::AlwaysTickedManagers() {
+    static const std::vector<ManagerTick> managers = {
+        {"TaskManager", &TickManager<TaskManager>},
+        {"MallManager", &TickManager<MallManager>},
+        {"VaultManager", &TickManager<VaultManager>},
+    };
+    return managers;
+}
+
+const std::vector<DateTimeComponent::ManagerTick>& DateTimeComponent::MenuTimeTickedManagers() {
+    static const std::vector<ManagerTick> managers = {
+        {"SigninManager", &TickManager<SigninManager>},
+        {"DailyMissionManager", &TickManager<DailyMissionManager>},
+        {"OffLineRewardManager", &TickManager<OffLineRewardManager>},
+        {"AdsRewardManager", &TickManager<AdsRewardManager>},
+        {"TrialLandManager", &TickManager<TrialLandManager>},
+        {"SettingManager", &TickManager<SettingManager>},
+        {"BattleEnergyManager", &TickManager<BattleEnergyManager>},
+        {"LushBenefitPackageManager", &TickManager<LushBenefitPackageManager>},
+        {"QuickBuyOrGetItemManager", &TickManager<QuickBuyOrGetItemManager>},
+        {"SevenDayAdRewardManager", &TickManager<SevenDayAdRewardManager>},
+    };
+    return managers;
+}
+
+DateTimeComponent::DateTimeComponent()
+    : m_AlwaysTicked(TicksOf(AlwaysTickedManagers())), m_MenuTimeTicked(TicksOf(MenuTimeTickedManagers())) {
     SetFrameworkPriority(CustomComponentOrder::Of("DateTimeComponent"));
 }
 
 void DateTimeComponent::SetTickTargets(std::vector<Tick> alwaysTicked, std::vector<Tick> menuTimeTicked) {
     m_AlwaysTicked = std::move(alwaysTicked);
     m_MenuTimeTicked = std::move(menuTimeTicked);
+    m_TargetsReady = true;
 }
 
 void DateTimeComponent::OnStart() {
@@ -49,6 +101,7 @@ bool DateTimeComponent::AdvanceTick(float realDeltaTime) {
     m_UpdateIntervalTimer -= UPDATE_INTERVAL;
     if (m_UpdateIntervalTimer >= UPDATE_INTERVAL) m_UpdateIntervalTimer = 0.0;
     ++m_TickCount;
+    if (!m_TargetsReady) return true;
     for (const Tick& tick : m_AlwaysTicked)
         if (tick) tick();
     if (m_IsUpdate)

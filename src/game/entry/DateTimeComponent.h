@@ -54,9 +54,29 @@ public:
     static constexpr float UPDATE_INTERVAL = 1.0f;
     using Tick = std::function<void()>;
     // The managers ticked every second, in order; the always-ticking ones keep running during battles.
+    // A new component ticks the game's managers (below), from the moment this start's preparation has
+    // set them up; targets set here tick at once.
     void SetTickTargets(std::vector<Tick> alwaysTicked, std::vector<Tick> menuTimeTicked);
+    // Called by the preparation once the managers are set up. The managers live on through a restart,
+    // holding what the last start loaded (table rows among it) until the preparation sets them up again,
+    // so the new start's clock must not tick them before that.
+    void OnManagersPrepared() { m_TargetsReady = true; }
+    bool TargetsReady() const { return m_TargetsReady; }
     void SetIsUpdate(bool on) { m_IsUpdate = on; }
     bool IsUpdate() const { return m_IsUpdate; }
+    // The menu turns the menu-time managers on, a battle turns them off.
+    void StartCheckManagerUpdate() { m_IsUpdate = true; }
+    void CloseCheckManagerUpdate() { m_IsUpdate = false; }
+
+    // One manager's once-a-second update, by the manager's name.
+    struct ManagerTick {
+        const char* name;
+        void (*tick)();
+    };
+    // Ticked always, also during battles: tasks, mall, vault.
+    static const std::vector<ManagerTick>& AlwaysTickedManagers();
+    // Ticked only while the menu-time switch is on, in this order.
+    static const std::vector<ManagerTick>& MenuTimeTickedManagers();
     // Adds a frame's real time and ticks at most once; returns whether it ticked.
     bool AdvanceTick(float realDeltaTime);
     long long TickCount() const { return m_TickCount; }
@@ -71,6 +91,7 @@ private:
     long long m_TickCount = 0;
     std::vector<Tick> m_AlwaysTicked;
     std::vector<Tick> m_MenuTimeTicked;
+    bool m_TargetsReady = false;
     // Read from the table on first use; empty until then.
     std::optional<fw::TimeSpan> m_RefreshTime;
 };

@@ -33,8 +33,7 @@ protected:
     void TearDown() override {
         std::error_code ec;
         std::filesystem::remove_all(m_Folder, ec);
-        EncryptionUtility::ClearKey();
-        ServiceUtility::SetDataFolder({});
+        DBService::Forget();
     }
 
     std::filesystem::path FileOf(const std::string& module) const { return m_Folder / (module + ".txt"); }

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/database/DBRedTagRefresh.h"
 #include "game/entry/DateTimeComponent.h"
+#include "game/entry/RedTagComponent.h"
 
 namespace game {
 namespace {
@@ -44,6 +46,109 @@ TEST(SecondTickTest, TicksAlwaysTickedManagersFirstAndMenuTimeManagersOnlyWhileS
     EXPECT_TRUE(calls.empty());
     ASSERT_TRUE(clock.AdvanceTick(0.5f));
     EXPECT_EQ(calls, (std::vector<std::string>{"task", "mall"}));
+}
+
+std::vector<std::string> NamesOf(const std::vector<DateTimeComponent::ManagerTick>& managers) {
+    std::vector<std::string> names;
+    for (const auto& m : managers) {
+        names.emplace_back(m.name);
+        EXPECT_NE(m.tick, nullptr) << m.name;
+    }
+    return names;
+}
+
+TEST(SecondTickTest, TheClockTicksTheGameManagersInTheirFixedOrder) {
+    EXPECT_EQ(NamesOf(DateTimeComponent::AlwaysTickedManagers()),
+              (std::vector<std::string>{"TaskManager", "MallManager", "VaultManager"}));
+    EXPECT_EQ(NamesOf(DateTimeComponent::MenuTimeTickedManagers()),
+              (std::vector<std::string>{"SigninManager", "DailyMissionManager", "OffLineRewardManager",
+                                        "AdsRewardManager", "TrialLandManager", "SettingManager",
+                                        "BattleEnergyManager", "LushBenefitPackageManager",
+                                        "QuickBuyOrGetItemManager", "SevenDayAdRewardManager"}));
+}
+
+// After a restart the managers still hold what the last start loaded, until the new start's
+// preparation sets them up again: the new clock leaves them alone until then.
+TEST(SecondTickTest, TheGameManagersAreTickedOnlyOnceThePreparationHasSetThemUp) {
+    DateTimeComponent clock;
+    EXPECT_FALSE(clock.TargetsReady());
+    EXPECT_TRUE(clock.AdvanceTick(1.0f)); // the second passes, no manager is called
+    clock.OnManagersPrepared();
+    EXPECT_TRUE(clock.TargetsReady());
+    int always = 0;
+    clock.SetTickTargets({[&] { ++always; }}, {});
+    clock.AdvanceTick(1.0f);
+    EXPECT_EQ(always, 1);
+}
+
+TEST(SecondTickTest, TheBattleSwitchesTheMenuTimeManagersOffAndTheMenuBackOn) {
+    DateTimeComponent clock;
+    int always = 0, menuTime = 0;
+    clock.SetTickTargets({[&] { ++always; }}, {[&] { ++menuTime; }});
+    clock.CloseCheckManagerUpdate();
+    clock.AdvanceTick(1.0f);
+    EXPECT_EQ(always, 1);
+    EXPECT_EQ(menuTime, 0);
+    clock.StartCheckManagerUpdate();
+    EXPECT_TRUE(clock.IsUpdate());
+    clock.AdvanceTick(1.0f);
+    EXPECT_EQ(always, 2);
+    EXPECT_EQ(menuTime, 1);
+}
+
+// The red dots refresh at most every half second of game time, only while checking is on and only
+// after something asked for it; a request made during a battle waits for the menu.
+TEST(RedTagSwitchTest, RefreshesRunOnRequestAtMostEveryHalfSecondWhileCheckingIsOn) {
+    RedTagComponent redTag;
+    EXPECT_FALSE(redTag.IsRedCheckOpen());
+    redTag.Init();
+    EXPECT_TRUE(redTag.IsRefreshRequested());
+    for (int i = 0; i < 10; ++i)
+        redTag.UpdateRefresh(0.2f);
+    EXPECT_EQ(redTag.RefreshCount(), 0); // checking is off until the menu turns it on
+
+    redTag.OpenRedCheck();
+    EXPECT_TRUE(redTag.IsRedCheckOpen());
+    for (int i = 0; i < 3; ++i)
+        redTag.UpdateRefresh(0.2f); // 0, 0.2, 0.4 counted
+    EXPECT_EQ(redTag.RefreshCount(), 0);
+    redTag.UpdateRefresh(0.2f);
+    EXPECT_EQ(redTag.RefreshCount(), 1);
+    EXPECT_FALSE(redTag.IsRefreshRequested());
+    for (int i = 0; i < 10; ++i)
+        redTag.UpdateRefresh(0.2f);
+    EXPECT_EQ(redTag.RefreshCount(), 1); // nothing asked
+
+    // Two saves in a row make one refresh.
+    DBRedTagRefresh::Request();
+    DBRedTagRefresh::Request();
+    redTag.UpdateRefresh(0.2f);
+    redTag.UpdateRefresh(0.2f);
+    EXPECT_EQ(redTag.RefreshCount(), 2);
+
+    redTag.CloseRedCheck();
+    redTag.RefreshRedTag();
+    for (int i = 0; i < 10; ++i)
+        redTag.UpdateRefresh(0.2f);
+    EXPECT_EQ(redTag.RefreshCount(), 2);
+    redTag.OpenRedCheck(); // the counter stood still at 0.4 s while checking was off
+    redTag.UpdateRefresh(0.2f);
+    EXPECT_EQ(redTag.RefreshCount(), 2);
+    redTag.UpdateRefresh(0.2f);
+    EXPECT_EQ(redTag.RefreshCount(), 3);
+}
+
+TEST(RedTagSwitchTest, SavesStopAskingAComponentThatIsGone) {
+    const int before = DBRedTagRefresh::RequestCount();
+    {
+        RedTagComponent redTag;
+        redTag.Init();
+        const int requests = redTag.RefreshRequestCount();
+        DBRedTagRefresh::Request();
+        EXPECT_EQ(redTag.RefreshRequestCount(), requests + 1);
+    }
+    DBRedTagRefresh::Request(); // counted only; must not reach the destroyed component
+    EXPECT_EQ(DBRedTagRefresh::RequestCount(), before + 2);
 }
 
 } // namespace

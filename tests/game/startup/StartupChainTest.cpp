@@ -1,5 +1,5 @@
-// The start-up chain on the compiled shipped content: launch, splash and preload in package mode, the
-// editor-mode road, and the way a failed load holds the chain in preload.
+// The start-up chain on the compiled shipped content: launch, splash, preload and the preparation in
+// package mode, the editor-mode road, and the way a failed load holds the chain in preload.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,12 +23,18 @@ namespace game::test {
 namespace {
 
 constexpr const char* Preload = "GameMain.ProcedurePreload";
+constexpr const char* Prepare = "GameMain.ProcedurePrepare";
 
 ProcedurePreload* PreloadProcedure() {
     return GameEntry::Procedure()->GetProcedure<ProcedurePreload>();
 }
 
-TEST(StartupChainTest, PackageModeRunsLaunchSplashInitAndPreloadToTheEndOnTheShippedContent) {
+int PrepareProcedureEntries(const StartupHarness& h) {
+    const auto entered = h.Entered();
+    return static_cast<int>(std::count(entered.begin(), entered.end(), std::string("准备流程")));
+}
+
+TEST(StartupChainTest, PackageModeRunsLaunchSplashInitAndPreloadAndHandsOverToThePreparation) {
     StartupHarness h;
     h.LoadStartScene();
     ASSERT_TRUE(h.RunUntilIn(Preload, 600));
@@ -45,9 +51,17 @@ TEST(StartupChainTest, PackageModeRunsLaunchSplashInitAndPreloadToTheEndOnTheShi
 
     ProcedurePreload* preload = PreloadProcedure();
     ASSERT_TRUE(h.engine->Frames().RunUntil([&] { return preload->AllLoaded(); }, 300));
-    h.engine->Frames().StepFrames(2);
-    EXPECT_TRUE(h.Logged(engine::LogLevel::Info, "预加载完成"));
-    EXPECT_EQ(h.log.Count(engine::LogLevel::Error), 0u) << h.log.TextsAt(engine::LogLevel::Error).front();
+    // Every load done: the update of that frame hands over to the preparation.
+    ASSERT_TRUE(h.RunUntilIn(Prepare, 2));
+    // Nothing went wrong on the way (what the preparation's managers log is theirs).
+    for (const auto& line : h.log.Lines()) {
+        if (line.text == "进入流程=======>准备流程") break;
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+    EXPECT_EQ(h.Entered(),
+              (std::vector<std::string>{"启动流程", "闪屏流程", "初始化资源流程", "预加载流程", "准备流程"}));
+    EXPECT_EQ(*GameEntry::Procedure()->Machine()->GetDataAs<std::string>("LastProcedureType"),
+              "ProcedurePreload");
 
     // One flag per table of the list (but the localization table, which loads as the dictionary), the
     // dictionary, the three lists and every UI package.
@@ -134,7 +148,7 @@ TEST(StartupChainTest, AFailedLoadHoldsTheChainInPreloadWithItsExactLogLine) {
         EXPECT_EQ(h.Current(), Preload);
         EXPECT_FALSE(PreloadProcedure()->AllLoaded());
         EXPECT_TRUE(h.Logged(engine::LogLevel::Error, c.line));
-        EXPECT_FALSE(h.Logged(engine::LogLevel::Info, "预加载完成"));
+        EXPECT_EQ(PrepareProcedureEntries(h), 0);
     }
 }
 

@@ -1,0 +1,390 @@
+#include "game/entry/procedures/ProcedurePrepare.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/Screen.h"
+#include "engine/core/EnumTraits.h"
+#include "framework/EventComponent.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/Log.h"
+#include "framework/SettingComponent.h"
+#include "framework/events/FormOpenedEvent.h"
+#include "game/activities/DailyMissionManager.h"
+#include "game/activities/MonsterManualManager.h"
+#include "game/activities/OffLineRewardManager.h"
+#include "game/activities/RoleTalentManager.h"
+#include "game/activities/SevenDayAdRewardManager.h"
+#include "game/activities/SigninManager.h"
+#include "game/activities/SurviveWayManager.h"
+#include "game/activities/TaskManager.h"
+#include "game/activities/TrialLandManager.h"
+#include "game/activities/VaultManager.h"
+#include "game/battle/BattleEnergyManager.h"
+#include "game/data/DataTableUtilityCommon.h"
+#include "game/entry/Constant.h"
+#include "game/entry/DateTimeComponent.h"
+#include "game/entry/GameEntry.h"
+#include "game/entry/RedTagComponent.h"
+#include "game/entry/SDKComponent.h"
+#include "game/entry/TestComponent.h"
+#include "game/heroes/ChipSystemManager.h"
+#include "game/heroes/ItemManager.h"
+#include "game/heroes/NewRoleManager.h"
+#include "game/heroes/PlayerManager.h"
+#include "game/heroes/QuickBuyOrGetItemManager.h"
+#include "game/heroes/RewardUtility.h"
+#include "game/menu/ChapterManager.h"
+#include "game/menu/FunctionUnlockManager.h"
+#include "game/menu/NewGuideManager.h"
+#include "game/menu/SettingManager.h"
+#include "game/relics/RecruitManager.h"
+#include "game/relics/RelicManager.h"
+#include "game/shop/AdsRewardManager.h"
+#include "game/shop/AdsTicketManager.h"
+#include "game/shop/BattlePassManager.h"
+#include "game/shop/LushBenefitPackageManager.h"
+#include "game/shop/MagnetEffectManager.h"
+#include "game/shop/MallManager.h"
+#include "game/shop/PermanentManager.h"
+#include "game/shop/SuperCardGiftBagManager.h"
+#include "game/shop/VipManager.h"
+#include "game/ui/DailyMissionForm.h"
+#include "game/ui/FGuiForm.h"
+#include "game/ui/MallForm.h"
+#include "game/ui/MenuReadyBattleForm.h"
+#include "game/ui/OffLineRewardForm.h"
+#include "game/ui/OpenBoxForm.h"
+#include "game/ui/RecruitForm.h"
+#include "game/ui/RoleForm.h"
+#include "game/ui/UIExtension.h"
+
+namespace game {
+
+namespace {
+
+// Reward entries whose first number is 2 are heroes: [2, hero id, count].
+constexpr int HeroRewardKind = 2;
+
+template <class Manager> void InitOf() {
+    Manager::Instance().Init();
+}
+
+template <class Form> bool IsForm(const fw::UIFormLogic* logic) {
+    return dynamic_cast<const Form*>(logic) != nullptr;
+}
+
+// The pre-opened forms with the class each one's logic has, in opening order.
+struct PreloadForm {
+    UIFormId id;
+    bool (*isOf)(const fw::UIFormLogic*);
+};
+
+const std::vector<PreloadForm>& PreloadFormTable() {
+    static const std::vector<PreloadForm> forms = {
+        {UIFormId::MenuReadyBattleForm, &IsForm<MenuReadyBattleForm>},
+        {UIFormId::RoleForm, &IsForm<RoleForm>},
+        {UIFormId::RecruitForm, &IsForm<RecruitForm>},
+        {UIFormId::MallForm, &IsForm<MallForm>},
+        {UIFormId::DailyMissionForm, &IsForm<DailyMissionForm>},
+        {UIFormId::OpenBoxForm, &IsForm<OpenBoxForm>},
+        {UIFormId::OffLineRewardForm, &IsForm<OffLineRewardForm>},
+    };
+    return forms;
+}
+
+bool IsHeroEntry(const std::vector<int>& entry) {
+    return entry.size() >= 2 && entry[0] == HeroRewardKind;
+}
+
+ProcedurePrepare::PlatformSteps& Platform() {
+    static ProcedurePrepare::PlatformSteps steps;
+    return steps;
+}
+
+} // namespace
+
+const std::vector<ProcedurePrepare::ManagerStep>& ProcedurePrepare::ManagerSteps() {
+    // The order is binding: later managers read what earlier ones loaded (the task manager reads the
+    // function-unlock manager's task flag, the lush-benefit package reads the player level, ...).
+    static const std::vector<ManagerStep> steps = {
+        {"VipManager", &InitOf<VipManager>},
+        {"PlayerManager", &InitOf<PlayerManager>},
+        {"ItemManager", &InitOf<ItemManager>},
+        {"NewRoleManager", &InitOf<NewRoleManager>},
+        {"RelicManager", &InitOf<RelicManager>},
+        {"ChapterManager", &InitOf<ChapterManager>},
+        {"RecruitManager", &InitOf<RecruitManager>},
+        {"SigninManager", &InitOf<SigninManager>},
+        {"MallManager", &InitOf<MallManager>},
+        {"BattlePassManager", &InitOf<BattlePassManager>},
+        {"DailyMissionManager", &InitOf<DailyMissionManager>},
+        {"FunctionUnlockManager", &InitOf<FunctionUnlockManager>},
+        {"AdsRewardManager", &InitOf<AdsRewardManager>},
+        {"NewGuideManager", &InitOf<NewGuideManager>},
+        {"OffLineRewardManager", &InitOf<OffLineRewardManager>},
+        {"MonsterManualManager", &InitOf<MonsterManualManager>},
+        {"TrialLandManager", &InitOf<TrialLandManager>},
+        {"RoleTalentManager", &InitOf<RoleTalentManager>},
+        {"AdsTicketManager", &InitOf<AdsTicketManager>},
+        {"ChipSystemManager", &InitOf<ChipSystemManager>},
+        {"SettingManager", [] { SettingManager::Instance().AllowUpdate(); }},
+        {"TaskManager", &InitOf<TaskManager>},
+        {"SurviveWayManager", &InitOf<SurviveWayManager>},
+        {"PermanentManager", &InitOf<PermanentManager>},
+        {"SuperCardGiftBagManager", &InitOf<SuperCardGiftBagManager>},
+        {"VaultManager", &InitOf<VaultManager>},
+        {"BattleEnergyManager", &InitOf<BattleEnergyManager>},
+        {"LushBenefitPackageManager", &InitOf<LushBenefitPackageManager>},
+        {"QuickBuyOrGetItemManager", &InitOf<QuickBuyOrGetItemManager>},
+        {"MagnetEffectManager", &InitOf<MagnetEffectManager>},
+        {"SevenDayAdRewardManager", &InitOf<SevenDayAdRewardManager>},
+    };
+    return steps;
+}
+
+const std::vector<UIFormId>& ProcedurePrepare::PreloadForms() {
+    static const std::vector<UIFormId> ids = [] {
+        std::vector<UIFormId> list;
+        for (const PreloadForm& form : PreloadFormTable())
+            list.push_back(form.id);
+        return list;
+    }();
+    return ids;
+}
+
+void ProcedurePrepare::SetPlatformSteps(PlatformSteps steps) {
+    Platform() = std::move(steps);
+}
+
+ProcedurePrepare::~ProcedurePrepare() {
+    if (m_SignIn) m_SignIn->owner = nullptr;
+}
+
+bool ProcedurePrepare::AllFormsPreloaded() const {
+    for (const auto& [id, loaded] : UIPreloadFlags)
+        if (!loaded) return false;
+    return true;
+}
+
+fw::EventHandler ProcedurePrepare::FormOpenedHandler() {
+    return fw::EventHandler::Of(this, &ProcedurePrepare::OnOpenUIFormSuccess);
+}
+
+void ProcedurePrepare::OnEnter(fw::ProcedureFsm& procedureOwner) {
+    ProcedureBase::OnEnter(procedureOwner);
+    UIPreloadFlags.clear();
+    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && !m_Subscribed) {
+        events->Subscribe(fw::FormOpenedEvent::EventId(), FormOpenedHandler());
+        m_Subscribed = true;
+    }
+    m_IsPrepareComplete = false;
+    m_Failed = false;
+    m_ReportedMissingNext = false;
+    m_Wait.Reset();
+
+    // Prepare all. A step that fails (a missing table row, say) stops the preparation here with a line
+    // naming the step: the first-run grants and the SDK sign-in must not run on half-loaded managers, so
+    // the start-up holds in this procedure.
+    const char* step = "managers";
+    try {
+        InitManagers();
+        // From now on the clock's once-a-second tick reaches the managers.
+        if (DateTimeComponent* dateTime = GameEntry::DateTime()) dateTime->OnManagersPrepared();
+        step = "first-run data";
+        InitFirstRunData();
+        step = "test data";
+        InitTestData();
+        step = "SDK";
+        InitSDK();
+        step = "guide";
+        NewGuideManager::Instance().CheckResetGuide();
+    } catch (const std::exception& e) {
+        m_Failed = true;
+        fw::Log::Error(std::string("准备流程: preparing the ") + step + " failed: " + e.what());
+        return;
+    }
+
+    if (SettingManager::Instance().GetQualityLevel() > 1) PreloadUIForms();
+    procedureOwner.SetData(Constant::ProcedureData::MenuBottomIndex, MenuMainPageIndex);
+}
+
+void ProcedurePrepare::InitManagers() {
+    for (const ManagerStep& step : ManagerSteps()) {
+        try {
+            step.run();
+        } catch (const std::exception& e) {
+            throw std::runtime_error(std::string(step.name) + ": " + e.what());
+        }
+    }
+}
+
+void ProcedurePrepare::InitFirstRunData() {
+    const DRGameBasic& basic = DataTableUtility::GetDRGameBasic();
+    fw::SettingComponent* setting = GameEntry::Setting();
+    if (setting == nullptr) {
+        fw::Log::Error("准备流程: there is no settings store; the first-run data is not made.");
+        return;
+    }
+    if (setting->Has(IsDataInitedKey)) return;
+
+    // Everything is granted before the data is marked as made. A start that ends half-way (the game is
+    // killed, the device dies) finds no mark and runs this again, so a player never keeps a save without
+    // the starting hero and the first chapter. The second run must then do no harm: a hero the player
+    // already owns is not granted again (it would turn into fragments), is not put in the team twice,
+    // and an unlocked chapter is not unlocked again. Only the starting currencies may be granted a
+    // second time if the game ended between their grant and the mark.
+    NewRoleManager& roles = NewRoleManager::Instance();
+    std::vector<std::vector<int>> grants;
+    for (const std::vector<int>& entry : basic.InitialBackpPack()) {
+        if (IsHeroEntry(entry) && roles.IsRoleUnlock(entry[1])) continue;
+        grants.push_back(entry);
+    }
+    if (!grants.empty()) RewardUtility::ReceiveReward(grants, InitialGrantReason, false, 0, false);
+
+    for (const std::vector<int>& entry : basic.InitialBackpPack()) {
+        if (!IsHeroEntry(entry)) continue;
+        const std::vector<int> team = roles.GetTeamRoleIds(0);
+        if (std::find(team.begin(), team.end(), entry[1]) != team.end()) continue;
+        roles.AddToTeam(entry[1], 0);
+    }
+
+    ChapterManager& chapters = ChapterManager::Instance();
+    if (!chapters.IsChapterUnlock(FirstChapterId, FirstChapterDifficulty))
+        chapters.ChapterUnlock(FirstChapterId, FirstChapterDifficulty);
+
+    setting->SetBool(IsDataInitedKey, true);
+    if (!setting->Save())
+        fw::Log::Error(
+            "准备流程: the settings could not be saved; the starting pack is checked again next start.");
+}
+
+void ProcedurePrepare::InitTestData() {
+    TestComponent* test = GameEntry::Test();
+    if (test == nullptr || !test->IsTestData) return;
+    test->UnlockAllRoles();
+    test->UnLockTestChapter();
+    test->UnLockTestStage();
+    test->CompleteTestGuide();
+    test->UnlockAllFunction();
+}
+
+void ProcedurePrepare::InitSDK() {
+    SDKComponent* sdk = GameEntry::SDK();
+    if (sdk == nullptr) {
+        fw::Log::Error(
+            "准备流程: there is no SDK component; the start-up waits for a sign-in that cannot come.");
+    } else {
+        sdk->APIInit([] {});
+        if (PlayerManager::Instance().m_APIUserId.empty())
+            sdk->APIRegister();
+        else
+            sdk->APILogin();
+    }
+
+    if (m_SignIn) m_SignIn->owner = nullptr;
+    m_SignIn = std::make_shared<SignInState>();
+    m_SignIn->owner = this;
+    if (fw::SettingComponent* setting = GameEntry::Setting())
+        m_SignIn->loginCount = setting->GetInt(LoginCountKey, 0);
+    // The callback holds the shared state, never the procedure itself.
+    std::function<void()> callback = [state = m_SignIn] { HandleSignIn(*state); };
+    if (Platform().initSDK)
+        Platform().initSDK(std::move(callback));
+    else if (sdk != nullptr)
+        sdk->InitSDK(std::move(callback));
+
+    if (RedTagComponent* redTag = GameEntry::RedTag()) redTag->Init();
+}
+
+void ProcedurePrepare::HandleSignIn(SignInState& state) {
+    // No sign-in was ever counted on this device: bring back what the player saved in the cloud.
+    if (state.loginCount == 0) {
+        if (Platform().downAllDbData)
+            Platform().downAllDbData(false);
+        else if (SDKComponent* sdk = GameEntry::SDK())
+            sdk->DownAllDbData(false);
+    }
+    if (state.owner != nullptr) state.owner->m_IsPrepareComplete = true;
+    ++state.loginCount;
+    if (fw::SettingComponent* setting = GameEntry::Setting()) {
+        setting->SetInt(LoginCountKey, state.loginCount);
+        setting->Save();
+    }
+}
+
+void ProcedurePrepare::PreloadUIForms() {
+    fw::UIComponent* ui = GameEntry::UI();
+    for (const PreloadForm& form : PreloadFormTable()) {
+        UIPreloadFlags.emplace_back(form.id, false);
+        try {
+            UIExtension::OpenUIForm(ui, form.id, std::any(std::string(FGuiForm::PreLoadUserData)));
+        } catch (const std::exception& e) {
+            // Its flag stays unset: the start-up holds here, and the wait report names the form.
+            fw::Log::Error("准备流程: cannot pre-open " + engine::EnumName(form.id) + ": " + e.what());
+        }
+    }
+    const engine::Screen& screen = engine::Screen::Main();
+    if (screen.Height() > 0 &&
+        static_cast<float>(screen.Width()) / static_cast<float>(screen.Height()) > WideScreenRatio)
+        UIExtension::OpenUIForm(ui, UIFormId::IpadMaskForm);
+    UIExtension::OpenUIForm(ui, UIFormId::MaskForm);
+}
+
+void ProcedurePrepare::OnOpenUIFormSuccess(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::FormOpenedEvent&>(e);
+    for (const PreloadForm& form : PreloadFormTable()) {
+        if (!form.isOf(args.Logic)) continue;
+        for (auto& [id, loaded] : UIPreloadFlags) {
+            if (id != form.id || loaded) continue;
+            UIExtension::CloseUIForm(GameEntry::UI(), form.id);
+            loaded = true;
+        }
+    }
+}
+
+std::vector<std::string> ProcedurePrepare::PendingNames() const {
+    std::vector<std::string> pending;
+    for (const auto& [id, loaded] : UIPreloadFlags)
+        if (!loaded) pending.push_back(engine::EnumName(id));
+    if (!m_IsPrepareComplete)
+        pending.emplace_back(m_Failed ? "the preparation (it failed)" : "the SDK sign-in");
+    return pending;
+}
+
+void ProcedurePrepare::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds,
+                                float realElapseSeconds) {
+    ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
+    if (!AllFormsPreloaded() || !m_IsPrepareComplete) {
+        m_Wait.Tick(realElapseSeconds, ProcedureName(), [this] { return PendingNames(); });
+        return;
+    }
+    const fw::FrameworkEntry* framework = fw::FrameworkEntry::Current();
+    const auto* registry = framework != nullptr ? framework->ProcedureRegistry() : nullptr;
+    const auto* next = registry != nullptr ? registry->Find(NextProcedureName) : nullptr;
+    if (next == nullptr || procedureOwner.GetState(next->type) == nullptr) {
+        // The change into the menu scene is not part of this build's start-up (yet): stay here.
+        if (!m_ReportedMissingNext) {
+            m_ReportedMissingNext = true;
+            fw::Log::Info(std::string("准备完成: ") + NextProcedureName +
+                          " is not an available procedure; the start-up stays here.");
+        }
+        return;
+    }
+    procedureOwner.ChangeState(next->type);
+}
+
+void ProcedurePrepare::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {
+    ProcedureBase::OnLeave(procedureOwner, isShutdown);
+    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && m_Subscribed) {
+        const fw::EventHandler handler = FormOpenedHandler();
+        if (events->IsSubscribed(fw::FormOpenedEvent::EventId(), handler))
+            events->Unsubscribe(fw::FormOpenedEvent::EventId(), handler);
+    }
+    m_Subscribed = false;
+    // A later sign-in only counts.
+    if (m_SignIn) m_SignIn->owner = nullptr;
+}
+
+} // namespace game

@@ -1,0 +1,101 @@
+#pragma once
+// Brings the player's saved progress to life once per start, after preload: initialises the feature
+// managers in their fixed order (each loads its module of the player database or creates it), grants the
+// starting pack on the very first run, applies debug data when switched on, starts the reporting API and
+// the platform SDK (with a cloud restore on the first sign-in ever counted on this device), resets an
+// interrupted new-player guide and, at quality above 1, opens seven heavy forms once so that their UI is
+// loaded before the menu. Moves on to the change into the main-menu scene when every pre-opened form has
+// opened and the SDK has reported a sign-in.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/EventHandler.h"
+#include "framework/GameEventArgs.h"
+#include "game/entry/procedures/PendingWaitReport.h"
+#include "game/entry/procedures/ProcedureBase.h"
+#include "game/ui/UIFormId.h"
+
+namespace game {
+
+class ProcedurePrepare : public ProcedureBase {
+public:
+    std::string ProcedureName() const override { return "准备流程"; }
+
+    // The procedure that follows, by its registered class name.
+    static constexpr const char* NextProcedureName = "GameMain.ProcedureChangeScenePrepareToMenu";
+    // The reason logged with the grants of the starting pack.
+    static constexpr const char* InitialGrantReason = "初始配置发放";
+    static constexpr const char* IsDataInitedKey = "Setting.IsDataInited";
+    static constexpr const char* LoginCountKey = "Setting.LoginCount";
+    // The chapter every new player starts with, in normal difficulty.
+    static constexpr int FirstChapterId = 1001;
+    static constexpr int FirstChapterDifficulty = 1;
+    // The page the menu opens first (the main page).
+    static constexpr int MenuMainPageIndex = 2;
+    // Screens wider than this (width over height) get the tablet mask.
+    static constexpr float WideScreenRatio = 0.6f;
+
+    // The forms opened once at higher quality so their UI is ready, in the order they are opened.
+    static const std::vector<UIFormId>& PreloadForms();
+
+    // The 31 manager set-ups of a start, by name, in the order they run.
+    struct ManagerStep {
+        const char* name;
+        void (*run)();
+    };
+    static const std::vector<ManagerStep>& ManagerSteps();
+
+    // Grants the starting pack, adds its heroes to the current team and unlocks the first chapter, then
+    // marks the data as made. Does nothing when the mark is already stored.
+    static void InitFirstRunData();
+
+    ~ProcedurePrepare() override;
+
+    // Where the platform SDK's start and the cloud download go: by default to GameEntry::SDK(). A
+    // headless run that plays the publisher's platform itself puts its own steps in; an empty member
+    // keeps the default.
+    struct PlatformSteps {
+        std::function<void(std::function<void()> signInCallback)> initSDK;
+        std::function<void(bool isManual)> downAllDbData;
+    };
+    static void SetPlatformSteps(PlatformSteps steps);
+
+    bool m_IsPrepareComplete = false;
+    // One entry per pre-opened form, in opening order; true once it has opened and been closed again.
+    std::vector<std::pair<UIFormId, bool>> UIPreloadFlags;
+
+    bool AllFormsPreloaded() const;
+
+protected:
+    void OnEnter(fw::ProcedureFsm& procedureOwner) override;
+    void OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+    void OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) override;
+
+private:
+    static void InitManagers();
+    static void InitTestData();
+    void InitSDK();
+    void PreloadUIForms();
+    void OnOpenUIFormSuccess(void* sender, const fw::GameEventArgs& e);
+    fw::EventHandler FormOpenedHandler();
+    std::vector<std::string> PendingNames() const;
+
+    // Shared with the SDK's callback, which may come after the procedure was left (a later platform
+    // sign-in): then owner is null and the callback only counts.
+    struct SignInState {
+        int loginCount = 0;
+        ProcedurePrepare* owner = nullptr;
+    };
+    static void HandleSignIn(SignInState& state);
+
+    std::shared_ptr<SignInState> m_SignIn;
+    bool m_Subscribed = false;
+    bool m_Failed = false;
+    bool m_ReportedMissingNext = false;
+    PendingWaitReport m_Wait;
+};
+
+} // namespace game
