@@ -40,6 +40,7 @@
 #include "game/entry/GameEntry.h"
 #include "game/entry/LaunchSettings.h"
 #include "game/entry/StartupSelfTest.h"
+#include "game/entry/TestPilot.h"
 #include "tween/TweenManager.h"
 #include "uikit/Stage.h"
 
@@ -51,6 +52,10 @@ constexpr const char* kStartScene = "Assets/GameMain/Scenes/GameMain.scene";
 // A procedure that holds the game this long (unscaled seconds) is reported once, so that a start-up
 // step that waits for something that never comes is visible in a headless run.
 constexpr double kStillWaitingSeconds = 10.0;
+// The procedures in which the game rests for as long as the player likes: a long stay there is no hold.
+bool IsRestingProcedure(const std::string& name) {
+    return name == "GameMain.ProcedureMenu" || name == "GameMain.ProcedureBattle";
+}
 
 void LogError(const std::string& text) {
     engine::Logger::Write(engine::LogLevel::Error, text);
@@ -233,6 +238,19 @@ int Game::Run() {
     } fatalWatch;
     engine::ScopedSink fatalScope(fatalWatch);
 
+    // The test pilot of the command line, when it was given something to do.
+    std::optional<game::TestPilot> pilot;
+    if (o.enter || o.backAfterSeconds) {
+        game::TestPilot::Plan plan;
+        if (o.enter) {
+            plan.enterMode = static_cast<game::BattleModeEnum>(o.enter->mode);
+            plan.enterStageId = o.enter->stageId;
+        }
+        if (o.backAfterSeconds) plan.backAfterSeconds = static_cast<float>(*o.backAfterSeconds);
+        plan.rechallenge = o.rechallenge;
+        pilot.emplace(plan);
+    }
+
     LogInfo("Game started: content " + o.contentDir.string() + ", data " + o.dataDir.string());
     const float step = o.step;
     int64_t frames = 0;
@@ -245,9 +263,11 @@ int Game::Run() {
     double waitingSince = 0.0;
     bool waitingReported = false;
     while (budgetLeft()) {
+        const double before = engine.Frames().Time().unscaledTime;
         engine.Frames().Step(step);
         ++frames;
         const double now = engine.Frames().Time().unscaledTime;
+        if (pilot) pilot->Update(static_cast<float>(now - before));
         fw::ProcedureComponent* procedureComponent = game::GameEntry::Procedure();
         const std::string current =
             procedureComponent ? procedureComponent->CurrentProcedureName() : std::string();
@@ -255,7 +275,8 @@ int Game::Run() {
             waitingIn = current;
             waitingSince = now;
             waitingReported = false;
-        } else if (!waitingReported && !current.empty() && now - waitingSince >= kStillWaitingSeconds) {
+        } else if (!waitingReported && !current.empty() && !IsRestingProcedure(current) &&
+                   now - waitingSince >= kStillWaitingSeconds) {
             engine::Logger::Write(engine::LogLevel::Warning,
                                   "Still waiting in " + current + " after " +
                                       std::to_string(static_cast<int>(kStillWaitingSeconds)) + " s.");

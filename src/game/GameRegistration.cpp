@@ -1,6 +1,8 @@
 #include "game/GameRegistration.h"
 
 #include "game/data/DataRegistration.h"
+#include "game/debug/DebugRegistration.h"
+#include "game/scene/SceneRegistration.h"
 #include "game/ui/UIRegistration.h"
 
 namespace game {
@@ -9,6 +11,8 @@ void RegisterAll(Registries& registries) {
     entry::RegisterClasses(registries);
     data::RegisterClasses(registries);
     ui::RegisterClasses(registries);
+    scene::RegisterClasses(registries);
+    debug::RegisterClasses(registries);
 }
 
 } // namespace game

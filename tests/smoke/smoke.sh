@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Headless smoke run of the whole game: runs `game` on a fresh, empty data folder through everything
-# that is built, and fails when the run does not end cleanly or logs an error-level line that the
-# allow-list does not excuse.
+# Headless smoke run of the whole game: runs `game` on a fresh, empty data folder through the whole loop
+# once (start-up, the menu, the test pilot's chapter battle of stage 1011 sent back after 5 seconds, the
+# menu again), and fails when the run does not end cleanly, does not go round the loop, or logs an
+# error-level line that the allow-list does not excuse.
 #
 #   smoke.sh GAME_BINARY ALLOW_LIST [SECONDS]
 #
@@ -28,8 +29,17 @@ log="$work/run.log"
 patterns="$work/patterns"
 grep -v -E '^[[:space:]]*(#|$)' "$allow" > "$patterns" || true
 
-"$game" --data "$work/data" --seconds "$seconds" > "$log" 2>&1
+"$game" --data "$work/data" --seconds "$seconds" --enter 0:1011 --back-after 5 > "$log" 2>&1
 status=$?
+
+# The procedures entered, in order, must hold the loop: menu, battle scene change, battle, the change
+# back, and the menu again.
+entered="$work/entered"
+sed -n 's/.*进入流程=======>//p' "$log" > "$entered"
+loop_ok=0
+if tr '\n' '|' < "$entered" | grep -q '主页流程|从主页切换战斗过渡流程|战斗流程|从战斗回到主页过渡流程|主页流程'; then
+    loop_ok=1
+fi
 
 errors="$work/errors"
 grep -E '^\[(Error|Fatal)\]' "$log" > "$errors" || true
@@ -45,6 +55,15 @@ if [[ $status -ne 0 ]]; then
     echo "smoke: the game exited with status $status"
     failed=1
 fi
+if [[ $loop_ok -ne 1 ]]; then
+    echo "smoke: the run did not go from the menu into the battle and back; procedures entered:"
+    sed 's/^/  /' "$entered"
+    failed=1
+fi
+if [[ ! -s "$work/data/settings.json" ]]; then
+    echo "smoke: no settings were saved in the data folder"
+    failed=1
+fi
 if [[ -s "$unexpected" ]]; then
     echo "smoke: error lines outside the allow-list:"
     sed 's/^/  /' "$unexpected"
@@ -55,5 +74,5 @@ if [[ $failed -ne 0 ]]; then
     tail -n 40 "$log" | sed 's/^/  /'
     exit 1
 fi
-echo "smoke: clean run of ${seconds}s ($(grep -c '' "$log") log lines, $(grep -c '' "$errors") allowed error lines)"
+echo "smoke: clean run of ${seconds}s through menu, battle and back ($(grep -c '' "$log") log lines, $(grep -c '' "$errors") allowed error lines)"
 exit 0

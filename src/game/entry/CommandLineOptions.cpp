@@ -99,6 +99,31 @@ std::optional<int64_t> CommandLine::ParseIsoTicks(std::string_view text) {
     return seconds * kTicksPerSecond + fraction;
 }
 
+std::optional<CommandLineOptions::PilotEnter> CommandLine::ParsePilotEnter(std::string_view text) {
+    static const char* const modeNames[] = {"CHAPTER", "SPIDER",  "STORY",
+                                            "MINIGUN", "RUNAWAY", "ROADOFTRIAL"};
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const std::string mode(text.substr(0, colon));
+    const std::string stage(text.substr(colon + 1));
+    CommandLineOptions::PilotEnter enter;
+    bool known = false;
+    if (ParseNumber(mode, enter.mode)) {
+        known = enter.mode >= 0 && enter.mode <= 5;
+    } else {
+        std::string upper = mode;
+        for (char& c : upper)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        for (int i = 0; i < 6; ++i)
+            if (upper == modeNames[i]) {
+                enter.mode = i;
+                known = true;
+            }
+    }
+    if (!known || !ParseNumber(stage, enter.stageId) || enter.stageId <= 0) return std::nullopt;
+    return enter;
+}
+
 std::filesystem::path CommandLine::DefaultDataDir(EnvLookup env) {
     const std::string xdg = env("XDG_DATA_HOME");
     if (!xdg.empty() && std::filesystem::path(xdg).is_absolute()) {
@@ -124,6 +149,11 @@ std::string CommandLine::Usage() {
            "  --input FILE    scripted input (format input/1)\n"
            "  --seconds S     run S seconds of simulated unscaled time (default 60)\n"
            "  --frames N      run N frames instead\n"
+           "  --enter MODE:STAGE  test pilot: once the menu is up, enter a battle of MODE (0..5 or\n"
+           "                  CHAPTER, SPIDER, STORY, MINIGUN, RUNAWAY, ROADOFTRIAL) on stage STAGE\n"
+           "  --back-after S  test pilot: send each battle back to the menu S seconds after it started\n"
+           "  --rechallenge   test pilot: challenge the battle once more instead of the first return\n"
+           "                  (needs --back-after)\n"
            "  --help          show this text\n"
            "\n"
            "Exit status: 0 on a clean end, 1 on a fatal start-up error, 2 on a bad command line,\n"
@@ -149,8 +179,13 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
             o.help = true;
             continue;
         }
-        static const char* const withValue[] = {"--content", "--data",  "--seed",    "--step",  "--now",
-                                                "--device",  "--input", "--seconds", "--frames"};
+        if (arg == "--rechallenge") {
+            o.rechallenge = true;
+            continue;
+        }
+        static const char* const withValue[] = {"--content", "--data",   "--seed",      "--step",
+                                                "--now",     "--device", "--input",     "--seconds",
+                                                "--frames",  "--enter",  "--back-after"};
         bool known = false;
         for (const char* name : withValue)
             known = known || arg == name;
@@ -191,6 +226,18 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
             }
             o.seconds = seconds;
             o.frames.reset();
+        } else if (arg == "--enter") {
+            o.enter = ParsePilotEnter(value);
+            if (!o.enter)
+                return fail("--enter needs MODE:STAGE with MODE 0..5 or a battle mode name and STAGE a stage "
+                            "id above 0, got '" +
+                            value + "'");
+        } else if (arg == "--back-after") {
+            double seconds = 0;
+            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0) {
+                return fail("--back-after needs a number of seconds >= 0, got '" + value + "'");
+            }
+            o.backAfterSeconds = seconds;
         } else if (arg == "--frames") {
             int64_t frames = 0;
             if (!ParseNumber(value, frames) || frames < 0) {
@@ -201,6 +248,7 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
         }
     }
     if (!o.seconds && !o.frames) o.seconds = CommandLineOptions::DefaultSeconds;
+    if (o.rechallenge && !o.backAfterSeconds) return fail("--rechallenge needs --back-after");
     if (!dataGiven) {
         o.dataDir = DefaultDataDir(env);
         if (o.dataDir.empty() && !o.help) {

@@ -26,6 +26,17 @@ struct CommandLineOptions {
     std::optional<int64_t> frames;
     bool help = false;
 
+    // The test pilot (headless runs): enters a battle of this mode (0 to 5) and stage once the menu is up,
+    // sends every battle back to the menu this many seconds after it started, and with rechallenge asks
+    // for the same battle once again instead of the first return.
+    struct PilotEnter {
+        int mode = 0;
+        int stageId = 0;
+    };
+    std::optional<PilotEnter> enter;
+    std::optional<double> backAfterSeconds;
+    bool rechallenge = false;
+
     // 2026-01-01T00:00:00Z, the simulated clock's start when --now is not given.
     static constexpr int64_t DefaultNowTicks = 639028224000000000LL;
     static constexpr double DefaultSeconds = 60.0;
@@ -51,6 +62,9 @@ public:
     static std::optional<int64_t> ParseIsoTicks(std::string_view text);
     // $XDG_DATA_HOME/squad-survival, or $HOME/.local/share/squad-survival; empty when neither is set.
     static std::filesystem::path DefaultDataDir(EnvLookup env);
+    // Parses "MODE:STAGE": MODE a battle mode number (0 to 5) or name ("CHAPTER", "spider", ...), STAGE
+    // a stage id above 0.
+    static std::optional<CommandLineOptions::PilotEnter> ParsePilotEnter(std::string_view text);
 };
 
 } // namespace game

@@ -16,6 +16,7 @@
 #include "game/entry/GameTimer.h"
 #include "game/entry/GameTimerComponent.h"
 #include "game/entry/LaunchPageComponent.h"
+#include "game/ui/UIExtension.h"
 #include "tween/Tweens.h"
 
 namespace game {
@@ -52,9 +53,15 @@ void LoadingPageComponent::OnStart() {
     m_LoadingText.clear();
     m_ProgressComShown = false;
     HideLoadingPage();
+    // The form layer's open and close of the loading page reach this page.
+    UIExtension::SetLoadingPage(
+        {[this](std::function<void()> callBack) { ShowLoadingPage(std::move(callBack)); },
+         [this](std::function<void()> callBack) { ShowBackLoadingPage(std::move(callBack)); },
+         [this](float duration) { OnBusinessToUI(duration); }});
 }
 
 void LoadingPageComponent::OnDestroy() {
+    UIExtension::SetLoadingPage({});
     tween::KillTweensOf(*this, false);
     fw::FrameworkComponent::OnDestroy();
 }

@@ -1,12 +1,16 @@
 #include "game/ui/UIRegistration.h"
 
 #include "game/ui/AutoSize.h"
+#include "game/ui/BattleForm.h"
 #include "game/ui/CloudAnimForm.h"
 #include "game/ui/CommonConfirmTipsForm.h"
 #include "game/ui/CommonGetRewardForm.h"
+#include "game/ui/DailyMissionDetailsForm.h"
 #include "game/ui/DailyMissionForm.h"
 #include "game/ui/FGuiFormHelper.h"
 #include "game/ui/FGuiGroupHelper.h"
+#include "game/ui/FinishForm.h"
+#include "game/ui/FirstImpulseForm.h"
 #include "game/ui/InfoTipForm.h"
 #include "game/ui/IpadMaskForm.h"
 #include "game/ui/MallForm.h"
@@ -19,11 +23,17 @@
 #include "game/ui/PropCollectAnimForm.h"
 #include "game/ui/RecruitForm.h"
 #include "game/ui/RecruitGetRoleForm.h"
+#include "game/ui/RoleDaricGiftForm.h"
 #include "game/ui/RoleForm.h"
+#include "game/ui/RoleJarrowGiftForm.h"
+#include "game/ui/RoleOmegaGiftForm.h"
+#include "game/ui/RosaliaGiftForm.h"
 #include "game/ui/ScrollEdgeControl.h"
+#include "game/ui/SigninForm.h"
 #include "game/ui/SwitchToggleImage.h"
 #include "game/ui/TimeControl.h"
 #include "game/ui/TipsForm.h"
+#include "game/ui/TrialLandForm.h"
 #include "game/ui/UICompatibility.h"
 #include "uikit/UIKitRegistration.h"
 
@@ -51,6 +61,16 @@ void RegisterClasses(Registries& registries) {
     c.Register<CloudAnimForm>("GameMain.CloudAnimForm");
     c.Register<IpadMaskForm>("GameMain.IpadMaskForm");
     c.Register<MaskForm>("GameMain.MaskForm");
+    c.Register<BattleForm>("GameMain.BattleForm");
+    c.Register<FinishForm>("GameMain.FinishForm");
+    c.Register<SigninForm>("GameMain.SigninForm");
+    c.Register<DailyMissionDetailsForm>("GameMain.DailyMissionDetailsForm");
+    c.Register<FirstImpulseForm>("GameMain.FirstImpulseForm");
+    c.Register<RosaliaGiftForm>("GameMain.RosaliaGiftForm");
+    c.Register<RoleDaricGiftForm>("GameMain.RoleDaricGiftForm");
+    c.Register<RoleOmegaGiftForm>("GameMain.RoleOmegaGiftForm");
+    c.Register<RoleJarrowGiftForm>("GameMain.RoleJarrowGiftForm");
+    c.Register<TrialLandForm>("GameMain.TrialLandForm");
     c.Register<ScrollEdgeControl>("GameMain.ScrollEdgeControl");
     c.Register<SwitchToggleImage>("GameMain.SwitchToggleImage");
     c.Register<TimeControl>("GameMain.TimeControl");

@@ -1,0 +1,218 @@
+#include "game/entry/procedures/ProcedureChangeSceneBattleToMenu.h"
+
+#include <any>
+
+#include "engine/GameObject.h"
+#include "framework/DataNodeComponent.h"
+#include "framework/EntityComponent.h"
+#include "framework/EventComponent.h"
+#include "framework/Log.h"
+#include "framework/ResourceComponent.h"
+#include "framework/SceneComponent.h"
+#include "framework/SoundComponent.h"
+#include "framework/events/LoadSceneDependencyAssetEventArgs.h"
+#include "framework/events/LoadSceneFailureEventArgs.h"
+#include "framework/events/LoadSceneSuccessEventArgs.h"
+#include "framework/events/LoadSceneUpdateEventArgs.h"
+#include "framework/events/UnloadSceneFailureEventArgs.h"
+#include "framework/events/UnloadSceneSuccessEventArgs.h"
+#include "game/entry/AssetUtility.h"
+#include "game/entry/Constant.h"
+#include "game/entry/CoroutineManager.h"
+#include "game/entry/FlyTextComponent.h"
+#include "game/entry/GameEntry.h"
+#include "game/entry/procedures/ProcedureMenu.h"
+#include "game/entry/utility/DataNodeExtention.h"
+#include "game/menu/ChapterManager.h"
+#include "game/ui/FormSkipTargetType.h"
+#include "game/ui/MenuPanelIndexEnum.h"
+#include "game/ui/UIExtension.h"
+#include "game/ui/UIFormId.h"
+
+namespace game {
+
+std::optional<int> ProcedureChangeSceneBattleToMenu::MenuPageFor(int formSkipType,
+                                                                 const std::string& battleMode) {
+    switch (formSkipType) {
+    case static_cast<int>(FormSkipTargetType::SkipMenuReadyBattleForm):
+        return static_cast<int>(MenuPanelIndexEnum::MenuMain);
+    case static_cast<int>(FormSkipTargetType::SkipRoleForm):
+        return static_cast<int>(MenuPanelIndexEnum::Role);
+    // A return that asks for the relics opens the menu on the relic page; left alone it would show
+    // whatever page was up before the battle.
+    case static_cast<int>(FormSkipTargetType::SkipRelicForm):
+        return static_cast<int>(MenuPanelIndexEnum::Relic);
+    case -1:
+        return battleMode == "CHAPTER" ? static_cast<int>(MenuPanelIndexEnum::MenuMain)
+                                       : static_cast<int>(MenuPanelIndexEnum::Adventure);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::vector<std::pair<int, fw::EventHandler>> ProcedureChangeSceneBattleToMenu::Handlers() {
+    using P = ProcedureChangeSceneBattleToMenu;
+    return {
+        {fw::LoadSceneSuccessEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneSuccess)},
+        {fw::LoadSceneFailureEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneFailure)},
+        {fw::LoadSceneUpdateEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneUpdate)},
+        {fw::LoadSceneDependencyAssetEventArgs::EventId(),
+         fw::EventHandler::Of(this, &P::OnLoadSceneDependencyAsset)},
+        {fw::UnloadSceneSuccessEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnUnloadSceneSuccess)},
+        {fw::UnloadSceneFailureEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnUnloadSceneFailure)},
+    };
+}
+
+std::vector<std::string> ProcedureChangeSceneBattleToMenu::PendingNames() const {
+    std::vector<std::string> pending;
+    if (!m_IsOpenedLoaded) pending.push_back("the loading page");
+    for (const auto& [name, unloaded] : m_UnloadSceneFlagDict)
+        if (!unloaded) pending.push_back("unload " + name);
+    if (m_IsOpenedLoaded && !m_IsMainUISceneLoaded) pending.push_back(m_MainUISceneAssetName);
+    if (m_IsMainUISceneLoaded && !ChapterManager::Instance().BattleLineLoadComplet())
+        pending.push_back("the chapter map");
+    if (m_IsOpenLoadingPage && !m_IsCloseLoadingPage) pending.push_back("the loading page to close");
+    return pending;
+}
+
+bool ProcedureChangeSceneBattleToMenu::IsMine(const std::any& userData) const {
+    const auto* owner = std::any_cast<ProcedureChangeSceneBattleToMenu*>(&userData);
+    return owner != nullptr && *owner == this;
+}
+
+void ProcedureChangeSceneBattleToMenu::OnEnter(fw::ProcedureFsm& procedureOwner) {
+    ProcedureBase::OnEnter(procedureOwner);
+    m_IsMainUISceneLoaded = false;
+    m_IsBattleSceneUnloaded = false;
+    m_IsOpenedLoaded = false;
+    m_IsOpenLoadingPage = false;
+    m_IsCloseLoadingPage = false;
+    m_UnloadSceneFlagDict.clear();
+    m_Wait.Reset();
+    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && !m_Subscribed) {
+        for (auto& [id, handler] : Handlers())
+            events->Subscribe(id, handler);
+        m_Subscribed = true;
+    }
+    const int visit = ++m_Visit;
+    UIExtension::OpenLoadingForm(GameEntry::UI(), [this, visit] {
+        if (visit == m_Visit && m_Subscribed) OnBeforeLoad();
+    });
+}
+
+void ProcedureChangeSceneBattleToMenu::OnBeforeLoad() {
+    m_IsOpenedLoaded = true;
+    UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::FinishForm);
+    if (fw::ResourceComponent* resource = GameEntry::Resource()) resource->UnloadUnused(true);
+    if (FlyTextComponent* flyText = GameEntry::FlyText()) flyText->HideAllFlyTextItems();
+    if (CoroutineManager* routines = CoroutineManager::Instance()) routines->StopAllRoutines();
+    if (fw::SoundComponent* sound = GameEntry::Sound()) {
+        sound->StopAllLoadingSounds();
+        sound->StopAllLoadedSounds();
+    }
+    if (fw::EntityComponent* entities = GameEntry::Entity()) {
+        entities->HideAllLoading();
+        entities->HideAllShown();
+    }
+    m_UnloadSceneFlagDict = FlagMap{};
+    fw::SceneComponent* scene = GameEntry::Scene();
+    if (scene == nullptr) {
+        fw::Log::Error("从战斗回到主页: there is no scene component.");
+        return;
+    }
+    const std::vector<std::string> loaded = scene->GetLoadedSceneAssetNames();
+    for (const std::string& name : loaded)
+        m_UnloadSceneFlagDict.emplace_back(name, false);
+    // Nothing to unload counts as unloaded.
+    if (loaded.empty()) m_IsBattleSceneUnloaded = true;
+    for (const std::string& name : loaded)
+        scene->UnloadScene(name, std::any(this));
+    m_MainUISceneAssetName = AssetUtility::GetSceneAsset(MainUISceneName);
+    scene->LoadScene(m_MainUISceneAssetName, std::any(this));
+}
+
+void ProcedureChangeSceneBattleToMenu::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds,
+                                                float realElapseSeconds) {
+    ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
+    if (m_IsOpenedLoaded && m_IsBattleSceneUnloaded && m_IsMainUISceneLoaded &&
+        ChapterManager::Instance().BattleLineLoadComplet()) {
+        if (!m_IsOpenLoadingPage) {
+            m_IsOpenLoadingPage = true;
+            const int visit = m_Visit;
+            UIExtension::CloseLoadingForm(GameEntry::UI(), [this, visit] {
+                if (visit == m_Visit) m_IsCloseLoadingPage = true;
+            });
+        }
+        if (m_IsCloseLoadingPage) {
+            procedureOwner.ChangeState<ProcedureMenu>();
+            return;
+        }
+    }
+    m_Wait.Tick(realElapseSeconds, ProcedureName(), [this] { return PendingNames(); });
+}
+
+void ProcedureChangeSceneBattleToMenu::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {
+    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && m_Subscribed) {
+        for (auto& [id, handler] : Handlers())
+            if (events->IsSubscribed(id, handler)) events->Unsubscribe(id, handler);
+    }
+    m_Subscribed = false;
+    ++m_Visit;
+    fw::DataNodeComponent* dataNode = GameEntry::DataNode();
+    const int formSkipType =
+        DataNodeExtention::GetData<int>(dataNode, Constant::ProcedureData::FormSkipType, -1);
+    const std::string mode = DataNodeExtention::GetData<std::string>(
+        dataNode, Constant::ProcedureData::CurrentBattleMode, "CHAPTER");
+    if (std::optional<int> page = MenuPageFor(formSkipType, mode))
+        procedureOwner.SetData(Constant::ProcedureData::MenuBottomIndex, fw::Variable(*page));
+    if (dataNode != nullptr) dataNode->SetData(Constant::ProcedureData::FormSkipType, fw::Variable(-1));
+    ProcedureBase::OnLeave(procedureOwner, isShutdown);
+}
+
+void ProcedureChangeSceneBattleToMenu::OnUnloadSceneSuccess(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::UnloadSceneSuccessEventArgs&>(e);
+    bool known = false;
+    bool all = true;
+    for (auto& [name, unloaded] : m_UnloadSceneFlagDict) {
+        if (name == args.SceneAssetName) {
+            unloaded = true;
+            known = true;
+        }
+        all = all && unloaded;
+    }
+    if (known && all) m_IsBattleSceneUnloaded = true;
+}
+
+void ProcedureChangeSceneBattleToMenu::OnUnloadSceneFailure(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::UnloadSceneFailureEventArgs&>(e);
+    fw::Log::Error("Unload Failure:" + args.SceneAssetName);
+}
+
+void ProcedureChangeSceneBattleToMenu::OnLoadSceneSuccess(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::LoadSceneSuccessEventArgs&>(e);
+    if (!IsMine(args.UserData) || args.SceneAssetName != m_MainUISceneAssetName) return;
+    // The selected difficulty stays as the battle left it.
+    ChapterManager::Instance().InitSceneCtrl();
+    m_IsMainUISceneLoaded = true;
+}
+
+void ProcedureChangeSceneBattleToMenu::OnLoadSceneFailure(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::LoadSceneFailureEventArgs&>(e);
+    if (!IsMine(args.UserData)) return;
+    fw::Log::Error("Load scene '{0}' failure, error message '{1}'.", args.SceneAssetName, args.ErrorMessage);
+}
+
+void ProcedureChangeSceneBattleToMenu::OnLoadSceneUpdate(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::LoadSceneUpdateEventArgs&>(e);
+    if (!IsMine(args.UserData)) return;
+    fw::Log::Info("Load scene '{0}' update, progress '{1:P2}'.", args.SceneAssetName, args.Progress);
+}
+
+void ProcedureChangeSceneBattleToMenu::OnLoadSceneDependencyAsset(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::LoadSceneDependencyAssetEventArgs&>(e);
+    if (!IsMine(args.UserData)) return;
+    fw::Log::Debug("Load scene '{0}' dependency asset '{1}', count '{2}/{3}'.", args.SceneAssetName,
+                   args.DependencyAssetName, args.LoadedCount, args.TotalCount);
+}
+
+} // namespace game

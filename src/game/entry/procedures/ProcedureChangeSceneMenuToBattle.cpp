@@ -1,0 +1,266 @@
+#include "game/entry/procedures/ProcedureChangeSceneMenuToBattle.h"
+
+#include <any>
+
+#include "engine/GameObject.h"
+#include "framework/BaseComponent.h"
+#include "framework/EntityComponent.h"
+#include "framework/EventComponent.h"
+#include "framework/Log.h"
+#include "framework/ResourceComponent.h"
+#include "framework/SceneComponent.h"
+#include "framework/SoundComponent.h"
+#include "framework/events/LoadSceneDependencyAssetEventArgs.h"
+#include "framework/events/LoadSceneFailureEventArgs.h"
+#include "framework/events/LoadSceneSuccessEventArgs.h"
+#include "framework/events/LoadSceneUpdateEventArgs.h"
+#include "framework/events/UnloadSceneFailureEventArgs.h"
+#include "framework/events/UnloadSceneSuccessEventArgs.h"
+#include "game/entry/AssetUtility.h"
+#include "game/entry/Constant.h"
+#include "game/entry/GameEntry.h"
+#include "game/entry/LaunchPageComponent.h"
+#include "game/entry/procedures/ProcedureBattle.h"
+#include "game/menu/ChapterManager.h"
+#include "game/menu/SettingManager.h"
+#include "game/scene/LoadSceneResCompleteArgs.h"
+#include "game/ui/LoadingFormUpdateProgressEventArgs.h"
+#include "game/ui/UIExtension.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* ResSuffix = "_Res";
+
+bool AllSet(const ProcedureChangeSceneMenuToBattle::FlagMap& flags) {
+    for (const auto& [name, set] : flags)
+        if (!set) return false;
+    return true;
+}
+
+bool SetFlag(ProcedureChangeSceneMenuToBattle::FlagMap& flags, const std::string& name) {
+    for (auto& entry : flags)
+        if (entry.first == name) {
+            entry.second = true;
+            return true;
+        }
+    return false;
+}
+
+bool HasFlag(const ProcedureChangeSceneMenuToBattle::FlagMap& flags, const std::string& name) {
+    for (const auto& entry : flags)
+        if (entry.first == name) return true;
+    return false;
+}
+
+} // namespace
+
+const std::vector<UIFormId>& ProcedureChangeSceneMenuToBattle::ClosedForms() {
+    static const std::vector<UIFormId> forms = {
+        UIFormId::MenuForm,           UIFormId::MenuReadyBattleForm, UIFormId::DailyMissionDetailsForm,
+        UIFormId::TrialLandForm,      UIFormId::SigninForm,          UIFormId::RoleDaricGiftForm,
+        UIFormId::RoleJarrowGiftForm, UIFormId::RoleOmegaGiftForm,   UIFormId::RosaliaGiftForm,
+        UIFormId::FirstImpulseForm};
+    return forms;
+}
+
+std::vector<std::pair<int, fw::EventHandler>> ProcedureChangeSceneMenuToBattle::Handlers() {
+    using P = ProcedureChangeSceneMenuToBattle;
+    return {
+        {fw::LoadSceneSuccessEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneSuccess)},
+        {fw::LoadSceneFailureEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneFailure)},
+        {fw::LoadSceneUpdateEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneUpdate)},
+        {fw::LoadSceneDependencyAssetEventArgs::EventId(),
+         fw::EventHandler::Of(this, &P::OnLoadSceneDependencyAsset)},
+        {fw::UnloadSceneSuccessEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnUnloadSceneSuccess)},
+        {fw::UnloadSceneFailureEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnUnloadSceneFailure)},
+        {LoadSceneResCompleteArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneResComplete)},
+    };
+}
+
+std::vector<std::string> ProcedureChangeSceneMenuToBattle::PendingNames() const {
+    std::vector<std::string> pending;
+    if (!m_IsOpenedLoaded) pending.push_back("the loading page");
+    for (const auto& [name, unloaded] : m_UnloadSceneFlagDict)
+        if (!unloaded) pending.push_back("unload " + name);
+    for (const auto& [name, loaded] : m_LoadedSceneFlagDict)
+        if (!loaded) pending.push_back(name);
+    return pending;
+}
+
+bool ProcedureChangeSceneMenuToBattle::IsMine(const std::any& userData) const {
+    const auto* owner = std::any_cast<ProcedureChangeSceneMenuToBattle*>(&userData);
+    return owner != nullptr && *owner == this;
+}
+
+std::string ProcedureChangeSceneMenuToBattle::NextSceneName() const {
+    if (m_ProcedureOwner != nullptr)
+        if (const auto* name =
+                m_ProcedureOwner->GetDataAs<std::string>(Constant::ProcedureData::NextSceneName))
+            return *name;
+    return {};
+}
+
+void ProcedureChangeSceneMenuToBattle::OnEnter(fw::ProcedureFsm& procedureOwner) {
+    ProcedureBase::OnEnter(procedureOwner);
+    if (fw::ResourceComponent* resource = GameEntry::Resource()) resource->UnloadUnused(false);
+    m_ProcedureOwner = &procedureOwner;
+    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && !m_Subscribed) {
+        for (auto& [id, handler] : Handlers())
+            events->Subscribe(id, handler);
+        m_Subscribed = true;
+    }
+    m_IsOpenedLoaded = false;
+    m_LoadedSceneFlagDict.clear();
+    m_UnloadSceneFlagDict.clear();
+    m_Wait.Reset();
+    const int visit = ++m_Visit;
+    UIExtension::OpenLoadingForm(GameEntry::UI(), [this, visit] {
+        if (visit == m_Visit && m_Subscribed) OnBeforeLoad();
+    });
+    SettingManager& settings = SettingManager::Instance();
+    settings.SetGameSoundActive(settings.IsSoundActive());
+}
+
+void ProcedureChangeSceneMenuToBattle::OnBeforeLoad() {
+    m_IsOpenedLoaded = true;
+    ChapterManager& chapters = ChapterManager::Instance();
+    const int selectDiff = chapters.m_SelectDiff;
+    if (fw::UIComponent* ui = GameEntry::UI())
+        for (UIFormId id : ClosedForms())
+            UIExtension::CloseUIForm(ui, id);
+    if (fw::SoundComponent* sound = GameEntry::Sound()) {
+        sound->StopAllLoadingSounds();
+        sound->StopAllLoadedSounds(SoundFadeOutSeconds);
+    }
+    if (fw::EntityComponent* entities = GameEntry::Entity()) {
+        entities->HideAllLoading();
+        entities->HideAllShown();
+    }
+    m_UnloadSceneFlagDict.clear();
+    fw::SceneComponent* scene = GameEntry::Scene();
+    const std::vector<std::string> loaded =
+        scene != nullptr ? scene->GetLoadedSceneAssetNames() : std::vector<std::string>{};
+    if (loaded.empty()) {
+        LoadBattleScene();
+    } else {
+        for (const std::string& name : loaded)
+            m_UnloadSceneFlagDict.emplace_back(name, false);
+        for (const std::string& name : loaded)
+            scene->UnloadScene(name, std::any(this));
+    }
+    if (fw::BaseComponent* base = GameEntry::Base()) base->ResetNormalGameSpeed();
+    // Closing the menu forms may change the selected difficulty; the battle keeps the one it was chosen with.
+    chapters.m_SelectDiff = selectDiff;
+}
+
+void ProcedureChangeSceneMenuToBattle::LoadBattleScene() {
+    m_LoadedSceneFlagDict.clear();
+    const std::string sceneName = NextSceneName();
+    const std::string assetName = AssetUtility::GetSceneAsset(sceneName);
+    m_LoadedSceneFlagDict.emplace_back(assetName, false);
+    m_LoadedSceneFlagDict.emplace_back(sceneName + ResSuffix, false);
+    if (fw::SceneComponent* scene = GameEntry::Scene()) {
+        scene->LoadScene(assetName, std::any(this));
+        fw::Log::Info(assetName + " 战斗场景开始加载");
+    } else {
+        fw::Log::Error("从主页切换战斗: there is no scene component to load '" + assetName + "'.");
+    }
+}
+
+void ProcedureChangeSceneMenuToBattle::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds,
+                                                float realElapseSeconds) {
+    ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
+    if (m_IsOpenedLoaded && !m_LoadedSceneFlagDict.empty() && AllSet(m_LoadedSceneFlagDict)) {
+        procedureOwner.ChangeState<ProcedureBattle>();
+        return;
+    }
+    m_Wait.Tick(realElapseSeconds, ProcedureName(), [this] { return PendingNames(); });
+}
+
+void ProcedureChangeSceneMenuToBattle::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {
+    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && m_Subscribed) {
+        for (auto& [id, handler] : Handlers())
+            if (events->IsSubscribed(id, handler)) events->Unsubscribe(id, handler);
+    }
+    m_Subscribed = false;
+    // A new player's first battle starts from the menu behind the launch page; it goes now.
+    if (LaunchPageComponent* launchPage = GameEntry::LaunchPage()) launchPage->HideLaunchPage();
+    ProcedureBase::OnLeave(procedureOwner, isShutdown);
+}
+
+void ProcedureChangeSceneMenuToBattle::OnUnloadSceneSuccess(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::UnloadSceneSuccessEventArgs&>(e);
+    if (!SetFlag(m_UnloadSceneFlagDict, args.SceneAssetName)) return;
+    if (!AllSet(m_UnloadSceneFlagDict)) return;
+    fw::Log::Info(args.SceneAssetName + " 主菜单场景被卸载了");
+    LoadBattleScene();
+}
+
+void ProcedureChangeSceneMenuToBattle::OnUnloadSceneFailure(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::UnloadSceneFailureEventArgs&>(e);
+    fw::Log::Error("Unload Failure:" + args.SceneAssetName);
+}
+
+void ProcedureChangeSceneMenuToBattle::OnLoadSceneSuccess(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::LoadSceneSuccessEventArgs&>(e);
+    if (!IsMine(args.UserData)) return;
+    fw::Log::Info("Load scene '{0}' OK.", args.SceneAssetName);
+    SetFlag(m_LoadedSceneFlagDict, args.SceneAssetName);
+    fw::Log::Info(args.SceneAssetName + " 场景内预制件资源加载----开始");
+}
+
+void ProcedureChangeSceneMenuToBattle::OnLoadSceneFailure(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::LoadSceneFailureEventArgs&>(e);
+    if (!IsMine(args.UserData)) return;
+    fw::Log::Error("Load scene '{0}' failure, error message '{1}'.", args.SceneAssetName, args.ErrorMessage);
+}
+
+void ProcedureChangeSceneMenuToBattle::OnLoadSceneUpdate(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::LoadSceneUpdateEventArgs&>(e);
+    if (!IsMine(args.UserData)) return;
+    fw::Log::Info("Load scene '{0}' update, progress '{1:P2}'.", args.SceneAssetName, args.Progress);
+    if (fw::EventComponent* events = GameEntry::Event())
+        events->Fire(this,
+                     LoadingFormUpdateProgressEventArgs::Create(static_cast<int>(args.Progress * 100.f)));
+}
+
+void ProcedureChangeSceneMenuToBattle::OnLoadSceneDependencyAsset(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::LoadSceneDependencyAssetEventArgs&>(e);
+    if (!IsMine(args.UserData)) return;
+    fw::Log::Debug("Load scene '{0}' dependency asset '{1}', count '{2}/{3}'.", args.SceneAssetName,
+                   args.DependencyAssetName, args.LoadedCount, args.TotalCount);
+}
+
+// The battle scene's extra objects are reported under "{scene}_Res". A report that some of them failed
+// is not taken as done: the battle would start without its scene objects. The change logs which assets
+// are missing and holds behind the loading page, as it does for a scene that fails to load, and the
+// still-waiting report keeps naming the flag. A report for another scene than the one being loaded (a
+// late one from an earlier load) is not this load's and is left aside.
+void ProcedureChangeSceneMenuToBattle::OnLoadSceneResComplete(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const LoadSceneResCompleteArgs&>(e);
+    const std::string sceneName = NextSceneName();
+    const std::string resName = sceneName + ResSuffix;
+    if (!args.IsLoadSuccess) {
+        std::string assets;
+        for (const std::string& asset : args.FailedAssetNames)
+            assets += (assets.empty() ? "" : ", ") + asset;
+        fw::Log::Error("Load scene '{0}' extra objects failure, failed assets '{1}'.", args.SceneAssetName,
+                       assets);
+        return;
+    }
+    if (!HasFlag(m_LoadedSceneFlagDict, resName)) {
+        fw::Log::Error("No scene " + sceneName + " res flag");
+        return;
+    }
+    if (args.SceneAssetName != resName) {
+        fw::Log::Warning("Scene extra objects '{0}' are not those of '{1}'; left aside.", args.SceneAssetName,
+                         resName);
+        return;
+    }
+    SetFlag(m_LoadedSceneFlagDict, resName);
+    fw::Log::Info(sceneName + " 场景内预制件资源加载----完成");
+}
+
+} // namespace game

@@ -1,0 +1,89 @@
+#include "game/entry/procedures/ProcedureChangeScenePrepareToMenu.h"
+
+#include <any>
+
+#include "engine/GameObject.h"
+#include "framework/EventComponent.h"
+#include "framework/Log.h"
+#include "framework/SceneComponent.h"
+#include "framework/events/LoadSceneFailureEventArgs.h"
+#include "framework/events/LoadSceneSuccessEventArgs.h"
+#include "game/entry/AssetUtility.h"
+#include "game/entry/GameEntry.h"
+#include "game/entry/procedures/ProcedureMenu.h"
+#include "game/menu/ChapterManager.h"
+
+namespace game {
+
+std::vector<std::pair<int, fw::EventHandler>> ProcedureChangeScenePrepareToMenu::Handlers() {
+    return {
+        {fw::LoadSceneSuccessEventArgs::EventId(),
+         fw::EventHandler::Of(this, &ProcedureChangeScenePrepareToMenu::OnLoadSceneSuccess)},
+        {fw::LoadSceneFailureEventArgs::EventId(),
+         fw::EventHandler::Of(this, &ProcedureChangeScenePrepareToMenu::OnLoadSceneFailure)},
+    };
+}
+
+std::vector<std::string> ProcedureChangeScenePrepareToMenu::PendingNames() const {
+    std::vector<std::string> pending;
+    if (!m_IsMainUISceneLoaded)
+        pending.push_back(m_MainUISceneAssetName);
+    else if (!ChapterManager::Instance().BattleLineLoadComplet())
+        pending.push_back("the chapter map");
+    return pending;
+}
+
+void ProcedureChangeScenePrepareToMenu::OnEnter(fw::ProcedureFsm& procedureOwner) {
+    ProcedureBase::OnEnter(procedureOwner);
+    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && !m_Subscribed) {
+        for (auto& [id, handler] : Handlers())
+            events->Subscribe(id, handler);
+        m_Subscribed = true;
+    }
+    m_Wait.Reset();
+    m_IsMainUISceneLoaded = false;
+    m_MainUISceneAssetName = AssetUtility::GetSceneAsset(MainUISceneName);
+    if (fw::SceneComponent* scene = GameEntry::Scene())
+        scene->LoadScene(m_MainUISceneAssetName, std::any(this));
+    else
+        fw::Log::Error("从准备到主页: there is no scene component to load '" + m_MainUISceneAssetName + "'.");
+}
+
+void ProcedureChangeScenePrepareToMenu::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds,
+                                                 float realElapseSeconds) {
+    ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
+    if (m_IsMainUISceneLoaded && ChapterManager::Instance().BattleLineLoadComplet()) {
+        procedureOwner.ChangeState<ProcedureMenu>();
+        return;
+    }
+    m_Wait.Tick(realElapseSeconds, ProcedureName(), [this] { return PendingNames(); });
+}
+
+void ProcedureChangeScenePrepareToMenu::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {
+    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && m_Subscribed) {
+        for (auto& [id, handler] : Handlers())
+            if (events->IsSubscribed(id, handler)) events->Unsubscribe(id, handler);
+    }
+    m_Subscribed = false;
+    ProcedureBase::OnLeave(procedureOwner, isShutdown);
+}
+
+void ProcedureChangeScenePrepareToMenu::OnLoadSceneSuccess(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::LoadSceneSuccessEventArgs&>(e);
+    if (args.SceneAssetName != m_MainUISceneAssetName) return;
+    ChapterManager& chapters = ChapterManager::Instance();
+    chapters.RecordSceneAllData();
+    chapters.m_SelectDiff = 1;
+    chapters.InitSceneCtrl();
+    m_IsMainUISceneLoaded = true;
+}
+
+// The menu scene that cannot be loaded holds the start-up here, behind the launch page; the error names
+// it, and the still-waiting report keeps naming it.
+void ProcedureChangeScenePrepareToMenu::OnLoadSceneFailure(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::LoadSceneFailureEventArgs&>(e);
+    if (args.SceneAssetName != m_MainUISceneAssetName) return;
+    fw::Log::Error("Load scene '{0}' failure, error message '{1}'.", args.SceneAssetName, args.ErrorMessage);
+}
+
+} // namespace game

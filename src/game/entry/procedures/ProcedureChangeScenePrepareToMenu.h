@@ -1,0 +1,41 @@
+#pragma once
+// After start-up: loads the main-menu scene, sets up its chapter map on the normal difficulty and hands
+// over to the menu once the map of the selected chapter is ready.
+#include <string>
+#include <vector>
+
+#include "framework/EventHandler.h"
+#include "framework/GameEventArgs.h"
+#include "game/entry/procedures/PendingWaitReport.h"
+#include "game/entry/procedures/ProcedureBase.h"
+
+namespace game {
+
+class ProcedureChangeScenePrepareToMenu : public ProcedureBase {
+public:
+    std::string ProcedureName() const override { return "从准备到主页过渡流程"; }
+
+    // The scene of the main menu, always the same.
+    static constexpr const char* MainUISceneName = "MainUIAnimTest";
+
+    std::string m_MainUISceneAssetName;
+    bool m_IsMainUISceneLoaded = false;
+
+    // What the change still waits for, by name (empty when it can move on).
+    std::vector<std::string> PendingNames() const;
+
+protected:
+    void OnEnter(fw::ProcedureFsm& procedureOwner) override;
+    void OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+    void OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) override;
+
+private:
+    std::vector<std::pair<int, fw::EventHandler>> Handlers();
+    void OnLoadSceneSuccess(void* sender, const fw::GameEventArgs& e);
+    void OnLoadSceneFailure(void* sender, const fw::GameEventArgs& e);
+
+    bool m_Subscribed = false;
+    PendingWaitReport m_Wait;
+};
+
+} // namespace game

@@ -1,0 +1,74 @@
+// The test pilot's command-line options.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/entry/CommandLineOptions.h"
+
+namespace game {
+namespace {
+
+std::string NoEnv(const char*) {
+    return {};
+}
+
+CommandLineParseResult Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--data", "/tmp/pilot-options"});
+    return CommandLine::Parse(args, "content", &NoEnv);
+}
+
+TEST(PilotOptions, EnterTakesAModeNumberOrNameAndAStage) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int mode;
+        int stage;
+    };
+    const std::vector<Case> cases = {
+        {"0:1011", true, 0, 1011},   {"5:500001", true, 5, 500001}, {"CHAPTER:1011", true, 0, 1011},
+        {"minigun:42", true, 3, 42}, {"RoadOfTrial:7", true, 5, 7}, {"6:1011", false, 0, 0},
+        {"-1:1011", false, 0, 0},    {"0:0", false, 0, 0},          {"0:", false, 0, 0},
+        {"1011", false, 0, 0},       {"BOSS:1011", false, 0, 0},    {"0:10x", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto parsed = Parse({"--enter", c.text});
+        ASSERT_EQ(parsed.ok, c.ok) << parsed.error;
+        if (!c.ok) {
+            EXPECT_NE(parsed.error.find("--enter"), std::string::npos);
+            continue;
+        }
+        ASSERT_TRUE(parsed.options.enter.has_value());
+        EXPECT_EQ(parsed.options.enter->mode, c.mode);
+        EXPECT_EQ(parsed.options.enter->stageId, c.stage);
+    }
+}
+
+TEST(PilotOptions, BackAfterAndRechallenge) {
+    auto parsed = Parse({"--enter", "0:1011", "--back-after", "2.5", "--rechallenge"});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.options.backAfterSeconds, 2.5);
+    EXPECT_TRUE(parsed.options.rechallenge);
+
+    EXPECT_FALSE(Parse({"--back-after", "-1"}).ok);
+    EXPECT_FALSE(Parse({"--back-after", "soon"}).ok);
+    auto alone = Parse({"--rechallenge"});
+    EXPECT_FALSE(alone.ok);
+    EXPECT_NE(alone.error.find("--back-after"), std::string::npos);
+
+    auto none = Parse({});
+    ASSERT_TRUE(none.ok);
+    EXPECT_FALSE(none.options.enter.has_value());
+    EXPECT_FALSE(none.options.backAfterSeconds.has_value());
+    EXPECT_FALSE(none.options.rechallenge);
+}
+
+TEST(PilotOptions, HelpListsThem) {
+    const std::string usage = CommandLine::Usage();
+    for (const char* option : {"--enter MODE:STAGE", "--back-after S", "--rechallenge"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+} // namespace
+} // namespace game
