@@ -6,12 +6,13 @@
 
 #include "framework/Log.h"
 #include "framework/text/Text.h"
-#include "game/activities/ActivityEvents.h"
 #include "game/activities/ActivityTime.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/DailyMissionService.h"
 #include "game/database/events/DBDailyMissionRefreshEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
+#include "game/entry/GameEventFire.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/heroes/PlayerManager.h"
 
 namespace game {
@@ -26,14 +27,14 @@ void DailyMissionManager::Init() {
     }
     SaveData();
     const fw::EventHandler handler = fw::EventHandler::Of(this, &DailyMissionManager::OnVipUpgrade);
-    ActivityEvents::Unsubscribe(DBVipUpgradeEvent::EventId(), handler);
-    ActivityEvents::Subscribe(DBVipUpgradeEvent::EventId(), handler);
+    UnsubscribeGameEvent(DBVipUpgradeEvent::EventId(), handler);
+    SubscribeGameEvent(DBVipUpgradeEvent::EventId(), handler);
     m_IsInited = true;
 }
 
 void DailyMissionManager::Clear() {
-    ActivityEvents::Unsubscribe(DBVipUpgradeEvent::EventId(),
-                                fw::EventHandler::Of(this, &DailyMissionManager::OnVipUpgrade));
+    UnsubscribeGameEvent(DBVipUpgradeEvent::EventId(),
+                         fw::EventHandler::Of(this, &DailyMissionManager::OnVipUpgrade));
 }
 
 void DailyMissionManager::Update() {
@@ -87,8 +88,8 @@ void DailyMissionManager::RefreshTimes() {
             info->maxSweepTimes = row.DailyChallengeTimes();
             info->adsSweepTimes = row.AdsDailyChallengeTimes();
         }
-        ActivityEvents::Fire(
-            this, DBDailyMissionRefreshEvent::Create(DBResponseResultEnum::SUCCESS, "日常本刷新成功！"));
+        FireGameEvent(this,
+                      DBDailyMissionRefreshEvent::Create(DBResponseResultEnum::SUCCESS, "日常本刷新成功！"));
     }
     AddSweepTimes();
 }

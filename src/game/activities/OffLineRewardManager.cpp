@@ -1,11 +1,11 @@
 #include "game/activities/OffLineRewardManager.h"
 
-#include "game/activities/ActivityEvents.h"
 #include "game/activities/ActivityTime.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/OffLineRewardService.h"
 #include "game/database/events/DBChapterStagePassEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
+#include "game/entry/GameEventSubscriptions.h"
 
 namespace game {
 
@@ -26,18 +26,18 @@ void OffLineRewardManager::Init() {
     }
     const fw::EventHandler stagePass = fw::EventHandler::Of(this, &OffLineRewardManager::OnStagePass);
     const fw::EventHandler vip = fw::EventHandler::Of(this, &OffLineRewardManager::OnVipUpgrade);
-    ActivityEvents::Unsubscribe(DBChapterStagePassEvent::EventId(), stagePass);
-    ActivityEvents::Unsubscribe(DBVipUpgradeEvent::EventId(), vip);
-    ActivityEvents::Subscribe(DBChapterStagePassEvent::EventId(), stagePass);
-    ActivityEvents::Subscribe(DBVipUpgradeEvent::EventId(), vip);
+    UnsubscribeGameEvent(DBChapterStagePassEvent::EventId(), stagePass);
+    UnsubscribeGameEvent(DBVipUpgradeEvent::EventId(), vip);
+    SubscribeGameEvent(DBChapterStagePassEvent::EventId(), stagePass);
+    SubscribeGameEvent(DBVipUpgradeEvent::EventId(), vip);
     m_Init = true;
 }
 
 void OffLineRewardManager::Clear() {
-    ActivityEvents::Unsubscribe(DBChapterStagePassEvent::EventId(),
-                                fw::EventHandler::Of(this, &OffLineRewardManager::OnStagePass));
-    ActivityEvents::Unsubscribe(DBVipUpgradeEvent::EventId(),
-                                fw::EventHandler::Of(this, &OffLineRewardManager::OnVipUpgrade));
+    UnsubscribeGameEvent(DBChapterStagePassEvent::EventId(),
+                         fw::EventHandler::Of(this, &OffLineRewardManager::OnStagePass));
+    UnsubscribeGameEvent(DBVipUpgradeEvent::EventId(),
+                         fw::EventHandler::Of(this, &OffLineRewardManager::OnVipUpgrade));
 }
 
 void OffLineRewardManager::Update() {

@@ -1,10 +1,10 @@
 #include "game/activities/SevenDayAdRewardManager.h"
 
-#include "game/activities/ActivityEvents.h"
 #include "game/activities/ActivityTime.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/SevenDayAdRewardService.h"
 #include "game/database/events/DBAdVideoPlaySuccessEvent.h"
+#include "game/entry/GameEventSubscriptions.h"
 
 namespace game {
 
@@ -17,8 +17,8 @@ constexpr int FirstDayRowId = 1001;
 void SevenDayAdRewardManager::Init() {
     m_IsInited = false;
     const fw::EventHandler handler = fw::EventHandler::Of(this, &SevenDayAdRewardManager::WatchAdsEvent);
-    ActivityEvents::Unsubscribe(DBAdVideoPlaySuccessEvent::EventId(), handler);
-    ActivityEvents::Subscribe(DBAdVideoPlaySuccessEvent::EventId(), handler);
+    UnsubscribeGameEvent(DBAdVideoPlaySuccessEvent::EventId(), handler);
+    SubscribeGameEvent(DBAdVideoPlaySuccessEvent::EventId(), handler);
     if (SevenDayAdRewardService::Instance().HasModule()) {
         LoadData();
     } else {
@@ -33,8 +33,8 @@ void SevenDayAdRewardManager::Init() {
 }
 
 void SevenDayAdRewardManager::Clear() {
-    ActivityEvents::Unsubscribe(DBAdVideoPlaySuccessEvent::EventId(),
-                                fw::EventHandler::Of(this, &SevenDayAdRewardManager::WatchAdsEvent));
+    UnsubscribeGameEvent(DBAdVideoPlaySuccessEvent::EventId(),
+                         fw::EventHandler::Of(this, &SevenDayAdRewardManager::WatchAdsEvent));
 }
 
 void SevenDayAdRewardManager::LoadData(std::optional<std::string_view> dataSource) {

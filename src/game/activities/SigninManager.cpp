@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/activities/ActivityEvents.h"
 #include "game/activities/ActivityTime.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/SigninService.h"
 #include "game/database/events/DBSigninDailyRefreshEvent.h"
+#include "game/entry/GameEventFire.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void SigninManager::Update() {
     if (!m_IsInited) return;
     if (!(ActivityTime::Now() > m_SigninRefreshTime)) return;
     UpdateData();
-    ActivityEvents::Fire(this, DBSigninDailyRefreshEvent::Create());
+    FireGameEvent(this, DBSigninDailyRefreshEvent::Create());
 }
 
 void SigninManager::LoadData(std::optional<std::string_view> sourceData) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/activities/ActivityEvents.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/SurviveWayService.h"
 #include "game/database/events/DBSurviveWayRefreshEvent.h"
+#include "game/entry/GameEventFire.h"
 #include "game/heroes/NewRoleManager.h"
 
 namespace game {
@@ -126,7 +126,7 @@ void SurviveWayManager::UpdateTaskNormalProgress(SurviveWayTaskEnum kind, int ta
     if (!task) return;
     SetProgress(*task, value);
     SaveData();
-    ActivityEvents::Fire(this, DBSurviveWayRefreshEvent::Create(DBResponseResultEnum::SUCCESS));
+    FireGameEvent(this, DBSurviveWayRefreshEvent::Create(DBResponseResultEnum::SUCCESS));
 }
 
 void SurviveWayManager::AddTaskNormalProgress(SurviveWayTaskEnum kind, int targetId, int value) {
@@ -134,7 +134,7 @@ void SurviveWayManager::AddTaskNormalProgress(SurviveWayTaskEnum kind, int targe
     if (!task) return;
     SetProgress(*task, task->CurrentProgress + value);
     SaveData();
-    ActivityEvents::Fire(this, DBSurviveWayRefreshEvent::Create(DBResponseResultEnum::SUCCESS));
+    FireGameEvent(this, DBSurviveWayRefreshEvent::Create(DBResponseResultEnum::SUCCESS));
 }
 
 void SurviveWayManager::GetTrialRoadLayer(int currentLayer) {

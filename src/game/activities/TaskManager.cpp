@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/activities/ActivityEvents.h"
 #include "game/activities/ActivityTime.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/TaskService.h"
 #include "game/database/events/DBTaskDailyRefreshEvent.h"
+#include "game/entry/GameEventFire.h"
 #include "game/heroes/PlayerManager.h"
 #include "game/menu/FunctionUnlockManager.h"
 
@@ -148,12 +148,12 @@ void TaskManager::CheckRefresh() {
         DailySetUp();
         AddTaskNormalProgress(TaskEnum::TotalSignIn, 1.0f, -1);
         SaveData(true);
-        ActivityEvents::Fire(this, DBTaskDailyRefreshEvent::Create(DailyType));
+        FireGameEvent(this, DBTaskDailyRefreshEvent::Create(DailyType));
     }
     if (now >= m_WeekRereshTime) {
         WeekSetUp();
         SaveData(true);
-        ActivityEvents::Fire(this, DBTaskDailyRefreshEvent::Create(WeekType));
+        FireGameEvent(this, DBTaskDailyRefreshEvent::Create(WeekType));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "game/activities/TrialLandManager.h"
 
-#include "game/activities/ActivityEvents.h"
 #include "game/activities/ActivityTime.h"
 #include "game/activities/SurviveWayManager.h"
 #include "game/activities/TaskManager.h"
@@ -10,6 +9,8 @@
 #include "game/database/events/DBChapterStagePassEvent.h"
 #include "game/database/events/DBTrialLandRefreshEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
+#include "game/entry/GameEventFire.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/heroes/ItemIdEnum.h"
 
 namespace game {
@@ -38,21 +39,21 @@ void TrialLandManager::Init() {
         LoadData();
     }
     const fw::EventHandler stagePass = fw::EventHandler::Of(this, &TrialLandManager::OnStagePass);
-    ActivityEvents::Unsubscribe(DBChapterStagePassEvent::EventId(), stagePass);
-    ActivityEvents::Subscribe(DBChapterStagePassEvent::EventId(), stagePass);
+    UnsubscribeGameEvent(DBChapterStagePassEvent::EventId(), stagePass);
+    SubscribeGameEvent(DBChapterStagePassEvent::EventId(), stagePass);
     m_Init = true;
     ComputeDailyChallenge();
     Update();
     const fw::EventHandler vip = fw::EventHandler::Of(this, &TrialLandManager::OnVipUpgrade);
-    ActivityEvents::Unsubscribe(DBVipUpgradeEvent::EventId(), vip);
-    ActivityEvents::Subscribe(DBVipUpgradeEvent::EventId(), vip);
+    UnsubscribeGameEvent(DBVipUpgradeEvent::EventId(), vip);
+    SubscribeGameEvent(DBVipUpgradeEvent::EventId(), vip);
 }
 
 void TrialLandManager::Clear() {
-    ActivityEvents::Unsubscribe(DBChapterStagePassEvent::EventId(),
-                                fw::EventHandler::Of(this, &TrialLandManager::OnStagePass));
-    ActivityEvents::Unsubscribe(DBVipUpgradeEvent::EventId(),
-                                fw::EventHandler::Of(this, &TrialLandManager::OnVipUpgrade));
+    UnsubscribeGameEvent(DBChapterStagePassEvent::EventId(),
+                         fw::EventHandler::Of(this, &TrialLandManager::OnStagePass));
+    UnsubscribeGameEvent(DBVipUpgradeEvent::EventId(),
+                         fw::EventHandler::Of(this, &TrialLandManager::OnVipUpgrade));
 }
 
 void TrialLandManager::LoadData(std::optional<std::string_view> dataSource) {
@@ -116,7 +117,7 @@ void TrialLandManager::Update() {
     ReSetLayer(false);
     m_DBData->CurrentPassLayer = m_DBData->CurrentLayer - 1;
     SaveData();
-    ActivityEvents::Fire(this, DBTrialLandRefreshEvent::Create());
+    FireGameEvent(this, DBTrialLandRefreshEvent::Create());
 }
 
 bool TrialLandManager::IsReConnectBattle() const {

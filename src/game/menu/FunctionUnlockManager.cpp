@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "framework/EventComponent.h"
 #include "framework/EventHandler.h"
 #include "framework/Log.h"
 #include "game/data/DataTableUtilityCommon.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/events/DBChapterStagePassEvent.h"
 #include "game/database/events/DBPlayerLevelUpEvent.h"
-#include "game/entry/GameEntry.h"
 #include "game/entry/GameEventFire.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/heroes/PlayerManager.h"
 #include "game/menu/ChapterManager.h"
 #include "game/ui/UINotifyEventArgs.h"
@@ -22,33 +21,24 @@ namespace {
 constexpr size_t LevelConditionLength = 1;
 constexpr size_t StageConditionLength = 3;
 
-template <class M>
-void Resubscribe(fw::EventComponent& events, int id, FunctionUnlockManager* self, M method, bool subscribe) {
-    const fw::EventHandler handler = fw::EventHandler::Of(self, method);
-    if (events.IsSubscribed(id, handler)) events.Unsubscribe(id, handler);
-    if (subscribe) events.Subscribe(id, handler);
-}
-
 } // namespace
 
 void FunctionUnlockManager::Init() {
-    if (fw::EventComponent* events = GameEntry::Event()) {
-        Resubscribe(*events, DBChapterStagePassEvent::EventId(), this, &FunctionUnlockManager::OnStagePass,
-                    true);
-        Resubscribe(*events, DBPlayerLevelUpEvent::EventId(), this, &FunctionUnlockManager::OnPlayerLevelUp,
-                    true);
-    }
+    const fw::EventHandler stagePass = fw::EventHandler::Of(this, &FunctionUnlockManager::OnStagePass);
+    const fw::EventHandler levelUp = fw::EventHandler::Of(this, &FunctionUnlockManager::OnPlayerLevelUp);
+    UnsubscribeGameEvent(DBChapterStagePassEvent::EventId(), stagePass);
+    SubscribeGameEvent(DBChapterStagePassEvent::EventId(), stagePass);
+    UnsubscribeGameEvent(DBPlayerLevelUpEvent::EventId(), levelUp);
+    SubscribeGameEvent(DBPlayerLevelUpEvent::EventId(), levelUp);
     m_DrGameBasic = &DataTableUtility::GetDRGameBasic();
     FunctionUnlockCheck();
 }
 
 void FunctionUnlockManager::Clear() {
-    fw::EventComponent* events = GameEntry::Event();
-    if (events == nullptr) return;
-    Resubscribe(*events, DBChapterStagePassEvent::EventId(), this, &FunctionUnlockManager::OnStagePass,
-                false);
-    Resubscribe(*events, DBPlayerLevelUpEvent::EventId(), this, &FunctionUnlockManager::OnPlayerLevelUp,
-                false);
+    UnsubscribeGameEvent(DBChapterStagePassEvent::EventId(),
+                         fw::EventHandler::Of(this, &FunctionUnlockManager::OnStagePass));
+    UnsubscribeGameEvent(DBPlayerLevelUpEvent::EventId(),
+                         fw::EventHandler::Of(this, &FunctionUnlockManager::OnPlayerLevelUp));
 }
 
 void FunctionUnlockManager::FunctionUnlockCheck() {

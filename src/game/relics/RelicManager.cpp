@@ -17,6 +17,7 @@
 #include "game/database/events/DBRoleLevelUpEvent.h"
 #include "game/database/events/DBRoleUnlockEvent.h"
 #include "game/entry/GameEntry.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/relics/AddRelicData.h"
 
@@ -132,24 +133,16 @@ int RelicManager::GetHaveRelicNumber(int relicId) const {
 }
 
 void RelicManager::Subscribe(bool on) {
-    fw::EventComponent* events = GameEntry::Event();
-    if (events == nullptr) {
-        m_Subscribed = false;
-        return;
-    }
-    const std::pair<int, fw::EventHandler> handlers[] = {
+    GameEventSubscriptions handlers({
         {DBRoleUnlockEvent::EventId(), fw::EventHandler::Of(this, &RelicManager::OnRoleUnLock)},
         {DBRoleLevelUpEvent::EventId(), fw::EventHandler::Of(this, &RelicManager::OnRoleLevelUp)},
         {DBRoleBreakThroughEvent::EventId(), fw::EventHandler::Of(this, &RelicManager::OnRoleBreakThrough)},
-    };
-    for (const auto& [id, handler] : handlers) {
-        if (on) {
-            if (!events->IsSubscribed(id, handler)) events->Subscribe(id, handler);
-        } else if (events->IsSubscribed(id, handler)) {
-            events->Unsubscribe(id, handler);
-        }
-    }
-    m_Subscribed = on;
+    });
+    if (on)
+        handlers.SubscribeAll();
+    else
+        handlers.UnsubscribeAll();
+    m_Subscribed = handlers.IsSubscribed();
 }
 
 void RelicManager::OnRoleUnLock(void* sender, const fw::GameEventArgs& args) {

@@ -1,11 +1,10 @@
 #include "game/shop/BattlePassManager.h"
 
 #include "engine/core/Log.h"
-#include "framework/EventComponent.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/BattlePassService.h"
 #include "game/database/events/DBChapterStagePassEvent.h"
-#include "game/entry/GameEntry.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/shop/ShopTime.h"
 
 namespace game {
@@ -118,17 +117,13 @@ void BattlePassManager::Clear() {
 }
 
 void BattlePassManager::SubscribeEvents() {
-    if (fw::EventComponent* events = GameEntry::Event())
-        events->Subscribe(DBChapterStagePassEvent::EventId(),
-                          fw::EventHandler::Of(this, &BattlePassManager::OnStagePass));
+    SubscribeGameEvent(DBChapterStagePassEvent::EventId(),
+                       fw::EventHandler::Of(this, &BattlePassManager::OnStagePass));
 }
 
 void BattlePassManager::UnsubscribeEvents() {
-    fw::EventComponent* events = GameEntry::Event();
-    if (events == nullptr) return;
-    const fw::EventHandler handler = fw::EventHandler::Of(this, &BattlePassManager::OnStagePass);
-    if (events->IsSubscribed(DBChapterStagePassEvent::EventId(), handler))
-        events->Unsubscribe(DBChapterStagePassEvent::EventId(), handler);
+    UnsubscribeGameEvent(DBChapterStagePassEvent::EventId(),
+                         fw::EventHandler::Of(this, &BattlePassManager::OnStagePass));
 }
 
 void BattlePassManager::OnStagePass(void* sender, const fw::GameEventArgs& e) {

@@ -3,28 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "framework/EventComponent.h"
 #include "game/database/PermanentAdFreeGiftService.h"
 #include "game/database/events/DBAdVideoPlaySuccessEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
-#include "game/entry/GameEntry.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/shop/VipManager.h"
 
 namespace game {
-
-namespace {
-
-void SubscribeOnce(int id, const fw::EventHandler& handler) {
-    fw::EventComponent* events = GameEntry::Event();
-    if (events != nullptr && !events->IsSubscribed(id, handler)) events->Subscribe(id, handler);
-}
-
-void UnsubscribeIfAny(int id, const fw::EventHandler& handler) {
-    fw::EventComponent* events = GameEntry::Event();
-    if (events != nullptr && events->IsSubscribed(id, handler)) events->Unsubscribe(id, handler);
-}
-
-} // namespace
 
 const std::vector<int>& PermanentManager::IgnorIds() {
     static const std::vector<int> ids = {1011, 2000, 2001, 2002};
@@ -84,22 +69,23 @@ bool PermanentManager::HasBuy() const {
 }
 
 void PermanentManager::SubscribeEvents() {
-    SubscribeOnce(DBAdVideoPlaySuccessEvent::EventId(),
-                  fw::EventHandler::Of(this, &PermanentManager::WatchAdsEvent));
+    SubscribeGameEvent(DBAdVideoPlaySuccessEvent::EventId(),
+                       fw::EventHandler::Of(this, &PermanentManager::WatchAdsEvent));
 }
 
 void PermanentManager::UnsubscribeEvents() {
-    UnsubscribeIfAny(DBAdVideoPlaySuccessEvent::EventId(),
-                     fw::EventHandler::Of(this, &PermanentManager::WatchAdsEvent));
+    UnsubscribeGameEvent(DBAdVideoPlaySuccessEvent::EventId(),
+                         fw::EventHandler::Of(this, &PermanentManager::WatchAdsEvent));
 }
 
 void PermanentManager::SubscribeVipUpgrade() {
-    SubscribeOnce(DBVipUpgradeEvent::EventId(), fw::EventHandler::Of(this, &PermanentManager::OnVipUpGrade));
+    SubscribeGameEvent(DBVipUpgradeEvent::EventId(),
+                       fw::EventHandler::Of(this, &PermanentManager::OnVipUpGrade));
 }
 
 void PermanentManager::UnsubscribeVipUpgrade() {
-    UnsubscribeIfAny(DBVipUpgradeEvent::EventId(),
-                     fw::EventHandler::Of(this, &PermanentManager::OnVipUpGrade));
+    UnsubscribeGameEvent(DBVipUpgradeEvent::EventId(),
+                         fw::EventHandler::Of(this, &PermanentManager::OnVipUpGrade));
 }
 
 void PermanentManager::WatchAdsEvent(void* sender, const fw::GameEventArgs& e) {

@@ -10,6 +10,7 @@
 #include "FlowHarness.h"
 #include "framework/SceneComponent.h"
 #include "game/entry/LaunchPageComponent.h"
+#include "game/entry/ScreenEffectComponent.h"
 #include "game/entry/procedures/ProcedureChangeSceneBattleToMenu.h"
 #include "game/menu/ChapterManager.h"
 #include "game/scene/LoadSceneResCompleteArgs.h"
@@ -78,6 +79,30 @@ TEST(GameLoop, StartMenuBattleAndBackToTheMenuOnTheShippedContent) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(h.data))
         files += entry.is_regular_file() ? 1 : 0;
     EXPECT_GT(files, 1);
+}
+
+// The poison overlay a battle left on screen, or switched off, is hidden and switched on again when
+// the battle ends.
+TEST(GameLoop, LeavingABattleHidesThePoisonOverlayAndEnablesItAgain) {
+    FlowHarness h;
+    TestPilot pilot({BattleModeEnum::CHAPTER, 1011, 1.f, false});
+    h.afterFrame = [&](float dt) { pilot.Update(dt); };
+    ASSERT_TRUE(h.StartToMenu());
+    engine::GameObject& overlay = h.engine->GetWorld().CreateObject("PoisonOverlay");
+    h.engine->GetWorld().KeepAcrossSceneLoads(overlay);
+    ScreenEffectComponent* screenEffect = GameEntry::ScreenEffect();
+    ASSERT_NE(screenEffect, nullptr);
+    screenEffect->SetPoisonEffectObject(engine::Ref<engine::GameObject>(&overlay));
+    ASSERT_TRUE(h.RunUntilIn(Battle, 2 * ChangeFrames));
+    screenEffect->ShowPoisonEffect(true);
+    EXPECT_TRUE(screenEffect->IsPoisonShown());
+    screenEffect->SetEnablePoison(false);
+    screenEffect->ShowPoisonEffect(false);
+    EXPECT_TRUE(screenEffect->IsPoisonShown()) << "a disabled overlay does not change";
+
+    ASSERT_TRUE(h.RunUntil([&] { return pilot.BattlesSentBack() == 1 && h.MenuIsUp(); }, 3 * ChangeFrames));
+    EXPECT_TRUE(screenEffect->IsEnablePoison());
+    EXPECT_FALSE(screenEffect->IsPoisonShown());
 }
 
 TEST(GameLoop, ARechallengeReloadsTheSameStageAndKeepsTheBattleEntry) {

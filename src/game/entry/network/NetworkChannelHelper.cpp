@@ -1,7 +1,6 @@
 #include "game/entry/network/NetworkChannelHelper.h"
 
 #include "engine/core/EnumTraits.h"
-#include "framework/EventComponent.h"
 #include "framework/Log.h"
 #include "framework/ReferencePool.h"
 #include "framework/network/NetworkChannel.h"
@@ -11,6 +10,7 @@
 #include "framework/network/NetworkErrorEvent.h"
 #include "framework/network/NetworkMissHeartBeatEvent.h"
 #include "game/entry/GameEntry.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/entry/network/CSHeartBeat.h"
 #include "game/entry/network/PacketCodec.h"
 #include "game/entry/network/PacketHeaderBase.h"
@@ -41,13 +41,8 @@ void NetworkChannelHelper::Shutdown() {
 
 void NetworkChannelHelper::Subscribe(bool on) {
     if (on == m_Subscribed) return;
-    fw::EventComponent* events = GameEntry::Event();
-    if (events == nullptr) {
-        if (on) fw::Log::Warning("没有事件组件，网络频道的事件无法处理。");
-        m_Subscribed = false;
-        return;
-    }
-    const std::pair<int, fw::EventHandler> handlers[] = {
+    if (on && GameEntry::Event() == nullptr) fw::Log::Warning("没有事件组件，网络频道的事件无法处理。");
+    GameEventSubscriptions handlers({
         {fw::NetworkConnectedEvent::EventId(),
          fw::EventHandler::Of(this, &NetworkChannelHelper::OnNetworkConnected)},
         {fw::NetworkClosedEvent::EventId(),
@@ -57,14 +52,12 @@ void NetworkChannelHelper::Subscribe(bool on) {
         {fw::NetworkErrorEvent::EventId(), fw::EventHandler::Of(this, &NetworkChannelHelper::OnNetworkError)},
         {fw::NetworkCustomErrorEvent::EventId(),
          fw::EventHandler::Of(this, &NetworkChannelHelper::OnNetworkCustomError)},
-    };
-    for (const auto& [id, handler] : handlers) {
-        if (on)
-            events->Subscribe(id, handler);
-        else if (events->IsSubscribed(id, handler))
-            events->Unsubscribe(id, handler);
-    }
-    m_Subscribed = on;
+    });
+    if (on)
+        handlers.SubscribeAll();
+    else
+        handlers.UnsubscribeAll();
+    m_Subscribed = handlers.IsSubscribed();
 }
 
 void NetworkChannelHelper::PrepareForConnecting() {

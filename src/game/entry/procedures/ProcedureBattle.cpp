@@ -5,11 +5,12 @@
 #include <optional>
 
 #include "engine/App.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/InstancedAnimationManager.h"
 #include "engine/ShaderGlobals.h"
 #include "engine/core/EnumTraits.h"
 #include "framework/DataNodeComponent.h"
-#include "framework/EventComponent.h"
 #include "framework/Log.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSceneStuffManager.h"
@@ -20,6 +21,7 @@
 #include "game/entry/DateTimeComponent.h"
 #include "game/entry/GameEntry.h"
 #include "game/entry/RedTagComponent.h"
+#include "game/entry/ScreenEffectComponent.h"
 #include "game/entry/procedures/ProcedureChangeSceneBattleToMenu.h"
 #include "game/entry/procedures/ProcedureChangeSceneMenuToBattle.h"
 #include "game/menu/SettingManager.h"
@@ -41,8 +43,8 @@ std::optional<int> FormSkipOf(const std::any& param) {
 
 } // namespace
 
-fw::EventHandler ProcedureBattle::NotifyHandler() {
-    return fw::EventHandler::Of(this, &ProcedureBattle::OnUINotify);
+GameEventSubscriptions::HandlerList ProcedureBattle::Handlers() {
+    return {{UINotifyEventArgs::EventId(), fw::EventHandler::Of(this, &ProcedureBattle::OnUINotify)}};
 }
 
 void ProcedureBattle::OnEnter(fw::ProcedureFsm& procedureOwner) {
@@ -51,10 +53,7 @@ void ProcedureBattle::OnEnter(fw::ProcedureFsm& procedureOwner) {
     if (DateTimeComponent* dateTime = GameEntry::DateTime()) dateTime->CloseCheckManagerUpdate();
     if (RedTagComponent* redTag = GameEntry::RedTag()) redTag->CloseRedCheck();
     SettingManager::Instance().BattleUseSetQuality();
-    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && !m_Subscribed) {
-        events->Subscribe(UINotifyEventArgs::EventId(), NotifyHandler());
-        m_Subscribed = true;
-    }
+    m_Subscriptions.SubscribeAll();
 
     std::string modeName;
     if (fw::DataNodeComponent* dataNode = GameEntry::DataNode())
@@ -68,6 +67,8 @@ void ProcedureBattle::OnEnter(fw::ProcedureFsm& procedureOwner) {
         battle.InitBattle(*mode);
         battle.PlayBgMusic(true);
     }
+    // The baked-animation instancing draws through the battle scene's camera.
+    engine::InstancedAnimationManager::Instance().UseCamera(engine::Camera::Main());
     BattleSceneStuffManager::Instance().SceneBaseSetting();
     BoomDeathEffectManager::Instance().Init();
     BattleSkillStopTimeManager::Instance().Init();
@@ -87,14 +88,15 @@ void ProcedureBattle::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown)
         BattleManager::Instance().ClearBattle();
         BattleSkillStopTimeManager::Instance().EndBattle();
         UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::BattleForm);
+        if (ScreenEffectComponent* screenEffect = GameEntry::ScreenEffect()) {
+            screenEffect->SetEnablePoison(true);
+            screenEffect->ShowPoisonEffect(false);
+        }
         engine::ShaderGlobals& shaders = engine::ShaderGlobals::Current();
         for (const char* name : GrayShaderValues)
             if (std::fabs(shaders.GetFloat(name)) > 0.0001f) shaders.SetFloat(name, 0.f);
     }
-    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && m_Subscribed)
-        if (events->IsSubscribed(UINotifyEventArgs::EventId(), NotifyHandler()))
-            events->Unsubscribe(UINotifyEventArgs::EventId(), NotifyHandler());
-    m_Subscribed = false;
+    m_Subscriptions.UnsubscribeAll();
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
 }
 

@@ -10,6 +10,7 @@
 
 #include "framework/EventHandler.h"
 #include "framework/GameEventArgs.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/entry/procedures/ProcedureBase.h"
 
 namespace game {
@@ -27,10 +28,10 @@ protected:
     void OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) override;
 
 private:
-    fw::EventHandler NotifyHandler();
     void OnUINotify(void* sender, const fw::GameEventArgs& e);
+    GameEventSubscriptions::HandlerList Handlers();
 
-    bool m_Subscribed = false;
+    GameEventSubscriptions m_Subscriptions{Handlers()};
 };
 
 } // namespace game

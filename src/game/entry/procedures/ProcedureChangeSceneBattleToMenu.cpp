@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "framework/DataNodeComponent.h"
 #include "framework/EntityComponent.h"
-#include "framework/EventComponent.h"
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
 #include "framework/SceneComponent.h"
@@ -50,7 +49,7 @@ std::optional<int> ProcedureChangeSceneBattleToMenu::MenuPageFor(int formSkipTyp
     }
 }
 
-std::vector<std::pair<int, fw::EventHandler>> ProcedureChangeSceneBattleToMenu::Handlers() {
+GameEventSubscriptions::HandlerList ProcedureChangeSceneBattleToMenu::Handlers() {
     using P = ProcedureChangeSceneBattleToMenu;
     return {
         {fw::LoadSceneSuccessEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneSuccess)},
@@ -89,14 +88,10 @@ void ProcedureChangeSceneBattleToMenu::OnEnter(fw::ProcedureFsm& procedureOwner)
     m_IsCloseLoadingPage = false;
     m_UnloadSceneFlagDict.clear();
     m_Wait.Reset();
-    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && !m_Subscribed) {
-        for (auto& [id, handler] : Handlers())
-            events->Subscribe(id, handler);
-        m_Subscribed = true;
-    }
+    m_Subscriptions.SubscribeAll();
     const int visit = ++m_Visit;
     UIExtension::OpenLoadingForm(GameEntry::UI(), [this, visit] {
-        if (visit == m_Visit && m_Subscribed) OnBeforeLoad();
+        if (visit == m_Visit && m_Subscriptions.IsSubscribed()) OnBeforeLoad();
     });
 }
 
@@ -152,11 +147,7 @@ void ProcedureChangeSceneBattleToMenu::OnUpdate(fw::ProcedureFsm& procedureOwner
 }
 
 void ProcedureChangeSceneBattleToMenu::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {
-    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && m_Subscribed) {
-        for (auto& [id, handler] : Handlers())
-            if (events->IsSubscribed(id, handler)) events->Unsubscribe(id, handler);
-    }
-    m_Subscribed = false;
+    m_Subscriptions.UnsubscribeAll();
     ++m_Visit;
     fw::DataNodeComponent* dataNode = GameEntry::DataNode();
     const int formSkipType =

@@ -11,6 +11,7 @@
 
 #include "framework/EventHandler.h"
 #include "framework/GameEventArgs.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/entry/procedures/PendingWaitReport.h"
 #include "game/entry/procedures/ProcedureBase.h"
 
@@ -45,7 +46,7 @@ protected:
     void OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) override;
 
 private:
-    std::vector<std::pair<int, fw::EventHandler>> Handlers();
+    GameEventSubscriptions::HandlerList Handlers();
     void OnBeforeLoad();
     bool IsMine(const std::any& userData) const;
 
@@ -56,7 +57,7 @@ private:
     void OnUnloadSceneSuccess(void* sender, const fw::GameEventArgs& e);
     void OnUnloadSceneFailure(void* sender, const fw::GameEventArgs& e);
 
-    bool m_Subscribed = false;
+    GameEventSubscriptions m_Subscriptions{Handlers()};
     int m_Visit = 0;
     PendingWaitReport m_Wait;
 };

@@ -65,7 +65,7 @@ const std::vector<UIFormId>& ProcedureChangeSceneMenuToBattle::ClosedForms() {
     return forms;
 }
 
-std::vector<std::pair<int, fw::EventHandler>> ProcedureChangeSceneMenuToBattle::Handlers() {
+GameEventSubscriptions::HandlerList ProcedureChangeSceneMenuToBattle::Handlers() {
     using P = ProcedureChangeSceneMenuToBattle;
     return {
         {fw::LoadSceneSuccessEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneSuccess)},
@@ -106,18 +106,14 @@ void ProcedureChangeSceneMenuToBattle::OnEnter(fw::ProcedureFsm& procedureOwner)
     ProcedureBase::OnEnter(procedureOwner);
     if (fw::ResourceComponent* resource = GameEntry::Resource()) resource->UnloadUnused(false);
     m_ProcedureOwner = &procedureOwner;
-    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && !m_Subscribed) {
-        for (auto& [id, handler] : Handlers())
-            events->Subscribe(id, handler);
-        m_Subscribed = true;
-    }
+    m_Subscriptions.SubscribeAll();
     m_IsOpenedLoaded = false;
     m_LoadedSceneFlagDict.clear();
     m_UnloadSceneFlagDict.clear();
     m_Wait.Reset();
     const int visit = ++m_Visit;
     UIExtension::OpenLoadingForm(GameEntry::UI(), [this, visit] {
-        if (visit == m_Visit && m_Subscribed) OnBeforeLoad();
+        if (visit == m_Visit && m_Subscriptions.IsSubscribed()) OnBeforeLoad();
     });
     SettingManager& settings = SettingManager::Instance();
     settings.SetGameSoundActive(settings.IsSoundActive());
@@ -180,11 +176,7 @@ void ProcedureChangeSceneMenuToBattle::OnUpdate(fw::ProcedureFsm& procedureOwner
 }
 
 void ProcedureChangeSceneMenuToBattle::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {
-    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && m_Subscribed) {
-        for (auto& [id, handler] : Handlers())
-            if (events->IsSubscribed(id, handler)) events->Unsubscribe(id, handler);
-    }
-    m_Subscribed = false;
+    m_Subscriptions.UnsubscribeAll();
     // A new player's first battle starts from the menu behind the launch page; it goes now.
     if (LaunchPageComponent* launchPage = GameEntry::LaunchPage()) launchPage->HideLaunchPage();
     ProcedureBase::OnLeave(procedureOwner, isShutdown);

@@ -9,6 +9,7 @@
 
 #include "framework/EventHandler.h"
 #include "framework/GameEventArgs.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/entry/procedures/PendingWaitReport.h"
 #include "game/entry/procedures/ProcedureBase.h"
 #include "game/ui/UIFormId.h"
@@ -40,7 +41,7 @@ protected:
     void OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) override;
 
 private:
-    std::vector<std::pair<int, fw::EventHandler>> Handlers();
+    GameEventSubscriptions::HandlerList Handlers();
     void OnBeforeLoad();
     void LoadBattleScene();
     std::string NextSceneName() const;
@@ -54,7 +55,7 @@ private:
     void OnUnloadSceneFailure(void* sender, const fw::GameEventArgs& e);
     void OnLoadSceneResComplete(void* sender, const fw::GameEventArgs& e);
 
-    bool m_Subscribed = false;
+    GameEventSubscriptions m_Subscriptions{Handlers()};
     // Counts the visits, so that a loading-page callback of an earlier visit does nothing.
     int m_Visit = 0;
     PendingWaitReport m_Wait;

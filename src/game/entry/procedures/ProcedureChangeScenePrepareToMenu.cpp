@@ -3,7 +3,6 @@
 #include <any>
 
 #include "engine/GameObject.h"
-#include "framework/EventComponent.h"
 #include "framework/Log.h"
 #include "framework/SceneComponent.h"
 #include "framework/events/LoadSceneFailureEventArgs.h"
@@ -15,7 +14,7 @@
 
 namespace game {
 
-std::vector<std::pair<int, fw::EventHandler>> ProcedureChangeScenePrepareToMenu::Handlers() {
+GameEventSubscriptions::HandlerList ProcedureChangeScenePrepareToMenu::Handlers() {
     return {
         {fw::LoadSceneSuccessEventArgs::EventId(),
          fw::EventHandler::Of(this, &ProcedureChangeScenePrepareToMenu::OnLoadSceneSuccess)},
@@ -35,11 +34,7 @@ std::vector<std::string> ProcedureChangeScenePrepareToMenu::PendingNames() const
 
 void ProcedureChangeScenePrepareToMenu::OnEnter(fw::ProcedureFsm& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
-    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && !m_Subscribed) {
-        for (auto& [id, handler] : Handlers())
-            events->Subscribe(id, handler);
-        m_Subscribed = true;
-    }
+    m_Subscriptions.SubscribeAll();
     m_Wait.Reset();
     m_IsMainUISceneLoaded = false;
     m_MainUISceneAssetName = AssetUtility::GetSceneAsset(MainUISceneName);
@@ -60,11 +55,7 @@ void ProcedureChangeScenePrepareToMenu::OnUpdate(fw::ProcedureFsm& procedureOwne
 }
 
 void ProcedureChangeScenePrepareToMenu::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {
-    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && m_Subscribed) {
-        for (auto& [id, handler] : Handlers())
-            if (events->IsSubscribed(id, handler)) events->Unsubscribe(id, handler);
-    }
-    m_Subscribed = false;
+    m_Subscriptions.UnsubscribeAll();
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/EventHandler.h"
 #include "framework/GameEventArgs.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/entry/procedures/PendingWaitReport.h"
 #include "game/entry/procedures/ProcedureBase.h"
 
@@ -30,11 +31,11 @@ protected:
     void OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) override;
 
 private:
-    std::vector<std::pair<int, fw::EventHandler>> Handlers();
+    GameEventSubscriptions::HandlerList Handlers();
     void OnLoadSceneSuccess(void* sender, const fw::GameEventArgs& e);
     void OnLoadSceneFailure(void* sender, const fw::GameEventArgs& e);
 
-    bool m_Subscribed = false;
+    GameEventSubscriptions m_Subscriptions{Handlers()};
     PendingWaitReport m_Wait;
 };
 

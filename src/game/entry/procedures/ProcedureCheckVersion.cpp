@@ -25,16 +25,20 @@ std::string ProcedureCheckVersion::UpdatePrefixUri(const VersionInfo& info,
     return VersionInfo::JoinUri(VersionInfo::JoinUri(info.GameResourceUpdateUrl, version), "Android");
 }
 
+GameEventSubscriptions::HandlerList ProcedureCheckVersion::Handlers() {
+    return {
+        {fw::WebRequestDoneEvent::EventId(),
+         fw::EventHandler::Of(this, &ProcedureCheckVersion::OnWebRequestSuccess)},
+        {fw::WebRequestFailedEvent::EventId(),
+         fw::EventHandler::Of(this, &ProcedureCheckVersion::OnWebRequestFailure)},
+    };
+}
+
 void ProcedureCheckVersion::OnEnter(fw::ProcedureFsm& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
     m_IsUpdateVersionListComplete = false;
     m_Wait.Reset();
-    if (fw::EventComponent* events = GameEntry::Event()) {
-        events->Subscribe(fw::WebRequestDoneEvent::EventId(),
-                          fw::EventHandler::Of(this, &ProcedureCheckVersion::OnWebRequestSuccess));
-        events->Subscribe(fw::WebRequestFailedEvent::EventId(),
-                          fw::EventHandler::Of(this, &ProcedureCheckVersion::OnWebRequestFailure));
-    }
+    m_Subscriptions.SubscribeAll();
     std::string url;
     if (GameConfigComponent* config = GameEntry::GameConfig(); config != nullptr && config->GameConfigInfo())
         url = config->GameConfigInfo()->CHECK_VERSION_URL;
@@ -138,14 +142,7 @@ void ProcedureCheckVersion::OnUpdate(fw::ProcedureFsm& procedureOwner, float ela
 }
 
 void ProcedureCheckVersion::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {
-    if (fw::EventComponent* events = GameEntry::Event()) {
-        const auto done = fw::EventHandler::Of(this, &ProcedureCheckVersion::OnWebRequestSuccess);
-        const auto failed = fw::EventHandler::Of(this, &ProcedureCheckVersion::OnWebRequestFailure);
-        if (events->IsSubscribed(fw::WebRequestDoneEvent::EventId(), done))
-            events->Unsubscribe(fw::WebRequestDoneEvent::EventId(), done);
-        if (events->IsSubscribed(fw::WebRequestFailedEvent::EventId(), failed))
-            events->Unsubscribe(fw::WebRequestFailedEvent::EventId(), failed);
-    }
+    m_Subscriptions.UnsubscribeAll();
     if (m_Request != 0 && m_Http != nullptr) m_Http->Cancel(m_Request);
     m_Request = 0;
     ProcedureBase::OnLeave(procedureOwner, isShutdown);

@@ -3,6 +3,7 @@
 // and brings the local version list up to date. A failure is logged and the start-up stays here.
 #include "engine/Http.h"
 #include "framework/GameEventArgs.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/entry/procedures/PendingWaitReport.h"
 #include "game/entry/procedures/ProcedureBase.h"
 #include "game/entry/procedures/VersionInfo.h"
@@ -27,9 +28,11 @@ protected:
 private:
     void OnWebRequestSuccess(void* sender, const fw::GameEventArgs& e);
     void OnWebRequestFailure(void* sender, const fw::GameEventArgs& e);
+    GameEventSubscriptions::HandlerList Handlers();
     void SendVersionRequest(const std::string& url);
     void PollVersionRequest();
 
+    GameEventSubscriptions m_Subscriptions{Handlers()};
     engine::IHttpClient* m_Http = nullptr;
     engine::RequestId m_Request = 0;
     std::string m_RequestUrl;

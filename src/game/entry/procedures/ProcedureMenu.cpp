@@ -7,7 +7,6 @@
 #include "engine/core/EnumTraits.h"
 #include "framework/BaseComponent.h"
 #include "framework/DataNodeComponent.h"
-#include "framework/EventComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "framework/SoundComponent.h"
@@ -60,7 +59,7 @@ void RestoreNode(fw::DataNodeComponent* dataNode, const char* key, const std::op
 
 } // namespace
 
-std::vector<std::pair<int, fw::EventHandler>> ProcedureMenu::Handlers() {
+GameEventSubscriptions::HandlerList ProcedureMenu::Handlers() {
     return {
         {UINotifyEventArgs::EventId(), fw::EventHandler::Of(this, &ProcedureMenu::OnUINotify)},
         {SceneConfigLoadSuccessEventArgs::EventId(),
@@ -86,11 +85,7 @@ void ProcedureMenu::OnEnter(fw::ProcedureFsm& procedureOwner) {
     m_ReconnectDialog.reset();
     if (fw::BaseComponent* base = GameEntry::Base()) base->SetGameSpeed(1.f);
 
-    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && !m_Subscribed) {
-        for (auto& [id, handler] : Handlers())
-            events->Subscribe(id, handler);
-        m_Subscribed = true;
-    }
+    m_Subscriptions.SubscribeAll();
     OpenMenuForms();
     if (SDKComponent* sdk = GameEntry::SDK()) sdk->CheckRecover();
 }
@@ -120,11 +115,7 @@ void ProcedureMenu::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSecon
 
 void ProcedureMenu::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {
     if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::StopMusic(*sound);
-    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && m_Subscribed) {
-        for (auto& [id, handler] : Handlers())
-            if (events->IsSubscribed(id, handler)) events->Unsubscribe(id, handler);
-    }
-    m_Subscribed = false;
+    m_Subscriptions.UnsubscribeAll();
     if (InputManager* input = InputManager::Instance()) input->EnableInput();
     // The once-a-second menu tick and the red-dot refresh stay on until the battle switches them off.
     ProcedureBase::OnLeave(procedureOwner, isShutdown);

@@ -15,6 +15,7 @@
 #include "framework/GameEventArgs.h"
 #include "framework/Variable.h"
 #include "game/data/BattleModeEnum.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/entry/procedures/ProcedureBase.h"
 #include "game/ui/ConfirmTipsFormData.h"
 
@@ -62,7 +63,7 @@ private:
         std::optional<fw::Variable> previousStageId;
     };
 
-    std::vector<std::pair<int, fw::EventHandler>> Handlers();
+    GameEventSubscriptions::HandlerList Handlers();
     void OnUINotify(void* sender, const fw::GameEventArgs& e);
     void OnSceneConfigLoadSuccess(void* sender, const fw::GameEventArgs& e);
     void OnSceneConfigLoadFailure(void* sender, const fw::GameEventArgs& e);
@@ -82,7 +83,7 @@ private:
     void PrepareDailyMissionBattle(BattleModeEnum mode);
     void StartEntry(BattleModeEnum mode, int stageId, int sceneConfigId, int subType);
 
-    bool m_Subscribed = false;
+    GameEventSubscriptions m_Subscriptions{Handlers()};
     std::optional<PendingEntry> m_PendingEntry;
     std::optional<ConfirmTipsFormData> m_ReconnectDialog;
 };

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/EventComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
@@ -81,7 +80,7 @@ bool ProcedurePreload::IsMine(const std::any& userData) const {
     return owner != nullptr && *owner == this;
 }
 
-std::vector<std::pair<int, fw::EventHandler>> ProcedurePreload::Handlers() {
+GameEventSubscriptions::HandlerList ProcedurePreload::Handlers() {
     return {
         {fw::TableLoadedEvent::EventId(),
          fw::EventHandler::Of(this, &ProcedurePreload::OnLoadDataTableSuccess)},
@@ -104,11 +103,7 @@ std::vector<std::pair<int, fw::EventHandler>> ProcedurePreload::Handlers() {
 
 void ProcedurePreload::OnEnter(fw::ProcedureFsm& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
-    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && !m_Subscribed) {
-        for (auto& [id, handler] : Handlers())
-            events->Subscribe(id, handler);
-        m_Subscribed = true;
-    }
+    m_Subscriptions.SubscribeAll();
     m_LoadedFlag.clear();
     m_DataTableDict.clear();
     m_FGUIPackageList.clear();
@@ -252,11 +247,7 @@ void ProcedurePreload::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSe
 }
 
 void ProcedurePreload::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {
-    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && m_Subscribed) {
-        for (auto& [id, handler] : Handlers())
-            if (events->IsSubscribed(id, handler)) events->Unsubscribe(id, handler);
-    }
-    m_Subscribed = false;
+    m_Subscriptions.UnsubscribeAll();
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
 }
 

@@ -9,6 +9,7 @@
 
 #include "framework/EventHandler.h"
 #include "framework/GameEventArgs.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/entry/procedures/PendingWaitReport.h"
 #include "game/entry/procedures/ProcedureBase.h"
 
@@ -54,10 +55,10 @@ private:
     void OnFguiDescDataLoadFailure(void* sender, const fw::GameEventArgs& e);
     void OnAnimGPUDataLoadSuccess(void* sender, const fw::GameEventArgs& e);
     void OnAnimGPUDataLoadFailure(void* sender, const fw::GameEventArgs& e);
-    std::vector<std::pair<int, fw::EventHandler>> Handlers();
+    GameEventSubscriptions::HandlerList Handlers();
 
     std::vector<std::pair<std::string, bool>> m_LoadedFlag;
-    bool m_Subscribed = false;
+    GameEventSubscriptions m_Subscriptions{Handlers()};
     bool m_Finished = false;
     PendingWaitReport m_Wait;
 };

@@ -6,7 +6,6 @@
 
 #include "engine/Screen.h"
 #include "engine/core/EnumTraits.h"
-#include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
@@ -168,17 +167,16 @@ bool ProcedurePrepare::AllFormsPreloaded() const {
     return true;
 }
 
-fw::EventHandler ProcedurePrepare::FormOpenedHandler() {
-    return fw::EventHandler::Of(this, &ProcedurePrepare::OnOpenUIFormSuccess);
+GameEventSubscriptions::HandlerList ProcedurePrepare::Handlers() {
+    return {
+        {fw::FormOpenedEvent::EventId(), fw::EventHandler::Of(this, &ProcedurePrepare::OnOpenUIFormSuccess)},
+    };
 }
 
 void ProcedurePrepare::OnEnter(fw::ProcedureFsm& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
     UIPreloadFlags.clear();
-    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && !m_Subscribed) {
-        events->Subscribe(fw::FormOpenedEvent::EventId(), FormOpenedHandler());
-        m_Subscribed = true;
-    }
+    m_Subscriptions.SubscribeAll();
     m_IsPrepareComplete = false;
     m_Failed = false;
     m_ReportedMissingNext = false;
@@ -377,12 +375,7 @@ void ProcedurePrepare::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSe
 
 void ProcedurePrepare::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
-    if (fw::EventComponent* events = GameEntry::Event(); events != nullptr && m_Subscribed) {
-        const fw::EventHandler handler = FormOpenedHandler();
-        if (events->IsSubscribed(fw::FormOpenedEvent::EventId(), handler))
-            events->Unsubscribe(fw::FormOpenedEvent::EventId(), handler);
-    }
-    m_Subscribed = false;
+    m_Subscriptions.UnsubscribeAll();
     // A later sign-in only counts.
     if (m_SignIn) m_SignIn->owner = nullptr;
 }

@@ -14,6 +14,7 @@
 
 #include "framework/EventHandler.h"
 #include "framework/GameEventArgs.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/entry/procedures/PendingWaitReport.h"
 #include "game/entry/procedures/ProcedureBase.h"
 #include "game/ui/UIFormId.h"
@@ -80,7 +81,7 @@ private:
     void InitSDK();
     void PreloadUIForms();
     void OnOpenUIFormSuccess(void* sender, const fw::GameEventArgs& e);
-    fw::EventHandler FormOpenedHandler();
+    GameEventSubscriptions::HandlerList Handlers();
     std::vector<std::string> PendingNames() const;
 
     // Shared with the SDK's callback, which may come after the procedure was left (a later platform
@@ -92,7 +93,7 @@ private:
     static void HandleSignIn(SignInState& state);
 
     std::shared_ptr<SignInState> m_SignIn;
-    bool m_Subscribed = false;
+    GameEventSubscriptions m_Subscriptions{Handlers()};
     bool m_Failed = false;
     bool m_ReportedMissingNext = false;
     PendingWaitReport m_Wait;

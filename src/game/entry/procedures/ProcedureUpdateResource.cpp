@@ -1,6 +1,5 @@
 #include "game/entry/procedures/ProcedureUpdateResource.h"
 
-#include "framework/EventComponent.h"
 #include "framework/EventHandler.h"
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
@@ -12,14 +11,18 @@
 
 namespace game {
 
+GameEventSubscriptions::HandlerList ProcedureUpdateResource::Handlers() {
+    return {
+        {fw::ResourceUpdateSuccessEvent::EventId(),
+         fw::EventHandler::Of(this, &ProcedureUpdateResource::OnResourceUpdateSuccess)},
+        {fw::ResourceUpdateFailureEvent::EventId(),
+         fw::EventHandler::Of(this, &ProcedureUpdateResource::OnResourceUpdateFailure)},
+    };
+}
+
 void ProcedureUpdateResource::OnEnter(fw::ProcedureFsm& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
-    if (fw::EventComponent* events = GameEntry::Event()) {
-        events->Subscribe(fw::ResourceUpdateSuccessEvent::EventId(),
-                          fw::EventHandler::Of(this, &ProcedureUpdateResource::OnResourceUpdateSuccess));
-        events->Subscribe(fw::ResourceUpdateFailureEvent::EventId(),
-                          fw::EventHandler::Of(this, &ProcedureUpdateResource::OnResourceUpdateFailure));
-    }
+    m_Subscriptions.SubscribeAll();
     m_IsUpdateResourceComplete = false;
     m_UpdatedCount = 0;
     const int* count = procedureOwner.GetDataAs<int>(Constant::ProcedureData::NeedUpdateResourceCount);
@@ -68,14 +71,7 @@ void ProcedureUpdateResource::OnUpdate(fw::ProcedureFsm& procedureOwner, float e
 }
 
 void ProcedureUpdateResource::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {
-    if (fw::EventComponent* events = GameEntry::Event()) {
-        const auto ok = fw::EventHandler::Of(this, &ProcedureUpdateResource::OnResourceUpdateSuccess);
-        const auto failed = fw::EventHandler::Of(this, &ProcedureUpdateResource::OnResourceUpdateFailure);
-        if (events->IsSubscribed(fw::ResourceUpdateSuccessEvent::EventId(), ok))
-            events->Unsubscribe(fw::ResourceUpdateSuccessEvent::EventId(), ok);
-        if (events->IsSubscribed(fw::ResourceUpdateFailureEvent::EventId(), failed))
-            events->Unsubscribe(fw::ResourceUpdateFailureEvent::EventId(), failed);
-    }
+    m_Subscriptions.UnsubscribeAll();
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
 }
 

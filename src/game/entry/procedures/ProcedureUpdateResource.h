@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "framework/GameEventArgs.h"
+#include "game/entry/GameEventSubscriptions.h"
 #include "game/entry/procedures/ProcedureBase.h"
 
 namespace game {
@@ -24,6 +25,9 @@ protected:
 private:
     void OnResourceUpdateSuccess(void* sender, const fw::GameEventArgs& e);
     void OnResourceUpdateFailure(void* sender, const fw::GameEventArgs& e);
+    GameEventSubscriptions::HandlerList Handlers();
+
+    GameEventSubscriptions m_Subscriptions{Handlers()};
 };
 
 } // namespace game
