@@ -41,7 +41,7 @@ const char* TypeName(DailyMissionType type) {
 } // namespace
 
 void BattleEnergyManager::Init() {
-    m_DrEnergy = &DataTableUtility::GetDrBattleEnergy();
+    m_DrEnergy = DataTableUtility::GetDrBattleEnergy();
     if (BattleEnergyService::Instance().HasModule())
         LoadData();
     else
@@ -60,7 +60,7 @@ void BattleEnergyManager::LoadData(std::optional<std::string_view> dataSource) {
 }
 
 void BattleEnergyManager::InitData() {
-    if (m_DrEnergy == nullptr) return;
+    if (!m_DrEnergy) return;
     ItemManager::Instance().AddItem(EnergyItemId, m_DrEnergy->Staminaupperlimit(), "体力初始化");
     GetCurrentEnergyNum();
     m_DiamondBuyCount = m_DrEnergy->Diamondconsumptiontimes();
@@ -94,12 +94,12 @@ int BattleEnergyManager::GetCurrentEnergyNum() {
 }
 
 std::string BattleEnergyManager::GetEnergyText() {
-    const int cap = m_DrEnergy != nullptr ? m_DrEnergy->Staminaupperlimit() : 0;
+    const int cap = m_DrEnergy.has_value() ? m_DrEnergy->Staminaupperlimit() : 0;
     return fmt::format("{0}/{1}", GetCurrentEnergyNum(), cap);
 }
 
 int BattleEnergyManager::GetRecoveryTime() const {
-    if (m_DrEnergy == nullptr || m_CurrentEnergyNum >= m_DrEnergy->Staminaupperlimit()) return 0;
+    if (!m_DrEnergy || m_CurrentEnergyNum >= m_DrEnergy->Staminaupperlimit()) return 0;
     const long long left =
         (m_OneRecoveryEndTime - ActivityTime::Now()).Ticks() / fw::TimeSpan::TicksPerSecond;
     // A point already due (the tick has not added it yet) or no interval running shows no countdown
@@ -109,7 +109,7 @@ int BattleEnergyManager::GetRecoveryTime() const {
 }
 
 void BattleEnergyManager::RecoveryEnergy(int num, const std::string& reason) {
-    if (m_DrEnergy == nullptr) return;
+    if (!m_DrEnergy) return;
     GetCurrentEnergyNum();
     const int room = m_DrEnergy->Staminaupperlimit() - m_CurrentEnergyNum;
     UpdateEnergy(num < room ? num : room, reason);
@@ -129,7 +129,7 @@ void BattleEnergyManager::UpdateEnergy(int num, const std::string& reason) {
 }
 
 void BattleEnergyManager::CheckEnergyFull() {
-    if (m_DrEnergy == nullptr) return;
+    if (!m_DrEnergy) return;
     if (m_CurrentEnergyNum >= m_DrEnergy->Staminaupperlimit()) {
         m_RecoveryStartTime = fw::DateTime();
         m_OneRecoveryEndTime = fw::DateTime();
@@ -144,7 +144,7 @@ void BattleEnergyManager::CheckEnergyFull() {
 }
 
 void BattleEnergyManager::UpdateBattleEnergy() {
-    if (m_DrEnergy == nullptr) return;
+    if (!m_DrEnergy) return;
     const fw::DateTime now = ActivityTime::Now();
     const int cap = m_DrEnergy->Staminaupperlimit();
     GetCurrentEnergyNum();
@@ -179,7 +179,7 @@ void BattleEnergyManager::UpdateBattleEnergy() {
 }
 
 int BattleEnergyManager::BattleCost(DailyMissionType type) const {
-    if (m_DrEnergy == nullptr) return 0;
+    if (!m_DrEnergy) return 0;
     switch (type) {
     case DailyMissionType::NONE:
         return m_DrEnergy->Levelconsumption();
@@ -210,21 +210,21 @@ bool BattleEnergyManager::ConsumeEnergy(DailyMissionType type) {
 }
 
 bool BattleEnergyManager::IsEnoughEnergyHangUp() {
-    return m_DrEnergy != nullptr && m_CurrentEnergyNum >= m_DrEnergy->Hangingconsumption();
+    return m_DrEnergy.has_value() && m_CurrentEnergyNum >= m_DrEnergy->Hangingconsumption();
 }
 
 bool BattleEnergyManager::ConsumeEnergyHangUp() {
-    if (m_DrEnergy == nullptr) return false;
+    if (!m_DrEnergy) return false;
     return Consume(m_DrEnergy->Hangingconsumption(), "快速挂机-消耗体力");
 }
 
 bool BattleEnergyManager::ConsumeEnergySweep() {
-    if (m_DrEnergy == nullptr) return false;
+    if (!m_DrEnergy) return false;
     return Consume(m_DrEnergy->Dailycostconsumption(), "日常本广告扫荡-消耗体力");
 }
 
 bool BattleEnergyManager::DiamondBuyEnergy() {
-    if (m_DrEnergy == nullptr || m_DiamondBuyCount < 1) return false;
+    if (!m_DrEnergy || m_DiamondBuyCount < 1) return false;
     const int price = BattleEnergyRule::DiamondPurchasePrice(*m_DrEnergy, m_DiamondBuyCount);
     if (price < 0) return false;
     if (!ItemManager::Instance().RemoveItem(ItemIdEnum::Diamond, price, "钻石购买体力")) return false;
@@ -234,7 +234,7 @@ bool BattleEnergyManager::DiamondBuyEnergy() {
 }
 
 bool BattleEnergyManager::AdBuyEnergy() {
-    if (m_DrEnergy == nullptr || m_AdBuyCount < 1) return false;
+    if (!m_DrEnergy || m_AdBuyCount < 1) return false;
     --m_AdBuyCount;
     UpdateEnergy(m_DrEnergy->Adacquisition(), "广告购买体力");
     return true;

@@ -9,11 +9,10 @@
 
 #include "framework/time/DateTime.h"
 #include "game/activities/DailyMissionType.h"
+#include "game/data/battle/DRBattleEnergy.h"
 #include "game/entry/SingletonBase.h"
 
 namespace game {
-
-class DRBattleEnergy;
 
 class BattleEnergyManager : public SingletonBase<BattleEnergyManager> {
     friend class SingletonBase<BattleEnergyManager>;
@@ -56,7 +55,7 @@ public:
     int MDiamondBuyCount() const { return m_DiamondBuyCount; }
     int MAdBuyCount() const { return m_AdBuyCount; }
 
-    bool IsLoaded() const { return m_DrEnergy != nullptr; }
+    bool IsLoaded() const { return m_DrEnergy.has_value(); }
     fw::DateTime RecoveryStartTime() const { return m_RecoveryStartTime; }
     fw::DateTime OneRecoveryEndTime() const { return m_OneRecoveryEndTime; }
     fw::DateTime HangupRefreshTime() const { return m_HangupRefreshTime; }
@@ -68,7 +67,8 @@ private:
     bool Consume(int cost, const std::string& reason);
 
     int m_CurrentEnergyNum = 0;
-    const DRBattleEnergy* m_DrEnergy = nullptr;
+    // A copy of the energy row: the manager outlives the tables of a run (a restart reloads them).
+    std::optional<DRBattleEnergy> m_DrEnergy;
     fw::DateTime m_RecoveryStartTime;
     fw::DateTime m_OneRecoveryEndTime;
     int m_DiamondBuyCount = 0;
