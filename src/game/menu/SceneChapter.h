@@ -7,12 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace game {
 

@@ -6,7 +6,6 @@
 
 #include "engine/App.h"
 #include "engine/Camera.h"
-#include "engine/GameObject.h"
 #include "engine/InstancedAnimationManager.h"
 #include "engine/ShaderGlobals.h"
 #include "engine/core/EnumTraits.h"

@@ -2,7 +2,6 @@
 
 #include <any>
 
-#include "engine/GameObject.h"
 #include "framework/BaseComponent.h"
 #include "framework/EntityComponent.h"
 #include "framework/EventComponent.h"

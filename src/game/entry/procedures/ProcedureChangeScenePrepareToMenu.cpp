@@ -2,7 +2,6 @@
 
 #include <any>
 
-#include "engine/GameObject.h"
 #include "framework/Log.h"
 #include "framework/SceneComponent.h"
 #include "framework/events/LoadSceneFailureEventArgs.h"

@@ -3,7 +3,6 @@
 #include <exception>
 #include <typeinfo>
 
-#include "engine/GameObject.h"
 #include "engine/core/EnumTraits.h"
 #include "framework/BaseComponent.h"
 #include "framework/DataNodeComponent.h"
