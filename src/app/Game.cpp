@@ -22,8 +22,8 @@
 #include "engine/InputSource.h"
 #include "engine/PlatformBridge.h"
 #include "engine/Random.h"
-#include "engine/ScriptedInput.h"
 #include "engine/Screen.h"
+#include "engine/ScriptedInput.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/time/SimulatedClock.h"
@@ -36,9 +36,9 @@
 #include "framework/RegisterFrameworkComponents.h"
 #include "framework/time/TimeSource.h"
 #include "framework/utility/Rand.h"
-#include "game/GameRegistration.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/LaunchSettings.h"
+#include "game/core/GameEntry.h"
+#include "game/core/LaunchSettings.h"
+#include "game/entry/GameRegistration.h"
 #include "game/entry/StartupSelfTest.h"
 #include "game/entry/TestPilot.h"
 #include "tween/TweenManager.h"
@@ -234,7 +234,9 @@ int Game::Run() {
     // with the start-up error code instead of letting it idle on.
     struct FatalWatch : engine::LogSink {
         bool seen = false;
-        void Write(engine::LogLevel level, std::string_view) override { seen |= level == engine::LogLevel::Fatal; }
+        void Write(engine::LogLevel level, std::string_view) override {
+            seen |= level == engine::LogLevel::Fatal;
+        }
     } fatalWatch;
     engine::ScopedSink fatalScope(fatalWatch);
 

@@ -16,9 +16,9 @@
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/heroes/ContentCheck.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
-#include "game/data/heroes/HeroTableFixture.h"
 #include "game/data/meta/DRRecruitCard.h"
 #include "game/data/meta/DRTaskLib.h"
+#include "support/HeroTableFixture.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 // Registration of the scene components of the data folder.
 #include "game/data/DataRegistration.h"
-#include "game/GameRegistration.h"
+#include "game/base/Registries.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/localization/BytesLocalizationHelper.h"
 

@@ -8,10 +8,10 @@
 #include "framework/Log.h"
 #include "framework/events/TableLoadFailedEvent.h"
 #include "framework/events/TableLoadedEvent.h"
+#include "game/core/GameEntry.h"
 #include "game/data/DataAssetSource.h"
 #include "game/data/DataRowBase.h"
 #include "game/data/DataRowRegistry.h"
-#include "game/entry/GameEntry.h"
 
 namespace game {
 

@@ -13,8 +13,8 @@
 #include "engine/core/Log.h"
 #include "framework/DataTableComponent.h"
 #include "framework/text/Text.h"
+#include "game/core/GameEntry.h"
 #include "game/data/DataTableException.h"
-#include "game/entry/GameEntry.h"
 
 namespace game::DataTableUtility {
 
@@ -78,8 +78,8 @@ std::vector<const T*> NotEmpty(std::vector<const T*> rows, const std::string& mi
 
 } // namespace game::DataTableUtility
 
-#include "game/data/DataTableUtilityCommon.h"
 #include "game/data/DataTableUtilityBattle.h"
+#include "game/data/DataTableUtilityCommon.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/data/meta/DataTableUtilityShop.h"

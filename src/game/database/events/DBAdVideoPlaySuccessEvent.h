@@ -19,8 +19,8 @@ public:
 
     // Takes an instance from the reference pool; what is not set here keeps the value of the
     // instance's previous use.
-    static DBAdVideoPlaySuccessEvent* Create(DBResponseResultEnum responseResult, game::AdType adType, int adPos,
-                                             std::string message) {
+    static DBAdVideoPlaySuccessEvent* Create(DBResponseResultEnum responseResult, game::AdType adType,
+                                             int adPos, std::string message) {
         auto* e = fw::ReferencePool::Acquire<DBAdVideoPlaySuccessEvent>();
         e->ResponseResult = responseResult;
         e->AdType = adType;

@@ -6,8 +6,8 @@
 #include "framework/SceneComponent.h"
 #include "framework/events/LoadSceneFailureEventArgs.h"
 #include "framework/events/LoadSceneSuccessEventArgs.h"
-#include "game/entry/AssetUtility.h"
-#include "game/entry/GameEntry.h"
+#include "game/core/AssetUtility.h"
+#include "game/core/GameEntry.h"
 #include "game/entry/procedures/ProcedureMenu.h"
 #include "game/menu/ChapterManager.h"
 
