@@ -48,19 +48,6 @@ std::optional<int> ProcedureChangeSceneBattleToMenu::MenuPageFor(int formSkipTyp
     }
 }
 
-GameEventSubscriptions::HandlerList ProcedureChangeSceneBattleToMenu::Handlers() {
-    using P = ProcedureChangeSceneBattleToMenu;
-    return {
-        {fw::LoadSceneSuccessEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneSuccess)},
-        {fw::LoadSceneFailureEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneFailure)},
-        {fw::LoadSceneUpdateEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneUpdate)},
-        {fw::LoadSceneDependencyAssetEventArgs::EventId(),
-         fw::EventHandler::Of(this, &P::OnLoadSceneDependencyAsset)},
-        {fw::UnloadSceneSuccessEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnUnloadSceneSuccess)},
-        {fw::UnloadSceneFailureEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnUnloadSceneFailure)},
-    };
-}
-
 std::vector<std::string> ProcedureChangeSceneBattleToMenu::PendingNames() const {
     std::vector<std::string> pending;
     if (!m_IsOpenedLoaded) pending.push_back("the loading page");
@@ -71,11 +58,6 @@ std::vector<std::string> ProcedureChangeSceneBattleToMenu::PendingNames() const 
         pending.push_back("the chapter map");
     if (m_IsOpenLoadingPage && !m_IsCloseLoadingPage) pending.push_back("the loading page to close");
     return pending;
-}
-
-bool ProcedureChangeSceneBattleToMenu::IsMine(const std::any& userData) const {
-    const auto* owner = std::any_cast<ProcedureChangeSceneBattleToMenu*>(&userData);
-    return owner != nullptr && *owner == this;
 }
 
 void ProcedureChangeSceneBattleToMenu::OnEnter(fw::ProcedureFsm& procedureOwner) {
@@ -120,9 +102,9 @@ void ProcedureChangeSceneBattleToMenu::OnBeforeLoad() {
     // Nothing to unload counts as unloaded.
     if (loaded.empty()) m_IsBattleSceneUnloaded = true;
     for (const std::string& name : loaded)
-        scene->UnloadScene(name, std::any(this));
+        scene->UnloadScene(name, Owner());
     m_MainUISceneAssetName = AssetUtility::GetSceneAsset(MainUISceneName);
-    scene->LoadScene(m_MainUISceneAssetName, std::any(this));
+    scene->LoadScene(m_MainUISceneAssetName, Owner());
 }
 
 void ProcedureChangeSceneBattleToMenu::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds,
@@ -159,8 +141,7 @@ void ProcedureChangeSceneBattleToMenu::OnLeave(fw::ProcedureFsm& procedureOwner,
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
 }
 
-void ProcedureChangeSceneBattleToMenu::OnUnloadSceneSuccess(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::UnloadSceneSuccessEventArgs&>(e);
+void ProcedureChangeSceneBattleToMenu::OnUnloadSceneSuccess(const fw::UnloadSceneSuccessEventArgs& args) {
     bool known = false;
     bool all = true;
     for (auto& [name, unloaded] : m_UnloadSceneFlagDict) {
@@ -173,36 +154,31 @@ void ProcedureChangeSceneBattleToMenu::OnUnloadSceneSuccess(void*, const fw::Gam
     if (known && all) m_IsBattleSceneUnloaded = true;
 }
 
-void ProcedureChangeSceneBattleToMenu::OnUnloadSceneFailure(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::UnloadSceneFailureEventArgs&>(e);
-    fw::Log::Error("Unload Failure:" + args.SceneAssetName);
+void ProcedureChangeSceneBattleToMenu::OnUnloadSceneFailure(const fw::UnloadSceneFailureEventArgs& args) {
+    LogUnloadFailure(args);
 }
 
-void ProcedureChangeSceneBattleToMenu::OnLoadSceneSuccess(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::LoadSceneSuccessEventArgs&>(e);
+void ProcedureChangeSceneBattleToMenu::OnLoadSceneSuccess(const fw::LoadSceneSuccessEventArgs& args) {
     if (!IsMine(args.UserData) || args.SceneAssetName != m_MainUISceneAssetName) return;
     // The selected difficulty stays as the battle left it.
     ChapterManager::Instance().InitSceneCtrl();
     m_IsMainUISceneLoaded = true;
 }
 
-void ProcedureChangeSceneBattleToMenu::OnLoadSceneFailure(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::LoadSceneFailureEventArgs&>(e);
+void ProcedureChangeSceneBattleToMenu::OnLoadSceneFailure(const fw::LoadSceneFailureEventArgs& args) {
     if (!IsMine(args.UserData)) return;
-    fw::Log::Error("Load scene '{0}' failure, error message '{1}'.", args.SceneAssetName, args.ErrorMessage);
+    LogLoadFailure(args);
 }
 
-void ProcedureChangeSceneBattleToMenu::OnLoadSceneUpdate(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::LoadSceneUpdateEventArgs&>(e);
+void ProcedureChangeSceneBattleToMenu::OnLoadSceneUpdate(const fw::LoadSceneUpdateEventArgs& args) {
     if (!IsMine(args.UserData)) return;
-    fw::Log::Info("Load scene '{0}' update, progress '{1:P2}'.", args.SceneAssetName, args.Progress);
+    LogLoadUpdate(args);
 }
 
-void ProcedureChangeSceneBattleToMenu::OnLoadSceneDependencyAsset(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::LoadSceneDependencyAssetEventArgs&>(e);
+void ProcedureChangeSceneBattleToMenu::OnLoadSceneDependencyAsset(
+    const fw::LoadSceneDependencyAssetEventArgs& args) {
     if (!IsMine(args.UserData)) return;
-    fw::Log::Debug("Load scene '{0}' dependency asset '{1}', count '{2}/{3}'.", args.SceneAssetName,
-                   args.DependencyAssetName, args.LoadedCount, args.TotalCount);
+    LogLoadDependencyAsset(args);
 }
 
 } // namespace game
