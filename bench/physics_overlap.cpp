@@ -47,79 +47,58 @@ struct Field {
     }
 };
 
-engine::Physics& Prepare(Field& field, bool grid) {
-    auto& physics = engine::Physics::Of(*field.engine);
-    physics.SetUseGrid(grid);
-    return physics;
-}
-
 void Finish(benchmark::State& state, engine::Physics& physics) {
     state.counters["colliders"] = physics.ColliderCount();
 }
 
-void SphereQuery(benchmark::State& state, bool grid) {
+// Runs the query on the probes in turn, through the grid or through a scan of every collider.
+template <class Query> void Measure(benchmark::State& state, bool grid, Query query) {
     Field field(static_cast<int>(state.range(0)));
-    auto& physics = Prepare(field, grid);
+    auto& physics = engine::Physics::Of(*field.engine);
+    physics.SetUseGrid(grid);
+    size_t i = 0, found = 0;
+    for (auto _ : state)
+        found += query(physics, field.probes[i++ % field.probes.size()]);
+    benchmark::DoNotOptimize(found);
+    Finish(state, physics);
+}
+
+size_t SphereQuery(engine::Physics& physics, const Probe& p) {
     std::array<engine::Collider*, 100> buffer{};
-    size_t i = 0;
-    int found = 0;
-    for (auto _ : state) {
-        found += physics.OverlapSphere(field.probes[i++ % field.probes.size()].point, 5.f, buffer);
-        benchmark::DoNotOptimize(buffer);
-    }
-    benchmark::DoNotOptimize(found);
-    Finish(state, physics);
+    int n = physics.OverlapSphere(p.point, 5.f, buffer);
+    benchmark::DoNotOptimize(buffer);
+    return static_cast<size_t>(n);
 }
-
 // A shot along the ground: the nearest collider within 50 m.
-void NearestRay(benchmark::State& state, bool grid) {
-    Field field(static_cast<int>(state.range(0)));
-    auto& physics = Prepare(field, grid);
-    size_t i = 0;
-    int found = 0;
-    for (auto _ : state) {
-        const Probe& p = field.probes[i++ % field.probes.size()];
-        auto hit = physics.Raycast(p.point, p.direction, 50.f);
-        found += hit.has_value();
-        benchmark::DoNotOptimize(hit);
-    }
-    benchmark::DoNotOptimize(found);
-    Finish(state, physics);
+size_t NearestRay(engine::Physics& physics, const Probe& p) {
+    auto hit = physics.Raycast(p.point, p.direction, 50.f);
+    benchmark::DoNotOptimize(hit);
+    return hit.has_value() ? 1 : 0;
 }
-
 // A line through the whole field: every collider it crosses, of unlimited length.
-void EveryHitRay(benchmark::State& state, bool grid) {
-    Field field(static_cast<int>(state.range(0)));
-    auto& physics = Prepare(field, grid);
-    size_t i = 0;
-    size_t found = 0;
-    for (auto _ : state) {
-        const Probe& p = field.probes[i++ % field.probes.size()];
-        auto hits = physics.RaycastHits(p.point, p.direction);
-        found += hits.size();
-        benchmark::DoNotOptimize(hits);
-    }
-    benchmark::DoNotOptimize(found);
-    Finish(state, physics);
+size_t EveryHitRay(engine::Physics& physics, const Probe& p) {
+    auto hits = physics.RaycastHits(p.point, p.direction);
+    benchmark::DoNotOptimize(hits);
+    return hits.size();
 }
 
 void BM_SphereQueryGrid(benchmark::State& state) {
-    SphereQuery(state, true);
+    Measure(state, true, SphereQuery);
 }
 void BM_SphereQueryFullScan(benchmark::State& state) {
-    SphereQuery(state, false);
+    Measure(state, false, SphereQuery);
 }
 void BM_NearestRayGrid(benchmark::State& state) {
-    NearestRay(state, true);
+    Measure(state, true, NearestRay);
 }
 void BM_NearestRayFullScan(benchmark::State& state) {
-    NearestRay(state, false);
+    Measure(state, false, NearestRay);
 }
 void BM_EveryHitRayGrid(benchmark::State& state) {
-    EveryHitRay(state, true);
+    Measure(state, true, EveryHitRay);
 }
 void BM_EveryHitRayFullScan(benchmark::State& state) {
-    EveryHitRay(state, false);
+    Measure(state, false, EveryHitRay);
 }
 
 // What the grid costs to bring up to date, once per frame phase that queries, with every collider
