@@ -1,4 +1,4 @@
-#include "game/data/heroes/ContentCheck.h"
+#include "game/data/ContentCheck.h"
 
 #include <algorithm>
 #include <exception>
