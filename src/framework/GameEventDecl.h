@@ -1,35 +1,34 @@
 #pragma once
 // The one declaration of an event class. An event lists its Create parameters once, in order, as an
-// X-macro of (kind, parameter type, field name) entries, and its class body says
-// FW_GAME_EVENT(class, event name, that macro):
+// X-macro of X(kind, parameter type, field name) entries, and its class body is
+// FW_GAME_EVENT(class, event name, that macro). DBVipUpgradeEvent.h is a small example: its macro
+// GAME_DBVIPUPGRADEEVENT_FIELDS lists X(Base, DBResponseResultEnum, ResponseResult), X(Keep, int, VipId)
+// and X(Base, std::string, Message), and the class says
+// FW_GAME_EVENT(DBVipUpgradeEvent, "DBVipUpgradeEvent", GAME_DBVIPUPGRADEEVENT_FIELDS).
 //
-//     #define GAME_DBVIPUPGRADEEVENT_FIELDS(X) X(Base, DBResponseResultEnum, ResponseResult)
-//         X(Keep, int, VipId) X(Base, std::string, Message)      (one entry a line, as in DataRow.h)
-//     class DBVipUpgradeEvent : public DBResponseEvent {
-//         FW_GAME_EVENT(DBVipUpgradeEvent, "DBVipUpgradeEvent", GAME_DBVIPUPGRADEEVENT_FIELDS)
-//     };
+// That gives EventName (the registered name the id is hashed from), EventId() and Id(), the fields,
+// Create(responseResult, vipId, message) (takes an instance from the reference pool and sets each listed
+// field from its parameter) and Clear (what the pool calls when the instance comes back). A new event is
+// one such header.
 //
-// That gives EventName (the text the id is hashed from), EventId() and Id(), the fields, Create (takes
-// an instance from the reference pool and sets each field from its parameter, in the order listed) and
-// Clear (called when the pool takes the instance back).
-//
-// The parameter type is the type Create takes; the field stores it without const and reference, so
+// The parameter type is the type Create takes; the field holds it without const and reference, so
 // "const std::string&" makes a std::string field that Create copies into, and "std::string" one it
-// moves into. A fourth column, when given, is the parameter's default argument ({} for an empty list).
-// Every field starts value-initialised (0, false, null, the enum's zero, empty).
+// moves into. A fourth column, when there is one, is the parameter's default argument. Fields start
+// value-initialised (0, false, null, the enum's zero value, empty).
 //
-// The kind says what the event declares for the entry and what Clear does with it:
-//   Keep     the public field Name; Clear leaves it, so a field that a Create does not set keeps the
-//            value of the instance's previous use.
+// The kind says what the class declares for the entry and what Clear does with it:
+//   Keep     the public field Name; Clear leaves it as it is.
 //   Reset    the public field Name; Clear sets it back to its starting value.
-//   Private  the private field m_Name, read through Name() (scalars by value, the rest by const
+//   Private  the private field m_Name with the accessor Name() (scalars by value, the rest by const
 //            reference); Clear leaves it.
-//   Base     a field that the base class declares; the event only sets it in Create.
-// Clear resets the Reset fields and nothing else; it does not call a base class's Clear, so an event
-// goes only on a base whose own Clear does nothing (fw::GameEventArgs, DBResponseEvent, fw::Packet).
+//   Base     a field of the base class: the event declares nothing and only sets it in Create.
+// A base field that Create does not list, like every field of an event whose Clear leaves it, keeps the
+// value of the instance's previous use when the pool hands the instance out again. Clear resets the
+// Reset fields and nothing else: it does not call the base class's Clear, so events derive only from
+// bases whose own Clear does nothing (fw::GameEventArgs, fw::Packet, DBResponseEvent).
 //
-// An event without fields says FW_GAME_EVENT_NO_FIELDS for its macro; FW_GAME_EVENT_UNPOOLED makes
-// Create build a new instance each time instead of taking one from the pool.
+// An event without fields names FW_GAME_EVENT_NO_FIELDS as its macro. FW_GAME_EVENT_UNPOOLED declares
+// an event whose Create makes a new instance every time instead of taking one from the pool.
 #include <type_traits>
 #include <utility>
 
@@ -80,21 +79,20 @@ public:
 #define FW_GAME_EVENT_DROP_FIRST_(first, ...) __VA_ARGS__
 #define FW_GAME_EVENT_PARAMS_(...) FW_GAME_EVENT_DROP_FIRST_(__VA_ARGS__)
 
-#define FW_GAME_EVENT_WITH_(Class, Name, FIELDS, Make)                                                       \
+// clang-format off
+#define FW_GAME_EVENT_WITH_(Class, Text, FIELDS, Make)                                                       \
 public:                                                                                                      \
-    static constexpr const char* EventName = Name;                                                           \
-    static int EventId() {                                                                                   \
-        return ::fw::EventIdOf<Class>();                                                                     \
-    }                                                                                                        \
-    int Id() const override {                                                                                \
-        return EventId();                                                                                    \
-    }                                                                                                        \
+    static constexpr const char* EventName = Text;                                                           \
+    static int EventId() { return ::fw::EventIdOf<Class>(); }                                                \
+    int Id() const override { return EventId(); }                                                            \
     static Class* Create(FW_GAME_EVENT_PARAMS_(FIELDS(FW_GAME_EVENT_PARAM_))) {                              \
         Class* e = Make;                                                                                     \
         FIELDS(FW_GAME_EVENT_SET_)                                                                           \
         return e;                                                                                            \
     }                                                                                                        \
-    void Clear() override{FIELDS(FW_GAME_EVENT_CLEAR_)} FIELDS(FW_GAME_EVENT_FIELD_)
+    void Clear() override { FIELDS(FW_GAME_EVENT_CLEAR_) }                                                   \
+    FIELDS(FW_GAME_EVENT_FIELD_)
+// clang-format on
 
 // The body of a pooled event class.
 #define FW_GAME_EVENT(Class, Name, FIELDS)                                                                   \
