@@ -1,15 +1,15 @@
 #pragma once
 // The one declaration of an event class. An event lists its Create parameters once, in order, as an
 // X-macro of X(kind, parameter type, field name) entries, and its class body is
-// FW_GAME_EVENT(class, event name, that macro). DBVipUpgradeEvent.h is a small example: its macro
-// GAME_DBVIPUPGRADEEVENT_FIELDS lists X(Base, DBResponseResultEnum, ResponseResult), X(Keep, int, VipId)
-// and X(Base, std::string, Message), and the class says
-// FW_GAME_EVENT(DBVipUpgradeEvent, "DBVipUpgradeEvent", GAME_DBVIPUPGRADEEVENT_FIELDS).
+// FW_GAME_EVENT(class, event name, that macro). network/NetworkMissHeartBeatEvent.h is a small example:
+// its macro FW_NETWORKMISSHEARTBEATEVENT_FIELDS lists X(Reset, NetworkChannel*, Channel) and
+// X(Reset, int, MissCount), and the class says FW_GAME_EVENT(NetworkMissHeartBeatEvent,
+// "fw.NetworkMissHeartBeatEvent", FW_NETWORKMISSHEARTBEATEVENT_FIELDS).
 //
-// That gives EventName (the registered name the id is hashed from), EventId() and Id(), the fields,
-// Create(responseResult, vipId, message) (takes an instance from the reference pool and sets each listed
-// field from its parameter) and Clear (what the pool calls when the instance comes back). A new event is
-// one such header.
+// That gives EventName (the registered name the id is hashed from), EventId() and Id(), the fields
+// Channel and MissCount, Create(channel, missCount) (takes an instance from the reference pool and sets
+// each listed field from its parameter) and Clear (what the pool calls when the instance comes back).
+// A new event is one such header.
 //
 // The parameter type is the type Create takes; the field holds it without const and reference, so
 // "const std::string&" makes a std::string field that Create copies into, and "std::string" one it
@@ -22,10 +22,10 @@
 //   Private  the private field m_Name with the accessor Name() (scalars by value, the rest by const
 //            reference); Clear leaves it.
 //   Base     a field of the base class: the event declares nothing and only sets it in Create.
-// A base field that Create does not list, like every field of an event whose Clear leaves it, keeps the
-// value of the instance's previous use when the pool hands the instance out again. Clear resets the
-// Reset fields and nothing else: it does not call the base class's Clear, so events derive only from
-// bases whose own Clear does nothing (fw::GameEventArgs, fw::Packet, DBResponseEvent).
+// A base field that Create does not list keeps the value of the instance's previous use when the pool
+// hands the instance out again. Clear resets the Reset fields and nothing else: it does not call the
+// base class's Clear, so events derive only from bases whose own Clear does nothing (fw::GameEventArgs,
+// fw::Packet, and bases that only add fields).
 //
 // An event without fields names FW_GAME_EVENT_NO_FIELDS as its macro. FW_GAME_EVENT_UNPOOLED declares
 // an event whose Create makes a new instance every time instead of taking one from the pool.
