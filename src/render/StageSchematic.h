@@ -3,9 +3,9 @@
 // lowest sorting order up, each tree in child order, placed through the content scaler into the window.
 // An image is a filled box with its sprite's name, a text field its text wrapped to its width, a button
 // a box with its title, a graph its outline, a list its box and its items, a loader its box and its
-// address; a component only its outline (none for a panel's root, which covers the screen). A grayed object
-// is grey with everything in it; an invisible one, or one a page rule hides, is left out with everything in
-// it.
+// address; a component only its outline (none for a panel's root, which covers the screen). A grayed
+// object is grey with everything in it; an invisible one, or one a page rule hides, is left out with
+// everything in it.
 //
 // Only trees the game has built are drawn: the window never builds one itself.
 #include <string>

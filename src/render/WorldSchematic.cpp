@@ -98,8 +98,10 @@ void AddCollider(const engine::Collider& collider, const Projector& view, const 
         item.outline = CirclePoints(item.centre, view.Radius(shape.center, shape.radius));
         break;
     case engine::ShapeKind::Capsule: {
-        if (!view.Visible(shape.p0) || !view.Visible(shape.p1)) return;
-        const Point a = view.ToWindow(shape.p0), b = view.ToWindow(shape.p1);
+        // Seen from above: the segment laid down at the centre's height, so a standing capsule is a circle.
+        const Vector3 p0(shape.p0.x, shape.center.y, shape.p0.z), p1(shape.p1.x, shape.center.y, shape.p1.z);
+        if (!view.Visible(p0) || !view.Visible(p1)) return;
+        const Point a = view.ToWindow(p0), b = view.ToWindow(p1);
         item.centre = view.ToWindow(shape.center);
         item.outline =
             Stadium(a, view.Radius(shape.p0, shape.radius), b, view.Radius(shape.p1, shape.radius));

@@ -1,8 +1,8 @@
 #pragma once
 // What the main camera sees, drawn as a schematic in window pixels:
-// - every live collider as a shape, coloured by its object's layer: a circle for a sphere, a band with
-//   round ends for a capsule (a circle when seen end on, as from above), and for a box its cross-section
-//   through the centre, parallel to the box's own ground;
+// - every live collider as a shape, coloured by its object's layer, as seen from above: a circle for a
+//   sphere, and for a capsule too when it stands (a lying one is a band with round ends), and for a box
+//   its cross-section through the centre, parallel to the box's own ground;
 // - trigger colliders (trigger volumes) as outlines with their names;
 // - named scene points (objects of a loaded scene that are only a place: no component and no child) as
 //   small markers;

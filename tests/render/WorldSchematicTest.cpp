@@ -99,6 +99,13 @@ TEST(WorldSchematic, SolidsTakeTheirLayerColourAndAreDrawnFarToNear) {
     EXPECT_TRUE(render::PolygonContains(zombie.outline, centre));
     // The pointer over it names it.
     EXPECT_EQ(render::WorldSchematic::ItemAt(items, centre), &zombie);
+    // A standing capsule, seen from above, is a circle around its centre.
+    const WorldItem& heroItem = *Find(items, "Hero");
+    const float r =
+        std::hypot(heroItem.outline[0].x - heroItem.centre.x, heroItem.outline[0].y - heroItem.centre.y);
+    EXPECT_GT(r, 5.f);
+    for (const Point& p : heroItem.outline)
+        EXPECT_NEAR(std::hypot(p.x - heroItem.centre.x, p.y - heroItem.centre.y), r, 0.01f);
 }
 
 TEST(WorldSchematic, NamedPointsAreTheLeavesWithoutComponents) {
