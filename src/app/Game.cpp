@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/WindowRun.h"
 #include "engine/App.h"
 #include "engine/AssetDatabase.h"
 #include "engine/ComponentRegistry.h"
@@ -119,6 +120,8 @@ private:
 
 // Declared in the order the start-up makes them, so they go in the reverse order when the run ends.
 struct Game::RunState {
+    // The desktop window, when the options ask for one.
+    std::unique_ptr<WindowRun> window;
     engine::DeviceEnvironment environment;
     std::unique_ptr<engine::IClock> clock;
     engine::SimulatedClock* simulated = nullptr;
@@ -176,6 +179,7 @@ int Game::Run() {
 }
 
 int Game::StartAndRun() {
+    if (!OpenWindow()) return ExitStartupError;
     if (!PrepareDataFolder() || !InstallSettings() || !ReadDevice()) return ExitStartupError;
     StartClock();
     if (!StartInput()) return ExitStartupError;
@@ -185,6 +189,13 @@ int Game::StartAndRun() {
     const bool selfTestPassed = RunSelfTest();
     StartPilot();
     return RunFrameLoop(selfTestPassed);
+}
+
+// The desktop window, when asked for, opens first: without a display the run ends at once.
+bool Game::OpenWindow() {
+    if (!m_Options.window) return true;
+    m_Run->window = WindowRun::Open(m_Options);
+    return m_Run->window != nullptr;
 }
 
 bool Game::PrepareDataFolder() {
@@ -281,6 +292,7 @@ void Game::StartEngine() {
     if (engine::SimulatedClock* simulated = r.simulated)
         r.services.advanceClock = [simulated](double seconds) { simulated->Advance(seconds); };
 
+    if (r.window) r.window->Install(r.input, r.services);
     r.engine = std::make_unique<engine::Engine>(r.config, r.services);
     // One seed for both random sources, so a run with the same seed and step repeats exactly.
     engine::Random::Seed(m_Options.seed);
@@ -371,7 +383,9 @@ int Game::RunFrameLoop(bool selfTestPassed) {
     StillWaitingReport waiting;
     while (budgetLeft()) {
         const double before = engine.Frames().Time().unscaledTime;
+        if (r.window) r.window->BeforeFrame(engine);
         engine.Frames().Step(o.step);
+        if (r.window) r.window->AfterFrame(engine);
         ++frames;
         const double now = engine.Frames().Time().unscaledTime;
         if (r.pilot) r.pilot->Update(static_cast<float>(now - before));

@@ -2,7 +2,7 @@
 // The headless game: builds the engine with its services, registers every class, loads the start
 // scene, steps frames with the fixed step, and handles quit and restart.
 //
-// Run goes through the start-up steps in order (settings, device, clock, input, network, engine,
+// Run goes through the start-up steps in order (window, settings, device, clock, input, network, engine,
 // registration, start scene, self-test, pilot) and then runs the frame loop. A step that cannot go on
 // logs what stopped it, naming the file, and the run ends with ExitStartupError.
 #include <memory>
@@ -30,6 +30,7 @@ private:
 
     int StartAndRun();
     // The start-up steps; those returning bool return false when the start cannot go on.
+    bool OpenWindow();
     bool PrepareDataFolder();
     bool InstallSettings();
     bool ReadDevice();

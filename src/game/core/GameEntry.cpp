@@ -43,6 +43,7 @@
 #include "game/core/SpriteAtlasComponent.h"
 #include "game/core/TimeStampComponent.h"
 #include "game/core/UIEffectComponent.h"
+#include "game/data/DataTableUtility.h"
 #include "game/data/GameConfigComponent.h"
 
 namespace game {
@@ -127,6 +128,7 @@ void GameEntry::Fill(size_t first, size_t last) {
 
 void GameEntry::InitBuiltinComponents() {
     Fill(0, FrameworkCount);
+    DataTableUtility::SetGameComponent(DataTable());
 }
 
 void GameEntry::InitCustomComponents() {

@@ -13,15 +13,17 @@
 #include "engine/core/Log.h"
 #include "framework/DataTableComponent.h"
 #include "framework/text/Text.h"
-#include "game/core/GameEntry.h"
 #include "game/data/DataTableException.h"
 
 namespace game::DataTableUtility {
 
-// The data-table component the lookups read: GameEntry::DataTable(), unless another one was set (a
-// tool or a test that loads tables without a running game). Set null to go back to GameEntry's.
+// The data-table component the lookups read: the one set here (a tool or a test that loads tables
+// without a running game), else the game's. Set null to go back to the game's.
 fw::DataTableComponent* Component();
 void SetComponent(fw::DataTableComponent* component);
+// The game's data-table component, handed over by the game's entry when it starts. It is held weakly:
+// once the component is destroyed (its scene unloaded) the lookups read no tables until the next one.
+void SetGameComponent(fw::DataTableComponent* component);
 
 // The plain (no instance name) table of a row class, or null while it is not loaded.
 template <class T> const fw::DataTable<T>* Table() {

@@ -47,7 +47,7 @@ protected:
     SoundExtensionTest() {
         fw::DataTableComponent& tables =
             h.engine.GetWorld().CreateObject("Tables").AddComponent<fw::DataTableComponent>();
-        GameEntry::SetDataTable(&tables);
+        DataTableUtility::SetComponent(&tables);
         EXPECT_EQ(
             DataTableExtension::ParseText(*tables.CreateTable<DRGameSound>(), "GameSound", GameSoundText),
             "");
@@ -61,7 +61,7 @@ protected:
     }
     ~SoundExtensionTest() override {
         engine::Time::SetTimeScale(1.f);
-        GameEntry::SetDataTable(nullptr);
+        DataTableUtility::SetComponent(nullptr);
     }
 
     // The sound component of the start scene: every group with a few agents, full fades in 3 s.
