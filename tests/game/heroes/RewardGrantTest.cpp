@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "HeroesHarness.h"
-#include "game/data/DataTableException.h"
 #include "game/data/ContentCheck.h"
+#include "game/data/DataTableException.h"
 #include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/RewardUtility.h"
 
