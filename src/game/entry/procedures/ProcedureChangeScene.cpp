@@ -43,20 +43,23 @@ bool ProcedureChangeScene::IsMine(const std::any& userData) const {
     return owner != nullptr && *owner == this;
 }
 
-void ProcedureChangeScene::LogLoadFailure(const fw::LoadSceneFailureEventArgs& args) {
+void ProcedureChangeScene::OnLoadSceneFailure(const fw::LoadSceneFailureEventArgs& args) {
+    if (!IsMine(args.UserData)) return;
     fw::Log::Error("Load scene '{0}' failure, error message '{1}'.", args.SceneAssetName, args.ErrorMessage);
 }
 
-void ProcedureChangeScene::LogLoadUpdate(const fw::LoadSceneUpdateEventArgs& args) {
+void ProcedureChangeScene::OnLoadSceneUpdate(const fw::LoadSceneUpdateEventArgs& args) {
+    if (m_Progress == ProgressLog::Silent || !IsMine(args.UserData)) return;
     fw::Log::Info("Load scene '{0}' update, progress '{1:P2}'.", args.SceneAssetName, args.Progress);
 }
 
-void ProcedureChangeScene::LogLoadDependencyAsset(const fw::LoadSceneDependencyAssetEventArgs& args) {
+void ProcedureChangeScene::OnLoadSceneDependencyAsset(const fw::LoadSceneDependencyAssetEventArgs& args) {
+    if (m_Progress == ProgressLog::Silent || !IsMine(args.UserData)) return;
     fw::Log::Debug("Load scene '{0}' dependency asset '{1}', count '{2}/{3}'.", args.SceneAssetName,
                    args.DependencyAssetName, args.LoadedCount, args.TotalCount);
 }
 
-void ProcedureChangeScene::LogUnloadFailure(const fw::UnloadSceneFailureEventArgs& args) {
+void ProcedureChangeScene::OnUnloadSceneFailure(const fw::UnloadSceneFailureEventArgs& args) {
     fw::Log::Error("Unload Failure:" + args.SceneAssetName);
 }
 

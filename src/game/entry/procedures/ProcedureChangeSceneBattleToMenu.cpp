@@ -154,31 +154,11 @@ void ProcedureChangeSceneBattleToMenu::OnUnloadSceneSuccess(const fw::UnloadScen
     if (known && all) m_IsBattleSceneUnloaded = true;
 }
 
-void ProcedureChangeSceneBattleToMenu::OnUnloadSceneFailure(const fw::UnloadSceneFailureEventArgs& args) {
-    LogUnloadFailure(args);
-}
-
 void ProcedureChangeSceneBattleToMenu::OnLoadSceneSuccess(const fw::LoadSceneSuccessEventArgs& args) {
     if (!IsMine(args.UserData) || args.SceneAssetName != m_MainUISceneAssetName) return;
     // The selected difficulty stays as the battle left it.
     ChapterManager::Instance().InitSceneCtrl();
     m_IsMainUISceneLoaded = true;
-}
-
-void ProcedureChangeSceneBattleToMenu::OnLoadSceneFailure(const fw::LoadSceneFailureEventArgs& args) {
-    if (!IsMine(args.UserData)) return;
-    LogLoadFailure(args);
-}
-
-void ProcedureChangeSceneBattleToMenu::OnLoadSceneUpdate(const fw::LoadSceneUpdateEventArgs& args) {
-    if (!IsMine(args.UserData)) return;
-    LogLoadUpdate(args);
-}
-
-void ProcedureChangeSceneBattleToMenu::OnLoadSceneDependencyAsset(
-    const fw::LoadSceneDependencyAssetEventArgs& args) {
-    if (!IsMine(args.UserData)) return;
-    LogLoadDependencyAsset(args);
 }
 
 } // namespace game

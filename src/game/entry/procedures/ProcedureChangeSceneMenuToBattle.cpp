@@ -169,10 +169,6 @@ void ProcedureChangeSceneMenuToBattle::OnUnloadSceneSuccess(const fw::UnloadScen
     LoadBattleScene();
 }
 
-void ProcedureChangeSceneMenuToBattle::OnUnloadSceneFailure(const fw::UnloadSceneFailureEventArgs& args) {
-    LogUnloadFailure(args);
-}
-
 void ProcedureChangeSceneMenuToBattle::OnLoadSceneSuccess(const fw::LoadSceneSuccessEventArgs& args) {
     if (!IsMine(args.UserData)) return;
     fw::Log::Info("Load scene '{0}' OK.", args.SceneAssetName);
@@ -180,23 +176,13 @@ void ProcedureChangeSceneMenuToBattle::OnLoadSceneSuccess(const fw::LoadSceneSuc
     fw::Log::Info(args.SceneAssetName + " 场景内预制件资源加载----开始");
 }
 
-void ProcedureChangeSceneMenuToBattle::OnLoadSceneFailure(const fw::LoadSceneFailureEventArgs& args) {
-    if (!IsMine(args.UserData)) return;
-    LogLoadFailure(args);
-}
-
 void ProcedureChangeSceneMenuToBattle::OnLoadSceneUpdate(const fw::LoadSceneUpdateEventArgs& args) {
+    ProcedureChangeScene::OnLoadSceneUpdate(args);
     if (!IsMine(args.UserData)) return;
-    LogLoadUpdate(args);
+    // The loading page shows the battle scene's progress.
     if (fw::EventComponent* events = GameEntry::Event())
         events->Fire(this,
                      LoadingFormUpdateProgressEventArgs::Create(static_cast<int>(args.Progress * 100.f)));
-}
-
-void ProcedureChangeSceneMenuToBattle::OnLoadSceneDependencyAsset(
-    const fw::LoadSceneDependencyAssetEventArgs& args) {
-    if (!IsMine(args.UserData)) return;
-    LogLoadDependencyAsset(args);
 }
 
 // The battle scene's extra objects are reported under "{scene}_Res". A report that some of them failed

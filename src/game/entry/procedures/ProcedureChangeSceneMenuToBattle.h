@@ -35,11 +35,8 @@ protected:
     void OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) override;
 
     void OnLoadSceneSuccess(const fw::LoadSceneSuccessEventArgs& args) override;
-    void OnLoadSceneFailure(const fw::LoadSceneFailureEventArgs& args) override;
     void OnLoadSceneUpdate(const fw::LoadSceneUpdateEventArgs& args) override;
-    void OnLoadSceneDependencyAsset(const fw::LoadSceneDependencyAssetEventArgs& args) override;
     void OnUnloadSceneSuccess(const fw::UnloadSceneSuccessEventArgs& args) override;
-    void OnUnloadSceneFailure(const fw::UnloadSceneFailureEventArgs& args) override;
     void OnLoadSceneResComplete(const LoadSceneResCompleteArgs& args) override;
 
 private:

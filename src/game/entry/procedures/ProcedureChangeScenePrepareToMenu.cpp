@@ -32,6 +32,8 @@ void ProcedureChangeScenePrepareToMenu::OnEnter(fw::ProcedureFsm& procedureOwner
         fw::Log::Error("从准备到主页: there is no scene component to load '" + m_MainUISceneAssetName + "'.");
 }
 
+// A menu scene that cannot be loaded holds the start-up here, behind the launch page: the failure's error
+// names it, and the still-waiting report keeps naming it.
 void ProcedureChangeScenePrepareToMenu::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds,
                                                  float realElapseSeconds) {
     ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
@@ -54,13 +56,6 @@ void ProcedureChangeScenePrepareToMenu::OnLoadSceneSuccess(const fw::LoadSceneSu
     chapters.m_SelectDiff = 1;
     chapters.InitSceneCtrl();
     m_IsMainUISceneLoaded = true;
-}
-
-// The menu scene that cannot be loaded holds the start-up here, behind the launch page; the error names
-// it, and the still-waiting report keeps naming it.
-void ProcedureChangeScenePrepareToMenu::OnLoadSceneFailure(const fw::LoadSceneFailureEventArgs& args) {
-    if (args.SceneAssetName != m_MainUISceneAssetName) return;
-    LogLoadFailure(args);
 }
 
 } // namespace game

@@ -10,6 +10,9 @@ namespace game {
 
 class ProcedureChangeScenePrepareToMenu : public ProcedureChangeScene {
 public:
+    // The change from the preparation runs behind the launch page and logs no load progress.
+    ProcedureChangeScenePrepareToMenu() : ProcedureChangeScene(ProgressLog::Silent) {}
+
     std::string ProcedureName() const override { return "从准备到主页过渡流程"; }
 
     // The scene of the main menu, always the same.
@@ -27,7 +30,6 @@ protected:
     void OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) override;
 
     void OnLoadSceneSuccess(const fw::LoadSceneSuccessEventArgs& args) override;
-    void OnLoadSceneFailure(const fw::LoadSceneFailureEventArgs& args) override;
 };
 
 } // namespace game
