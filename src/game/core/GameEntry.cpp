@@ -83,15 +83,7 @@ std::vector<GameEntry::ManagerClear>& Clears() {
 #define GAME_ENTRY_FRAMEWORK_ACCESSORS(Property, Class) GAME_ENTRY_DEFINE_ACCESSORS(Property, fw::Class)
 GAME_FRAMEWORK_COMPONENTS(GAME_ENTRY_FRAMEWORK_ACCESSORS)
 #undef GAME_ENTRY_FRAMEWORK_ACCESSORS
-#define GAME_ENTRY_ACCESSORS_Core(Property, Class) GAME_ENTRY_DEFINE_ACCESSORS(Property, Class)
-#define GAME_ENTRY_ACCESSORS_Data(Property, Class) GAME_ENTRY_DEFINE_ACCESSORS(Property, Class)
-#define GAME_ENTRY_ACCESSORS_Entry(Property, Class)
-#define GAME_ENTRY_CUSTOM_ACCESSORS(Property, Class, Home) GAME_ENTRY_ACCESSORS_##Home(Property, Class)
-GAME_CUSTOM_COMPONENTS(GAME_ENTRY_CUSTOM_ACCESSORS)
-#undef GAME_ENTRY_CUSTOM_ACCESSORS
-#undef GAME_ENTRY_ACCESSORS_Entry
-#undef GAME_ENTRY_ACCESSORS_Data
-#undef GAME_ENTRY_ACCESSORS_Core
+GAME_CUSTOM_COMPONENTS(GAME_ENTRY_CORE_ACCESSORS)
 
 fw::FrameworkComponent* GameEntry::SlotAt(Slot slot) {
     return Slots()[static_cast<size_t>(slot)].Get();

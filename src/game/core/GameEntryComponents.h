@@ -70,3 +70,24 @@
     fw::FrameworkComponent* GameEntry::Find##Property(const fw::FrameworkEntry& entry) {                     \
         return entry.Get<Type>();                                                                            \
     }
+
+// The code when a custom component's home is the one wanted, else nothing:
+//     GAME_ENTRY_IF_HOME(Entry, Entry, code) is code, GAME_ENTRY_IF_HOME(Core, Entry, code) is nothing.
+#define GAME_ENTRY_IF_HOME(Home, Wanted, ...) GAME_ENTRY_IF_##Home##_##Wanted(__VA_ARGS__)
+#define GAME_ENTRY_IF_Core_Core(...) __VA_ARGS__
+#define GAME_ENTRY_IF_Core_Data(...)
+#define GAME_ENTRY_IF_Core_Entry(...)
+#define GAME_ENTRY_IF_Data_Core(...)
+#define GAME_ENTRY_IF_Data_Data(...) __VA_ARGS__
+#define GAME_ENTRY_IF_Data_Entry(...)
+#define GAME_ENTRY_IF_Entry_Core(...)
+#define GAME_ENTRY_IF_Entry_Data(...)
+#define GAME_ENTRY_IF_Entry_Entry(...) __VA_ARGS__
+
+// The accessors of the custom components defined where their classes are known: the core defines those
+// of its own and the data folder's components, the entry those of its own.
+#define GAME_ENTRY_CORE_ACCESSORS(Property, Class, Home)                                                     \
+    GAME_ENTRY_IF_HOME(Home, Core, GAME_ENTRY_DEFINE_ACCESSORS(Property, Class))                             \
+    GAME_ENTRY_IF_HOME(Home, Data, GAME_ENTRY_DEFINE_ACCESSORS(Property, Class))
+#define GAME_ENTRY_ENTRY_ACCESSORS(Property, Class, Home)                                                    \
+    GAME_ENTRY_IF_HOME(Home, Entry, GAME_ENTRY_DEFINE_ACCESSORS(Property, Class))

@@ -43,15 +43,11 @@ void RegisterClasses(Registries& registries) {
 
     engine::ComponentRegistry& c = registries.components;
     // The custom components in their table order; the data folder registers its game configuration.
-#define GAME_REGISTER_Core(Class) c.Register<Class>("GameMain." #Class);
-#define GAME_REGISTER_Entry(Class) c.Register<Class>("GameMain." #Class);
-#define GAME_REGISTER_Data(Class)
-#define GAME_REGISTER_COMPONENT(Property, Class, Home) GAME_REGISTER_##Home(Class)
+#define GAME_REGISTER_COMPONENT(Property, Class, Home)                                                       \
+    GAME_ENTRY_IF_HOME(Home, Core, c.Register<Class>("GameMain." #Class);)                                   \
+    GAME_ENTRY_IF_HOME(Home, Entry, c.Register<Class>("GameMain." #Class);)
     GAME_CUSTOM_COMPONENTS(GAME_REGISTER_COMPONENT)
 #undef GAME_REGISTER_COMPONENT
-#undef GAME_REGISTER_Data
-#undef GAME_REGISTER_Entry
-#undef GAME_REGISTER_Core
     c.Register<GameEntry>("GameMain.GameEntry");
     c.Register<CoroutineManager>("GameMain.CoroutineManager");
     c.Register<CoroutineMono>("GameMain.CoroutineMono");
