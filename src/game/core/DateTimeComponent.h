@@ -2,8 +2,9 @@
 // The game clock: the current local date-time (web-corrected when web time was fetched, else the device
 // clock), countdowns to a moment and to the next daily refresh, and the daily refresh moment itself,
 // whose time of day comes from the game-basics table ("FunctionRefresh").
-// Once a second of real (unscaled) time it ticks the feature managers: the always-ticking ones first, then
-// the menu-time ones while the menu-time switch is on (a battle turns it off).
+// Once a second of real (unscaled) time it ticks the feature managers the preparation handed it: the
+// always-ticking ones first, then the menu-time ones while the menu-time switch is on (a battle turns it
+// off).
 #include <functional>
 #include <optional>
 #include <string>

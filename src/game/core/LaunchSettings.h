@@ -18,7 +18,8 @@
 namespace game {
 
 struct LaunchSettings {
-    // Debug switches of TestComponent.
+    // Debug switches. The test component of the start-up holds them; the features read them through
+    // GameEntry::TestSwitches().
     struct TestSwitches {
         int TEST_STAGE_ID = 900001;
         bool IsTestData = false;
