@@ -5,14 +5,7 @@
 set -uo pipefail
 check="$1"
 fixture="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/script-test-lib.sh"
 
 fresh_copy() {
   rm -rf "$work/tree"
@@ -77,8 +70,4 @@ if ! out="$(python3 "$check" "$work/tree" 2>&1)"; then
   fail "a feature pair fails while no pair is listed: $out"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures case(s) failed"
-  exit 1
-fi
-echo "check-layers: all cases pass"
+finish check-layers
