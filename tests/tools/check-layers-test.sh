@@ -53,6 +53,7 @@ src/game/core/GameEntry.h|../heroes/PlayerManager.h|game/core may not include ga
 src/game/core/GameEntry.h|game/entity/Entity.h|game/core may not include game/entity
 src/game/data/DataRow.h|game/core/GameEntry.h|game/data may not include game/core
 src/game/database/DBService.h|game/shop/ShopManager.h|game/database may not include game/shop
+src/game/data/DataRow.h|game/database/DBService.h|game/data may not include game/database
 src/game/base/SingletonBase.h|game/data/DataRow.h|game/base may not include game/data
 src/game/base/SingletonBase.h|game/database/DBService.h|game/base may not include game/database
 src/game/shop/ShopManager.h|game/heroes/PlayerManager.h|game/shop may not include game/heroes (src/game/README.md has no '- allowed: shop -> heroes')
