@@ -22,8 +22,8 @@
 #include "engine/InputSource.h"
 #include "engine/PlatformBridge.h"
 #include "engine/Random.h"
-#include "engine/ScriptedInput.h"
 #include "engine/Screen.h"
+#include "engine/ScriptedInput.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/time/SimulatedClock.h"
@@ -201,9 +201,10 @@ int Game::Run() {
     bridge.Attach(engine);
 
     fw::ClassRegistry<fw::ProcedureBase> procedures;
+    fw::ClassRegistry<fw::EntityLogic> entityLogics;
     try {
         fw::RegisterFrameworkComponents(engine.Components());
-        game::Registries registries{engine.Components(), procedures};
+        game::Registries registries{engine.Components(), procedures, entityLogics};
         game::RegisterAll(registries);
     } catch (const std::exception& e) {
         LogError(std::string("Class registration failed: ") + e.what());
@@ -211,6 +212,7 @@ int Game::Run() {
     }
     std::shared_ptr<fw::FrameworkEntry> framework = fw::FrameworkEntry::ForEngine(engine);
     framework->SetProcedureRegistry(&procedures);
+    framework->SetEntityLogicClasses(&entityLogics);
 
     if (!engine.Assets().Exists(kStartScene)) {
         LogError("Cannot read the start scene " + engine.Assets().Resolve(kStartScene).string());
@@ -234,7 +236,9 @@ int Game::Run() {
     // with the start-up error code instead of letting it idle on.
     struct FatalWatch : engine::LogSink {
         bool seen = false;
-        void Write(engine::LogLevel level, std::string_view) override { seen |= level == engine::LogLevel::Fatal; }
+        void Write(engine::LogLevel level, std::string_view) override {
+            seen |= level == engine::LogLevel::Fatal;
+        }
     } fatalWatch;
     engine::ScopedSink fatalScope(fatalWatch);
 

@@ -206,7 +206,8 @@ void EntityComponent::CompleteShow(uint64_t serial, const std::shared_ptr<const 
     const Pending& load = *taken;
     EntityGroup* group = GetEntityGroup(load.group);
     if (group == nullptr) return ReportFailure(load, "Entity group '" + load.group + "' is not exist.");
-    if (!load.logicClass.factory) return ReportFailure(load, "Entity logic class is invalid.");
+    if (!load.logicClass.factory)
+        return ReportFailure(load, "Entity logic '" + load.logicClass.name + "' is not registered.");
     engine::GameObject* instance = group->TakePooled(load.asset);
     if (instance == nullptr) {
         if (!asset || !asset->Prefab())

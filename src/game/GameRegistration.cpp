@@ -9,6 +9,7 @@ namespace game {
 
 void RegisterAll(Registries& registries) {
     entry::RegisterClasses(registries);
+    entity::RegisterClasses(registries);
     data::RegisterClasses(registries);
     ui::RegisterClasses(registries);
     scene::RegisterClasses(registries);

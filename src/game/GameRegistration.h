@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "framework/ClassRegistry.h"
 #include "framework/ProcedureBase.h"
+#include "framework/entity/EntityLogic.h"
 
 namespace game {
 
@@ -12,10 +13,17 @@ namespace game {
 struct Registries {
     engine::ComponentRegistry& components;
     fw::ClassRegistry<fw::ProcedureBase>& procedures;
+    // Entity logic by name ("GameMain." + the class), for shows that name their class in data.
+    fw::ClassRegistry<fw::EntityLogic>& entityLogics;
 };
 
 // Calls every folder's RegisterClasses. A name registered twice throws.
 void RegisterAll(Registries& registries);
+
+namespace entity {
+// The entity logic of the combat core and the enemies: squad, heroes, enemies, turret, guard car, effects.
+void RegisterClasses(Registries& registries);
+} // namespace entity
 
 namespace entry {
 // GameMain.GameEntry, the custom framework components, the routine hosts and the procedures.

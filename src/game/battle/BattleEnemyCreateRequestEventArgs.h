@@ -1,8 +1,10 @@
 #pragma once
 // Asks the current enemy manager to create `Count` enemies from `Data`.
+#include <memory>
+
 #include "framework/GameEventArgs.h"
 #include "framework/ReferencePool.h"
-#include "game/battle/EnemyData.h"
+#include "game/enemy/EnemyData.h"
 
 namespace game {
 
@@ -12,18 +14,18 @@ public:
     static int EventId() { return fw::EventIdOf<BattleEnemyCreateRequestEventArgs>(); }
     int Id() const override { return EventId(); }
 
-    static BattleEnemyCreateRequestEventArgs* Create(const EnemyData& enemyData, int count) {
+    static BattleEnemyCreateRequestEventArgs* Create(std::shared_ptr<EnemyData> enemyData, int count) {
         auto* e = fw::ReferencePool::Acquire<BattleEnemyCreateRequestEventArgs>();
-        e->Data = enemyData;
+        e->Data = std::move(enemyData);
         e->Count = count;
         return e;
     }
     void Clear() override {
-        Data = EnemyData();
+        Data = nullptr;
         Count = 0;
     }
 
-    EnemyData Data;
+    std::shared_ptr<EnemyData> Data;
     int Count = 0;
 };
 
