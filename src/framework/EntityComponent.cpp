@@ -192,7 +192,8 @@ std::optional<EntityComponent::Pending> EntityComponent::TakePending(uint64_t se
 void EntityComponent::ReportFailure(const Pending& load, const std::string& message) {
     engine::Logger::Write(engine::LogLevel::Error, "Show entity failure, asset name '" + load.asset +
                                                        "', error message '" + message + "'.");
-    Fire(EntityShowFailedEvent::Create(load.id, load.asset, load.group, message, load.userData));
+    FireFrameworkEvent(
+        EntityShowFailedEvent::Create(load.id, load.asset, load.group, message, load.userData));
 }
 
 void EntityComponent::FailShow(uint64_t serial, const std::string& message) {
@@ -246,7 +247,7 @@ void EntityComponent::CompleteShow(uint64_t serial, const std::shared_ptr<const 
     group->Add(*entity);
     m_Shown[load.id] = Shown{engine::Ref<Entity>(entity), 0, {}};
     engine::RunGuarded(logic->ClassName() + ".OnShow", [&] { logic->OnShow(load.userData); });
-    Fire(EntityShownEvent::Create(entity, logic, duration, load.userData));
+    FireFrameworkEvent(EntityShownEvent::Create(entity, logic, duration, load.userData));
 }
 
 // ---------------------------------------------------------------- hiding
@@ -294,7 +295,8 @@ void EntityComponent::InternalHide(Shown& shown, bool isShutdown, const std::any
         group->Recycle(asset, entity->GetGameObject());
     }
     if (!isShutdown)
-        Fire(EntityHiddenEvent::Create(id, asset, group != nullptr ? group->Name() : "", userData));
+        FireFrameworkEvent(
+            EntityHiddenEvent::Create(id, asset, group != nullptr ? group->Name() : "", userData));
 }
 
 // ---------------------------------------------------------------- attaching
@@ -366,15 +368,6 @@ void EntityComponent::FrameworkShutdown() {
             if (engine::GameObject* instance = pooled.object.Get()) engine::Object::Destroy(instance);
         group->m_Pool.clear();
     }
-}
-
-void EntityComponent::Fire(GameEventArgs* args) {
-    FrameworkEntry* entry = Entry();
-    EventComponent* events = entry != nullptr ? entry->Get<EventComponent>() : nullptr;
-    if (events != nullptr)
-        events->Fire(this, args);
-    else
-        ReferencePool::Release(args);
 }
 
 } // namespace fw

@@ -127,7 +127,6 @@ private:
     Shown* FindShown(int entityId);
     const Shown* FindShown(int entityId) const;
     Shown& ShownOrThrow(int entityId);
-    void Fire(GameEventArgs* args);
 
     std::vector<std::string> m_AuthoredGroups;
     bool m_GroupsMade = false;
