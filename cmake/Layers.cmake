@@ -1,8 +1,17 @@
 # One static library per layer. Sources are collected from the layer's folder, so adding a file
-# needs no edit here.
+# needs no edit here. A layer that holds another layer's folder names it after EXCLUDE (a path below
+# its own folder), and that folder's files stay out of it.
 function(game_layer name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 _layer "" "" "EXCLUDE")
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp")
   file(GLOB_RECURSE _hdrs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.h")
+  foreach(_sub ${_layer_EXCLUDE})
+    file(GLOB_RECURSE _skip CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/${_sub}/*")
+    if(_skip)
+      list(REMOVE_ITEM _srcs ${_skip})
+      list(REMOVE_ITEM _hdrs ${_skip})
+    endif()
+  endforeach()
   add_library(${name} STATIC ${_srcs} ${_hdrs} "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
 endfunction()

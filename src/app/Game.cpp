@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/WindowRun.h"
 #include "engine/App.h"
 #include "engine/AssetDatabase.h"
 #include "engine/ComponentRegistry.h"
@@ -95,6 +96,9 @@ Game::Game(game::CommandLineOptions options) : m_Options(std::move(options)) {}
 
 int Game::Run() {
     const game::CommandLineOptions& o = m_Options;
+    // The desktop window, when asked for, opens first: without a display the run ends at once.
+    std::unique_ptr<WindowRun> window;
+    if (o.window && !(window = WindowRun::Open(o))) return ExitStartupError;
 
     std::error_code ec;
     std::filesystem::create_directories(o.dataDir, ec);
@@ -180,6 +184,7 @@ int Game::Run() {
     services.dataRoot = o.dataDir;
     if (simulated) services.advanceClock = [simulated](double seconds) { simulated->Advance(seconds); };
 
+    if (window) window->Install(input, services);
     engine::Engine engine(config, services);
     // One seed for both random sources, so a run with the same seed and step repeats exactly.
     engine::Random::Seed(o.seed);
@@ -268,7 +273,9 @@ int Game::Run() {
     bool waitingReported = false;
     while (budgetLeft()) {
         const double before = engine.Frames().Time().unscaledTime;
+        if (window) window->BeforeFrame(engine);
         engine.Frames().Step(step);
+        if (window) window->AfterFrame(engine);
         ++frames;
         const double now = engine.Frames().Time().unscaledTime;
         if (pilot) pilot->Update(static_cast<float>(now - before));

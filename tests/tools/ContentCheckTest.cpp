@@ -14,7 +14,7 @@
 #include "game/data/battle/DRBattleBase.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRMonsterBase.h"
-#include "game/data/heroes/ContentCheck.h"
+#include "game/data/ContentCheck.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/heroes/HeroTableFixture.h"
 #include "game/data/meta/DRRecruitCard.h"

@@ -33,6 +33,7 @@
 #include "game/activities/SurviveWayManager.h"
 #include "game/activities/TaskManager.h"
 #include "game/activities/TrialLandManager.h"
+#include "game/data/DataTableUtility.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/entry/AnimGPUComponent.h"
 #include "game/entry/BehaviorTreeControllerComponent.h"
@@ -417,6 +418,7 @@ void GameEntry::SetBeTreeController(BehaviorTreeControllerComponent* value) {
 
 void GameEntry::InitBuiltinComponents() {
     Fill(0, 20);
+    DataTableUtility::SetGameComponent(DataTable());
 }
 
 void GameEntry::InitCustomComponents() {

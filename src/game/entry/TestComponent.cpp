@@ -120,7 +120,7 @@ bool TestComponent::IsCurrentProcedure(const char* name) {
 void TestComponent::UnlockAllRoles() {
     if (!IsUnlockAllRoles) return;
     NewRoleManager& roles = NewRoleManager::Instance();
-    for (const DRNewRoleBase* row : DataTableUtility::GetDRRoleBaseCanUse())
+    for (const DRNewRoleBase* row : DataTableUtility::GetDRRoleBaseCanUse(GameEntry::GameConfig()))
         if (!roles.IsRoleUnlock(row->Id())) roles.RewardRoleUnlock(row->Id(), TestRewardReason);
 }
 

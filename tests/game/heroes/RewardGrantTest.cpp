@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/data/DataTableException.h"
-#include "game/data/heroes/ContentCheck.h"
+#include "game/data/ContentCheck.h"
 #include "game/heroes/HeroesHarness.h"
 #include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/RewardUtility.h"

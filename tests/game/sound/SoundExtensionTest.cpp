@@ -19,7 +19,6 @@
 #include "game/data/DataTableException.h"
 #include "game/data/DataTableExtension.h"
 #include "game/data/DataTableUtility.h"
-#include "game/entry/GameEntry.h"
 #include "game/entry/SoundExtension.h"
 
 namespace game {
@@ -47,7 +46,7 @@ protected:
     SoundExtensionTest() {
         fw::DataTableComponent& tables =
             h.engine.GetWorld().CreateObject("Tables").AddComponent<fw::DataTableComponent>();
-        GameEntry::SetDataTable(&tables);
+        DataTableUtility::SetComponent(&tables);
         EXPECT_EQ(
             DataTableExtension::ParseText(*tables.CreateTable<DRGameSound>(), "GameSound", GameSoundText),
             "");
@@ -61,7 +60,7 @@ protected:
     }
     ~SoundExtensionTest() override {
         engine::Time::SetTimeScale(1.f);
-        GameEntry::SetDataTable(nullptr);
+        DataTableUtility::SetComponent(nullptr);
     }
 
     // The sound component of the start scene: every group with a few agents, full fades in 3 s.

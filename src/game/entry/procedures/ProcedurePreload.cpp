@@ -187,7 +187,8 @@ void ProcedurePreload::OnDataTableListLoaded(const std::string& text) {
         if (tableName == "Localization") continue;
         const std::string asset = AssetUtility::GetDataTableAsset(tableName, true);
         if (!AddFlag(asset)) continue;
-        if (tables != nullptr) DataTableExtension::LoadDataTable(*tables, tableName, asset, std::any(this));
+        if (tables != nullptr)
+            DataTableExtension::LoadDataTable(*tables, tableName, asset, std::any(this), GameEntry::Event());
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/data/heroes/ContentCheck.h"
+#include "game/data/ContentCheck.h"
 
 #include <algorithm>
 #include <exception>
@@ -357,6 +357,38 @@ private:
         return true;
     }
 
+    // The level and star tables of heroes or weapons, as sets of the steps they have rows for.
+    struct StepTables {
+        const char* levelTable; // "NewRoleLevel"
+        bool haveLevels;        // false: the table is not loaded and its references are left out
+        const std::set<std::pair<int, int>>& levels;
+        const char* starTable;
+        bool haveStars;
+        const std::set<std::tuple<int, int, int>>& stars;
+        int maxPhase;
+    };
+
+    // A hero or weapon needs a level row for every level of its level range and a star row for every
+    // (star, phase) step of its star range.
+    void CheckSteps(const char* table, int id, const StepTables& steps, const char* levelColumn,
+                    const ListInt& levelRange, const char* starColumn, const ListInt& starRange) {
+        if (steps.haveLevels && Range(table, id, levelColumn, levelRange, 1)) {
+            for (int level = levelRange[0]; level <= levelRange[1]; ++level) {
+                if (steps.levels.count({id, level}) == 0)
+                    Add(table, id, levelColumn,
+                        fw::Text::Format("no {0} row for level {1}", steps.levelTable, level));
+            }
+        }
+        if (steps.haveStars && Range(table, id, starColumn, starRange, 0)) {
+            ForEachStep(starRange, steps.maxPhase, [&](int star, int phase) {
+                if (steps.stars.count({id, star, phase}) == 0) {
+                    Add(table, id, starColumn,
+                        fw::Text::Format("no {0} row for star {1} phase {2}", steps.starTable, star, phase));
+                }
+            });
+        }
+    }
+
     void CheckHeroes() {
         std::set<std::pair<int, int>> levels;
         for (const auto* r : RowsOf<DRNewRoleLevel>())
@@ -364,26 +396,17 @@ private:
         std::set<std::tuple<int, int, int>> stars;
         for (const auto* r : RowsOf<DRNewRoleStar>())
             stars.emplace(r->RoleId(), r->RoleStar(), r->RoleStarPhase());
-        const bool haveLevels = Table<DRNewRoleLevel>() != nullptr;
-        const bool haveStars = Table<DRNewRoleStar>() != nullptr;
+        const StepTables steps{"NewRoleLevel",
+                               Table<DRNewRoleLevel>() != nullptr,
+                               levels,
+                               "NewRoleStar",
+                               Table<DRNewRoleStar>() != nullptr,
+                               stars,
+                               m_Settings.roleMaxStarPhase};
         for (const DRNewRoleBase* hero : RowsOf<DRNewRoleBase>()) {
             const int id = hero->Id();
-            if (haveLevels && Range("NewRoleBase", id, "RoleLevel", hero->RoleLevel(), 1)) {
-                for (int level = hero->RoleLevel()[0]; level <= hero->RoleLevel()[1]; ++level) {
-                    if (levels.count({id, level}) == 0) {
-                        Add("NewRoleBase", id, "RoleLevel",
-                            fw::Text::Format("no NewRoleLevel row for level {0}", level));
-                    }
-                }
-            }
-            if (haveStars && Range("NewRoleBase", id, "RoleStar", hero->RoleStar(), 0)) {
-                ForEachStep(hero->RoleStar(), m_Settings.roleMaxStarPhase, [&](int star, int phase) {
-                    if (stars.count({id, star, phase}) == 0) {
-                        Add("NewRoleBase", id, "RoleStar",
-                            fw::Text::Format("no NewRoleStar row for star {0} phase {1}", star, phase));
-                    }
-                });
-            }
+            CheckSteps("NewRoleBase", id, steps, "RoleLevel", hero->RoleLevel(), "RoleStar",
+                       hero->RoleStar());
             ItemRef("NewRoleBase", id, "RoleFragment", hero->RoleFragment());
             if (Missing<DRNewWeaponBase>(hero->RoleWeapon())) {
                 Add("NewRoleBase", id, "RoleWeapon",
@@ -490,26 +513,17 @@ private:
             }
             Costs("NewWeaponStar", r->Id(), "WeaponStarCostSecond", r->WeaponStarCostSecond());
         }
-        const bool haveLevels = Table<DRNewWeaponLevel>() != nullptr;
-        const bool haveStars = Table<DRNewWeaponStar>() != nullptr;
+        const StepTables steps{"NewWeaponLevel",
+                               Table<DRNewWeaponLevel>() != nullptr,
+                               levels,
+                               "NewWeaponStar",
+                               Table<DRNewWeaponStar>() != nullptr,
+                               stars,
+                               m_Settings.weaponMaxStarPhase};
         for (const DRNewWeaponBase* weapon : RowsOf<DRNewWeaponBase>()) {
             const int id = weapon->Id();
-            if (haveLevels && Range("NewWeaponBase", id, "WeaponLevel", weapon->WeaponLevel(), 1)) {
-                for (int level = weapon->WeaponLevel()[0]; level <= weapon->WeaponLevel()[1]; ++level) {
-                    if (levels.count({id, level}) == 0) {
-                        Add("NewWeaponBase", id, "WeaponLevel",
-                            fw::Text::Format("no NewWeaponLevel row for level {0}", level));
-                    }
-                }
-            }
-            if (haveStars && Range("NewWeaponBase", id, "WeaponStar", weapon->WeaponStar(), 0)) {
-                ForEachStep(weapon->WeaponStar(), m_Settings.weaponMaxStarPhase, [&](int star, int phase) {
-                    if (stars.count({id, star, phase}) == 0) {
-                        Add("NewWeaponBase", id, "WeaponStar",
-                            fw::Text::Format("no NewWeaponStar row for star {0} phase {1}", star, phase));
-                    }
-                });
-            }
+            CheckSteps("NewWeaponBase", id, steps, "WeaponLevel", weapon->WeaponLevel(), "WeaponStar",
+                       weapon->WeaponStar());
             ItemRef("NewWeaponBase", id, "WeaponFragment", weapon->WeaponFragment());
         }
     }
