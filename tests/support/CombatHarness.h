@@ -29,7 +29,6 @@
 #include "game/core/GameEntry.h"
 #include "game/data/DRBuff.h"
 #include "game/data/DRGameEffect.h"
-#include "support/TableTestFixture.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/EffectManager.h"
 #include "game/entity/EntityExtension.h"
@@ -37,6 +36,7 @@
 #include "game/entity/VOAttributeInfo.h"
 #include "game/entry/GameRegistration.h"
 #include "support/HeroesHarness.h"
+#include "support/TableTestFixture.h"
 
 namespace game::combattest {
 
