@@ -181,7 +181,9 @@ int Game::Run() {
 
 int Game::StartAndRun() {
     if (!OpenWindow()) return ExitStartupError;
-    if (!PrepareDataFolder() || !InstallSettings() || !ReadDevice()) return ExitStartupError;
+    // The install settings are checked before the data folder is touched: a run with an unusable
+    // save-file key ends before any save file is read or written.
+    if (!InstallSettings() || !PrepareDataFolder() || !ReadDevice()) return ExitStartupError;
     StartClock();
     if (!StartInput()) return ExitStartupError;
     StartNetwork();

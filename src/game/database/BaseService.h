@@ -17,6 +17,7 @@
 #include "game/database/DBException.h"
 #include "game/database/DBJson.h"
 #include "game/database/DBKeyTableText.h"
+#include "game/database/DBLoadWatch.h"
 #include "game/database/DBModule.h"
 #include "game/database/DBService.h"
 #include "game/database/DBTypes.h"
@@ -56,7 +57,7 @@ public:
         std::string text = m_FromFile ? DBService::Instance().Load(ServiceName()) : std::string(*dataSource);
         std::optional<DBKeyTable> table = DBKeyTableText::Parse(text);
         if (!table) {
-            ReportDamaged(m_FromFile ? "" : "(传入的数据)");
+            ReportDamaged(m_FromFile ? "" : "(传入的数据)", "不是键值表");
             return;
         }
         KeyValuePairs = std::move(*table);
@@ -84,9 +85,9 @@ protected:
     // damaged data: that field takes its absent value, the message is logged, and a file the module
     // came from is kept aside before any later save replaces it. Loading never stops on it.
     void ReadTypedFields() {
-        KeyReader reader{*this, {}};
+        KeyReader reader{*this, {}, {}};
         static_cast<T*>(this)->VisitKeys(reader);
-        if (!reader.damagedKey.empty()) ReportDamaged(reader.damagedKey);
+        if (!reader.damagedKey.empty()) ReportDamaged(reader.damagedKey, reader.problem);
     }
 
     // Rebuilds the key table from the typed fields, in the service's key order.
@@ -109,14 +110,20 @@ private:
     struct KeyReader {
         BaseService& self;
         std::string damagedKey;
+        std::string problem;
         template <class X> void operator()(const char* key, X& field) {
             try {
                 field = self.template GetData<X>(key);
             } catch (const std::exception& e) {
                 field = db_detail::AbsentValue<X>();
-                engine::Logger::Write(engine::LogLevel::Error, "DBService => 模块" + self.ServiceName() +
-                                                                   "的键" + key + "无法读取：" + e.what());
-                if (damagedKey.empty()) damagedKey = key;
+                const std::string what = std::string("键") + key + "无法读取：" + e.what();
+                if (DBLoadWatch::Current() == nullptr)
+                    engine::Logger::Write(engine::LogLevel::Error,
+                                          "DBService => 模块" + self.ServiceName() + "的" + what);
+                if (damagedKey.empty()) {
+                    damagedKey = key;
+                    problem = what;
+                }
             }
         }
     };
@@ -128,7 +135,12 @@ private:
         }
     };
 
-    void ReportDamaged(const std::string& where) {
+    void ReportDamaged(const std::string& where, const std::string& problem) {
+        if (DBLoadWatch* watch = DBLoadWatch::Current()) {
+            watch->Report(problem);
+            m_FromFile = false;
+            return;
+        }
         if (m_FromFile) DBService::Instance().KeepDamagedFile(ServiceName());
         engine::Logger::Write(engine::LogLevel::Error, DBService::DamagedModuleMessage);
         if (!where.empty()) {

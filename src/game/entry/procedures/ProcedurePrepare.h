@@ -14,6 +14,7 @@
 
 #include "framework/EventHandler.h"
 #include "framework/GameEventArgs.h"
+#include "game/menu/ChapterManager.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/entry/procedures/PendingWaitReport.h"
 #include "game/entry/procedures/ProcedureBase.h"
@@ -32,7 +33,7 @@ public:
     static constexpr const char* IsDataInitedKey = "Setting.IsDataInited";
     static constexpr const char* LoginCountKey = "Setting.LoginCount";
     // The chapter every new player starts with, in normal difficulty.
-    static constexpr int FirstChapterId = 1001;
+    static constexpr int FirstChapterId = ChapterManager::FirstChapterId;
     static constexpr int FirstChapterDifficulty = 1;
     // The page the menu opens first (the main page).
     static constexpr int MenuMainPageIndex = 2;
@@ -45,6 +46,9 @@ public:
     // Grants the starting pack, adds its heroes to the current team and unlocks the first chapter, then
     // marks the data as made. Does nothing when the mark is already stored.
     static void InitFirstRunData();
+    // After the managers have started: one error line naming every module that could not be saved
+    // (a data folder that refuses writes), or nothing.
+    static void ReportUnsavedModules();
 
     ~ProcedurePrepare() override;
 
