@@ -11,6 +11,7 @@
 #include "framework/Log.h"
 #include "framework/text/Text.h"
 #include "game/core/GameEntry.h"
+#include "game/data/DataTableUtilityCommon.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/database/NewRoleService.h"
 #include "game/database/events/DBRoleAddTeamEvent.h"
@@ -35,11 +36,8 @@ std::string Localized(const char* key) {
 
 void NewRoleManager::Init() {
     m_NewRoleIdList.clear();
-    ModuleStart::LoadOrCreate<NewRoleService>({.load =
-                                                   [this] {
-                                                       LoadData(nullptr);
-                                                       CheckDifficultyCurrentTeamRoleIdList();
-                                                   },
+    ModuleStart::LoadOrCreate<NewRoleService>({.load = [this](std::string_view text) { LoadData(text); },
+                                               .loaded = [this] { CheckDifficultyCurrentTeamRoleIdList(); },
                                                .create =
                                                    [this] {
                                                        m_RoleInfoDict.Clear();
@@ -49,9 +47,20 @@ void NewRoleManager::Init() {
                                                        m_DifficultyCurrentTeamRoleIdList = EmptyTeam();
                                                        m_DBBreakthroughRewardInfoDic.Clear();
                                                    },
-                                               .save = [this] { SaveData(true); },
+                                               .restore = [this] { RestoreStartingTeam(); },
+                                               .save = [this] { return SaveData(true); },
                                                .saveWhen = ModuleStart::SaveWhen::Created});
     InitPool();
+}
+
+void NewRoleManager::RestoreStartingTeam() {
+    for (const std::vector<int>& entry : DataTableUtility::GetDRGameBasic().InitialBackpPack()) {
+        if (entry.size() < 2 || entry[0] != StartingHeroEntryKind) continue;
+        const int roleId = entry[1];
+        if (!IsRoleUnlock(roleId)) RoleUnlock(roleId, StartingTeamRestoreReason);
+        if (!IsInTeam(roleId, 0)) AddToTeam(roleId, 0);
+        fw::Log::Warning("英雄模块已重新建立：起始英雄{0}已放回当前队伍，以免出战时没有英雄", roleId);
+    }
 }
 
 void NewRoleManager::InitPool() {
@@ -81,11 +90,9 @@ const DRNewWeaponStar* NewRoleManager::GetDrWeaponStar(int weaponId, int star, i
     return it != m_WeaponStarPool.end() ? it->second : nullptr;
 }
 
-void NewRoleManager::LoadData(const std::string* sourceData) {
+void NewRoleManager::LoadData(std::optional<std::string_view> sourceData) {
     NewRoleService& service = NewRoleService::Instance();
-    std::optional<std::string_view> source;
-    if (sourceData != nullptr) source = *sourceData;
-    service.LoadData(source);
+    service.LoadData(sourceData);
     m_RoleInfoDict = decltype(m_RoleInfoDict)(service.RoleInfoDict);
     m_CurrentTeamRoleIdList = service.CurrentTeamRoleIdList;
     m_FirstTeamRoleIdList = service.FirstTeamRoleIdList;
@@ -102,7 +109,7 @@ void NewRoleManager::LoadData(const std::string* sourceData) {
     }
 }
 
-void NewRoleManager::SaveData(bool updateRedTag) {
+bool NewRoleManager::SaveData(bool updateRedTag) {
     NewRoleService& service = NewRoleService::Instance();
     service.RoleInfoDict = decltype(service.RoleInfoDict)(m_RoleInfoDict);
     service.CurrentTeamRoleIdList = m_CurrentTeamRoleIdList;
@@ -111,7 +118,7 @@ void NewRoleManager::SaveData(bool updateRedTag) {
     service.BreakthroughRewardInfoDic =
         decltype(service.BreakthroughRewardInfoDic)(m_DBBreakthroughRewardInfoDic);
     service.DifficultyCurrentTeamRoleIdList = m_DifficultyCurrentTeamRoleIdList;
-    service.SaveData(updateRedTag);
+    return service.SaveData(updateRedTag);
 }
 
 void NewRoleManager::CheckDifficultyCurrentTeamRoleIdList() {
@@ -159,10 +166,11 @@ void NewRoleManager::RoleUnlock(int roleId, const std::string& reason) {
     weapon->weaponStarPhase = 0;
     record->weaponInfo = weapon;
     m_RoleInfoDict.InsertOrAssign(roleId, record);
-    SaveData(true);
+    const bool saved = SaveData(true);
     fw::Log::Info("角色解锁成功！roleId={0} 来源：{1}", roleId, reason);
     if (fw::EventComponent* events = GameEntry::Event())
-        events->Fire(this, DBRoleUnlockEvent::Create(roleId, DBResponseResultEnum::SUCCESS, ""));
+        events->Fire(this,
+                     DBRoleUnlockEvent::Create(roleId, SaveResult(saved), DBResponseEvent::MessageAfterSave(saved)));
 }
 
 void NewRoleManager::RewardRoleUnlock(int roleId, const std::string& reason) {
@@ -236,10 +244,11 @@ bool NewRoleManager::AddToTeam(int roleId, int teamIndex) {
     }
     std::vector<int>& team = Team(teamIndex);
     *std::find(team.begin(), team.end(), 0) = roleId;
-    SaveData(false);
+    const bool saved = SaveData(false);
     if (events != nullptr)
-        events->Fire(this, DBRoleAddTeamEvent::Create(roleId, teamIndex, DBResponseResultEnum::SUCCESS,
-                                                      fw::Text::Format("{0}加入编队成功！", roleId)));
+        events->Fire(this, DBRoleAddTeamEvent::Create(
+                               roleId, teamIndex, SaveResult(saved),
+                               DBResponseEvent::MessageAfterSave(saved, fw::Text::Format("{0}加入编队成功！", roleId))));
     return true;
 }
 

@@ -13,16 +13,16 @@ const std::vector<int>& SuperCardGiftBagManager::CardTypes() {
 }
 
 void SuperCardGiftBagManager::Init() {
-    ModuleStart::LoadOrCreate<SuperCardGiftBagService>({.load =
+    ModuleStart::LoadOrCreate<SuperCardGiftBagService>({.load = [this](std::string_view text) { LoadData(text); },
+                                                        // A card added to the table after the record was
+                                                        // made gets its inactive card, so every card on
+                                                        // sale has a state.
+                                                        .loaded =
                                                             [this] {
-                                                                LoadData();
-                                                                // A card added to the table after the record
-                                                                // was made gets its inactive card, so every
-                                                                // card on sale has a state.
                                                                 if (AddMissingCards()) SaveData();
                                                             },
                                                         .create = [this] { InitData(); },
-                                                        .save = [this] { SaveData(); },
+                                                        .save = [this] { return SaveData(); },
                                                         .saveWhen = ModuleStart::SaveWhen::Created});
 }
 
@@ -55,10 +55,10 @@ bool SuperCardGiftBagManager::AddMissingCards() {
     return added;
 }
 
-void SuperCardGiftBagManager::SaveData() {
+bool SuperCardGiftBagManager::SaveData() {
     SuperCardGiftBagService& service = SuperCardGiftBagService::Instance();
     service.SuperCardGiftBagInfo = m_DBData;
-    service.SaveData();
+    return service.SaveData();
 }
 
 bool SuperCardGiftBagManager::HasFreeGift(bool heroSlot) const {
