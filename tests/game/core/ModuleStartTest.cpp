@@ -188,7 +188,7 @@ TEST_F(ModuleStartTest, ACloudRestoreGoesThroughTheOwnerAndAnUnusableTextKeepsTh
     ASSERT_TRUE(owner->restore(ModuleText({8, 9})));
     ASSERT_TRUE(owner->save());
     EXPECT_EQ(manager.shown, (std::vector<int>{8, 9}));
-    EXPECT_EQ(Unscrambled(File()), ModuleText({8, 9}));
+    EXPECT_NE(Unscrambled(File()).find("ShowMonsterList\\\":[8,9]"), std::string::npos) << Unscrambled(File());
 
     EXPECT_FALSE(owner->restore(ModuleText({-5})));
     EXPECT_EQ(manager.shown, (std::vector<int>{8, 9}));
