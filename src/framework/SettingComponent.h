@@ -23,8 +23,8 @@ public:
     // Reads the file (a missing file is an empty store). A broken file is logged with its path and the
     // position of the error, moved aside as "settings.json.bad", and the store starts empty. False then.
     bool Load();
-    // Writes the whole store. False (with an error line naming the path) when the write failed; the old
-    // file is left as it was.
+    // Writes the whole store. False when the write failed; the old file is left as it was. The first of
+    // a run of failed saves logs an error naming the path, the save that succeeds after them one line.
     bool Save();
 
     bool Has(std::string_view key) const;
@@ -56,6 +56,7 @@ private:
     std::filesystem::path m_Path;
     nlohmann::ordered_json m_Values = nlohmann::ordered_json::object();
     bool m_Dirty = false;
+    bool m_SaveFailing = false; // the latest save failed (and said so)
 };
 
 } // namespace fw

@@ -37,7 +37,14 @@ std::string Localized(const char* key) {
 void NewRoleManager::Init() {
     m_NewRoleIdList.clear();
     ModuleStart::LoadOrCreate<NewRoleService>({.load = [this](std::string_view text) { LoadData(text); },
-                                               .loaded = [this] { CheckDifficultyCurrentTeamRoleIdList(); },
+                                               .loaded =
+                                                   [this] {
+                                                       CheckDifficultyCurrentTeamRoleIdList();
+                                                       // A team of nobody (the copy of a save made before
+                                                       // the starting hero joined, say) cannot fight.
+                                                       if (GetTeamRoleIds(0).empty())
+                                                           RestoreStartingTeam(EmptyTeamWhy);
+                                                   },
                                                .create =
                                                    [this] {
                                                        m_RoleInfoDict.Clear();
@@ -47,19 +54,19 @@ void NewRoleManager::Init() {
                                                        m_DifficultyCurrentTeamRoleIdList = EmptyTeam();
                                                        m_DBBreakthroughRewardInfoDic.Clear();
                                                    },
-                                               .restore = [this] { RestoreStartingTeam(); },
+                                               .restore = [this] { RestoreStartingTeam(RebuiltWhy); },
                                                .save = [this] { return SaveData(true); },
                                                .saveWhen = ModuleStart::SaveWhen::Created});
     InitPool();
 }
 
-void NewRoleManager::RestoreStartingTeam() {
+void NewRoleManager::RestoreStartingTeam(const char* why) {
     for (const std::vector<int>& entry : DataTableUtility::GetDRGameBasic().InitialBackpPack()) {
         if (entry.size() < 2 || entry[0] != StartingHeroEntryKind) continue;
         const int roleId = entry[1];
         if (!IsRoleUnlock(roleId)) RoleUnlock(roleId, StartingTeamRestoreReason);
         if (!IsInTeam(roleId, 0)) AddToTeam(roleId, 0);
-        fw::Log::Warning("英雄模块已重新建立：起始英雄{0}已放回当前队伍，以免出战时没有英雄", roleId);
+        fw::Log::Warning("{0}：起始英雄{1}已放回当前队伍，以免出战时没有英雄", why, roleId);
     }
 }
 
@@ -169,8 +176,8 @@ void NewRoleManager::RoleUnlock(int roleId, const std::string& reason) {
     const bool saved = SaveData(true);
     fw::Log::Info("角色解锁成功！roleId={0} 来源：{1}", roleId, reason);
     if (fw::EventComponent* events = GameEntry::Event())
-        events->Fire(this,
-                     DBRoleUnlockEvent::Create(roleId, SaveResult(saved), DBResponseEvent::MessageAfterSave(saved)));
+        events->Fire(this, DBRoleUnlockEvent::Create(roleId, SaveResult(saved),
+                                                     DBResponseEvent::MessageAfterSave(saved)));
 }
 
 void NewRoleManager::RewardRoleUnlock(int roleId, const std::string& reason) {
@@ -246,9 +253,10 @@ bool NewRoleManager::AddToTeam(int roleId, int teamIndex) {
     *std::find(team.begin(), team.end(), 0) = roleId;
     const bool saved = SaveData(false);
     if (events != nullptr)
-        events->Fire(this, DBRoleAddTeamEvent::Create(
-                               roleId, teamIndex, SaveResult(saved),
-                               DBResponseEvent::MessageAfterSave(saved, fw::Text::Format("{0}加入编队成功！", roleId))));
+        events->Fire(this,
+                     DBRoleAddTeamEvent::Create(roleId, teamIndex, SaveResult(saved),
+                                                DBResponseEvent::MessageAfterSave(
+                                                    saved, fw::Text::Format("{0}加入编队成功！", roleId))));
     return true;
 }
 

@@ -36,10 +36,13 @@ public:
     bool SaveData(bool updateRedTag);
     // A stored module without a hard-stage team gets one of empty slots.
     void CheckDifficultyCurrentTeamRoleIdList();
-    // After the hero module had to be made new over a save that could not be read: the starting heroes
-    // of the game-basics row are unlocked again and put in the current team, so that no battle starts
-    // with nobody. Nothing else of the starting pack is granted again.
-    void RestoreStartingTeam();
+    // After the hero module had to be made new over a save that could not be read, or was read with
+    // nobody in the current team: the starting heroes of the game-basics row are unlocked again and put
+    // in the current team, so that no battle starts with nobody. Nothing else of the starting pack is
+    // granted again. `why` opens the log line.
+    void RestoreStartingTeam(const char* why);
+    static constexpr const char* RebuiltWhy = "英雄模块已重新建立";
+    static constexpr const char* EmptyTeamWhy = "存档中的当前队伍没有英雄";
     // Starting-pack entries of this kind are heroes: [2, hero id, count].
     static constexpr int StartingHeroEntryKind = 2;
     static constexpr const char* StartingTeamRestoreReason = "存档无法读取后恢复起始英雄";
