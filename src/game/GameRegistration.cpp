@@ -10,6 +10,7 @@ namespace game {
 void RegisterAll(Registries& registries) {
     entry::RegisterClasses(registries);
     entity::RegisterClasses(registries);
+    battle::RegisterClasses(registries);
     data::RegisterClasses(registries.components);
     ui::RegisterClasses(registries);
     scene::RegisterClasses(registries);

@@ -25,6 +25,12 @@ namespace entity {
 void RegisterClasses(Registries& registries);
 } // namespace entity
 
+namespace battle {
+// The battle's entities (traps, residues) and the battle scenes' components (look, look-at point,
+// direction guide and its areas).
+void RegisterClasses(Registries& registries);
+} // namespace battle
+
 namespace entry {
 // GameMain.GameEntry, the custom framework components, the routine hosts and the procedures.
 void RegisterClasses(Registries& registries);
