@@ -1,13 +1,24 @@
 # One static library per layer. Sources are collected from the layer's folder, so adding a file
-# needs no edit here.
+# needs no edit here. A layer that holds another layer's folder names it after EXCLUDE (a path below
+# its own folder), and that folder's files stay out of it.
 function(game_layer name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 _layer "" "" "EXCLUDE")
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp")
   file(GLOB_RECURSE _hdrs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.h")
+  foreach(_sub ${_layer_EXCLUDE})
+    file(GLOB_RECURSE _skip CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/${_sub}/*")
+    if(_skip)
+      list(REMOVE_ITEM _srcs ${_skip})
+      list(REMOVE_ITEM _hdrs ${_skip})
+    endif()
+  endforeach()
   add_library(${name} STATIC ${_srcs} ${_hdrs} "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
 endfunction()
 
-# One GoogleTest executable per test folder.
+# One GoogleTest executable per test folder. ctest runs each executable as one test (one process for
+# the whole suite); with GAME_TEST_PER_CASE it lists every test case as a ctest test of its own
+# instead, one process each (slower, handy for selecting cases by name from an IDE).
 function(game_test_suite name dir)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
   if(NOT _srcs)
@@ -22,5 +33,10 @@ function(game_test_suite name dir)
     GAME_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   # Suites read the compiled content of the build tree.
   add_dependencies(${name} content)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+  if(GAME_TEST_PER_CASE)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1200)
+  endif()
 endfunction()

@@ -1,7 +1,10 @@
 // Collider queries, the grid broad phase, rays, trigger pairs and rigid bodies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -161,58 +164,235 @@ TEST(PhysicsQueries, ShapesAreTestedExactly) {
     EXPECT_EQ(h.physics.OverlapCapsule({19.f, -5.f, 0.f}, {19.f, 5.f, 0.f}, 0.55f, out), 1);
 }
 
+namespace {
+
+// A seeded world of spheres, boxes and capsules on four layers, every fifth one a trigger, within
+// +-spread in x and z around one centre, or around two centres +-gap apart on x.
+struct WorldSpec {
+    const char* what;
+    unsigned seed;
+    int colliders;
+    float spread;
+    float gap;
+    float cell;
+    float skin;
+};
+
+struct RandomWorld {
+    PhysicsHarness& h;
+    const WorldSpec& spec;
+    std::mt19937 rng;
+    std::vector<Collider*> all;
+
+    RandomWorld(PhysicsHarness& harness, const WorldSpec& w) : h(harness), spec(w), rng(w.seed) {
+        h.physics.SetGridCellSize(w.cell);
+        h.physics.SetGridSkin(w.skin);
+        std::uniform_real_distribution<float> size(0.2f, 3.f), unit(0.f, 1.f);
+        for (int i = 0; i < w.colliders; ++i) {
+            Vector3 p = Place(0.05f);
+            Collider* c = nullptr;
+            switch (i % 3) {
+            case 0:
+                c = &h.Sphere(p, size(rng), i % 4);
+                break;
+            case 1:
+                c = &h.Box(p, {size(rng), size(rng), size(rng)}, {unit(rng) * 30.f, unit(rng) * 90.f, 0.f});
+                break;
+            default:
+                c = &h.Capsule(p, size(rng) * 0.5f, size(rng) * 3.f, i % 3);
+                break;
+            }
+            c->GetGameObject().SetLayer(i % 4);
+            c->SetIsTrigger(i % 5 == 0);
+            all.push_back(c);
+        }
+    }
+
+    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
+    // A point in the world, at a height within +-spread * heightShare.
+    Vector3 Place(float heightShare) {
+        float centre = spec.gap == 0.f ? 0.f : (rng() % 2 == 0 ? -spec.gap : spec.gap);
+        return {centre + Uniform(-spec.spread, spec.spread), Uniform(-spec.spread, spec.spread) * heightShare,
+                Uniform(-spec.spread, spec.spread)};
+    }
+    Vector3 Direction(int q) {
+        switch (q % 4) {
+        case 0: { // along the ground
+            float a = Uniform(0.f, 6.2831853f);
+            return {std::cos(a), 0.f, std::sin(a)};
+        }
+        case 1: { // along an axis, either way
+            Vector3 d;
+            d[static_cast<int>(rng() % 3)] = rng() % 2 == 0 ? 1.f : -1.f;
+            return d;
+        }
+        default:
+            return {Uniform(-1.f, 1.f), Uniform(-0.3f, 0.3f), Uniform(-1.f, 1.f)};
+        }
+    }
+
+    // Runs the same seeded queries through the grid and through a scan of every collider and
+    // expects the same answers; returns how many of them found something.
+    int ExpectGridMatchesScan(const std::string& when) {
+        auto listed = [](const std::vector<RayHit>& hits) {
+            std::vector<std::pair<Collider*, float>> out;
+            for (const RayHit& hit : hits)
+                out.emplace_back(hit.collider, hit.distance);
+            return out;
+        };
+        auto nearest = [](const std::optional<RayHit>& hit) {
+            return hit ? std::pair<Collider*, float>(hit->collider, hit->distance)
+                       : std::pair<Collider*, float>(nullptr, -1.f);
+        };
+        int found = 0;
+        for (int q = 0; q < 80; ++q) {
+            uint32_t mask = q % 4 == 3 ? Layers::Bit(q % 3) | Layers::Bit(3) : Physics::AllLayers;
+            TriggerMode mode = q % 3 == 0 ? TriggerMode::Ignore : TriggerMode::Collide;
+            Vector3 centre = Place(0.05f);
+            float radius = Uniform(0.2f, 9.f);
+            Vector3 origin = Place(0.05f), dir = Direction(q);
+            float length = q % 5 == 0 ? Mathf::Infinity : Uniform(0.f, spec.spread * 2.f);
+            std::string what = spec.what + std::string(", ") + when + ", query " + std::to_string(q);
+
+            h.physics.SetUseGrid(true);
+            auto gridNear = h.Near(centre, radius, 500, mask, mode);
+            auto gridAll = listed(h.physics.RaycastHits(origin, dir, length, mask, mode));
+            auto gridFirst = nearest(h.physics.Raycast(origin, dir, length, mask, mode));
+            h.physics.SetUseGrid(false);
+            EXPECT_EQ(gridNear, h.Near(centre, radius, 500, mask, mode)) << what;
+            EXPECT_EQ(gridAll, listed(h.physics.RaycastHits(origin, dir, length, mask, mode))) << what;
+            EXPECT_EQ(gridFirst, nearest(h.physics.Raycast(origin, dir, length, mask, mode))) << what;
+            h.physics.SetUseGrid(true);
+            found += !gridNear.empty() + !gridAll.empty();
+        }
+        return found;
+    }
+};
+
+} // namespace
+
+TEST(PhysicsQueries, GridOverlapsAndRaysMatchAFullScanOnSeededWorlds) {
+    const WorldSpec worlds[] = {
+        {"a battle field", 3, 400, 60.f, 0.f, 4.f, 1.f},
+        {"fine cells", 5, 300, 40.f, 0.f, 0.5f, 1.f},
+        {"coarse cells", 9, 300, 80.f, 0.f, 50.f, 1.f},
+        {"no skin", 17, 300, 50.f, 0.f, 4.f, 0.f},
+        {"two camps far apart", 13, 300, 30.f, 5000.f, 4.f, 1.f},
+    };
+    for (const WorldSpec& spec : worlds) {
+        PhysicsHarness h;
+        RandomWorld world(h, spec);
+        EXPECT_GT(world.ExpectGridMatchesScan("as scattered"), 40) << spec.what;
+        // The cell array stays within a few cells per collider, however sparse the world.
+        EXPECT_GT(h.physics.GridCellCount(), 0) << spec.what;
+        EXPECT_LE(h.physics.GridCellCount(), std::max(4096, 4 * spec.colliders)) << spec.what;
+
+        // A few leave the area the cells were laid out over: they sit in its edge cells.
+        for (size_t i = 0; i < world.all.size(); i += 7)
+            world.all[i]->GetTransform().Translate({spec.spread * 4.f, 0.f, -spec.spread * 3.f},
+                                                   Space::World);
+        h.physics.SyncTransforms();
+        world.ExpectGridMatchesScan("a few outside the area");
+
+        // Most move far away: the cells are laid out afresh.
+        for (size_t i = 0; i < world.all.size(); i += 2)
+            world.all[i]->GetTransform().Translate({-spec.spread * 6.f, 0.f, spec.spread * 5.f},
+                                                   Space::World);
+        h.physics.SyncTransforms();
+        world.ExpectGridMatchesScan("most moved away");
+    }
+}
+
 TEST(PhysicsQueries, GridFindsTheSameAsAFullScanAsCollidersMove) {
     PhysicsHarness h;
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<float> pos(-60.f, 60.f), size(0.2f, 3.f), unit(0.f, 1.f);
-    std::vector<Collider*> all;
-    for (int i = 0; i < 400; ++i) {
-        Vector3 p(pos(rng), pos(rng) * 0.05f, pos(rng));
-        int kind = i % 3;
-        if (kind == 0)
-            all.push_back(&h.Sphere(p, size(rng), i % 4));
-        else if (kind == 1)
-            all.push_back(&h.Box(p, {size(rng), size(rng), size(rng)}, {0.f, unit(rng) * 90.f, 0.f}));
-        else
-            all.push_back(&h.Capsule(p, size(rng) * 0.5f, size(rng) * 3.f, i % 3));
-    }
-    all.push_back(
+    const WorldSpec spec{"moving", 7, 400, 60.f, 0.f, 4.f, 1.f};
+    RandomWorld world(h, spec);
+    world.all.push_back(
         &h.Box({0.f, 0.f, 0.f}, {200.f, 1.f, 200.f})); // a floor wider than the grid limit per collider
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> pos(-60.f, 60.f), unit(0.f, 1.f);
 
-    auto compare = [&](const char* when) {
-        for (int q = 0; q < 60; ++q) {
-            Vector3 c(pos(rng), 0.f, pos(rng));
-            float r = size(rng) * 3.f;
-            uint32_t mask = q % 5 == 0 ? Layers::Bit(q % 4) : Physics::AllLayers;
-            h.physics.SetUseGrid(true);
-            auto grid = h.Near(c, r, 500, mask);
-            h.physics.SetUseGrid(false);
-            auto scan = h.Near(c, r, 500, mask);
-            ASSERT_EQ(grid, scan) << when << " query " << q;
-        }
-        h.physics.SetUseGrid(true);
-    };
-    compare("at rest");
+    world.ExpectGridMatchesScan("at rest");
 
     // Small moves within the same phase stay inside the grid's skin.
-    for (Collider* c : all)
+    for (Collider* c : world.all)
         c->GetTransform().Translate({unit(rng) * 0.9f, 0.f, -unit(rng) * 0.9f}, Space::World);
-    compare("after small moves");
+    world.ExpectGridMatchesScan("after small moves");
 
     // Large moves are picked up once the grid is brought up to date (next frame, or on request).
-    for (Collider* c : all)
+    for (Collider* c : world.all)
         c->GetTransform().Translate({pos(rng) * 0.5f, 0.f, pos(rng) * 0.5f}, Space::World);
     h.physics.SyncTransforms();
-    compare("after teleports and a sync");
-    for (Collider* c : all)
+    world.ExpectGridMatchesScan("after teleports and a sync");
+    for (Collider* c : world.all)
         c->GetTransform().Translate({pos(rng) * 0.5f, 0.f, pos(rng) * 0.5f}, Space::World);
     h.frames.Step();
-    compare("after teleports and a frame");
+    world.ExpectGridMatchesScan("after teleports and a frame");
 
     // Fine cells (many per collider, the floor and big boxes on the overflow list) and coarse ones.
     for (float cell : {0.5f, 50.f}) {
         h.physics.SetGridCellSize(cell);
-        compare(cell < 1.f ? "fine cells" : "coarse cells");
+        world.ExpectGridMatchesScan(cell < 1.f ? "fine cells" : "coarse cells");
+    }
+}
+
+TEST(PhysicsQueries, RaysAlongCellBordersAxesAndEndsMatchAFullScan) {
+    // Balls on every cell corner of 4 m cells, and at 5 m up, slabs that fill whole cells so their
+    // faces lie on the cell borders.
+    for (float skin : {1.f, 0.f}) {
+        PhysicsHarness h;
+        h.physics.SetGridSkin(skin);
+        for (int i = -5; i <= 5; ++i)
+            for (int j = -5; j <= 5; ++j)
+                h.Sphere({4.f * i, 0.f, 4.f * j}, 0.5f);
+        for (int i = -3; i < 3; ++i)
+            h.Box({2.f + 4.f * i, 5.f, 2.f + 8.f * i}, {4.f, 1.f, 4.f});
+        auto& inside = h.Sphere({1.f, 0.f, 2.f}, 0.4f); // no other ray passes it
+
+        struct Case {
+            const char* what;
+            Vector3 origin, direction;
+            float length;
+            size_t hits; // through either path
+        };
+        const float inf = Mathf::Infinity;
+        const Case cases[] = {
+            {"along a cell border", {8.f, 0.f, -50.f}, {0.f, 0.f, 1.f}, inf, 11},
+            {"along a border, the other way", {-50.f, 0.f, -4.f}, {1.f, 0.f, 0.f}, inf, 11},
+            {"through the cell corners", {-30.f, 0.f, -30.f}, {1.f, 0.f, 1.f}, inf, 11},
+            {"along the slabs' shared faces", {-40.f, 5.f, 0.f}, {1.f, 0.f, 0.f}, inf, 1},
+            {"down a cell corner onto a slab and a ball", {8.f, 9.f, 8.f}, {0.f, -1.f, 0.f}, inf, 2},
+            {"up from under a ball", {12.f, -9.f, -8.f}, {0.f, 1.f, 0.f}, inf, 1},
+            {"short of the next ball", {0.f, 0.f, 20.f}, {0.f, 0.f, -1.f}, 3.4f, 0},
+            {"ending on a ball's surface", {0.f, 0.f, 20.f}, {0.f, 0.f, -1.f}, 3.5f, 1},
+            {"starting inside a ball", {1.f, 0.f, 2.f}, {1.f, 0.f, 0.f}, inf, 0},
+            {"starting inside a ball towards others", {1.f, 0.f, 2.f}, {3.f, 0.f, 2.f}, inf, 2},
+            {"of zero length on a surface", {0.f, 0.f, 4.5f}, {0.f, 0.f, -1.f}, 0.f, 1},
+            {"of zero length in the open", {2.f, 0.f, 2.f}, {0.f, 0.f, 1.f}, 0.f, 0},
+            {"from far outside the area", {-1e4f, 0.f, 8.f}, {1.f, 0.f, 0.f}, inf, 11},
+            {"from far outside, going away", {-1e4f, 0.f, 8.f}, {-1.f, 0.f, 0.f}, inf, 0},
+            {"passing outside the area", {-1e4f, 0.f, 1e3f}, {1.f, 0.f, 0.f}, inf, 0},
+            {"with no direction", {0.f, 0.f, -9.f}, {0.f, 0.f, 0.f}, inf, 0},
+            {"of negative length", {0.f, 0.f, -9.f}, {0.f, 0.f, 1.f}, -1.f, 0},
+        };
+        for (const Case& c : cases) {
+            std::string what = std::string(c.what) + (skin > 0.f ? "" : ", no skin");
+            std::vector<Collider*> viaGrid, viaScan;
+            Collider *firstGrid = nullptr, *firstScan = nullptr;
+            for (bool grid : {true, false}) {
+                h.physics.SetUseGrid(grid);
+                auto& list = grid ? viaGrid : viaScan;
+                for (const RayHit& hit : h.physics.RaycastHits(c.origin, c.direction, c.length))
+                    list.push_back(hit.collider);
+                auto first = h.physics.Raycast(c.origin, c.direction, c.length);
+                (grid ? firstGrid : firstScan) = first ? first->collider : nullptr;
+            }
+            EXPECT_EQ(viaGrid, viaScan) << what;
+            EXPECT_EQ(viaGrid.size(), c.hits) << what;
+            EXPECT_EQ(firstGrid, firstScan) << what;
+            EXPECT_EQ(firstGrid, viaGrid.empty() ? nullptr : viaGrid.front()) << what;
+            EXPECT_EQ(std::count(viaGrid.begin(), viaGrid.end(), &inside), 0) << what;
+        }
     }
 }
 

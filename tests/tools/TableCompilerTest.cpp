@@ -1,8 +1,12 @@
 // The table compiler round-trips every shipped table: text -> binary -> rows gives the rows the text
 // form gives, the compiled content of the build is exactly what the compiler writes, and the game's
-// loader reads those bytes back unchanged.
+// loader reads those bytes back unchanged. A table whose header disagrees with its row class is refused
+// naming the file, the line and the cell.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -87,6 +91,78 @@ TEST(TableCompiler, BadSourcesAreRefusedNamingFileAndLine) {
             EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
         }
     }
+}
+
+constexpr const char* MusicTitle = "#\tMusic\n";
+constexpr const char* MusicNames = "#\tId\t\tAssetName\tVolume\n";
+constexpr const char* MusicTypes = "#\tint\t\tstring\tfloat\n";
+constexpr const char* MusicRow = "\t1001\tmenu\tMenu01\t1\n";
+
+TEST(TableCompiler, HeadersThatMatchTheRowClassAreAccepted) {
+    const std::string text = std::string(MusicTitle) + MusicNames + MusicTypes + MusicRow;
+    EXPECT_NO_THROW(TableCompiler::CheckHeader("Music", text, "Music.txt"));
+    // CR LF line ends and an instance name change nothing.
+    std::string crlf;
+    for (char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_NO_THROW(TableCompiler::CheckHeader("Music_Extra", crlf, "Music_Extra.txt"));
+}
+
+TEST(TableCompiler, HeadersThatDifferFromTheRowClassNameLineAndCell) {
+    const std::string title = MusicTitle;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {title + "#\tId\t\tVolume\tAssetName\n" + MusicTypes,
+         "Music.txt: Data table 'Music' line 2, cell 3: the header has 'Volume' where DRMusic has column "
+         "'AssetName'"},
+        {title + MusicNames + "#\tint\t\tstring\tint\n",
+         "Music.txt: Data table 'Music' line 3, cell 4: the header has 'int' where DRMusic has 'float', the "
+         "type of column 'Volume'"},
+        {title + "#\tId\t\tAssetName\n" + MusicTypes,
+         "line 2, cell 4: the header ends where DRMusic has column 'Volume'"},
+        {title + MusicNames + "#\tint\t\tstring\tfloat\tint\n",
+         "line 3, cell 5: 'int' is past the last column of DRMusic"},
+        {title + "#\tId\tAssetName\tVolume\n" + MusicTypes,
+         "line 2, cell 2: the header has 'AssetName' where DRMusic has an empty comment cell"},
+        {title + "#\tid\t\tAssetName\tVolume\n" + MusicTypes,
+         "line 2, cell 1: the header has 'id' where DRMusic has column 'Id'"},
+        {title + MusicRow, "line 2, cell 0: not a header line (it must start with '#'); the column names"},
+        {title + MusicNames, "line 3, cell 0: not a header line (it must start with '#'); the column types"},
+        {"", "line 2, cell 0: not a header line"},
+    };
+    for (const auto& [text, expected] : cases) {
+        try {
+            TableCompiler::CheckHeader("Music", text, "Music.txt");
+            ADD_FAILURE() << "accepted:\n" << text;
+        } catch (const DataTableException& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(TableCompiler, CompileCommandRefusesAHeaderThatDiffersFromTheRowClass) {
+    const fs::path fixture = fs::path(GAME_TEST_DATA_DIR) / "tables" / "MusicVolumeTypedInt.txt";
+    const fs::path out =
+        fs::temp_directory_path() / ("tablec-header-" + std::to_string(::getpid()) + ".bytes");
+    const std::string command = std::string("'") + TABLEC_PATH + "' compile Music '" + fixture.string() +
+                                "' '" + out.string() + "' 2>&1";
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+        output += buffer;
+    const int status = ::pclose(pipe);
+    const bool written = fs::exists(out);
+    fs::remove(out);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_NE(
+        output.find("tablec: " + fixture.string() +
+                    ": Data table 'Music' line 3, cell 4: the header has 'int' where DRMusic has 'float', "
+                    "the type of column 'Volume'"),
+        std::string::npos)
+        << output;
+    EXPECT_FALSE(written) << "a refused table leaves no output file";
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <exception>
 #include <iostream>
 
-#include "game/data/heroes/ContentCheck.h"
+#include "game/data/ContentCheck.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,12 +1,13 @@
 // tablec: the data-table compiler.
-//   tablec compile <RowName> <in.txt> <out.bytes>   text form to binary form
+//   tablec compile <RowName> <in.txt> <out.bytes>   text form to binary form; the header's column
+//                                                   names and types must match the row class
 //   tablec dump <RowName> <in.bytes>                binary form to JSON, one row object per line
 //   tablec build-content <srcContentDir> <outContentDir>
-//                                                   every DataTables/*.txt to its .bytes
+//                                                   every DataTables/*.txt to its .bytes, headers
+//                                                   checked
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -38,11 +39,8 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     try {
         if (command == "compile" && argc == 5) {
-            const auto bytes = game::TableCompiler::Compile(argv[2], ReadOrThrow(argv[3]), argv[3]);
-            std::ofstream out(argv[4], std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-            if (!out) throw std::runtime_error(std::string("cannot write ") + argv[4]);
+            const auto bytes = game::TableCompiler::CompileAuthored(argv[2], ReadOrThrow(argv[3]), argv[3]);
+            game::TableCompiler::WriteTable(argv[4], bytes);
             return 0;
         }
         if (command == "dump" && argc == 4) {

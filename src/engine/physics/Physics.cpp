@@ -27,9 +27,18 @@ std::map<const Engine*, std::weak_ptr<Physics>>& PhysicsByEngine() {
 
 // A collider spanning more cells than this is kept in a list that every query looks at.
 constexpr int kMaxCellsPerCollider = 256;
-constexpr int kCellLimit = 1 << 20;
+// The cell array holds at most this many cells per live collider, within these bounds, so a sparse
+// world gets coarser cells rather than more memory.
+constexpr int kCellsPerCollider = 4;
+constexpr int kMinCells = 4096;
+constexpr int kMaxCells = 1 << 18;
 // With fewer colliders than this, queries look at every collider instead of the grid.
 constexpr int kScanBelow = 64;
+
+// How far a ray walk goes past a distance it must reach, for the rounding of cell crossings.
+float Slack(float distance) {
+    return 1e-4f * (1.f + std::fabs(distance));
+}
 
 bool Finite(const Bounds& b) {
     return std::isfinite(b.center.x) && std::isfinite(b.center.y) && std::isfinite(b.center.z) &&
@@ -96,13 +105,13 @@ void Physics::Add(Collider& collider) {
     collider.m_Physics = this;
     collider.m_Slot = slot;
     ++m_LiveCount;
-    Bucket(slot, collider.WorldBounds());
+    Store(slot, collider.WorldBounds());
 }
 
 void Physics::Remove(Collider& collider) {
     if (collider.m_Physics != this) return;
     int slot = collider.m_Slot;
-    Unbucket(slot);
+    Unfile(slot);
     m_Entries[static_cast<size_t>(slot)] = Entry{};
     m_FreeSlots.push_back(slot);
     collider.m_Physics = nullptr;
@@ -112,7 +121,7 @@ void Physics::Remove(Collider& collider) {
 
 void Physics::Refresh(Collider& collider) {
     if (collider.m_Physics != this) return;
-    Bucket(collider.m_Slot, collider.WorldBounds());
+    Store(collider.m_Slot, collider.WorldBounds());
 }
 
 void Physics::Add(RigidBody& body) {
@@ -130,65 +139,155 @@ void Physics::Remove(RigidBody& body) {
 
 // ---------------------------------------------------------------- grid
 
-uint64_t Physics::CellKey(int x, int z) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z);
+int Physics::CellX(float x) const {
+    float c = std::floor((x - m_Grid.minX) * m_Grid.inverse);
+    if (!(c > 0.f)) return 0; // below the area, or not a number
+    return c < static_cast<float>(m_Grid.nx - 1) ? static_cast<int>(c) : m_Grid.nx - 1;
 }
 
-int Physics::CellOf(float v) const {
-    float c = std::floor(v / m_CellSize);
-    if (c < -kCellLimit) return -kCellLimit;
-    if (c > kCellLimit) return kCellLimit;
-    return static_cast<int>(c);
+int Physics::CellZ(float z) const {
+    float c = std::floor((z - m_Grid.minZ) * m_Grid.inverse);
+    if (!(c > 0.f)) return 0;
+    return c < static_cast<float>(m_Grid.nz - 1) ? static_cast<int>(c) : m_Grid.nz - 1;
 }
 
-void Physics::Unbucket(int slot) {
+void Physics::Unfile(int slot) {
     Entry& e = m_Entries[static_cast<size_t>(slot)];
-    if (!e.bucketed) return;
-    if (e.oversize) {
+    if (e.filed == Filed::Oversize) {
         std::erase(m_Oversize, slot);
-    } else {
-        for (int x = e.x0; x <= e.x1; ++x)
-            for (int z = e.z0; z <= e.z1; ++z) {
-                auto it = m_Cells.find(CellKey(x, z));
-                if (it == m_Cells.end()) continue;
-                auto& list = it->second;
+    } else if (e.filed == Filed::Cells) {
+        for (int z = e.z0; z <= e.z1; ++z)
+            for (int x = e.x0; x <= e.x1; ++x) {
+                auto& list =
+                    m_Cells[static_cast<size_t>(z) * static_cast<size_t>(m_Grid.nx) + static_cast<size_t>(x)];
                 auto pos = std::find(list.begin(), list.end(), slot);
                 if (pos != list.end()) {
                     *pos = list.back();
                     list.pop_back();
                 }
-                if (list.empty()) m_Cells.erase(it);
             }
+        if (e.outside) --m_OutsideCount;
     }
-    e.bucketed = false;
-    e.oversize = false;
+    e.filed = Filed::Nowhere;
+    e.outside = false;
 }
 
-void Physics::Bucket(int slot, const Bounds& fresh) {
-    Unbucket(slot);
+void Physics::UnfileAll() {
+    for (Entry& e : m_Entries) {
+        e.filed = Filed::Nowhere;
+        e.outside = false;
+    }
+    for (auto& list : m_Cells)
+        list.clear();
+    m_Oversize.clear();
+    m_OutsideCount = 0;
+}
+
+void Physics::ForgetAll() {
+    UnfileAll();
+    for (Entry& e : m_Entries)
+        e.hasStored = false;
+    m_Grid.valid = false;
+}
+
+void Physics::File(int slot) {
     Entry& e = m_Entries[static_cast<size_t>(slot)];
-    e.stored = fresh;
-    e.stored.extents += Vector3(m_Skin, m_Skin, m_Skin);
-    e.bucketed = true;
     if (!Finite(e.stored)) {
-        e.oversize = true;
+        e.filed = Filed::Oversize;
         m_Oversize.push_back(slot);
         return;
     }
     Vector3 lo = e.stored.Min(), hi = e.stored.Max();
-    e.x0 = CellOf(lo.x);
-    e.x1 = CellOf(hi.x);
-    e.z0 = CellOf(lo.z);
-    e.z1 = CellOf(hi.z);
+    float pad = m_Grid.pad;
+    e.x0 = CellX(lo.x - pad);
+    e.x1 = CellX(hi.x + pad);
+    e.z0 = CellZ(lo.z - pad);
+    e.z1 = CellZ(hi.z + pad);
     int64_t cells = (static_cast<int64_t>(e.x1) - e.x0 + 1) * (static_cast<int64_t>(e.z1) - e.z0 + 1);
     if (cells > kMaxCellsPerCollider) {
-        e.oversize = true;
+        e.filed = Filed::Oversize;
         m_Oversize.push_back(slot);
         return;
     }
-    for (int x = e.x0; x <= e.x1; ++x)
-        for (int z = e.z0; z <= e.z1; ++z)
-            m_Cells[CellKey(x, z)].push_back(slot);
+    for (int z = e.z0; z <= e.z1; ++z)
+        for (int x = e.x0; x <= e.x1; ++x)
+            m_Cells[static_cast<size_t>(z) * static_cast<size_t>(m_Grid.nx) + static_cast<size_t>(x)]
+                .push_back(slot);
+    e.filed = Filed::Cells;
+    e.outside = lo.x < m_Grid.minX || hi.x > m_Grid.maxX || lo.z < m_Grid.minZ || hi.z > m_Grid.maxZ;
+    if (e.outside) ++m_OutsideCount;
+}
+
+void Physics::Store(int slot, const Bounds& fresh) {
+    Unfile(slot);
+    Entry& e = m_Entries[static_cast<size_t>(slot)];
+    e.stored = fresh;
+    e.stored.extents += Vector3(m_Skin, m_Skin, m_Skin);
+    e.hasStored = true;
+    if (m_Grid.valid) File(slot);
+}
+
+void Physics::EnsureLaidOut() {
+    if (m_Grid.valid && m_OutsideCount <= m_LiveCount / 4 + 16 && m_LiveCount <= 2 * m_Grid.laidOutFor + 64)
+        return;
+    LayOut();
+}
+
+void Physics::LayOut() {
+    UnfileAll();
+
+    // The area: the x-z bounds of every stored collider, with a margin for those that move out.
+    double lo[2] = {0.0, 0.0}, hi[2] = {0.0, 0.0};
+    bool any = false;
+    for (const Entry& e : m_Entries) {
+        if (!e.collider || !e.hasStored || !Finite(e.stored)) continue;
+        Vector3 a = e.stored.Min(), b = e.stored.Max();
+        if (!any) {
+            lo[0] = a.x, lo[1] = a.z, hi[0] = b.x, hi[1] = b.z;
+            any = true;
+            continue;
+        }
+        lo[0] = std::min(lo[0], static_cast<double>(a.x));
+        lo[1] = std::min(lo[1], static_cast<double>(a.z));
+        hi[0] = std::max(hi[0], static_cast<double>(b.x));
+        hi[1] = std::max(hi[1], static_cast<double>(b.z));
+    }
+    double margin = std::max(hi[0] - lo[0], hi[1] - lo[1]) * 0.125 + m_CellSize;
+    double cap = std::clamp(static_cast<double>(m_LiveCount) * kCellsPerCollider,
+                            static_cast<double>(kMinCells), static_cast<double>(kMaxCells));
+    // Cells start on multiples of their size, so cell borders lie at whole multiples of it.
+    double cell = m_CellSize, minX = 0, minZ = 0, nx = 1, nz = 1;
+    for (;;) {
+        minX = std::floor((lo[0] - margin) / cell) * cell;
+        minZ = std::floor((lo[1] - margin) / cell) * cell;
+        nx = std::max(1.0, std::ceil((hi[0] + margin - minX) / cell));
+        nz = std::max(1.0, std::ceil((hi[1] + margin - minZ) / cell));
+        if (nx * nz <= cap) break;
+        cell *= std::max(1.01, std::sqrt(nx * nz / cap));
+    }
+    Grid& g = m_Grid;
+    g.cell = static_cast<float>(cell);
+    g.minX = static_cast<float>(minX);
+    g.minZ = static_cast<float>(minZ);
+    g.nx = static_cast<int>(nx);
+    g.nz = static_cast<int>(nz);
+    if (!std::isfinite(g.cell) || !std::isfinite(g.minX) || !std::isfinite(g.minZ)) {
+        // Bounds beyond what a float cell can step over: one cell that holds everything.
+        g.cell = m_CellSize, g.minX = 0.f, g.minZ = 0.f, g.nx = 1, g.nz = 1;
+    }
+    g.inverse = 1.f / g.cell;
+    g.maxX = g.minX + g.cell * static_cast<float>(g.nx);
+    g.maxZ = g.minZ + g.cell * static_cast<float>(g.nz);
+    // Enough to cover the rounding of a cell crossing, far out as well as near the origin.
+    float reach = std::max({std::fabs(g.minX), std::fabs(g.maxX), std::fabs(g.minZ), std::fabs(g.maxZ)});
+    g.pad = 1e-3f * g.cell + 1e-5f * reach;
+    g.laidOutFor = m_LiveCount;
+    g.valid = true;
+
+    size_t count = static_cast<size_t>(g.nx) * static_cast<size_t>(g.nz);
+    m_Cells.resize(count);
+    for (size_t i = 0; i < m_Entries.size(); ++i)
+        if (m_Entries[i].collider && m_Entries[i].hasStored) File(static_cast<int>(i));
 }
 
 void Physics::SyncTransforms() {
@@ -196,7 +295,7 @@ void Physics::SyncTransforms() {
         Entry& e = m_Entries[i];
         if (!e.collider) continue;
         Bounds fresh = e.collider->WorldBounds();
-        if (!e.bucketed || !Finite(fresh) || !ContainsXZ(e.stored, fresh)) Bucket(static_cast<int>(i), fresh);
+        if (!e.hasStored || !Finite(fresh) || !ContainsXZ(e.stored, fresh)) Store(static_cast<int>(i), fresh);
     }
     const FrameDriver& frames = m_Engine.Frames();
     m_SyncedOnce = true;
@@ -219,50 +318,54 @@ void Physics::SetGridCellSize(float size) {
         return;
     }
     m_CellSize = size;
-    for (size_t i = 0; i < m_Entries.size(); ++i)
-        if (m_Entries[i].collider) Unbucket(static_cast<int>(i));
-    m_Cells.clear();
-    m_Oversize.clear();
+    ForgetAll();
     m_SyncedOnce = false;
 }
 
 void Physics::SetGridSkin(float skin) {
     m_Skin = skin > 0.f && std::isfinite(skin) ? skin : 0.f;
+    ForgetAll();
     m_SyncedOnce = false;
-    for (size_t i = 0; i < m_Entries.size(); ++i)
-        if (m_Entries[i].collider) Unbucket(static_cast<int>(i));
 }
 
-void Physics::Candidates(const Bounds& region, std::vector<int>& out) {
-    out.clear();
+bool Physics::ScansAll() const {
+    // A small scene is scanned whole: as fast as the grid at that size, and never behind a move.
+    return !m_UseGrid || m_LiveCount < kScanBelow;
+}
+
+uint32_t Physics::NextMark() {
     if (++m_Mark == 0) {
         for (Entry& e : m_Entries)
             e.mark = 0;
         m_Mark = 1;
     }
+    return m_Mark;
+}
+
+void Physics::Candidates(const Bounds& region, std::vector<int>& out) {
+    out.clear();
     auto all = [&] {
         for (size_t i = 0; i < m_Entries.size(); ++i)
             if (m_Entries[i].collider) out.push_back(static_cast<int>(i));
     };
-    // A small scene is scanned whole: as fast as the grid at that size, and never behind a move.
-    if (!m_UseGrid || m_LiveCount < kScanBelow || !Finite(region)) return all();
+    if (ScansAll() || !Finite(region)) return all();
+    EnsureLaidOut();
     Vector3 lo = region.Min(), hi = region.Max();
-    int x0 = CellOf(lo.x), x1 = CellOf(hi.x), z0 = CellOf(lo.z), z1 = CellOf(hi.z);
+    int x0 = CellX(lo.x), x1 = CellX(hi.x), z0 = CellZ(lo.z), z1 = CellZ(hi.z);
     int64_t cells = (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(z1) - z0 + 1);
     if (cells > static_cast<int64_t>(m_Entries.size()) + 16) return all();
+    uint32_t mark = NextMark();
     auto take = [&](int slot) {
         Entry& e = m_Entries[static_cast<size_t>(slot)];
-        if (e.mark == m_Mark) return;
-        e.mark = m_Mark;
+        if (e.mark == mark) return;
+        e.mark = mark;
         out.push_back(slot);
     };
-    for (int x = x0; x <= x1; ++x)
-        for (int z = z0; z <= z1; ++z) {
-            auto it = m_Cells.find(CellKey(x, z));
-            if (it == m_Cells.end()) continue;
-            for (int slot : it->second)
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x)
+            for (int slot :
+                 m_Cells[static_cast<size_t>(z) * static_cast<size_t>(m_Grid.nx) + static_cast<size_t>(x)])
                 take(slot);
-        }
     for (int slot : m_Oversize)
         take(slot);
 }
@@ -327,30 +430,95 @@ std::vector<Collider*> Physics::OverlapAll(const WorldShape& shape, uint32_t lay
     return out;
 }
 
-std::vector<RayHit> Physics::RaycastHits(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                         uint32_t layerMask, TriggerMode mode) {
-    std::vector<RayHit> hits;
-    Vector3 dir = direction.Normalized();
-    if (dir.SqrMagnitude() == 0.f || !(maxDistance >= 0.f)) return hits;
+namespace {
+bool ByDistanceThenId(const RayHit& a, const RayHit& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->InstanceId() < b.collider->InstanceId();
+}
+} // namespace
+
+void Physics::CollectRayHits(const Vector3& origin, const Vector3& dir, float maxDistance, uint32_t layerMask,
+                             TriggerMode mode, bool nearestOnly) {
+    m_RayHits.clear();
+    EnsureSynced();
     Ray ray(origin, dir);
-    for (Entry& e : m_Entries) {
-        Collider* c = e.collider;
-        if (!c || !Passes(*c, layerMask, mode)) continue;
+    float best = Mathf::Infinity;
+    auto test = [&](int slot) {
+        Collider* c = m_Entries[static_cast<size_t>(slot)].collider;
+        if (!c || !Passes(*c, layerMask, mode)) return;
         WorldShape shape = c->Shape();
         Bounds box = shape.AxisBounds();
         float enter = 0.f;
-        if (!box.Contains(origin) && (!box.IntersectRay(ray, enter) || enter > maxDistance)) continue;
+        if (!box.Contains(origin) && (!box.IntersectRay(ray, enter) || enter > maxDistance)) return;
         RayHit hit;
-        if (!ShapeTests::Raycast(shape, origin, dir, maxDistance, hit.distance, hit.normal)) continue;
+        if (!ShapeTests::Raycast(shape, origin, dir, maxDistance, hit.distance, hit.normal)) return;
         hit.collider = c;
         hit.point = origin + dir * hit.distance;
-        hits.push_back(hit);
+        m_RayHits.push_back(hit);
+        best = std::min(best, hit.distance);
+    };
+
+    bool finite =
+        std::isfinite(origin.x) && std::isfinite(origin.z) && std::isfinite(dir.x) && std::isfinite(dir.z);
+    if (ScansAll() || !finite) {
+        for (size_t i = 0; i < m_Entries.size(); ++i)
+            test(static_cast<int>(i));
+    } else {
+        EnsureLaidOut();
+        uint32_t mark = NextMark();
+        auto take = [&](int slot) {
+            Entry& e = m_Entries[static_cast<size_t>(slot)];
+            if (e.mark == mark) return;
+            e.mark = mark;
+            test(slot);
+        };
+        for (size_t i = 0, n = m_Oversize.size(); i < n; ++i)
+            take(m_Oversize[i]);
+
+        // The cells the ray's x-z track crosses, in order of the distance at which it enters them.
+        // Only borders between cells count: beyond the area's edge the edge cells go on.
+        const Grid& g = m_Grid;
+        int cx = CellX(origin.x), cz = CellZ(origin.z);
+        int sx = dir.x > 0.f ? 1 : (dir.x < 0.f ? -1 : 0);
+        int sz = dir.z > 0.f ? 1 : (dir.z < 0.f ? -1 : 0);
+        auto crossing = [](int cell, int step, int count, float start, float size, float from, float d) {
+            if (step == 0) return Mathf::Infinity;
+            int border = step > 0 ? cell + 1 : cell; // the border between cells border-1 and border
+            if (border <= 0 || border >= count) return Mathf::Infinity;
+            float t = (start + static_cast<float>(border) * size - from) / d;
+            return t > 0.f ? t : 0.f;
+        };
+        float tx = crossing(cx, sx, g.nx, g.minX, g.cell, origin.x, dir.x);
+        float tz = crossing(cz, sz, g.nz, g.minZ, g.cell, origin.z, dir.z);
+        float end = maxDistance + Slack(maxDistance);
+        float enterCell = 0.f;
+        for (;;) {
+            if (nearestOnly && enterCell > best + Slack(best)) break;
+            const auto& list =
+                m_Cells[static_cast<size_t>(cz) * static_cast<size_t>(g.nx) + static_cast<size_t>(cx)];
+            for (size_t i = 0, n = list.size(); i < n; ++i)
+                take(list[i]);
+            float exitCell = std::min(tx, tz);
+            if (exitCell == Mathf::Infinity || exitCell > end) break; // no border left, or past the end
+            if (tx <= tz) {
+                cx += sx;
+                tx = crossing(cx, sx, g.nx, g.minX, g.cell, origin.x, dir.x);
+            } else {
+                cz += sz;
+                tz = crossing(cz, sz, g.nz, g.minZ, g.cell, origin.z, dir.z);
+            }
+            enterCell = exitCell;
+        }
     }
-    std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return a.collider->InstanceId() < b.collider->InstanceId();
-    });
-    return hits;
+    std::sort(m_RayHits.begin(), m_RayHits.end(), ByDistanceThenId);
+}
+
+std::vector<RayHit> Physics::RaycastHits(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                         uint32_t layerMask, TriggerMode mode) {
+    Vector3 dir = direction.Normalized();
+    if (dir.SqrMagnitude() == 0.f || !(maxDistance >= 0.f)) return {};
+    CollectRayHits(origin, dir, maxDistance, layerMask, mode, false);
+    return m_RayHits;
 }
 
 std::vector<RayHit> Physics::RaycastHits(const Ray& ray, float maxDistance, uint32_t layerMask,
@@ -360,14 +528,11 @@ std::vector<RayHit> Physics::RaycastHits(const Ray& ray, float maxDistance, uint
 
 std::optional<RayHit> Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                                        uint32_t layerMask, TriggerMode mode) {
-    auto hits = RaycastHits(origin, direction, maxDistance, layerMask, mode);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
-}
-
-std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask,
-                                       TriggerMode mode) {
-    return Raycast(ray.origin, ray.direction, maxDistance, layerMask, mode);
+    Vector3 dir = direction.Normalized();
+    if (dir.SqrMagnitude() == 0.f || !(maxDistance >= 0.f)) return std::nullopt;
+    CollectRayHits(origin, dir, maxDistance, layerMask, mode, true);
+    if (m_RayHits.empty()) return std::nullopt;
+    return m_RayHits.front();
 }
 
 std::vector<RayHit> Physics::SphereCastHits(const Vector3& origin, float radius, const Vector3& direction,
@@ -391,10 +556,7 @@ std::vector<RayHit> Physics::SphereCastHits(const Vector3& origin, float radius,
         hit.collider = c;
         hits.push_back(hit);
     }
-    std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return a.collider->InstanceId() < b.collider->InstanceId();
-    });
+    std::sort(hits.begin(), hits.end(), ByDistanceThenId);
     return hits;
 }
 

@@ -14,6 +14,15 @@
 // skin between two updates is still found; one moved further within the same phase is found once
 // the grid is next brought up to date. Enabling a collider or changing its shape puts it in place
 // at once. A scene with fewer than 64 colliders is scanned whole, so there nothing lags a move.
+// Overlaps look at the cells of the shape's bounds; rays walk the cells their x-z track crosses,
+// nearest first, and a nearest-hit ray stops at the first cell that lies beyond its best hit.
+//
+// The cells are one dense array laid over the area the colliders held when it was last laid out,
+// with a margin. The cell count is capped (a few cells per collider, at most 2^18), so a sparse
+// world gets coarser cells instead of more memory. A collider outside the area is filed in the
+// edge cells it is nearest to (queries clamp the same way, so nothing is missed); once more than a
+// quarter of the colliders lie outside, or their number has doubled, the next query lays the cells
+// out afresh from the bounds already stored, which changes no query's result.
 //
 // Triggers: each physics step, a pair forms when one of two live colliders is a trigger, their
 // layers collide in the layer matrix and their shapes overlap. OnTriggerEnter comes in the first
@@ -25,7 +34,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -115,6 +123,8 @@ public:
     void SetUseGrid(bool on) { m_UseGrid = on; }
     // Brings the grid up to date with every collider's transform now.
     void SyncTransforms();
+    // How many cells the grid holds now (0 before its first use).
+    int GridCellCount() const { return m_Grid.valid ? m_Grid.nx * m_Grid.nz : 0; }
 
     // ---- State ----
     int ColliderCount() const { return m_LiveCount; }
@@ -132,29 +142,56 @@ public:
     void Remove(RigidBody& body);
 
 private:
+    enum class Filed : uint8_t { Nowhere, Cells, Oversize };
     struct Entry {
         Collider* collider = nullptr;
         int id = 0;
-        Bounds stored; // the bounds the cells were chosen by (with the skin)
+        Bounds stored;          // the bounds the cells are chosen by (with the skin)
+        bool hasStored = false; // false until the next sync stores them
+        Filed filed = Filed::Nowhere;
+        bool outside = false; // filed in cells, reaching beyond the grid's area
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
-        bool oversize = false;
-        bool bucketed = false;
         uint32_t mark = 0;
+    };
+    // The dense cell array: nx by nz cells of one size from (minX, minZ), row by row along x.
+    struct Grid {
+        bool valid = false;
+        float minX = 0.f, minZ = 0.f, maxX = 0.f, maxZ = 0.f;
+        float cell = 4.f, inverse = 0.25f;
+        float pad = 0.f; // a collider is filed in the cells its bounds reach within pad
+        int nx = 1, nz = 1;
+        int laidOutFor = 0; // live colliders when laid out
     };
     struct Pair {
         int idA, idB;
         Ref<Collider> a, b;
     };
 
-    static uint64_t CellKey(int x, int z);
-    int CellOf(float v) const;
-    void Bucket(int slot, const Bounds& fresh);
-    void Unbucket(int slot);
+    int CellX(float x) const;
+    int CellZ(float z) const;
+    // Stores fresh bounds (with the skin) for the slot and files it, if the cells are laid out.
+    void Store(int slot, const Bounds& fresh);
+    void File(int slot);
+    void Unfile(int slot);
+    // Empties every cell and the oversize list; the stored bounds stay.
+    void UnfileAll();
+    // Also forgets every stored bounds, so the next sync stores them afresh and lays the cells out.
+    void ForgetAll();
     void EnsureSynced();
+    // Lays the cells out afresh when they were never laid out or no longer fit the colliders.
+    void EnsureLaidOut();
+    void LayOut();
+    // Whether a query looks at every collider rather than the grid.
+    bool ScansAll() const;
+    uint32_t NextMark();
     // Slots whose stored bounds may overlap the region (each once), unfiltered.
     void Candidates(const Bounds& region, std::vector<int>& out);
     // Live colliders passing the filters whose shapes overlap, ascending id, into m_Hits.
     void CollectOverlaps(const WorldShape& shape, uint32_t layerMask, TriggerMode mode);
+    // Hits of the ray (unit direction) passing the filters, by ascending distance then id, into
+    // m_RayHits; with nearestOnly, the first of them is the nearest hit and the rest may be partial.
+    void CollectRayHits(const Vector3& origin, const Vector3& direction, float maxDistance,
+                        uint32_t layerMask, TriggerMode mode, bool nearestOnly);
     bool Passes(const Collider& c, uint32_t layerMask, TriggerMode mode) const;
     void UpdateTriggers();
     void SendTrigger(int kind, Collider& self, Collider& other);
@@ -168,8 +205,10 @@ private:
     std::vector<Entry> m_Entries;
     std::vector<int> m_FreeSlots;
     int m_LiveCount = 0;
-    std::unordered_map<uint64_t, std::vector<int>> m_Cells;
+    Grid m_Grid;
+    std::vector<std::vector<int>> m_Cells; // nx * nz slot lists
     std::vector<int> m_Oversize;
+    int m_OutsideCount = 0;
     uint32_t m_Mark = 0;
     bool m_SyncedOnce = false;
     int m_SyncFrame = -1, m_SyncPhase = -2, m_SyncStep = -1;
@@ -181,6 +220,7 @@ private:
     // Scratch, reused by every query.
     std::vector<int> m_Scratch;
     std::vector<std::pair<int, Collider*>> m_Hits;
+    std::vector<RayHit> m_RayHits;
 };
 
 } // namespace engine

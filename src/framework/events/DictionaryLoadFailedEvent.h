@@ -3,35 +3,18 @@
 #include <any>
 #include <string>
 
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
+
+#define FW_DICTIONARYLOADFAILEDEVENT_FIELDS(X)                                                               \
+    X(Reset, const std::string&, DictionaryAssetName)                                                        \
+    X(Reset, const std::string&, ErrorMessage)                                                               \
+    X(Reset, const std::any&, UserData)
 
 namespace fw {
 
 class DictionaryLoadFailedEvent final : public GameEventArgs {
-public:
-    static constexpr const char* EventName = "fw.DictionaryLoadFailedEvent";
-    static int EventId() { return EventIdOf<DictionaryLoadFailedEvent>(); }
-    int Id() const override { return EventId(); }
-
-    static DictionaryLoadFailedEvent* Create(const std::string& dictionaryAssetName,
-                                             const std::string& errorMessage, const std::any& userData) {
-        auto* e = ReferencePool::Acquire<DictionaryLoadFailedEvent>();
-        e->DictionaryAssetName = dictionaryAssetName;
-        e->ErrorMessage = errorMessage;
-        e->UserData = userData;
-        return e;
-    }
-
-    void Clear() override {
-        DictionaryAssetName = {};
-        ErrorMessage = {};
-        UserData = {};
-    }
-
-    std::string DictionaryAssetName;
-    std::string ErrorMessage;
-    std::any UserData;
+    FW_GAME_EVENT(DictionaryLoadFailedEvent, "fw.DictionaryLoadFailedEvent",
+                  FW_DICTIONARYLOADFAILEDEVENT_FIELDS)
 };
 
 } // namespace fw

@@ -3,35 +3,17 @@
 #include <any>
 #include <string>
 
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
+
+#define FW_DICTIONARYLOADEDEVENT_FIELDS(X)                                                                   \
+    X(Reset, const std::string&, DictionaryAssetName)                                                        \
+    X(Reset, float, Duration)                                                                                \
+    X(Reset, const std::any&, UserData)
 
 namespace fw {
 
 class DictionaryLoadedEvent final : public GameEventArgs {
-public:
-    static constexpr const char* EventName = "fw.DictionaryLoadedEvent";
-    static int EventId() { return EventIdOf<DictionaryLoadedEvent>(); }
-    int Id() const override { return EventId(); }
-
-    static DictionaryLoadedEvent* Create(const std::string& dictionaryAssetName, float duration,
-                                         const std::any& userData) {
-        auto* e = ReferencePool::Acquire<DictionaryLoadedEvent>();
-        e->DictionaryAssetName = dictionaryAssetName;
-        e->Duration = duration;
-        e->UserData = userData;
-        return e;
-    }
-
-    void Clear() override {
-        DictionaryAssetName = {};
-        Duration = 0.f;
-        UserData = {};
-    }
-
-    std::string DictionaryAssetName;
-    float Duration = 0.f;
-    std::any UserData;
+    FW_GAME_EVENT(DictionaryLoadedEvent, "fw.DictionaryLoadedEvent", FW_DICTIONARYLOADEDEVENT_FIELDS)
 };
 
 } // namespace fw

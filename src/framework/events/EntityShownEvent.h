@@ -3,8 +3,13 @@
 #include <any>
 #include <string>
 
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
+
+#define FW_ENTITYSHOWNEVENT_FIELDS(X)                                                                        \
+    X(Reset, Entity*, ShownEntity)                                                                           \
+    X(Reset, EntityLogic*, Logic)                                                                            \
+    X(Reset, float, Duration)                                                                                \
+    X(Reset, const std::any&, UserData)
 
 namespace fw {
 
@@ -12,32 +17,7 @@ class Entity;
 class EntityLogic;
 
 class EntityShownEvent final : public GameEventArgs {
-public:
-    static constexpr const char* EventName = "fw.EntityShownEvent";
-    static int EventId() { return EventIdOf<EntityShownEvent>(); }
-    int Id() const override { return EventId(); }
-
-    static EntityShownEvent* Create(Entity* shownEntity, EntityLogic* logic, float duration,
-                                    const std::any& userData) {
-        auto* e = ReferencePool::Acquire<EntityShownEvent>();
-        e->ShownEntity = shownEntity;
-        e->Logic = logic;
-        e->Duration = duration;
-        e->UserData = userData;
-        return e;
-    }
-
-    void Clear() override {
-        ShownEntity = nullptr;
-        Logic = nullptr;
-        Duration = 0.f;
-        UserData = {};
-    }
-
-    Entity* ShownEntity = nullptr;
-    EntityLogic* Logic = nullptr;
-    float Duration = 0.f;
-    std::any UserData;
+    FW_GAME_EVENT(EntityShownEvent, "fw.EntityShownEvent", FW_ENTITYSHOWNEVENT_FIELDS)
 };
 
 } // namespace fw

@@ -3,45 +3,20 @@
 #include <any>
 #include <string>
 
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
+
+#define FW_FORMOPENFAILEDEVENT_FIELDS(X)                                                                     \
+    X(Reset, int, SerialId)                                                                                  \
+    X(Reset, const std::string&, UIFormAssetName)                                                            \
+    X(Reset, const std::string&, UIGroupName)                                                                \
+    X(Reset, bool, PauseCoveredUIForm)                                                                       \
+    X(Reset, const std::string&, ErrorMessage)                                                               \
+    X(Reset, const std::any&, UserData)
 
 namespace fw {
 
 class FormOpenFailedEvent final : public GameEventArgs {
-public:
-    static constexpr const char* EventName = "fw.FormOpenFailedEvent";
-    static int EventId() { return EventIdOf<FormOpenFailedEvent>(); }
-    int Id() const override { return EventId(); }
-
-    static FormOpenFailedEvent* Create(int serialId, const std::string& uIFormAssetName,
-                                       const std::string& uIGroupName, bool pauseCoveredUIForm,
-                                       const std::string& errorMessage, const std::any& userData) {
-        auto* e = ReferencePool::Acquire<FormOpenFailedEvent>();
-        e->SerialId = serialId;
-        e->UIFormAssetName = uIFormAssetName;
-        e->UIGroupName = uIGroupName;
-        e->PauseCoveredUIForm = pauseCoveredUIForm;
-        e->ErrorMessage = errorMessage;
-        e->UserData = userData;
-        return e;
-    }
-
-    void Clear() override {
-        SerialId = 0;
-        UIFormAssetName = {};
-        UIGroupName = {};
-        PauseCoveredUIForm = false;
-        ErrorMessage = {};
-        UserData = {};
-    }
-
-    int SerialId = 0;
-    std::string UIFormAssetName;
-    std::string UIGroupName;
-    bool PauseCoveredUIForm = false;
-    std::string ErrorMessage;
-    std::any UserData;
+    FW_GAME_EVENT(FormOpenFailedEvent, "fw.FormOpenFailedEvent", FW_FORMOPENFAILEDEVENT_FIELDS)
 };
 
 } // namespace fw

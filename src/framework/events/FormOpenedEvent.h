@@ -3,8 +3,15 @@
 #include <any>
 #include <string>
 
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
+
+#define FW_FORMOPENEDEVENT_FIELDS(X)                                                                         \
+    X(Reset, int, SerialId)                                                                                  \
+    X(Reset, const std::string&, UIFormAssetName)                                                            \
+    X(Reset, UIForm*, Form)                                                                                  \
+    X(Reset, UIFormLogic*, Logic)                                                                            \
+    X(Reset, float, Duration)                                                                                \
+    X(Reset, const std::any&, UserData)
 
 namespace fw {
 
@@ -12,38 +19,7 @@ class UIForm;
 class UIFormLogic;
 
 class FormOpenedEvent final : public GameEventArgs {
-public:
-    static constexpr const char* EventName = "fw.FormOpenedEvent";
-    static int EventId() { return EventIdOf<FormOpenedEvent>(); }
-    int Id() const override { return EventId(); }
-
-    static FormOpenedEvent* Create(int serialId, const std::string& uIFormAssetName, UIForm* form,
-                                   UIFormLogic* logic, float duration, const std::any& userData) {
-        auto* e = ReferencePool::Acquire<FormOpenedEvent>();
-        e->SerialId = serialId;
-        e->UIFormAssetName = uIFormAssetName;
-        e->Form = form;
-        e->Logic = logic;
-        e->Duration = duration;
-        e->UserData = userData;
-        return e;
-    }
-
-    void Clear() override {
-        SerialId = 0;
-        UIFormAssetName = {};
-        Form = nullptr;
-        Logic = nullptr;
-        Duration = 0.f;
-        UserData = {};
-    }
-
-    int SerialId = 0;
-    std::string UIFormAssetName;
-    UIForm* Form = nullptr;
-    UIFormLogic* Logic = nullptr;
-    float Duration = 0.f;
-    std::any UserData;
+    FW_GAME_EVENT(FormOpenedEvent, "fw.FormOpenedEvent", FW_FORMOPENEDEVENT_FIELDS)
 };
 
 } // namespace fw

@@ -3,35 +3,17 @@
 #include <any>
 #include <string>
 
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
+
+#define FW_SCENELOADPROGRESSEVENT_FIELDS(X)                                                                  \
+    X(Reset, const std::string&, SceneAssetName)                                                             \
+    X(Reset, float, Progress)                                                                                \
+    X(Reset, const std::any&, UserData)
 
 namespace fw {
 
 class SceneLoadProgressEvent final : public GameEventArgs {
-public:
-    static constexpr const char* EventName = "fw.SceneLoadProgressEvent";
-    static int EventId() { return EventIdOf<SceneLoadProgressEvent>(); }
-    int Id() const override { return EventId(); }
-
-    static SceneLoadProgressEvent* Create(const std::string& sceneAssetName, float progress,
-                                          const std::any& userData) {
-        auto* e = ReferencePool::Acquire<SceneLoadProgressEvent>();
-        e->SceneAssetName = sceneAssetName;
-        e->Progress = progress;
-        e->UserData = userData;
-        return e;
-    }
-
-    void Clear() override {
-        SceneAssetName = {};
-        Progress = 0.f;
-        UserData = {};
-    }
-
-    std::string SceneAssetName;
-    float Progress = 0.f;
-    std::any UserData;
+    FW_GAME_EVENT(SceneLoadProgressEvent, "fw.SceneLoadProgressEvent", FW_SCENELOADPROGRESSEVENT_FIELDS)
 };
 
 } // namespace fw

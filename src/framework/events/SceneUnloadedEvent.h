@@ -3,31 +3,16 @@
 #include <any>
 #include <string>
 
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
+
+#define FW_SCENEUNLOADEDEVENT_FIELDS(X)                                                                      \
+    X(Reset, const std::string&, SceneAssetName)                                                             \
+    X(Reset, const std::any&, UserData)
 
 namespace fw {
 
 class SceneUnloadedEvent final : public GameEventArgs {
-public:
-    static constexpr const char* EventName = "fw.SceneUnloadedEvent";
-    static int EventId() { return EventIdOf<SceneUnloadedEvent>(); }
-    int Id() const override { return EventId(); }
-
-    static SceneUnloadedEvent* Create(const std::string& sceneAssetName, const std::any& userData) {
-        auto* e = ReferencePool::Acquire<SceneUnloadedEvent>();
-        e->SceneAssetName = sceneAssetName;
-        e->UserData = userData;
-        return e;
-    }
-
-    void Clear() override {
-        SceneAssetName = {};
-        UserData = {};
-    }
-
-    std::string SceneAssetName;
-    std::any UserData;
+    FW_GAME_EVENT(SceneUnloadedEvent, "fw.SceneUnloadedEvent", FW_SCENEUNLOADEDEVENT_FIELDS)
 };
 
 } // namespace fw

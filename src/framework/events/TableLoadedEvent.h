@@ -3,35 +3,17 @@
 #include <any>
 #include <string>
 
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
+
+#define FW_TABLELOADEDEVENT_FIELDS(X)                                                                        \
+    X(Reset, const std::string&, DataTableAssetName)                                                         \
+    X(Reset, float, Duration)                                                                                \
+    X(Reset, const std::any&, UserData)
 
 namespace fw {
 
 class TableLoadedEvent final : public GameEventArgs {
-public:
-    static constexpr const char* EventName = "fw.TableLoadedEvent";
-    static int EventId() { return EventIdOf<TableLoadedEvent>(); }
-    int Id() const override { return EventId(); }
-
-    static TableLoadedEvent* Create(const std::string& dataTableAssetName, float duration,
-                                    const std::any& userData) {
-        auto* e = ReferencePool::Acquire<TableLoadedEvent>();
-        e->DataTableAssetName = dataTableAssetName;
-        e->Duration = duration;
-        e->UserData = userData;
-        return e;
-    }
-
-    void Clear() override {
-        DataTableAssetName = {};
-        Duration = 0.f;
-        UserData = {};
-    }
-
-    std::string DataTableAssetName;
-    float Duration = 0.f;
-    std::any UserData;
+    FW_GAME_EVENT(TableLoadedEvent, "fw.TableLoadedEvent", FW_TABLELOADEDEVENT_FIELDS)
 };
 
 } // namespace fw

@@ -5,38 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
+
+#define FW_WEBREQUESTDONEEVENT_FIELDS(X)                                                                     \
+    X(Reset, int, SerialId)                                                                                  \
+    X(Reset, const std::string&, WebRequestUri)                                                              \
+    X(Reset, const std::vector<uint8_t>&, Bytes)                                                             \
+    X(Reset, const std::any&, UserData)
 
 namespace fw {
 
 class WebRequestDoneEvent final : public GameEventArgs {
-public:
-    static constexpr const char* EventName = "fw.WebRequestDoneEvent";
-    static int EventId() { return EventIdOf<WebRequestDoneEvent>(); }
-    int Id() const override { return EventId(); }
-
-    static WebRequestDoneEvent* Create(int serialId, const std::string& webRequestUri,
-                                       const std::vector<uint8_t>& bytes, const std::any& userData) {
-        auto* e = ReferencePool::Acquire<WebRequestDoneEvent>();
-        e->SerialId = serialId;
-        e->WebRequestUri = webRequestUri;
-        e->Bytes = bytes;
-        e->UserData = userData;
-        return e;
-    }
-
-    void Clear() override {
-        SerialId = 0;
-        WebRequestUri = {};
-        Bytes = {};
-        UserData = {};
-    }
-
-    int SerialId = 0;
-    std::string WebRequestUri;
-    std::vector<uint8_t> Bytes;
-    std::any UserData;
+    FW_GAME_EVENT(WebRequestDoneEvent, "fw.WebRequestDoneEvent", FW_WEBREQUESTDONEEVENT_FIELDS)
 };
 
 } // namespace fw

@@ -3,30 +3,18 @@
 #include <any>
 #include <string>
 
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "framework/network/NetworkErrorCode.h"
+
+// Channel: the channel the event is about; compare it with your own channel before using it.
+#define FW_NETWORKCLOSEDEVENT_FIELDS(X) X(Reset, NetworkChannel*, Channel)
 
 namespace fw {
 
 class NetworkChannel;
 
 class NetworkClosedEvent final : public GameEventArgs {
-public:
-    static constexpr const char* EventName = "fw.NetworkClosedEvent";
-    static int EventId() { return EventIdOf<NetworkClosedEvent>(); }
-    int Id() const override { return EventId(); }
-
-    static NetworkClosedEvent* Create(NetworkChannel* networkChannel) {
-        auto* e = ReferencePool::Acquire<NetworkClosedEvent>();
-        e->Channel = networkChannel;
-        return e;
-    }
-
-    void Clear() override { Channel = nullptr; }
-
-    // The channel the event is about; compare it with your own channel before using it.
-    NetworkChannel* Channel = nullptr;
+    FW_GAME_EVENT(NetworkClosedEvent, "fw.NetworkClosedEvent", FW_NETWORKCLOSEDEVENT_FIELDS)
 };
 
 } // namespace fw

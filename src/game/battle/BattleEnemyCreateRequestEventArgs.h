@@ -1,30 +1,17 @@
 #pragma once
 // Asks the current enemy manager to create `Count` enemies from `Data`.
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/battle/EnemyData.h"
+
+#define GAME_BATTLEENEMYCREATEREQUESTEVENTARGS_FIELDS(X)                                                     \
+    X(Reset, const EnemyData&, Data)                                                                         \
+    X(Reset, int, Count)
 
 namespace game {
 
 class BattleEnemyCreateRequestEventArgs final : public fw::GameEventArgs {
-public:
-    static constexpr const char* EventName = "GameMain.BattleEnemyCreateRequestEventArgs";
-    static int EventId() { return fw::EventIdOf<BattleEnemyCreateRequestEventArgs>(); }
-    int Id() const override { return EventId(); }
-
-    static BattleEnemyCreateRequestEventArgs* Create(const EnemyData& enemyData, int count) {
-        auto* e = fw::ReferencePool::Acquire<BattleEnemyCreateRequestEventArgs>();
-        e->Data = enemyData;
-        e->Count = count;
-        return e;
-    }
-    void Clear() override {
-        Data = EnemyData();
-        Count = 0;
-    }
-
-    EnemyData Data;
-    int Count = 0;
+    FW_GAME_EVENT(BattleEnemyCreateRequestEventArgs, "GameMain.BattleEnemyCreateRequestEventArgs",
+                  GAME_BATTLEENEMYCREATEREQUESTEVENTARGS_FIELDS)
 };
 
 } // namespace game

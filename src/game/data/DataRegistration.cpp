@@ -1,13 +1,13 @@
 // Registration of the scene components of the data folder.
 #include "game/data/DataRegistration.h"
-#include "game/GameRegistration.h"
+#include "engine/ComponentRegistry.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/localization/BytesLocalizationHelper.h"
 
 namespace game::data {
 
-void RegisterClasses(Registries& registries) {
-    registries.components.Register<GameConfigComponent>("GameMain.GameConfigComponent");
+void RegisterClasses(engine::ComponentRegistry& components) {
+    components.Register<GameConfigComponent>("GameMain.GameConfigComponent");
     // The localization helpers the start scene can name (the dictionary is the binary table by default).
     BytesLocalizationHelper::RegisterHelperTypes();
 }

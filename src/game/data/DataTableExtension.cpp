@@ -11,7 +11,6 @@
 #include "game/data/DataAssetSource.h"
 #include "game/data/DataRowBase.h"
 #include "game/data/DataRowRegistry.h"
-#include "game/entry/GameEntry.h"
 
 namespace game {
 
@@ -65,14 +64,8 @@ std::string DataTableExtension::ParseText(fw::DataTableBase& table, std::string_
     size_t pos = 0;
     int lineNumber = 0;
     while (pos < text.size()) {
-        size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(pos, end - pos);
+        const std::string_view line = NextTextLine(text, pos);
         ++lineNumber;
-        // CR, LF and CR LF each end a line.
-        pos = end;
-        if (pos < text.size())
-            pos += (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
         if (line.empty() || line.front() == '#') continue;
         DataRowBase::ClearLastParseError();
         if (!table.AddRowText(line, nullptr)) {
@@ -81,6 +74,16 @@ std::string DataTableExtension::ParseText(fw::DataTableBase& table, std::string_
         }
     }
     return {};
+}
+
+std::string_view DataTableExtension::NextTextLine(std::string_view text, size_t& pos) {
+    size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(pos, end - pos);
+    pos = end;
+    if (pos < text.size())
+        pos += (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
+    return line;
 }
 
 std::string DataTableExtension::ReadTable(fw::DataTableBase& table, std::string_view tableName,
@@ -133,7 +136,6 @@ void DataTableExtension::LoadDataTable(fw::DataTableComponent& dataTableComponen
     } else {
         error = ReadTable(*table, dataTableName, dataTableAssetName, asset.bytes);
     }
-    if (events == nullptr) events = GameEntry::Event();
     if (!error.empty()) {
         const std::string message = "Load data table '" + std::string(dataTableAssetName) +
                                     "' failure, error message '" + error + "'.";

@@ -26,11 +26,12 @@ public:
     static constexpr int DataTableAssetPriority = 100;
 
     // Creates the table of the named row class and reads its asset. A bad name or an unknown row class
-    // logs a warning and creates nothing. The outcome is announced on the event pool (events: the given
-    // component, else GameEntry::Event()) as TableLoadedEvent or TableLoadFailedEvent with the user data.
+    // logs a warning and creates nothing. The outcome is announced on the given event pool (the game's,
+    // handed over by its caller; null announces nothing) as TableLoadedEvent or TableLoadFailedEvent
+    // with the user data.
     static void LoadDataTable(fw::DataTableComponent& dataTableComponent, std::string_view dataTableName,
                               std::string_view dataTableAssetName, const std::any& userData,
-                              fw::EventComponent* events = nullptr);
+                              fw::EventComponent* events);
 
     // Fills a table from a file's bytes, in the form the asset name selects. Empty on success, else why
     // the load failed (naming the table and the row); rows read before the fault stay in the table.
@@ -39,6 +40,9 @@ public:
     static std::string ParseBinary(fw::DataTableBase& table, std::string_view tableName,
                                    std::span<const uint8_t> bytes);
     static std::string ParseText(fw::DataTableBase& table, std::string_view tableName, std::string_view text);
+    // The line of a text table that starts at pos, without its end; pos moves past the end (CR, LF and
+    // CR LF each end a line).
+    static std::string_view NextTextLine(std::string_view text, size_t& pos);
 
     static ListInt ParseListInt(std::string_view cell) { return ColumnTraits<ListInt>::Parse(cell); }
     static ListFloat ParseListFloat(std::string_view cell) { return ColumnTraits<ListFloat>::Parse(cell); }

@@ -14,14 +14,16 @@
 #include "framework/DataTableComponent.h"
 #include "framework/text/Text.h"
 #include "game/data/DataTableException.h"
-#include "game/entry/GameEntry.h"
 
 namespace game::DataTableUtility {
 
-// The data-table component the lookups read: GameEntry::DataTable(), unless another one was set (a
-// tool or a test that loads tables without a running game). Set null to go back to GameEntry's.
+// The data-table component the lookups read: the one set here (a tool or a test that loads tables
+// without a running game), else the game's. Set null to go back to the game's.
 fw::DataTableComponent* Component();
 void SetComponent(fw::DataTableComponent* component);
+// The game's data-table component, handed over by the game's entry when it starts. It is held weakly:
+// once the component is destroyed (its scene unloaded) the lookups read no tables until the next one.
+void SetGameComponent(fw::DataTableComponent* component);
 
 // The plain (no instance name) table of a row class, or null while it is not loaded.
 template <class T> const fw::DataTable<T>* Table() {
@@ -78,8 +80,8 @@ std::vector<const T*> NotEmpty(std::vector<const T*> rows, const std::string& mi
 
 } // namespace game::DataTableUtility
 
-#include "game/data/DataTableUtilityCommon.h"
 #include "game/data/DataTableUtilityBattle.h"
+#include "game/data/DataTableUtilityCommon.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/data/meta/DataTableUtilityShop.h"

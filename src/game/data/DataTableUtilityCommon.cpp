@@ -1,5 +1,7 @@
 #include "game/data/DataTableUtility.h"
 
+#include "engine/core/Ref.h"
+
 namespace game::DataTableUtility {
 
 namespace {
@@ -7,14 +9,22 @@ fw::DataTableComponent*& Override() {
     static fw::DataTableComponent* component = nullptr;
     return component;
 }
+engine::Ref<fw::DataTableComponent>& GameComponent() {
+    static engine::Ref<fw::DataTableComponent> component;
+    return component;
+}
 } // namespace
 
 fw::DataTableComponent* Component() {
-    return Override() != nullptr ? Override() : GameEntry::DataTable();
+    return Override() != nullptr ? Override() : GameComponent().Get();
 }
 
 void SetComponent(fw::DataTableComponent* component) {
     Override() = component;
+}
+
+void SetGameComponent(fw::DataTableComponent* component) {
+    GameComponent() = component;
 }
 
 const DRUIForm* GetDRUIForm(int id) {

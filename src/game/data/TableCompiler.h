@@ -21,9 +21,21 @@ public:
     // the name is malformed or has no row class.
     static const DataRowRegistry::Entry& RowClassOf(std::string_view tableName);
 
-    // The binary form of a text table. Throws DataTableException naming the source, line and column.
+    // Checks the header of a text table against its row class: line 2 names the columns and line 3
+    // gives their type words, each as "#", "Id" (type "int"), one empty cell per comment cell, then the
+    // row class's columns in order. Throws DataTableException naming the source, the line and the
+    // column (the 1-based tab-separated cell) of the first cell that differs.
+    static void CheckHeader(std::string_view tableName, std::string_view text, const std::string& sourceName);
+    // The binary form of a text table's rows (header lines are skipped, not checked). Throws
+    // DataTableException naming the source, line and column.
     static std::vector<uint8_t> Compile(std::string_view tableName, std::string_view text,
                                         const std::string& sourceName);
+    // An authored table file: its header checked, then its rows compiled.
+    static std::vector<uint8_t> CompileAuthored(std::string_view tableName, std::string_view text,
+                                                const std::string& sourceName);
+    // Writes a compiled table whole: to a temporary file beside the target, renamed over it. Throws
+    // DataTableException naming the file when it cannot be written.
+    static void WriteTable(const std::filesystem::path& target, std::span<const uint8_t> bytes);
     // The rows of a binary table, one object per row ({"Id", then the columns by name}). Throws
     // DataTableException naming the source and row.
     static nlohmann::ordered_json Dump(std::string_view tableName, std::span<const uint8_t> bytes,
@@ -32,7 +44,8 @@ public:
     static std::string DumpText(const nlohmann::ordered_json& rows);
 
     // Compiles every "{src}/Assets/GameMain/Configs/DataTables/*.txt" to the matching ".bytes" under
-    // out. Returns the number of tables; throws DataTableException on the first bad table.
+    // out, headers checked. Returns the number of tables; throws DataTableException on the first bad
+    // table.
     static int BuildContent(const std::filesystem::path& srcContentDir,
                             const std::filesystem::path& outContentDir);
 

@@ -16,13 +16,13 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "game/base/SingletonBase.h"
 #include "game/database/DBException.h"
 #include "game/database/DBKeyTableText.h"
 #include "game/database/DBModule.h"
 #include "game/database/DBService.h"
 #include "game/database/DBTypes.h"
 #include "game/database/IService.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

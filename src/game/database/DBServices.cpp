@@ -4,11 +4,10 @@
 
 namespace game {
 
-const std::vector<IService*>& DBServices::All() {
+std::vector<IService*> DBServices::All() {
 #define GAME_DB_SERVICE_INSTANCE_(Service) &Service::Instance(),
-    static const std::vector<IService*> services{GAME_DB_SERVICES(GAME_DB_SERVICE_INSTANCE_)};
+    return {GAME_DB_SERVICES(GAME_DB_SERVICE_INSTANCE_)};
 #undef GAME_DB_SERVICE_INSTANCE_
-    return services;
 }
 
 IService* DBServices::Find(std::string_view moduleName) {

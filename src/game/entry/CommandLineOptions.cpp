@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 namespace game {
@@ -124,6 +125,18 @@ std::optional<CommandLineOptions::PilotEnter> CommandLine::ParsePilotEnter(std::
     return enter;
 }
 
+std::optional<std::pair<int, int>> CommandLine::ParseWindowSize(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    int width = 0, height = 0;
+    if (!ParseNumber(std::string(text.substr(0, x)), width) ||
+        !ParseNumber(std::string(text.substr(x + 1)), height))
+        return std::nullopt;
+    constexpr int kMin = 64, kMax = 16384;
+    if (width < kMin || width > kMax || height < kMin || height > kMax) return std::nullopt;
+    return std::make_pair(width, height);
+}
+
 std::filesystem::path CommandLine::DefaultDataDir(EnvLookup env) {
     const std::string xdg = env("XDG_DATA_HOME");
     if (!xdg.empty() && std::filesystem::path(xdg).is_absolute()) {
@@ -136,7 +149,7 @@ std::filesystem::path CommandLine::DefaultDataDir(EnvLookup env) {
 
 std::string CommandLine::Usage() {
     return "Usage: game [options]\n"
-           "Runs the game headless and prints its log.\n"
+           "Runs the game headless (or in a desktop window with --window) and prints its log.\n"
            "\n"
            "  --content DIR   shipped content (default: the compiled content of this build)\n"
            "  --data DIR      player data and settings (default: $XDG_DATA_HOME/squad-survival,\n"
@@ -147,16 +160,23 @@ std::string CommandLine::Usage() {
            "                  (default 2026-01-01T00:00:00Z); 'system' runs on the system clock\n"
            "  --device FILE   device environment (format device/1)\n"
            "  --input FILE    scripted input (format input/1)\n"
-           "  --seconds S     run S seconds of simulated unscaled time (default 60)\n"
+           "  --seconds S     run S seconds of simulated unscaled time (default 60; with --window,\n"
+           "                  until the window is closed)\n"
            "  --frames N      run N frames instead\n"
            "  --enter MODE:STAGE  test pilot: once the menu is up, enter a battle of MODE (0..5 or\n"
            "                  CHAPTER, SPIDER, STORY, MINIGUN, RUNAWAY, ROADOFTRIAL) on stage STAGE\n"
            "  --back-after S  test pilot: send each battle back to the menu S seconds after it started\n"
            "  --rechallenge   test pilot: challenge the battle once more instead of the first return\n"
            "                  (needs --back-after)\n"
+           "  --window        show the game in a desktop window, paced by real time (needs a display)\n"
+           "  --window-size WxH  the window's size in pixels (default 540x960)\n"
+           "  --screenshot FILE  write the window's frame as a PNG file at the time the next\n"
+           "                  --screenshot-at gives (needs --window; may be given more than once)\n"
+           "  --screenshot-at S  the unscaled time in seconds of the screenshot before it\n"
            "  --help          show this text\n"
            "\n"
-           "Exit status: 0 on a clean end, 1 on a fatal start-up error, 2 on a bad command line,\n"
+           "Exit status: 0 on a clean end, 1 on a fatal start-up error (no display for --window\n"
+           "included), 2 on a bad command line,\n"
            "3 when the start-up self-test found a missing component or class.\n";
 }
 
@@ -167,6 +187,7 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
     o.contentDir = defaultContentDir;
     o.nowTicks = CommandLineOptions::DefaultNowTicks;
     bool dataGiven = false;
+    bool windowSizeGiven = false;
 
     auto fail = [&](std::string message) {
         result.ok = false;
@@ -183,9 +204,14 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
             o.rechallenge = true;
             continue;
         }
-        static const char* const withValue[] = {"--content", "--data",   "--seed",      "--step",
-                                                "--now",     "--device", "--input",     "--seconds",
-                                                "--frames",  "--enter",  "--back-after"};
+        if (arg == "--window") {
+            o.window = true;
+            continue;
+        }
+        static const char* const withValue[] = {
+            "--content",    "--data",        "--seed",       "--step",         "--now",
+            "--device",     "--input",       "--seconds",    "--frames",       "--enter",
+            "--back-after", "--window-size", "--screenshot", "--screenshot-at"};
         bool known = false;
         for (const char* name : withValue)
             known = known || arg == name;
@@ -238,6 +264,27 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
                 return fail("--back-after needs a number of seconds >= 0, got '" + value + "'");
             }
             o.backAfterSeconds = seconds;
+        } else if (arg == "--window-size") {
+            auto size = ParseWindowSize(value);
+            if (!size)
+                return fail("--window-size needs WxH with each side 64 to 16384 pixels, got '" + value + "'");
+            o.windowWidth = size->first;
+            o.windowHeight = size->second;
+            windowSizeGiven = true;
+        } else if (arg == "--screenshot") {
+            if (value.empty()) return fail("--screenshot needs a file name");
+            if (!o.screenshots.empty() && o.screenshots.back().atSeconds < 0)
+                return fail("--screenshot " + o.screenshots.back().file.string() +
+                            " needs --screenshot-at S");
+            o.screenshots.push_back({value, -1});
+        } else if (arg == "--screenshot-at") {
+            double seconds = 0;
+            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0) {
+                return fail("--screenshot-at needs a number of seconds >= 0, got '" + value + "'");
+            }
+            if (o.screenshots.empty() || o.screenshots.back().atSeconds >= 0)
+                return fail("--screenshot-at " + value + " needs a --screenshot FILE before it");
+            o.screenshots.back().atSeconds = seconds;
         } else if (arg == "--frames") {
             int64_t frames = 0;
             if (!ParseNumber(value, frames) || frames < 0) {
@@ -247,7 +294,13 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
             o.seconds.reset();
         }
     }
-    if (!o.seconds && !o.frames) o.seconds = CommandLineOptions::DefaultSeconds;
+    if (!o.screenshots.empty() && o.screenshots.back().atSeconds < 0)
+        return fail("--screenshot " + o.screenshots.back().file.string() + " needs --screenshot-at S");
+    if (!o.window && windowSizeGiven) return fail("--window-size needs --window");
+    if (!o.window && !o.screenshots.empty()) return fail("--screenshot needs --window");
+    // A window stays open until it is closed, unless a budget was given.
+    if (!o.seconds && !o.frames)
+        o.seconds = o.window ? std::numeric_limits<double>::infinity() : CommandLineOptions::DefaultSeconds;
     if (o.rechallenge && !o.backAfterSeconds) return fail("--rechallenge needs --back-after");
     if (!dataGiven) {
         o.dataDir = DefaultDataDir(env);

@@ -1,10 +1,11 @@
 #pragma once
-// The options of the headless `game` runner.
+// The options of the `game` runner (headless, or in a desktop window).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -37,6 +38,17 @@ struct CommandLineOptions {
     std::optional<double> backAfterSeconds;
     bool rechallenge = false;
 
+    // The desktop window (--window): its size in pixels, and the frames to write as PNG files, each at a
+    // moment of unscaled time. A window run without --seconds or --frames lasts until the window closes.
+    bool window = false;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    struct Screenshot {
+        std::filesystem::path file;
+        double atSeconds = -1; // below 0: not given yet
+    };
+    std::vector<Screenshot> screenshots;
+
     // 2026-01-01T00:00:00Z, the simulated clock's start when --now is not given.
     static constexpr int64_t DefaultNowTicks = 639028224000000000LL;
     static constexpr double DefaultSeconds = 60.0;
@@ -65,6 +77,8 @@ public:
     // Parses "MODE:STAGE": MODE a battle mode number (0 to 5) or name ("CHAPTER", "spider", ...), STAGE
     // a stage id above 0.
     static std::optional<CommandLineOptions::PilotEnter> ParsePilotEnter(std::string_view text);
+    // Parses "WxH" (each 64 to 16384), such as "540x960".
+    static std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);
 };
 
 } // namespace game

@@ -22,10 +22,10 @@
 #include "game/battle/Enemy.h"
 #include "game/battle/EnemyData.h"
 #include "game/battle/IBattleEnemyManager.h"
+#include "game/core/CustomComponentOrder.h"
+#include "game/core/GameEntry.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
-#include "game/entry/CustomComponentOrder.h"
-#include "game/entry/GameEntry.h"
 #include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
@@ -118,7 +118,7 @@ bool TestComponent::IsCurrentProcedure(const char* name) {
 void TestComponent::UnlockAllRoles() {
     if (!IsUnlockAllRoles) return;
     NewRoleManager& roles = NewRoleManager::Instance();
-    for (const DRNewRoleBase* row : DataTableUtility::GetDRRoleBaseCanUse())
+    for (const DRNewRoleBase* row : DataTableUtility::GetDRRoleBaseCanUse(GameEntry::GameConfig()))
         if (!roles.IsRoleUnlock(row->Id())) roles.RewardRoleUnlock(row->Id(), TestRewardReason);
 }
 

@@ -5,35 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
+
+// FailedAssetNames: the asset paths that failed, in request order; empty on success.
+#define GAME_LOADSCENERESCOMPLETEARGS_FIELDS(X)                                                              \
+    X(Reset, const std::string&, SceneAssetName)                                                             \
+    X(Reset, bool, IsLoadSuccess)                                                                            \
+    X(Reset, std::vector<std::string>, FailedAssetNames, {})
 
 namespace game {
 
 class LoadSceneResCompleteArgs final : public fw::GameEventArgs {
-public:
-    static constexpr const char* EventName = "GameMain.LoadSceneResCompleteArgs";
-    static int EventId() { return fw::EventIdOf<LoadSceneResCompleteArgs>(); }
-    int Id() const override { return EventId(); }
-
-    static LoadSceneResCompleteArgs* Create(const std::string& sceneAssetName, bool isLoadSuccess,
-                                            std::vector<std::string> failedAssetNames = {}) {
-        auto* e = fw::ReferencePool::Acquire<LoadSceneResCompleteArgs>();
-        e->SceneAssetName = sceneAssetName;
-        e->IsLoadSuccess = isLoadSuccess;
-        e->FailedAssetNames = std::move(failedAssetNames);
-        return e;
-    }
-    void Clear() override {
-        SceneAssetName.clear();
-        IsLoadSuccess = false;
-        FailedAssetNames.clear();
-    }
-
-    std::string SceneAssetName;
-    bool IsLoadSuccess = false;
-    // The asset paths that failed, in request order; empty on success.
-    std::vector<std::string> FailedAssetNames;
+    FW_GAME_EVENT(LoadSceneResCompleteArgs, "GameMain.LoadSceneResCompleteArgs",
+                  GAME_LOADSCENERESCOMPLETEARGS_FIELDS)
 };
 
 } // namespace game

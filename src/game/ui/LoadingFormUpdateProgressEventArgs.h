@@ -1,24 +1,14 @@
 #pragma once
 // The loading page's progress, in percent.
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
+
+#define GAME_LOADINGFORMUPDATEPROGRESSEVENTARGS_FIELDS(X) X(Keep, int, Progress)
 
 namespace game {
 
 class LoadingFormUpdateProgressEventArgs final : public fw::GameEventArgs {
-public:
-    static constexpr const char* EventName = "GameMain.LoadingFormUpdateProgressEventArgs";
-    static int EventId() { return fw::EventIdOf<LoadingFormUpdateProgressEventArgs>(); }
-    int Id() const override { return EventId(); }
-
-    // Takes an instance from the reference pool and sets every field; clearing on release resets nothing.
-    static LoadingFormUpdateProgressEventArgs* Create(int progress) {
-        auto* e = fw::ReferencePool::Acquire<LoadingFormUpdateProgressEventArgs>();
-        e->Progress = progress;
-        return e;
-    }
-
-    int Progress{0};
+    FW_GAME_EVENT(LoadingFormUpdateProgressEventArgs, "GameMain.LoadingFormUpdateProgressEventArgs",
+                  GAME_LOADINGFORMUPDATEPROGRESSEVENTARGS_FIELDS)
 };
 
 } // namespace game

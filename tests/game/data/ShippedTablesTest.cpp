@@ -11,6 +11,7 @@
 
 #include "game/data/DRNewGuide.h"
 #include "game/data/DataRowRegistry.h"
+#include "game/data/DataTableException.h"
 #include "game/data/DataTableExtension.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/TableCompiler.h"
@@ -62,29 +63,19 @@ TEST(ShippedTables, ListRowClassesAndCompiledFilesAgree) {
 TEST(ShippedTables, HeadersMatchTheRowClassesAndGroupsAreDeclared) {
     for (const std::string& name : ListedTables()) {
         const DataRowSchema& schema = *TableCompiler::RowClassOf(name).schema;
-        const std::string text = ReadFile(fs::path(GAME_SOURCE_CONTENT_DIR) /
-                                          TableCompiler::DataTablesFolder / (schema.rowName + ".txt"));
-        // Header line 2 names the columns, line 3 gives their types: "#", "Id", comment cells, columns.
-        std::vector<std::string> lines;
-        size_t pos = 0;
-        while (lines.size() < 3 && pos < text.size()) {
-            const size_t end = text.find('\n', pos);
-            lines.push_back(text.substr(pos, end - pos));
-            pos = end == std::string::npos ? text.size() : end + 1;
+        const fs::path source =
+            fs::path(GAME_SOURCE_CONTENT_DIR) / TableCompiler::DataTablesFolder / (schema.rowName + ".txt");
+        try {
+            TableCompiler::CheckHeader(name, ReadFile(source), source.string());
+        } catch (const DataTableException& e) {
+            ADD_FAILURE() << e.what();
         }
-        ASSERT_EQ(lines.size(), 3u) << schema.rowName;
-        std::string names = "#\tId" + std::string(static_cast<size_t>(schema.commentCells), '\t');
-        std::string types = "#\tint" + std::string(static_cast<size_t>(schema.commentCells), '\t');
         std::set<std::string> stems;
         for (const auto& column : schema.columns) {
-            names += "\t" + column.name;
-            types += "\t" + column.typeWord;
             const auto [stem, key] = datarow::SplitNumbered(column.name);
             (void)key;
             if (!stem.empty()) stems.emplace(stem);
         }
-        EXPECT_EQ(lines[1], names) << schema.rowName;
-        EXPECT_EQ(lines[2], types) << schema.rowName;
         EXPECT_EQ(stems, std::set<std::string>(schema.groups.begin(), schema.groups.end())) << schema.rowName;
     }
 }

@@ -22,6 +22,8 @@ TEST(DBEventTest, FailureEventCarriesResultMessageAndNoReward) {
 }
 
 TEST(DBEventTest, EventWithoutResultReadsSuccessFirstAndKeepsOldValuesWhenReused) {
+    // A fresh pool, so the first instance is a new one.
+    fw::ReferencePool::ClearAll();
     auto* first = DBMallGiftRefreshEvent::Create(3);
     EXPECT_EQ(first->ResponseResult, DBResponseResultEnum::SUCCESS);
     EXPECT_EQ(first->GiftType, 3);
@@ -36,6 +38,7 @@ TEST(DBEventTest, EventWithoutResultReadsSuccessFirstAndKeepsOldValuesWhenReused
     EXPECT_EQ(again->ResponseResult, DBResponseResultEnum::FAILURE);
     EXPECT_EQ(again->Message, "earlier");
     fw::ReferencePool::Release(again);
+    fw::ReferencePool::ClearAll();
 }
 
 TEST(DBEventTest, HeroEventsHoldTheLiveRecord) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -80,6 +81,57 @@ TEST(CommandLineTest, BadValuesAreRejectedWithTheOptionNamed) {
         auto r = Parse(args);
         EXPECT_FALSE(r.ok) << args[0];
         EXPECT_NE(r.error.find(args[0]), std::string::npos) << r.error;
+    }
+}
+
+TEST(CommandLineTest, WindowOptionsPairEachScreenshotWithItsTime) {
+    Env() = {{"HOME", "/h"}};
+    auto r = Parse({"--window", "--window-size", "720x1280", "--screenshot", "menu.png", "--screenshot-at",
+                    "5", "--screenshot", "later.png", "--screenshot-at", "7.5", "--seconds", "9"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.options.window);
+    EXPECT_EQ(r.options.windowWidth, 720);
+    EXPECT_EQ(r.options.windowHeight, 1280);
+    ASSERT_EQ(r.options.screenshots.size(), 2u);
+    EXPECT_EQ(r.options.screenshots[0].file, "menu.png");
+    EXPECT_EQ(r.options.screenshots[0].atSeconds, 5.0);
+    EXPECT_EQ(r.options.screenshots[1].file, "later.png");
+    EXPECT_EQ(r.options.screenshots[1].atSeconds, 7.5);
+    EXPECT_EQ(r.options.seconds, 9.0);
+}
+
+TEST(CommandLineTest, AWindowRunLastsUntilClosedUnlessABudgetIsGiven) {
+    Env() = {{"HOME", "/h"}};
+    auto open = Parse({"--window"});
+    ASSERT_TRUE(open.ok) << open.error;
+    EXPECT_EQ(open.options.windowWidth, 540);
+    EXPECT_EQ(open.options.windowHeight, 960);
+    ASSERT_TRUE(open.options.seconds);
+    EXPECT_TRUE(std::isinf(*open.options.seconds));
+    EXPECT_EQ(Parse({"--window", "--frames", "10"}).options.frames, 10);
+    EXPECT_FALSE(Parse({}).options.window);
+}
+
+TEST(CommandLineTest, BadWindowOptionsAreRejectedWithTheOptionNamed) {
+    Env() = {{"HOME", "/h"}};
+    const std::vector<std::vector<std::string>> bad = {
+        {"--window-size", "540x960"},                      // no window
+        {"--window", "--window-size", "540"},              // no height
+        {"--window", "--window-size", "10x960"},           // too small
+        {"--window", "--window-size", "540x-960"},         //
+        {"--screenshot", "a.png", "--screenshot-at", "1"}, // no window
+        {"--window", "--screenshot", "a.png"},             // no time
+        {"--window", "--screenshot", "a.png", "--screenshot", "b.png", "--screenshot-at", "1"},
+        {"--window", "--screenshot-at", "1"}, // no file
+        {"--window", "--screenshot", "a.png", "--screenshot-at", "-1"},
+        {"--window", "--screenshot", "a.png", "--screenshot-at", "1", "--screenshot-at", "2"},
+    };
+    for (const auto& args : bad) {
+        auto r = Parse(args);
+        EXPECT_FALSE(r.ok) << args.back();
+        const bool named = r.error.find("--window-size") != std::string::npos ||
+                           r.error.find("--screenshot") != std::string::npos;
+        EXPECT_TRUE(named) << r.error;
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../startup/StartupHarness.h"
 #include "engine/FakePublisherPlatform.h"
 #include "engine/PlatformBridge.h"
 #include "framework/EventComponent.h"
@@ -23,6 +22,7 @@
 #include "game/sdk/DrumvelMobileAndroid.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
+#include "support/StartupHarness.h"
 
 namespace game {
 namespace {
@@ -136,7 +136,7 @@ TEST(StartupSignInTest, WithTheTestDataOnTheHeroesComeBeforeTheFunctions) {
     auto firstRole = std::find(log.order.begin(), log.order.end(), "role");
     auto firstFunctions = std::find(log.order.begin(), log.order.end(), "functions+exp");
     EXPECT_LT(firstRole, firstFunctions);
-    for (const DRNewRoleBase* row : DataTableUtility::GetDRRoleBaseCanUse())
+    for (const DRNewRoleBase* row : DataTableUtility::GetDRRoleBaseCanUse(GameEntry::GameConfig()))
         EXPECT_TRUE(NewRoleManager::Instance().IsRoleUnlock(row->Id())) << row->Id();
     FunctionUnlockManager& f = FunctionUnlockManager::Instance();
     EXPECT_TRUE(f.IsFirstChargeUnlock && f.IsRelicUnlock && f.IsShopUnlock && f.IsRoleUnlock &&

@@ -44,8 +44,7 @@ std::vector<const DRNewRoleBase*> GetDRRoleBaseNewAll() {
     return NotEmpty(Rows<DRNewRoleBase>(), "New角色基础表.xlsx 中没找到数据！请检查！");
 }
 
-std::vector<const DRNewRoleBase*> GetDRRoleBaseCanUse() {
-    const GameConfigComponent* config = GameEntry::GameConfig();
+std::vector<const DRNewRoleBase*> GetDRRoleBaseCanUse(const GameConfigComponent* config) {
     const GameConfigInfo* info = config != nullptr ? config->GameConfigInfo() : nullptr;
     return GetDRRoleBaseCanUse(info != nullptr ? info->ROLE_LIST_NOT_USE : std::vector<int>{});
 }

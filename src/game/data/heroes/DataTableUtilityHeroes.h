@@ -24,6 +24,10 @@
 #include "game/data/heroes/DRSkillChipLib.h"
 #include "game/data/heroes/DRStarSkillLib.h"
 
+namespace game {
+class GameConfigComponent;
+} // namespace game
+
 namespace game::DataTableUtility {
 
 // ---- Items ----
@@ -38,8 +42,9 @@ const DRNewRoleBase& GetDRRoleBaseNew(int id);
 // Every hero row; an empty table throws.
 std::vector<const DRNewRoleBase*> GetDRRoleBaseNewAll();
 // Every hero whose id the configuration's ROLE_LIST_NOT_USE does not list, in file order (every hero
-// while no configuration has been read).
-std::vector<const DRNewRoleBase*> GetDRRoleBaseCanUse();
+// when there is no configuration component or it has not read its document yet). The caller hands
+// the game's configuration component.
+std::vector<const DRNewRoleBase*> GetDRRoleBaseCanUse(const GameConfigComponent* config);
 // The same with the list of heroes set aside given.
 std::vector<const DRNewRoleBase*> GetDRRoleBaseCanUse(const std::vector<int>& roleListNotUse);
 const DRNewRoleBase& GetDRRoleBaseByFragIdNew(int roleFragId);

@@ -1,26 +1,17 @@
 #pragma once
 // Fired when the pass's free gift was collected.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBResponseEvent.h"
 #include <string>
-#include <utility>
+
+#define GAME_DBBATTLEPASSREFRESHEVENT_FIELDS(X)                                                              \
+    X(Base, DBResponseResultEnum, ResponseResult)                                                            \
+    X(Base, std::string, Message)
 
 namespace game {
 
 class DBBattlePassRefreshEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBBattlePassRefreshEvent";
-    static int EventId() { return fw::EventIdOf<DBBattlePassRefreshEvent>(); }
-    int Id() const override { return EventId(); }
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBBattlePassRefreshEvent* Create(DBResponseResultEnum responseResult, std::string message) {
-        auto* e = fw::ReferencePool::Acquire<DBBattlePassRefreshEvent>();
-        e->ResponseResult = responseResult;
-        e->Message = std::move(message);
-        return e;
-    }
+    FW_GAME_EVENT(DBBattlePassRefreshEvent, "DBBattlePassRefreshEvent", GAME_DBBATTLEPASSREFRESHEVENT_FIELDS)
 };
 
 } // namespace game

@@ -1,30 +1,19 @@
 #pragma once
 // Fired when a stage was unlocked.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBResponseEvent.h"
 #include <string>
-#include <utility>
+
+#define GAME_DBCHAPTERSTAGEUNLOCKEVENT_FIELDS(X)                                                             \
+    X(Keep, int, StageId)                                                                                    \
+    X(Base, DBResponseResultEnum, ResponseResult)                                                            \
+    X(Base, std::string, Message)
 
 namespace game {
 
 class DBChapterStageUnlockEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBChapterStageUnlockEvent";
-    static int EventId() { return fw::EventIdOf<DBChapterStageUnlockEvent>(); }
-    int Id() const override { return EventId(); }
-
-    int StageId = 0;
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBChapterStageUnlockEvent* Create(int stageId, DBResponseResultEnum responseResult,
-                                             std::string message) {
-        auto* e = fw::ReferencePool::Acquire<DBChapterStageUnlockEvent>();
-        e->StageId = stageId;
-        e->ResponseResult = responseResult;
-        e->Message = std::move(message);
-        return e;
-    }
+    FW_GAME_EVENT(DBChapterStageUnlockEvent, "DBChapterStageUnlockEvent",
+                  GAME_DBCHAPTERSTAGEUNLOCKEVENT_FIELDS)
 };
 
 } // namespace game

@@ -1,30 +1,18 @@
 #pragma once
 // Fired when a chapter was unlocked.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBResponseEvent.h"
 #include <string>
-#include <utility>
+
+#define GAME_DBCHAPTERUNLOCKEVENT_FIELDS(X)                                                                  \
+    X(Keep, int, Chapter)                                                                                    \
+    X(Base, DBResponseResultEnum, ResponseResult)                                                            \
+    X(Base, std::string, Message)
 
 namespace game {
 
 class DBChapterUnlockEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBChapterUnlockEvent";
-    static int EventId() { return fw::EventIdOf<DBChapterUnlockEvent>(); }
-    int Id() const override { return EventId(); }
-
-    int Chapter = 0;
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBChapterUnlockEvent* Create(int chapter, DBResponseResultEnum responseResult,
-                                        std::string message) {
-        auto* e = fw::ReferencePool::Acquire<DBChapterUnlockEvent>();
-        e->Chapter = chapter;
-        e->ResponseResult = responseResult;
-        e->Message = std::move(message);
-        return e;
-    }
+    FW_GAME_EVENT(DBChapterUnlockEvent, "DBChapterUnlockEvent", GAME_DBCHAPTERUNLOCKEVENT_FIELDS)
 };
 
 } // namespace game

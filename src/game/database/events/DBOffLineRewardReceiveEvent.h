@@ -1,32 +1,21 @@
 #pragma once
 // Fired when the offline reward was taken.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBEventPayloads.h"
 #include "game/database/events/DBResponseEvent.h"
 #include <memory>
 #include <string>
-#include <utility>
+
+#define GAME_DBOFFLINEREWARDRECEIVEEVENT_FIELDS(X)                                                           \
+    X(Keep, std::shared_ptr<CommonGetRewardFormData>, Reward)                                                \
+    X(Base, DBResponseResultEnum, ResponseResult)                                                            \
+    X(Base, std::string, Message)
 
 namespace game {
 
 class DBOffLineRewardReceiveEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBOffLineRewardReceiveEvent";
-    static int EventId() { return fw::EventIdOf<DBOffLineRewardReceiveEvent>(); }
-    int Id() const override { return EventId(); }
-
-    std::shared_ptr<CommonGetRewardFormData> Reward;
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBOffLineRewardReceiveEvent* Create(std::shared_ptr<CommonGetRewardFormData> reward,
-                                               DBResponseResultEnum responseResult, std::string message) {
-        auto* e = fw::ReferencePool::Acquire<DBOffLineRewardReceiveEvent>();
-        e->Reward = std::move(reward);
-        e->ResponseResult = responseResult;
-        e->Message = std::move(message);
-        return e;
-    }
+    FW_GAME_EVENT(DBOffLineRewardReceiveEvent, "DBOffLineRewardReceiveEvent",
+                  GAME_DBOFFLINEREWARDRECEIVEEVENT_FIELDS)
 };
 
 } // namespace game

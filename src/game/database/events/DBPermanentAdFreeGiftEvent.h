@@ -1,26 +1,18 @@
 #pragma once
 // Fired when the advertisement-removal pack was bought or restored.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBResponseEvent.h"
 #include <string>
-#include <utility>
+
+#define GAME_DBPERMANENTADFREEGIFTEVENT_FIELDS(X)                                                            \
+    X(Base, DBResponseResultEnum, ResponseResult)                                                            \
+    X(Base, std::string, Message)
 
 namespace game {
 
 class DBPermanentAdFreeGiftEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBPermanentAdFreeGiftEvent";
-    static int EventId() { return fw::EventIdOf<DBPermanentAdFreeGiftEvent>(); }
-    int Id() const override { return EventId(); }
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBPermanentAdFreeGiftEvent* Create(DBResponseResultEnum responseResult, std::string message) {
-        auto* e = fw::ReferencePool::Acquire<DBPermanentAdFreeGiftEvent>();
-        e->ResponseResult = responseResult;
-        e->Message = std::move(message);
-        return e;
-    }
+    FW_GAME_EVENT(DBPermanentAdFreeGiftEvent, "DBPermanentAdFreeGiftEvent",
+                  GAME_DBPERMANENTADFREEGIFTEVENT_FIELDS)
 };
 
 } // namespace game

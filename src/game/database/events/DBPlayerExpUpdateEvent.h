@@ -1,26 +1,17 @@
 #pragma once
 // Fired when player experience was added.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBResponseEvent.h"
 #include <string>
-#include <utility>
+
+#define GAME_DBPLAYEREXPUPDATEEVENT_FIELDS(X)                                                                \
+    X(Base, DBResponseResultEnum, ResponseResult)                                                            \
+    X(Base, std::string, Message)
 
 namespace game {
 
 class DBPlayerExpUpdateEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBPlayerExpUpdateEvent";
-    static int EventId() { return fw::EventIdOf<DBPlayerExpUpdateEvent>(); }
-    int Id() const override { return EventId(); }
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBPlayerExpUpdateEvent* Create(DBResponseResultEnum responseResult, std::string message) {
-        auto* e = fw::ReferencePool::Acquire<DBPlayerExpUpdateEvent>();
-        e->ResponseResult = responseResult;
-        e->Message = std::move(message);
-        return e;
-    }
+    FW_GAME_EVENT(DBPlayerExpUpdateEvent, "DBPlayerExpUpdateEvent", GAME_DBPLAYEREXPUPDATEEVENT_FIELDS)
 };
 
 } // namespace game

@@ -1,37 +1,22 @@
 #pragma once
 // Fired when heroes were recruited.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBEventPayloads.h"
 #include "game/database/events/DBResponseEvent.h"
 #include <memory>
 #include <string>
-#include <utility>
+
+#define GAME_DBRECRUITEVENT_FIELDS(X)                                                                        \
+    X(Keep, int, RecruitCardGroup)                                                                           \
+    X(Keep, int, RecruitTimes)                                                                               \
+    X(Keep, std::shared_ptr<CommonGetRewardFormData>, RewardData)                                            \
+    X(Base, DBResponseResultEnum, ResponseResult)                                                            \
+    X(Base, std::string, Message)
 
 namespace game {
 
 class DBRecruitEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBRecruitEvent";
-    static int EventId() { return fw::EventIdOf<DBRecruitEvent>(); }
-    int Id() const override { return EventId(); }
-
-    int RecruitCardGroup = 0;
-    int RecruitTimes = 0;
-    std::shared_ptr<CommonGetRewardFormData> RewardData;
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBRecruitEvent* Create(int recruitCardGroup, int recruitTimes,
-                                  std::shared_ptr<CommonGetRewardFormData> rewardData,
-                                  DBResponseResultEnum responseResult, std::string message) {
-        auto* e = fw::ReferencePool::Acquire<DBRecruitEvent>();
-        e->RecruitCardGroup = recruitCardGroup;
-        e->RecruitTimes = recruitTimes;
-        e->RewardData = std::move(rewardData);
-        e->ResponseResult = responseResult;
-        e->Message = std::move(message);
-        return e;
-    }
+    FW_GAME_EVENT(DBRecruitEvent, "DBRecruitEvent", GAME_DBRECRUITEVENT_FIELDS)
 };
 
 } // namespace game

@@ -1,28 +1,15 @@
 #pragma once
 // Fired when relics were added.
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBEventPayloads.h"
-#include <utility>
 #include <vector>
+
+#define GAME_DBRELICADDEVENT_FIELDS(X) X(Keep, std::vector<std::shared_ptr<AddRelicData>>, RelicData)
 
 namespace game {
 
 class DBRelicAddEvent : public fw::GameEventArgs {
-public:
-    static constexpr const char* EventName = "DBRelicAddEvent";
-    static int EventId() { return fw::EventIdOf<DBRelicAddEvent>(); }
-    int Id() const override { return EventId(); }
-
-    std::vector<std::shared_ptr<AddRelicData>> RelicData;
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBRelicAddEvent* Create(std::vector<std::shared_ptr<AddRelicData>> relicData) {
-        auto* e = fw::ReferencePool::Acquire<DBRelicAddEvent>();
-        e->RelicData = std::move(relicData);
-        return e;
-    }
+    FW_GAME_EVENT(DBRelicAddEvent, "DBRelicAddEvent", GAME_DBRELICADDEVENT_FIELDS)
 };
 
 } // namespace game

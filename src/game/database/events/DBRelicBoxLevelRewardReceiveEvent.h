@@ -1,28 +1,17 @@
 #pragma once
 // Fired when a relic-box level reward was taken.
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBEventPayloads.h"
 #include <memory>
-#include <utility>
+
+#define GAME_DBRELICBOXLEVELREWARDRECEIVEEVENT_FIELDS(X)                                                     \
+    X(Keep, std::shared_ptr<CommonGetRewardFormData>, Reward)
 
 namespace game {
 
 class DBRelicBoxLevelRewardReceiveEvent : public fw::GameEventArgs {
-public:
-    static constexpr const char* EventName = "DBRelicBoxLevelRewardReceiveEvent";
-    static int EventId() { return fw::EventIdOf<DBRelicBoxLevelRewardReceiveEvent>(); }
-    int Id() const override { return EventId(); }
-
-    std::shared_ptr<CommonGetRewardFormData> Reward;
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBRelicBoxLevelRewardReceiveEvent* Create(std::shared_ptr<CommonGetRewardFormData> reward) {
-        auto* e = fw::ReferencePool::Acquire<DBRelicBoxLevelRewardReceiveEvent>();
-        e->Reward = std::move(reward);
-        return e;
-    }
+    FW_GAME_EVENT(DBRelicBoxLevelRewardReceiveEvent, "DBRelicBoxLevelRewardReceiveEvent",
+                  GAME_DBRELICBOXLEVELREWARDRECEIVEEVENT_FIELDS)
 };
 
 } // namespace game

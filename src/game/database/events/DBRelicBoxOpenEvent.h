@@ -1,30 +1,18 @@
 #pragma once
 // Fired when a relic box was opened, or refused (no data).
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBEventPayloads.h"
 #include "game/database/events/DBResponseEvent.h"
 #include <memory>
-#include <utility>
+
+#define GAME_DBRELICBOXOPENEVENT_FIELDS(X)                                                                   \
+    X(Keep, std::shared_ptr<VORelicGetPopupInfo>, RelicPopupData)                                            \
+    X(Base, DBResponseResultEnum, ResponseResult)
 
 namespace game {
 
 class DBRelicBoxOpenEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBRelicBoxOpenEvent";
-    static int EventId() { return fw::EventIdOf<DBRelicBoxOpenEvent>(); }
-    int Id() const override { return EventId(); }
-
-    std::shared_ptr<VORelicGetPopupInfo> RelicPopupData;
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBRelicBoxOpenEvent* Create(std::shared_ptr<VORelicGetPopupInfo> relicPopupData,
-                                       DBResponseResultEnum responseResult) {
-        auto* e = fw::ReferencePool::Acquire<DBRelicBoxOpenEvent>();
-        e->RelicPopupData = std::move(relicPopupData);
-        e->ResponseResult = responseResult;
-        return e;
-    }
+    FW_GAME_EVENT(DBRelicBoxOpenEvent, "DBRelicBoxOpenEvent", GAME_DBRELICBOXOPENEVENT_FIELDS)
 };
 
 } // namespace game

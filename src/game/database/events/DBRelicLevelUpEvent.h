@@ -1,22 +1,11 @@
 #pragma once
 // Fired when one or all relics were levelled.
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 
 namespace game {
 
 class DBRelicLevelUpEvent : public fw::GameEventArgs {
-public:
-    static constexpr const char* EventName = "DBRelicLevelUpEvent";
-    static int EventId() { return fw::EventIdOf<DBRelicLevelUpEvent>(); }
-    int Id() const override { return EventId(); }
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBRelicLevelUpEvent* Create() {
-        auto* e = fw::ReferencePool::Acquire<DBRelicLevelUpEvent>();
-        return e;
-    }
+    FW_GAME_EVENT(DBRelicLevelUpEvent, "DBRelicLevelUpEvent", FW_GAME_EVENT_NO_FIELDS)
 };
 
 } // namespace game

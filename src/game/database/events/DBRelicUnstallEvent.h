@@ -1,25 +1,13 @@
 #pragma once
 // Fired when a relic was taken off.
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
+
+#define GAME_DBRELICUNSTALLEVENT_FIELDS(X) X(Keep, int, RelicId)
 
 namespace game {
 
 class DBRelicUnstallEvent : public fw::GameEventArgs {
-public:
-    static constexpr const char* EventName = "DBRelicUnstallEvent";
-    static int EventId() { return fw::EventIdOf<DBRelicUnstallEvent>(); }
-    int Id() const override { return EventId(); }
-
-    int RelicId = 0;
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBRelicUnstallEvent* Create(int relicId) {
-        auto* e = fw::ReferencePool::Acquire<DBRelicUnstallEvent>();
-        e->RelicId = relicId;
-        return e;
-    }
+    FW_GAME_EVENT(DBRelicUnstallEvent, "DBRelicUnstallEvent", GAME_DBRELICUNSTALLEVENT_FIELDS)
 };
 
 } // namespace game

@@ -1,32 +1,19 @@
 #pragma once
 // Fired when a hero joined a squad, or was refused.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBResponseEvent.h"
 #include <string>
-#include <utility>
+
+#define GAME_DBROLEADDTEAMEVENT_FIELDS(X)                                                                    \
+    X(Keep, int, RoleId)                                                                                     \
+    X(Keep, int, TeamIndex)                                                                                  \
+    X(Base, DBResponseResultEnum, ResponseResult)                                                            \
+    X(Base, std::string, Message)
 
 namespace game {
 
 class DBRoleAddTeamEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBRoleAddTeamEvent";
-    static int EventId() { return fw::EventIdOf<DBRoleAddTeamEvent>(); }
-    int Id() const override { return EventId(); }
-
-    int RoleId = 0;
-    int TeamIndex = 0;
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBRoleAddTeamEvent* Create(int roleId, int teamIndex, DBResponseResultEnum responseResult,
-                                      std::string message) {
-        auto* e = fw::ReferencePool::Acquire<DBRoleAddTeamEvent>();
-        e->RoleId = roleId;
-        e->TeamIndex = teamIndex;
-        e->ResponseResult = responseResult;
-        e->Message = std::move(message);
-        return e;
-    }
+    FW_GAME_EVENT(DBRoleAddTeamEvent, "DBRoleAddTeamEvent", GAME_DBROLEADDTEAMEVENT_FIELDS)
 };
 
 } // namespace game

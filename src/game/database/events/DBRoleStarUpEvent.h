@@ -1,41 +1,24 @@
 #pragma once
 // Fired when a hero gained a star phase, or was refused.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/DBNewRoleInfo.h"
 #include "game/database/events/DBEventPayloads.h"
 #include "game/database/events/DBResponseEvent.h"
 #include <memory>
 #include <string>
-#include <utility>
+
+#define GAME_DBROLESTARUPEVENT_FIELDS(X)                                                                     \
+    X(Keep, DBRef<DBNewRoleInfo>, Role)                                                                      \
+    X(Keep, bool, IsUp)                                                                                      \
+    X(Keep, std::shared_ptr<VONewRoleInfo>, NewPrevRoleInfo)                                                 \
+    X(Keep, std::shared_ptr<VOAttributeInfo>, PrevAttrInfo)                                                  \
+    X(Base, DBResponseResultEnum, ResponseResult)                                                            \
+    X(Base, std::string, Message)
 
 namespace game {
 
 class DBRoleStarUpEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBRoleStarUpEvent";
-    static int EventId() { return fw::EventIdOf<DBRoleStarUpEvent>(); }
-    int Id() const override { return EventId(); }
-
-    DBRef<DBNewRoleInfo> Role;
-    bool IsUp = false;
-    std::shared_ptr<VONewRoleInfo> NewPrevRoleInfo;
-    std::shared_ptr<VOAttributeInfo> PrevAttrInfo;
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBRoleStarUpEvent* Create(DBRef<DBNewRoleInfo> role, bool isUp,
-                                     std::shared_ptr<VONewRoleInfo> newPrevRoleInfo,
-                                     std::shared_ptr<VOAttributeInfo> prevAttrInfo,
-                                     DBResponseResultEnum responseResult, std::string message) {
-        auto* e = fw::ReferencePool::Acquire<DBRoleStarUpEvent>();
-        e->Role = std::move(role);
-        e->IsUp = isUp;
-        e->NewPrevRoleInfo = std::move(newPrevRoleInfo);
-        e->PrevAttrInfo = std::move(prevAttrInfo);
-        e->ResponseResult = responseResult;
-        e->Message = std::move(message);
-        return e;
-    }
+    FW_GAME_EVENT(DBRoleStarUpEvent, "DBRoleStarUpEvent", GAME_DBROLESTARUPEVENT_FIELDS)
 };
 
 } // namespace game

@@ -1,29 +1,18 @@
 #pragma once
 // Fired when a hero was unlocked, or the unlock was refused.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBResponseEvent.h"
 #include <string>
-#include <utility>
+
+#define GAME_DBROLEUNLOCKEVENT_FIELDS(X)                                                                     \
+    X(Keep, int, RoleId)                                                                                     \
+    X(Base, DBResponseResultEnum, ResponseResult)                                                            \
+    X(Base, std::string, Message)
 
 namespace game {
 
 class DBRoleUnlockEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBRoleUnlockEvent";
-    static int EventId() { return fw::EventIdOf<DBRoleUnlockEvent>(); }
-    int Id() const override { return EventId(); }
-
-    int RoleId = 0;
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBRoleUnlockEvent* Create(int roleId, DBResponseResultEnum responseResult, std::string message) {
-        auto* e = fw::ReferencePool::Acquire<DBRoleUnlockEvent>();
-        e->RoleId = roleId;
-        e->ResponseResult = responseResult;
-        e->Message = std::move(message);
-        return e;
-    }
+    FW_GAME_EVENT(DBRoleUnlockEvent, "DBRoleUnlockEvent", GAME_DBROLEUNLOCKEVENT_FIELDS)
 };
 
 } // namespace game

@@ -1,30 +1,18 @@
 #pragma once
 // Fired when a choice box was opened, or refused.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBEventPayloads.h"
 #include "game/database/events/DBResponseEvent.h"
 #include <memory>
-#include <utility>
+
+#define GAME_DBSELECTBOXEXCHANGEEVENT_FIELDS(X)                                                              \
+    X(Base, DBResponseResultEnum, ResponseResult)                                                            \
+    X(Keep, std::shared_ptr<CommonGetRewardFormData>, Reward)
 
 namespace game {
 
 class DBSelectBoxExchangeEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBSelectBoxExchangeEvent";
-    static int EventId() { return fw::EventIdOf<DBSelectBoxExchangeEvent>(); }
-    int Id() const override { return EventId(); }
-
-    std::shared_ptr<CommonGetRewardFormData> Reward;
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBSelectBoxExchangeEvent* Create(DBResponseResultEnum responseResult,
-                                            std::shared_ptr<CommonGetRewardFormData> reward) {
-        auto* e = fw::ReferencePool::Acquire<DBSelectBoxExchangeEvent>();
-        e->ResponseResult = responseResult;
-        e->Reward = std::move(reward);
-        return e;
-    }
+    FW_GAME_EVENT(DBSelectBoxExchangeEvent, "DBSelectBoxExchangeEvent", GAME_DBSELECTBOXEXCHANGEEVENT_FIELDS)
 };
 
 } // namespace game

@@ -1,22 +1,12 @@
 #pragma once
 // Fired when the sign-in day turned.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBResponseEvent.h"
 
 namespace game {
 
 class DBSigninDailyRefreshEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBSigninDailyRefreshEvent";
-    static int EventId() { return fw::EventIdOf<DBSigninDailyRefreshEvent>(); }
-    int Id() const override { return EventId(); }
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBSigninDailyRefreshEvent* Create() {
-        auto* e = fw::ReferencePool::Acquire<DBSigninDailyRefreshEvent>();
-        return e;
-    }
+    FW_GAME_EVENT(DBSigninDailyRefreshEvent, "DBSigninDailyRefreshEvent", FW_GAME_EVENT_NO_FIELDS)
 };
 
 } // namespace game

@@ -1,26 +1,17 @@
 #pragma once
 // Fired when a subscription card was bought or restored, or its gift or reward collected.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBResponseEvent.h"
 #include <string>
-#include <utility>
+
+#define GAME_DBSUPERCARDGIFTBAGEVENT_FIELDS(X)                                                               \
+    X(Base, DBResponseResultEnum, ResponseResult)                                                            \
+    X(Base, std::string, Message)
 
 namespace game {
 
 class DBSuperCardGiftBagEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBSuperCardGiftBagEvent";
-    static int EventId() { return fw::EventIdOf<DBSuperCardGiftBagEvent>(); }
-    int Id() const override { return EventId(); }
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBSuperCardGiftBagEvent* Create(DBResponseResultEnum responseResult, std::string message) {
-        auto* e = fw::ReferencePool::Acquire<DBSuperCardGiftBagEvent>();
-        e->ResponseResult = responseResult;
-        e->Message = std::move(message);
-        return e;
-    }
+    FW_GAME_EVENT(DBSuperCardGiftBagEvent, "DBSuperCardGiftBagEvent", GAME_DBSUPERCARDGIFTBAGEVENT_FIELDS)
 };
 
 } // namespace game

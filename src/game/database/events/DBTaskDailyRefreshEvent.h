@@ -1,25 +1,14 @@
 #pragma once
 // Fired when the daily (TaskType 1) or weekly (2) tasks were refreshed.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBResponseEvent.h"
+
+#define GAME_DBTASKDAILYREFRESHEVENT_FIELDS(X) X(Keep, int, TaskType)
 
 namespace game {
 
 class DBTaskDailyRefreshEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBTaskDailyRefreshEvent";
-    static int EventId() { return fw::EventIdOf<DBTaskDailyRefreshEvent>(); }
-    int Id() const override { return EventId(); }
-
-    int TaskType = 0;
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBTaskDailyRefreshEvent* Create(int taskType) {
-        auto* e = fw::ReferencePool::Acquire<DBTaskDailyRefreshEvent>();
-        e->TaskType = taskType;
-        return e;
-    }
+    FW_GAME_EVENT(DBTaskDailyRefreshEvent, "DBTaskDailyRefreshEvent", GAME_DBTASKDAILYREFRESHEVENT_FIELDS)
 };
 
 } // namespace game

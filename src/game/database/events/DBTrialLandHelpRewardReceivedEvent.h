@@ -1,28 +1,18 @@
 #pragma once
 // Fired when a trial-land help reward was bought.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBEventPayloads.h"
 #include "game/database/events/DBResponseEvent.h"
 #include <memory>
-#include <utility>
+
+#define GAME_DBTRIALLANDHELPREWARDRECEIVEDEVENT_FIELDS(X)                                                    \
+    X(Keep, std::shared_ptr<CommonGetRewardFormData>, Reward)
 
 namespace game {
 
 class DBTrialLandHelpRewardReceivedEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBTrialLandHelpRewardReceivedEvent";
-    static int EventId() { return fw::EventIdOf<DBTrialLandHelpRewardReceivedEvent>(); }
-    int Id() const override { return EventId(); }
-
-    std::shared_ptr<CommonGetRewardFormData> Reward;
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBTrialLandHelpRewardReceivedEvent* Create(std::shared_ptr<CommonGetRewardFormData> reward) {
-        auto* e = fw::ReferencePool::Acquire<DBTrialLandHelpRewardReceivedEvent>();
-        e->Reward = std::move(reward);
-        return e;
-    }
+    FW_GAME_EVENT(DBTrialLandHelpRewardReceivedEvent, "DBTrialLandHelpRewardReceivedEvent",
+                  GAME_DBTRIALLANDHELPREWARDRECEIVEDEVENT_FIELDS)
 };
 
 } // namespace game

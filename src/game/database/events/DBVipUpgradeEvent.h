@@ -1,29 +1,18 @@
 #pragma once
 // Fired when the VIP level rose.
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
 #include "game/database/events/DBResponseEvent.h"
 #include <string>
-#include <utility>
+
+#define GAME_DBVIPUPGRADEEVENT_FIELDS(X)                                                                     \
+    X(Base, DBResponseResultEnum, ResponseResult)                                                            \
+    X(Keep, int, VipId)                                                                                      \
+    X(Base, std::string, Message)
 
 namespace game {
 
 class DBVipUpgradeEvent : public DBResponseEvent {
-public:
-    static constexpr const char* EventName = "DBVipUpgradeEvent";
-    static int EventId() { return fw::EventIdOf<DBVipUpgradeEvent>(); }
-    int Id() const override { return EventId(); }
-
-    int VipId = 0;
-
-    // Takes an instance from the reference pool; what is not set here keeps the value of the
-    // instance's previous use.
-    static DBVipUpgradeEvent* Create(DBResponseResultEnum responseResult, int vipId, std::string message) {
-        auto* e = fw::ReferencePool::Acquire<DBVipUpgradeEvent>();
-        e->ResponseResult = responseResult;
-        e->VipId = vipId;
-        e->Message = std::move(message);
-        return e;
-    }
+    FW_GAME_EVENT(DBVipUpgradeEvent, "DBVipUpgradeEvent", GAME_DBVIPUPGRADEEVENT_FIELDS)
 };
 
 } // namespace game

@@ -11,15 +11,15 @@
 #include "framework/events/DictionaryLoadedEvent.h"
 #include "framework/events/TableLoadFailedEvent.h"
 #include "framework/events/TableLoadedEvent.h"
+#include "game/core/AnimGPUComponent.h"
+#include "game/core/AnimGPUDataLoadFailureEventArgs.h"
+#include "game/core/AnimGPUDataLoadSuccessEventArgs.h"
+#include "game/core/AssetUtility.h"
+#include "game/core/FlyTextComponent.h"
+#include "game/core/GameEntry.h"
+#include "game/core/ScreenClickEffectComponent.h"
 #include "game/data/DataTableExtension.h"
-#include "game/entry/AnimGPUComponent.h"
-#include "game/entry/AnimGPUDataLoadFailureEventArgs.h"
-#include "game/entry/AnimGPUDataLoadSuccessEventArgs.h"
-#include "game/entry/AssetUtility.h"
 #include "game/entry/FGuiComponent.h"
-#include "game/entry/FlyTextComponent.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/ScreenClickEffectComponent.h"
 #include "game/ui/FguiDescDataLoadFailureEventArgs.h"
 #include "game/ui/FguiDescDataLoadSuccessEventArgs.h"
 
@@ -187,7 +187,8 @@ void ProcedurePreload::OnDataTableListLoaded(const std::string& text) {
         if (tableName == "Localization") continue;
         const std::string asset = AssetUtility::GetDataTableAsset(tableName, true);
         if (!AddFlag(asset)) continue;
-        if (tables != nullptr) DataTableExtension::LoadDataTable(*tables, tableName, asset, std::any(this));
+        if (tables != nullptr)
+            DataTableExtension::LoadDataTable(*tables, tableName, asset, std::any(this), GameEntry::Event());
     }
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/data/heroes/DataTableUtilityHeroes.h"
-#include "game/data/heroes/HeroTableFixture.h"
+#include "support/HeroTableFixture.h"
 
 namespace game {
 namespace {
@@ -54,7 +54,7 @@ TEST_F(HeroLookups, StrictLookupsRaiseTheirMissMessages) {
         {[] { dtu::GetDRRoleBaseNew(7); }, "New角色基础表.xlsx 中没找到id=7的数据！请检查！"},
         {[] { dtu::GetRoleStarLimitNew(7); }, "New角色基础表.xlsx 中没找到id=7的数据！请检查！"},
         {[] { dtu::GetDRRoleBaseNewAll(); }, "New角色基础表.xlsx 中没找到数据！请检查！"},
-        {[] { dtu::GetDRRoleBaseCanUse(); }, "New角色基础表.xlsx 中没找到数据！请检查！"},
+        {[] { dtu::GetDRRoleBaseCanUse(nullptr); }, "New角色基础表.xlsx 中没找到数据！请检查！"},
         {[] { dtu::GetDRRoleBaseByFragIdNew(10010); },
          "New角色基础表.xlsx 中没找到RoleFragment=10010的数据！请检查！"},
         {[] { dtu::GetDRRoleLevelByRoleNew(1001, 3); },
@@ -118,7 +118,7 @@ TEST_F(HeroLookups, StarSkillsReachedUpToAStarLeaveOutRowsWithoutOne) {
 
 TEST_F(HeroLookups, UsableHeroesLeaveOutTheConfiguredOnes) {
     m_Tables.Add<DRNewRoleBase>(1001).Add<DRNewRoleBase>(1002).Add<DRNewRoleBase>(1004);
-    EXPECT_EQ(Ids(dtu::GetDRRoleBaseCanUse()), (std::vector<int>{1001, 1002, 1004}))
+    EXPECT_EQ(Ids(dtu::GetDRRoleBaseCanUse(nullptr)), (std::vector<int>{1001, 1002, 1004}))
         << "no configuration read";
     EXPECT_EQ(Ids(dtu::GetDRRoleBaseCanUse({})), (std::vector<int>{1001, 1002, 1004}));
     EXPECT_EQ(Ids(dtu::GetDRRoleBaseCanUse({1002, 7})), (std::vector<int>{1001, 1004}));

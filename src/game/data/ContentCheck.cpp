@@ -1,0 +1,728 @@
+#include "game/data/ContentCheck.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/text/Text.h"
+#include "game/data/DRGameBasic.h"
+#include "game/data/DRGameEffect.h"
+#include "game/data/DataAssetSource.h"
+#include "game/data/DataTableExtension.h"
+#include "game/data/GameConfigComponent.h"
+#include "game/data/TableCompiler.h"
+#include "game/data/battle/DRBattleBase.h"
+#include "game/data/battle/DRChapterStage.h"
+#include "game/data/battle/DRMonsterBase.h"
+#include "game/data/battle/DRMonsterManual.h"
+#include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/data/meta/DRBattlePass.h"
+#include "game/data/meta/DRRecruitCard.h"
+#include "game/data/meta/DRRelicStarLevelLib.h"
+#include "game/data/meta/DRSignin.h"
+#include "game/data/meta/DRSuperCardGiftBagLib.h"
+#include "game/data/meta/DRSurviveWayPage.h"
+#include "game/data/meta/DRSurviveWayTask.h"
+#include "game/data/meta/DRTaskLib.h"
+
+namespace game {
+
+std::string ContentViolation::ToString() const {
+    std::string text = table + " row " + std::to_string(row);
+    if (!column.empty()) text += ", " + column;
+    return text + ": " + message;
+}
+
+namespace {
+
+// The currencies that code names and that every install must carry.
+constexpr int kDiamondItemId = 1002;
+constexpr int kAdsTicketItemId = 1010;
+constexpr int kEvolutionOfferLevel = 100;
+constexpr int kRewardBoxItemType = 18;
+constexpr int kRewardKindItem = 1;
+constexpr int kRewardKindHero = 2;
+
+bool IsAttributeSign(int sign) {
+    return sign >= DataTableUtility::AttributeSkillFirstSignId &&
+           sign <= DataTableUtility::AttributeSkillLastSignId;
+}
+
+class Checker {
+public:
+    Checker(const fw::DataTableComponent& tables, const ContentCheck::Settings& settings)
+        : m_Tables(tables), m_Settings(settings) {}
+
+    std::vector<ContentViolation> Run() {
+        CheckHeroSkills();
+        CheckEvolutions();
+        CheckAttributeSkills();
+        CheckWeightRows();
+        CheckStarSkills();
+        CheckHeroes();
+        CheckHeroLevelAndStarRows();
+        CheckWeapons();
+        CheckItems();
+        CheckPlayerLevels();
+        CheckStartingInventory();
+        CheckStages();
+        CheckBattles();
+        CheckMetaRewards();
+        return std::move(m_Out);
+    }
+
+private:
+    template <class T> const fw::DataTable<T>* Table() const { return m_Tables.GetDataTable<T>(); }
+    template <class T> std::vector<const T*> RowsOf() const {
+        const auto* table = Table<T>();
+        return table != nullptr ? table->Rows() : std::vector<const T*>{};
+    }
+
+    void Add(const std::string& table, int row, const std::string& column, const std::string& message) {
+        m_Out.push_back({table, row, column, message});
+    }
+
+    // ---- References ----
+
+    template <class T> bool Missing(int id) const {
+        const auto* table = Table<T>();
+        return table != nullptr && table->Row(id) == nullptr;
+    }
+    void ItemRef(const char* table, int row, const char* column, int itemId) {
+        if (Missing<DRItem>(itemId))
+            Add(table, row, column, fw::Text::Format("item {0} is not in the Item table", itemId));
+    }
+    void HeroRef(const char* table, int row, const char* column, int heroId) {
+        if (Missing<DRNewRoleBase>(heroId)) {
+            Add(table, row, column, fw::Text::Format("hero {0} is not in the NewRoleBase table", heroId));
+        }
+    }
+    void MonsterRef(const char* table, int row, const char* column, int monsterId) {
+        if (Missing<DRMonsterBase>(monsterId)) {
+            Add(table, row, column,
+                fw::Text::Format("monster {0} is not in the MonsterBase table", monsterId));
+        }
+    }
+    void StageRef(const char* table, int row, const char* column, int stageId) {
+        if (Missing<DRChapterStage>(stageId)) {
+            Add(table, row, column, fw::Text::Format("stage {0} is not in the ChapterStage table", stageId));
+        }
+    }
+    // The projectiles of a skill take their assets from these game effects.
+    void Effects(const char* table, int row, const ListInt& effects) {
+        for (int effect : effects) {
+            if (Missing<DRGameEffect>(effect)) {
+                Add(table, row, "SkillEffectSourcesID",
+                    fw::Text::Format("game effect {0} is not in the GameEffect table", effect));
+            }
+        }
+    }
+    // Cost entries are [kind, item id, count].
+    void Costs(const char* table, int row, const char* column, const ListListInt& costs) {
+        for (const ListInt& entry : costs) {
+            if (entry.size() != 3) {
+                Add(table, row, column, "a cost entry holds [kind, item id, count], not " + Show(entry));
+            } else {
+                ItemRef(table, row, column, entry[1]);
+            }
+        }
+    }
+    // Reward triples are [kind, id, count]: kind 1 an item, kind 2 a hero. With pairsToo, [item id, count]
+    // is an item as well (the starting inventory and box contents); other lengths grant nothing.
+    void Rewards(const char* table, int row, const char* column, const ListListInt& rewards, bool pairsToo) {
+        for (const ListInt& entry : rewards) {
+            if (pairsToo && entry.size() == 2) {
+                ItemRef(table, row, column, entry[0]);
+            } else if (entry.size() == 3) {
+                if (entry[0] == kRewardKindItem) ItemRef(table, row, column, entry[1]);
+                if (entry[0] == kRewardKindHero) HeroRef(table, row, column, entry[1]);
+            } else {
+                Add(table, row, column, "the reward entry " + Show(entry) + " grants nothing");
+            }
+        }
+    }
+    static std::string Show(const ListInt& entry) { return "[" + fw::Text::Join(",", entry) + "]"; }
+
+    // ---- Skills ----
+
+    // Levels 1 to the top without gaps or repeats, with exactly one top row; returns the top level.
+    template <class Row, class IsTop>
+    int CheckLevels(const char* table, int sign, const std::vector<const Row*>& rows, IsTop isTop) {
+        std::vector<const Row*> tops;
+        int highest = 0;
+        for (const Row* r : rows) {
+            if (isTop(*r)) tops.push_back(r);
+            if (r->SkillLevel() != kEvolutionOfferLevel) highest = std::max(highest, r->SkillLevel());
+        }
+        const char* topColumn = std::is_same_v<Row, DRNewSkillPPF> ? "IsMaxLevel" : "IsMax";
+        if (tops.size() != 1) {
+            const Row* at = tops.size() > 1 ? tops[1] : rows.front();
+            Add(table, at->Id(), topColumn,
+                fw::Text::Format("skill {0} has {1} top-level rows; it needs exactly one", sign,
+                                 tops.size()));
+        }
+        const int top = tops.empty() ? highest : tops.front()->SkillLevel();
+        for (int level = 1; level <= top; ++level) {
+            std::vector<const Row*> at;
+            for (const Row* r : rows) {
+                if (r->SkillLevel() == level) at.push_back(r);
+            }
+            if (at.empty()) {
+                Add(table, rows.front()->Id(), "SkillLevel",
+                    fw::Text::Format("skill {0} has no level {1} row (its levels run 1 to {2})", sign, level,
+                                     top));
+            } else if (at.size() > 1) {
+                Add(table, at[1]->Id(), "SkillLevel",
+                    fw::Text::Format("skill {0} has level {1} twice", sign, level));
+            }
+        }
+        for (const Row* r : rows) {
+            if (r->SkillLevel() > top && r->SkillLevel() != kEvolutionOfferLevel) {
+                Add(table, r->Id(), "SkillLevel",
+                    fw::Text::Format("level {0} of skill {1} lies above its top level {2}", r->SkillLevel(),
+                                     sign, top));
+            }
+            if (r->SkillLevel() < 1) Add(table, r->Id(), "SkillLevel", "skill levels start at 1");
+        }
+        return top;
+    }
+
+    // Every level after the first needs its weight row: a held skill below its top asks for it.
+    template <class Row>
+    void CheckNextLevelWeights(const char* table, int sign, const std::vector<const Row*>& rows, int top) {
+        const auto* weights = Table<DRNewSkillWeightPPF>();
+        if (weights == nullptr) return;
+        for (const Row* r : rows) {
+            if (r->SkillLevel() < 2 || r->SkillLevel() > top) continue;
+            const int level = r->SkillLevel();
+            if (weights->FindRow([&](const DRNewSkillWeightPPF& w) {
+                    return w.SkillSignID() == sign && w.SkillLevel() == level;
+                }) == nullptr) {
+                Add(table, r->Id(), "SkillLevel",
+                    fw::Text::Format("no NewSkillWeightPPF row weighs level {0} of skill {1}", level, sign));
+            }
+        }
+    }
+
+    void CheckCompoundParts(const char* table, int row, const ListInt& parts) {
+        if (parts.size() < 2) return;
+        for (int part : parts) {
+            const bool known =
+                IsAttributeSign(part) ? m_AttributeSigns.count(part) != 0 : m_SkillSigns.count(part) != 0;
+            if (!known)
+                Add(table, row, "CompoundID",
+                    fw::Text::Format("the component skill {0} does not exist", part));
+        }
+    }
+
+    void CheckHeroSkills() {
+        std::map<int, std::vector<const DRNewSkillPPF*>> bySign;
+        for (const DRNewSkillPPF* r : RowsOf<DRNewSkillPPF>())
+            bySign[r->SkillSignID()].push_back(r);
+        for (const auto* r : RowsOf<DRGlobalAttributeControlPPF>())
+            m_AttributeSigns.insert(r->SkillSignID());
+        for (const auto& [sign, rows] : bySign)
+            m_SkillSigns.insert(sign);
+        const auto* evolutions = Table<DRNewMaxSkillPPF>();
+        for (const auto& [sign, rows] : bySign) {
+            if (IsAttributeSign(sign)) {
+                Add("NewSkillPPF", rows.front()->Id(), "SkillSignID",
+                    fw::Text::Format("sign id {0} lies in 2000 to 3999, the range of attribute skills",
+                                     sign));
+            }
+            const int top =
+                CheckLevels("NewSkillPPF", sign, rows, [](const DRNewSkillPPF& r) { return r.IsMaxLevel(); });
+            CheckNextLevelWeights("NewSkillPPF", sign, rows, top);
+            const bool compound = std::any_of(
+                rows.begin(), rows.end(), [](const DRNewSkillPPF* r) { return r->CompoundID().size() > 1; });
+            if (!compound) {
+                const auto offers = std::count_if(rows.begin(), rows.end(), [](const DRNewSkillPPF* r) {
+                    return r->SkillLevel() == kEvolutionOfferLevel;
+                });
+                if (offers != 1) {
+                    Add("NewSkillPPF", rows.front()->Id(), "SkillLevel",
+                        fw::Text::Format(
+                            "skill {0} has {1} level-100 rows (the offer to evolve it); it needs one", sign,
+                            static_cast<int>(offers)));
+                }
+                if (evolutions != nullptr) {
+                    const auto count =
+                        evolutions
+                            ->FindRows([&](const DRNewMaxSkillPPF& e) { return e.SkillSignID() == sign; })
+                            .size();
+                    if (count < 1 || count > 3) {
+                        Add("NewSkillPPF", rows.front()->Id(), "SkillSignID",
+                            fw::Text::Format(
+                                "skill {0} has {1} evolutions in NewMaxSkillPPF; it needs one to three", sign,
+                                count));
+                    }
+                }
+            }
+            for (const DRNewSkillPPF* r : rows) {
+                CheckCompoundParts("NewSkillPPF", r->Id(), r->CompoundID());
+                if (r->UseRoleID() != 0) HeroRef("NewSkillPPF", r->Id(), "UseRoleID", r->UseRoleID());
+                if (r->UlockRoleID() != 0) HeroRef("NewSkillPPF", r->Id(), "UlockRoleID", r->UlockRoleID());
+                if (r->ByRoleID() != 0) HeroRef("NewSkillPPF", r->Id(), "ByRoleID", r->ByRoleID());
+                Effects("NewSkillPPF", r->Id(), r->SkillEffectSourcesID());
+                if (r->UnLockStageID() != 0)
+                    StageRef("NewSkillPPF", r->Id(), "UnLockStageID", r->UnLockStageID());
+                if (r->ToCompoundID() != 0 && m_SkillSigns.count(r->ToCompoundID()) == 0) {
+                    Add("NewSkillPPF", r->Id(), "ToCompoundID",
+                        fw::Text::Format("the compound skill {0} does not exist", r->ToCompoundID()));
+                }
+            }
+        }
+    }
+
+    void CheckEvolutions() {
+        for (const DRNewMaxSkillPPF* e : RowsOf<DRNewMaxSkillPPF>()) {
+            if (Table<DRNewSkillPPF>() != nullptr && m_SkillSigns.count(e->SkillSignID()) == 0) {
+                Add("NewMaxSkillPPF", e->Id(), "SkillSignID",
+                    fw::Text::Format("skill {0} is not in the NewSkillPPF table", e->SkillSignID()));
+            }
+            Effects("NewMaxSkillPPF", e->Id(), e->SkillEffectSourcesID());
+            if (e->SkillSignName().empty()) {
+                Add("NewMaxSkillPPF", e->Id(), "SkillSignName",
+                    "an evolution needs the name of its controller");
+            }
+        }
+    }
+
+    void CheckAttributeSkills() {
+        std::map<int, std::vector<const DRGlobalAttributeControlPPF*>> bySign;
+        for (const auto* r : RowsOf<DRGlobalAttributeControlPPF>())
+            bySign[r->SkillSignID()].push_back(r);
+        for (const auto& [sign, rows] : bySign) {
+            if (!IsAttributeSign(sign)) {
+                Add("GlobalAttributeControlPPF", rows.front()->Id(), "SkillSignID",
+                    fw::Text::Format("attribute skill sign ids lie in 2000 to 3999, not {0}", sign));
+            }
+            const int top = CheckLevels("GlobalAttributeControlPPF", sign, rows,
+                                        [](const DRGlobalAttributeControlPPF& r) { return r.IsMax(); });
+            CheckNextLevelWeights("GlobalAttributeControlPPF", sign, rows, top);
+            for (const auto* r : rows) {
+                CheckCompoundParts("GlobalAttributeControlPPF", r->Id(), r->CompoundID());
+                if (r->UseRoleID() != 0)
+                    HeroRef("GlobalAttributeControlPPF", r->Id(), "UseRoleID", r->UseRoleID());
+                if (r->UlockRoleID() != 0)
+                    HeroRef("GlobalAttributeControlPPF", r->Id(), "UlockRoleID", r->UlockRoleID());
+            }
+        }
+    }
+
+    // The parameters each kind of star passive reads from Data, by position.
+    void CheckStarSkills() {
+        static const std::map<int, size_t> kParameters = {{1001, 1}, {1002, 3}, {1003, 3},
+                                                          {1004, 1}, {1005, 1}, {1006, 1},
+                                                          {1007, 3}, {1008, 3}, {1009, 5}};
+        for (const DRStarSkillLib* r : RowsOf<DRStarSkillLib>()) {
+            auto it = kParameters.find(r->TypeID());
+            if (it == kParameters.end()) {
+                Add("StarSkillLib", r->Id(), "TypeID",
+                    fw::Text::Format("{0} is no kind of star passive", r->TypeID()));
+            } else if (r->Data().size() < it->second) {
+                Add("StarSkillLib", r->Id(), "Data",
+                    fw::Text::Format("kind {0} reads {1} parameters, the row has {2}", r->TypeID(),
+                                     it->second, r->Data().size()));
+            }
+        }
+    }
+
+    void CheckWeightRows() {
+        for (const DRNewSkillWeightPPF* w : RowsOf<DRNewSkillWeightPPF>()) {
+            const bool known = IsAttributeSign(w->SkillSignID())
+                                   ? m_AttributeSigns.count(w->SkillSignID()) != 0
+                                   : m_SkillSigns.count(w->SkillSignID()) != 0;
+            if (!known) {
+                Add("NewSkillWeightPPF", w->Id(), "SkillSignID",
+                    fw::Text::Format("skill {0} has no skill rows", w->SkillSignID()));
+            }
+        }
+    }
+
+    // ---- Heroes and weapons ----
+
+    // A [first, highest] pair; false (with a violation) when it is not one.
+    bool Range(const char* table, int row, const char* column, const ListInt& range, int lowest) {
+        if (range.size() != 2 || range[0] < lowest || range[0] > range[1]) {
+            Add(table, row, column,
+                "needs [first, highest] with " + std::to_string(lowest) + " <= first <= highest, not " +
+                    Show(range));
+            return false;
+        }
+        return true;
+    }
+
+    // The level and star tables of heroes or weapons, as sets of the steps they have rows for.
+    struct StepTables {
+        const char* levelTable; // "NewRoleLevel"
+        bool haveLevels;        // false: the table is not loaded and its references are left out
+        const std::set<std::pair<int, int>>& levels;
+        const char* starTable;
+        bool haveStars;
+        const std::set<std::tuple<int, int, int>>& stars;
+        int maxPhase;
+    };
+
+    // A hero or weapon needs a level row for every level of its level range and a star row for every
+    // (star, phase) step of its star range.
+    void CheckSteps(const char* table, int id, const StepTables& steps, const char* levelColumn,
+                    const ListInt& levelRange, const char* starColumn, const ListInt& starRange) {
+        if (steps.haveLevels && Range(table, id, levelColumn, levelRange, 1)) {
+            for (int level = levelRange[0]; level <= levelRange[1]; ++level) {
+                if (steps.levels.count({id, level}) == 0)
+                    Add(table, id, levelColumn,
+                        fw::Text::Format("no {0} row for level {1}", steps.levelTable, level));
+            }
+        }
+        if (steps.haveStars && Range(table, id, starColumn, starRange, 0)) {
+            ForEachStep(starRange, steps.maxPhase, [&](int star, int phase) {
+                if (steps.stars.count({id, star, phase}) == 0) {
+                    Add(table, id, starColumn,
+                        fw::Text::Format("no {0} row for star {1} phase {2}", steps.starTable, star, phase));
+                }
+            });
+        }
+    }
+
+    void CheckHeroes() {
+        std::set<std::pair<int, int>> levels;
+        for (const auto* r : RowsOf<DRNewRoleLevel>())
+            levels.emplace(r->RoleId(), r->RoleLevel());
+        std::set<std::tuple<int, int, int>> stars;
+        for (const auto* r : RowsOf<DRNewRoleStar>())
+            stars.emplace(r->RoleId(), r->RoleStar(), r->RoleStarPhase());
+        const StepTables steps{"NewRoleLevel",
+                               Table<DRNewRoleLevel>() != nullptr,
+                               levels,
+                               "NewRoleStar",
+                               Table<DRNewRoleStar>() != nullptr,
+                               stars,
+                               m_Settings.roleMaxStarPhase};
+        for (const DRNewRoleBase* hero : RowsOf<DRNewRoleBase>()) {
+            const int id = hero->Id();
+            CheckSteps("NewRoleBase", id, steps, "RoleLevel", hero->RoleLevel(), "RoleStar",
+                       hero->RoleStar());
+            ItemRef("NewRoleBase", id, "RoleFragment", hero->RoleFragment());
+            if (Missing<DRNewWeaponBase>(hero->RoleWeapon())) {
+                Add("NewRoleBase", id, "RoleWeapon",
+                    fw::Text::Format("weapon {0} is not in the NewWeaponBase table", hero->RoleWeapon()));
+            }
+            if (Table<DRNewSkillPPF>() != nullptr) {
+                for (int sign : hero->NewRoleSkill()) {
+                    if (DataTableLevelOne(sign) == nullptr) {
+                        Add("NewRoleBase", id, "NewRoleSkill",
+                            fw::Text::Format("skill {0} has no level 1 row", sign));
+                    }
+                }
+            }
+        }
+    }
+
+    const DRNewSkillPPF* DataTableLevelOne(int sign) const {
+        return Table<DRNewSkillPPF>()->FindRow(
+            [&](const DRNewSkillPPF& r) { return r.SkillSignID() == sign && r.SkillLevel() == 1; });
+    }
+
+    // Every (star, phase) a hero or weapon can stand on: each phase of the stars below the highest, and
+    // phase 0 of the highest.
+    template <class F> static void ForEachStep(const ListInt& range, int maxPhase, F f) {
+        for (int star = range[0]; star <= range[1]; ++star) {
+            const int phases = star < range[1] ? std::max(maxPhase, 1) : 1;
+            for (int phase = 0; phase < phases; ++phase)
+                f(star, phase);
+        }
+    }
+
+    void CheckHeroLevelAndStarRows() {
+        std::set<std::pair<int, int>> seenLevels;
+        for (const DRNewRoleLevel* r : RowsOf<DRNewRoleLevel>()) {
+            HeroRef("NewRoleLevel", r->Id(), "RoleId", r->RoleId());
+            if (!seenLevels.emplace(r->RoleId(), r->RoleLevel()).second) {
+                Add("NewRoleLevel", r->Id(), "RoleLevel",
+                    fw::Text::Format("hero {0} has level {1} twice", r->RoleId(), r->RoleLevel()));
+            }
+            Costs("NewRoleLevel", r->Id(), "RoleLevelCost", r->RoleLevelCost());
+        }
+        std::set<std::tuple<int, int, int>> seenStars;
+        for (const DRNewRoleStar* r : RowsOf<DRNewRoleStar>()) {
+            HeroRef("NewRoleStar", r->Id(), "RoleId", r->RoleId());
+            if (!seenStars.emplace(r->RoleId(), r->RoleStar(), r->RoleStarPhase()).second) {
+                Add("NewRoleStar", r->Id(), "RoleStarPhase",
+                    fw::Text::Format("hero {0} has star {1} phase {2} twice", r->RoleId(), r->RoleStar(),
+                                     r->RoleStarPhase()));
+            }
+            if (r->RoleStarPhase() < 0 || r->RoleStarPhase() >= m_Settings.roleMaxStarPhase) {
+                Add("NewRoleStar", r->Id(), "RoleStarPhase",
+                    fw::Text::Format("phase {0} lies outside 0 to ROLE_MAX_STAR_PHASE - 1 ({1})",
+                                     r->RoleStarPhase(), m_Settings.roleMaxStarPhase - 1));
+            }
+            if (r->StarSkillID() != 0 && Missing<DRStarSkillLib>(r->StarSkillID())) {
+                Add("NewRoleStar", r->Id(), "StarSkillID",
+                    fw::Text::Format("star skill {0} is not in the StarSkillLib table", r->StarSkillID()));
+            }
+            Costs("NewRoleStar", r->Id(), "RoleStarCostSecond", r->RoleStarCostSecond());
+        }
+    }
+
+    void CheckWeapons() {
+        std::set<std::pair<int, int>> levels;
+        for (const DRNewWeaponLevel* r : RowsOf<DRNewWeaponLevel>()) {
+            if (Missing<DRNewWeaponBase>(r->WeaponId())) {
+                Add("NewWeaponLevel", r->Id(), "WeaponId",
+                    fw::Text::Format("weapon {0} is not in the NewWeaponBase table", r->WeaponId()));
+            }
+            if (!levels.emplace(r->WeaponId(), r->WeaponLevel()).second) {
+                Add("NewWeaponLevel", r->Id(), "WeaponLevel",
+                    fw::Text::Format("weapon {0} has level {1} twice", r->WeaponId(), r->WeaponLevel()));
+            }
+            Costs("NewWeaponLevel", r->Id(), "WeaponLevelCost", r->WeaponLevelCost());
+        }
+        std::set<std::tuple<int, int, int>> stars;
+        const auto* features = Table<DRNewWeaponFeature>();
+        for (const DRNewWeaponStar* r : RowsOf<DRNewWeaponStar>()) {
+            const DRNewWeaponBase* weapon =
+                Table<DRNewWeaponBase>() ? Table<DRNewWeaponBase>()->Row(r->WeaponId()) : nullptr;
+            if (Missing<DRNewWeaponBase>(r->WeaponId())) {
+                Add("NewWeaponStar", r->Id(), "WeaponId",
+                    fw::Text::Format("weapon {0} is not in the NewWeaponBase table", r->WeaponId()));
+            }
+            if (!stars.emplace(r->WeaponId(), r->WeaponStar(), r->WeaponStarPhase()).second) {
+                Add("NewWeaponStar", r->Id(), "WeaponStarPhase",
+                    fw::Text::Format("weapon {0} has star {1} phase {2} twice", r->WeaponId(),
+                                     r->WeaponStar(), r->WeaponStarPhase()));
+            }
+            if (r->WeaponStarPhase() < 0 || r->WeaponStarPhase() >= m_Settings.weaponMaxStarPhase) {
+                Add("NewWeaponStar", r->Id(), "WeaponStarPhase",
+                    fw::Text::Format("phase {0} lies outside 0 to WEAPON_MAX_STAR_PHASE - 1 ({1})",
+                                     r->WeaponStarPhase(), m_Settings.weaponMaxStarPhase - 1));
+            }
+            if (r->WeaponAssetId().empty())
+                Add("NewWeaponStar", r->Id(), "WeaponAssetId", "a weapon step needs a model id");
+            if (weapon != nullptr && features != nullptr &&
+                features->FindRow([&](const DRNewWeaponFeature& f) {
+                    return f.SkillGroup() == weapon->SkillGroup() && f.SkillLevel() == r->SkillLevel();
+                }) == nullptr) {
+                Add("NewWeaponStar", r->Id(), "SkillLevel",
+                    fw::Text::Format("no NewWeaponFeature row for skill group {0} level {1}",
+                                     weapon->SkillGroup(), r->SkillLevel()));
+            }
+            Costs("NewWeaponStar", r->Id(), "WeaponStarCostSecond", r->WeaponStarCostSecond());
+        }
+        const StepTables steps{"NewWeaponLevel",
+                               Table<DRNewWeaponLevel>() != nullptr,
+                               levels,
+                               "NewWeaponStar",
+                               Table<DRNewWeaponStar>() != nullptr,
+                               stars,
+                               m_Settings.weaponMaxStarPhase};
+        for (const DRNewWeaponBase* weapon : RowsOf<DRNewWeaponBase>()) {
+            const int id = weapon->Id();
+            CheckSteps("NewWeaponBase", id, steps, "WeaponLevel", weapon->WeaponLevel(), "WeaponStar",
+                       weapon->WeaponStar());
+            ItemRef("NewWeaponBase", id, "WeaponFragment", weapon->WeaponFragment());
+        }
+    }
+
+    // ---- Items, player levels and the starting inventory ----
+
+    void CheckItems() {
+        const auto* items = Table<DRItem>();
+        if (items == nullptr) return;
+        for (int currency : {kDiamondItemId, kAdsTicketItemId}) {
+            if (items->Row(currency) == nullptr) {
+                Add("Item", currency, "", fw::Text::Format("the currency item {0} is missing", currency));
+            }
+        }
+        for (const DRItem* item : items->Rows()) {
+            if (item->ItemType() == kRewardBoxItemType && item->RandomBoxId() <= 0) {
+                Add("Item", item->Id(), "RandomBoxId", "a reward box needs the id of its random box");
+            }
+            Rewards("Item", item->Id(), "Optionalrewards", item->Optionalrewards(), true);
+        }
+    }
+
+    void CheckPlayerLevels() {
+        const auto* levels = Table<DRPlayerLevel>();
+        if (levels == nullptr) return;
+        const auto rows = levels->Rows();
+        if (rows.empty()) Add("PlayerLevel", 0, "", "the table has no rows; a new player starts at level 1");
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const int expected = static_cast<int>(i) + 1;
+            if (rows[i]->PlayerGrade() != expected) {
+                Add("PlayerLevel", rows[i]->Id(), "PlayerGrade",
+                    fw::Text::Format("levels rise from 1 without gaps: this row should be level {0}, not {1}",
+                                     expected, rows[i]->PlayerGrade()));
+            }
+            if (rows[i]->PlayerEXP() < 0)
+                Add("PlayerLevel", rows[i]->Id(), "PlayerEXP", "a level cannot need less than 0");
+            Rewards("PlayerLevel", rows[i]->Id(), "PlayerReward", rows[i]->PlayerReward(), false);
+        }
+    }
+
+    void CheckStartingInventory() {
+        const auto* basics = Table<DRGameBasic>();
+        if (basics == nullptr) return;
+        const DRGameBasic* row = basics->Row(DataTableUtility::GameBasicRowId);
+        if (row == nullptr) {
+            Add("GameBasic", DataTableUtility::GameBasicRowId, "", "the game-basics row is missing");
+            return;
+        }
+        Rewards("GameBasic", row->Id(), "InitialBackpPack", row->InitialBackpPack(), true);
+    }
+
+    // ---- Stages, battles and monsters ----
+
+    void CheckStages() {
+        for (const DRChapterStage* stage : RowsOf<DRChapterStage>()) {
+            const int id = stage->Id();
+            if (Missing<DRBattleBase>(stage->BattleId())) {
+                Add("ChapterStage", id, "BattleId",
+                    fw::Text::Format("battle {0} is not in the BattleBase table", stage->BattleId()));
+            }
+            for (int monster : stage->MonsterInfo())
+                MonsterRef("ChapterStage", id, "MonsterInfo", monster);
+            if (stage->MonsterExhibit() != 0)
+                MonsterRef("ChapterStage", id, "MonsterExhibit", stage->MonsterExhibit());
+            for (int hero : stage->RecommendRole())
+                HeroRef("ChapterStage", id, "RecommendRole", hero);
+            for (const ListInt& trial : stage->TryRole()) {
+                if (trial.size() == 6) HeroRef("ChapterStage", id, "TryRole", trial[0]);
+            }
+            Rewards("ChapterStage", id, "RewardCommon", stage->RewardCommon(), false);
+            Rewards("ChapterStage", id, "RewardBattleFail", stage->RewardBattleFail(), false);
+        }
+    }
+
+    void Library(const char* column, int row, const ListListListInt& waves) {
+        for (const ListListInt& library : waves) {
+            for (const ListInt& pair : library) {
+                if (pair.size() == 2) MonsterRef("BattleBase", row, column, pair[0]);
+            }
+        }
+    }
+
+    void CheckBattles() {
+        for (const DRBattleBase* battle : RowsOf<DRBattleBase>()) {
+            Library("NaturalRefreshLibNormal", battle->Id(), battle->NaturalRefreshLibNormal());
+            Library("NaturalRefreshLibElite", battle->Id(), battle->NaturalRefreshLibElite());
+            Library("TriggerRefreshLib", battle->Id(), battle->TriggerRefreshLib());
+            if (battle->NaturalRefreshLibBoss() > 0) {
+                MonsterRef("BattleBase", battle->Id(), "NaturalRefreshLibBoss",
+                           battle->NaturalRefreshLibBoss());
+            }
+        }
+    }
+
+    // ---- Rewards, prices and owners of the meta-game tables ----
+
+    void CheckMetaRewards() {
+        for (const auto* r : RowsOf<DRMonsterManual>())
+            Rewards("MonsterManual", r->Id(), "Rewards", r->Rewards(), false);
+        for (const auto* r : RowsOf<DRRecruitCard>())
+            ItemRef("RecruitCard", r->Id(), "RecruitCost", r->RecruitCost());
+        for (const auto* r : RowsOf<DRRelicStarLevelLib>()) {
+            if (r->RelicRole() != 0) HeroRef("RelicStarLevelLib", r->Id(), "RelicRole", r->RelicRole());
+        }
+        for (const auto* r : RowsOf<DRBattlePass>()) {
+            Rewards("BattlePass", r->Id(), "BattlePassNormalReward", r->BattlePassNormalReward(), true);
+            Rewards("BattlePass", r->Id(), "BattlePassSpecialReward", r->BattlePassSpecialReward(), true);
+        }
+        for (const auto* r : RowsOf<DRSuperCardGiftBagLib>()) {
+            Rewards("SuperCardGiftBagLib", r->Id(), "Rewards", r->Rewards(), true);
+        }
+        for (const auto* r : RowsOf<DRTaskLib>()) {
+            for (const ListListInt& rewards : r->TaskReward())
+                Rewards("TaskLib", r->Id(), "TaskReward", rewards, false);
+        }
+        for (const auto* r : RowsOf<DRSignin>()) {
+            if (!r->SigninWeek().empty()) Rewards("Signin", r->Id(), "SigninWeek", {r->SigninWeek()}, false);
+            Rewards("Signin", r->Id(), "SigninFollowup", r->SigninFollowup(), false);
+        }
+        for (const auto* r : RowsOf<DRSurviveWayPage>()) {
+            Rewards("SurviveWayPage", r->Id(), "Survivalreward", r->Survivalreward(), true);
+        }
+        for (const auto* r : RowsOf<DRSurviveWayTask>()) {
+            Rewards("SurviveWayTask", r->Id(), "SurvivalTaskreward", r->SurvivalTaskreward(), false);
+        }
+    }
+
+    const fw::DataTableComponent& m_Tables;
+    ContentCheck::Settings m_Settings;
+    std::set<int> m_SkillSigns;
+    std::set<int> m_AttributeSigns;
+    std::vector<ContentViolation> m_Out;
+};
+
+std::string TextOf(const AssetBytes& file) {
+    return std::string(file.bytes.begin(), file.bytes.end());
+}
+
+} // namespace
+
+std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& tables,
+                                                  const Settings& settings) {
+    return Checker(tables, settings).Run();
+}
+
+std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::path& contentDir) {
+    std::vector<ContentViolation> problems;
+    Settings settings;
+    const std::filesystem::path configPath = contentDir / GameConfigComponent::DefaultConfigAsset;
+    const AssetBytes config = DataAssetSource::ReadFile(configPath);
+    if (!config.ok) {
+        problems.push_back({"GameConfig", 0, "", config.error});
+    } else {
+        try {
+            const GameConfigInfo info =
+                GameConfigComponent::Parse(TextOf(config), configPath.string(), nullptr);
+            settings.roleMaxStarPhase = info.ROLE_MAX_STAR_PHASE;
+            settings.weaponMaxStarPhase = info.WEAPON_MAX_STAR_PHASE;
+        } catch (const std::exception& e) {
+            problems.push_back({"GameConfig", 0, "", e.what()});
+        }
+    }
+
+    const std::filesystem::path listPath = contentDir / "Assets/GameMain/Configs/DataTableListConfig.json";
+    const AssetBytes list = DataAssetSource::ReadFile(listPath);
+    if (!list.ok) {
+        problems.push_back({"DataTableListConfig", 0, "", list.error});
+        return problems;
+    }
+    nlohmann::ordered_json names;
+    try {
+        names = nlohmann::ordered_json::parse(TextOf(list));
+    } catch (const std::exception& e) {
+        problems.push_back({"DataTableListConfig", 0, "", listPath.string() + ": " + e.what()});
+        return problems;
+    }
+    fw::DataTableComponent tables;
+    for (const auto& [member, value] : names.items()) {
+        (void)member;
+        if (!value.is_string() || value.get<std::string>() == "Localization") continue;
+        const std::string name = value.get<std::string>();
+        try {
+            const auto& entry = TableCompiler::RowClassOf(name);
+            const std::filesystem::path file =
+                contentDir / TableCompiler::DataTablesFolder / (name + ".bytes");
+            const AssetBytes bytes = DataAssetSource::ReadFile(file);
+            if (!bytes.ok) throw DataTableException(bytes.error);
+            const size_t underscore = name.find('_');
+            fw::DataTableBase* table =
+                entry.createTable(tables, underscore == std::string::npos ? "" : name.substr(underscore + 1));
+            const std::string error = DataTableExtension::ParseBinary(*table, name, bytes.bytes);
+            if (!error.empty()) throw DataTableException(file.string() + ": " + error);
+        } catch (const std::exception& e) {
+            problems.push_back({name, 0, "", e.what()});
+        }
+    }
+    for (auto& v : Check(tables, settings))
+        problems.push_back(std::move(v));
+    return problems;
+}
+
+} // namespace game

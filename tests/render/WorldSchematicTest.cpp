@@ -1,0 +1,186 @@
+#include "render/WorldSchematic.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "RenderTestSupport.h"
+#include "engine/Layers.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace {
+
+using render::Point;
+using render::WorldItem;
+using rendertest::RenderHarness;
+
+const WorldItem* Find(const std::vector<WorldItem>& items, const std::string& name) {
+    auto it = std::find_if(items.begin(), items.end(), [&](const WorldItem& i) { return i.name == name; });
+    return it == items.end() ? nullptr : &*it;
+}
+
+Point Projected(const engine::Camera& camera, const render::ScreenFit& fit, engine::Vector3 world) {
+    const engine::Vector3 s = camera.WorldToScreen(world);
+    return fit.FromScreen(s.x, s.y);
+}
+
+engine::BoxCollider& AddBox(engine::World& world, const std::string& name, engine::Vector3 at,
+                            engine::Vector3 size, bool trigger) {
+    engine::GameObject& go = world.CreateObject(name);
+    go.GetTransform().SetPosition(at);
+    auto& box = go.AddComponent<engine::BoxCollider>();
+    box.SetCenter({0.f, 1.f, 0.f});
+    box.SetSize(size);
+    box.SetIsTrigger(trigger);
+    return box;
+}
+
+TEST(WorldSchematic, ATriggerVolumeIsOutlinedWhereTheCameraProjectsIt) {
+    RenderHarness h;
+    engine::Camera& camera = h.AddCamera();
+    AddBox(h.world, "T1", {0.f, 0.f, -2.f}, {30.f, 2.f, 2.f}, true);
+    const render::ScreenFit fit(540, 960, 1080, 1920);
+    const std::vector<WorldItem> items = render::WorldSchematic::Collect(h.engine, camera, fit, false);
+    const WorldItem* t1 = Find(items, "T1");
+    ASSERT_NE(t1, nullptr);
+    EXPECT_EQ(t1->kind, WorldItem::Kind::Trigger);
+    EXPECT_EQ(t1->colour, render::palette::Trigger);
+    // The cross-section through the centre: its corners, and its centre, where WorldToScreen puts them.
+    const engine::Vector3 corners[] = {
+        {15.f, 1.f, -1.f}, {15.f, 1.f, -3.f}, {-15.f, 1.f, -3.f}, {-15.f, 1.f, -1.f}};
+    ASSERT_EQ(t1->outline.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        const Point want = Projected(camera, fit, corners[i]);
+        EXPECT_NEAR(t1->outline[i].x, want.x, 0.01f) << i;
+        EXPECT_NEAR(t1->outline[i].y, want.y, 0.01f) << i;
+    }
+    const Point centre = Projected(camera, fit, {0.f, 1.f, -2.f});
+    EXPECT_NEAR(t1->centre.x, centre.x, 0.01f);
+    EXPECT_NEAR(t1->centre.y, centre.y, 0.01f);
+}
+
+TEST(WorldSchematic, SolidsTakeTheirLayerColourAndAreDrawnFarToNear) {
+    RenderHarness h;
+    engine::LayerSettings layers;
+    layers.names[0] = "Default";
+    layers.names[9] = "Enemy";
+    layers.names[12] = "Player";
+    layers.present = true;
+    h.engine.Layers().Apply(layers);
+    engine::Camera& camera = h.AddCamera();
+    engine::GameObject& hero = h.world.CreateObject("Hero");
+    hero.SetLayer(12);
+    hero.GetTransform().SetPosition({0.f, 0.f, -6.f});
+    hero.AddComponent<engine::CapsuleCollider>().SetRadius(0.5f);
+    engine::GameObject& enemy = h.world.CreateObject("Zombie");
+    enemy.SetLayer(9);
+    enemy.GetTransform().SetPosition({1.f, 0.5f, 6.f});
+    enemy.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
+    AddBox(h.world, "Crate", {-1.f, 0.f, 0.f}, {1.f, 1.f, 1.f}, false);
+
+    const render::ScreenFit fit(540, 960, 1080, 1920);
+    const std::vector<WorldItem> items = render::WorldSchematic::Collect(h.engine, camera, fit, false);
+    std::vector<std::string> solids;
+    for (const WorldItem& item : items)
+        if (item.kind == WorldItem::Kind::Solid) solids.push_back(item.name);
+    EXPECT_EQ(solids, (std::vector<std::string>{"Zombie", "Crate", "Hero"}));
+    EXPECT_EQ(Find(items, "Hero")->colour, render::LayerColour("Player"));
+    EXPECT_EQ(Find(items, "Zombie")->colour, render::LayerColour("Enemy"));
+    EXPECT_EQ(Find(items, "Crate")->colour, render::LayerColour("Default"));
+    EXPECT_NE(render::LayerColour("Player"), render::LayerColour("Enemy"));
+    // A sphere is a circle around its projected centre, as wide as its projected radius.
+    const WorldItem& zombie = *Find(items, "Zombie");
+    const Point centre = Projected(camera, fit, {1.f, 0.5f, 6.f});
+    EXPECT_NEAR(zombie.centre.x, centre.x, 0.01f);
+    EXPECT_TRUE(render::PolygonContains(zombie.outline, centre));
+    // The pointer over it names it.
+    EXPECT_EQ(render::WorldSchematic::ItemAt(items, centre), &zombie);
+    // A standing capsule, seen from above, is a circle around its centre.
+    const WorldItem& heroItem = *Find(items, "Hero");
+    const float r =
+        std::hypot(heroItem.outline[0].x - heroItem.centre.x, heroItem.outline[0].y - heroItem.centre.y);
+    EXPECT_GT(r, 5.f);
+    for (const Point& p : heroItem.outline)
+        EXPECT_NEAR(std::hypot(p.x - heroItem.centre.x, p.y - heroItem.centre.y), r, 0.01f);
+}
+
+TEST(WorldSchematic, NamedPointsAreTheLeavesWithoutComponents) {
+    RenderHarness h;
+    engine::LayerSettings layers;
+    layers.names[0] = "Default";
+    layers.names[5] = "UI";
+    layers.present = true;
+    h.engine.Layers().Apply(layers);
+    engine::Camera& camera = h.AddCamera();
+    h.world.CreateObject("PlayerBornPos1").GetTransform().SetPosition({0.f, 0.f, -10.f});
+    engine::GameObject& group = h.world.CreateObject("Group1");
+    group.GetTransform().SetPosition({-2.f, 0.f, 4.f});
+    h.world.CreateObject("Point_0", &group.GetTransform()).GetTransform().SetLocalPosition({1.f, 0.f, 0.f});
+    h.world.CreateObject("Hidden").SetActive(false);
+    h.world.CreateObject("ArrowContainer").SetLayer(5);
+    h.world.CreateObject("Behind").GetTransform().SetPosition({0.f, 18.f, -20.f});
+
+    const render::ScreenFit fit(540, 960, 1080, 1920);
+    const std::vector<WorldItem> items = render::WorldSchematic::Collect(h.engine, camera, fit, false);
+    std::vector<std::string> points;
+    for (const WorldItem& item : items)
+        if (item.kind == WorldItem::Kind::Point) points.push_back(item.name);
+    EXPECT_EQ(points, (std::vector<std::string>{"PlayerBornPos1", "Point_0"}));
+    const Point at = Projected(camera, fit, {-1.f, 0.f, 4.f});
+    EXPECT_NEAR(Find(items, "Point_0")->centre.x, at.x, 0.01f);
+    EXPECT_NEAR(Find(items, "Point_0")->centre.y, at.y, 0.01f);
+}
+
+TEST(WorldSchematic, WhatIsOffOrBehindTheCameraIsLeftOutOrCut) {
+    RenderHarness h;
+    engine::Camera& camera = h.AddCamera();
+    AddBox(h.world, "Off", {0.f, 0.f, 0.f}, {1.f, 1.f, 1.f}, false).SetEnabled(false);
+    AddBox(h.world, "Gone", {0.f, 0.f, 0.f}, {1.f, 1.f, 1.f}, false).GetGameObject().SetActive(false);
+    engine::GameObject& behind = h.world.CreateObject("Behind");
+    behind.GetTransform().SetPosition({0.f, 18.f, -20.f});
+    behind.AddComponent<engine::SphereCollider>();
+    // A floor that reaches behind the camera: only the part before the near plane is drawn.
+    AddBox(h.world, "Floor", {0.f, 16.f, 0.f}, {10.f, 0.f, 100.f}, false);
+
+    const render::ScreenFit fit(540, 960, 1080, 1920);
+    const std::vector<WorldItem> items = render::WorldSchematic::Collect(h.engine, camera, fit, false);
+    EXPECT_EQ(Find(items, "Off"), nullptr);
+    EXPECT_EQ(Find(items, "Gone"), nullptr);
+    EXPECT_EQ(Find(items, "Behind"), nullptr);
+    const WorldItem* floor = Find(items, "Floor");
+    ASSERT_NE(floor, nullptr);
+    // Two far corners in view, and two points on the near plane, which fall below the window.
+    ASSERT_EQ(floor->outline.size(), 4u);
+    int below = 0;
+    for (const Point& p : floor->outline) {
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        if (p.y > 960.f) ++below;
+    }
+    EXPECT_EQ(below, 2);
+}
+
+TEST(WorldSchematic, NavigationAreasAreOutlinedOnlyWhenAskedFor) {
+    RenderHarness h;
+    engine::Camera& camera = h.AddCamera();
+    engine::Scene& scene = h.world.ActiveScene();
+    scene.SetNavigation(nlohmann::json::parse(
+        R"({"cellSize":0.5,"areas":[{"area":0,"y":0,"polygon":[[-5,-5],[5,-5],[5,5],[-5,5]]},{"area":1,"polygon":"broken"}]})"));
+    const render::ScreenFit fit(540, 960, 1080, 1920);
+    auto count = [](const std::vector<WorldItem>& items) {
+        return std::count_if(items.begin(), items.end(),
+                             [](const WorldItem& i) { return i.kind == WorldItem::Kind::Navigation; });
+    };
+    EXPECT_EQ(count(render::WorldSchematic::Collect(h.engine, camera, fit, false)), 0);
+    const std::vector<WorldItem> items = render::WorldSchematic::Collect(h.engine, camera, fit, true);
+    ASSERT_EQ(count(items), 1);
+    EXPECT_EQ(items.front().outline.size(), 4u);
+    EXPECT_EQ(render::WorldSchematic::ItemAt(items, items.front().centre), nullptr); // never picked
+}
+
+} // namespace
