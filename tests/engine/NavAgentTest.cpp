@@ -1,6 +1,8 @@
 // Paths over the walkable cells and the off-mesh links, carving obstacles, and agents walking them.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "EngineTestSupport.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/navigation/NavAgent.h"

@@ -21,13 +21,24 @@ ExceptionPolicy GetExceptionPolicy();
 void ReportUnitException(std::string_view unit, std::exception_ptr error);
 
 // Runs fn; returns false when it threw (and the policy is Log).
-template <class F>
-bool RunGuarded(std::string_view unit, F&& fn) {
+template <class F> bool RunGuarded(std::string_view unit, F&& fn) {
     try {
         fn();
         return true;
     } catch (...) {
         ReportUnitException(unit, std::current_exception());
+        return false;
+    }
+}
+
+// As RunGuarded, for a unit whose name costs work to build (a demangled class name): unitName() is
+// called only when fn threw, so a call that goes well builds no name.
+template <class N, class F> bool RunGuardedNamedOnError(N&& unitName, F&& fn) {
+    try {
+        fn();
+        return true;
+    } catch (...) {
+        ReportUnitException(unitName(), std::current_exception());
         return false;
     }
 }

@@ -6,6 +6,8 @@
 #include <queue>
 #include <tuple>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ContentError.h"
 
 namespace engine {

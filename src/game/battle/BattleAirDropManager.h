@@ -7,9 +7,9 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/math/Vector3.h"
+#include "game/base/SingletonBase.h"
 #include "game/battle/AirDropItemTypeEnum.h"
 #include "game/battle/events/BattleShowGuidePointEventArgs.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

@@ -14,14 +14,14 @@
 #include "game/battle/BattleEnemyDeadResponseEventArgs.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSceneStuffManager.h"
+#include "game/core/CoroutineManager.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameEventFire.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/PlayerSystem.h"
-#include "game/entry/CoroutineManager.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/GameEventFire.h"
-#include "game/entry/GameEventSubscriptions.h"
 #include "game/ui/UINotifyEventArgs.h"
 
 namespace game {

@@ -10,10 +10,10 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/base/SingletonBase.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/data/BattleModeEnum.h"
 #include "game/data/CameraPosType.h"
-#include "game/entry/SingletonBase.h"
 #include "game/skills/VOGlobalSkillInfo.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "framework/Fsm.h"
 #include "framework/FsmComponent.h"
 #include "framework/Log.h"
-#include "game/entry/GameEntry.h"
+#include "game/core/GameEntry.h"
 
 namespace game {
 

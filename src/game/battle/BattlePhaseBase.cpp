@@ -4,9 +4,9 @@
 #include "framework/Log.h"
 #include "framework/entity/EntityLogic.h"
 #include "framework/events/EntityShownEvent.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/enemy/Enemy.h"
 #include "game/entity/RoleBase.h"
-#include "game/entry/GameEventSubscriptions.h"
 
 namespace game {
 

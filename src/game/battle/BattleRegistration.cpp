@@ -1,4 +1,4 @@
-#include "game/GameRegistration.h"
+#include "game/battle/BattleRegistration.h"
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/battle/Trap.h"
 #include "game/scene_art/LookatPoint.h"

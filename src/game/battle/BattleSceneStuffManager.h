@@ -9,9 +9,9 @@
 #include "engine/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/base/SingletonBase.h"
 #include "game/data/CameraPosType.h"
 #include "game/data/sceneconfig/SaveBaseConfigInfo.h"
-#include "game/entry/SingletonBase.h"
 
 namespace engine {
 class GameObject;

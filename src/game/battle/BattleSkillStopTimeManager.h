@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/entity/EntityHandle.h"
-#include "game/entry/SingletonBase.h"
+#include "game/base/SingletonBase.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 
 #include "framework/EventHandler.h"
 #include "game/battle/events/BattleStopTimeCountRequestEventArgs.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameEventSubscriptions.h"
+#include "game/core/GameTimerComponent.h"
 #include "game/data/GameConfigComponent.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/GameEventSubscriptions.h"
-#include "game/entry/GameTimerComponent.h"
 
 namespace game {
 

@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/base/SingletonBase.h"
 #include "game/battle/BattleDelegates.h"
-#include "game/entry/SingletonBase.h"
 
 namespace fw {
 class GameEventArgs;

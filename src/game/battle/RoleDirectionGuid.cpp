@@ -14,8 +14,8 @@
 #include "framework/EventHandler.h"
 #include "framework/Log.h"
 #include "game/battle/ui/UIRoleMoveDirArgs.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/GameEventSubscriptions.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameEventSubscriptions.h"
 
 namespace game {
 

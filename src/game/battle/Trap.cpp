@@ -4,10 +4,10 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/core/Constant.h"
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/entity/EffectManager.h"
 #include "game/entity/EntityExtension.h"
-#include "game/entry/Constant.h"
 #include "game/skills/ResidueBase.h"
 
 namespace game {

@@ -10,11 +10,11 @@
 #include "game/battle/BattleEnemyDeadResponseEventArgs.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/events/BattleReportRecordDamageRequestEvent.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameEventFire.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/DamageFormula.h"
 #include "game/entity/ShieldManager.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/GameEventFire.h"
 
 namespace game {
 

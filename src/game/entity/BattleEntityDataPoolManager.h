@@ -8,8 +8,8 @@
 #include <memory>
 #include <typeindex>
 
+#include "game/base/SingletonBase.h"
 #include "game/entity/GameEntityData.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

@@ -8,10 +8,9 @@
 #include "framework/EntityComponent.h"
 #include "framework/EventHandler.h"
 #include "framework/events/EntityShownEvent.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/GameEventSubscriptions.h"
-#include "game/entry/TestComponent.h"
 
 namespace game {
 
@@ -21,7 +20,7 @@ constexpr std::string_view BloodSuffix = "_blood";
 
 // The ignore switches of the test component (both off in normal play).
 const LaunchSettings::TestSwitches* Switches() {
-    return GameEntry::Test();
+    return GameEntry::TestSwitches();
 }
 
 bool EndsWith(std::string_view text, std::string_view suffix) {

@@ -10,10 +10,10 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/math/Vector3.h"
 #include "framework/entity/EntityHandle.h"
+#include "game/base/SingletonBase.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/GameEffect.h"
 #include "game/entity/GameEffectData.h"
-#include "game/entry/SingletonBase.h"
 
 namespace engine {
 class Transform;

@@ -2,14 +2,14 @@
 
 #include "framework/FrameworkEntry.h"
 #include "framework/Log.h"
+#include "game/core/AssetUtility.h"
+#include "game/core/GameEntry.h"
 #include "game/enemy/Enemy.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/GameEffect.h"
 #include "game/entity/GameEntity.h"
 #include "game/entity/MiniGun.h"
 #include "game/entity/PlayerSystem.h"
-#include "game/entry/AssetUtility.h"
-#include "game/entry/GameEntry.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/GameRegistration.h"
+#include "game/entity/EntityRegistration.h"
 #include "game/enemy/Enemy.h"
 #include "game/entity/AgentLinkMover.h"
 #include "game/entity/EffectEntity.h"

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "framework/Log.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/SoundExtension.h"
+#include "game/core/GameEntry.h"
+#include "game/core/SoundExtension.h"
 
 namespace game {
 

@@ -8,12 +8,12 @@
 #include "engine/core/Num.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/core/Constant.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/BuffUtility.h"
 #include "game/entity/EffectManager.h"
 #include "game/entity/EntitySound.h"
 #include "game/entity/TargetableObject.h"
-#include "game/entry/Constant.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Num.h"
 #include "framework/text/Text.h"
+#include "game/core/GameEntry.h"
 #include "game/data/GameConfigComponent.h"
-#include "game/entry/GameEntry.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/IBattleEnemyManager.h"
 #include "game/battle/events/BattleBossShowResponseEventArgs.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/enemy/Enemy.h"
-#include "game/entry/GameEventSubscriptions.h"
 
 namespace game {
 

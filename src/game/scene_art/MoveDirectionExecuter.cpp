@@ -7,8 +7,8 @@
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/ui/UIRoleMoveDirArgs.h"
-#include "game/entry/Constant.h"
-#include "game/entry/GameEventFire.h"
+#include "game/core/Constant.h"
+#include "game/core/GameEventFire.h"
 
 namespace game {
 

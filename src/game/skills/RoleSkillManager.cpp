@@ -1,8 +1,8 @@
 #include "game/skills/RoleSkillManager.h"
 
 #include "game/battle/events/BattleSelectSkillEventArgs.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
-#include "game/entry/GameEventSubscriptions.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "BattleHarness.h"
 #include "game/battle/BattleTimerManager.h"
 #include "game/battle/events/BattleStopTimeCountRequestEventArgs.h"
+#include "support/BattleHarness.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,6 @@
 // back to the pool resets, and the camera's look-at point following the boss on a boss show.
 #include <gtest/gtest.h>
 
-#include "BattleHarness.h"
 #include "framework/ReferencePool.h"
 #include "game/battle/events/BattleBossShowRequestEventArgs.h"
 #include "game/battle/events/BattleBossShowResponseEventArgs.h"
@@ -12,6 +11,7 @@
 #include "game/battle/events/BattleStartedResponseEventArgs.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/scene_art/LookatPoint.h"
+#include "support/BattleHarness.h"
 
 namespace game {
 namespace {
@@ -49,7 +49,9 @@ TEST(BattleEventsTest, AGuidePointEventEmptiesTheDictionaryItWasGivenButNotTheDr
     h.events->Subscribe(BattleShowGuidePointEventArgs::EventId(),
                         fw::EventHandler::Bind(&deliveries, "count", [&](void*, const fw::GameEventArgs& e) {
                             const auto& guide = static_cast<const BattleShowGuidePointEventArgs&>(e);
-                            if (guide.ShowPointDict) EXPECT_FALSE(guide.ShowPointDict->Empty());
+                            if (guide.ShowPointDict) {
+                                EXPECT_FALSE(guide.ShowPointDict->Empty());
+                            }
                             ++deliveries;
                         }));
     auto enemies = std::make_shared<engine::OrderedMap<int, engine::Vector3>>();

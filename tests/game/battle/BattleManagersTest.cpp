@@ -2,8 +2,6 @@
 // at the start, the death-effect queue and the heroes' time stop.
 #include <gtest/gtest.h>
 
-#include "../entity/CombatHarness.h"
-#include "../entry/EntryHarness.h"
 #include "engine/GameObject.h"
 #include "engine/ShaderGlobals.h"
 #include "engine/World.h"
@@ -15,6 +13,8 @@
 #include "game/debug/PlayerControlTest.h"
 #include "game/enemy/Enemy.h"
 #include "game/entity/PlayerSystem.h"
+#include "support/CombatHarness.h"
+#include "support/EntryHarness.h"
 
 namespace game {
 namespace {

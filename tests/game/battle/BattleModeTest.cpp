@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "BattleHarness.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/World.h"
 #include "game/battle/BattleTimerManager.h"
 #include "game/battle/events/BattleStopTimeCountRequestEventArgs.h"
 #include "game/entity/GameEffectData.h"
 #include "game/skills/RoleSkillManager.h"
+#include "support/BattleHarness.h"
 
 namespace game {
 namespace {

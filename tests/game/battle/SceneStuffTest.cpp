@@ -2,7 +2,8 @@
 // obstacles, the look and weather, and the battle camera.
 #include <gtest/gtest.h>
 
-#include "BattleHarness.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/Renderer.h"
 #include "engine/VirtualCamera.h"
 #include "engine/math/Ease.h"
@@ -12,6 +13,7 @@
 #include "game/data/sceneconfig/ScenePreset.h"
 #include "game/scene_art/LookatPoint.h"
 #include "game/scene_art/StyleScenesSetting.h"
+#include "support/BattleHarness.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,6 @@
 // guide shows its arrow beside the squad toward the goal.
 #include <gtest/gtest.h>
 
-#include "BattleHarness.h"
 #include "engine/Layers.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/SphereCollider.h"
@@ -11,6 +10,7 @@
 #include "game/battle/ui/UIRoleMoveDirArgs.h"
 #include "game/scene_art/MoveDirectionExecuter.h"
 #include "game/skills/ResidueBase.h"
+#include "support/BattleHarness.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../battle/BattleHarness.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -15,12 +14,15 @@
 #include "game/battle/BattleEnemyManagerBase.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSkillStopTimeManager.h"
+#include "game/core/GameEntry.h"
 #include "game/enemy/Enemy.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/EffectManager.h"
-#include "game/entry/GameEntry.h"
 #include "game/entry/TestComponent.h"
 #include "game/menu/NewGuideManager.h"
+#include "support/BattleHarness.h"
+#include "support/CombatHarness.h"
+#include "support/EntryHarness.h"
 
 namespace game {
 namespace {

@@ -3,19 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <vector>
 
-#include "../battle/BattleHarness.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/navigation/NavAgent.h"
 #include "framework/EventHandler.h"
 #include "game/battle/BattleEnemyDeadResponseEventArgs.h"
 #include "game/battle/events/BattleReportRecordDamageRequestEvent.h"
 #include "game/battle/events/StatisticsEnemyEvent.h"
+#include "game/core/CoroutineManager.h"
 #include "game/data/DRBuff.h"
 #include "game/entity/AgentLinkMover.h"
 #include "game/entity/ShieldData.h"
-#include "game/entry/CoroutineManager.h"
+#include "support/BattleHarness.h"
 
 namespace game {
 namespace {

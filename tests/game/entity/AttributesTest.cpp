@@ -2,10 +2,10 @@
 // adding and integration, and the data object's HP read-outs.
 #include <gtest/gtest.h>
 
-#include "CombatHarness.h"
 #include "game/entity/Attributes.h"
 #include "game/entity/TargetableObjectData.h"
 #include "game/entity/VOAttributeInfo.h"
+#include "support/CombatHarness.h"
 
 namespace game {
 namespace {

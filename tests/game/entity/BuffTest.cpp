@@ -2,8 +2,8 @@
 // ends nothing, and the end of a buff giving back what its add applied.
 #include <gtest/gtest.h>
 
-#include "CombatHarness.h"
 #include "game/entity/BattleBuffManager.h"
+#include "support/CombatHarness.h"
 
 namespace game {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "CombatHarness.h"
 #include "engine/Random.h"
 #include "engine/core/Num.h"
 #include "game/entity/DamageFormula.h"
 #include "game/entity/DamageInfo.h"
+#include "support/CombatHarness.h"
 
 namespace game {
 namespace {

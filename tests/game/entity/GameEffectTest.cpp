@@ -3,12 +3,12 @@
 // ray effect's follow and stop times.
 #include <gtest/gtest.h>
 
-#include "CombatHarness.h"
 #include "engine/ParticleSystem.h"
 #include "game/entity/EffectEntity.h"
 #include "game/entry/TestComponent.h"
 #include "game/scene_art/EffectDurationControl.h"
 #include "game/scene_art/EffectSkillRay.h"
+#include "support/CombatHarness.h"
 
 namespace game {
 namespace {

@@ -2,11 +2,11 @@
 // break handlers, the frost blast and the heal of a breaking shield.
 #include <gtest/gtest.h>
 
-#include "CombatHarness.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/enemy/Enemy.h"
 #include "game/entity/ShieldManager.h"
+#include "support/CombatHarness.h"
 
 namespace game {
 namespace {

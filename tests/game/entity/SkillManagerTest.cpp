@@ -2,8 +2,8 @@
 // only while allowed), the three trigger kinds, and the cooldown and duration changes.
 #include <gtest/gtest.h>
 
-#include "CombatHarness.h"
 #include "game/enemy/skills/SkillManager.h"
+#include "support/CombatHarness.h"
 
 namespace game {
 namespace {

@@ -2,11 +2,11 @@
 // buff filter and the buff-to-state mapping, damage-taken scaling, the hide reset and the data pools.
 #include <gtest/gtest.h>
 
-#include "CombatHarness.h"
 #include "game/enemy/Enemy.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/GameEntityData.h"
+#include "support/CombatHarness.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 // start and end it.
 #include <vector>
 
-#include "game/entry/SingletonBase.h"
+#include "game/base/SingletonBase.h"
 #include "game/heroes/VOUIItemInfo.h"
 
 namespace game {

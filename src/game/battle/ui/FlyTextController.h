@@ -10,7 +10,7 @@
 
 #include "engine/Transform.h"
 #include "engine/core/Ref.h"
-#include "game/entry/FlyTextTypeEnum.h"
+#include "game/core/FlyTextTypeEnum.h"
 
 namespace game {
 

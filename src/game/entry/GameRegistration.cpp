@@ -1,0 +1,22 @@
+#include "game/entry/GameRegistration.h"
+
+#include "game/battle/BattleRegistration.h"
+#include "game/data/DataRegistration.h"
+#include "game/debug/DebugRegistration.h"
+#include "game/entity/EntityRegistration.h"
+#include "game/scene/SceneRegistration.h"
+#include "game/ui/UIRegistration.h"
+
+namespace game {
+
+void RegisterAll(Registries& registries) {
+    entry::RegisterClasses(registries);
+    entity::RegisterClasses(registries);
+    battle::RegisterClasses(registries);
+    data::RegisterClasses(registries.components);
+    ui::RegisterClasses(registries);
+    scene::RegisterClasses(registries);
+    debug::RegisterClasses(registries);
+}
+
+} // namespace game
