@@ -99,7 +99,8 @@ TEST_F(FileSystemTest, AWriteCanKeepTheFileItReplacesUnderASecondName) {
 
     // A failure at any step leaves the file as it was; only a failed final rename can have kept the
     // copy already (it is then the file itself).
-    for (FileFault fault : {FileFault::OpenTemp, FileFault::Flush, FileFault::KeepPrevious, FileFault::Rename}) {
+    for (FileFault fault :
+         {FileFault::OpenTemp, FileFault::Flush, FileFault::KeepPrevious, FileFault::Rename}) {
         SCOPED_TRACE(int(fault));
         ScopedFileFault hook([&](FileFault f, const fs::path&) { return f == fault; });
         EXPECT_FALSE(FileSystem::WriteAllBytesKeepingPrevious(file, std::vector<uint8_t>{'x'}, previous));

@@ -91,8 +91,9 @@ void DailyMissionManager::RefreshTimes() {
         AddSweepTimes();
         // The new day's counts are written before the refresh is announced.
         const bool saved = SaveData();
-        FireGameEvent(this, DBDailyMissionRefreshEvent::Create(
-                                SaveResult(saved), DBResponseEvent::MessageAfterSave(saved, "日常本刷新成功！")));
+        FireGameEvent(this,
+                      DBDailyMissionRefreshEvent::Create(
+                          SaveResult(saved), DBResponseEvent::MessageAfterSave(saved, "日常本刷新成功！")));
         return;
     }
     AddSweepTimes();

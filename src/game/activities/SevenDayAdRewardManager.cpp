@@ -20,10 +20,11 @@ void SevenDayAdRewardManager::Init() {
     const fw::EventHandler handler = fw::EventHandler::Of(this, &SevenDayAdRewardManager::WatchAdsEvent);
     UnsubscribeGameEvent(DBAdVideoPlaySuccessEvent::EventId(), handler);
     SubscribeGameEvent(DBAdVideoPlaySuccessEvent::EventId(), handler);
-    ModuleStart::LoadOrCreate<SevenDayAdRewardService>({.load = [this](std::string_view text) { LoadData(text); },
-                                                        .create = [this] { InitData(); },
-                                                        .save = [this] { return SaveData(); },
-                                                        .saveWhen = ModuleStart::SaveWhen::Created});
+    ModuleStart::LoadOrCreate<SevenDayAdRewardService>(
+        {.load = [this](std::string_view text) { LoadData(text); },
+         .create = [this] { InitData(); },
+         .save = [this] { return SaveData(); },
+         .saveWhen = ModuleStart::SaveWhen::Created});
     m_IsInited = true;
     m_DrInfo = DataTableUtility::GetAllSevenDayConfig();
     const DRSevenDayConfigLib* first = DataTableUtility::GetSevenDayConfigById(FirstDayRowId);

@@ -86,7 +86,8 @@ ModuleStart::Source Read(const std::string& module, DBModulePlace place, const M
         damagedText = true;
         std::string error;
         const std::string kept = db.MoveDamagedFile(module, error, true);
-        line += "；上一次保存的副本也无法读取（" + problem + "）" + (kept.empty() ? "" : "，已保留为 " + kept);
+        line +=
+            "；上一次保存的副本也无法读取（" + problem + "）" + (kept.empty() ? "" : "，已保留为 " + kept);
     } else {
         line += "；没有上一次保存的副本";
     }
@@ -105,7 +106,8 @@ ModuleStart::Result Begin(const std::string& module, const ModuleStart::Steps& s
     if (!mayRead) {
         if (place != DBModulePlace::Missing || db.HasPrevious(module)) {
             engine::Logger::Write(engine::LogLevel::Info,
-                                  "模块" + module + "这次不读取，按新模块建立；它保存时原文件留作上一次的副本 " +
+                                  "模块" + module +
+                                      "这次不读取，按新模块建立；它保存时原文件留作上一次的副本 " +
                                       ServiceUtility::GetDBPreviousFilePath(module));
         }
         Create(steps);
@@ -117,7 +119,8 @@ ModuleStart::Result Begin(const std::string& module, const ModuleStart::Steps& s
         result.source = Read(module, place, steps);
     }
     if (steps.then) steps.then();
-    const bool write = steps.saveWhen == ModuleStart::SaveWhen::Always || result.source != ModuleStart::Source::File;
+    const bool write =
+        steps.saveWhen == ModuleStart::SaveWhen::Always || result.source != ModuleStart::Source::File;
     if (steps.save && write) result.saved = steps.save();
     return result;
 }
@@ -129,8 +132,9 @@ DBModuleOwners::Owner OwnerOf(const std::string& module, const ModuleStart::Step
                 [module, steps](std::string_view text) {
                     std::string problem;
                     if (!TakeOver(text, steps, problem)) {
-                        engine::Logger::Write(engine::LogLevel::Error, "云存档中的模块" + module + "无法使用（" +
-                                                                           problem + "），保留本机的数据");
+                        engine::Logger::Write(engine::LogLevel::Error, "云存档中的模块" + module +
+                                                                           "无法使用（" + problem +
+                                                                           "），保留本机的数据");
                         Begin(module, steps, true);
                         return false;
                     }

@@ -24,7 +24,8 @@ template <class T> struct BaseService<T>::KeyReader {
             const std::string what = std::string("键") + key + "无法读取：" + e.what();
             // Under a start-up's watch the start-up says in one line what became of the module.
             if (DBLoadWatch::Current() == nullptr)
-                engine::Logger::Write(engine::LogLevel::Error, "DBService => 模块" + self.ServiceName() + "的" + what);
+                engine::Logger::Write(engine::LogLevel::Error,
+                                      "DBService => 模块" + self.ServiceName() + "的" + what);
             if (damagedKey.empty()) {
                 damagedKey = key;
                 problem = what;

@@ -59,8 +59,7 @@ bool RestoreModule(std::string_view module, std::string_view text) {
     }
     if (!owner->restore(text)) return false;
     const bool saved = owner->save ? owner->save() : false;
-    engine::Logger::Write(engine::LogLevel::Info,
-                          std::string(module) + DBCloudDocument::RestoredMessage);
+    engine::Logger::Write(engine::LogLevel::Info, std::string(module) + DBCloudDocument::RestoredMessage);
     return saved;
 }
 

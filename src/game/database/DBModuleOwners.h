@@ -25,7 +25,9 @@ public:
 
     // A later registration of the same module replaces the earlier one (a restart starts every owner
     // again).
-    void Set(std::string_view module, Owner owner) { m_Owners.InsertOrAssign(std::string(module), std::move(owner)); }
+    void Set(std::string_view module, Owner owner) {
+        m_Owners.InsertOrAssign(std::string(module), std::move(owner));
+    }
     const Owner* Find(std::string_view module) const { return m_Owners.Find(std::string(module)); }
 
 private:

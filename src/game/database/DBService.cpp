@@ -121,13 +121,13 @@ bool DBService::Save(std::string_view moduleName, std::string_view text, bool up
         if (failing != unsaved.end()) return false;
         unsaved.emplace_back(moduleName);
         if (Place(moduleName) == DBModulePlace::NotAFile) {
-            engine::Logger::Write(engine::LogLevel::Error,
-                                  "DBService => 模块" + std::string(moduleName) + "无法保存：它的位置 " + path +
-                                      " 不是文件（已原样保留），进度只保留在内存中");
+            engine::Logger::Write(engine::LogLevel::Error, "DBService => 模块" + std::string(moduleName) +
+                                                               "无法保存：它的位置 " + path +
+                                                               " 不是文件（已原样保留），进度只保留在内存中");
         } else {
-            engine::Logger::Write(engine::LogLevel::Error, "DBService => 保存模块" + std::string(moduleName) +
-                                                               "失败，进度保留在内存中，之后每次保存都会重试：" +
-                                                               written.error);
+            engine::Logger::Write(engine::LogLevel::Error,
+                                  "DBService => 保存模块" + std::string(moduleName) +
+                                      "失败，进度保留在内存中，之后每次保存都会重试：" + written.error);
         }
         return false;
     }
@@ -149,8 +149,8 @@ std::string DBService::MoveDamagedFile(std::string_view moduleName, std::string&
     }
     std::error_code ec;
     std::string target = module + ".bad";
-    for (int n = 1; std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found;
-         ++n)
+    for (int n = 1;
+         std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found; ++n)
         target = module + ".bad" + std::to_string(n);
     if (engine::FileResult moved = engine::FileSystem::Move(path, target); !moved) {
         error = moved.error;

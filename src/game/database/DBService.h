@@ -35,8 +35,8 @@ public:
         "拒绝读写存档";
 
     // Sets the folder of the module files and the save-file key, and forgets which modules of the
-    // folder before failed to save. Returns false when the key is not usable. Without this call the folder is the application's data folder and the key is read from
-    // the key source on first use.
+    // folder before failed to save. Returns false when the key is not usable. Without this call the folder is
+    // the application's data folder and the key is read from the key source on first use.
     static bool Initialise(std::filesystem::path dataFolder, std::string_view xorKey);
     // Forgets the folder and the key given to Initialise, and which modules failed to save, as before
     // its first call: the next load or save reads the key from the key source again.

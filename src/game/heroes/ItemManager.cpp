@@ -8,8 +8,8 @@
 #include "framework/Log.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ModuleStart.h"
-#include "game/database/DBModule.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/database/DBModule.h"
 #include "game/database/events/DBItemUpdateEvent.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/heroes/PlayerManager.h"
@@ -39,11 +39,10 @@ void FireItemUpdate(ItemManager* sender, DBResponseResultEnum result, int statu,
 void ItemManager::Init() {
     // A damaged item module is read from its last good copy; the starting currencies are never granted
     // again for a module that had to be made new.
-    ModuleStart::Start(Constant::DBModule::Item,
-                       {.load = [this](std::string_view text) { LoadData(text); },
-                        .create = [this] { m_DBItemInfoDict.Clear(); },
-                        .save = [this] { return SaveData(); },
-                        .saveWhen = ModuleStart::SaveWhen::Created});
+    ModuleStart::Start(Constant::DBModule::Item, {.load = [this](std::string_view text) { LoadData(text); },
+                                                  .create = [this] { m_DBItemInfoDict.Clear(); },
+                                                  .save = [this] { return SaveData(); },
+                                                  .saveWhen = ModuleStart::SaveWhen::Created});
 }
 
 void ItemManager::LoadData(std::optional<std::string_view> dataSource) {

@@ -12,10 +12,10 @@
 #include "framework/utility/Rand.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEntry.h"
-#include "game/database/DBLoadWatch.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/data/meta/DataTableUtilityShop.h"
+#include "game/database/DBLoadWatch.h"
 #include "game/database/PlayerService.h"
 #include "game/database/events/DBPlayerExpUpdateEvent.h"
 #include "game/database/events/DBPlayerLevelUpEvent.h"
@@ -147,11 +147,12 @@ void PlayerManager::AddPlayerExp(int addExp) {
     // The new level and experience are written before they are announced.
     const bool saved = SaveData();
     if (level > origin && events != nullptr)
-        events->Fire(this, DBPlayerLevelUpEvent::Create(origin, level, std::move(rewards), SaveResult(saved),
-                                                        DBResponseEvent::MessageAfterSave(saved, "玩家升级成功！")));
+        events->Fire(
+            this, DBPlayerLevelUpEvent::Create(origin, level, std::move(rewards), SaveResult(saved),
+                                               DBResponseEvent::MessageAfterSave(saved, "玩家升级成功！")));
     if (events != nullptr)
-        events->Fire(this, DBPlayerExpUpdateEvent::Create(SaveResult(saved),
-                                                          DBResponseEvent::MessageAfterSave(saved, "玩家经验增加!")));
+        events->Fire(this, DBPlayerExpUpdateEvent::Create(
+                               SaveResult(saved), DBResponseEvent::MessageAfterSave(saved, "玩家经验增加!")));
 }
 
 void PlayerManager::UpdatePlayerLevel(int addExp) {

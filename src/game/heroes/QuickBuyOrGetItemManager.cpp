@@ -16,9 +16,10 @@ namespace game {
 
 void QuickBuyOrGetItemManager::Init() {
     m_IsInited = false;
-    ModuleStart::LoadOrCreate<QuickBuyOrGetService>({.load = [this](std::string_view text) { LoadData(text); },
-                                                     .create = [this] { InitData(); },
-                                                     .save = [this] { return SaveData(); }});
+    ModuleStart::LoadOrCreate<QuickBuyOrGetService>(
+        {.load = [this](std::string_view text) { LoadData(text); },
+         .create = [this] { InitData(); },
+         .save = [this] { return SaveData(); }});
     m_IsInited = true;
 }
 

@@ -15,10 +15,11 @@ namespace game {
 
 void LushBenefitPackageManager::Init() {
     m_IsInited = false;
-    ModuleStart::LoadOrCreate<LushBenefitPackageService>({.load = [this](std::string_view text) { LoadData(text); },
-                                                          .create = [this] { InitData(); },
-                                                          .save = [this] { return SaveData(); },
-                                                          .saveWhen = ModuleStart::SaveWhen::Created});
+    ModuleStart::LoadOrCreate<LushBenefitPackageService>(
+        {.load = [this](std::string_view text) { LoadData(text); },
+         .create = [this] { InitData(); },
+         .save = [this] { return SaveData(); },
+         .saveWhen = ModuleStart::SaveWhen::Created});
     m_IsInited = true;
     // A level whose row names no bundle simply has no offer today: no pause to wait for, and the start-up
     // goes on (a missing bundle must not stop the game from starting).

@@ -20,10 +20,11 @@ const std::vector<int>& PermanentManager::IgnorIds() {
 void PermanentManager::Init() {
     UnsubscribeEvents();
     SubscribeEvents();
-    ModuleStart::LoadOrCreate<PermanentAdFreeGiftService>({.load = [this](std::string_view text) { LoadData(text); },
-                                                           .create = [this] { InitData(); },
-                                                           .save = [this] { return SaveData(); },
-                                                           .saveWhen = ModuleStart::SaveWhen::Created});
+    ModuleStart::LoadOrCreate<PermanentAdFreeGiftService>(
+        {.load = [this](std::string_view text) { LoadData(text); },
+         .create = [this] { InitData(); },
+         .save = [this] { return SaveData(); },
+         .saveWhen = ModuleStart::SaveWhen::Created});
     UnsubscribeVipUpgrade();
     SubscribeVipUpgrade();
 }

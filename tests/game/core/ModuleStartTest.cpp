@@ -43,12 +43,13 @@ struct MiniManager {
                         ++created;
                     },
                 .restore = [this] { ++restored; },
-                .save = [this] {
-                    MonsterManualService& service = MonsterManualService::Instance();
-                    service.monsterInfo = MakeDB<DBMonsterManualInfo>();
-                    service.monsterInfo->ShowMonsterList = shown;
-                    return service.SaveData();
-                }};
+                .save =
+                    [this] {
+                        MonsterManualService& service = MonsterManualService::Instance();
+                        service.monsterInfo = MakeDB<DBMonsterManualInfo>();
+                        service.monsterInfo->ShowMonsterList = shown;
+                        return service.SaveData();
+                    }};
     }
 };
 
@@ -67,7 +68,8 @@ public:
 
     // Writes a file as the game scrambles it, without a save (so no copy is made).
     void WriteScrambled(const fs::path& path, const std::string& text) const {
-        std::vector<uint8_t> bytes = EncryptionUtility::GetXorBytes(std::vector<uint8_t>(text.begin(), text.end()));
+        std::vector<uint8_t> bytes =
+            EncryptionUtility::GetXorBytes(std::vector<uint8_t>(text.begin(), text.end()));
         WriteRaw(path, std::string(bytes.begin(), bytes.end()));
     }
     std::string Unscrambled(const fs::path& path) const {
@@ -95,32 +97,53 @@ TEST_F(ModuleStartTest, AModuleIsReadFromItsFileElseTheSaveBeforeElseMadeNew) {
     const std::string damaged = "not a module";
     const std::vector<Case> cases = {
         {"first run", [](ModuleStartTest&) {}, ModuleStart::Source::New, {}, nullptr, {}},
-        {"a whole file", [](ModuleStartTest& t) { t.WriteScrambled(t.File(), ModuleText({7})); },
-         ModuleStart::Source::File, {7}, nullptr, {}},
+        {"a whole file",
+         [](ModuleStartTest& t) { t.WriteScrambled(t.File(), ModuleText({7})); },
+         ModuleStart::Source::File,
+         {7},
+         nullptr,
+         {}},
         {"a damaged file and a whole copy",
          [&](ModuleStartTest& t) {
              t.WriteScrambled(t.File(), damaged);
              t.WriteScrambled(t.Previous(), ModuleText({5}));
          },
-         ModuleStart::Source::Previous, {5}, "已改用上一次保存的副本", {".bad"}},
+         ModuleStart::Source::Previous,
+         {5},
+         "已改用上一次保存的副本",
+         {".bad"}},
         {"a damaged file and a damaged copy",
          [&](ModuleStartTest& t) {
              t.WriteScrambled(t.File(), damaged);
              t.WriteScrambled(t.Previous(), "");
          },
-         ModuleStart::Source::Rebuilt, {}, "上一次保存的副本也无法读取", {".bad", ".bad1"}},
+         ModuleStart::Source::Rebuilt,
+         {},
+         "上一次保存的副本也无法读取",
+         {".bad", ".bad1"}},
         {"a save cut before the file was in place",
-         [](ModuleStartTest& t) { t.WriteScrambled(t.Previous(), ModuleText({3})); }, ModuleStart::Source::Previous,
-         {3}, "文件不见了", {}},
+         [](ModuleStartTest& t) { t.WriteScrambled(t.Previous(), ModuleText({3})); },
+         ModuleStart::Source::Previous,
+         {3},
+         "文件不见了",
+         {}},
         {"data the tables do not know",
-         [](ModuleStartTest& t) { t.WriteScrambled(t.File(), ModuleText({4, -1})); }, ModuleStart::Source::Rebuilt,
-         {}, "找不到id=-1", {".bad"}},
+         [](ModuleStartTest& t) {
+             t.WriteScrambled(t.File(), ModuleText({4, -1}));
+         },
+         ModuleStart::Source::Rebuilt,
+         {},
+         "找不到id=-1",
+         {".bad"}},
         {"a folder in the module's place",
          [](ModuleStartTest& t) {
              fs::create_directories(t.File() / "inside");
              t.WriteScrambled(t.Previous(), ModuleText({2}));
          },
-         ModuleStart::Source::Previous, {2}, "不是文件", {}},
+         ModuleStart::Source::Previous,
+         {2},
+         "不是文件",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,7 +158,8 @@ TEST_F(ModuleStartTest, AModuleIsReadFromItsFileElseTheSaveBeforeElseMadeNew) {
         const ModuleStart::Result result = ModuleStart::LoadOrCreate<MonsterManualService>(manager.Steps());
         EXPECT_EQ(result.source, c.source);
         EXPECT_EQ(manager.shown, c.shown);
-        EXPECT_EQ(manager.created, c.source == ModuleStart::Source::New || c.source == ModuleStart::Source::Rebuilt);
+        EXPECT_EQ(manager.created,
+                  c.source == ModuleStart::Source::New || c.source == ModuleStart::Source::Rebuilt);
         // What keeps the game playable is put back only over a player's save, never on a first run.
         EXPECT_EQ(manager.restored, c.source == ModuleStart::Source::Rebuilt ? 1 : 0);
 
@@ -188,7 +212,8 @@ TEST_F(ModuleStartTest, ACloudRestoreGoesThroughTheOwnerAndAnUnusableTextKeepsTh
     ASSERT_TRUE(owner->restore(ModuleText({8, 9})));
     ASSERT_TRUE(owner->save());
     EXPECT_EQ(manager.shown, (std::vector<int>{8, 9}));
-    EXPECT_NE(Unscrambled(File()).find("ShowMonsterList\\\":[8,9]"), std::string::npos) << Unscrambled(File());
+    EXPECT_NE(Unscrambled(File()).find("ShowMonsterList\\\":[8,9]"), std::string::npos)
+        << Unscrambled(File());
 
     EXPECT_FALSE(owner->restore(ModuleText({-5})));
     EXPECT_EQ(manager.shown, (std::vector<int>{8, 9}));

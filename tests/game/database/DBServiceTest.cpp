@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/SettingComponent.h"
 #include "game/database/AdsRewardService.h"
 #include "game/database/BattleEnergyService.h"
+#include "game/database/DBBattlePassInfo.h"
 #include "game/database/DBCloudDocument.h"
 #include "game/database/DBException.h"
 #include "game/database/DBItemModule.h"
@@ -11,11 +13,9 @@
 #include "game/database/DBModule.h"
 #include "game/database/DBModuleOwners.h"
 #include "game/database/DBRewardInfo.h"
-#include "game/database/DBBattlePassInfo.h"
+#include "game/database/DBServices.h"
 #include "game/database/DBSevenDayAdInfo.h"
 #include "game/database/DBTrialLandInfo.h"
-#include "framework/SettingComponent.h"
-#include "game/database/DBServices.h"
 #include "game/database/LushBenefitPackageService.h"
 #include "game/database/MallService.h"
 #include "game/database/NewGuideService.h"
@@ -313,9 +313,10 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> ModuleKeys =
     {"Player", {"PlayerInfo", "PlayerLevelRewardInfoList", "APIUserId", "RegisterTime"}},
     {"Task",
      {"CurrentDailyTaskActivity", "CurrentWeekTaskActivity", "DailyTaskProgressList", "TaskWeekProgressList",
-      "TaskAchieveProgressList", "TaskActivityProgressList", "WeekTaskActivityProgressList", "DailyRefreshTime",
-      "WeekRefreshTime"}},
-    {"Signin", {"SigninRefreshTime", "CurrentSigninDays", "TotalSigninDays", "SigninInfoList", "IsTodaySigned"}},
+      "TaskAchieveProgressList", "TaskActivityProgressList", "WeekTaskActivityProgressList",
+      "DailyRefreshTime", "WeekRefreshTime"}},
+    {"Signin",
+     {"SigninRefreshTime", "CurrentSigninDays", "TotalSigninDays", "SigninInfoList", "IsTodaySigned"}},
     {"BattlePass", {"BattlePassInfo"}},
     {"DailyMission", {"DailyMissionInfoList", "RefreshDateTime", "CurSelect"}},
     {"PermanentAdFreeGift", {"PermanentAdFreeGiftInfo"}},
@@ -323,11 +324,13 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> ModuleKeys =
     {"Mall",
      {"DiamondMallInfo", "VideoGiftInfo", "OnLineGiftInfo", "FirstGiftInfo", "RecommendGiftInfo",
       "AdVideoExchangeGiftInfo", "BoxGiftInfo", "ExchangeModule"}},
-    {"NewGuide", {"WillGuideId", "CurrentGuideId", "CurrentGuideGroupId", "CompleteGuideIdList",
-                  "CompleteGuideGroupIdList"}},
+    {"NewGuide",
+     {"WillGuideId", "CurrentGuideId", "CurrentGuideGroupId", "CompleteGuideIdList",
+      "CompleteGuideGroupIdList"}},
     {"AdsReward", {"AdBoxRefresh", "AdBoxTime", "AdBoxTimeRefresh", "IsRefreshBox"}},
     {"OffLineReward",
-     {"OffLineTime", "FastHangupNum", "FastHangupNum_Ad", "FastHangupNum_Energy", "Level", "HangupRefreshTime"}},
+     {"OffLineTime", "FastHangupNum", "FastHangupNum_Ad", "FastHangupNum_Energy", "Level",
+      "HangupRefreshTime"}},
     {"LushBenefitPackage",
      {"IsGetIt", "AdViews", "CurrentPlayerLevel", "FreeGiftReceive", "StartRefreshTime", "NextAdViewTime"}},
     {"SurviveWay", {"SurviveWayInfo"}},
@@ -338,7 +341,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> ModuleKeys =
     {"SuperCardGiftBag", {"SuperCardGiftBagInfo"}},
     {"Vault", {"VaultInfos"}},
     {"BattleEnergy",
-     {"EnergyNum", "AdBuyCount", "DiamondBuyCount", "HangUpRefreshTime", "RecoveryStartTime", "OneRecoveryEndTime"}},
+     {"EnergyNum", "AdBuyCount", "DiamondBuyCount", "HangUpRefreshTime", "RecoveryStartTime",
+      "OneRecoveryEndTime"}},
     {"QuickBuyOrGet", {"DBQuickBuyOrGetItemInfo"}},
     {"MagnetEffect", {"FreeGiftReceive", "BuyMagnetEffectRefreshTime"}},
     {"SevenDayAd", {"SevenDayAdInfo"}},
@@ -393,29 +397,50 @@ TEST_F(DBServiceTest, CloudDocumentListsItsMembersInTheirOrder) {
     std::vector<std::string> members;
     for (auto& [name, value] : parsed.items())
         members.push_back(name);
-    EXPECT_EQ(members, (std::vector<std::string>{
-                           "NewRole",      "Chapter",    "Recruit",      "Player",        "Task",
-                           "Signin",       "BattlePass", "DailyMission", "PermanentAdFreeGift",
-                           "SuperCardGiftBag", "Vault",  "MonsterManual", "Mall",         "NewGuide",
-                           "AdsReward",    "OffLineReward", "SurviveWay", "TrialLand",    "Vip",
-                           "ChipSystem",   "Relic",      "Item",         "LushBenefitPackage",
-                           "BattleEnergy", "QuickBuyOrGet", "MagnetEffect", "SevenDayAd", "Settings"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"NewRole",
+                                                 "Chapter",
+                                                 "Recruit",
+                                                 "Player",
+                                                 "Task",
+                                                 "Signin",
+                                                 "BattlePass",
+                                                 "DailyMission",
+                                                 "PermanentAdFreeGift",
+                                                 "SuperCardGiftBag",
+                                                 "Vault",
+                                                 "MonsterManual",
+                                                 "Mall",
+                                                 "NewGuide",
+                                                 "AdsReward",
+                                                 "OffLineReward",
+                                                 "SurviveWay",
+                                                 "TrialLand",
+                                                 "Vip",
+                                                 "ChipSystem",
+                                                 "Relic",
+                                                 "Item",
+                                                 "LushBenefitPackage",
+                                                 "BattleEnergy",
+                                                 "QuickBuyOrGet",
+                                                 "MagnetEffect",
+                                                 "SevenDayAd",
+                                                 "Settings"}));
 }
 
 // The owner a test stands in for: takes the text over into the service, counting what it was given.
 struct ServiceOwner {
     std::vector<std::string> order;
     void Own(std::string_view module) {
-        DBModuleOwners::Instance().Set(module, {.restore =
-                                                    [this, name = std::string(module)](std::string_view text) {
-                                                        order.push_back(name);
-                                                        if (name == "Item") return true;
-                                                        DBServices::Find(name)->LoadData(text);
-                                                        return true;
-                                                    },
-                                                .save = [name = std::string(module)] {
-                                                    return name == "Item" || DBServices::Find(name)->SaveData();
-                                                }});
+        DBModuleOwners::Instance().Set(
+            module, {.restore =
+                         [this, name = std::string(module)](std::string_view text) {
+                             order.push_back(name);
+                             if (name == "Item") return true;
+                             DBServices::Find(name)->LoadData(text);
+                             return true;
+                         },
+                     .save = [name = std::string(
+                                  module)] { return name == "Item" || DBServices::Find(name)->SaveData(); }});
     }
 };
 

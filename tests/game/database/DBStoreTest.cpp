@@ -144,8 +144,9 @@ TEST_F(DBStoreTest, EverySaveKeepsTheFileItReplacesAsTheLastGoodCopy) {
 
     // A save that cannot keep the copy changes neither file.
     {
-        engine::ScopedFileFault fault(
-            [](engine::FileFault f, const std::filesystem::path&) { return f == engine::FileFault::KeepPrevious; });
+        engine::ScopedFileFault fault([](engine::FileFault f, const std::filesystem::path&) {
+            return f == engine::FileFault::KeepPrevious;
+        });
         EXPECT_FALSE(DBService::Instance().Save("Vault", "fourth", false));
     }
     EXPECT_EQ(DBService::Instance().Load("Vault"), "third");
@@ -155,7 +156,8 @@ TEST_F(DBStoreTest, EverySaveKeepsTheFileItReplacesAsTheLastGoodCopy) {
 TEST_F(DBStoreTest, AModuleThatKeepsFailingLogsOnceAndOnceMoreWhenItSavesAgain) {
     ASSERT_TRUE(DBService::Instance().Save("Mall", "old", false));
     {
-        engine::ScopedFileFault readOnly([](engine::FileFault, const std::filesystem::path&) { return true; });
+        engine::ScopedFileFault readOnly(
+            [](engine::FileFault, const std::filesystem::path&) { return true; });
         for (int i = 0; i < 5; ++i)
             EXPECT_FALSE(DBService::Instance().Save("Mall", "new", false));
         EXPECT_FALSE(DBService::Instance().Save("Task", "new", false));

@@ -13,8 +13,8 @@
 #include "game/core/Constant.h"
 #include "game/core/DateTimeComponent.h"
 #include "game/core/GameEntry.h"
-#include "game/database/DBService.h"
 #include "game/data/DataTableUtilityCommon.h"
+#include "game/database/DBService.h"
 #include "game/entry/ManagerTable.h"
 #include "game/entry/RedTagComponent.h"
 #include "game/entry/SDKComponent.h"
@@ -38,7 +38,6 @@
 namespace game {
 
 namespace {
-
 
 template <class Form> bool IsForm(const fw::UIFormLogic* logic) {
     return dynamic_cast<const Form*>(logic) != nullptr;
@@ -171,8 +170,8 @@ void ProcedurePrepare::ReportUnsavedModules() {
         names += (names.empty() ? "" : "、") + module;
     // One line for the whole folder; each module has said once why it failed, and a module that keeps
     // failing stays silent until a save of it succeeds again.
-    fw::Log::Error("准备流程: {0}个模块没有保存（{1}）；进度保留在内存中，每次保存时重试",
-                   unsaved.size(), names);
+    fw::Log::Error("准备流程: {0}个模块没有保存（{1}）；进度保留在内存中，每次保存时重试", unsaved.size(),
+                   names);
 }
 
 void ProcedurePrepare::InitFirstRunData() {
