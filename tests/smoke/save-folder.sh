@@ -70,9 +70,13 @@ status=$?
 [[ "$(snapshot)" == "$before" ]] || fail "the read-only folder changed"
 grep -q '主页流程' "$work/readonly.log" || fail "the run over a read-only folder never reached the menu"
 
-grep -E '^\[(Error|Fatal)\]' "$work/readonly.log" > "$work/errors" || true
+# Beside the file errors: one summary line naming every unsaved module, and one line saying what the
+# unsaved settings cost (the sign-in count).
+grep -E '^\[(Error|Fatal)\]' "$work/readonly.log" | grep -v 'Setting.LoginCount' > "$work/errors" || true
 summaries="$(grep -c '准备流程' "$work/errors")"
 [[ $summaries -le 1 ]] || fail "$summaries summary lines"
+sign_in="$(grep -E '^\[(Error|Fatal)\]' "$work/readonly.log" | grep -c 'Setting.LoginCount')"
+[[ $sign_in -le 1 ]] || fail "$sign_in lines about the unsaved sign-in count"
 files="$(cd "$data" && ls | sed -E 's/\.(txt|json)$//' | sort -u)"
 named=0
 for file in $files; do

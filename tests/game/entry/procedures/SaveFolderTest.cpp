@@ -191,9 +191,17 @@ TEST(SaveFolderTest, AFolderThatRefusesWritesLogsOnceAModuleAndChangesNothing) {
     }
     std::map<std::string, int> perModule;
     int summaries = 0;
+    int signInCounts = 0;
     for (const std::string& line : errors) {
         if (line.rfind("准备流程", 0) == 0) {
-            ++summaries;
+            // The one line naming every unsaved module, and what the unsaved settings cost: the next
+            // start may ask for the cloud save again.
+            if (line.find(ProcedurePrepare::LoginCountKey) != std::string::npos) {
+                ++signInCounts;
+            } else {
+                EXPECT_NE(line.find("个模块没有保存"), std::string::npos) << line;
+                ++summaries;
+            }
             continue;
         }
         bool named = false;
@@ -209,6 +217,7 @@ TEST(SaveFolderTest, AFolderThatRefusesWritesLogsOnceAModuleAndChangesNothing) {
         EXPECT_TRUE(named) << "an error naming no module: " << line;
     }
     EXPECT_LE(summaries, 1);
+    EXPECT_LE(signInCounts, 1);
     for (const auto& [module, count] : perModule)
         EXPECT_EQ(count, 1) << module;
     EXPECT_FALSE(perModule.empty());
