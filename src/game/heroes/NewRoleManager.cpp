@@ -35,6 +35,8 @@ std::string Localized(const char* key) {
 
 void NewRoleManager::Init() {
     m_NewRoleIdList.clear();
+    m_AllRoleId.clear();
+    m_AllRoleIdBuilt = false;
     ModuleStart::LoadOrCreate<NewRoleService>({.load =
                                                    [this] {
                                                        LoadData(nullptr);
@@ -52,6 +54,16 @@ void NewRoleManager::Init() {
                                                .save = [this] { SaveData(true); },
                                                .saveWhen = ModuleStart::SaveWhen::Created});
     InitPool();
+}
+
+const std::vector<int>& NewRoleManager::GetAllRoleId() const {
+    if (m_AllRoleIdBuilt) return m_AllRoleId;
+    m_AllRoleId.clear();
+    for (const DRNewRoleBase* row : DataTableUtility::GetDRRoleBaseCanUse(GameEntry::GameConfig()))
+        m_AllRoleId.push_back(row->Id());
+    // Before the hero table is loaded the list stays unbuilt, so a later call reads the table.
+    m_AllRoleIdBuilt = DataTableUtility::Table<DRNewRoleBase>() != nullptr;
+    return m_AllRoleId;
 }
 
 void NewRoleManager::InitPool() {

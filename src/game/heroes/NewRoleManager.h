@@ -11,6 +11,7 @@
 #include "game/base/SingletonBase.h"
 #include "game/database/DBNewRoleInfo.h"
 #include "game/database/DBTypes.h"
+#include "game/heroes/RoleTryUpResultEnum.h"
 #include "game/heroes/VONewRoleInfo.h"
 
 namespace game {
@@ -60,6 +61,32 @@ public:
     VONewRoleInfo GetRoleInfo(int roleId) const;
     // Heroes gained during this run (the very first hero excepted), for the new-hero mark.
     const std::vector<int>& GetNewRoleIdList() const { return m_NewRoleIdList; }
+    // The ids of every usable hero (the hero table's rows less the game configuration's heroes not in
+    // use), in table order; built once the table is loaded, then kept. A hero's place in it is the hero
+    // index of its red dots.
+    const std::vector<int>& GetAllRoleId() const;
+
+    // The growth checks the red dots ask. Levels, stars, breakthroughs, weapons and unlocking with the
+    // hero's cost are not built yet: no hero can take a step (None, no message) or be unlocked.
+    bool IsCanRoleLevelUp(int roleId) const {
+        (void)roleId;
+        return false;
+    }
+    RoleTryUpResultEnum IsCanRoleStarUp(int roleId, std::string& msg) const { return NoGrowthYet(roleId, msg); }
+    RoleTryUpResultEnum IsCanRoleBreakThrough(int roleId, std::string& msg) const {
+        return NoGrowthYet(roleId, msg);
+    }
+    RoleTryUpResultEnum IsCanWeaponLevelUp(int roleId, std::string& msg) const { return NoGrowthYet(roleId, msg); }
+    RoleTryUpResultEnum IsCanWeaponBreakThrough(int roleId, std::string& msg) const {
+        return NoGrowthYet(roleId, msg);
+    }
+    RoleTryUpResultEnum IsCanWeaponStarUp(int roleId, std::string& msg) const { return NoGrowthYet(roleId, msg); }
+    // A locked hero can be unlocked with its cost.
+    bool CheckRoleUnLuck(int roleId, std::string& msg) const {
+        (void)roleId;
+        msg.clear();
+        return false;
+    }
 
     // The live slot list of a team (1 first, 2 second, 3 hard stages, any other value the current team).
     const std::vector<int>& GetTeam(int teamIndex) const;
@@ -78,6 +105,11 @@ private:
     NewRoleManager() = default;
 
     std::vector<int>& Team(int teamIndex);
+    static RoleTryUpResultEnum NoGrowthYet(int roleId, std::string& msg) {
+        (void)roleId;
+        msg.clear();
+        return RoleTryUpResultEnum::None;
+    }
 
     DBDict<int, DBRef<DBNewRoleInfo>> m_RoleInfoDict;
     std::vector<int> m_CurrentTeamRoleIdList;
@@ -86,6 +118,8 @@ private:
     std::vector<int> m_DifficultyCurrentTeamRoleIdList;
     DBDict<int, DBRef<DBBreakthroughRewardInfo>> m_DBBreakthroughRewardInfoDic;
     std::vector<int> m_NewRoleIdList;
+    mutable std::vector<int> m_AllRoleId;
+    mutable bool m_AllRoleIdBuilt = false;
     std::map<std::tuple<int, int, int>, const DRNewRoleStar*> m_RoleStarPool;
     std::map<std::pair<int, int>, const DRNewRoleLevel*> m_RoleLevelPool;
     std::map<std::tuple<int, int, int>, const DRNewWeaponStar*> m_WeaponStarPool;

@@ -6,10 +6,19 @@
 #include "game/core/GameEventFire.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/MallService.h"
+#include "game/heroes/ItemManager.h"
 #include "game/database/events/DBMallGiftRefreshEvent.h"
 #include "game/database/events/DBRecommendGiftRefreshEvent.h"
 
 namespace game {
+
+bool MallManager::Box1RedTag() const {
+    return ItemManager::Instance().GetItemNum(ClassicChestKeyId) > 0;
+}
+
+bool MallManager::Box2RedTag() const {
+    return ItemManager::Instance().GetItemNum(SupremeChestKeyId) > 0;
+}
 
 namespace {
 
