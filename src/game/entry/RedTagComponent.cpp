@@ -6,7 +6,6 @@
 #include "engine/Time.h"
 #include "framework/Log.h"
 #include "game/core/CustomComponentOrder.h"
-#include "game/core/GameEntry.h"
 #include "game/data/DRRedTag.h"
 #include "game/data/DataTableUtility.h"
 #include "game/database/DBRedTagRefresh.h"
@@ -59,7 +58,8 @@ constexpr std::array<RedTagCheck, RedTagComponent::CheckCount> Checks{{
              c.SetHero(i, RedTagTypeEnum::StarUp, c.ask.IsCanRoleStep(Step::StarUp, roleId));
              c.SetHero(i, RedTagTypeEnum::Breakthrough, c.ask.IsCanRoleStep(Step::Breakthrough, roleId));
              c.SetHero(i, RedTagTypeEnum::WeaponUp, c.ask.IsCanRoleStep(Step::WeaponLevelUp, roleId));
-             c.SetHero(i, RedTagTypeEnum::WeaponBreakthrough, c.ask.IsCanRoleStep(Step::WeaponBreakthrough, roleId));
+             c.SetHero(i, RedTagTypeEnum::WeaponBreakthrough,
+                       c.ask.IsCanRoleStep(Step::WeaponBreakthrough, roleId));
              c.SetHero(i, RedTagTypeEnum::WeaponStarUp, c.ask.IsCanRoleStep(Step::WeaponStarUp, roleId));
              c.SetHero(i, RedTagTypeEnum::RoleUnlock, c.ask.CanRoleUnlock(roleId));
          }
@@ -69,15 +69,18 @@ constexpr std::array<RedTagCheck, RedTagComponent::CheckCount> Checks{{
          const std::vector<int> fresh = c.ask.NewRoleIds();
          for (int i = 0; i < static_cast<int>(c.allRoleIds.size()); ++i)
              c.SetHero(i, RedTagTypeEnum::GetNewRole,
-                       std::find(fresh.begin(), fresh.end(), c.allRoleIds[static_cast<size_t>(i)]) != fresh.end());
+                       std::find(fresh.begin(), fresh.end(), c.allRoleIds[static_cast<size_t>(i)]) !=
+                           fresh.end());
      }},
     {"VideoGiftAndFreeChest",
      [](const CheckContext& c) {
          c.Set(1000, c.ask.IsShopUnlock() && c.ask.VideoGiftHasRed(8001));
          c.Set(1014, c.ask.IsShopUnlock() && c.ask.FreeChestRedTag());
      }},
-    {"SupremeChest", [](const CheckContext& c) { c.Set(1016, c.ask.IsShopUnlock() && c.ask.SupremeChestRedTag()); }},
-    {"ClassicChest", [](const CheckContext& c) { c.Set(1029, c.ask.IsShopUnlock() && c.ask.ClassicChestRedTag()); }},
+    {"SupremeChest",
+     [](const CheckContext& c) { c.Set(1016, c.ask.IsShopUnlock() && c.ask.SupremeChestRedTag()); }},
+    {"ClassicChest",
+     [](const CheckContext& c) { c.Set(1029, c.ask.IsShopUnlock() && c.ask.ClassicChestRedTag()); }},
     {"DailyTasks", [](const CheckContext& c) { c.Set(1003, c.ask.HasDailyTaskReward()); }},
     {"WeeklyTasks", [](const CheckContext& c) { c.Set(1004, c.ask.HasWeekTaskReward()); }},
     {"Achievements", [](const CheckContext& c) { c.Set(1005, c.ask.HasAchieveTaskReward()); }},
@@ -106,7 +109,8 @@ constexpr std::array<RedTagCheck, RedTagComponent::CheckCount> Checks{{
          c.Set(3005, c.ask.SuperCardFreeGift(1));
          c.Set(3006, c.ask.SettingDatePassed("IsByHeroGift", "ByHeroGiftTime"));
      }},
-    {"FirstPurchase", [](const CheckContext& c) { c.Set(3007, c.ask.SettingDatePassed("FirstAwardBuy", "FirstAwardTime")); }},
+    {"FirstPurchase",
+     [](const CheckContext& c) { c.Set(3007, c.ask.SettingDatePassed("FirstAwardBuy", "FirstAwardTime")); }},
     {"SignIn", [](const CheckContext& c) { c.Set(1012, !c.ask.IsTodaySigned()); }},
     {"SevenDayRewards", [](const CheckContext& c) { c.Set(125, c.ask.SevenDayRewardReady()); }},
     {"MonsterManual", [](const CheckContext& c) { c.Set(1006, c.ask.MonsterManualRedTag()); }},
@@ -132,7 +136,8 @@ constexpr std::array<RedTagCheck, RedTagComponent::CheckCount> Checks{{
              // An owned hero that is not among all heroes has no tags of its own.
              const int i = c.IndexOf(roleId);
              if (i < 0) continue;
-             c.SetHero(i, RedTagTypeEnum::RelicLevelUp, std::find(levelUp.begin(), levelUp.end(), roleId) != levelUp.end());
+             c.SetHero(i, RedTagTypeEnum::RelicLevelUp,
+                       std::find(levelUp.begin(), levelUp.end(), roleId) != levelUp.end());
              c.SetHero(i, RedTagTypeEnum::RelicGrid, c.ask.RoleIsRelicWear(roleId));
              c.SetHero(i, RedTagTypeEnum::RelicTalent1, c.ask.ShowRelicTalentRedtag(roleId, 40001));
              c.SetHero(i, RedTagTypeEnum::RelicTalent2, c.ask.ShowRelicTalentRedtag(roleId, 40002));
@@ -159,7 +164,8 @@ void RedTagNode::UpdateRedTag(bool newState) {
     if (childNodeDict.empty()) {
         state = newState;
     } else {
-        state = std::any_of(childNodeDict.begin(), childNodeDict.end(), [](const RedTagNode* c) { return c->state; });
+        state = std::any_of(childNodeDict.begin(), childNodeDict.end(),
+                            [](const RedTagNode* c) { return c->state; });
     }
     for (RedTagNode* parent : parentNode)
         parent->UpdateRedTag(newState);
@@ -202,8 +208,8 @@ void RedTagComponent::Init() {
                 RedTagNode& parent = GetOrCreate(parentId);
                 // The table must not loop: a parent that is the tag or lies below it is left out.
                 if (Reaches(&parent, &node)) {
-                    fw::Log::Error("红点表: the tag {0} cannot have the parent {1}, which lies below it.", node.id,
-                                   parentId);
+                    fw::Log::Error("红点表: the tag {0} cannot have the parent {1}, which lies below it.",
+                                   node.id, parentId);
                     continue;
                 }
                 if (std::find(parent.childNodeDict.begin(), parent.childNodeDict.end(), &node) ==
@@ -283,13 +289,19 @@ void RedTagComponent::Refresh() {
     if (!m_IsInit) return;
     RunChecks();
     UpdateShows();
+    if (m_RefreshCount == 0) {
+        const auto on = std::count_if(m_RedTagNodeDict.begin(), m_RedTagNodeDict.end(),
+                                      [](const auto& entry) { return entry.second->state; });
+        fw::Log::Info("Red dots: first refresh, {0} of {1} tags on.", static_cast<int>(on), NodeCount());
+    }
     ++m_RefreshCount;
     m_Refresh = false;
     m_RefreshTime = 0.f;
 }
 
 void RedTagComponent::RunChecks() {
-    if (GameEntry::DataTable() == nullptr) return;
+    // The features answer from their tables; without tables there is nothing to ask.
+    if (DataTableUtility::Component() == nullptr) return;
     const std::vector<int> allRoleIds = m_Sources->AllRoleIds();
     const CheckContext context{*this, *m_Sources, allRoleIds};
     for (const RedTagCheck& check : Checks)

@@ -59,10 +59,12 @@ void NewRoleManager::Init() {
 const std::vector<int>& NewRoleManager::GetAllRoleId() const {
     if (m_AllRoleIdBuilt) return m_AllRoleId;
     m_AllRoleId.clear();
+    // Before the hero table is loaded there are no heroes, and the list stays unbuilt so that a later
+    // call reads the table.
+    if (DataTableUtility::Table<DRNewRoleBase>() == nullptr) return m_AllRoleId;
     for (const DRNewRoleBase* row : DataTableUtility::GetDRRoleBaseCanUse(GameEntry::GameConfig()))
         m_AllRoleId.push_back(row->Id());
-    // Before the hero table is loaded the list stays unbuilt, so a later call reads the table.
-    m_AllRoleIdBuilt = DataTableUtility::Table<DRNewRoleBase>() != nullptr;
+    m_AllRoleIdBuilt = true;
     return m_AllRoleId;
 }
 
