@@ -446,10 +446,10 @@ void PathTrack::Shift() {
 Tween TweenManager::Path(std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
                          std::vector<engine::Vector3> points, const std::vector<float>& legDurations) {
     if (points.empty() || points.size() != legDurations.size()) {
-        engine::Logger::Write(engine::LogLevel::Error,
-                              "tween: a path needs one duration per point (got " + std::to_string(points.size()) +
-                                  " points and " + std::to_string(legDurations.size()) +
-                                  " durations); the tween was not made");
+        engine::Logger::Write(engine::LogLevel::Error, "tween: a path needs one duration per point (got " +
+                                                           std::to_string(points.size()) + " points and " +
+                                                           std::to_string(legDurations.size()) +
+                                                           " durations); the tween was not made");
         return {};
     }
     auto track = std::make_unique<detail::PathTrack>();

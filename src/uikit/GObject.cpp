@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "tween/Tweens.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
-#include "tween/Tweens.h"
 
 namespace uikit {
 

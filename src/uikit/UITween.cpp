@@ -40,12 +40,13 @@ tween::Tween MoveY(GObject& obj, float end, float duration) {
 tween::Tween Path(GObject& obj, std::vector<engine::Vector3> points, const std::vector<float>& legDurations) {
     obj.MarkTweened();
     GObject* target = &obj;
-    tween::Tween tw = tween::PathTo([target] { return engine::Vector3(target->X(), target->Y(), target->Z()); },
-                                    [target](engine::Vector3 v) {
-                                        target->SetXY(v.x, v.y);
-                                        target->SetZ(v.z);
-                                    },
-                                    std::move(points), legDurations);
+    tween::Tween tw =
+        tween::PathTo([target] { return engine::Vector3(target->X(), target->Y(), target->Z()); },
+                      [target](engine::Vector3 v) {
+                          target->SetXY(v.x, v.y);
+                          target->SetZ(v.z);
+                      },
+                      std::move(points), legDurations);
     tw.Target(tween::TargetKey::Of(static_cast<const GObject*>(target)));
     return tw;
 }

@@ -7,8 +7,8 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Transform.h"
 #include "engine/Object.h"
+#include "engine/Transform.h"
 #include "framework/Log.h"
 #include "game/core/CameraComponent.h"
 #include "game/core/CustomComponentOrder.h"
@@ -21,7 +21,8 @@ namespace {
 std::string PathMember(const nlohmann::json& fields, const char* name) {
     auto it = fields.find(name);
     if (it == fields.end()) return {};
-    if (!it->is_string()) throw std::runtime_error(std::string("member '") + name + "' must be a path (text)");
+    if (!it->is_string())
+        throw std::runtime_error(std::string("member '") + name + "' must be a path (text)");
     return it->get<std::string>();
 }
 
@@ -43,18 +44,21 @@ void ScreenClickEffectComponent::Load(const nlohmann::json& fields) {
 
 void ScreenClickEffectComponent::CreatePool() {
     if (m_CreateComplet) return;
-    engine::Transform* root = m_EffectRootPath.empty() ? &GetTransform() : GetTransform().FindPath(m_EffectRootPath);
+    engine::Transform* root =
+        m_EffectRootPath.empty() ? &GetTransform() : GetTransform().FindPath(m_EffectRootPath);
     if (root == nullptr) {
-        fw::Log::Warning("ScreenClickEffectComponent: the effect root '{0}' is not below '{1}'.", m_EffectRootPath,
-                         GetGameObject().Name());
+        fw::Log::Warning("ScreenClickEffectComponent: the effect root '{0}' is not below '{1}'.",
+                         m_EffectRootPath, GetGameObject().Name());
         root = &GetTransform();
     }
-    engine::Transform* sourceAt = m_EffectSourcePath.empty() ? nullptr : GetTransform().FindPath(m_EffectSourcePath);
+    engine::Transform* sourceAt =
+        m_EffectSourcePath.empty() ? nullptr : GetTransform().FindPath(m_EffectSourcePath);
     engine::ParticleSystem* source =
         sourceAt != nullptr ? sourceAt->GetGameObject().GetComponent<engine::ParticleSystem>() : nullptr;
     if (source == nullptr && m_PoolCount > 0)
-        fw::Log::Warning("ScreenClickEffectComponent: no particle system at '{0}' below '{1}'; touches show no burst.",
-                         m_EffectSourcePath, GetGameObject().Name());
+        fw::Log::Warning(
+            "ScreenClickEffectComponent: no particle system at '{0}' below '{1}'; touches show no burst.",
+            m_EffectSourcePath, GetGameObject().Name());
     if (source != nullptr) {
         for (int i = 0; i < m_PoolCount; ++i) {
             engine::GameObject& copy = engine::Object::Instantiate(source->GetGameObject(), root);

@@ -36,7 +36,8 @@ void ScreenEffectComponent::OnStart() {
             if (engine::Engine* engine = engine::Engine::Current())
                 material = *engine->Assets().LoadMaterial(m_SheenMaterialAsset);
         } catch (const std::exception& e) {
-            fw::Log::Error("ScreenEffectComponent: the sheen material cannot be read: " + std::string(e.what()));
+            fw::Log::Error("ScreenEffectComponent: the sheen material cannot be read: " +
+                           std::string(e.what()));
         }
         if (material.ShaderName() != uikit::ImageSheenShader)
             fw::Log::Warning("ScreenEffectComponent: the sheen material '" + m_SheenMaterialAsset +

@@ -33,7 +33,8 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Parse(std::string_view text, con
     auto atlas = std::make_shared<SpriteAtlas>();
     for (size_t i = 0; i < sprites->size(); ++i) {
         if (!(*sprites)[i].is_string())
-            throw std::runtime_error(assetName + ": member 'sprites[" + std::to_string(i) + "]' is not a name (text)");
+            throw std::runtime_error(assetName + ": member 'sprites[" + std::to_string(i) +
+                                     "]' is not a name (text)");
         atlas->m_Sprites.push_back(Sprite{(*sprites)[i].get<std::string>()});
     }
     return atlas;
@@ -105,7 +106,8 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlasComponent::GetSpriteAtlas(const st
     return it != m_SpriteAtlasDict.end() ? it->second.atlas : nullptr;
 }
 
-const Sprite* SpriteAtlasComponent::GetSprite(const std::string& atlasName, std::string_view spriteName) const {
+const Sprite* SpriteAtlasComponent::GetSprite(const std::string& atlasName,
+                                              std::string_view spriteName) const {
     std::shared_ptr<const SpriteAtlas> atlas = GetSpriteAtlas(atlasName);
     return atlas ? atlas->GetSprite(spriteName) : nullptr;
 }

@@ -15,7 +15,8 @@ public:
     int Id() const override { return EventId(); }
 
     static SpriteAtlasLoadFailureEventArgs* Create(const std::string& assetName, const std::string& atlasName,
-                                                   const std::string& errorMessage, const std::any& userData) {
+                                                   const std::string& errorMessage,
+                                                   const std::any& userData) {
         auto* e = fw::ReferencePool::Acquire<SpriteAtlasLoadFailureEventArgs>();
         e->Assetname = assetName;
         e->AtlasName = atlasName;

@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
-#include "engine/World.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
 #include "game/core/AssetUtility.h"
@@ -43,9 +43,11 @@ void UIEffectComponent::ShowUIEffect(int effectId, const std::shared_ptr<uikit::
     Load(asset, EffectData{pos, std::move(loadCallback), wrapper});
 }
 
-void UIEffectComponent::ShowUIEffect(const std::string& effectPath, const std::shared_ptr<uikit::GoWrapper>& wrapper,
+void UIEffectComponent::ShowUIEffect(const std::string& effectPath,
+                                     const std::shared_ptr<uikit::GoWrapper>& wrapper,
                                      EffectLoadCallback loadCallback) {
-    Load(AssetUtility::GetEffectAsset(effectPath), EffectData{engine::Vector3(), std::move(loadCallback), wrapper});
+    Load(AssetUtility::GetEffectAsset(effectPath),
+         EffectData{engine::Vector3(), std::move(loadCallback), wrapper});
 }
 
 void UIEffectComponent::ShowUIEffect(int effectId, const std::shared_ptr<uikit::GoWrapper>& wrapper,

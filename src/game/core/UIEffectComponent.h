@@ -32,7 +32,8 @@ public:
     // The effect asset of that name (under the effects folder).
     void ShowUIEffect(const std::string& effectPath, const std::shared_ptr<uikit::GoWrapper>& wrapper,
                       EffectLoadCallback loadCallback);
-    void ShowUIEffect(int effectId, const std::shared_ptr<uikit::GoWrapper>& wrapper, EffectLoadCallback loadCallback);
+    void ShowUIEffect(int effectId, const std::shared_ptr<uikit::GoWrapper>& wrapper,
+                      EffectLoadCallback loadCallback);
     // Into a new wrapper set as the graph's native object before the load; effect id 0 shows nothing and
     // leaves the graph as it is.
     void ShowUIEffect(int effectId, uikit::GGraph& graph, EffectLoadCallback loadCallback);

@@ -50,11 +50,21 @@ bool RedTagSources::IsCanRoleStep(RoleStep step, int roleId) const {
     std::string msg;
     RoleTryUpResultEnum result = RoleTryUpResultEnum::None;
     switch (step) {
-    case RoleStep::StarUp: result = roles.IsCanRoleStarUp(roleId, msg); break;
-    case RoleStep::Breakthrough: result = roles.IsCanRoleBreakThrough(roleId, msg); break;
-    case RoleStep::WeaponLevelUp: result = roles.IsCanWeaponLevelUp(roleId, msg); break;
-    case RoleStep::WeaponBreakthrough: result = roles.IsCanWeaponBreakThrough(roleId, msg); break;
-    case RoleStep::WeaponStarUp: result = roles.IsCanWeaponStarUp(roleId, msg); break;
+    case RoleStep::StarUp:
+        result = roles.IsCanRoleStarUp(roleId, msg);
+        break;
+    case RoleStep::Breakthrough:
+        result = roles.IsCanRoleBreakThrough(roleId, msg);
+        break;
+    case RoleStep::WeaponLevelUp:
+        result = roles.IsCanWeaponLevelUp(roleId, msg);
+        break;
+    case RoleStep::WeaponBreakthrough:
+        result = roles.IsCanWeaponBreakThrough(roleId, msg);
+        break;
+    case RoleStep::WeaponStarUp:
+        result = roles.IsCanWeaponStarUp(roleId, msg);
+        break;
     }
     return result == RoleTryUpResultEnum::Success;
 }
@@ -107,10 +117,14 @@ bool RedTagSources::SupremeChestRedTag() const {
 bool RedTagSources::IsBattlePassUnlock(int passKind) const {
     const FunctionUnlockManager& unlocks = FunctionUnlockManager::Instance();
     switch (passKind) {
-    case 1: return unlocks.IsBattlePass_Star_Unlock;
-    case 3: return unlocks.IsBattlePass_BreakThrough_Unlock;
-    case 4: return unlocks.IsBattlePass_Skill_Unlock;
-    default: return true;
+    case 1:
+        return unlocks.IsBattlePass_Star_Unlock;
+    case 3:
+        return unlocks.IsBattlePass_BreakThrough_Unlock;
+    case 4:
+        return unlocks.IsBattlePass_Skill_Unlock;
+    default:
+        return true;
     }
 }
 

@@ -72,15 +72,21 @@ public:
         (void)roleId;
         return false;
     }
-    RoleTryUpResultEnum IsCanRoleStarUp(int roleId, std::string& msg) const { return NoGrowthYet(roleId, msg); }
+    RoleTryUpResultEnum IsCanRoleStarUp(int roleId, std::string& msg) const {
+        return NoGrowthYet(roleId, msg);
+    }
     RoleTryUpResultEnum IsCanRoleBreakThrough(int roleId, std::string& msg) const {
         return NoGrowthYet(roleId, msg);
     }
-    RoleTryUpResultEnum IsCanWeaponLevelUp(int roleId, std::string& msg) const { return NoGrowthYet(roleId, msg); }
+    RoleTryUpResultEnum IsCanWeaponLevelUp(int roleId, std::string& msg) const {
+        return NoGrowthYet(roleId, msg);
+    }
     RoleTryUpResultEnum IsCanWeaponBreakThrough(int roleId, std::string& msg) const {
         return NoGrowthYet(roleId, msg);
     }
-    RoleTryUpResultEnum IsCanWeaponStarUp(int roleId, std::string& msg) const { return NoGrowthYet(roleId, msg); }
+    RoleTryUpResultEnum IsCanWeaponStarUp(int roleId, std::string& msg) const {
+        return NoGrowthYet(roleId, msg);
+    }
     // A locked hero can be unlocked with its cost.
     bool CheckRoleUnLuck(int roleId, std::string& msg) const {
         (void)roleId;

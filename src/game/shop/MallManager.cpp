@@ -6,9 +6,9 @@
 #include "game/core/GameEventFire.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/MallService.h"
-#include "game/heroes/ItemManager.h"
 #include "game/database/events/DBMallGiftRefreshEvent.h"
 #include "game/database/events/DBRecommendGiftRefreshEvent.h"
+#include "game/heroes/ItemManager.h"
 
 namespace game {
 

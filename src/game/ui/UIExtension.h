@@ -103,13 +103,13 @@ public:
     // step shows the value with the number format ("" the plain text, "F2", "N0", ...) and the suffix.
     // A step that reaches or passes the end shows the end itself, so the last text is exact (and a count
     // downward shows the end from its first step). Int counts step in whole numbers.
-    static tween::Tween TweenTextValue(uikit::TextField& text, int start, int end, float duration, float delay,
-                                       const std::string& suffix, const std::string& format);
+    static tween::Tween TweenTextValue(uikit::TextField& text, int start, int end, float duration,
+                                       float delay, const std::string& suffix, const std::string& format);
     static tween::Tween TweenTextValue(uikit::TextField& text, float start, float end, float duration,
                                        float delay, const std::string& suffix, const std::string& format);
     // The same with the compact text (GetString) of 0 decimals, or of the given decimals.
-    static tween::Tween TweenTextValue1(uikit::TextField& text, int start, int end, float duration, float delay,
-                                        const std::string& suffix);
+    static tween::Tween TweenTextValue1(uikit::TextField& text, int start, int end, float duration,
+                                        float delay, const std::string& suffix);
     static tween::Tween TweenTextValue1(uikit::TextField& text, float start, float end, float duration,
                                         float delay, const std::string& suffix, int decimals);
 

@@ -8,13 +8,13 @@
 #include "game/core/GameEntry.h"
 #include "game/core/ScreenEffectComponent.h"
 #include "game/ui/UIExtension.h"
+#include "tween/Tweens.h"
 #include "uikit/GComponent.h"
 #include "uikit/GGraph.h"
 #include "uikit/GObject.h"
 #include "uikit/Image.h"
 #include "uikit/TextField.h"
 #include "uikit/UITween.h"
-#include "tween/Tweens.h"
 
 namespace game {
 
@@ -85,9 +85,9 @@ template <class T, class Show>
 tween::Tween CountText(uikit::TextField& text, T start, T end, float duration, float delay, Show show) {
     text.MarkTweened();
     uikit::TextField* target = &text;
-    tween::Tween tw = tween::To([start] { return start; },
-                                [target, end, show](T v) { target->SetText(show(v >= end ? end : v)); }, end,
-                                duration);
+    tween::Tween tw =
+        tween::To([start] { return start; },
+                  [target, end, show](T v) { target->SetText(show(v >= end ? end : v)); }, end, duration);
     tw.Delay(delay).Target(tween::TargetKey::Of(static_cast<const uikit::GObject*>(target)));
     return tw;
 }
@@ -106,8 +106,8 @@ std::string CheckedFormat(const std::string& format, const fw::Text::FormatArg& 
 
 } // namespace
 
-tween::Tween UIExtension::TweenTextValue(uikit::TextField& text, int start, int end, float duration, float delay,
-                                         const std::string& suffix, const std::string& format) {
+tween::Tween UIExtension::TweenTextValue(uikit::TextField& text, int start, int end, float duration,
+                                         float delay, const std::string& suffix, const std::string& format) {
     const std::string checked = CheckedFormat(format, fw::Text::MakeArg(start));
     return CountText(text, start, end, duration, delay, [suffix, checked](int v) {
         return fw::Text::FormatValue(fw::Text::MakeArg(v), checked) + suffix;
@@ -143,8 +143,10 @@ void UIExtension::AddFlowLightEffect(uikit::GGraph& graph, float time) {
 
 namespace {
 
-engine::Vector2 ToGuideSpace(const uikit::GObject& target, engine::Vector2 point, const uikit::GObject& window) {
-    if (!target.PivotAsAnchor()) point = engine::Vector2(point.x + target.Width() / 2.f, point.y + target.Height() / 2.f);
+engine::Vector2 ToGuideSpace(const uikit::GObject& target, engine::Vector2 point,
+                             const uikit::GObject& window) {
+    if (!target.PivotAsAnchor())
+        point = engine::Vector2(point.x + target.Width() / 2.f, point.y + target.Height() / 2.f);
     const uikit::GObject* to = window.Parent();
     if (const uikit::GObject* from = target.Parent()) return from->ToSpaceOf(point, to);
     // A target at the top of its tree is in the screen's space already.
