@@ -16,6 +16,8 @@
 #include "game/activities/VaultManager.h"
 #include "game/core/DateTimeComponent.h"
 #include "game/core/GameEntry.h"
+#include "game/data/DataTableUtility.h"
+#include "game/data/heroes/DRNewRoleBase.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/menu/FunctionUnlockManager.h"
@@ -30,6 +32,8 @@
 namespace game {
 
 std::vector<int> RedTagSources::AllRoleIds() const {
+    // Before the hero table is loaded there are no heroes (and the list is read once it is).
+    if (DataTableUtility::Table<DRNewRoleBase>() == nullptr) return {};
     return NewRoleManager::Instance().GetAllRoleId();
 }
 

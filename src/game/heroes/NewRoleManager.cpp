@@ -35,8 +35,7 @@ std::string Localized(const char* key) {
 
 void NewRoleManager::Init() {
     m_NewRoleIdList.clear();
-    m_AllRoleId.clear();
-    m_AllRoleIdBuilt = false;
+    m_AllRoleId.reset(); // read again from this run's tables
     ModuleStart::LoadOrCreate<NewRoleService>({.load =
                                                    [this] {
                                                        LoadData(nullptr);
@@ -54,18 +53,6 @@ void NewRoleManager::Init() {
                                                .save = [this] { SaveData(true); },
                                                .saveWhen = ModuleStart::SaveWhen::Created});
     InitPool();
-}
-
-const std::vector<int>& NewRoleManager::GetAllRoleId() const {
-    if (m_AllRoleIdBuilt) return m_AllRoleId;
-    m_AllRoleId.clear();
-    // Before the hero table is loaded there are no heroes, and the list stays unbuilt so that a later
-    // call reads the table.
-    if (DataTableUtility::Table<DRNewRoleBase>() == nullptr) return m_AllRoleId;
-    for (const DRNewRoleBase* row : DataTableUtility::GetDRRoleBaseCanUse(GameEntry::GameConfig()))
-        m_AllRoleId.push_back(row->Id());
-    m_AllRoleIdBuilt = true;
-    return m_AllRoleId;
 }
 
 void NewRoleManager::InitPool() {
@@ -212,6 +199,27 @@ std::vector<int>& NewRoleManager::Team(int teamIndex) {
 
 const std::vector<int>& NewRoleManager::GetTeam(int teamIndex) const {
     return const_cast<NewRoleManager*>(this)->Team(teamIndex);
+}
+
+const std::vector<int>& NewRoleManager::GetAllRoleId() {
+    if (!m_AllRoleId) {
+        std::vector<int> ids;
+        for (const DRNewRoleBase* row : DataTableUtility::GetDRRoleBaseCanUse(GameEntry::GameConfig()))
+            ids.push_back(row->Id());
+        m_AllRoleId = std::move(ids);
+    }
+    return *m_AllRoleId;
+}
+
+std::vector<std::optional<VONewRoleInfo>> NewRoleManager::GetCurrentTeamRoleInfoList(int index) const {
+    std::vector<std::optional<VONewRoleInfo>> slots;
+    for (const int id : GetTeam(index)) {
+        if (id == 0)
+            slots.emplace_back(std::nullopt);
+        else
+            slots.emplace_back(GetRoleInfo(id));
+    }
+    return slots;
 }
 
 std::vector<int> NewRoleManager::GetTeamRoleIds(int teamIndex) const {
