@@ -1,5 +1,5 @@
 #pragma once
-// Registers the animation component types under their content names ("Animator"). Engine start-up
+// Registers the animation component types under their content names ("Animator", "InstancedAnimation"). Engine start-up
 // calls it with the other engine registrations.
 namespace engine {
 
