@@ -1,32 +1,20 @@
 #pragma once
-// A model's baked animation data could not be loaded.
+// A model's baked animation data could not be loaded or read: ErrorMsg says why (for a broken file, the
+// file, the field and the byte offset). Back in the pool, an instance keeps its fields until it is used
+// again.
 #include <string>
 
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
+
+#define GAME_ANIMGPUDATALOADFAILUREEVENTARGS_FIELDS(X)                                                       \
+    X(Keep, const std::string&, AssetName)                                                                   \
+    X(Keep, const std::string&, ErrorMsg)
 
 namespace game {
 
 class AnimGPUDataLoadFailureEventArgs final : public fw::GameEventArgs {
-public:
-    static constexpr const char* EventName = "GameMain.AnimGPUDataLoadFailureEventArgs";
-    static int EventId() { return fw::EventIdOf<AnimGPUDataLoadFailureEventArgs>(); }
-    int Id() const override { return EventId(); }
-
-    static AnimGPUDataLoadFailureEventArgs* Create(const std::string& assetName,
-                                                   const std::string& errorMsg) {
-        auto* e = fw::ReferencePool::Acquire<AnimGPUDataLoadFailureEventArgs>();
-        e->AssetName = assetName;
-        e->ErrorMsg = errorMsg;
-        return e;
-    }
-    void Clear() override {
-        AssetName.clear();
-        ErrorMsg.clear();
-    }
-
-    std::string AssetName;
-    std::string ErrorMsg;
+    FW_GAME_EVENT(AnimGPUDataLoadFailureEventArgs, "GameMain.AnimGPUDataLoadFailureEventArgs",
+                  GAME_ANIMGPUDATALOADFAILUREEVENTARGS_FIELDS)
 };
 
 } // namespace game

@@ -1,32 +1,19 @@
 #pragma once
-// A model's baked animation data is loaded (or was loaded already).
+// A model's baked animation data is loaded (or was loaded already). Back in the pool, an instance keeps
+// its fields until it is used again.
 #include <string>
 
-#include "framework/GameEventArgs.h"
-#include "framework/ReferencePool.h"
+#include "framework/GameEventDecl.h"
+
+#define GAME_ANIMGPUDATALOADSUCCESSEVENTARGS_FIELDS(X)                                                       \
+    X(Keep, const std::string&, PrefabName)                                                                  \
+    X(Keep, const std::string&, AssetName)
 
 namespace game {
 
 class AnimGPUDataLoadSuccessEventArgs final : public fw::GameEventArgs {
-public:
-    static constexpr const char* EventName = "GameMain.AnimGPUDataLoadSuccessEventArgs";
-    static int EventId() { return fw::EventIdOf<AnimGPUDataLoadSuccessEventArgs>(); }
-    int Id() const override { return EventId(); }
-
-    static AnimGPUDataLoadSuccessEventArgs* Create(const std::string& prefabName,
-                                                   const std::string& assetName) {
-        auto* e = fw::ReferencePool::Acquire<AnimGPUDataLoadSuccessEventArgs>();
-        e->PrefabName = prefabName;
-        e->AssetName = assetName;
-        return e;
-    }
-    void Clear() override {
-        PrefabName.clear();
-        AssetName.clear();
-    }
-
-    std::string PrefabName;
-    std::string AssetName;
+    FW_GAME_EVENT(AnimGPUDataLoadSuccessEventArgs, "GameMain.AnimGPUDataLoadSuccessEventArgs",
+                  GAME_ANIMGPUDATALOADSUCCESSEVENTARGS_FIELDS)
 };
 
 } // namespace game

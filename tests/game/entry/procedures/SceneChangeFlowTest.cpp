@@ -13,7 +13,7 @@
 #include "game/entry/LaunchPageComponent.h"
 #include "game/entry/procedures/ProcedureChangeSceneBattleToMenu.h"
 #include "game/menu/ChapterManager.h"
-#include "game/scene/LoadSceneResCompleteArgs.h"
+#include "game/scene_art/loading/LoadSceneResCompleteArgs.h"
 #include "game/ui/FormSkipTargetType.h"
 #include "game/ui/UIExtension.h"
 
