@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Behaviour.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
