@@ -15,7 +15,8 @@ class InstancedAnimation : public Behaviour {
 public:
     InstancedAnimation() = default;
     // A copy is bound to the same model and asks for its records itself.
-    InstancedAnimation(const InstancedAnimation& other) : Behaviour(other), m_PrefabName(other.m_PrefabName) {}
+    InstancedAnimation(const InstancedAnimation& other)
+        : Behaviour(other), m_PrefabName(other.m_PrefabName) {}
 
     const std::string& PrefabName() const { return m_PrefabName; }
     // Binds the animation to another model; its records are asked for again.

@@ -14,7 +14,8 @@ FUZZ_TARGET(anim_baked_data) {
     game::AnimGPUDataHelper helper([&](std::shared_ptr<engine::AnimationTexture>) { ++handed; });
     try {
         const auto record = helper.ParseBytesData("ZB001", data, "ZB001.bytes");
-        if (handed != 1) throw fuzz::Fault("a read file handed over " + std::to_string(handed) + " texture records");
+        if (handed != 1)
+            throw fuzz::Fault("a read file handed over " + std::to_string(handed) + " texture records");
         const auto& clips = record->animations;
         if (!std::is_sorted(clips.begin(), clips.end(),
                             [](const auto& a, const auto& b) { return a.animNameHash < b.animNameHash; }))
@@ -25,7 +26,8 @@ FUZZ_TARGET(anim_baked_data) {
                 throw fuzz::Fault("root-motion frames do not match the frame count of " + clip.animName);
     } catch (const engine::FormatError& e) {
         fuzz::ExpectNamed(e.what(), "ZB001.bytes");
-        if (e.Position() > data.size()) throw fuzz::Fault("an error beyond the input: " + std::string(e.what()));
+        if (e.Position() > data.size())
+            throw fuzz::Fault("an error beyond the input: " + std::string(e.what()));
         if (handed != 0) throw fuzz::Fault("a broken file handed over its textures");
     }
 }

@@ -161,8 +161,8 @@ TEST_F(BakedAnimationStore, AFileThatCannotBeLoadedOrReadFailsAndLeavesNothing) 
     EXPECT_EQ(failed[0].prefab, AssetUtility::GetAnimGpuBakedData("ZB404"));
     const std::string path = AssetUtility::GetAnimGpuBakedData("ZB002");
     EXPECT_EQ(failed[1].prefab, path);
-    EXPECT_EQ(failed[1].asset,
-              path + ": animation count: unexpected end of data reading an int32: 4 byte(s) needed, 3 left (at byte 0)");
+    EXPECT_EQ(failed[1].asset, path + ": animation count: unexpected end of data reading an int32: 4 byte(s) "
+                                      "needed, 3 left (at byte 0)");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "加载烘焙动画数据失败！assetName:" + path));
     EXPECT_TRUE(store->GetAnimationTextureList().empty());
     EXPECT_EQ(store->GetAnimData("ZB002"), nullptr);

@@ -112,7 +112,8 @@ TEST(BakedAnimationFile, WithRootMotionEachFrameCarriesAVelocityAndAnAngularVelo
 
 TEST(BakedAnimationFile, ClipsComeOutByNameHashNotInFileOrder) {
     EXPECT_EQ(engine::AnimationNameHash("ZB001_Idle_1"), 1641539731);
-    const Parsed parsed = Parse(AnimGPUDataWriter::Write(test::BakedModel({"Idle_0", "Walk_1", "Run_1", "Atk_1", "Die_2"})));
+    const Parsed parsed =
+        Parse(AnimGPUDataWriter::Write(test::BakedModel({"Idle_0", "Walk_1", "Run_1", "Atk_1", "Die_2"})));
     std::vector<std::string> names;
     for (const auto& clip : parsed.record->animations)
         names.push_back(clip.animName);
@@ -209,7 +210,8 @@ TEST(BakedAnimationFile, ABrokenFileFailsNamingTheFileTheFieldAndTheByteAndKeeps
     } cases[] = {
         {"three bytes", {1, 0, 0}, "animation count", 0},
         {"a negative count", withCount(-1, 40), "animation count", 0},
-        {"a count the bytes cannot hold", withCount(std::numeric_limits<int32_t>::max(), 10), "animation count", 0},
+        {"a count the bytes cannot hold", withCount(std::numeric_limits<int32_t>::max(), 10),
+         "animation count", 0},
         {"a name longer than the file",
          [] {
              engine::BinaryWriter w;
@@ -240,7 +242,8 @@ TEST(BakedAnimationFile, ABrokenFileFailsNamingTheFileTheFieldAndTheByteAndKeeps
              return w.Take();
          }(),
          "root-motion frames", 27},
-        {"a negative event count", clipThen([](engine::BinaryWriter& w) { w.WriteInt32(-5); }), "event count", 27},
+        {"a negative event count", clipThen([](engine::BinaryWriter& w) { w.WriteInt32(-5); }), "event count",
+         27},
         {"an event cut short", clipThen([](engine::BinaryWriter& w) {
              w.WriteInt32(1);
              w.WriteString("PlayAudio_Ev");
@@ -257,8 +260,10 @@ TEST(BakedAnimationFile, ABrokenFileFailsNamingTheFileTheFieldAndTheByteAndKeeps
              return w.Take();
          }(),
          "bone count", 5},
-        {"a file that ends before its textures", texturesThen([](engine::BinaryWriter&) {}), "texture count", 5},
-        {"a negative texture count", texturesThen([](engine::BinaryWriter& w) { w.WriteInt32(-1); }), "texture count", 5},
+        {"a file that ends before its textures", texturesThen([](engine::BinaryWriter&) {}), "texture count",
+         5},
+        {"a negative texture count", texturesThen([](engine::BinaryWriter& w) { w.WriteInt32(-1); }),
+         "texture count", 5},
         {"a negative block height", texturesThen([](engine::BinaryWriter& w) {
              w.WriteInt32(0);
              w.WriteInt32(4);
@@ -333,7 +338,8 @@ TEST(BakeAnimSource, AnAuthoredModelBakesToTheFileItDescribes) {
     EXPECT_EQ(attack->textureIndex, 1);
     EXPECT_EQ(attack->wrapMode, engine::AnimationWrapMode::Once);
     EXPECT_FLOAT_EQ(attack->Length(), 1.f);
-    EXPECT_EQ(attack->eventList, (std::vector<engine::AnimationEvent>{{"PlayAudio_Event_1", 0.f, 10001, "", 0.5f, ""}}));
+    EXPECT_EQ(attack->eventList,
+              (std::vector<engine::AnimationEvent>{{"PlayAudio_Event_1", 0.f, 10001, "", 0.5f, ""}}));
     EXPECT_EQ(parsed.record->Find("ZB001_Run_1")->wrapMode, engine::AnimationWrapMode::Loop);
     const engine::AnimationInfo* turn = parsed.record->Find("ZB001_Turn");
     EXPECT_EQ(turn->velocity, (std::vector<engine::Vector3>{{0, 0, 1}, {0, 0, 2}}));
@@ -369,7 +375,8 @@ TEST(BakeAnimSource, ABrokenSourceFailsNamingTheFileAndTheMember) {
          "ZB001.json: animations[0].events[0].time: missing"},
         {R"({"format":"bakeanim/1","animations":[],"extraBones":[{"name":"B","bindPose":[1,2]}]})",
          "ZB001.json: extraBones[0].bindPose: not 16 numbers"},
-        {R"({"format":"bakeanim/1","animations":[],"textures":[{"width":4}]})", "ZB001.json: textures[0].height: missing"},
+        {R"({"format":"bakeanim/1","animations":[],"textures":[{"width":4}]})",
+         "ZB001.json: textures[0].height: missing"},
         {R"({"format":"bakeanim/1","animations":[})", "ZB001.json: not JSON at byte "},
     };
     for (const auto& c : cases) {

@@ -13,9 +13,9 @@
 #include "engine/AssetDatabase.h"
 #include "engine/Batching.h"
 #include "engine/Camera.h"
-#include "engine/Renderer.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -35,9 +35,9 @@
 #include "game/core/AssetUtility.h"
 #include "game/core/GameEntry.h"
 #include "game/entry/GameRegistration.h"
+#include "game/scene_art/SceneArtRegistration.h"
 #include "game/scene_art/loading/LoadSceneResCompleteArgs.h"
 #include "game/scene_art/loading/ScenePrefabLoadController.h"
-#include "game/scene_art/SceneArtRegistration.h"
 #include "support/ContentServices.h"
 
 namespace game {
@@ -231,7 +231,8 @@ TEST_F(SceneResLoading, APlacedPrefabIsBatchedAtTheEndOfTheFrameItArrivedIn) {
     EXPECT_EQ(batches[0].frame, arrival());
     EXPECT_EQ(batches[0].root.Get(), Find("ScenePrefabs/Rocks01"));
     ASSERT_EQ(batches[0].renderers.size(), 1u);
-    EXPECT_EQ(batches[0].renderers[0].Get(), Find("ScenePrefabs/Rocks01/Stone")->GetComponent<engine::MeshRenderer>());
+    EXPECT_EQ(batches[0].renderers[0].Get(),
+              Find("ScenePrefabs/Rocks01/Stone")->GetComponent<engine::MeshRenderer>());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "场景 Arena 合批预制件Rocks01."));
 }
 

@@ -18,8 +18,9 @@ namespace game {
 
 namespace {
 std::unique_ptr<AnimGPUDataHelper> MakeHelper(AnimGPUComponent& store) {
-    return std::make_unique<AnimGPUDataHelper>(
-        [&store](std::shared_ptr<engine::AnimationTexture> texture) { store.AddAnimationTexture(std::move(texture)); });
+    return std::make_unique<AnimGPUDataHelper>([&store](std::shared_ptr<engine::AnimationTexture> texture) {
+        store.AddAnimationTexture(std::move(texture));
+    });
 }
 } // namespace
 
@@ -53,16 +54,17 @@ void AnimGPUComponent::LoadAnimData(const std::string& prefabName) {
         return;
     }
     fw::LoadAssetCallbacks callbacks;
-    callbacks.success = [self = engine::Ref<AnimGPUComponent>(this)](
-                            const std::string& name, std::shared_ptr<const fw::Asset> asset, float,
-                            const std::any& userData) {
+    callbacks.success = [self = engine::Ref<AnimGPUComponent>(this)](const std::string& name,
+                                                                     std::shared_ptr<const fw::Asset> asset,
+                                                                     float, const std::any& userData) {
         if (AnimGPUComponent* alive = self.Get()) {
             const auto* model = std::any_cast<std::string>(&userData);
             alive->OnLoadAnimDataSuccess(name, asset.get(), model != nullptr ? *model : std::string());
         }
     };
     callbacks.failure = [self = engine::Ref<AnimGPUComponent>(this)](const std::string& name, fw::LoadStatus,
-                                                                    const std::string& message, const std::any&) {
+                                                                     const std::string& message,
+                                                                     const std::any&) {
         if (AnimGPUComponent* alive = self.Get()) alive->OnLoadAnimDataFailure(name, message);
     };
     resource->LoadAsset(assetName, callbacks, std::any(prefabName));

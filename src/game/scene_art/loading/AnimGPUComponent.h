@@ -51,7 +51,8 @@ public:
     }
 
 private:
-    void OnLoadAnimDataSuccess(const std::string& assetName, const fw::Asset* asset, const std::string& prefabName);
+    void OnLoadAnimDataSuccess(const std::string& assetName, const fw::Asset* asset,
+                               const std::string& prefabName);
     void OnLoadAnimDataFailure(const std::string& assetName, const std::string& errorMessage);
 
     std::map<std::string, std::shared_ptr<const engine::ModelAnimationInfo>, std::less<>> m_AnimaInfoDict;

@@ -90,7 +90,7 @@ private:
 engine::TextureFormat AnimGPUDataHelper::BoneTextureFormat() {
     const engine::DeviceInfo* device = engine::DeviceInfo::Current();
     return device != nullptr && device->GraphicsApi() == "OpenGLES2" ? engine::TextureFormat::RGBA32
-                                                                      : engine::TextureFormat::RGBAHalf;
+                                                                     : engine::TextureFormat::RGBAHalf;
 }
 
 std::vector<engine::AnimationInfo> AnimGPUDataHelper::ReadAnimationInfo(engine::BinaryReader& reader) {
@@ -143,7 +143,8 @@ std::shared_ptr<engine::ModelAnimationInfo> AnimGPUDataHelper::ParseBytesData(co
     record->extraBoneInfo = ReadExtraBoneInfo(reader);
     std::shared_ptr<engine::AnimationTexture> texture = ReadTexture(reader, name);
     if (!reader.AtEnd())
-        engine::Logger::Write(engine::LogLevel::Warning, m_Source + ": " + std::to_string(reader.Remaining()) +
+        engine::Logger::Write(engine::LogLevel::Warning, m_Source + ": " +
+                                                             std::to_string(reader.Remaining()) +
                                                              " byte(s) after the last texture are ignored");
     // Only a file read to its end leaves anything behind.
     if (m_Sink) m_Sink(texture);

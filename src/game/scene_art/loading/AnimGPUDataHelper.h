@@ -36,15 +36,15 @@ public:
     // Parses the file of model `name`; `source` names it in messages (the model's asset path when
     // empty). Hands the bone textures to the sink and returns the model's record; throws
     // engine::FormatError and keeps nothing when the file is broken.
-    std::shared_ptr<engine::ModelAnimationInfo> ParseBytesData(const std::string& name,
-                                                               std::span<const uint8_t> bytes,
-                                                               std::string_view source = {});
+    std::shared_ptr<engine::ModelAnimationInfo>
+    ParseBytesData(const std::string& name, std::span<const uint8_t> bytes, std::string_view source = {});
 
     // The three sections, in file order, each read at the reader's position.
     std::vector<engine::AnimationInfo> ReadAnimationInfo(engine::BinaryReader& reader);
     std::optional<engine::ExtraBoneInfo> ReadExtraBoneInfo(engine::BinaryReader& reader);
     // The bone-texture record named after the model.
-    std::shared_ptr<engine::AnimationTexture> ReadTexture(engine::BinaryReader& reader, const std::string& name);
+    std::shared_ptr<engine::AnimationTexture> ReadTexture(engine::BinaryReader& reader,
+                                                          const std::string& name);
 
     // The pixel format bone textures are made in on this device: 8-bit RGBA on OpenGL ES 2
     // ("OpenGLES2"), half-float RGBA on every other graphics interface.

@@ -89,9 +89,10 @@ public:
 
     int32_t Int(const json& v, const char* name, int64_t min) const {
         if (!v.is_number_integer()) Fail(Path(name), "not an integer");
-        const bool fits = v.is_number_unsigned()
-                              ? v.get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()}
-                              : v.get<int64_t>() >= min && v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+        const bool fits =
+            v.is_number_unsigned()
+                ? v.get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()}
+                : v.get<int64_t>() >= min && v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
         if (!fits || (v.is_number_unsigned() && min > 0 && v.get<uint64_t>() < uint64_t(min)))
             Fail(Path(name), "out of range (" + std::to_string(min) + " to 2147483647)");
         return static_cast<int32_t>(v.get<int64_t>());
@@ -116,8 +117,8 @@ public:
     }
 
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
-        throw std::runtime_error(m_Source + ": " + (path.empty() ? std::string("the document") : path) + ": " +
-                                 what);
+        throw std::runtime_error(m_Source + ": " + (path.empty() ? std::string("the document") : path) +
+                                 ": " + what);
     }
 
 private:
@@ -129,8 +130,10 @@ private:
 
 engine::AnimationWrapMode ReadWrap(Members& m, const json& v) {
     static const std::pair<const char*, engine::AnimationWrapMode> names[] = {
-        {"Default", engine::AnimationWrapMode::Default}, {"Once", engine::AnimationWrapMode::Once},
-        {"Loop", engine::AnimationWrapMode::Loop},       {"PingPong", engine::AnimationWrapMode::PingPong},
+        {"Default", engine::AnimationWrapMode::Default},
+        {"Once", engine::AnimationWrapMode::Once},
+        {"Loop", engine::AnimationWrapMode::Loop},
+        {"PingPong", engine::AnimationWrapMode::PingPong},
         {"ClampForever", engine::AnimationWrapMode::ClampForever}};
     if (v.is_string()) {
         for (const auto& [name, mode] : names)
@@ -143,7 +146,8 @@ engine::AnimationWrapMode ReadWrap(Members& m, const json& v) {
 std::vector<engine::Vector3> ReadFrames(Members& m, const json& list, const char* name, int32_t frames) {
     m.Array(list, name);
     if (list.size() != static_cast<size_t>(frames))
-        m.Fail(m.Path(name), std::to_string(list.size()) + " entries for " + std::to_string(frames) + " frames");
+        m.Fail(m.Path(name),
+               std::to_string(list.size()) + " entries for " + std::to_string(frames) + " frames");
     std::vector<engine::Vector3> out;
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string at = m.Path(name) + "[" + std::to_string(i) + "]";
@@ -193,7 +197,8 @@ engine::AnimationInfo ReadAnimation(const json& v, size_t index, const std::stri
     if (const json* events = m.Find("events")) {
         m.Array(*events, "events");
         for (size_t i = 0; i < events->size(); ++i)
-            a.eventList.push_back(ReadEvent((*events)[i], m.Path("events") + "[" + std::to_string(i) + "]", source));
+            a.eventList.push_back(
+                ReadEvent((*events)[i], m.Path("events") + "[" + std::to_string(i) + "]", source));
     }
     m.CheckAllTaken();
     return a;
@@ -284,7 +289,8 @@ int AnimGPUDataWriter::BuildContent(const std::filesystem::path& srcContentDir,
         const fs::path temporary = target.string() + ".tmp";
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
             if (!out) throw std::runtime_error(target.string() + ": cannot be written");
         }
         fs::rename(temporary, target);

@@ -170,7 +170,8 @@ engine::Routine ScenePrefabLoadController::BatchAtEndOfFrame(engine::Ref<engine:
     engine::GameObject* placed = instance.Get();
     if (placed == nullptr) co_return;
     engine::Batching::CombineStatic(*placed);
-    engine::Logger::Write(engine::LogLevel::Info, "场景 " + SceneName() + " 合批预制件" + placed->Name() + ".");
+    engine::Logger::Write(engine::LogLevel::Info,
+                          "场景 " + SceneName() + " 合批预制件" + placed->Name() + ".");
 }
 
 void ScenePrefabLoadController::OnPrefabFailed(const std::string& name, const std::string& assetPath) {

@@ -8,16 +8,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/InstancedAnimation.h"
 #include "framework/BaseComponent.h"
 #include "framework/ResourceComponent.h"
-#include "game/scene_art/loading/AnimGPUComponent.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/FlyTextComponent.h"
 #include "game/core/ScreenClickEffectComponent.h"
-#include "engine/animation/InstancedAnimation.h"
 #include "game/entry/FGuiComponent.h"
 #include "game/entry/procedures/ProcedurePreload.h"
 #include "game/entry/procedures/ProcedureSplash.h"
+#include "game/scene_art/loading/AnimGPUComponent.h"
 #include "support/BakedAnimationFixture.h"
 #include "support/StartupHarness.h"
 
