@@ -4,7 +4,10 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Renderer.h"
 #include "engine/TouchJoystick.h"
+#include "engine/VirtualCamera.h"
 #include "engine/animation/AnimationComponents.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
@@ -23,6 +26,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);
     RegisterRenderingComponents(registry);
+    registry.Register<VirtualCamera>("VirtualCamera");
+    registry.Register<CameraRig>("CameraRig");
+    registry.Register<NavAgent>("NavAgent");
+    registry.Register<NavObstacle>("NavObstacle");
 }
 
 } // namespace engine

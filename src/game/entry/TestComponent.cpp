@@ -27,6 +27,7 @@
 #include "game/enemy/EnemyData.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/EffectManager.h"
+#include "game/entity/PlayerSystem.h"
 #include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
@@ -235,7 +236,7 @@ void TestComponent::TestKillRole() {
 }
 
 void TestComponent::TestCreateAirDrop() {
-    if (!BattleManager::Instance().IsInBattle()) return;
+    if (!BattleManager::Instance().HasBattle()) return;
     BattleAirDropManager::Instance().StartCreateAirDrop(TestAirDropStrategyId);
 }
 
@@ -315,7 +316,7 @@ void TestComponent::HandleKeys(engine::Input& input) {
                                                                     TimeStopBuffId);
         }
     }
-    if (BattleManager::Instance().IsInBattle()) {
+    if (BattleManager::Instance().HasBattle()) {
         BattleAirDropManager& drops = BattleAirDropManager::Instance();
         if (input.KeyPressed("Alpha6")) drops.TestAirDropItem(AirDropItemTypeEnum::FROZON);
         if (input.KeyPressed("Alpha7")) drops.TestAirDropItem(AirDropItemTypeEnum::STOP_TIME);

@@ -20,6 +20,7 @@
 #include "game/entity/EffectManager.h"
 #include "game/entry/TestComponent.h"
 #include "game/menu/NewGuideManager.h"
+#include "support/BattleHarness.h"
 #include "support/CombatHarness.h"
 #include "support/EntryHarness.h"
 
@@ -29,7 +30,7 @@ namespace {
 constexpr int kDressEffect = 10201;
 
 struct TestRig {
-    combattest::CombatHarness h;
+    battletest::BattleHarness h;
     TestComponent* test = nullptr;
     engine::Input input{nullptr};
 
@@ -48,17 +49,16 @@ struct TestRig {
         BattleManager::Instance().ClearBattle();
         engine::Time::SetTimeScale(1.f);
     }
-    // Starts a chapter battle with the squad shown and `normals` normal enemies 1 unit apart in front of it.
+    // Starts a battle with the squad shown and `normals` normal enemies 1 unit apart in front of it.
     BattleEnemyManagerBase& StartBattle(int normals) {
-        BattleManager::Instance().InitBattle(BattleModeEnum::CHAPTER);
-        auto& enemies = BattleManager::Instance().CurrentLogic()->EnemyManager();
+        battletest::TestMode& mode = h.StartBattle();
         for (int i = 0; i < normals; ++i) {
             auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
             data->Position = engine::Vector3{0.f, 0.f, float(i + 1)};
-            enemies.AddActiveEnemy(*h.Show<NormalEnemy>(data));
+            h.AddEnemy(mode, data);
         }
         h.Step();
-        return enemies;
+        return mode.Enemies();
     }
     void Press(std::vector<std::string> keys, std::vector<std::string> held = {}) {
         engine::InputFrame hold;
@@ -152,6 +152,9 @@ TEST(TestComponentTest, WithTheMasterSwitchOnTheBattleKeysAct) {
     rig.Press({"K"});
     EXPECT_TRUE(role->IsDead());
     rig.Press({"Alpha1"});
+    for (Enemy* enemy : enemies.ActiveEnemies())
+        EXPECT_TRUE(enemy->IsDead()) << "every active enemy dies";
+    rig.h.Step(20); // they die in their next update and are hidden a moment later
     EXPECT_EQ(enemies.ActiveEnemyCount(), 0u);
 }
 
