@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/BattleTipEventArgs.h"
+#include "game/ui/BattleTipPanel.h"
 #include "game/ui/CloudAnimForm.h"
 #include "game/ui/CommonConfirmTipsForm.h"
+#include "game/ui/InfoTipForm.h"
 #include "game/ui/TipsForm.h"
 #include "game/ui/UICloudAnimEventArgs.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFlyTextEventArgs.h"
 #include "support/UITestHarness.h"
+#include "uikit/GComponent.h"
 
 namespace game {
 namespace {
@@ -96,6 +100,7 @@ TEST_F(SharedFormsFixture, CancelRunsBeforeTheCloseAndConfirmAfterIt) {
 TEST_F(SharedFormsFixture, TheCloudCoversOnOneAndUncoversAndHidesOnAnyOtherValue) {
     auto* cloud = Open<CloudAnimForm>(UIFormId::CloudAnimForm);
     ASSERT_NE(cloud, nullptr);
+    EXPECT_FALSE(cloud->IsCloudShown()) << "the clouds start away";
     int covered = 0;
     h.events->Fire(nullptr, UICloudAnimEventArgs::Create(1, [&] { ++covered; }));
     h.Step();
@@ -107,6 +112,30 @@ TEST_F(SharedFormsFixture, TheCloudCoversOnOneAndUncoversAndHidesOnAnyOtherValue
     Seconds(1.f);
     EXPECT_FALSE(cloud->IsCloudShown());
     EXPECT_TRUE(h.stage->LookupMisses().empty());
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(SharedFormsFixture, TheBattleTipShowsItsTextForItsTimeAtItsHeight) {
+    auto* info = Open<InfoTipForm>(UIFormId::InfoTipForm);
+    ASSERT_NE(info, nullptr);
+    BattleTipPanel* tip = info->Tip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(tip->IsShown());
+    const float baseY = tip->Root()->Y();
+    h.events->Fire(nullptr, BattleTipEventArgs::Create("Guard the car", 1.f, 120.f));
+    h.Step();
+    EXPECT_TRUE(tip->IsShown());
+    EXPECT_EQ(tip->Text(), "Guard the car");
+    EXPECT_FLOAT_EQ(tip->Root()->Y(), baseY - 120.f);
+    Seconds(0.8f);
+    EXPECT_TRUE(tip->IsShown());
+    Seconds(0.3f);
+    EXPECT_FALSE(tip->IsShown());
 }
 
 } // namespace
