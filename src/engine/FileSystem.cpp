@@ -1,5 +1,6 @@
 #include "engine/FileSystem.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -52,6 +53,15 @@ void SyncDirectory(const fs::path& dir) {
     }
 }
 
+struct WriteCounts {
+    std::atomic<int> written{0};
+    std::atomic<int> failed{0};
+};
+WriteCounts& Tally() {
+    static WriteCounts counts;
+    return counts;
+}
+
 } // namespace
 
 void FileSystem::SetFaultHook(FaultHook hook) {
@@ -85,7 +95,17 @@ FileResult FileSystem::ReadAllText(const fs::path& path, std::string& out) {
     return r;
 }
 
+FileSystem::WriteTally FileSystem::Writes() {
+    return {Tally().written.load(), Tally().failed.load()};
+}
+
 FileResult FileSystem::WriteAllBytes(const fs::path& path, std::span<const uint8_t> bytes) {
+    FileResult result = WriteAtomically(path, bytes);
+    ++(result ? Tally().written : Tally().failed);
+    return result;
+}
+
+FileResult FileSystem::WriteAtomically(const fs::path& path, std::span<const uint8_t> bytes) {
     if (path.empty()) return FileResult::Fail("cannot write a file with an empty path");
     fs::path parent = path.parent_path();
     if (!parent.empty()) {

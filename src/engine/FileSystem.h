@@ -31,6 +31,12 @@ public:
     // Creates missing parent folders. On failure the old file, if any, is left untouched.
     static FileResult WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
     static FileResult WriteAllText(const std::filesystem::path& path, std::string_view text);
+    // The writes of the process so far: those that reached their file and those that failed.
+    struct WriteTally {
+        int written = 0;
+        int failed = 0;
+    };
+    static WriteTally Writes();
     // Deleting a file that does not exist succeeds.
     static FileResult Delete(const std::filesystem::path& path);
     static FileResult CreateDirectories(const std::filesystem::path& path);
@@ -40,6 +46,9 @@ public:
     // Test hook: called at each fault point of a write; returning true makes that step fail.
     using FaultHook = std::function<bool(FileFault, const std::filesystem::path&)>;
     static void SetFaultHook(FaultHook hook);
+
+private:
+    static FileResult WriteAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 };
 
 // Installs a fault hook for the lifetime of the object.
