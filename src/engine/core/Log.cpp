@@ -133,6 +133,7 @@ void ConsoleSink::SetStamp(Stamp stamp) {
 }
 
 void ConsoleSink::Write(LogLevel level, std::string_view text) {
+    if (level < m_Least) return;
     std::lock_guard lock(m_Mutex);
     const std::string record = Format(level, text, m_Stamp ? m_Stamp() : std::string());
     std::fwrite(record.data(), 1, record.size(), stdout);

@@ -51,15 +51,18 @@ private:
 // Writes "[Level] text" lines to standard output. A record of several lines stays one record: its
 // further lines are indented under the text of its first line, so every line that starts at the left
 // margin starts a record. A stamp, when set, goes in front of every record ("  1234   20.567s [Info] ...").
+// Records below `least` (by default the debug records) are left out.
 class ConsoleSink : public LogSink {
 public:
     using Stamp = std::function<std::string()>;
+    explicit ConsoleSink(LogLevel least = LogLevel::Info) : m_Least(least) {}
     void Write(LogLevel level, std::string_view text) override;
     void SetStamp(Stamp stamp);
     // The record as Write prints it, with its final newline.
     static std::string Format(LogLevel level, std::string_view text, std::string_view stamp = {});
 
 private:
+    LogLevel m_Least;
     std::mutex m_Mutex;
     Stamp m_Stamp;
 };
