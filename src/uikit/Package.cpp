@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/math/Ease.h"
@@ -227,7 +229,7 @@ Package& PackageRegistry::AddPackage(std::string_view descText, std::string asse
         item->id = Str(node, "id");
         item->type = node["type"].get<std::string>();
         item->file = Str(node, "file");
-        item->source = node;
+        *item->source = node;
         pkg->m_Items.push_back(std::move(item));
     }
     m_Packages.push_back(std::move(pkg));
@@ -324,7 +326,7 @@ std::shared_ptr<GObject> PackageRegistry::Build(const PackageItem& item, int dep
         return std::make_shared<GComponent>();
     }
     RequestAsset(const_cast<PackageItem&>(item));
-    std::shared_ptr<GObject> obj = BuildChild(item, item.source, depth);
+    std::shared_ptr<GObject> obj = BuildChild(item, *item.source, depth);
     obj->SetResourceUrl("ui://" + item.owner->Name() + "/" + item.name);
     return obj;
 }
@@ -339,7 +341,7 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
     }
     const std::string type = Str(node, "type");
     std::shared_ptr<GObject> obj;
-    const bool isItem = &node == &owner.source;
+    const bool isItem = &node == &*owner.source;
     // A child built from another item takes that item's tree, then its own name and place.
     std::string src = isItem ? std::string() : Str(node, "src");
     const PackageItem* from = nullptr;
@@ -382,7 +384,7 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
             PackageItem inline_;
             inline_.owner = owner.owner;
             inline_.name = owner.name;
-            inline_.source = node;
+            *inline_.source = node;
             FillComponent(*com, inline_, depth);
         }
     }
@@ -419,7 +421,7 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
 }
 
 void PackageRegistry::FillComponent(GComponent& com, const PackageItem& item, int depth) const {
-    const Json& node = item.source;
+    const Json& node = *item.source;
     if (auto size = node.find("size"); size != node.end() && size->is_array() && size->size() == 2)
         com.SetSize((*size)[0].get<float>(), (*size)[1].get<float>());
     if (auto cs = node.find("controllers"); cs != node.end()) {

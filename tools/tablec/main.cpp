@@ -13,6 +13,8 @@
 #include <iostream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/resource/ContentManifest.h"
 #include "game/data/DataAssetSource.h"
 #include "game/data/TableCompiler.h"

@@ -69,9 +69,10 @@ struct WriteVisitor {
 };
 
 struct JsonVisitor {
-    nlohmann::ordered_json& out;
+    nlohmann::ordered_json& row;
     template <class T> void operator()(const char* name, const T& field) {
-        out[name] = ColumnTraits<T>::ToJson(field);
+        static_assert(IsColumnType<T>, "a column's C++ type must be one of GAME_DATA_COLUMN_TYPES");
+        PutColumnJson(row, name, field);
     }
 };
 
@@ -128,6 +129,14 @@ public:
             }
             datarow::TextReadVisitor v{cells, static_cast<size_t>(2 + Derived::CommentCells)};
             Derived::VisitColumns(Self(), v);
+            // A cell past the last column belongs to no column: its value would be lost without a word
+            // (a column missing from the row class, or a stray tab).
+            if (v.next < cells.size()) {
+                throw DataTableException(
+                    "cell " + std::to_string(v.next) + " ('" + std::string(cells[v.next]) +
+                    "') is past the last column; the row has " + std::to_string(cells.size()) +
+                    " cells for " + std::to_string(v.next));
+            }
             Self().GeneratePropertyArray();
             return true;
         } catch (const std::exception& e) {
@@ -143,14 +152,6 @@ public:
         writer.Write7BitEncodedInt(m_Id);
         datarow::WriteVisitor v{writer};
         Derived::VisitColumns(Self(), v);
-    }
-
-    nlohmann::ordered_json ToJson() const override {
-        nlohmann::ordered_json out = nlohmann::ordered_json::object();
-        out["Id"] = m_Id;
-        datarow::JsonVisitor v{out};
-        Derived::VisitColumns(Self(), v);
-        return out;
     }
 
     const DataRowSchema& Schema() const override { return StaticSchema(); }
@@ -172,6 +173,11 @@ public:
     static std::vector<std::string> GroupStems() { return {}; }
 
 protected:
+    void PutJsonColumns(nlohmann::ordered_json& row) const override {
+        datarow::JsonVisitor v{row};
+        Derived::VisitColumns(Self(), v);
+    }
+
     template <class T> void CollectGroup(std::string_view stem, std::vector<std::pair<int, T>>& out) {
         out.clear();
         datarow::GroupVisitor<T> v{stem, out};

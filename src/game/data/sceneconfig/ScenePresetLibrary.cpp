@@ -1,5 +1,7 @@
 #include "game/data/sceneconfig/ScenePresetLibrary.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/data/sceneconfig/IStyleScene.h"
 #include "game/data/sceneconfig/IWeather.h"
 #include "game/data/sceneconfig/SceneConfigError.h"
