@@ -17,10 +17,10 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/CurlHttpClient.h"
 #include "engine/DeviceInfo.h"
-#include "engine/FileSystem.h"
 #include "engine/Engine.h"
 #include "engine/FakeHttpClient.h"
 #include "engine/FakePublisherPlatform.h"
+#include "engine/FileSystem.h"
 #include "engine/Input.h"
 #include "engine/InputSource.h"
 #include "engine/PlatformBridge.h"
@@ -61,7 +61,8 @@ constexpr double kStillWaitingSeconds = 10.0;
 
 game::ProcedureBase* CurrentGameProcedure() {
     fw::ProcedureComponent* procedures = game::GameEntry::Procedure();
-    return procedures != nullptr ? dynamic_cast<game::ProcedureBase*>(procedures->CurrentProcedure()) : nullptr;
+    return procedures != nullptr ? dynamic_cast<game::ProcedureBase*>(procedures->CurrentProcedure())
+                                 : nullptr;
 }
 
 // "  1234    20.567s ": the frame number and the unscaled time in front of a log line.
@@ -226,14 +227,15 @@ void Game::LogSummary(int code, int writtenBefore, int failedBefore) const {
     const int written = after.written - writtenBefore;
     const int failed = after.failed - failedBefore;
     if (failed > 0)
-        line += ", player data NOT saved (" + std::to_string(failed) + " of " + std::to_string(written + failed) +
-                " writes failed)";
+        line += ", player data NOT saved (" + std::to_string(failed) + " of " +
+                std::to_string(written + failed) + " writes failed)";
     else if (written > 0)
         line += ", player data saved (" + std::to_string(written) + " files written)";
     else
         line += ", player data not saved (nothing was written)";
     line += ", exit status " + std::to_string(code) + ".";
-    engine::Logger::Write(code == ExitClean ? engine::LogLevel::Info : engine::LogLevel::Error, line);
+    // A held run has no other line that says so; any other end that is not clean logged its cause already.
+    engine::Logger::Write(code == ExitHeld ? engine::LogLevel::Error : engine::LogLevel::Info, line);
 }
 
 int Game::StartAndRun() {
@@ -263,8 +265,9 @@ bool Game::CheckContentFolder() {
         compiled |= entry.path().extension() == ".bytes";
     }
     if (!text || compiled) return true;
-    LogError("--content " + m_Options.contentDir.string() + " is not compiled content: its data tables are text only (" +
-             tables.string() + " has .txt files and no .bytes). Use the compiled content of the build, " +
+    LogError("--content " + m_Options.contentDir.string() +
+             " is not compiled content: its data tables are text only (" + tables.string() +
+             " has .txt files and no .bytes). Use the compiled content of the build, " +
              m_Options.buildContentDir.string() + " (the default), or a copy of it.");
     return false;
 }

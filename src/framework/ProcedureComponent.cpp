@@ -79,7 +79,7 @@ void ProcedureComponent::StartProcedures() {
     // The game's own procedures announce each entry at info level; the pair of class names is for debugging.
     m_Fsm->SetChangeObserver([](FsmState<ProcedureOwner>* from, FsmState<ProcedureOwner>* to) {
         Log::Debug("Procedure change: {0} -> {1}", static_cast<ProcedureBase*>(from)->RegisteredName(),
-                  static_cast<ProcedureBase*>(to)->RegisteredName());
+                   static_cast<ProcedureBase*>(to)->RegisteredName());
     });
     Log::Info("Procedure start: {0}", m_Entrance);
     m_Fsm->Start(entranceType);

@@ -35,7 +35,8 @@ TEST(ConsoleSink, ARecordOfSeveralLinesIndentsItsFurtherLinesUnderItsText) {
     const std::vector<Case> cases = {
         {LogLevel::Info, "Game started.", "", "[Info] Game started.\n"},
         {LogLevel::Info, "登录回调：\n{\"Code\":200}", "", "[Info] 登录回调：\n       {\"Code\":200}\n"},
-        {LogLevel::Warning, "first\r\nsecond\n\nthird", "", "[Warning] first\n          second\n\n          third\n"},
+        {LogLevel::Warning, "first\r\nsecond\n\nthird", "",
+         "[Warning] first\n          second\n\n          third\n"},
         {LogLevel::Error, "one\ntwo", "    12     0.200s ",
          "    12     0.200s [Error] one\n                          two\n"},
     };

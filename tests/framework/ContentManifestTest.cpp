@@ -46,9 +46,8 @@ protected:
     std::string Load(const std::string& asset) {
         std::string outcome;
         fw::LoadAssetCallbacks callbacks;
-        callbacks.success = [&](const std::string&, std::shared_ptr<const fw::Asset>, float, const std::any&) {
-            outcome = "ok";
-        };
+        callbacks.success = [&](const std::string&, std::shared_ptr<const fw::Asset>, float,
+                                const std::any&) { outcome = "ok"; };
         callbacks.failure = [&](const std::string&, fw::LoadStatus status, const std::string& message,
                                 const std::any&) { outcome = engine::EnumName(status) + ": " + message; };
         resources.LoadAsset(asset, callbacks);
@@ -83,11 +82,14 @@ TEST_F(ContentManifestTest, APackageLoadFailsOnAFileThatDiffersFromItsRecordNami
     };
     const std::vector<Case> cases = {
         {"cut short", "ABCD",
-         std::string("AssetError: ") + kTable + " does not match the content manifest: expected 8 bytes, found 4"},
+         std::string("AssetError: ") + kTable +
+             " does not match the content manifest: expected 8 bytes, found 4"},
         {"grown", "ABCDEFGHIJ",
-         std::string("AssetError: ") + kTable + " does not match the content manifest: expected 8 bytes, found 10"},
+         std::string("AssetError: ") + kTable +
+             " does not match the content manifest: expected 8 bytes, found 10"},
         {"changed in place", "ABCDEFGX",
-         std::string("AssetError: ") + kTable + " does not match the content manifest: expected 8 bytes with CRC-32"},
+         std::string("AssetError: ") + kTable +
+             " does not match the content manifest: expected 8 bytes with CRC-32"},
     };
     EXPECT_EQ(Load(kTable), "ok");
     for (const Case& c : cases) {
@@ -136,7 +138,8 @@ TEST_F(ContentManifestTest, ABrokenManifestIsFatalAndNoFileIsReadUnchecked) {
     EXPECT_EQ(Load(kList).rfind("AssetError: " + std::string(kList) + " cannot be checked: ", 0), 0u);
     const auto fatal = log.TextsAt(engine::LogLevel::Fatal);
     ASSERT_EQ(fatal.size(), 1u);
-    EXPECT_NE(fatal[0].find((content / fw::ContentManifest::FileName).string()), std::string::npos) << fatal[0];
+    EXPECT_NE(fatal[0].find((content / fw::ContentManifest::FileName).string()), std::string::npos)
+        << fatal[0];
 }
 
 TEST_F(ContentManifestTest, WritingTheManifestAgainRecordsAnEditedCopy) {

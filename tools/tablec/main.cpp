@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         }
         if (command == "manifest" && argc == 3) {
             const size_t files = fw::ContentManifest::Write(argv[2]);
-            std::cout << "tablec: wrote " << (std::filesystem::path(argv[2]) / fw::ContentManifest::FileName).string()
+            std::cout << "tablec: wrote "
+                      << (std::filesystem::path(argv[2]) / fw::ContentManifest::FileName).string()
                       << " listing " << files << " files\n";
             return 0;
         }

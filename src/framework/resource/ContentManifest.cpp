@@ -47,7 +47,8 @@ std::string ContentManifest::ToJson(const ResourceUpdater::VersionList& list) {
 
 size_t ContentManifest::Write(const std::filesystem::path& root) {
     const ResourceUpdater::VersionList list = Scan(root);
-    if (engine::FileResult written = engine::FileSystem::WriteAllText(root / FileName, ToJson(list)); !written)
+    if (engine::FileResult written = engine::FileSystem::WriteAllText(root / FileName, ToJson(list));
+        !written)
         throw std::runtime_error(written.error);
     return list.files.size();
 }

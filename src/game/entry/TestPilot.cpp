@@ -15,9 +15,9 @@
 #include "game/core/AssetUtility.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SceneConfigComponent.h"
+#include "game/data/DataTableUtility.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRDailyMissionStage.h"
-#include "game/data/DataTableUtility.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/entry/procedures/ProcedureMenu.h"
@@ -91,8 +91,8 @@ void TestPilot::Refuse(std::string why) {
 std::optional<std::string> TestPilot::SetStage() {
     const BattleModeEnum mode = *m_Plan.enterMode;
     const int stageId = m_Plan.enterStageId;
-    const std::string battle =
-        fw::Text::Format("TestPilot: cannot enter a {0} battle on stage {1}: ", engine::EnumName(mode), stageId);
+    const std::string battle = fw::Text::Format(
+        "TestPilot: cannot enter a {0} battle on stage {1}: ", engine::EnumName(mode), stageId);
     int sceneConfigId = 0;
     const char* table = nullptr;
     try {
@@ -103,7 +103,8 @@ std::optional<std::string> TestPilot::SetStage() {
             table = DRDailyMissionStage::TableName;
             const DRDailyMissionStage& stage = DataTableUtility::GetDRDailyMissionStage(stageId);
             if (stage.SceneConfigId().empty())
-                return battle + fw::Text::Format("its row in the table {0} names no scene configuration.", table);
+                return battle +
+                       fw::Text::Format("its row in the table {0} names no scene configuration.", table);
             sceneConfigId = stage.SceneConfigId().front();
         }
     } catch (const std::exception& e) {
