@@ -255,7 +255,7 @@ TEST(StartupChainTest, ABakedFileCutShortFailsItsLoadWithTheFieldAndByteAndHolds
     h.LoadStartScene();
     ASSERT_TRUE(h.RunUntilIn(Preload, 600));
     h.engine->Frames().StepFrames(60);
-    EXPECT_EQ(PreloadProcedure()->PendingFlags(), std::vector<std::string>{"AnimBakedData.ZB001"});
+    EXPECT_EQ(PreloadProcedure()->WaitingFor(), std::vector<std::string>{"AnimBakedData.ZB001"});
     const std::string path = AssetUtility::GetAnimGpuBakedData("ZB001");
     EXPECT_TRUE(h.Logged(engine::LogLevel::Error,
                          "无法加载资源： '" + path + "' ，错误信息： '" + path +
