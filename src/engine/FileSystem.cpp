@@ -1,5 +1,6 @@
 #include "engine/FileSystem.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -50,6 +51,15 @@ void SyncDirectory(const fs::path& dir) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+struct WriteCounts {
+    std::atomic<int> written{0};
+    std::atomic<int> failed{0};
+};
+WriteCounts& Tally() {
+    static WriteCounts counts;
+    return counts;
 }
 
 } // namespace
@@ -180,13 +190,21 @@ FileResult WriteReplacing(const fs::path& path, std::span<const uint8_t> bytes, 
 
 } // namespace
 
+FileSystem::WriteTally FileSystem::Writes() {
+    return {Tally().written.load(), Tally().failed.load()};
+}
+
 FileResult FileSystem::WriteAllBytes(const fs::path& path, std::span<const uint8_t> bytes) {
-    return WriteReplacing(path, bytes, nullptr);
+    FileResult result = WriteReplacing(path, bytes, nullptr);
+    ++(result ? Tally().written : Tally().failed);
+    return result;
 }
 
 FileResult FileSystem::WriteAllBytesKeepingPrevious(const fs::path& path, std::span<const uint8_t> bytes,
                                                     const fs::path& previous) {
-    return WriteReplacing(path, bytes, &previous);
+    FileResult result = WriteReplacing(path, bytes, &previous);
+    ++(result ? Tally().written : Tally().failed);
+    return result;
 }
 
 FileResult FileSystem::Move(const fs::path& from, const fs::path& to) {

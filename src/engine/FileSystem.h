@@ -46,6 +46,12 @@ public:
     static FileResult Move(const std::filesystem::path& from, const std::filesystem::path& to);
     // True for a regular file (a link to one included) that this process may read.
     static bool IsReadableFile(const std::filesystem::path& path);
+    // The writes of the process so far: those that reached their file and those that failed.
+    struct WriteTally {
+        int written = 0;
+        int failed = 0;
+    };
+    static WriteTally Writes();
     // Deleting a file that does not exist succeeds.
     static FileResult Delete(const std::filesystem::path& path);
     static FileResult CreateDirectories(const std::filesystem::path& path);

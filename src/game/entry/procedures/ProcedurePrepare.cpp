@@ -302,7 +302,7 @@ void ProcedurePrepare::OnOpenUIFormSuccess(void*, const fw::GameEventArgs& e) {
     }
 }
 
-std::vector<std::string> ProcedurePrepare::PendingNames() const {
+std::vector<std::string> ProcedurePrepare::WaitingFor() const {
     std::vector<std::string> pending;
     for (const auto& [id, loaded] : UIPreloadFlags)
         if (!loaded) pending.push_back(engine::EnumName(id));
@@ -315,7 +315,7 @@ void ProcedurePrepare::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSe
                                 float realElapseSeconds) {
     ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
     if (!AllFormsPreloaded() || !m_IsPrepareComplete) {
-        m_Wait.Tick(realElapseSeconds, ProcedureName(), [this] { return PendingNames(); });
+        m_Wait.Tick(realElapseSeconds, *this);
         return;
     }
     const fw::FrameworkEntry* framework = fw::FrameworkEntry::Current();

@@ -70,6 +70,8 @@ public:
     std::vector<std::pair<UIFormId, bool>> UIPreloadFlags;
 
     bool AllFormsPreloaded() const;
+    // The pre-opened forms still loading, then the SDK sign-in until it has come.
+    std::vector<std::string> WaitingFor() const override;
 
 protected:
     void OnEnter(fw::ProcedureFsm& procedureOwner) override;
@@ -83,7 +85,6 @@ private:
     void PreloadUIForms();
     void OnOpenUIFormSuccess(void* sender, const fw::GameEventArgs& e);
     GameEventSubscriptions::HandlerList Handlers();
-    std::vector<std::string> PendingNames() const;
 
     // Shared with the SDK's callback, which may come after the procedure was left (a later platform
     // sign-in): then owner is null and the callback only counts.
