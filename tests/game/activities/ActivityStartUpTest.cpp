@@ -78,11 +78,11 @@ TEST_F(ActivityTest, AFreshFolderGetsEveryModuleBuiltSavedAndReadableAgain) {
          [] {
              auto& s = SigninService::Instance();
              s.LoadData(std::nullopt);
-             ASSERT_EQ(s.SigninInfoList.size(), 8u);
-             EXPECT_EQ(s.SigninInfoList[0]->signState, 1);
-             EXPECT_EQ(s.SigninInfoList[1]->signState, 0);
-             EXPECT_EQ(s.SigninInfoList[7]->RewardInfo->num, 80);
-             EXPECT_EQ(s.SigninRefreshTime, DateTime());
+             ASSERT_EQ(s.Record.SigninInfoList.size(), 8u);
+             EXPECT_EQ(s.Record.SigninInfoList[0]->signState, 1);
+             EXPECT_EQ(s.Record.SigninInfoList[1]->signState, 0);
+             EXPECT_EQ(s.Record.SigninInfoList[7]->RewardInfo->num, 80);
+             EXPECT_EQ(s.Record.SigninRefreshTime, DateTime());
          }},
         {"DailyMission",
          [&] {
