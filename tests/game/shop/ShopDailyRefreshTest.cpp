@@ -136,7 +136,7 @@ TEST_F(ShopDailyRefresh, TheAdvertisementBoxDayStartsAtTheRefreshMomentUnlessThe
     ads.Update();
     EXPECT_EQ(BoxRefreshes(), 1);
     EXPECT_EQ(ads.AdBoxTime(), 3);
-    EXPECT_TRUE(ads.m_IsRefreshBox);
+    EXPECT_TRUE(ads.IsRefreshBox());
     EXPECT_EQ(ads.AdBoxTimeRefresh(), DateTime(2026, 3, 4, 5, 0, 0));
     // The reset is on file.
     ads.Init();

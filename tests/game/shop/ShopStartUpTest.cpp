@@ -205,13 +205,13 @@ TEST_F(ShopStartUp, TheAdvertisementBoxStartsOutAndKeepsItsSchedule) {
     AdsRewardManager& ads = AdsRewardManager::Instance();
     ads.Init();
     ASSERT_TRUE(HasFile(AdsRewardService::Instance()));
-    EXPECT_TRUE(ads.m_IsRefreshBox);
+    EXPECT_TRUE(ads.IsRefreshBox());
     EXPECT_EQ(ads.AdBoxTime(), 3);
     EXPECT_EQ(ads.AdBoxTimeRefresh(), Tomorrow5());
 
     ads.SetBoxAlready(false);
     ads.Init();
-    EXPECT_FALSE(ads.m_IsRefreshBox);
+    EXPECT_FALSE(ads.IsRefreshBox());
     EXPECT_EQ(ads.AdBoxRefresh(), Now().AddSeconds(1800));
     EXPECT_EQ(ads.AdBoxTime(), 3);
 }
