@@ -88,13 +88,13 @@ TEST_F(ActivityTest, AFreshFolderGetsEveryModuleBuiltSavedAndReadableAgain) {
          [&] {
              auto& s = DailyMissionService::Instance();
              s.LoadData(std::nullopt);
-             ASSERT_EQ(s.DailyMissionInfoList.size(), 1u);
-             EXPECT_EQ(s.DailyMissionInfoList[0]->id, 10005);
-             EXPECT_EQ(s.DailyMissionInfoList[0]->sweepTimes, 3);
-             EXPECT_EQ(s.DailyMissionInfoList[0]->maxSweepTimes, 3);
-             EXPECT_EQ(s.DailyMissionInfoList[0]->adsSweepTimes, 1);
-             EXPECT_EQ(s.RefreshDateTime, nextRefresh);
-             EXPECT_EQ(s.CurSelect, 10005);
+             ASSERT_EQ(s.Record.DailyMissionInfoList.size(), 1u);
+             EXPECT_EQ(s.Record.DailyMissionInfoList[0]->id, 10005);
+             EXPECT_EQ(s.Record.DailyMissionInfoList[0]->sweepTimes, 3);
+             EXPECT_EQ(s.Record.DailyMissionInfoList[0]->maxSweepTimes, 3);
+             EXPECT_EQ(s.Record.DailyMissionInfoList[0]->adsSweepTimes, 1);
+             EXPECT_EQ(s.Record.RefreshDateTime, nextRefresh);
+             EXPECT_EQ(s.Record.CurSelect, 10005);
          }},
         {"OffLineReward",
          [&] {
