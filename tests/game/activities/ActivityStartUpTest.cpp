@@ -158,10 +158,10 @@ TEST_F(ActivityTest, AFreshFolderGetsEveryModuleBuiltSavedAndReadableAgain) {
          [] {
              auto& s = BattleEnergyService::Instance();
              s.LoadData(std::nullopt);
-             EXPECT_EQ(s.EnergyNum, 30);
-             EXPECT_EQ(s.DiamondBuyCount, 3);
-             EXPECT_EQ(s.AdBuyCount, 2);
-             EXPECT_EQ(s.RecoveryStartTime, DateTime());
+             EXPECT_EQ(s.Record.EnergyNum, 30);
+             EXPECT_EQ(s.Record.DiamondBuyCount, 3);
+             EXPECT_EQ(s.Record.AdBuyCount, 2);
+             EXPECT_EQ(s.Record.RecoveryStartTime, DateTime());
          }},
         {"SevenDayAd",
          [&] {

@@ -49,25 +49,25 @@ fw::DateTime Stamp(fw::DateTimeKind kind) {
 
 TEST_F(DBServiceTest, TypedFieldsSurviveSaveAndLoad) {
     auto& energy = BattleEnergyService::Instance();
-    energy.EnergyNum = 30;
-    energy.AdBuyCount = 2;
-    energy.DiamondBuyCount = -1;
-    energy.HangUpRefreshTime = Stamp(fw::DateTimeKind::Utc);
-    energy.RecoveryStartTime = Stamp(fw::DateTimeKind::Unspecified);
-    energy.OneRecoveryEndTime = fw::DateTime(2024, 1, 2, 3, 4, 5, fw::DateTimeKind::Utc);
+    energy.Record.EnergyNum = 30;
+    energy.Record.AdBuyCount = 2;
+    energy.Record.DiamondBuyCount = -1;
+    energy.Record.HangUpRefreshTime = Stamp(fw::DateTimeKind::Utc);
+    energy.Record.RecoveryStartTime = Stamp(fw::DateTimeKind::Unspecified);
+    energy.Record.OneRecoveryEndTime = fw::DateTime(2024, 1, 2, 3, 4, 5, fw::DateTimeKind::Utc);
     ASSERT_TRUE(energy.SaveData());
     EXPECT_EQ(FileTable("BattleEnergy")["EnergyNum"], "30");
     EXPECT_EQ(FileTable("BattleEnergy")["HangUpRefreshTime"], "\"2024-02-29T13:45:30.1234567Z\"");
     EXPECT_EQ(FileTable("BattleEnergy")["OneRecoveryEndTime"], "\"2024-01-02T03:04:05Z\"");
 
-    energy.EnergyNum = 0;
-    energy.HangUpRefreshTime = fw::DateTime();
+    energy.Record.EnergyNum = 0;
+    energy.Record.HangUpRefreshTime = fw::DateTime();
     energy.LoadData(std::nullopt);
-    EXPECT_EQ(energy.EnergyNum, 30);
-    EXPECT_EQ(energy.DiamondBuyCount, -1);
-    EXPECT_EQ(energy.HangUpRefreshTime.Ticks(), Stamp(fw::DateTimeKind::Utc).Ticks());
-    EXPECT_EQ(energy.HangUpRefreshTime.Kind(), fw::DateTimeKind::Utc);
-    EXPECT_EQ(energy.RecoveryStartTime.Kind(), fw::DateTimeKind::Unspecified);
+    EXPECT_EQ(energy.Record.EnergyNum, 30);
+    EXPECT_EQ(energy.Record.DiamondBuyCount, -1);
+    EXPECT_EQ(energy.Record.HangUpRefreshTime.Ticks(), Stamp(fw::DateTimeKind::Utc).Ticks());
+    EXPECT_EQ(energy.Record.HangUpRefreshTime.Kind(), fw::DateTimeKind::Utc);
+    EXPECT_EQ(energy.Record.RecoveryStartTime.Kind(), fw::DateTimeKind::Unspecified);
 
     auto& player = PlayerService::Instance();
     player.PlayerInfo = MakeDB<DBPlayer>();
@@ -234,11 +234,11 @@ TEST_F(DBServiceTest, DamagedModuleIsKeptAsideAndReadWithDefaults) {
         std::filesystem::remove(FileOf("BattleEnergy").string() + ".bad");
         auto& energy = BattleEnergyService::Instance();
         energy.KeyValuePairs.Clear();
-        energy.EnergyNum = 99;
+        energy.Record.EnergyNum = 99;
         WriteModuleText("BattleEnergy", c.text);
         m_Log.Clear();
         EXPECT_NO_THROW(energy.LoadData(std::nullopt));
-        EXPECT_EQ(energy.EnergyNum, 0);
+        EXPECT_EQ(energy.Record.EnergyNum, 0);
         EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, DBService::DamagedModuleMessage));
         EXPECT_FALSE(energy.HasModule());
         // The kept copy is the untouched file.
@@ -253,7 +253,7 @@ TEST_F(DBServiceTest, DamagedModuleIsKeptAsideAndReadWithDefaults) {
         EXPECT_TRUE(std::filesystem::exists(FileOf("BattleEnergy").string() + ".bad"));
     }
     // The readable key of a partly damaged module keeps its value.
-    EXPECT_EQ(BattleEnergyService::Instance().AdBuyCount, 4);
+    EXPECT_EQ(BattleEnergyService::Instance().Record.AdBuyCount, 4);
 }
 
 TEST_F(DBServiceTest, ItemModuleHasItsOwnFormatAndDamagedPath) {
@@ -446,7 +446,7 @@ struct ServiceOwner {
 
 TEST_F(DBServiceTest, CloudDocumentRestoresEveryModuleThroughItsOwnerAndRefusesBrokenOnes) {
     auto& energy = BattleEnergyService::Instance();
-    energy.EnergyNum = 17;
+    energy.Record.EnergyNum = 17;
     ASSERT_TRUE(energy.SaveData());
     auto& guide = NewGuideService::Instance();
     guide.CompleteGuideIdList = {8000, 9999};
@@ -472,13 +472,13 @@ TEST_F(DBServiceTest, CloudDocumentRestoresEveryModuleThroughItsOwnerAndRefusesB
         if (member != "Settings") owner.Own(member);
     // A restore on a device without the checking module's file works from the document alone.
     std::filesystem::remove(FileOf("NewGuide"));
-    energy.EnergyNum = 0;
+    energy.Record.EnergyNum = 0;
     guide.CompleteGuideIdList.clear();
     fw::SettingComponent settings;
     settings.SetBool("FirstRobot", true);
     settings.SetString("Setting.GameVerion", "1.0.0");
     ASSERT_TRUE(DBCloudDocument::Restore(*contents, &settings));
-    EXPECT_EQ(energy.EnergyNum, 17);
+    EXPECT_EQ(energy.Record.EnergyNum, 17);
     EXPECT_EQ(guide.CompleteGuideIdList, (std::vector<int>{8000, 9999}));
     EXPECT_TRUE(guide.HasModule());
     // The modules in the document's order, the items after them.
