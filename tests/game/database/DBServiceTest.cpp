@@ -92,24 +92,27 @@ TEST_F(DBServiceTest, TypedFieldsSurviveSaveAndLoad) {
     EXPECT_EQ(player.APIUserId, "api-1");
 
     auto& mall = MallService::Instance();
-    mall.OnLineGiftInfo = MakeDB<DBOnLineGiftInfo>();
-    mall.OnLineGiftInfo->RemainingTime = fw::TimeSpan::FromTicks(-(fw::TimeSpan::TicksPerDay + 15));
-    mall.VideoGiftInfo = MakeDB<DBVideoGiftInfo>();
-    mall.VideoGiftInfo->PurchasedDic[5] = 1;
-    mall.VideoGiftInfo->CDTime[9] = Stamp(fw::DateTimeKind::Utc);
-    mall.ExchangeModule = MakeDB<DBExchangeGiftInfo>();
-    mall.ExchangeModule->TrialLandShopData->Items[1] = std::make_shared<DBExchangeRewardItemInfo>(1002, 3);
-    mall.ExchangeModule->TrialLandShopData->Items[1]->Ratio = 0.1f;
+    mall.Record.OnLineGiftInfo = MakeDB<DBOnLineGiftInfo>();
+    mall.Record.OnLineGiftInfo->RemainingTime = fw::TimeSpan::FromTicks(-(fw::TimeSpan::TicksPerDay + 15));
+    mall.Record.VideoGiftInfo = MakeDB<DBVideoGiftInfo>();
+    mall.Record.VideoGiftInfo->PurchasedDic[5] = 1;
+    mall.Record.VideoGiftInfo->CDTime[9] = Stamp(fw::DateTimeKind::Utc);
+    mall.Record.ExchangeModule = MakeDB<DBExchangeGiftInfo>();
+    mall.Record.ExchangeModule->TrialLandShopData->Items[1] =
+        std::make_shared<DBExchangeRewardItemInfo>(1002, 3);
+    mall.Record.ExchangeModule->TrialLandShopData->Items[1]->Ratio = 0.1f;
     ASSERT_TRUE(mall.SaveData(false));
-    const std::string mallBefore = DBJson::ToText(mall.OnLineGiftInfo) + DBJson::ToText(mall.ExchangeModule);
-    EXPECT_EQ(DBJson::ToText(mall.VideoGiftInfo),
+    const std::string mallBefore =
+        DBJson::ToText(mall.Record.OnLineGiftInfo) + DBJson::ToText(mall.Record.ExchangeModule);
+    EXPECT_EQ(DBJson::ToText(mall.Record.VideoGiftInfo),
               "{\"PurchasedDic\":{\"5\":1},\"NextRefreshTime\":\"0001-01-01T00:00:00\","
               "\"CDTime\":{\"9\":\"2024-02-29T13:45:30.1234567Z\"}}");
-    mall.OnLineGiftInfo.reset();
+    mall.Record.OnLineGiftInfo.reset();
     mall.LoadData(std::nullopt);
-    EXPECT_EQ(DBJson::ToText(mall.OnLineGiftInfo) + DBJson::ToText(mall.ExchangeModule), mallBefore);
-    EXPECT_EQ(mall.OnLineGiftInfo->RemainingTime.Ticks(), -(fw::TimeSpan::TicksPerDay + 15));
-    EXPECT_FLOAT_EQ(mall.ExchangeModule->TrialLandShopData->Items.At(1)->Ratio, 0.1f);
+    EXPECT_EQ(DBJson::ToText(mall.Record.OnLineGiftInfo) + DBJson::ToText(mall.Record.ExchangeModule),
+              mallBefore);
+    EXPECT_EQ(mall.Record.OnLineGiftInfo->RemainingTime.Ticks(), -(fw::TimeSpan::TicksPerDay + 15));
+    EXPECT_FLOAT_EQ(mall.Record.ExchangeModule->TrialLandShopData->Items.At(1)->Ratio, 0.1f);
 }
 
 TEST_F(DBServiceTest, ValuesFollowTheSaveFileConventions) {

@@ -120,7 +120,7 @@ TEST_F(ShopStartUp, MallWritesItselfOnTheFifthTickAndEndsItsTimers) {
     Deliver();
     auto storedOnline = [] {
         MallService::Instance().LoadData(std::nullopt);
-        return MallService::Instance().OnLineGiftInfo->RemainingTime;
+        return MallService::Instance().Record.OnLineGiftInfo->RemainingTime;
     };
     for (int tick = 1; tick <= 4; ++tick) {
         mall.Update();
