@@ -70,26 +70,26 @@ TEST_F(DBServiceTest, TypedFieldsSurviveSaveAndLoad) {
     EXPECT_EQ(energy.Record.RecoveryStartTime.Kind(), fw::DateTimeKind::Unspecified);
 
     auto& player = PlayerService::Instance();
-    player.PlayerInfo = MakeDB<DBPlayer>();
-    player.PlayerInfo->playerId = 1234567;
-    player.PlayerInfo->playerNickName = "玩家1234567";
-    player.PlayerInfo->recruitLevelDict[7] = 3;
-    player.PlayerInfo->recruitLevelDict[2] = 1;
-    player.PlayerLevelRewardInfoList = {MakeDB<DBPlayerLevelRewardInfo>()};
-    player.APIUserId = "api-1";
-    player.RegisterTime = Stamp(fw::DateTimeKind::Utc);
+    player.Record.PlayerInfo = MakeDB<DBPlayer>();
+    player.Record.PlayerInfo->playerId = 1234567;
+    player.Record.PlayerInfo->playerNickName = "玩家1234567";
+    player.Record.PlayerInfo->recruitLevelDict[7] = 3;
+    player.Record.PlayerInfo->recruitLevelDict[2] = 1;
+    player.Record.PlayerLevelRewardInfoList = {MakeDB<DBPlayerLevelRewardInfo>()};
+    player.Record.APIUserId = "api-1";
+    player.Record.RegisterTime = Stamp(fw::DateTimeKind::Utc);
     ASSERT_TRUE(player.SaveData());
-    const std::string before = DBJson::ToText(player.PlayerInfo);
+    const std::string before = DBJson::ToText(player.Record.PlayerInfo);
     EXPECT_EQ(before,
               "{\"playerId\":1234567,\"playerNickName\":\"玩家1234567\",\"playerIcon\":null,\"playerExp\":0,"
               "\"nextLevelNeedExp\":0,\"playerLevel\":0,\"recruitLevelDict\":{\"7\":3,\"2\":1},"
               "\"taskLevel\":0,\"vipLevel\":0}");
-    player.PlayerInfo.reset();
+    player.Record.PlayerInfo.reset();
     player.LoadData(std::nullopt);
-    ASSERT_TRUE(player.PlayerInfo);
-    EXPECT_EQ(DBJson::ToText(player.PlayerInfo), before);
-    EXPECT_EQ(player.PlayerInfo->recruitLevelDict.Keys(), (std::vector<int>{7, 2}));
-    EXPECT_EQ(player.APIUserId, "api-1");
+    ASSERT_TRUE(player.Record.PlayerInfo);
+    EXPECT_EQ(DBJson::ToText(player.Record.PlayerInfo), before);
+    EXPECT_EQ(player.Record.PlayerInfo->recruitLevelDict.Keys(), (std::vector<int>{7, 2}));
+    EXPECT_EQ(player.Record.APIUserId, "api-1");
 
     auto& mall = MallService::Instance();
     mall.Record.OnLineGiftInfo = MakeDB<DBOnLineGiftInfo>();
@@ -183,12 +183,12 @@ TEST_F(DBServiceTest, AbsentKeysAndMembersTakeDefaultsAndUnknownOnesAreIgnored) 
     WriteModuleText("Player", "{}");
     auto& player = PlayerService::Instance();
     player.LoadData(std::nullopt);
-    ASSERT_TRUE(player.PlayerInfo);
-    EXPECT_EQ(player.PlayerInfo->playerLevel, 0);
-    EXPECT_FALSE(player.PlayerInfo->playerNickName.has_value());
-    EXPECT_FALSE(player.PlayerInfo->playerIcon.has_value());
-    EXPECT_TRUE(player.PlayerLevelRewardInfoList.empty());
-    EXPECT_EQ(player.APIUserId, "");
+    ASSERT_TRUE(player.Record.PlayerInfo);
+    EXPECT_EQ(player.Record.PlayerInfo->playerLevel, 0);
+    EXPECT_FALSE(player.Record.PlayerInfo->playerNickName.has_value());
+    EXPECT_FALSE(player.Record.PlayerInfo->playerIcon.has_value());
+    EXPECT_TRUE(player.Record.PlayerLevelRewardInfoList.empty());
+    EXPECT_EQ(player.Record.APIUserId, "");
     ASSERT_TRUE(player.SaveData());
     std::vector<std::string> keys;
     Json playerFile = FileTable("Player");
