@@ -23,18 +23,18 @@ protected:
     // A stored hero module: hero 1001 owned, the current team already holding five ids.
     void StoreFullTeam() {
         NewRoleService& service = NewRoleService::Instance();
-        service.RoleInfoDict.Clear();
+        service.Record.RoleInfoDict.Clear();
         auto hero = MakeDB<DBNewRoleInfo>();
         hero->roleId = 1001;
         hero->roleLevel = 1;
         hero->roleStar = 1;
-        service.RoleInfoDict.InsertOrAssign(1001, hero);
-        service.CurrentTeamRoleIdList = {1001, 1002, 1005, 1006, 1007};
-        service.FirstTeamRoleIdList = {0, 0, 0, 0, 0};
-        service.SecondTeamRoleIdList = {0, 0, 0, 0, 0};
-        service.BreakthroughRewardInfoDic.Clear();
+        service.Record.RoleInfoDict.InsertOrAssign(1001, hero);
+        service.Record.CurrentTeamRoleIdList = {1001, 1002, 1005, 1006, 1007};
+        service.Record.FirstTeamRoleIdList = {0, 0, 0, 0, 0};
+        service.Record.SecondTeamRoleIdList = {0, 0, 0, 0, 0};
+        service.Record.BreakthroughRewardInfoDic.Clear();
         // An older module without the hard-stage team.
-        service.DifficultyCurrentTeamRoleIdList.clear();
+        service.Record.DifficultyCurrentTeamRoleIdList.clear();
         ASSERT_TRUE(service.SaveData(false));
     }
 };
