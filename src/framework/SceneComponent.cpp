@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
@@ -185,7 +186,10 @@ void SceneComponent::Complete(PendingLoad& load) {
         // The parser reports the file and the position of what is wrong in it.
         tmpl = assets->LoadScene(name);
         std::optional<std::string> text = assets->ReadText(name);
-        if (text) prefabs = ScenePrefabReferences::Collect(nlohmann::json::parse(*text, nullptr, false));
+        if (text) prefabs = ScenePrefabReferences::Collect(engine::JsonText::Parse(*text));
+    } catch (const engine::JsonTextError& e) {
+        fail(name + ": " + e.what());
+        return;
     } catch (const std::exception& e) {
         fail(e.what());
         return;

@@ -149,7 +149,7 @@ TEST_F(SceneConfigAssetFormat, ABrokenAssetNamesTheFileAndWhereItWentWrong) {
         std::string expected;
     };
     for (const Case& c : std::vector<Case>{
-             {R"({"format":"sceneconfig/1",)", "Test.asset: not valid JSON at byte"},
+             {R"({"format":"sceneconfig/1",)", "Test.asset: invalid JSON at byte"},
              {R"({"format":"sceneconfig/2","class":"ChapterModeSceneConfigInfo"})", "member 'format'"},
              {R"({"format":"sceneconfig/1","class":"SpiderModeSceneConfigInfo"})",
               "member 'class' is \"SpiderModeSceneConfigInfo\""},

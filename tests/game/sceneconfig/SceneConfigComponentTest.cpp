@@ -240,7 +240,7 @@ TEST_F(SceneConfigLoading, AFailedOrBrokenLoadIsLoggedAndAnnouncedAndCachesNothi
         EXPECT_THROW(configs->GetChapterModeSceneConfig(outcomes[i].id), SceneConfigError);
     }
     EXPECT_NE(outcomes[0].error.find("SceneConfig_51.asset"), std::string::npos);
-    EXPECT_NE(outcomes[1].error.find("not valid JSON at byte"), std::string::npos);
+    EXPECT_NE(outcomes[1].error.find("invalid JSON at byte"), std::string::npos);
     EXPECT_NE(outcomes[2].error.find("SpiderModeSceneConfigInfo"), std::string::npos);
     EXPECT_NE(outcomes[3].error.find("None.asset"), std::string::npos);
 }
