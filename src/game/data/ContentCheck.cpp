@@ -251,10 +251,11 @@ private:
                             static_cast<int>(offers)));
                 }
                 if (evolutions != nullptr) {
-                    const auto count =
-                        evolutions
-                            ->FindRows([&](const DRNewMaxSkillPPF& e) { return e.SkillSignID() == sign; })
-                            .size();
+                    const auto count = evolutions
+                                           ->FindRows([&, sign = sign](const DRNewMaxSkillPPF& e) {
+                                               return e.SkillSignID() == sign;
+                                           })
+                                           .size();
                     if (count < 1 || count > 3) {
                         Add("NewSkillPPF", rows.front()->Id(), "SkillSignID",
                             fw::Text::Format(
