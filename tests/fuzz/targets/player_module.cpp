@@ -19,18 +19,23 @@ namespace {
 constexpr std::string_view kKey = "fuzz-key-of-forty-six-printable-characters-000";
 static_assert(kKey.size() == 46);
 
+// The folder lives as long as the process (it is never destroyed, so the removal at exit can use it).
 const std::filesystem::path& DataFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path =
-            std::filesystem::temp_directory_path() / ("fuzz-player-module-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
+    static const std::filesystem::path* folder = [] {
+        // A folder in memory where there is one: every save is flushed to its disk.
+        std::error_code ec;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        auto* path = new std::filesystem::path(base / ("fuzz-player-module-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*path);
         std::atexit([] {
             std::error_code ec;
             std::filesystem::remove_all(DataFolder(), ec);
         });
         return path;
     }();
-    return folder;
+    return *folder;
 }
 
 } // namespace
