@@ -16,7 +16,9 @@ function(game_layer name dir)
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
 endfunction()
 
-# One GoogleTest executable per test folder.
+# One GoogleTest executable per test folder. ctest runs each executable as one test (one process for
+# the whole suite); with GAME_TEST_PER_CASE it lists every test case as a ctest test of its own
+# instead, one process each (slower, handy for selecting cases by name from an IDE).
 function(game_test_suite name dir)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
   if(NOT _srcs)
@@ -31,5 +33,10 @@ function(game_test_suite name dir)
     GAME_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   # Suites read the compiled content of the build tree.
   add_dependencies(${name} content)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+  if(GAME_TEST_PER_CASE)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1200)
+  endif()
 endfunction()

@@ -23,8 +23,8 @@
 #include "engine/InputSource.h"
 #include "engine/PlatformBridge.h"
 #include "engine/Random.h"
-#include "engine/ScriptedInput.h"
 #include "engine/Screen.h"
+#include "engine/ScriptedInput.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/time/SimulatedClock.h"
@@ -37,9 +37,9 @@
 #include "framework/RegisterFrameworkComponents.h"
 #include "framework/time/TimeSource.h"
 #include "framework/utility/Rand.h"
-#include "game/GameRegistration.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/LaunchSettings.h"
+#include "game/core/GameEntry.h"
+#include "game/core/LaunchSettings.h"
+#include "game/entry/GameRegistration.h"
 #include "game/entry/StartupSelfTest.h"
 #include "game/entry/TestPilot.h"
 #include "tween/TweenManager.h"
@@ -67,7 +67,7 @@ void LogInfo(const std::string& text) {
 
 // Loads the start scene into the engine's world; false (after logging what is wrong, naming the file)
 // when it cannot be read or parsed.
-bool LoadStartScene(engine::Engine& engine) {
+bool LoadStartSceneInto(engine::Engine& engine) {
     try {
         auto scene = engine.Assets().LoadScene(kStartScene);
         engine.GetWorld().LoadScene(*scene);
@@ -90,211 +90,312 @@ std::vector<std::string> CheckStartSceneNames(engine::Engine& engine,
                                                   engine.Components(), procedures);
 }
 
+// Reports once a procedure that holds the game for kStillWaitingSeconds.
+class StillWaitingReport {
+public:
+    void Check(double now) {
+        fw::ProcedureComponent* procedureComponent = game::GameEntry::Procedure();
+        const std::string current =
+            procedureComponent ? procedureComponent->CurrentProcedureName() : std::string();
+        if (current != m_In) {
+            m_In = current;
+            m_Since = now;
+            m_Reported = false;
+        } else if (!m_Reported && !current.empty() && !IsRestingProcedure(current) &&
+                   now - m_Since >= kStillWaitingSeconds) {
+            engine::Logger::Write(engine::LogLevel::Warning,
+                                  "Still waiting in " + current + " after " +
+                                      std::to_string(static_cast<int>(kStillWaitingSeconds)) + " s.");
+            m_Reported = true;
+        }
+    }
+
+private:
+    std::string m_In;
+    double m_Since = 0.0;
+    bool m_Reported = false;
+};
+
 } // namespace
+
+// Declared in the order the start-up makes them, so they go in the reverse order when the run ends.
+struct Game::RunState {
+    // The desktop window, when the options ask for one.
+    std::unique_ptr<WindowRun> window;
+    engine::DeviceEnvironment environment;
+    std::unique_ptr<engine::IClock> clock;
+    engine::SimulatedClock* simulated = nullptr;
+    engine::SystemZone zone;
+    // Date-time calls that take no clock read the run's clock; pointed back at the system clock when
+    // the run ends, before the clock goes.
+    struct TimeSourceReset {
+        bool armed = false;
+        ~TimeSourceReset() {
+            if (armed) fw::TimeSource::Set(nullptr, nullptr);
+        }
+    } timeSourceReset;
+    std::unique_ptr<engine::IInputSource> input;
+    std::unique_ptr<engine::DeviceInfo> device;
+    std::unique_ptr<engine::Screen> screen;
+    std::unique_ptr<engine::App> application;
+    std::unique_ptr<engine::FakeHttpClient> fakeHttp;
+    std::unique_ptr<engine::CurlHttpClient> curlHttp;
+    engine::IHttpClient* http = nullptr;
+    std::unique_ptr<engine::PlatformMessageQueue> messages;
+    std::unique_ptr<engine::FakePublisherPlatform> bridge;
+    engine::FrameConfig config;
+    engine::Services services;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::Input> inputState;
+    std::unique_ptr<tween::TweenManager> tweens;
+    fw::ClassRegistry<fw::ProcedureBase> procedures;
+    std::shared_ptr<fw::FrameworkEntry> framework;
+    // What the self-test found: names the start scene mentions that no registry knows, then the
+    // GameEntry properties left empty.
+    std::vector<std::string> problems;
+    bool restartFailed = false;
+    // A fatal line anywhere (the game configuration that cannot be read, say) ends a headless run with
+    // the start-up error code instead of letting it idle on.
+    struct FatalWatch : engine::LogSink {
+        bool seen = false;
+        void Write(engine::LogLevel level, std::string_view) override {
+            seen |= level == engine::LogLevel::Fatal;
+        }
+    } fatalWatch;
+    std::unique_ptr<engine::ScopedSink> fatalScope;
+    // The test pilot of the command line, when it was given something to do.
+    std::optional<game::TestPilot> pilot;
+};
 
 Game::Game(game::CommandLineOptions options) : m_Options(std::move(options)) {}
 
+Game::~Game() = default;
+
 int Game::Run() {
-    const game::CommandLineOptions& o = m_Options;
-    // The desktop window, when asked for, opens first: without a display the run ends at once.
-    std::unique_ptr<WindowRun> window;
-    if (o.window && !(window = WindowRun::Open(o))) return ExitStartupError;
+    m_Run = std::make_unique<RunState>();
+    const int code = StartAndRun();
+    m_Run.reset();
+    return code;
+}
 
+int Game::StartAndRun() {
+    if (!OpenWindow()) return ExitStartupError;
+    if (!PrepareDataFolder() || !InstallSettings() || !ReadDevice()) return ExitStartupError;
+    StartClock();
+    if (!StartInput()) return ExitStartupError;
+    StartNetwork();
+    StartEngine();
+    if (!RegisterClasses() || !LoadStartScene()) return ExitStartupError;
+    const bool selfTestPassed = RunSelfTest();
+    StartPilot();
+    return RunFrameLoop(selfTestPassed);
+}
+
+// The desktop window, when asked for, opens first: without a display the run ends at once.
+bool Game::OpenWindow() {
+    if (!m_Options.window) return true;
+    m_Run->window = WindowRun::Open(m_Options);
+    return m_Run->window != nullptr;
+}
+
+bool Game::PrepareDataFolder() {
     std::error_code ec;
-    std::filesystem::create_directories(o.dataDir, ec);
-    if (ec) {
-        LogError("Cannot create the data folder " + o.dataDir.string() + ": " + ec.message());
-        return ExitStartupError;
-    }
+    std::filesystem::create_directories(m_Options.dataDir, ec);
+    if (!ec) return true;
+    LogError("Cannot create the data folder " + m_Options.dataDir.string() + ": " + ec.message());
+    return false;
+}
 
-    // Install settings first: the custom components read them when they are created.
-    const std::filesystem::path settingsPath = o.contentDir / game::LaunchSettingsReader::AssetPath;
+// Install settings first: the custom components read them when they are created.
+bool Game::InstallSettings() {
+    const std::filesystem::path settingsPath = m_Options.contentDir / game::LaunchSettingsReader::AssetPath;
     game::LaunchSettingsReadResult settings = game::LaunchSettingsReader::ReadFile(settingsPath);
     for (const auto& w : settings.warnings)
         engine::Logger::Write(engine::LogLevel::Warning, w);
     if (!settings.ok) {
         LogError(settings.error);
-        return ExitStartupError;
+        return false;
     }
     game::LaunchSettings::Install(std::move(settings.settings));
+    return true;
+}
 
-    engine::DeviceEnvironment environment;
-    if (!o.deviceFile.empty()) {
-        engine::FileResult loaded = engine::DeviceEnvironment::Load(o.deviceFile, environment);
+bool Game::ReadDevice() {
+    RunState& r = *m_Run;
+    if (!m_Options.deviceFile.empty()) {
+        engine::FileResult loaded = engine::DeviceEnvironment::Load(m_Options.deviceFile, r.environment);
         if (!loaded) {
             LogError(loaded.error);
-            return ExitStartupError;
+            return false;
         }
     }
+    r.device = std::make_unique<engine::DeviceInfo>(r.environment);
+    r.screen = std::make_unique<engine::Screen>(r.environment.screenWidth, r.environment.screenHeight,
+                                                r.environment.dpi);
+    r.application = std::make_unique<engine::App>(r.environment, m_Options.contentDir, m_Options.dataDir);
+    return true;
+}
 
-    std::unique_ptr<engine::IClock> clock;
-    engine::SimulatedClock* simulated = nullptr;
-    if (o.nowTicks) {
-        auto sim = std::make_unique<engine::SimulatedClock>(*o.nowTicks);
-        simulated = sim.get();
-        clock = std::move(sim);
+void Game::StartClock() {
+    RunState& r = *m_Run;
+    if (m_Options.nowTicks) {
+        auto sim = std::make_unique<engine::SimulatedClock>(*m_Options.nowTicks);
+        r.simulated = sim.get();
+        r.clock = std::move(sim);
     } else {
-        clock = std::make_unique<engine::SystemClock>();
+        r.clock = std::make_unique<engine::SystemClock>();
     }
-    engine::SystemZone zone;
-    // Date-time calls that take no clock read the run's clock; pointed back at the system clock when
-    // the run ends, before these objects go.
-    fw::TimeSource::Set(clock.get(), &zone);
-    struct TimeSourceReset {
-        ~TimeSourceReset() { fw::TimeSource::Set(nullptr, nullptr); }
-    } timeSourceReset;
+    fw::TimeSource::Set(r.clock.get(), &r.zone);
+    r.timeSourceReset.armed = true;
+}
 
-    std::unique_ptr<engine::IInputSource> input;
-    if (!o.inputFile.empty()) {
-        auto scripted = std::make_unique<engine::ScriptedInput>();
-        engine::FileResult loaded = scripted->Load(o.inputFile);
-        if (!loaded) {
-            LogError(loaded.error);
-            return ExitStartupError;
-        }
-        input = std::move(scripted);
-    } else {
-        input = std::make_unique<engine::NullInput>();
+bool Game::StartInput() {
+    RunState& r = *m_Run;
+    if (m_Options.inputFile.empty()) {
+        r.input = std::make_unique<engine::NullInput>();
+        return true;
     }
+    auto scripted = std::make_unique<engine::ScriptedInput>();
+    engine::FileResult loaded = scripted->Load(m_Options.inputFile);
+    if (!loaded) {
+        LogError(loaded.error);
+        return false;
+    }
+    r.input = std::move(scripted);
+    return true;
+}
 
-    engine::DeviceInfo device(environment);
-    engine::Screen screen(environment.screenWidth, environment.screenHeight, environment.dpi);
-    engine::App application(environment, o.contentDir, o.dataDir);
-    // Real HTTP only when the install settings ask for the network (web time or the reporting API);
-    // the shipped settings keep both off, so a normal run never leaves the machine.
+// Real HTTP only when the install settings ask for the network (web time or the reporting API); the
+// shipped settings keep both off, so a normal run never leaves the machine.
+void Game::StartNetwork() {
+    RunState& r = *m_Run;
     const game::LaunchSettings& installed = game::LaunchSettings::Installed();
     const bool useNetwork = installed.TimeStamp.IsUseWebTime || installed.SDK.IsEnableAPI;
-    engine::FakeHttpClient fakeHttp;
-    std::unique_ptr<engine::CurlHttpClient> curlHttp;
-    if (useNetwork) curlHttp = std::make_unique<engine::CurlHttpClient>();
-    engine::IHttpClient& http = curlHttp ? static_cast<engine::IHttpClient&>(*curlHttp) : fakeHttp;
-    engine::PlatformMessageQueue messages;
-    engine::FakePublisherPlatform bridge(&messages);
+    r.fakeHttp = std::make_unique<engine::FakeHttpClient>();
+    if (useNetwork) r.curlHttp = std::make_unique<engine::CurlHttpClient>();
+    r.http = r.curlHttp ? static_cast<engine::IHttpClient*>(r.curlHttp.get()) : r.fakeHttp.get();
+    r.messages = std::make_unique<engine::PlatformMessageQueue>();
+    r.bridge = std::make_unique<engine::FakePublisherPlatform>(r.messages.get());
+}
 
-    engine::FrameConfig config;
-    config.step = o.step;
-    config.seed = o.seed;
-    engine::Services services;
-    services.clock = clock.get();
-    services.zone = &zone;
-    services.input = input.get();
-    services.http = &http;
-    services.bridge = &bridge;
-    services.contentRoot = o.contentDir;
-    services.dataRoot = o.dataDir;
-    if (simulated) services.advanceClock = [simulated](double seconds) { simulated->Advance(seconds); };
+void Game::StartEngine() {
+    RunState& r = *m_Run;
+    r.config.step = m_Options.step;
+    r.config.seed = m_Options.seed;
+    r.services.clock = r.clock.get();
+    r.services.zone = &r.zone;
+    r.services.input = r.input.get();
+    r.services.http = r.http;
+    r.services.bridge = r.bridge.get();
+    r.services.contentRoot = m_Options.contentDir;
+    r.services.dataRoot = m_Options.dataDir;
+    if (engine::SimulatedClock* simulated = r.simulated)
+        r.services.advanceClock = [simulated](double seconds) { simulated->Advance(seconds); };
 
-    if (window) window->Install(input, services);
-    engine::Engine engine(config, services);
+    if (r.window) r.window->Install(r.input, r.services);
+    r.engine = std::make_unique<engine::Engine>(r.config, r.services);
     // One seed for both random sources, so a run with the same seed and step repeats exactly.
-    engine::Random::Seed(o.seed);
-    fw::Rand::Seed(o.seed);
-    engine::Input inputState(input.get());
-    inputState.Attach(engine);
+    engine::Random::Seed(m_Options.seed);
+    fw::Rand::Seed(m_Options.seed);
+    r.inputState = std::make_unique<engine::Input>(r.input.get());
+    r.inputState->Attach(*r.engine);
     // Scripted taps name a UI object ("ui:Pkg/Component.child"); they reach it through the UI stage.
-    inputState.SetTapHandler([](std::string_view target) {
+    r.inputState->SetTapHandler([](std::string_view target) {
         LogInfo("Input tap on " + std::string(target) + ".");
         if (uikit::Stage* stage = uikit::Stage::Current()) stage->Click(target);
     });
-    messages.Attach(engine);
-    tween::TweenManager tweens;
-    tweens.Attach(engine);
-    if (curlHttp)
-        curlHttp->Attach(engine);
+    r.messages->Attach(*r.engine);
+    r.tweens = std::make_unique<tween::TweenManager>();
+    r.tweens->Attach(*r.engine);
+    if (r.curlHttp)
+        r.curlHttp->Attach(*r.engine);
     else
-        fakeHttp.Attach(engine);
-    bridge.Attach(engine);
+        r.fakeHttp->Attach(*r.engine);
+    r.bridge->Attach(*r.engine);
+}
 
-    fw::ClassRegistry<fw::ProcedureBase> procedures;
+bool Game::RegisterClasses() {
+    RunState& r = *m_Run;
     try {
-        fw::RegisterFrameworkComponents(engine.Components());
-        game::Registries registries{engine.Components(), procedures};
+        fw::RegisterFrameworkComponents(r.engine->Components());
+        game::Registries registries{r.engine->Components(), r.procedures};
         game::RegisterAll(registries);
     } catch (const std::exception& e) {
         LogError(std::string("Class registration failed: ") + e.what());
-        return ExitStartupError;
+        return false;
     }
-    std::shared_ptr<fw::FrameworkEntry> framework = fw::FrameworkEntry::ForEngine(engine);
-    framework->SetProcedureRegistry(&procedures);
+    r.framework = fw::FrameworkEntry::ForEngine(*r.engine);
+    r.framework->SetProcedureRegistry(&r.procedures);
+    return true;
+}
 
-    if (!engine.Assets().Exists(kStartScene)) {
-        LogError("Cannot read the start scene " + engine.Assets().Resolve(kStartScene).string());
-        return ExitStartupError;
+// The names the start scene mentions are checked before the scene is built, so that every unknown name
+// is reported (the scene load itself stops at the first one).
+bool Game::LoadStartScene() {
+    RunState& r = *m_Run;
+    if (!r.engine->Assets().Exists(kStartScene)) {
+        LogError("Cannot read the start scene " + r.engine->Assets().Resolve(kStartScene).string());
+        return false;
     }
-    std::vector<std::string> problems = CheckStartSceneNames(engine, procedures);
-    if (!LoadStartScene(engine)) return ExitStartupError;
+    r.problems = CheckStartSceneNames(*r.engine, r.procedures);
+    return LoadStartSceneInto(*r.engine);
+}
+
+bool Game::RunSelfTest() {
+    RunState& r = *m_Run;
     for (auto& p : game::StartupSelfTest::CheckEntryProperties())
-        problems.push_back(std::move(p));
-    const bool selfTestPassed = game::StartupSelfTest::Report(problems);
+        r.problems.push_back(std::move(p));
+    return game::StartupSelfTest::Report(r.problems);
+}
 
+void Game::StartPilot() {
+    const game::CommandLineOptions& o = m_Options;
+    if (!o.enter && !o.backAfterSeconds) return;
+    game::TestPilot::Plan plan;
+    if (o.enter) {
+        plan.enterMode = static_cast<game::BattleModeEnum>(o.enter->mode);
+        plan.enterStageId = o.enter->stageId;
+    }
+    if (o.backAfterSeconds) plan.backAfterSeconds = static_cast<float>(*o.backAfterSeconds);
+    plan.rechallenge = o.rechallenge;
+    m_Run->pilot.emplace(plan);
+}
+
+int Game::RunFrameLoop(bool selfTestPassed) {
+    RunState& r = *m_Run;
+    engine::Engine& engine = *r.engine;
     // A restart shuts the framework down and unloads the scenes; the game then starts again from the
     // start scene, whose entrance procedure runs the whole start-up once more.
-    bool restartFailed = false;
-    framework->SetRestartHandler([&] {
+    r.framework->SetRestartHandler([&r] {
         LogInfo("Restarting the game from the start scene.");
-        if (!LoadStartScene(engine)) restartFailed = true;
+        if (!LoadStartSceneInto(*r.engine)) r.restartFailed = true;
     });
+    r.fatalScope = std::make_unique<engine::ScopedSink>(r.fatalWatch);
 
-    // A fatal line anywhere (the game configuration that cannot be read, say) ends a headless run
-    // with the start-up error code instead of letting it idle on.
-    struct FatalWatch : engine::LogSink {
-        bool seen = false;
-        void Write(engine::LogLevel level, std::string_view) override { seen |= level == engine::LogLevel::Fatal; }
-    } fatalWatch;
-    engine::ScopedSink fatalScope(fatalWatch);
-
-    // The test pilot of the command line, when it was given something to do.
-    std::optional<game::TestPilot> pilot;
-    if (o.enter || o.backAfterSeconds) {
-        game::TestPilot::Plan plan;
-        if (o.enter) {
-            plan.enterMode = static_cast<game::BattleModeEnum>(o.enter->mode);
-            plan.enterStageId = o.enter->stageId;
-        }
-        if (o.backAfterSeconds) plan.backAfterSeconds = static_cast<float>(*o.backAfterSeconds);
-        plan.rechallenge = o.rechallenge;
-        pilot.emplace(plan);
-    }
-
+    const game::CommandLineOptions& o = m_Options;
     LogInfo("Game started: content " + o.contentDir.string() + ", data " + o.dataDir.string());
-    const float step = o.step;
     int64_t frames = 0;
     auto budgetLeft = [&] {
         if (o.frames) return frames < *o.frames;
         // Simulated unscaled seconds; a step that reaches the budget within rounding ends the run.
         return engine.Frames().Time().unscaledTime + 1e-9 < *o.seconds;
     };
-    std::string waitingIn;
-    double waitingSince = 0.0;
-    bool waitingReported = false;
+    StillWaitingReport waiting;
     while (budgetLeft()) {
         const double before = engine.Frames().Time().unscaledTime;
-        if (window) window->BeforeFrame(engine);
-        engine.Frames().Step(step);
-        if (window) window->AfterFrame(engine);
+        if (r.window) r.window->BeforeFrame(engine);
+        engine.Frames().Step(o.step);
+        if (r.window) r.window->AfterFrame(engine);
         ++frames;
         const double now = engine.Frames().Time().unscaledTime;
-        if (pilot) pilot->Update(static_cast<float>(now - before));
-        fw::ProcedureComponent* procedureComponent = game::GameEntry::Procedure();
-        const std::string current =
-            procedureComponent ? procedureComponent->CurrentProcedureName() : std::string();
-        if (current != waitingIn) {
-            waitingIn = current;
-            waitingSince = now;
-            waitingReported = false;
-        } else if (!waitingReported && !current.empty() && !IsRestingProcedure(current) &&
-                   now - waitingSince >= kStillWaitingSeconds) {
-            engine::Logger::Write(engine::LogLevel::Warning,
-                                  "Still waiting in " + current + " after " +
-                                      std::to_string(static_cast<int>(kStillWaitingSeconds)) + " s.");
-            waitingReported = true;
-        }
-        if (restartFailed) return ExitStartupError;
-        if (fatalWatch.seen) {
+        if (r.pilot) r.pilot->Update(static_cast<float>(now - before));
+        waiting.Check(now);
+        if (r.restartFailed) return ExitStartupError;
+        if (r.fatalWatch.seen) {
             LogError("A fatal error stopped the game after " + std::to_string(frames) + " frames.");
             return ExitStartupError;
         }
-        if (framework->QuitRequested() || application.QuitRequested()) {
+        if (r.framework->QuitRequested() || r.application->QuitRequested()) {
             LogInfo("The game quit.");
             break;
         }

@@ -25,13 +25,15 @@ public:
     // class throw fw::FrameworkError.
     Fsm(std::string name, TOwner& owner, std::vector<std::unique_ptr<State>> states)
         : FsmBase(std::move(name)), m_Owner(&owner) {
-        if (states.empty()) throw FrameworkError("State machine '" + m_Name + "' needs its states, none of them null.");
+        if (states.empty())
+            throw FrameworkError("State machine '" + m_Name + "' needs its states, none of them null.");
         for (auto& state : states) {
-            if (!state) throw FrameworkError("State machine '" + m_Name + "' needs its states, none of them null.");
+            if (!state)
+                throw FrameworkError("State machine '" + m_Name + "' needs its states, none of them null.");
             std::type_index type = typeid(*state);
             if (FindState(type) != nullptr) {
-                throw FrameworkError("State machine '" + m_Name + "' state '" + ReadableTypeName(typeid(*state)) +
-                                     "' is given twice.");
+                throw FrameworkError("State machine '" + m_Name + "' state '" +
+                                     ReadableTypeName(typeid(*state)) + "' is given twice.");
             }
             m_States.emplace_back(type, std::move(state));
         }

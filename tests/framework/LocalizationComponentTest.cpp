@@ -17,6 +17,7 @@
 #include "framework/ResourceComponent.h"
 #include "framework/events/DictionaryLoadFailedEvent.h"
 #include "framework/events/DictionaryLoadedEvent.h"
+#include "support/ContentServices.h"
 
 namespace {
 
@@ -86,12 +87,6 @@ protected:
         std::ofstream(dir / "Assets/GameMain/Configs/Bad.txt") << "no equals sign";
         return dir;
     }
-    static engine::Services At(const std::filesystem::path& content) {
-        engine::Services s;
-        s.contentRoot = content;
-        s.dataRoot = content / "data";
-        return s;
-    }
     void SetUp() override {
         fw::RegisterFrameworkComponents(eng.Components());
         entry = fw::FrameworkEntry::ForEngine(eng);
@@ -119,7 +114,7 @@ protected:
     engine::MemorySink log;
     engine::ScopedSink sink{log};
     std::filesystem::path content = MakeContent();
-    engine::Engine eng{engine::FrameConfig{}, At(content)};
+    engine::Engine eng{engine::FrameConfig{}, test_support::At(content)};
     std::shared_ptr<fw::FrameworkEntry> entry;
     fw::EventComponent* events = nullptr;
     fw::LocalizationComponent* localization = nullptr;

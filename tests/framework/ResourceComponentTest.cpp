@@ -14,6 +14,7 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/RegisterFrameworkComponents.h"
 #include "framework/ResourceComponent.h"
+#include "support/ContentServices.h"
 
 namespace {
 
@@ -27,13 +28,6 @@ std::filesystem::path MakeContent() {
         std::ofstream(dir / "Assets/GameMain/Configs" / (std::string(name) + ".txt")) << "text of " << name;
     std::ofstream(dir / "Assets/GameMain/Prefabs/Bad.prefab") << "{ not json";
     return dir;
-}
-
-engine::Services At(const std::filesystem::path& content) {
-    engine::Services s;
-    s.contentRoot = content;
-    s.dataRoot = content / "data";
-    return s;
 }
 
 std::string Config(const std::string& name) {
@@ -63,7 +57,7 @@ protected:
     }
 
     std::filesystem::path content = MakeContent();
-    engine::Engine eng{engine::FrameConfig{}, At(content)};
+    engine::Engine eng{engine::FrameConfig{}, test_support::At(content)};
     fw::ResourceComponent resources;
     std::vector<std::string> trace;
 };
@@ -193,7 +187,7 @@ TEST(ResourceComponentFieldsTest, TheSceneSetsTheModeAndRefusesUnknownOnes) {
 TEST(ResourceComponentFrameTest, LoadsCompleteInTheLoaderStepOfTheNextFrame) {
     const auto content = MakeContent();
     {
-        engine::Engine eng{engine::FrameConfig{}, At(content)};
+        engine::Engine eng{engine::FrameConfig{}, test_support::At(content)};
         fw::RegisterFrameworkComponents(eng.Components());
         auto entry = fw::FrameworkEntry::ForEngine(eng);
         eng.GetWorld().CreateScene("GameMain");

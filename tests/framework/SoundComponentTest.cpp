@@ -21,6 +21,7 @@
 #include "framework/SoundComponent.h"
 #include "framework/events/SoundPlayFailedEvent.h"
 #include "framework/events/SoundPlayedEvent.h"
+#include "support/ContentServices.h"
 
 namespace {
 
@@ -32,13 +33,6 @@ std::filesystem::path MakeContent() {
     std::ofstream(dir / "Assets/GameMain/Sounds/clips.json")
         << R"({"format":"clips/1", "default":1.0, "clips":{"Music/Long.ogg":10.0, "GameSound/Short.ogg":0.5}})";
     return dir;
-}
-
-engine::Services At(const std::filesystem::path& content) {
-    engine::Services s;
-    s.contentRoot = content;
-    s.dataRoot = content / "data";
-    return s;
 }
 
 constexpr const char* Long = "Assets/GameMain/Sounds/Music/Long.ogg";
@@ -88,7 +82,7 @@ protected:
                               c.step = Step;
                               return c;
                           }(),
-                          At(content)};
+                          test_support::At(content)};
     std::shared_ptr<fw::FrameworkEntry> framework = fw::FrameworkEntry::ForEngine(engine);
     fw::EventComponent* events = nullptr;
     fw::SoundComponent* sound = nullptr;

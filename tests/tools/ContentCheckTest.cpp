@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "game/data/ContentCheck.h"
 #include "game/data/DRGameBasic.h"
 #include "game/data/DRGameEffect.h"
 #include "game/data/battle/DRBattleBase.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRMonsterBase.h"
-#include "game/data/ContentCheck.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
-#include "game/data/heroes/HeroTableFixture.h"
 #include "game/data/meta/DRRecruitCard.h"
 #include "game/data/meta/DRTaskLib.h"
+#include "support/HeroTableFixture.h"
 
 namespace game {
 namespace {

@@ -9,8 +9,12 @@ namespace {
 std::atomic<ExceptionPolicy> g_Policy{ExceptionPolicy::Log};
 }
 
-void SetExceptionPolicy(ExceptionPolicy policy) { g_Policy = policy; }
-ExceptionPolicy GetExceptionPolicy() { return g_Policy; }
+void SetExceptionPolicy(ExceptionPolicy policy) {
+    g_Policy = policy;
+}
+ExceptionPolicy GetExceptionPolicy() {
+    return g_Policy;
+}
 
 void ReportUnitException(std::string_view unit, std::exception_ptr error) {
     if (g_Policy == ExceptionPolicy::Rethrow) std::rethrow_exception(error);

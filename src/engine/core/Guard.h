@@ -21,8 +21,7 @@ ExceptionPolicy GetExceptionPolicy();
 void ReportUnitException(std::string_view unit, std::exception_ptr error);
 
 // Runs fn; returns false when it threw (and the policy is Log).
-template <class F>
-bool RunGuarded(std::string_view unit, F&& fn) {
+template <class F> bool RunGuarded(std::string_view unit, F&& fn) {
     try {
         fn();
         return true;

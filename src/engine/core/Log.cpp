@@ -18,11 +18,16 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return "Debug";
-    case LogLevel::Info: return "Info";
-    case LogLevel::Warning: return "Warning";
-    case LogLevel::Error: return "Error";
-    case LogLevel::Fatal: return "Fatal";
+    case LogLevel::Debug:
+        return "Debug";
+    case LogLevel::Info:
+        return "Info";
+    case LogLevel::Warning:
+        return "Warning";
+    case LogLevel::Error:
+        return "Error";
+    case LogLevel::Fatal:
+        return "Fatal";
     }
     return "?";
 }
@@ -44,7 +49,8 @@ void Logger::Write(LogLevel level, std::string_view text) {
         if (level < State().minLevel) return;
         sinks = State().sinks;
     }
-    for (LogSink* sink : sinks) sink->Write(level, text);
+    for (LogSink* sink : sinks)
+        sink->Write(level, text);
 }
 
 void Logger::AddSink(LogSink* sink) {

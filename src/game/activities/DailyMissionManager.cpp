@@ -1,4 +1,5 @@
 #include "game/activities/DailyMissionManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,26 +7,26 @@
 
 #include "framework/Log.h"
 #include "framework/text/Text.h"
-#include "game/activities/ActivityTime.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameEventFire.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/DailyMissionService.h"
 #include "game/database/events/DBDailyMissionRefreshEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
-#include "game/entry/GameEventFire.h"
-#include "game/entry/GameEventSubscriptions.h"
 #include "game/heroes/PlayerManager.h"
 
 namespace game {
 
 void DailyMissionManager::Init() {
     m_IsInited = false;
-    if (DailyMissionService::Instance().HasModule()) {
-        LoadData();
-    } else {
-        InitData();
-        RefreshTimes();
-    }
-    SaveData();
+    ModuleStart::LoadOrCreate<DailyMissionService>({.load = [this] { LoadData(); },
+                                                    .create =
+                                                        [this] {
+                                                            InitData();
+                                                            RefreshTimes();
+                                                        },
+                                                    .save = [this] { SaveData(); }});
     const fw::EventHandler handler = fw::EventHandler::Of(this, &DailyMissionManager::OnVipUpgrade);
     UnsubscribeGameEvent(DBVipUpgradeEvent::EventId(), handler);
     SubscribeGameEvent(DBVipUpgradeEvent::EventId(), handler);
@@ -63,7 +64,7 @@ void DailyMissionManager::SaveData() {
 }
 
 void DailyMissionManager::InitData() {
-    m_RefreshDateTime = ActivityTime::NextDayRefreshTime();
+    m_RefreshDateTime = GameClock::NextDayRefreshTime();
     m_DailyMissionInfoList.clear();
     const auto rows = DataTableUtility::GetDRDailyMissionBaseAll();
     for (const DRDailyMissionBase* row : rows) {
@@ -80,8 +81,8 @@ void DailyMissionManager::InitData() {
 }
 
 void DailyMissionManager::RefreshTimes() {
-    if (ActivityTime::Now() > m_RefreshDateTime) {
-        m_RefreshDateTime = ActivityTime::NextDayRefreshTime();
+    if (GameClock::Now() > m_RefreshDateTime) {
+        m_RefreshDateTime = GameClock::NextDayRefreshTime();
         for (const auto& info : m_DailyMissionInfoList) {
             const DRDailyMissionBase& row = DataTableUtility::GetDRDailyMissionBase(info->id);
             info->sweepTimes = row.DailyChallengeTimes();

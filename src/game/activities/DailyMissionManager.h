@@ -11,9 +11,9 @@
 #include "game/activities/DailyMissionType.h"
 #include "game/activities/VODailyMissionInfo.h"
 #include "game/activities/VODailyMissionStageInfo.h"
+#include "game/base/SingletonBase.h"
 #include "game/database/DBDailyMissionInfo.h"
 #include "game/database/DBTypes.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "game/activities/MonsterManualManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <algorithm>
 
@@ -9,12 +10,11 @@ namespace game {
 
 void MonsterManualManager::Init() {
     m_DRMonsterDatas = DataTableUtility::GetDRMonsterManuals();
-    if (MonsterManualService::Instance().HasModule()) {
-        LoadData();
-    } else {
-        m_DBData = MakeDB<DBMonsterManualInfo>();
-        SaveData();
-    }
+    ModuleStart::LoadOrCreate<MonsterManualService>(
+        {.load = [this] { LoadData(); },
+         .create = [this] { m_DBData = MakeDB<DBMonsterManualInfo>(); },
+         .save = [this] { SaveData(); },
+         .saveWhen = ModuleStart::SaveWhen::Created});
     UpdateReceivedData();
 }
 

@@ -1,29 +1,29 @@
 #include "game/activities/OffLineRewardManager.h"
 
-#include "game/activities/ActivityTime.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameEventSubscriptions.h"
+#include "game/core/ModuleStart.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/OffLineRewardService.h"
 #include "game/database/events/DBChapterStagePassEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
-#include "game/entry/GameEventSubscriptions.h"
 
 namespace game {
 
 void OffLineRewardManager::Init() {
     m_Init = false;
-    if (OffLineRewardService::Instance().HasModule()) {
-        LoadData();
-    } else {
-        m_Level = 1;
-        m_CurrentData = &DataTableUtility::GetDrOffLineRewardData(m_Level);
-        m_FastHangupNum = 0;
-        m_FastHangupNum_Ad = 0;
-        m_FastHangupNum_Energy = 0;
-        m_HangupRefreshTime = ActivityTime::NextDayRefreshTime();
-        // A new player finds one hour already built up.
-        m_OffLineTime = ActivityTime::Now().AddHours(-1);
-        SaveData();
-    }
+    ModuleStart::LoadOrCreate<OffLineRewardService>(
+        {.load = [this] { LoadData(); },
+         .create =
+             [this] {
+                 m_Record = OffLineRewardRecord{.Level = 1};
+                 m_CurrentData = &DataTableUtility::GetDrOffLineRewardData(m_Record.Level);
+                 m_Record.HangupRefreshTime = GameClock::NextDayRefreshTime();
+                 // A new player finds one hour already built up.
+                 m_Record.OffLineTime = GameClock::Now().AddHours(-1);
+             },
+         .save = [this] { SaveData(); },
+         .saveWhen = ModuleStart::SaveWhen::Created});
     const fw::EventHandler stagePass = fw::EventHandler::Of(this, &OffLineRewardManager::OnStagePass);
     const fw::EventHandler vip = fw::EventHandler::Of(this, &OffLineRewardManager::OnVipUpgrade);
     UnsubscribeGameEvent(DBChapterStagePassEvent::EventId(), stagePass);
@@ -42,35 +42,24 @@ void OffLineRewardManager::Clear() {
 
 void OffLineRewardManager::Update() {
     if (!m_Init) return;
-    if (!(ActivityTime::Now() > m_HangupRefreshTime)) return;
-    m_FastHangupNum = 0;
-    m_FastHangupNum_Ad = 0;
-    m_FastHangupNum_Energy = 0;
+    if (!(GameClock::Now() > m_Record.HangupRefreshTime)) return;
+    m_Record.ResetFastHangups();
     // Saved with the next change; after a restart the stored past moment resets the counts again.
-    m_HangupRefreshTime = ActivityTime::NextDayRefreshTime();
+    m_Record.HangupRefreshTime = GameClock::NextDayRefreshTime();
 }
 
 void OffLineRewardManager::LoadData(std::optional<std::string_view> dataSource) {
     OffLineRewardService& service = OffLineRewardService::Instance();
     service.LoadData(dataSource);
-    m_OffLineTime = service.OffLineTime;
-    m_FastHangupNum = service.FastHangupNum;
-    m_FastHangupNum_Ad = service.FastHangupNum_Ad;
-    m_FastHangupNum_Energy = service.FastHangupNum_Energy;
+    m_Record = service.Record;
     // A stored level below the first one is damaged data: the first level stands in for it.
-    m_Level = service.Level > 0 ? service.Level : 1;
-    m_HangupRefreshTime = service.HangupRefreshTime;
-    m_CurrentData = &DataTableUtility::GetDrOffLineRewardData(m_Level);
+    if (m_Record.Level <= 0) m_Record.Level = 1;
+    m_CurrentData = &DataTableUtility::GetDrOffLineRewardData(m_Record.Level);
 }
 
 void OffLineRewardManager::SaveData() {
     OffLineRewardService& service = OffLineRewardService::Instance();
-    service.OffLineTime = m_OffLineTime;
-    service.FastHangupNum = m_FastHangupNum;
-    service.FastHangupNum_Ad = m_FastHangupNum_Ad;
-    service.FastHangupNum_Energy = m_FastHangupNum_Energy;
-    service.Level = m_Level;
-    service.HangupRefreshTime = m_HangupRefreshTime;
+    service.Record = m_Record;
     service.SaveData();
 }
 
@@ -79,8 +68,8 @@ void OffLineRewardManager::OnStagePass(void*, const fw::GameEventArgs& e) {
     if (pass.ResponseResult != DBResponseResultEnum::SUCCESS) return;
     const DROffLineReward* row = DataTableUtility::GetDrOffLineRewardDataByChapterId(pass.StageId);
     if (row == nullptr) return;
-    m_Level = row->Offlinelevel();
-    m_CurrentData = &DataTableUtility::GetDrOffLineRewardData(m_Level);
+    m_Record.Level = row->Offlinelevel();
+    m_CurrentData = &DataTableUtility::GetDrOffLineRewardData(m_Record.Level);
     SaveData();
 }
 

@@ -7,7 +7,8 @@
 
 #include "framework/GameEventArgs.h"
 #include "framework/time/DateTime.h"
-#include "game/entry/SingletonBase.h"
+#include "game/base/SingletonBase.h"
+#include "game/database/OffLineRewardService.h"
 
 namespace game {
 
@@ -29,12 +30,12 @@ public:
     void LoadData(std::optional<std::string_view> dataSource = std::nullopt);
     void SaveData();
 
-    fw::DateTime GetOffLineTime() const { return m_OffLineTime; }
-    int Level() const { return m_Level; }
-    int FastHangupNum() const { return m_FastHangupNum; }
-    int FastHangupNumAd() const { return m_FastHangupNum_Ad; }
-    int FastHangupNumEnergy() const { return m_FastHangupNum_Energy; }
-    fw::DateTime HangupRefreshTime() const { return m_HangupRefreshTime; }
+    fw::DateTime GetOffLineTime() const { return m_Record.OffLineTime; }
+    int Level() const { return m_Record.Level; }
+    int FastHangupNum() const { return m_Record.FastHangupNum; }
+    int FastHangupNumAd() const { return m_Record.FastHangupNum_Ad; }
+    int FastHangupNumEnergy() const { return m_Record.FastHangupNum_Energy; }
+    fw::DateTime HangupRefreshTime() const { return m_Record.HangupRefreshTime; }
     const DROffLineReward* CurrentData() const { return m_CurrentData; }
 
 private:
@@ -43,12 +44,8 @@ private:
     void OnStagePass(void* sender, const fw::GameEventArgs& e);
     void OnVipUpgrade(void* sender, const fw::GameEventArgs& e);
 
-    fw::DateTime m_OffLineTime;
-    int m_FastHangupNum = 0;
-    int m_FastHangupNum_Ad = 0;
-    int m_FastHangupNum_Energy = 0;
-    int m_Level = 1;
-    fw::DateTime m_HangupRefreshTime;
+    // The module's record as the manager keeps it (its level is at least 1).
+    OffLineRewardRecord m_Record{.Level = 1};
     const DROffLineReward* m_CurrentData = nullptr;
     bool m_Init = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The talents the squad holds in a road-of-trial battle, with how often each was taken.
 #include "engine/core/OrderedMap.h"
-#include "game/entry/SingletonBase.h"
+#include "game/base/SingletonBase.h"
 
 namespace game {
 

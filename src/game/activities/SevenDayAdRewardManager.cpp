@@ -1,10 +1,11 @@
 #include "game/activities/SevenDayAdRewardManager.h"
+#include "game/core/ModuleStart.h"
 
-#include "game/activities/ActivityTime.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/SevenDayAdRewardService.h"
 #include "game/database/events/DBAdVideoPlaySuccessEvent.h"
-#include "game/entry/GameEventSubscriptions.h"
 
 namespace game {
 
@@ -19,12 +20,10 @@ void SevenDayAdRewardManager::Init() {
     const fw::EventHandler handler = fw::EventHandler::Of(this, &SevenDayAdRewardManager::WatchAdsEvent);
     UnsubscribeGameEvent(DBAdVideoPlaySuccessEvent::EventId(), handler);
     SubscribeGameEvent(DBAdVideoPlaySuccessEvent::EventId(), handler);
-    if (SevenDayAdRewardService::Instance().HasModule()) {
-        LoadData();
-    } else {
-        InitData();
-        SaveData();
-    }
+    ModuleStart::LoadOrCreate<SevenDayAdRewardService>({.load = [this] { LoadData(); },
+                                                        .create = [this] { InitData(); },
+                                                        .save = [this] { SaveData(); },
+                                                        .saveWhen = ModuleStart::SaveWhen::Created});
     m_IsInited = true;
     m_DrInfo = DataTableUtility::GetAllSevenDayConfig();
     const DRSevenDayConfigLib* first = DataTableUtility::GetSevenDayConfigById(FirstDayRowId);
@@ -47,7 +46,7 @@ void SevenDayAdRewardManager::LoadData(std::optional<std::string_view> dataSourc
 
 void SevenDayAdRewardManager::InitData() {
     m_DBData = MakeDB<DBSevenDayAdInfo>();
-    m_DBData->SigninRefreshTime = ActivityTime::NextDayRefreshTime();
+    m_DBData->SigninRefreshTime = GameClock::NextDayRefreshTime();
     for (const DRAdsPointConfigLib* row : DataTableUtility::GetAllAdsPointConfig())
         m_DBData->AdPointWatchCountInfos[row->Id()] = 0;
 }
@@ -61,11 +60,11 @@ void SevenDayAdRewardManager::SaveData() {
 
 void SevenDayAdRewardManager::Update() {
     if (!m_IsInited || !m_DBData) return;
-    if (m_DBData->SigninRefreshTime > ActivityTime::Now()) return;
+    if (m_DBData->SigninRefreshTime > GameClock::Now()) return;
     m_DBData->GetOtherRewardState = DBList<int>(2, 0);
     m_DBData->ToDayWatchAdCount = 0;
     m_DBData->ToDayCanGetReward = true;
-    m_DBData->SigninRefreshTime = ActivityTime::NextDayRefreshTime();
+    m_DBData->SigninRefreshTime = GameClock::NextDayRefreshTime();
     if (m_DBData->TotalSigninDays > 6) {
         ++m_DBData->SigninWeekNum;
         m_DBData->TotalSigninDays = 0;

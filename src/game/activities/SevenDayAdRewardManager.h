@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "framework/GameEventArgs.h"
+#include "game/base/SingletonBase.h"
 #include "game/database/DBSevenDayAdInfo.h"
 #include "game/database/DBTypes.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

@@ -1,13 +1,14 @@
 #include "game/activities/SigninManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "game/activities/ActivityTime.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameEventFire.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/SigninService.h"
 #include "game/database/events/DBSigninDailyRefreshEvent.h"
-#include "game/entry/GameEventFire.h"
 
 namespace game {
 
@@ -30,19 +31,19 @@ const std::vector<int>& FollowupReward(int day, int completedCycles) {
 
 void SigninManager::Init() {
     m_IsInited = false;
-    if (SigninService::Instance().HasModule()) {
-        LoadData();
-        UpdateData();
-    } else {
-        InitData();
-    }
-    SaveData();
+    ModuleStart::LoadOrCreate<SigninService>({.load =
+                                                  [this] {
+                                                      LoadData();
+                                                      UpdateData();
+                                                  },
+                                              .create = [this] { InitData(); },
+                                              .save = [this] { SaveData(); }});
     m_IsInited = true;
 }
 
 void SigninManager::Update() {
     if (!m_IsInited) return;
-    if (!(ActivityTime::Now() > m_SigninRefreshTime)) return;
+    if (!(GameClock::Now() > m_SigninRefreshTime)) return;
     UpdateData();
     FireGameEvent(this, DBSigninDailyRefreshEvent::Create());
 }
@@ -93,14 +94,14 @@ void SigninManager::InitData() {
 }
 
 void SigninManager::UpdateData() {
-    const fw::DateTime now = ActivityTime::Now();
+    const fw::DateTime now = GameClock::Now();
     const bool due = now > m_SigninRefreshTime;
     if (due && m_TotalSigninDays >= SlotCount && m_TotalSigninDays % SlotCount == 0) {
         m_CurrentSigninDays = 0;
         BuildCycle(&FollowupReward, m_TotalSigninDays / SlotCount);
     }
     if (due) {
-        m_SigninRefreshTime = ActivityTime::NextDayRefreshTime();
+        m_SigninRefreshTime = GameClock::NextDayRefreshTime();
         m_IsTodaySigned = false;
         UpdateSigninInfoState(m_CurrentSigninDays + 1, 1);
     }

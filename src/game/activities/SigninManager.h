@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "framework/time/DateTime.h"
+#include "game/base/SingletonBase.h"
 #include "game/database/DBSigninInfo.h"
 #include "game/database/DBTypes.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

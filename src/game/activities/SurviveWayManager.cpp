@@ -1,12 +1,13 @@
 #include "game/activities/SurviveWayManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "game/core/GameEventFire.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/SurviveWayService.h"
 #include "game/database/events/DBSurviveWayRefreshEvent.h"
-#include "game/entry/GameEventFire.h"
 #include "game/heroes/NewRoleManager.h"
 
 namespace game {
@@ -26,13 +27,14 @@ DBRef<DBSurviveWayTaskInfo> NewTask(int taskId) {
 } // namespace
 
 void SurviveWayManager::Init() {
-    if (SurviveWayService::Instance().HasModule())
-        LoadData();
-    else
-        InitData(FirstPageId);
-    DealData();
-    if (m_DBData->ReceivePageReward) OpenNextPage();
-    SaveData();
+    ModuleStart::LoadOrCreate<SurviveWayService>({.load = [this] { LoadData(); },
+                                                  .create = [this] { InitData(FirstPageId); },
+                                                  .then =
+                                                      [this] {
+                                                          DealData();
+                                                          if (m_DBData->ReceivePageReward) OpenNextPage();
+                                                      },
+                                                  .save = [this] { SaveData(); }});
 }
 
 void SurviveWayManager::Clear() {

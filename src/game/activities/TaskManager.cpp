@@ -1,12 +1,13 @@
 #include "game/activities/TaskManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <algorithm>
 
-#include "game/activities/ActivityTime.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameEventFire.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/TaskService.h"
 #include "game/database/events/DBTaskDailyRefreshEvent.h"
-#include "game/entry/GameEventFire.h"
 #include "game/heroes/PlayerManager.h"
 #include "game/menu/FunctionUnlockManager.h"
 
@@ -38,16 +39,22 @@ template <class T> std::vector<DBRef<T>> WithoutNulls(const std::vector<DBRef<T>
 void TaskManager::Init() {
     m_IsInited = false;
     m_SaveIntervalTimer = 0.0f;
-    if (TaskService::Instance().HasModule() && FunctionUnlockManager::Instance().IsTaskUnlock) {
-        LoadData();
-        CheckData();
-        CheckRefresh();
-    } else {
-        InitData();
-    }
-    UpdateTaskNormalProgress(TaskEnum::PlayerLevel,
-                             static_cast<float>(PlayerManager::Instance().GetPlayerLevel()), -1);
-    SaveData(true);
+    // The tasks start over until the function unlock has opened them.
+    ModuleStart::Run(TaskService::Instance().HasModule() && FunctionUnlockManager::Instance().IsTaskUnlock,
+                     {.load =
+                          [this] {
+                              LoadData();
+                              CheckData();
+                              CheckRefresh();
+                          },
+                      .create = [this] { InitData(); },
+                      .then =
+                          [this] {
+                              UpdateTaskNormalProgress(
+                                  TaskEnum::PlayerLevel,
+                                  static_cast<float>(PlayerManager::Instance().GetPlayerLevel()), -1);
+                          },
+                      .save = [this] { SaveData(true); }});
     m_IsInited = true;
 }
 
@@ -112,14 +119,14 @@ std::vector<DBRef<DBTaskActivityProgress>> TaskManager::BuildBoxes() {
 }
 
 void TaskManager::DailySetUp() {
-    m_DailyRereshTime = ActivityTime::NextDayRefreshTime();
+    m_DailyRereshTime = GameClock::NextDayRefreshTime();
     m_CurrentDailyTaskActivity = 0;
     m_DailyTaskProgressList = BuildList(DailyType);
     m_DailyTaskActivityProgressList = BuildBoxes();
 }
 
 void TaskManager::WeekSetUp() {
-    m_WeekRereshTime = ActivityTime::NextDayRefreshTime().AddDays(6);
+    m_WeekRereshTime = GameClock::NextDayRefreshTime().AddDays(6);
     m_CurrentWeekTaskActivity = 0;
     m_TaskWeekProgressList = BuildList(WeekType);
     m_WeekTaskActivityProgressList = BuildBoxes();
@@ -143,7 +150,7 @@ void TaskManager::CheckData() {
 }
 
 void TaskManager::CheckRefresh() {
-    const fw::DateTime now = ActivityTime::Now();
+    const fw::DateTime now = GameClock::Now();
     if (now >= m_DailyRereshTime) {
         DailySetUp();
         AddTaskNormalProgress(TaskEnum::TotalSignIn, 1.0f, -1);

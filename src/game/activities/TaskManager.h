@@ -8,9 +8,9 @@
 
 #include "framework/time/DateTime.h"
 #include "game/activities/TaskEnum.h"
+#include "game/base/SingletonBase.h"
 #include "game/database/DBTaskProgress.h"
 #include "game/database/DBTypes.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

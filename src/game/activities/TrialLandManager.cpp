@@ -1,16 +1,17 @@
 #include "game/activities/TrialLandManager.h"
+#include "game/core/ModuleStart.h"
 
-#include "game/activities/ActivityTime.h"
 #include "game/activities/SurviveWayManager.h"
 #include "game/activities/TaskManager.h"
 #include "game/battle/BattleManager.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameEventFire.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/TrialLandService.h"
 #include "game/database/events/DBChapterStagePassEvent.h"
 #include "game/database/events/DBTrialLandRefreshEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
-#include "game/entry/GameEventFire.h"
-#include "game/entry/GameEventSubscriptions.h"
 #include "game/heroes/ItemIdEnum.h"
 
 namespace game {
@@ -32,12 +33,10 @@ bool TrialLandManager::IsTrialBattleRunning() {
 
 void TrialLandManager::Init() {
     m_Init = false;
-    if (!TrialLandService::Instance().HasModule()) {
-        InitData();
-        SaveData();
-    } else {
-        LoadData();
-    }
+    ModuleStart::LoadOrCreate<TrialLandService>({.load = [this] { LoadData(); },
+                                                 .create = [this] { InitData(); },
+                                                 .save = [this] { SaveData(); },
+                                                 .saveWhen = ModuleStart::SaveWhen::Created});
     const fw::EventHandler stagePass = fw::EventHandler::Of(this, &TrialLandManager::OnStagePass);
     UnsubscribeGameEvent(DBChapterStagePassEvent::EventId(), stagePass);
     SubscribeGameEvent(DBChapterStagePassEvent::EventId(), stagePass);
@@ -66,7 +65,7 @@ void TrialLandManager::LoadData(std::optional<std::string_view> dataSource) {
 
 void TrialLandManager::InitData() {
     m_DBData = MakeDB<DBTrialLandInfo>();
-    m_DBData->NextRefreshTime = ActivityTime::NextDayRefreshTime();
+    m_DBData->NextRefreshTime = GameClock::NextDayRefreshTime();
 }
 
 void TrialLandManager::SaveData() {
@@ -105,9 +104,9 @@ void TrialLandManager::OnStagePass(void*, const fw::GameEventArgs& e) {
 
 void TrialLandManager::Update() {
     if (!m_Init || !m_DBData) return;
-    if (!(m_DBData->NextRefreshTime < ActivityTime::Now())) return;
+    if (!(m_DBData->NextRefreshTime < GameClock::Now())) return;
     if (IsTrialBattleRunning()) return;
-    m_DBData->NextRefreshTime = ActivityTime::NextDayRefreshTime();
+    m_DBData->NextRefreshTime = GameClock::NextDayRefreshTime();
     m_DBData->IsCanReconnect = false;
     m_DBData->RoleInfoList.clear();
     m_DBData->TalentInfoList.clear();

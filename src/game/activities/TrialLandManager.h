@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "framework/GameEventArgs.h"
+#include "game/base/SingletonBase.h"
 #include "game/database/DBTrialLandInfo.h"
 #include "game/database/DBTypes.h"
-#include "game/entry/SingletonBase.h"
 #include "game/heroes/VOUIItemInfo.h"
 
 namespace game {

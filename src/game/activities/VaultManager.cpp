@@ -1,6 +1,7 @@
 #include "game/activities/VaultManager.h"
+#include "game/core/ModuleStart.h"
 
-#include "game/activities/ActivityTime.h"
+#include "game/core/GameClock.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/VaultService.h"
 
@@ -8,19 +9,21 @@ namespace game {
 
 void VaultManager::Init() {
     m_IsInited = false;
-    if (VaultService::Instance().HasModule()) {
-        LoadData();
-    } else {
-        m_DBData.Clear();
-        for (const DRVaultLib* row : DataTableUtility::GetVaultLibs()) {
-            auto info = MakeDB<DBVaultInfo>();
-            info->VaultId = row->Id();
-            info->CurrentDiamondNum = row->Initreward();
-            info->FreeGiftReceive = ActivityTime::Now();
-            m_DBData[row->Id()] = info;
-        }
-        SaveData();
-    }
+    ModuleStart::LoadOrCreate<VaultService>({.load = [this] { LoadData(); },
+                                             .create =
+                                                 [this] {
+                                                     m_DBData.Clear();
+                                                     for (const DRVaultLib* row :
+                                                          DataTableUtility::GetVaultLibs()) {
+                                                         auto info = MakeDB<DBVaultInfo>();
+                                                         info->VaultId = row->Id();
+                                                         info->CurrentDiamondNum = row->Initreward();
+                                                         info->FreeGiftReceive = GameClock::Now();
+                                                         m_DBData[row->Id()] = info;
+                                                     }
+                                                 },
+                                             .save = [this] { SaveData(); },
+                                             .saveWhen = ModuleStart::SaveWhen::Created});
     UpdateCurrentData();
     m_IsInited = true;
 }
@@ -28,7 +31,7 @@ void VaultManager::Init() {
 void VaultManager::Update() {
     if (!m_IsInited || !m_CurrentData) return;
     if (!m_CurrentData->IsFull || m_CurrentData->IsEnd) return;
-    if (m_CurrentData->EndTime > ActivityTime::Now()) return;
+    if (m_CurrentData->EndTime > GameClock::Now()) return;
     m_CurrentData->IsEnd = true;
     SaveData();
 }

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
+#include "game/base/SingletonBase.h"
 #include "game/database/DBTypes.h"
 #include "game/database/DBVaultInfo.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 // Shell: records the requests; the drops and the props' effects come with the battle.
 #include <vector>
 
+#include "game/base/SingletonBase.h"
 #include "game/battle/AirDropItemTypeEnum.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

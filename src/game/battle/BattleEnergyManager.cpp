@@ -1,4 +1,5 @@
 #include "game/battle/BattleEnergyManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <climits>
 
@@ -6,11 +7,11 @@
 
 #include "framework/SettingComponent.h"
 #include "framework/time/TimeSpan.h"
-#include "game/activities/ActivityTime.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameEntry.h"
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/data/battle/BattleEnergyRule.h"
 #include "game/database/BattleEnergyService.h"
-#include "game/entry/GameEntry.h"
 #include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/ItemManager.h"
 
@@ -42,10 +43,9 @@ const char* TypeName(DailyMissionType type) {
 
 void BattleEnergyManager::Init() {
     m_DrEnergy = DataTableUtility::GetDrBattleEnergy();
-    if (BattleEnergyService::Instance().HasModule())
-        LoadData();
-    else
-        InitData();
+    // A new record is saved by InitData itself.
+    ModuleStart::LoadOrCreate<BattleEnergyService>(
+        {.load = [this] { LoadData(); }, .create = [this] { InitData(); }});
 }
 
 void BattleEnergyManager::LoadData(std::optional<std::string_view> dataSource) {
@@ -65,7 +65,7 @@ void BattleEnergyManager::InitData() {
     GetCurrentEnergyNum();
     m_DiamondBuyCount = m_DrEnergy->Diamondconsumptiontimes();
     m_AdBuyCount = m_DrEnergy->Advertisingfrequency();
-    m_HangupRefreshTime = ActivityTime::NextDayRefreshTime();
+    m_HangupRefreshTime = GameClock::NextDayRefreshTime();
     m_RecoveryStartTime = fw::DateTime();
     m_OneRecoveryEndTime = fw::DateTime();
     SaveData();
@@ -100,8 +100,7 @@ std::string BattleEnergyManager::GetEnergyText() {
 
 int BattleEnergyManager::GetRecoveryTime() const {
     if (!m_DrEnergy || m_CurrentEnergyNum >= m_DrEnergy->Staminaupperlimit()) return 0;
-    const long long left =
-        (m_OneRecoveryEndTime - ActivityTime::Now()).Ticks() / fw::TimeSpan::TicksPerSecond;
+    const long long left = (m_OneRecoveryEndTime - GameClock::Now()).Ticks() / fw::TimeSpan::TicksPerSecond;
     // A point already due (the tick has not added it yet) or no interval running shows no countdown
     // instead of a negative or wrapped-around number of seconds.
     if (left <= 0) return 0;
@@ -135,7 +134,7 @@ void BattleEnergyManager::CheckEnergyFull() {
         m_OneRecoveryEndTime = fw::DateTime();
         return;
     }
-    const fw::DateTime now = ActivityTime::Now();
+    const fw::DateTime now = GameClock::Now();
     if (m_RecoveryStartTime == fw::DateTime()) m_RecoveryStartTime = now;
     if (m_OneRecoveryEndTime == fw::DateTime()) {
         m_OneRecoveryEndTime = now.AddMinutes(m_DrEnergy->Recoverytime());
@@ -145,7 +144,7 @@ void BattleEnergyManager::CheckEnergyFull() {
 
 void BattleEnergyManager::UpdateBattleEnergy() {
     if (!m_DrEnergy) return;
-    const fw::DateTime now = ActivityTime::Now();
+    const fw::DateTime now = GameClock::Now();
     const int cap = m_DrEnergy->Staminaupperlimit();
     GetCurrentEnergyNum();
     if (m_CurrentEnergyNum >= cap) {
@@ -171,7 +170,7 @@ void BattleEnergyManager::UpdateBattleEnergy() {
         }
     }
     if (now > m_HangupRefreshTime) {
-        m_HangupRefreshTime = ActivityTime::NextDayRefreshTime();
+        m_HangupRefreshTime = GameClock::NextDayRefreshTime();
         m_DiamondBuyCount = m_DrEnergy->Diamondconsumptiontimes();
         m_AdBuyCount = m_DrEnergy->Advertisingfrequency();
         SaveData();

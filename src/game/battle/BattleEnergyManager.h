@@ -9,8 +9,8 @@
 
 #include "framework/time/DateTime.h"
 #include "game/activities/DailyMissionType.h"
+#include "game/base/SingletonBase.h"
 #include "game/data/battle/DRBattleEnergy.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

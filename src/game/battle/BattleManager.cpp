@@ -6,9 +6,9 @@
 #include "engine/core/EnumTraits.h"
 #include "engine/core/Log.h"
 #include "framework/DataNodeComponent.h"
+#include "game/core/GameEntry.h"
+#include "game/core/SoundExtension.h"
 #include "game/data/GameConfigComponent.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/SoundExtension.h"
 
 namespace game {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "game/base/SingletonBase.h"
 #include "game/battle/BattleModeLogic.h"
 #include "game/battle/PlayerSystem.h"
 #include "game/data/BattleModeEnum.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

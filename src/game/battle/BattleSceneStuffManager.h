@@ -1,6 +1,6 @@
 #pragma once
 // The battle scene's own objects, set up when a battle starts.
-#include "game/entry/SingletonBase.h"
+#include "game/base/SingletonBase.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // skills.
 #include <vector>
 
-#include "game/entry/SingletonBase.h"
+#include "game/base/SingletonBase.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 // enemies.
 #include <vector>
 
+#include "game/base/SingletonBase.h"
 #include "game/battle/EnemyDeathData.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

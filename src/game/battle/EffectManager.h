@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "game/entry/SingletonBase.h"
+#include "game/base/SingletonBase.h"
 
 namespace engine {
 class GameObject;

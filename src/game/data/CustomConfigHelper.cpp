@@ -101,7 +101,8 @@ bool CustomConfigHelper::ParseData(IConfigManager& configManager, std::span<cons
     }
 }
 
-void CustomConfigHelper::ReleaseDataAsset(IConfigManager&, const std::shared_ptr<const fw::Asset>& configAsset) {
+void CustomConfigHelper::ReleaseDataAsset(IConfigManager&,
+                                          const std::shared_ptr<const fw::Asset>& configAsset) {
     if (m_Resources == nullptr) {
         fw::Log::Warning("Resource component is invalid.");
         return;

@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "game/base/SingletonBase.h"
 #include "game/database/DBException.h"
 #include "game/database/DBJson.h"
 #include "game/database/DBKeyTableText.h"
@@ -20,7 +21,6 @@
 #include "game/database/DBService.h"
 #include "game/database/DBTypes.h"
 #include "game/database/IService.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

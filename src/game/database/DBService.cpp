@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/FileSystem.h"
@@ -10,16 +11,20 @@
 #include "game/database/DBRedTagRefresh.h"
 #include "game/database/EncryptionUtility.h"
 #include "game/database/ServiceUtility.h"
-#include "game/entry/LaunchSettings.h"
 
 namespace game {
 namespace {
 
-// Set once the app has handed the database its key; from then on an unusable key is not replaced by
-// the installed launch settings.
+// Set once a key was handed over with Initialise; from then on an unusable key is not replaced by the
+// key source.
 bool& KeyWasGiven() {
     static bool given = false;
     return given;
+}
+
+DBService::KeySource& Source() {
+    static DBService::KeySource source;
+    return source;
 }
 
 } // namespace
@@ -38,8 +43,12 @@ void DBService::Forget() {
 
 bool DBService::EnsureKey() {
     if (EncryptionUtility::HasKey()) return true;
-    if (KeyWasGiven()) return false;
-    return EncryptionUtility::SetKey(LaunchSettings::Installed().DBXorKey);
+    if (KeyWasGiven() || !Source()) return false;
+    return EncryptionUtility::SetKey(Source()());
+}
+
+void DBService::SetKeySource(KeySource source) {
+    Source() = std::move(source);
 }
 
 bool DBService::HasModule(std::string_view moduleName) const {

@@ -2,10 +2,11 @@
 // The store of the module files: one scrambled file per module in the persistent data folder. It
 // holds no state of its own; the services above it keep the module data.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include "game/entry/SingletonBase.h"
+#include "game/base/SingletonBase.h"
 
 namespace game {
 
@@ -20,13 +21,17 @@ public:
         "DBService => 存档密钥不可用：LaunchSettings.json 的 DBXorKey 必须正好是46个可打印ASCII字符，"
         "拒绝读写存档";
 
-    // Sets the folder of the module files and the save-file key (the app passes the "DBXorKey" of the
-    // install settings). Returns false when the key is not usable. Without this call the folder is the
-    // application's data folder and the key is taken from the installed launch settings on first use.
+    // Sets the folder of the module files and the save-file key. Returns false when the key is not
+    // usable. Without this call the folder is the application's data folder and the key is read from
+    // the key source on first use.
     static bool Initialise(std::filesystem::path dataFolder, std::string_view xorKey);
     // Forgets the folder and the key given to Initialise, as before its first call: the next load or
-    // save takes the key from the installed launch settings again.
+    // save reads the key from the key source again.
     static void Forget();
+    // Where the key comes from when Initialise gave none: the start-up hands over the "DBXorKey" of
+    // the install settings. Without a source there is no key and every load and save is refused.
+    using KeySource = std::function<std::string()>;
+    static void SetKeySource(KeySource source);
 
     // True when the module's file exists.
     bool HasModule(std::string_view moduleName) const;

@@ -29,8 +29,8 @@
 
 namespace game {
 
-const std::vector<IService*>& DBServices::All() {
-    static const std::vector<IService*> services{
+std::vector<IService*> DBServices::All() {
+    return {
         &NewRoleService::Instance(),
         &ChapterService::Instance(),
         &RecruitService::Instance(),
@@ -58,7 +58,6 @@ const std::vector<IService*>& DBServices::All() {
         &MagnetEffectService::Instance(),
         &SevenDayAdRewardService::Instance(),
     };
-    return services;
 }
 
 IService* DBServices::Find(std::string_view moduleName) {

@@ -9,7 +9,8 @@ namespace game {
 
 class DBServices {
 public:
-    static const std::vector<IService*>& All();
+    // Looked up on each call: the instances may have been replaced since (SingletonRegistry::ResetAll).
+    static std::vector<IService*> All();
     // The service of a module, or null ("Item" and "GiftBagReward" have none).
     static IService* Find(std::string_view moduleName);
 };

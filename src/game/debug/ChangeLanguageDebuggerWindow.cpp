@@ -5,7 +5,7 @@
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
 #include "framework/ShutdownType.h"
-#include "game/entry/GameEntry.h"
+#include "game/core/GameEntry.h"
 
 namespace game {
 

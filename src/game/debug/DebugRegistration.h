@@ -1,7 +1,7 @@
 #pragma once
 // Registration of the debug folder's components: the language debugger window and the scripts that
 // test scenes place ("GameMain.TestMotion", ...). Nothing in the game creates them.
-#include "game/GameRegistration.h"
+#include "game/base/Registries.h"
 
 namespace game::debug {
 

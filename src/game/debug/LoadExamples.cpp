@@ -1,7 +1,7 @@
 #include "game/debug/LoadExamples.h"
 
 #include "framework/SceneComponent.h"
-#include "game/entry/GameEntry.h"
+#include "game/core/GameEntry.h"
 
 namespace game {
 

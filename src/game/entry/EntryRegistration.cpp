@@ -1,58 +1,53 @@
-// Registration of the classes of the game entry folder.
-#include "game/GameRegistration.h"
-#include "game/entry/AnimGPUComponent.h"
-#include "game/entry/BehaviorTreeControllerComponent.h"
-#include "game/entry/CameraComponent.h"
-#include "game/entry/CheckDBComponent.h"
-#include "game/entry/CoroutineManager.h"
-#include "game/entry/CoroutineMono.h"
-#include "game/entry/DateTimeComponent.h"
+// Registration of the classes of the game entry folder and of the core, and what the start-up hands
+// over to the lower folders, which do not know the features or the install settings.
+#include "game/core/AnimGPUComponent.h"
+#include "game/core/BehaviorTreeControllerComponent.h"
+#include "game/core/CameraComponent.h"
+#include "game/core/CheckDBComponent.h"
+#include "game/core/CoroutineManager.h"
+#include "game/core/CoroutineMono.h"
+#include "game/core/DateTimeComponent.h"
+#include "game/core/FlyTextComponent.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameTimerComponent.h"
+#include "game/core/InputManager.h"
+#include "game/core/LaunchSettings.h"
+#include "game/core/MenueReadyMaskComponent.h"
+#include "game/core/ResourceExtension.h"
+#include "game/core/SceneConfigComponent.h"
+#include "game/core/ScreenClickEffectComponent.h"
+#include "game/core/ScreenEffectComponent.h"
+#include "game/core/SpriteAtlasComponent.h"
+#include "game/core/TimeStampComponent.h"
+#include "game/core/UIEffectComponent.h"
+#include "game/database/DBService.h"
 #include "game/entry/FGuiComponent.h"
-#include "game/entry/FlyTextComponent.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/GameTimerComponent.h"
-#include "game/entry/InputManager.h"
+#include "game/entry/GameRegistration.h"
 #include "game/entry/LaunchPageComponent.h"
 #include "game/entry/LoadingPageComponent.h"
-#include "game/entry/MenueReadyMaskComponent.h"
-#include "game/entry/procedures/ProcedureRegistration.h"
+#include "game/entry/ManagerTable.h"
 #include "game/entry/RedTagComponent.h"
-#include "game/entry/ResourceExtension.h"
 #include "game/entry/SDKComponent.h"
-#include "game/entry/SceneConfigComponent.h"
-#include "game/entry/ScreenClickEffectComponent.h"
-#include "game/entry/ScreenEffectComponent.h"
-#include "game/entry/SpriteAtlasComponent.h"
 #include "game/entry/TestComponent.h"
-#include "game/entry/TimeStampComponent.h"
-#include "game/entry/UIEffectComponent.h"
+#include "game/entry/procedures/ProcedureRegistration.h"
 
 namespace game::entry {
 
 void RegisterClasses(Registries& registries) {
     // Table and configuration files are read through the resource component once the framework runs.
     ResourceExtension::RouteDataAssetsThroughResources();
+    // The save files are scrambled with the install settings' key, read when the first module is.
+    DBService::SetKeySource([] { return LaunchSettings::Installed().DBXorKey; });
+    // A shutdown clears the feature managers of the manager table.
+    GameEntry::SetManagerClears(ManagerTable::Clears());
+
     engine::ComponentRegistry& c = registries.components;
-    c.Register<CameraComponent>("GameMain.CameraComponent");
-    c.Register<SDKComponent>("GameMain.SDKComponent");
-    c.Register<SpriteAtlasComponent>("GameMain.SpriteAtlasComponent");
-    c.Register<RedTagComponent>("GameMain.RedTagComponent");
-    c.Register<FlyTextComponent>("GameMain.FlyTextComponent");
-    c.Register<ScreenClickEffectComponent>("GameMain.ScreenClickEffectComponent");
-    c.Register<GameTimerComponent>("GameMain.GameTimerComponent");
-    c.Register<TimeStampComponent>("GameMain.TimeStampComponent");
-    c.Register<AnimGPUComponent>("GameMain.AnimGPUComponent");
-    c.Register<TestComponent>("GameMain.TestComponent");
-    c.Register<FGuiComponent>("GameMain.FGuiComponent");
-    c.Register<DateTimeComponent>("GameMain.DateTimeComponent");
-    c.Register<SceneConfigComponent>("GameMain.SceneConfigComponent");
-    c.Register<LaunchPageComponent>("GameMain.LaunchPageComponent");
-    c.Register<UIEffectComponent>("GameMain.UIEffectComponent");
-    c.Register<MenueReadyMaskComponent>("GameMain.MenueReadyMaskComponent");
-    c.Register<ScreenEffectComponent>("GameMain.ScreenEffectComponent");
-    c.Register<LoadingPageComponent>("GameMain.LoadingPageComponent");
-    c.Register<CheckDBComponent>("GameMain.CheckDBComponent");
-    c.Register<BehaviorTreeControllerComponent>("GameMain.BehaviorTreeControllerComponent");
+    // The custom components in their table order; the data folder registers its game configuration.
+#define GAME_REGISTER_COMPONENT(Property, Class, Home)                                                       \
+    GAME_ENTRY_IF_HOME(Home, Core, c.Register<Class>("GameMain." #Class);)                                   \
+    GAME_ENTRY_IF_HOME(Home, Entry, c.Register<Class>("GameMain." #Class);)
+    GAME_CUSTOM_COMPONENTS(GAME_REGISTER_COMPONENT)
+#undef GAME_REGISTER_COMPONENT
     c.Register<GameEntry>("GameMain.GameEntry");
     c.Register<CoroutineManager>("GameMain.CoroutineManager");
     c.Register<CoroutineMono>("GameMain.CoroutineMono");

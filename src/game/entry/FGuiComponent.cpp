@@ -10,11 +10,12 @@
 #include "framework/Log.h"
 #include "framework/ReferencePool.h"
 #include "framework/ResourceComponent.h"
-#include "game/entry/AssetUtility.h"
-#include "game/entry/CustomComponentOrder.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/GameEventFire.h"
+#include "game/core/AssetUtility.h"
+#include "game/core/CustomComponentOrder.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameEventFire.h"
 #include "game/ui/FGuiForm.h"
+#include "game/ui/FGuiFormHelper.h"
 #include "game/ui/FguiDescDataLoadFailureEventArgs.h"
 #include "game/ui/FguiDescDataLoadSuccessEventArgs.h"
 #include "uikit/Stage.h"
@@ -22,6 +23,10 @@
 namespace game {
 FGuiComponent::FGuiComponent() {
     SetFrameworkPriority(CustomComponentOrder::Of("FGuiComponent"));
+    // A form instance's package is registered with the toolkit by the running game's package component.
+    FGuiFormHelper::SetPackageRegistrar([](const FGuiForm* form) {
+        if (FGuiComponent* fgui = GameEntry::FGUI()) fgui->AddPackage(form);
+    });
 }
 
 std::string FGuiComponent::DescAssetPath(std::string_view packageName) {

@@ -8,8 +8,8 @@
 #include "engine/App.h"
 #include "engine/Time.h"
 #include "framework/utility/Rand.h"
-#include "game/entry/CustomComponentOrder.h"
-#include "game/entry/WebUtility.h"
+#include "game/core/CustomComponentOrder.h"
+#include "game/core/WebUtility.h"
 #include "game/menu/SettingManager.h"
 
 namespace game {

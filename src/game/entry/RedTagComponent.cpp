@@ -1,8 +1,8 @@
 #include "game/entry/RedTagComponent.h"
 
 #include "engine/Time.h"
+#include "game/core/CustomComponentOrder.h"
 #include "game/database/DBRedTagRefresh.h"
-#include "game/entry/CustomComponentOrder.h"
 
 namespace game {
 namespace {

@@ -3,11 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/core/EnumTraits.h"
 #include "framework/Log.h"
+#include "game/core/CustomComponentOrder.h"
+#include "game/core/GameEntry.h"
+#include "game/core/WebUtility.h"
 #include "game/database/DBCloudDocument.h"
-#include "game/entry/CustomComponentOrder.h"
-#include "game/entry/WebUtility.h"
-#include "game/entry/utility/CommonUtilityUI.h"
+#include "game/entry/LaunchPageComponent.h"
 #include "game/sdk/SDKFactory.h"
+#include "game/ui/CommonUtilityUI.h"
 
 namespace game {
 
@@ -120,10 +122,13 @@ bool SDKComponent::GetInpSwitch() const {
     return m_SDK ? m_SDK->GetInpSwitch() : true;
 }
 
-void SDKComponent::CustomEvent(const std::string& eventId,
-                               const std::vector<std::pair<std::string, std::string>>& labels, bool isAd) {
+void SDKComponent::CustomEvent(const std::string& eventId, const SDKLabels& labels, bool isAd) {
     if (!m_SDK || !WebUtility::HasNetwork()) return;
     m_SDK->CustomEvent(eventId, labels, isAd);
+}
+
+void SDKComponent::ShowWarring(const std::string& text, float height) {
+    if (LaunchPageComponent* page = GameEntry::LaunchPage()) page->ShowWarring(text, height);
 }
 
 } // namespace game

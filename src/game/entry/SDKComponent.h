@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "framework/FrameworkComponent.h"
-#include "game/entry/LaunchSettings.h"
+#include "game/core/ISDKCalls.h"
+#include "game/core/LaunchSettings.h"
 #include "game/sdk/CompanyEnum.h"
 #include "game/sdk/SDKBase.h"
 
 namespace game {
 
-class SDKComponent : public fw::FrameworkComponent, public LaunchSettings::SdkSettings {
+class SDKComponent : public fw::FrameworkComponent, public LaunchSettings::SdkSettings, public ISDKCalls {
 public:
     SDKComponent();
     ~SDKComponent() override;
@@ -35,18 +36,19 @@ public:
     // the network (a toast and nothing else without one).
     void DownAllDbData(bool isManual);
     // The adapter's answer to DownAllDbData: whether a document came, and its text.
-    void DealArchives(bool isSuccess, const std::string& dataSource);
+    void DealArchives(bool isSuccess, const std::string& dataSource) override;
     // Grants a purchase the store finished while the game was not waiting for it, when the adapter
     // holds one, and forgets it.
     void CheckRecover();
     // The adapter's purchase switch (true before the adapter exists, as the adapter's default).
-    bool GetInpSwitch() const;
+    bool GetInpSwitch() const override;
     // Sends a custom analytics event through the adapter, with a network and an adapter only.
-    void CustomEvent(const std::string& eventId,
-                     const std::vector<std::pair<std::string, std::string>>& labels, bool isAd = false);
+    void CustomEvent(const std::string& eventId, const SDKLabels& labels, bool isAd = false) override;
     // Reports a button click to the analytics server; nothing while the reporting API is off or
     // position is 0.
-    void ClickBtn(int position, const std::string& name, int result);
+    void ClickBtn(int position, const std::string& name, int result) override;
+    // On the launch page, when there is one.
+    void ShowWarring(const std::string& text, float height) override;
 
     void OnStart() override;
     void OnFrameUpdate() override;

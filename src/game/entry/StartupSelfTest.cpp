@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "game/entry/GameEntry.h"
+#include "game/core/GameEntry.h"
 
 namespace game {
 

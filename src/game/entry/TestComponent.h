@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "framework/FrameworkComponent.h"
+#include "game/core/LaunchSettings.h"
 #include "game/data/BattleModeEnum.h"
-#include "game/entry/LaunchSettings.h"
 #include "game/heroes/VOPlayerUpgradeReward.h"
 #include "game/menu/VOStageInfo.h"
 

@@ -1,4 +1,5 @@
 #include "game/heroes/ChipSystemManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <optional>
 #include <string_view>
@@ -9,12 +10,10 @@
 namespace game {
 
 void ChipSystemManager::Init() {
-    if (ChipSystemService::Instance().HasModule()) {
-        LoadData(nullptr);
-    } else {
-        m_DBData = MakeDB<DBChipSystemInfo>();
-        SaveData();
-    }
+    ModuleStart::LoadOrCreate<ChipSystemService>({.load = [this] { LoadData(nullptr); },
+                                                  .create = [this] { m_DBData = MakeDB<DBChipSystemInfo>(); },
+                                                  .save = [this] { SaveData(); },
+                                                  .saveWhen = ModuleStart::SaveWhen::Created});
     InitDrChipLibs();
 }
 

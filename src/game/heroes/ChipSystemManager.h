@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/base/SingletonBase.h"
 #include "game/database/DBChipSystemInfo.h"
 #include "game/database/DBTypes.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 
 #include "framework/EventComponent.h"
 #include "framework/Log.h"
+#include "game/core/GameEntry.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/database/events/DBItemUpdateEvent.h"
-#include "game/entry/GameEntry.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/heroes/PlayerManager.h"
 #include "game/shop/VipManager.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/base/SingletonBase.h"
 #include "game/database/DBItemModule.h"
-#include "game/entry/SingletonBase.h"
 #include "game/heroes/ItemIdEnum.h"
 
 namespace game {

@@ -1,4 +1,5 @@
 #include "game/heroes/NewRoleManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,11 +10,11 @@
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "framework/text/Text.h"
+#include "game/core/GameEntry.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/database/NewRoleService.h"
 #include "game/database/events/DBRoleAddTeamEvent.h"
 #include "game/database/events/DBRoleUnlockEvent.h"
-#include "game/entry/GameEntry.h"
 #include "game/heroes/ItemManager.h"
 
 namespace game {
@@ -34,18 +35,22 @@ std::string Localized(const char* key) {
 
 void NewRoleManager::Init() {
     m_NewRoleIdList.clear();
-    if (NewRoleService::Instance().HasModule()) {
-        LoadData(nullptr);
-        CheckDifficultyCurrentTeamRoleIdList();
-    } else {
-        m_RoleInfoDict.Clear();
-        m_CurrentTeamRoleIdList = EmptyTeam();
-        m_FirstTeamRoleIdList = EmptyTeam();
-        m_SecondTeamRoleIdList = EmptyTeam();
-        m_DifficultyCurrentTeamRoleIdList = EmptyTeam();
-        m_DBBreakthroughRewardInfoDic.Clear();
-        SaveData(true);
-    }
+    ModuleStart::LoadOrCreate<NewRoleService>({.load =
+                                                   [this] {
+                                                       LoadData(nullptr);
+                                                       CheckDifficultyCurrentTeamRoleIdList();
+                                                   },
+                                               .create =
+                                                   [this] {
+                                                       m_RoleInfoDict.Clear();
+                                                       m_CurrentTeamRoleIdList = EmptyTeam();
+                                                       m_FirstTeamRoleIdList = EmptyTeam();
+                                                       m_SecondTeamRoleIdList = EmptyTeam();
+                                                       m_DifficultyCurrentTeamRoleIdList = EmptyTeam();
+                                                       m_DBBreakthroughRewardInfoDic.Clear();
+                                                   },
+                                               .save = [this] { SaveData(true); },
+                                               .saveWhen = ModuleStart::SaveWhen::Created});
     InitPool();
 }
 

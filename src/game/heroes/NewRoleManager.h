@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#include "game/base/SingletonBase.h"
 #include "game/database/DBNewRoleInfo.h"
 #include "game/database/DBTypes.h"
-#include "game/entry/SingletonBase.h"
 #include "game/heroes/VONewRoleInfo.h"
 
 namespace game {

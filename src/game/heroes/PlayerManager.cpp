@@ -1,4 +1,5 @@
 #include "game/heroes/PlayerManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <memory>
 #include <optional>
@@ -9,25 +10,19 @@
 #include "framework/EventComponent.h"
 #include "framework/Log.h"
 #include "framework/utility/Rand.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameEntry.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/data/meta/DataTableUtilityShop.h"
-#include "game/database/DBRecordClock.h"
 #include "game/database/PlayerService.h"
 #include "game/database/events/DBPlayerExpUpdateEvent.h"
 #include "game/database/events/DBPlayerLevelUpEvent.h"
-#include "game/entry/DateTimeComponent.h"
-#include "game/entry/GameEntry.h"
 #include "game/heroes/VOPlayerUpgradeReward.h"
 
 namespace game {
 
 namespace {
-
-fw::DateTime TimeNow() {
-    if (DateTimeComponent* clock = GameEntry::DateTime()) return clock->GetTimeNow();
-    return DBRecordClock::Now();
-}
 
 // Each recruit card group's level: the last row of the group (in table order) that the player level
 // has unlocked. A group without such a row keeps what it had.
@@ -61,12 +56,10 @@ void UpdateTaskLevel(DBPlayer& player) {
 } // namespace
 
 void PlayerManager::Init() {
-    if (PlayerService::Instance().HasModule()) {
-        LoadData(nullptr);
-    } else {
-        InitData();
-        SaveData();
-    }
+    ModuleStart::LoadOrCreate<PlayerService>({.load = [this] { LoadData(nullptr); },
+                                              .create = [this] { InitData(); },
+                                              .save = [this] { SaveData(); },
+                                              .saveWhen = ModuleStart::SaveWhen::Created});
 }
 
 void PlayerManager::LoadData(const std::string* sourceData) {
@@ -101,7 +94,7 @@ void PlayerManager::InitData() {
     m_DBPlayerInfo = player;
     m_DBPlayerLevelRewardInfoList.clear();
     m_APIUserId.clear();
-    RegisterTime = TimeNow();
+    RegisterTime = GameClock::Now();
 }
 
 void PlayerManager::SaveData() {

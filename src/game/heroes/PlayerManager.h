@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "framework/time/DateTime.h"
+#include "game/base/SingletonBase.h"
 #include "game/database/DBPlayer.h"
 #include "game/database/DBTypes.h"
-#include "game/entry/SingletonBase.h"
 #include "game/heroes/VOPlayer.h"
 #include "game/heroes/VOPlayerUpgradeReward.h"
 

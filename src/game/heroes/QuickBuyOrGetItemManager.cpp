@@ -1,40 +1,24 @@
 #include "game/heroes/QuickBuyOrGetItemManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <optional>
 #include <string_view>
 
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameEntry.h"
 #include "game/data/DataTableException.h"
 #include "game/data/meta/DataTableUtilityShop.h"
-#include "game/database/DBRecordClock.h"
 #include "game/database/QuickBuyOrGetService.h"
-#include "game/entry/DateTimeComponent.h"
-#include "game/entry/GameEntry.h"
 
 namespace game {
 
-namespace {
-
-fw::DateTime TimeNow() {
-    if (DateTimeComponent* clock = GameEntry::DateTime()) return clock->GetTimeNow();
-    return DBRecordClock::Now();
-}
-
-fw::DateTime NextRefresh() {
-    if (DateTimeComponent* clock = GameEntry::DateTime()) return clock->GetNextDayRefreshTime();
-    return DBRecordClock::NextDayRefreshTime();
-}
-
-} // namespace
-
 void QuickBuyOrGetItemManager::Init() {
     m_IsInited = false;
-    if (QuickBuyOrGetService::Instance().HasModule())
-        LoadData(nullptr);
-    else
-        InitData();
-    SaveData();
+    ModuleStart::LoadOrCreate<QuickBuyOrGetService>({.load = [this] { LoadData(nullptr); },
+                                                     .create = [this] { InitData(); },
+                                                     .save = [this] { SaveData(); }});
     m_IsInited = true;
 }
 
@@ -51,7 +35,7 @@ void QuickBuyOrGetItemManager::LoadData(const std::string* dataSource) {
         if (info == nullptr || *info == nullptr) {
             auto fresh = MakeDB<DBQuickBuyOrGetItemInfo>();
             fresh->Remaining_Ads_Count = type == QuickType::Diamond ? DiamondDailyAds() : LevelUpDailyAds;
-            fresh->RefreshTime = NextRefresh();
+            fresh->RefreshTime = GameClock::NextDayRefreshTime();
             DBInfos.InsertOrAssign(type, fresh);
         }
     }
@@ -61,10 +45,10 @@ void QuickBuyOrGetItemManager::InitData() {
     DBInfos.Clear();
     auto diamond = MakeDB<DBQuickBuyOrGetItemInfo>();
     diamond->Remaining_Ads_Count = DiamondDailyAds();
-    diamond->RefreshTime = NextRefresh();
+    diamond->RefreshTime = GameClock::NextDayRefreshTime();
     auto levelUp = MakeDB<DBQuickBuyOrGetItemInfo>();
     levelUp->Remaining_Ads_Count = LevelUpDailyAds;
-    levelUp->RefreshTime = NextRefresh();
+    levelUp->RefreshTime = GameClock::NextDayRefreshTime();
     DBInfos.InsertOrAssign(QuickType::Diamond, diamond);
     DBInfos.InsertOrAssign(QuickType::LevelUp, levelUp);
 }
@@ -95,7 +79,7 @@ int QuickBuyOrGetItemManager::DiamondDailyAds() const {
 
 void QuickBuyOrGetItemManager::Update() {
     if (!m_IsInited) return;
-    const fw::DateTime now = TimeNow();
+    const fw::DateTime now = GameClock::Now();
     bool changed = false;
     for (const QuickType type : {QuickType::Diamond, QuickType::LevelUp}) {
         DBRef<DBQuickBuyOrGetItemInfo> info = GetInfo(type);
@@ -103,7 +87,7 @@ void QuickBuyOrGetItemManager::Update() {
         if (now >= info->RefreshTime) {
             info->Remaining_Ads_Count = type == QuickType::Diamond ? DiamondDailyAds() : LevelUpDailyAds;
             info->CdUseTime = fw::DateTime();
-            info->RefreshTime = NextRefresh();
+            info->RefreshTime = GameClock::NextDayRefreshTime();
             changed = true;
         }
         if (info->CdUseTime != fw::DateTime() && now > info->CdUseTime) {

@@ -1,8 +1,8 @@
 #include "game/heroes/VONewRoleInfo.h"
 
 #include "framework/LocalizationComponent.h"
+#include "game/core/GameEntry.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
-#include "game/entry/GameEntry.h"
 #include "game/heroes/NewRoleManager.h"
 
 namespace game {

@@ -1,4 +1,5 @@
 #include "game/menu/ChapterManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <string>
 
@@ -11,15 +12,14 @@
 #include "engine/World.h"
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
+#include "game/core/AssetUtility.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameEventFire.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/ChapterService.h"
 #include "game/database/events/DBChapterStagePassEvent.h"
 #include "game/database/events/DBChapterStageUnlockEvent.h"
 #include "game/database/events/DBChapterUnlockEvent.h"
-#include "game/entry/AssetUtility.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/GameEventFire.h"
-#include "game/entry/TestComponent.h"
 
 namespace game {
 
@@ -58,14 +58,14 @@ ChapterManager::ChapterManager()
 // ---- Life cycle and storage ----
 
 void ChapterManager::Init() {
-    ChapterService& service = ChapterService::Instance();
-    if (service.HasModule()) {
-        LoadData();
-    } else {
-        m_UnlockSimpleChapterDBInfoDict.Clear();
-        m_UnlockDifficultChapterDBInfoDict.Clear();
-        SaveData();
-    }
+    ModuleStart::LoadOrCreate<ChapterService>({.load = [this] { LoadData(); },
+                                               .create =
+                                                   [this] {
+                                                       m_UnlockSimpleChapterDBInfoDict.Clear();
+                                                       m_UnlockDifficultChapterDBInfoDict.Clear();
+                                                   },
+                                               .save = [this] { SaveData(); },
+                                               .saveWhen = ModuleStart::SaveWhen::Created});
     m_Normal = std::make_unique<SceneChapter>(NormalDifficulty);
     m_Diff = std::make_unique<SceneChapter>(DifficultDifficulty);
     m_PassBoss = -1;
@@ -98,7 +98,7 @@ const ChapterManager::ChapterDict& ChapterManager::Dict(int difficulty) const {
 }
 
 bool ChapterManager::IsTestData() {
-    const TestComponent* test = GameEntry::Test();
+    const LaunchSettings::TestSwitches* test = GameEntry::TestSwitches();
     return test != nullptr && test->IsTestData;
 }
 

@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "game/base/SingletonBase.h"
 #include "game/database/DBChapterInfo.h"
 #include "game/database/DBTypes.h"
-#include "game/entry/SingletonBase.h"
 #include "game/menu/SceneChapter.h"
 #include "game/menu/VOStageInfo.h"
 

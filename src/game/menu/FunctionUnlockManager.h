@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/GameEventArgs.h"
-#include "game/entry/SingletonBase.h"
+#include "game/base/SingletonBase.h"
 
 namespace game {
 

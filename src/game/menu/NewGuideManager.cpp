@@ -1,13 +1,14 @@
 #include "game/menu/NewGuideManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/core/EnumTraits.h"
 #include "framework/Log.h"
+#include "game/core/GameEntry.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/NewGuideService.h"
-#include "game/entry/GameEntry.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
 
@@ -34,12 +35,10 @@ void RunCompleteAction(const DRNewGuide& row) {
 } // namespace
 
 void NewGuideManager::Init() {
-    if (NewGuideService::Instance().HasModule()) {
-        LoadData();
-    } else {
-        InitData();
-        SaveData();
-    }
+    ModuleStart::LoadOrCreate<NewGuideService>({.load = [this] { LoadData(); },
+                                                .create = [this] { InitData(); },
+                                                .save = [this] { SaveData(); },
+                                                .saveWhen = ModuleStart::SaveWhen::Created});
     CheckResetGuide();
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/entry/SingletonBase.h"
+#include "game/base/SingletonBase.h"
 #include "game/menu/NewGuideType.h"
 
 namespace game {

@@ -10,18 +10,14 @@
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
 #include "framework/SoundComponent.h"
-#include "game/entry/DateTimeComponent.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/SoundExtension.h"
+#include "game/core/DateTimeComponent.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameEntry.h"
+#include "game/core/SoundExtension.h"
 
 namespace game {
 
 namespace {
-
-fw::DateTime Now() {
-    if (DateTimeComponent* dateTime = GameEntry::DateTime()) return dateTime->GetTimeNow();
-    return fw::DateTime::Now();
-}
 
 bool EditorMode() {
     fw::BaseComponent* base = GameEntry::Base();
@@ -38,7 +34,7 @@ void SettingManager::Init() {
 
 void SettingManager::InitRefreshTime() {
     fw::SettingComponent* setting = GameEntry::Setting();
-    m_RefreshTime = Now();
+    m_RefreshTime = GameClock::Now();
     if (setting == nullptr) return;
     if (setting->Has(AdsTicketRefreshKey)) {
         const std::string stored = setting->GetString(AdsTicketRefreshKey);

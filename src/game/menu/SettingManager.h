@@ -6,8 +6,8 @@
 
 #include "framework/localization/Language.h"
 #include "framework/time/DateTime.h"
-#include "game/entry/Constant.h"
-#include "game/entry/SingletonBase.h"
+#include "game/base/SingletonBase.h"
+#include "game/core/Constant.h"
 
 namespace game {
 

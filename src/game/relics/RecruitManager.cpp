@@ -1,27 +1,28 @@
 #include "game/relics/RecruitManager.h"
 
-#include "game/database/DBRecordClock.h"
+#include "game/core/GameClock.h"
+#include "game/core/ModuleStart.h"
 #include "game/database/RecruitService.h"
-#include "game/entry/DateTimeComponent.h"
-#include "game/entry/GameEntry.h"
 
 namespace game {
 
 void RecruitManager::Init() {
-    RecruitService& service = RecruitService::Instance();
-    if (service.HasModule()) {
-        service.LoadData(std::nullopt);
-        m_RecruitProgressList = service.RecruitProgressList;
-        m_IsFarstRecruit = service.IsFarstRecruit;
-        m_RefreshFreeTime = service.RefreshFreeTime;
-    } else {
-        m_RecruitProgressList.clear();
-        m_IsFarstRecruit = true;
-        // The first free draw is available at once.
-        DateTimeComponent* clock = GameEntry::DateTime();
-        m_RefreshFreeTime = clock != nullptr ? clock->GetTimeNow() : DBRecordClock::Now();
-    }
-    SaveData();
+    ModuleStart::LoadOrCreate<RecruitService>({.load =
+                                                   [this] {
+                                                       RecruitService& service = RecruitService::Instance();
+                                                       service.LoadData(std::nullopt);
+                                                       m_RecruitProgressList = service.RecruitProgressList;
+                                                       m_IsFarstRecruit = service.IsFarstRecruit;
+                                                       m_RefreshFreeTime = service.RefreshFreeTime;
+                                                   },
+                                               .create =
+                                                   [this] {
+                                                       m_RecruitProgressList.clear();
+                                                       m_IsFarstRecruit = true;
+                                                       // The first free draw is available at once.
+                                                       m_RefreshFreeTime = GameClock::Now();
+                                                   },
+                                               .save = [this] { SaveData(); }});
 }
 
 void RecruitManager::SaveData() {

@@ -3,9 +3,9 @@
 // group, the first-recruit flag and the next free draw.
 // So far the manager loads or builds the module; the draws come later.
 #include "framework/time/DateTime.h"
+#include "game/base/SingletonBase.h"
 #include "game/database/DBRecruitProgress.h"
 #include "game/database/DBTypes.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

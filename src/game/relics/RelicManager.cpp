@@ -1,4 +1,5 @@
 #include "game/relics/RelicManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <memory>
 #include <optional>
@@ -8,6 +9,8 @@
 #include "framework/EventComponent.h"
 #include "framework/EventHandler.h"
 #include "framework/Log.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/data/DataTableException.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/RelicService.h"
@@ -16,20 +19,16 @@
 #include "game/database/events/DBRoleBreakThroughEvent.h"
 #include "game/database/events/DBRoleLevelUpEvent.h"
 #include "game/database/events/DBRoleUnlockEvent.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/GameEventSubscriptions.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/relics/AddRelicData.h"
 
 namespace game {
 
 void RelicManager::Init() {
-    if (RelicService::Instance().HasModule())
-        LoadData(nullptr);
-    else
-        InitData();
-    DealData();
-    SaveData();
+    ModuleStart::LoadOrCreate<RelicService>({.load = [this] { LoadData(nullptr); },
+                                             .create = [this] { InitData(); },
+                                             .then = [this] { DealData(); },
+                                             .save = [this] { SaveData(); }});
     // Unsubscribing first keeps a second Init from doubling the handlers.
     Subscribe(false);
     Subscribe(true);

@@ -5,9 +5,9 @@
 // come later.
 #include <string>
 
+#include "game/base/SingletonBase.h"
 #include "game/database/DBRelicBoxInfo.h"
 #include "game/database/DBTypes.h"
-#include "game/entry/SingletonBase.h"
 
 namespace fw {
 class GameEventArgs;

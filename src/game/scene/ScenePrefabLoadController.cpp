@@ -14,10 +14,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "framework/ResourceComponent.h"
-#include "game/entry/AssetUtility.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/GameEventFire.h"
-#include "game/entry/ResourceExtension.h"
+#include "game/core/AssetUtility.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameEventFire.h"
+#include "game/core/ResourceExtension.h"
 #include "game/scene/LoadSceneResCompleteArgs.h"
 
 namespace game {

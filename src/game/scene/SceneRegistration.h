@@ -1,6 +1,6 @@
 #pragma once
 // Registration of the classes of the scene folder: the scene components placed in battle scenes.
-#include "game/GameRegistration.h"
+#include "game/base/Registries.h"
 
 namespace game::scene {
 

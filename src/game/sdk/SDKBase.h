@@ -4,12 +4,10 @@
 // callbacks handed to it.
 #include <functional>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "game/core/ISDKCalls.h"
 
 namespace game {
-
-using SDKLabels = std::vector<std::pair<std::string, std::string>>;
 
 class SDKBase {
 public:

@@ -7,9 +7,8 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/Log.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/LaunchPageComponent.h"
-#include "game/entry/SDKComponent.h"
+#include "game/core/GameEntry.h"
+#include "game/core/ISDKCalls.h"
 #include "game/sdk/DrumvelMobileManger.h"
 
 namespace game {
@@ -108,14 +107,14 @@ void SDKBrimlea::OnLoginGame(const std::string& payload) {
     }
     std::string msg = doc.is_object() ? StringMember(doc, "Msg") : std::string();
     fw::Log::Warning("登录失败\n Code:{0},\nMsg:{1}", code, msg);
-    if (LaunchPageComponent* page = GameEntry::LaunchPage())
-        page->ShowWarring("Google Login failed,\n " + msg, WarningHeight);
+    if (ISDKCalls* sdk = GameEntry::SDKCalls())
+        sdk->ShowWarring("Google Login failed,\n " + msg, WarningHeight);
 }
 
 void SDKBrimlea::OnLoadGame(const std::string& payload) {
     if (payload.empty()) return;
     nlohmann::json doc = ParseAnswer("cloud download", payload);
-    SDKComponent* sdk = GameEntry::SDK();
+    ISDKCalls* sdk = GameEntry::SDKCalls();
     long long code = doc.is_object() ? CodeOf(doc) : 0;
     if (code == SuccessCode) {
         std::string data = StringMember(doc, "Data");

@@ -1,24 +1,25 @@
 #include "game/shop/AdsRewardManager.h"
+#include "game/core/ModuleStart.h"
 
+#include "game/core/GameClock.h"
+#include "game/core/GameEventFire.h"
 #include "game/data/DataTableUtilityCommon.h"
 #include "game/database/AdsRewardService.h"
 #include "game/database/events/DBAdsBoxRefreshEvent.h"
-#include "game/entry/GameEventFire.h"
 #include "game/menu/FunctionUnlockManager.h"
-#include "game/shop/ShopTime.h"
 
 namespace game {
 
 void AdsRewardManager::Init() {
     m_IsInited = false;
     m_IsCanRefresh = false;
-    if (AdsRewardService::Instance().HasModule()) {
-        LoadData();
-        UpdateData();
-    } else {
-        InitData();
-    }
-    SaveData();
+    ModuleStart::LoadOrCreate<AdsRewardService>({.load =
+                                                     [this] {
+                                                         LoadData();
+                                                         UpdateData();
+                                                     },
+                                                 .create = [this] { InitData(); },
+                                                 .save = [this] { SaveData(); }});
     m_IsInited = true;
 }
 
@@ -32,9 +33,9 @@ void AdsRewardManager::LoadData(std::optional<std::string_view> sourceData) {
 }
 
 void AdsRewardManager::InitData() {
-    m_AdBoxRefresh = ShopTime::Now();
+    m_AdBoxRefresh = GameClock::Now();
     m_AdBoxTime = DataTableUtility::GetDRGameBasic().AdBoxTime();
-    m_AdBoxTimeRefresh = ShopTime::NextDayRefreshTime();
+    m_AdBoxTimeRefresh = GameClock::NextDayRefreshTime();
     m_IsRefreshBox = true;
 }
 
@@ -54,11 +55,11 @@ void AdsRewardManager::Update() {
 
 void AdsRewardManager::UpdateData() {
     if (!FunctionUnlockManager::Instance().IsAdBoxUnlock) return;
-    const fw::DateTime now = ShopTime::Now();
+    const fw::DateTime now = GameClock::Now();
     if (now >= m_AdBoxTimeRefresh) {
         // The day's first box is out whether or not one already was; the cool-down is left alone.
         m_AdBoxTime = DataTableUtility::GetDRGameBasic().AdBoxTime();
-        m_AdBoxTimeRefresh = ShopTime::NextDayRefreshTime();
+        m_AdBoxTimeRefresh = GameClock::NextDayRefreshTime();
         m_IsRefreshBox = true;
     } else if (now >= m_AdBoxRefresh && m_AdBoxTime >= 1 && !m_IsRefreshBox && !m_IsCanRefresh) {
         // A box already due is not taken from the quota again while it waits for the scene: the menu
@@ -78,7 +79,7 @@ void AdsRewardManager::SetBoxAlready(bool b) {
     if (b)
         m_IsCanRefresh = false;
     else
-        m_AdBoxRefresh = ShopTime::Now().AddSeconds(DataTableUtility::GetDRGameBasic().AdBoxRefresh());
+        m_AdBoxRefresh = GameClock::Now().AddSeconds(DataTableUtility::GetDRGameBasic().AdBoxRefresh());
     SaveData();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Advertisement tickets (item 1010): a ticket is spent in place of watching a rewarded advertisement.
 // Tickets are items of the item store, so the manager keeps no state of its own.
-#include "game/entry/SingletonBase.h"
+#include "game/base/SingletonBase.h"
 
 namespace game {
 

@@ -1,11 +1,12 @@
 #include "game/shop/BattlePassManager.h"
+#include "game/core/ModuleStart.h"
 
 #include "engine/core/Log.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/BattlePassService.h"
 #include "game/database/events/DBChapterStagePassEvent.h"
-#include "game/entry/GameEventSubscriptions.h"
-#include "game/shop/ShopTime.h"
 
 namespace game {
 
@@ -31,15 +32,18 @@ std::vector<const DRBattlePass*> BattlePassManager::AllRows() {
 }
 
 void BattlePassManager::Init() {
-    if (BattlePassService::Instance().HasModule()) {
-        LoadData();
-        CheckData();
-    } else {
-        InitData();
-    }
-    UnsubscribeEvents();
-    SubscribeEvents();
-    SaveData();
+    ModuleStart::LoadOrCreate<BattlePassService>({.load =
+                                                      [this] {
+                                                          LoadData();
+                                                          CheckData();
+                                                      },
+                                                  .create = [this] { InitData(); },
+                                                  .then =
+                                                      [this] {
+                                                          UnsubscribeEvents();
+                                                          SubscribeEvents();
+                                                      },
+                                                  .save = [this] { SaveData(); }});
 }
 
 void BattlePassManager::LoadData(std::optional<std::string_view> source) {
@@ -67,7 +71,7 @@ void BattlePassManager::InitData() {
 
 void BattlePassManager::InitDBbyBattlePassType(int type) {
     auto record = MakeDB<DBBattlePassInfo>();
-    record->FreeGiftReceive = ShopTime::Now();
+    record->FreeGiftReceive = GameClock::Now();
     for (const DRBattlePass* row : AllRows())
         if (row->BattlePassType() == type) record->BattlePassStatus[row->Id()] = Locked;
     Data().InsertOrAssign(type, record);
@@ -158,7 +162,7 @@ int BattlePassManager::GetLevelStatus(int type, int levelId) const {
 
 bool BattlePassManager::HasFreeGift(int type) const {
     const DBBattlePassInfo* record = Record(type);
-    return record != nullptr && record->FreeGiftReceive <= ShopTime::Now();
+    return record != nullptr && record->FreeGiftReceive <= GameClock::Now();
 }
 
 bool BattlePassManager::HasBuy(int type) const {

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/base/SingletonBase.h"
 #include "game/data/meta/DRBattlePass.h"
 #include "game/database/DBBattlePassInfo.h"
 #include "game/database/DBTypes.h"
-#include "game/entry/SingletonBase.h"
 
 namespace fw {
 class GameEventArgs;

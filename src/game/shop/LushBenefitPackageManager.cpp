@@ -1,25 +1,24 @@
 #include "game/shop/LushBenefitPackageManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/core/GameClock.h"
 #include "game/data/DataTableException.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/LushBenefitPackageService.h"
 #include "game/heroes/PlayerManager.h"
-#include "game/shop/ShopTime.h"
 
 namespace game {
 
 void LushBenefitPackageManager::Init() {
     m_IsInited = false;
-    if (LushBenefitPackageService::Instance().HasModule()) {
-        LoadData();
-    } else {
-        InitData();
-        SaveData();
-    }
+    ModuleStart::LoadOrCreate<LushBenefitPackageService>({.load = [this] { LoadData(); },
+                                                          .create = [this] { InitData(); },
+                                                          .save = [this] { SaveData(); },
+                                                          .saveWhen = ModuleStart::SaveWhen::Created});
     m_IsInited = true;
     // A level whose row names no bundle simply has no offer today: no pause to wait for, and the start-up
     // goes on (a missing bundle must not stop the game from starting).
@@ -50,8 +49,8 @@ void LushBenefitPackageManager::InitData() {
     if (CurrentPlayerLevel == 0) CurrentPlayerLevel = PlayerManager::Instance().GetPlayerLevel();
     IsGetIt = false;
     AdViews = 0;
-    FreeGiftReceive = ShopTime::Now();
-    StartRefreshTime = ShopTime::NextDayRefreshTime();
+    FreeGiftReceive = GameClock::Now();
+    StartRefreshTime = GameClock::NextDayRefreshTime();
     NextAdViewTime = fw::DateTime();
 }
 
@@ -68,14 +67,14 @@ void LushBenefitPackageManager::SaveData() {
 
 void LushBenefitPackageManager::Update() {
     if (!m_IsInited) return;
-    const fw::DateTime now = ShopTime::Now();
+    const fw::DateTime now = GameClock::Now();
     if (now >= StartRefreshTime) {
         // The day's reset reaches the file with the next save; a restart before that repeats it.
         IsGetIt = false;
         AdViews = 0;
         FreeGiftReceive = now;
         NextAdViewTime = fw::DateTime();
-        StartRefreshTime = ShopTime::NextDayRefreshTime();
+        StartRefreshTime = GameClock::NextDayRefreshTime();
         CurrentPlayerLevel = PlayerManager::Instance().GetPlayerLevel();
     }
     if (NextAdViewTime != fw::DateTime() && now > NextAdViewTime) {
@@ -114,7 +113,7 @@ int LushBenefitPackageManager::GetViewAdsNum() const {
 }
 
 bool LushBenefitPackageManager::HasFreeGift() const {
-    return FreeGiftReceive <= ShopTime::Now();
+    return FreeGiftReceive <= GameClock::Now();
 }
 
 } // namespace game

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "framework/time/DateTime.h"
-#include "game/entry/SingletonBase.h"
+#include "game/base/SingletonBase.h"
 
 namespace game {
 

@@ -1,13 +1,14 @@
 #include "game/shop/MagnetEffectManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <string>
 
 #include "engine/core/Log.h"
 #include "framework/SettingComponent.h"
+#include "game/core/Constant.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameEntry.h"
 #include "game/database/MagnetEffectService.h"
-#include "game/entry/Constant.h"
-#include "game/entry/GameEntry.h"
-#include "game/shop/ShopTime.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ namespace {
 // Moves one old settings value into a module moment; true when the key was there.
 bool MoveOldSetting(fw::SettingComponent& settings, const char* key, fw::DateTime& into) {
     if (!settings.Has(key)) return false;
-    const std::string text = settings.GetString(key, ShopTime::Now().ToString());
+    const std::string text = settings.GetString(key, GameClock::Now().ToString());
     if (std::optional<fw::DateTime> value = fw::DateTime::ParseInvariant(text)) {
         into = *value;
     } else {
@@ -31,13 +32,13 @@ bool MoveOldSetting(fw::SettingComponent& settings, const char* key, fw::DateTim
 } // namespace
 
 void MagnetEffectManager::Init() {
-    if (MagnetEffectService::Instance().HasModule()) {
-        LoadData();
-        CheckData();
-    } else {
-        InitData();
-    }
-    SaveData();
+    ModuleStart::LoadOrCreate<MagnetEffectService>({.load =
+                                                        [this] {
+                                                            LoadData();
+                                                            CheckData();
+                                                        },
+                                                    .create = [this] { InitData(); },
+                                                    .save = [this] { SaveData(); }});
 }
 
 void MagnetEffectManager::LoadData(std::optional<std::string_view> dataSource) {
@@ -48,7 +49,7 @@ void MagnetEffectManager::LoadData(std::optional<std::string_view> dataSource) {
 }
 
 void MagnetEffectManager::InitData() {
-    const fw::DateTime now = ShopTime::Now();
+    const fw::DateTime now = GameClock::Now();
     m_FreeGiftReceive = now;
     m_BuyMagnetEffectRefreshTime = now;
 }
@@ -76,7 +77,7 @@ void MagnetEffectManager::CheckData() {
 }
 
 bool MagnetEffectManager::IsCanUseMagnetEffect() const {
-    return m_BuyMagnetEffectRefreshTime > ShopTime::Now();
+    return m_BuyMagnetEffectRefreshTime > GameClock::Now();
 }
 
 bool MagnetEffectManager::IsCanBuyMagnetEffect() const {
@@ -84,7 +85,7 @@ bool MagnetEffectManager::IsCanBuyMagnetEffect() const {
 }
 
 bool MagnetEffectManager::HasFreeGift() const {
-    return !IsCanUseMagnetEffect() && m_FreeGiftReceive <= ShopTime::Now();
+    return !IsCanUseMagnetEffect() && m_FreeGiftReceive <= GameClock::Now();
 }
 
 } // namespace game

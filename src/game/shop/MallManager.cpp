@@ -1,12 +1,13 @@
 #include "game/shop/MallManager.h"
+#include "game/core/ModuleStart.h"
 
 #include "engine/core/Log.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameEventFire.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/MallService.h"
 #include "game/database/events/DBMallGiftRefreshEvent.h"
 #include "game/database/events/DBRecommendGiftRefreshEvent.h"
-#include "game/entry/GameEventFire.h"
-#include "game/shop/ShopTime.h"
 
 namespace game {
 
@@ -24,15 +25,15 @@ void FireGiftRefresh(int giftType) {
 } // namespace
 
 void MallManager::Init() {
-    if (MallService::Instance().HasModule()) {
-        LoadData();
-    } else {
-        InitData();
-    }
-    m_Init = true;
-    DealData();
-    Update();
-    SaveData(true);
+    ModuleStart::LoadOrCreate<MallService>({.load = [this] { LoadData(); },
+                                            .create = [this] { InitData(); },
+                                            .then =
+                                                [this] {
+                                                    m_Init = true;
+                                                    DealData();
+                                                    Update();
+                                                },
+                                            .save = [this] { SaveData(true); }});
 }
 
 void MallManager::LoadData(std::optional<std::string_view> dataSource) {
@@ -92,14 +93,14 @@ std::vector<const DRRechargeLib*> MallManager::ChestRows() {
 
 void MallManager::InitVideoGift() {
     m_VideoGift = MakeDB<DBVideoGiftInfo>();
-    m_VideoGift->NextRefreshTime = ShopTime::NextDayRefreshTime();
-    const fw::DateTime now = ShopTime::Now();
+    m_VideoGift->NextRefreshTime = GameClock::NextDayRefreshTime();
+    const fw::DateTime now = GameClock::Now();
     for (const DRRechargeLib* row : DataTableUtility::GetDRRechargeLibByType(VideoRechargeType))
         m_VideoGift->CDTime[row->Id()] = now;
 }
 
 void MallManager::UpdateVideoGift() {
-    const fw::DateTime now = ShopTime::Now();
+    const fw::DateTime now = GameClock::Now();
     bool cooled = false;
     for (auto& [id, time] : m_VideoGift->CDTime) {
         if (time != fw::DateTime() && time < now) {
@@ -122,7 +123,7 @@ void MallManager::UpdateVideoGift() {
 
 void MallManager::InitOnLineGift() {
     m_OnLineGift = MakeDB<DBOnLineGiftInfo>();
-    m_OnLineGift->NextRefreshTime = ShopTime::NextDayRefreshTime();
+    m_OnLineGift->NextRefreshTime = GameClock::NextDayRefreshTime();
     const std::vector<const DRRechargeLib*> rows =
         DataTableUtility::GetDRRechargeLibByType(OnLineRechargeType);
     if (rows.empty()) {
@@ -143,7 +144,7 @@ void MallManager::UpdateOnLineGift() {
             FireGiftRefresh(OnLineGiftType);
         }
     }
-    if (ShopTime::Now() > m_OnLineGift->NextRefreshTime) {
+    if (GameClock::Now() > m_OnLineGift->NextRefreshTime) {
         InitOnLineGift();
         SaveModule();
         FireGiftRefresh(OnLineGiftType);
@@ -153,7 +154,7 @@ void MallManager::UpdateOnLineGift() {
 // ---- Recommended gifts: offers that end at their own time ----
 
 void MallManager::UpdateRecommendGift() {
-    const fw::DateTime now = ShopTime::Now();
+    const fw::DateTime now = GameClock::Now();
     auto& offers = m_RecommendGift->AllOpenGift;
     const size_t before = offers.size();
     std::erase_if(offers, [&](const DBRef<DBRecommendGiftItemInfo>& offer) {
@@ -180,12 +181,12 @@ void MallManager::InitAdVideoExchangeGift() {
 
 void MallManager::InitBoxGift() {
     m_BoxGift = MakeDB<DBBoxGiftInfo>();
-    m_BoxGift->Box0RefreshTimeDay = ShopTime::NextDayRefreshTime();
+    m_BoxGift->Box0RefreshTimeDay = GameClock::NextDayRefreshTime();
     m_BoxGift->Box0RefreshTime = fw::DateTime();
     const std::vector<const DRRechargeLib*> rows = ChestRows();
     // The first free supreme opening comes one period after the first start.
     if (rows.size() > 2)
-        m_BoxGift->Box2RefreshTime = ShopTime::Now().AddSeconds(rows[2]->RefreshTime());
+        m_BoxGift->Box2RefreshTime = GameClock::Now().AddSeconds(rows[2]->RefreshTime());
     else
         engine::Logger::Write(engine::LogLevel::Warning,
                               "MallManager => 充值表中没有至尊宝箱（类型12的第三行）");
@@ -200,9 +201,9 @@ void MallManager::DealData() {
 }
 
 void MallManager::UpdateBoxGift() {
-    const fw::DateTime now = ShopTime::Now();
+    const fw::DateTime now = GameClock::Now();
     if (m_BoxGift->Box0RefreshTimeDay < now) {
-        m_BoxGift->Box0RefreshTimeDay = ShopTime::NextDayRefreshTime();
+        m_BoxGift->Box0RefreshTimeDay = GameClock::NextDayRefreshTime();
         m_BoxGift->Box0RefreshTime = fw::DateTime();
         const std::vector<const DRRechargeLib*> rows = ChestRows();
         if (!rows.empty()) m_BoxGift->PurchasedDic[rows.front()->Id()] = 0;
@@ -230,11 +231,11 @@ void MallManager::InitExchangeGift() {
     // The offer rolls of the hero and trial-land shop pages come with the exchange shops themselves;
     // until then a fresh record holds empty pages and the next reset moment.
     m_Exchange = MakeDB<DBExchangeGiftInfo>();
-    m_Exchange->NextRefreshTime = ShopTime::NextDayRefreshTime();
+    m_Exchange->NextRefreshTime = GameClock::NextDayRefreshTime();
 }
 
 void MallManager::UpdateExchangeGift() {
-    if (m_Exchange->NextRefreshTime < ShopTime::Now()) {
+    if (m_Exchange->NextRefreshTime < GameClock::Now()) {
         InitExchangeGift();
         FireGiftRefresh(ExchangeGiftType);
     }

@@ -1,12 +1,13 @@
 #include "game/shop/PermanentManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/database/PermanentAdFreeGiftService.h"
 #include "game/database/events/DBAdVideoPlaySuccessEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
-#include "game/entry/GameEventSubscriptions.h"
 #include "game/shop/VipManager.h"
 
 namespace game {
@@ -19,12 +20,10 @@ const std::vector<int>& PermanentManager::IgnorIds() {
 void PermanentManager::Init() {
     UnsubscribeEvents();
     SubscribeEvents();
-    if (PermanentAdFreeGiftService::Instance().HasModule()) {
-        LoadData();
-    } else {
-        InitData();
-        SaveData();
-    }
+    ModuleStart::LoadOrCreate<PermanentAdFreeGiftService>({.load = [this] { LoadData(); },
+                                                           .create = [this] { InitData(); },
+                                                           .save = [this] { SaveData(); },
+                                                           .saveWhen = ModuleStart::SaveWhen::Created});
     UnsubscribeVipUpgrade();
     SubscribeVipUpgrade();
 }

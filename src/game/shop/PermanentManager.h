@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/base/SingletonBase.h"
 #include "game/database/DBPermanentAdFreeGiftInfo.h"
 #include "game/database/DBTypes.h"
-#include "game/entry/SingletonBase.h"
 
 namespace fw {
 class GameEventArgs;

@@ -1,8 +1,9 @@
 #include "game/shop/SuperCardGiftBagManager.h"
+#include "game/core/ModuleStart.h"
 
+#include "game/core/GameClock.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/SuperCardGiftBagService.h"
-#include "game/shop/ShopTime.h"
 
 namespace game {
 
@@ -12,15 +13,17 @@ const std::vector<int>& SuperCardGiftBagManager::CardTypes() {
 }
 
 void SuperCardGiftBagManager::Init() {
-    if (SuperCardGiftBagService::Instance().HasModule()) {
-        LoadData();
-        // A card added to the table after the record was made gets its inactive card, so every card on
-        // sale has a state.
-        if (AddMissingCards()) SaveData();
-    } else {
-        InitData();
-        SaveData();
-    }
+    ModuleStart::LoadOrCreate<SuperCardGiftBagService>({.load =
+                                                            [this] {
+                                                                LoadData();
+                                                                // A card added to the table after the record
+                                                                // was made gets its inactive card, so every
+                                                                // card on sale has a state.
+                                                                if (AddMissingCards()) SaveData();
+                                                            },
+                                                        .create = [this] { InitData(); },
+                                                        .save = [this] { SaveData(); },
+                                                        .saveWhen = ModuleStart::SaveWhen::Created});
 }
 
 void SuperCardGiftBagManager::LoadData(std::optional<std::string_view> source) {
@@ -32,14 +35,14 @@ void SuperCardGiftBagManager::LoadData(std::optional<std::string_view> source) {
 
 void SuperCardGiftBagManager::InitData() {
     m_DBData = MakeDB<DBSuperCardGiftBagInfo>();
-    m_DBData->FreeGiftReceive = ShopTime::Now();
+    m_DBData->FreeGiftReceive = GameClock::Now();
     m_DBData->HeroFreeGiftReceive = m_DBData->FreeGiftReceive;
     AddMissingCards();
 }
 
 bool SuperCardGiftBagManager::AddMissingCards() {
     bool added = false;
-    const fw::DateTime now = ShopTime::Now();
+    const fw::DateTime now = GameClock::Now();
     for (const DRSuperCardGiftBagLib* row : DataTableUtility::GetSuperCardGiftBagLibs(CardTypes())) {
         DBRef<DBCardInfo>* card = m_DBData->SuperCardInfos.Find(row->Id());
         if (card != nullptr && *card) continue;
@@ -60,7 +63,7 @@ void SuperCardGiftBagManager::SaveData() {
 
 bool SuperCardGiftBagManager::HasFreeGift(bool heroSlot) const {
     if (!m_DBData) return false;
-    return (heroSlot ? m_DBData->HeroFreeGiftReceive : m_DBData->FreeGiftReceive) <= ShopTime::Now();
+    return (heroSlot ? m_DBData->HeroFreeGiftReceive : m_DBData->FreeGiftReceive) <= GameClock::Now();
 }
 
 } // namespace game

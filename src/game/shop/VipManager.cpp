@@ -1,12 +1,13 @@
 #include "game/shop/VipManager.h"
+#include "game/core/ModuleStart.h"
 
 #include <algorithm>
 
+#include "game/core/GameClock.h"
+#include "game/core/GameEventFire.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/VipService.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
-#include "game/entry/GameEventFire.h"
-#include "game/shop/ShopTime.h"
 
 namespace game {
 
@@ -29,12 +30,10 @@ void VipManager::Init() {
     });
     m_IsCanLevelUp = false;
     m_BeforeVipId = 0;
-    if (VipService::Instance().HasModule()) {
-        LoadData();
-    } else {
-        InitData();
-        SaveData();
-    }
+    ModuleStart::LoadOrCreate<VipService>({.load = [this] { LoadData(); },
+                                           .create = [this] { InitData(); },
+                                           .save = [this] { SaveData(); },
+                                           .saveWhen = ModuleStart::SaveWhen::Created});
 }
 
 void VipManager::LoadData(std::optional<std::string_view> sourceData) {
@@ -85,7 +84,7 @@ void VipManager::CheckLevUp(int exp) {
         rose = true;
     }
     // Every level-up makes the new level's daily package claimable at once.
-    if (rose) m_DBData->FreeGiftReceive = ShopTime::Now();
+    if (rose) m_DBData->FreeGiftReceive = GameClock::Now();
 }
 
 int VipManager::GetPlayerCurrentVipId() const {

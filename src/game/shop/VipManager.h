@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/base/SingletonBase.h"
 #include "game/data/meta/DRVip.h"
 #include "game/database/DBTypes.h"
 #include "game/database/DBVipInfo.h"
-#include "game/entry/SingletonBase.h"
 
 namespace game {
 

@@ -1,5 +1,7 @@
 #include "game/ui/FGuiFormHelper.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -10,12 +12,24 @@
 #include "framework/ResourceComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
-#include "game/entry/FGuiComponent.h"
-#include "game/entry/GameEntry.h"
+#include "game/core/GameEntry.h"
 #include "game/ui/FGuiForm.h"
 #include "uikit/UIPanel.h"
 
 namespace game {
+
+namespace {
+
+FGuiFormHelper::PackageRegistrar& Registrar() {
+    static FGuiFormHelper::PackageRegistrar registrar;
+    return registrar;
+}
+
+} // namespace
+
+void FGuiFormHelper::SetPackageRegistrar(PackageRegistrar registrar) {
+    Registrar() = std::move(registrar);
+}
 
 void FGuiFormHelper::OnStart() {
     m_ResourceComponent = GameEntry::Resource();
@@ -32,7 +46,7 @@ engine::GameObject* FGuiFormHelper::InstantiateUIForm(const std::shared_ptr<cons
         engine::Object::Destroy(&clone);
         throw fw::FrameworkError("UIPanel is not valid");
     }
-    if (FGuiComponent* fgui = GameEntry::FGUI()) fgui->AddPackage(form);
+    if (Registrar()) Registrar()(form);
     return &clone;
 }
 

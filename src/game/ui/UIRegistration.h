@@ -1,7 +1,7 @@
 #pragma once
 // Registration of the UI classes by name: the form helpers, the forms, the small controls, and the UI
 // toolkit's own scene components.
-#include "game/GameRegistration.h"
+#include "game/base/Registries.h"
 
 namespace game::ui {
 

@@ -23,6 +23,7 @@
 #include "framework/events/LoadSceneUpdateEventArgs.h"
 #include "framework/events/UnloadSceneFailureEventArgs.h"
 #include "framework/events/UnloadSceneSuccessEventArgs.h"
+#include "support/ContentServices.h"
 
 namespace {
 
@@ -52,13 +53,6 @@ std::filesystem::path MakeContent() {
     std::ofstream(dir / "Assets/GameMain/Scenes/ArenaCopy.scene")
         << R"({"format":"scene/1","name":"Arena","roots":[]})";
     return dir;
-}
-
-engine::Services At(const std::filesystem::path& content) {
-    engine::Services s;
-    s.contentRoot = content;
-    s.dataRoot = content / "data";
-    return s;
 }
 
 std::string Fixed2(float v) {
@@ -126,7 +120,7 @@ protected:
     engine::MemorySink log;
     engine::ScopedSink sink{log};
     std::filesystem::path content = MakeContent();
-    engine::Engine eng{engine::FrameConfig{}, At(content)};
+    engine::Engine eng{engine::FrameConfig{}, test_support::At(content)};
     std::shared_ptr<fw::FrameworkEntry> entry;
     fw::EventComponent* events = nullptr;
     fw::SceneComponent* scenes = nullptr;

@@ -97,11 +97,11 @@ TEST_F(ActivityTickTest, SignInStartsTheNextCycleFromTheFollowUpRewardsAfterTheE
 }
 
 TEST_F(ActivityTickTest, OfflineQuickHangUpCountsResetAtTheRefreshMomentAndStagesRaiseTheLevel) {
-    OffLineRewardService::Instance().FastHangupNum = 2;
-    OffLineRewardService::Instance().FastHangupNum_Ad = 1;
-    OffLineRewardService::Instance().FastHangupNum_Energy = 1;
-    OffLineRewardService::Instance().Level = 1;
-    OffLineRewardService::Instance().HangupRefreshTime = DateTime(2026, 3, 2, 5, 0, 0);
+    OffLineRewardService::Instance().Record.FastHangupNum = 2;
+    OffLineRewardService::Instance().Record.FastHangupNum_Ad = 1;
+    OffLineRewardService::Instance().Record.FastHangupNum_Energy = 1;
+    OffLineRewardService::Instance().Record.Level = 1;
+    OffLineRewardService::Instance().Record.HangupRefreshTime = DateTime(2026, 3, 2, 5, 0, 0);
     OffLineRewardService::Instance().SaveData();
     OffLineRewardManager& offline = OffLineRewardManager::Instance();
     offline.Init();
@@ -119,7 +119,7 @@ TEST_F(ActivityTickTest, OfflineQuickHangUpCountsResetAtTheRefreshMomentAndStage
     m_Events->FireNow(nullptr, DBChapterStagePassEvent::Create(1011, DBResponseResultEnum::SUCCESS, ""));
     EXPECT_EQ(offline.Level(), 2);
     OffLineRewardService::Instance().LoadData(std::nullopt);
-    EXPECT_EQ(OffLineRewardService::Instance().Level, 2);
+    EXPECT_EQ(OffLineRewardService::Instance().Record.Level, 2);
     offline.Clear();
 }
 

@@ -100,9 +100,9 @@ TEST_F(ActivityTest, AFreshFolderGetsEveryModuleBuiltSavedAndReadableAgain) {
          [&] {
              auto& s = OffLineRewardService::Instance();
              s.LoadData(std::nullopt);
-             EXPECT_EQ(s.Level, 1);
-             EXPECT_EQ(s.OffLineTime, activitytest::StartTime().AddHours(-1));
-             EXPECT_EQ(s.HangupRefreshTime, nextRefresh);
+             EXPECT_EQ(s.Record.Level, 1);
+             EXPECT_EQ(s.Record.OffLineTime, activitytest::StartTime().AddHours(-1));
+             EXPECT_EQ(s.Record.HangupRefreshTime, nextRefresh);
          }},
         {"MonsterManual",
          [] {

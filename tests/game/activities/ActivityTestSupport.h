@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "../data/TableTestFixture.h"
-#include "../database/DBTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -17,6 +15,8 @@
 #include "framework/EventComponent.h"
 #include "framework/time/DateTime.h"
 #include "framework/time/TimeSpan.h"
+#include "game/core/DateTimeComponent.h"
+#include "game/core/GameEntry.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/battle/DRBattleBaseRoadOfTrial.h"
 #include "game/data/battle/DRBattleEnergy.h"
@@ -34,9 +34,9 @@
 #include "game/data/meta/DRTaskLib.h"
 #include "game/data/meta/DRVaultLib.h"
 #include "game/database/DBRecordClock.h"
-#include "game/entry/DateTimeComponent.h"
-#include "game/entry/GameEntry.h"
 #include "game/heroes/ItemManager.h"
+#include "support/DBTestSupport.h"
+#include "support/TableTestFixture.h"
 
 namespace game::activitytest {
 

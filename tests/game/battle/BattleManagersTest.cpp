@@ -2,12 +2,9 @@
 // the shader values set up at the start, the death-effect queue and the heroes' time stop.
 #include <gtest/gtest.h>
 
-#include "../entry/EntryHarness.h"
 #include "engine/GameObject.h"
 #include "engine/ShaderGlobals.h"
 #include "engine/World.h"
-#include "game/debug/Fps_Display.h"
-#include "game/debug/PlayerControlTest.h"
 #include "game/battle/BattleEnemyManagerBase.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSceneStuffManager.h"
@@ -15,6 +12,9 @@
 #include "game/battle/BoomDeathEffectManager.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/PlayerSystem.h"
+#include "game/debug/Fps_Display.h"
+#include "game/debug/PlayerControlTest.h"
+#include "support/EntryHarness.h"
 
 namespace game {
 namespace {

@@ -19,7 +19,7 @@
 #include "game/data/DataTableExtension.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/TableCompiler.h"
-#include "game/data/TableTestFixture.h"
+#include "support/TableTestFixture.h"
 
 namespace game {
 namespace {

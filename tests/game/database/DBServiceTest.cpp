@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DBTestSupport.h"
 #include "game/database/AdsRewardService.h"
 #include "game/database/BattleEnergyService.h"
 #include "game/database/DBCloudDocument.h"
@@ -24,6 +23,7 @@
 #include "game/database/TaskService.h"
 #include "game/database/TrialLandService.h"
 #include "game/database/VipService.h"
+#include "support/DBTestSupport.h"
 
 namespace game {
 namespace {

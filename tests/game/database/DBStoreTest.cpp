@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "DBTestSupport.h"
 #include "engine/FileSystem.h"
 #include "game/database/DBException.h"
 #include "game/database/DBKeyTableText.h"
+#include "support/DBTestSupport.h"
 
 namespace game {
 namespace {

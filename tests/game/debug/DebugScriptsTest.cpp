@@ -3,18 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "../entry/EntryHarness.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/SettingComponent.h"
+#include "game/core/GameEntry.h"
 #include "game/debug/ChangeLanguageDebuggerWindow.h"
 #include "game/debug/Fps_Display.h"
 #include "game/debug/TestMotion.h"
 #include "game/debug/TestProfile.h"
-#include "game/entry/GameEntry.h"
+#include "support/EntryHarness.h"
 
 namespace game {
 namespace {

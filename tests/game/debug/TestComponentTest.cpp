@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../entry/EntryHarness.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -17,9 +16,10 @@
 #include "game/battle/BattleSkillStopTimeManager.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/Enemy.h"
-#include "game/entry/GameEntry.h"
+#include "game/core/GameEntry.h"
 #include "game/entry/TestComponent.h"
 #include "game/menu/NewGuideManager.h"
+#include "support/EntryHarness.h"
 
 namespace game {
 namespace {

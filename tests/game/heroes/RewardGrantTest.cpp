@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/data/DataTableException.h"
+#include "HeroesHarness.h"
 #include "game/data/ContentCheck.h"
-#include "game/heroes/HeroesHarness.h"
+#include "game/data/DataTableException.h"
 #include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/RewardUtility.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "HeroesHarness.h"
 #include "game/database/ChipSystemService.h"
 #include "game/database/NewRoleService.h"
 #include "game/database/QuickBuyOrGetService.h"
 #include "game/database/RecruitService.h"
-#include "game/heroes/HeroesHarness.h"
 #include "game/heroes/RewardUtility.h"
 #include "game/heroes/VONewRoleInfo.h"
 

@@ -11,7 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "framework/ResourceComponent.h"
-#include "game/entry/AssetUtility.h"
+#include "game/core/AssetUtility.h"
 #include "game/menu/ChapterManager.h"
 
 namespace game::menutest {

@@ -10,7 +10,7 @@
 #include "engine/World.h"
 #include "framework/BaseComponent.h"
 #include "framework/SoundComponent.h"
-#include "game/entry/SoundExtension.h"
+#include "game/core/SoundExtension.h"
 #include "game/menu/SettingManager.h"
 
 namespace game::menutest {

@@ -12,11 +12,11 @@
 #include "framework/EventComponent.h"
 #include "framework/NetworkComponent.h"
 #include "framework/ReferencePool.h"
-#include "game/entry/GameEntry.h"
-#include "game/entry/network/CSHeartBeat.h"
-#include "game/entry/network/NetworkChannelHelper.h"
-#include "game/entry/network/PacketHeaderBase.h"
-#include "game/entry/network/SCHeartBeat.h"
+#include "game/core/GameEntry.h"
+#include "game/network/CSHeartBeat.h"
+#include "game/network/NetworkChannelHelper.h"
+#include "game/network/PacketHeaderBase.h"
+#include "game/network/SCHeartBeat.h"
 
 namespace game {
 namespace {

@@ -28,12 +28,13 @@
 #include "framework/SceneComponent.h"
 #include "framework/events/LoadSceneFailureEventArgs.h"
 #include "framework/events/LoadSceneSuccessEventArgs.h"
-#include "game/GameRegistration.h"
-#include "game/entry/AssetUtility.h"
-#include "game/entry/GameEntry.h"
+#include "game/core/AssetUtility.h"
+#include "game/core/GameEntry.h"
+#include "game/entry/GameRegistration.h"
 #include "game/scene/LoadSceneResCompleteArgs.h"
 #include "game/scene/ScenePrefabLoadController.h"
 #include "game/scene/SceneRegistration.h"
+#include "support/ContentServices.h"
 
 namespace game {
 namespace {
@@ -52,13 +53,6 @@ std::filesystem::path FreshContent() {
     std::ofstream(dir / kPrefabs / "Trees.prefab")
         << R"({"format":"prefab/1","root":{"name":"TreeRoot","children":[{"name":"Pine"}]}})";
     return dir;
-}
-
-engine::Services At(const std::filesystem::path& content) {
-    engine::Services s;
-    s.contentRoot = content;
-    s.dataRoot = content / "data";
-    return s;
 }
 
 struct Report {
@@ -137,7 +131,7 @@ protected:
     engine::ScopedSink sink{log};
     std::filesystem::path content;
     bool ownsContent;
-    engine::Engine eng{engine::FrameConfig{}, At(content)};
+    engine::Engine eng{engine::FrameConfig{}, test_support::At(content)};
     fw::ClassRegistry<fw::ProcedureBase> procedures;
     std::shared_ptr<fw::FrameworkEntry> entry;
     fw::EventComponent* events = nullptr;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../entry/EntryHarness.h"
 #include "engine/App.h"
 #include "engine/DeviceInfo.h"
 #include "engine/FakePublisherPlatform.h"
@@ -13,11 +12,12 @@
 #include "engine/PlatformBridge.h"
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
-#include "game/entry/GameEntry.h"
+#include "game/core/GameEntry.h"
 #include "game/entry/LaunchPageComponent.h"
 #include "game/entry/SDKComponent.h"
 #include "game/sdk/DrumvelMobileAndroid.h"
 #include "game/sdk/DrumvelMobileManger.h"
+#include "support/EntryHarness.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../startup/StartupHarness.h"
 #include "engine/FakePublisherPlatform.h"
 #include "engine/PlatformBridge.h"
 #include "framework/EventComponent.h"
@@ -23,6 +22,7 @@
 #include "game/sdk/DrumvelMobileAndroid.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
+#include "support/StartupHarness.h"
 
 namespace game {
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ShopTestFixture.h"
 #include "game/data/DataTableExtension.h"
 #include "game/data/TableCompiler.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
@@ -17,7 +18,6 @@
 #include "game/shop/MagnetEffectManager.h"
 #include "game/shop/MallManager.h"
 #include "game/shop/PermanentManager.h"
-#include "game/shop/ShopTestFixture.h"
 #include "game/shop/SuperCardGiftBagManager.h"
 #include "game/shop/VipManager.h"
 

@@ -2,12 +2,12 @@
 // moment (05:00), and their cool-downs.
 #include <gtest/gtest.h>
 
+#include "ShopTestFixture.h"
 #include "game/database/LushBenefitPackageService.h"
 #include "game/database/events/DBAdsBoxRefreshEvent.h"
 #include "game/heroes/PlayerManager.h"
 #include "game/shop/AdsRewardManager.h"
 #include "game/shop/LushBenefitPackageManager.h"
-#include "game/shop/ShopTestFixture.h"
 
 namespace game {
 namespace {

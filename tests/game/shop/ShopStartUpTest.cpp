@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ShopTestFixture.h"
 #include "framework/SettingComponent.h"
+#include "game/core/Constant.h"
 #include "game/data/heroes/DRItem.h"
 #include "game/database/AdsRewardService.h"
 #include "game/database/BattlePassService.h"
@@ -20,7 +22,6 @@
 #include "game/database/events/DBChapterStagePassEvent.h"
 #include "game/database/events/DBMallGiftRefreshEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
-#include "game/entry/Constant.h"
 #include "game/heroes/ItemManager.h"
 #include "game/shop/AdsRewardManager.h"
 #include "game/shop/AdsTicketManager.h"
@@ -29,7 +30,6 @@
 #include "game/shop/MagnetEffectManager.h"
 #include "game/shop/MallManager.h"
 #include "game/shop/PermanentManager.h"
-#include "game/shop/ShopTestFixture.h"
 #include "game/shop/SuperCardGiftBagManager.h"
 #include "game/shop/VipManager.h"
 

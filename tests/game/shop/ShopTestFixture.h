@@ -14,15 +14,15 @@
 #include "framework/SettingComponent.h"
 #include "framework/time/DateTime.h"
 #include "framework/time/TimeSource.h"
+#include "game/core/DateTimeComponent.h"
+#include "game/core/GameEntry.h"
 #include "game/data/DRGameBasic.h"
-#include "game/data/TableTestFixture.h"
 #include "game/data/heroes/DRPlayerLevel.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/DBRecordClock.h"
-#include "game/database/DBTestSupport.h"
-#include "game/entry/DateTimeComponent.h"
-#include "game/entry/GameEntry.h"
 #include "game/menu/FunctionUnlockManager.h"
+#include "support/DBTestSupport.h"
+#include "support/TableTestFixture.h"
 
 namespace game::shoptest {
 

@@ -8,10 +8,10 @@
 #include <iostream>
 #include <string>
 
+#include "ShopTestFixture.h"
 #include "game/shop/AdsRewardManager.h"
 #include "game/shop/LushBenefitPackageManager.h"
 #include "game/shop/MallManager.h"
-#include "game/shop/ShopTestFixture.h"
 
 namespace game {
 namespace {

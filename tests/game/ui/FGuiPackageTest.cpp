@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "UITestHarness.h"
 #include "framework/BaseComponent.h"
 #include "framework/FrameworkError.h"
 #include "framework/ResourceComponent.h"
 #include "game/ui/FguiDescDataLoadFailureEventArgs.h"
+#include "support/UITestHarness.h"
 
 using game::FGuiComponent;
 using game::uitest::UIHarness;

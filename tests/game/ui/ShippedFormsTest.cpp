@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "UITestHarness.h"
 #include "framework/events/FormOpenFailedEvent.h"
 #include "framework/ui/UIGroup.h"
 #include "game/data/DataTableUtility.h"
 #include "game/ui/UIExtension.h"
+#include "support/UITestHarness.h"
 #include "uikit/GComponent.h"
 #include "uikit/UIPanel.h"
 

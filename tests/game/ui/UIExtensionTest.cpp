@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "UITestHarness.h"
 #include "engine/Layers.h"
 #include "engine/Time.h"
 #include "framework/events/FormOpenedEvent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
+#include "game/core/CameraComponent.h"
 #include "game/data/DataTableException.h"
-#include "game/entry/CameraComponent.h"
 #include "game/ui/CommonGetRewardForm.h"
 #include "game/ui/MenuForm.h"
 #include "game/ui/TipsForm.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFlyTextEventArgs.h"
+#include "support/UITestHarness.h"
 #include "uikit/GComponent.h"
 #include "uikit/UIPanel.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "UITestHarness.h"
 #include "framework/ui/UIForm.h"
 #include "game/ui/UIFormBase.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "game/ui/UIPanelLogicBase.h"
+#include "support/UITestHarness.h"
 #include "uikit/GComponent.h"
 
 using game::UIPanelLogicBase;

@@ -4,7 +4,6 @@
 #include <set>
 #include <vector>
 
-#include "UITestHarness.h"
 #include "game/ui/FguiDescDataLoadFailureEventArgs.h"
 #include "game/ui/LoadingFormUpdateProgressEventArgs.h"
 #include "game/ui/UIFlyTextEventArgs.h"
@@ -12,6 +11,7 @@
 #include "game/ui/UIGiftbagRemoveEventArgs.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "game/ui/UIShowBossWarningFormEventArgs.h"
+#include "support/UITestHarness.h"
 
 using game::UINotifyEventArgs;
 using game::UINotifyType;

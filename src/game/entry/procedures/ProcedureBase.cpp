@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "framework/Log.h"
-#include "game/entry/Constant.h"
+#include "game/core/Constant.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 
 #include "framework/EventHandler.h"
 #include "framework/GameEventArgs.h"
-#include "game/entry/GameEventSubscriptions.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/entry/procedures/ProcedureBase.h"
 
 namespace game {

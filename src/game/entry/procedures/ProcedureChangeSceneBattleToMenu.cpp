@@ -14,13 +14,13 @@
 #include "framework/events/LoadSceneUpdateEventArgs.h"
 #include "framework/events/UnloadSceneFailureEventArgs.h"
 #include "framework/events/UnloadSceneSuccessEventArgs.h"
-#include "game/entry/AssetUtility.h"
-#include "game/entry/Constant.h"
-#include "game/entry/CoroutineManager.h"
-#include "game/entry/FlyTextComponent.h"
-#include "game/entry/GameEntry.h"
+#include "game/core/AssetUtility.h"
+#include "game/core/Constant.h"
+#include "game/core/CoroutineManager.h"
+#include "game/core/FlyTextComponent.h"
+#include "game/core/GameEntry.h"
+#include "game/core/utility/DataNodeExtention.h"
 #include "game/entry/procedures/ProcedureMenu.h"
-#include "game/entry/utility/DataNodeExtention.h"
 #include "game/menu/ChapterManager.h"
 #include "game/ui/FormSkipTargetType.h"
 #include "game/ui/MenuPanelIndexEnum.h"
@@ -48,19 +48,6 @@ std::optional<int> ProcedureChangeSceneBattleToMenu::MenuPageFor(int formSkipTyp
     }
 }
 
-GameEventSubscriptions::HandlerList ProcedureChangeSceneBattleToMenu::Handlers() {
-    using P = ProcedureChangeSceneBattleToMenu;
-    return {
-        {fw::LoadSceneSuccessEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneSuccess)},
-        {fw::LoadSceneFailureEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneFailure)},
-        {fw::LoadSceneUpdateEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneUpdate)},
-        {fw::LoadSceneDependencyAssetEventArgs::EventId(),
-         fw::EventHandler::Of(this, &P::OnLoadSceneDependencyAsset)},
-        {fw::UnloadSceneSuccessEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnUnloadSceneSuccess)},
-        {fw::UnloadSceneFailureEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnUnloadSceneFailure)},
-    };
-}
-
 std::vector<std::string> ProcedureChangeSceneBattleToMenu::PendingNames() const {
     std::vector<std::string> pending;
     if (!m_IsOpenedLoaded) pending.push_back("the loading page");
@@ -71,11 +58,6 @@ std::vector<std::string> ProcedureChangeSceneBattleToMenu::PendingNames() const 
         pending.push_back("the chapter map");
     if (m_IsOpenLoadingPage && !m_IsCloseLoadingPage) pending.push_back("the loading page to close");
     return pending;
-}
-
-bool ProcedureChangeSceneBattleToMenu::IsMine(const std::any& userData) const {
-    const auto* owner = std::any_cast<ProcedureChangeSceneBattleToMenu*>(&userData);
-    return owner != nullptr && *owner == this;
 }
 
 void ProcedureChangeSceneBattleToMenu::OnEnter(fw::ProcedureFsm& procedureOwner) {
@@ -120,9 +102,9 @@ void ProcedureChangeSceneBattleToMenu::OnBeforeLoad() {
     // Nothing to unload counts as unloaded.
     if (loaded.empty()) m_IsBattleSceneUnloaded = true;
     for (const std::string& name : loaded)
-        scene->UnloadScene(name, std::any(this));
+        scene->UnloadScene(name, Owner());
     m_MainUISceneAssetName = AssetUtility::GetSceneAsset(MainUISceneName);
-    scene->LoadScene(m_MainUISceneAssetName, std::any(this));
+    scene->LoadScene(m_MainUISceneAssetName, Owner());
 }
 
 void ProcedureChangeSceneBattleToMenu::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds,
@@ -159,8 +141,7 @@ void ProcedureChangeSceneBattleToMenu::OnLeave(fw::ProcedureFsm& procedureOwner,
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
 }
 
-void ProcedureChangeSceneBattleToMenu::OnUnloadSceneSuccess(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::UnloadSceneSuccessEventArgs&>(e);
+void ProcedureChangeSceneBattleToMenu::OnUnloadSceneSuccess(const fw::UnloadSceneSuccessEventArgs& args) {
     bool known = false;
     bool all = true;
     for (auto& [name, unloaded] : m_UnloadSceneFlagDict) {
@@ -173,36 +154,11 @@ void ProcedureChangeSceneBattleToMenu::OnUnloadSceneSuccess(void*, const fw::Gam
     if (known && all) m_IsBattleSceneUnloaded = true;
 }
 
-void ProcedureChangeSceneBattleToMenu::OnUnloadSceneFailure(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::UnloadSceneFailureEventArgs&>(e);
-    fw::Log::Error("Unload Failure:" + args.SceneAssetName);
-}
-
-void ProcedureChangeSceneBattleToMenu::OnLoadSceneSuccess(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::LoadSceneSuccessEventArgs&>(e);
+void ProcedureChangeSceneBattleToMenu::OnLoadSceneSuccess(const fw::LoadSceneSuccessEventArgs& args) {
     if (!IsMine(args.UserData) || args.SceneAssetName != m_MainUISceneAssetName) return;
     // The selected difficulty stays as the battle left it.
     ChapterManager::Instance().InitSceneCtrl();
     m_IsMainUISceneLoaded = true;
-}
-
-void ProcedureChangeSceneBattleToMenu::OnLoadSceneFailure(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::LoadSceneFailureEventArgs&>(e);
-    if (!IsMine(args.UserData)) return;
-    fw::Log::Error("Load scene '{0}' failure, error message '{1}'.", args.SceneAssetName, args.ErrorMessage);
-}
-
-void ProcedureChangeSceneBattleToMenu::OnLoadSceneUpdate(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::LoadSceneUpdateEventArgs&>(e);
-    if (!IsMine(args.UserData)) return;
-    fw::Log::Info("Load scene '{0}' update, progress '{1:P2}'.", args.SceneAssetName, args.Progress);
-}
-
-void ProcedureChangeSceneBattleToMenu::OnLoadSceneDependencyAsset(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::LoadSceneDependencyAssetEventArgs&>(e);
-    if (!IsMine(args.UserData)) return;
-    fw::Log::Debug("Load scene '{0}' dependency asset '{1}', count '{2}/{3}'.", args.SceneAssetName,
-                   args.DependencyAssetName, args.LoadedCount, args.TotalCount);
 }
 
 } // namespace game

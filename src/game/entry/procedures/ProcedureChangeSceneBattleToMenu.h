@@ -9,18 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "framework/EventHandler.h"
-#include "framework/GameEventArgs.h"
-#include "game/entry/GameEventSubscriptions.h"
-#include "game/entry/procedures/PendingWaitReport.h"
-#include "game/entry/procedures/ProcedureBase.h"
+#include "game/entry/procedures/ProcedureChangeScene.h"
 
 namespace game {
 
-class ProcedureChangeSceneBattleToMenu : public ProcedureBase {
+class ProcedureChangeSceneBattleToMenu : public ProcedureChangeScene {
 public:
-    using FlagMap = std::vector<std::pair<std::string, bool>>; // in insertion order
-
     std::string ProcedureName() const override { return "从战斗回到主页过渡流程"; }
 
     static constexpr const char* MainUISceneName = "MainUIAnimTest";
@@ -45,21 +39,13 @@ protected:
     void OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
     void OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) override;
 
+    void OnLoadSceneSuccess(const fw::LoadSceneSuccessEventArgs& args) override;
+    void OnUnloadSceneSuccess(const fw::UnloadSceneSuccessEventArgs& args) override;
+
 private:
-    GameEventSubscriptions::HandlerList Handlers();
     void OnBeforeLoad();
-    bool IsMine(const std::any& userData) const;
 
-    void OnLoadSceneSuccess(void* sender, const fw::GameEventArgs& e);
-    void OnLoadSceneFailure(void* sender, const fw::GameEventArgs& e);
-    void OnLoadSceneUpdate(void* sender, const fw::GameEventArgs& e);
-    void OnLoadSceneDependencyAsset(void* sender, const fw::GameEventArgs& e);
-    void OnUnloadSceneSuccess(void* sender, const fw::GameEventArgs& e);
-    void OnUnloadSceneFailure(void* sender, const fw::GameEventArgs& e);
-
-    GameEventSubscriptions m_Subscriptions{Handlers()};
     int m_Visit = 0;
-    PendingWaitReport m_Wait;
 };
 
 } // namespace game

@@ -15,9 +15,9 @@
 #include "framework/events/LoadSceneUpdateEventArgs.h"
 #include "framework/events/UnloadSceneFailureEventArgs.h"
 #include "framework/events/UnloadSceneSuccessEventArgs.h"
-#include "game/entry/AssetUtility.h"
-#include "game/entry/Constant.h"
-#include "game/entry/GameEntry.h"
+#include "game/core/AssetUtility.h"
+#include "game/core/Constant.h"
+#include "game/core/GameEntry.h"
 #include "game/entry/LaunchPageComponent.h"
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/menu/ChapterManager.h"
@@ -64,20 +64,6 @@ const std::vector<UIFormId>& ProcedureChangeSceneMenuToBattle::ClosedForms() {
     return forms;
 }
 
-GameEventSubscriptions::HandlerList ProcedureChangeSceneMenuToBattle::Handlers() {
-    using P = ProcedureChangeSceneMenuToBattle;
-    return {
-        {fw::LoadSceneSuccessEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneSuccess)},
-        {fw::LoadSceneFailureEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneFailure)},
-        {fw::LoadSceneUpdateEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneUpdate)},
-        {fw::LoadSceneDependencyAssetEventArgs::EventId(),
-         fw::EventHandler::Of(this, &P::OnLoadSceneDependencyAsset)},
-        {fw::UnloadSceneSuccessEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnUnloadSceneSuccess)},
-        {fw::UnloadSceneFailureEventArgs::EventId(), fw::EventHandler::Of(this, &P::OnUnloadSceneFailure)},
-        {LoadSceneResCompleteArgs::EventId(), fw::EventHandler::Of(this, &P::OnLoadSceneResComplete)},
-    };
-}
-
 std::vector<std::string> ProcedureChangeSceneMenuToBattle::PendingNames() const {
     std::vector<std::string> pending;
     if (!m_IsOpenedLoaded) pending.push_back("the loading page");
@@ -86,11 +72,6 @@ std::vector<std::string> ProcedureChangeSceneMenuToBattle::PendingNames() const 
     for (const auto& [name, loaded] : m_LoadedSceneFlagDict)
         if (!loaded) pending.push_back(name);
     return pending;
-}
-
-bool ProcedureChangeSceneMenuToBattle::IsMine(const std::any& userData) const {
-    const auto* owner = std::any_cast<ProcedureChangeSceneMenuToBattle*>(&userData);
-    return owner != nullptr && *owner == this;
 }
 
 std::string ProcedureChangeSceneMenuToBattle::NextSceneName() const {
@@ -143,7 +124,7 @@ void ProcedureChangeSceneMenuToBattle::OnBeforeLoad() {
         for (const std::string& name : loaded)
             m_UnloadSceneFlagDict.emplace_back(name, false);
         for (const std::string& name : loaded)
-            scene->UnloadScene(name, std::any(this));
+            scene->UnloadScene(name, Owner());
     }
     if (fw::BaseComponent* base = GameEntry::Base()) base->ResetNormalGameSpeed();
     // Closing the menu forms may change the selected difficulty; the battle keeps the one it was chosen with.
@@ -157,7 +138,7 @@ void ProcedureChangeSceneMenuToBattle::LoadBattleScene() {
     m_LoadedSceneFlagDict.emplace_back(assetName, false);
     m_LoadedSceneFlagDict.emplace_back(sceneName + ResSuffix, false);
     if (fw::SceneComponent* scene = GameEntry::Scene()) {
-        scene->LoadScene(assetName, std::any(this));
+        scene->LoadScene(assetName, Owner());
         fw::Log::Info(assetName + " 战斗场景开始加载");
     } else {
         fw::Log::Error("从主页切换战斗: there is no scene component to load '" + assetName + "'.");
@@ -181,47 +162,27 @@ void ProcedureChangeSceneMenuToBattle::OnLeave(fw::ProcedureFsm& procedureOwner,
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
 }
 
-void ProcedureChangeSceneMenuToBattle::OnUnloadSceneSuccess(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::UnloadSceneSuccessEventArgs&>(e);
+void ProcedureChangeSceneMenuToBattle::OnUnloadSceneSuccess(const fw::UnloadSceneSuccessEventArgs& args) {
     if (!SetFlag(m_UnloadSceneFlagDict, args.SceneAssetName)) return;
     if (!AllSet(m_UnloadSceneFlagDict)) return;
     fw::Log::Info(args.SceneAssetName + " 主菜单场景被卸载了");
     LoadBattleScene();
 }
 
-void ProcedureChangeSceneMenuToBattle::OnUnloadSceneFailure(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::UnloadSceneFailureEventArgs&>(e);
-    fw::Log::Error("Unload Failure:" + args.SceneAssetName);
-}
-
-void ProcedureChangeSceneMenuToBattle::OnLoadSceneSuccess(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::LoadSceneSuccessEventArgs&>(e);
+void ProcedureChangeSceneMenuToBattle::OnLoadSceneSuccess(const fw::LoadSceneSuccessEventArgs& args) {
     if (!IsMine(args.UserData)) return;
     fw::Log::Info("Load scene '{0}' OK.", args.SceneAssetName);
     SetFlag(m_LoadedSceneFlagDict, args.SceneAssetName);
     fw::Log::Info(args.SceneAssetName + " 场景内预制件资源加载----开始");
 }
 
-void ProcedureChangeSceneMenuToBattle::OnLoadSceneFailure(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::LoadSceneFailureEventArgs&>(e);
+void ProcedureChangeSceneMenuToBattle::OnLoadSceneUpdate(const fw::LoadSceneUpdateEventArgs& args) {
+    ProcedureChangeScene::OnLoadSceneUpdate(args);
     if (!IsMine(args.UserData)) return;
-    fw::Log::Error("Load scene '{0}' failure, error message '{1}'.", args.SceneAssetName, args.ErrorMessage);
-}
-
-void ProcedureChangeSceneMenuToBattle::OnLoadSceneUpdate(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::LoadSceneUpdateEventArgs&>(e);
-    if (!IsMine(args.UserData)) return;
-    fw::Log::Info("Load scene '{0}' update, progress '{1:P2}'.", args.SceneAssetName, args.Progress);
+    // The loading page shows the battle scene's progress.
     if (fw::EventComponent* events = GameEntry::Event())
         events->Fire(this,
                      LoadingFormUpdateProgressEventArgs::Create(static_cast<int>(args.Progress * 100.f)));
-}
-
-void ProcedureChangeSceneMenuToBattle::OnLoadSceneDependencyAsset(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::LoadSceneDependencyAssetEventArgs&>(e);
-    if (!IsMine(args.UserData)) return;
-    fw::Log::Debug("Load scene '{0}' dependency asset '{1}', count '{2}/{3}'.", args.SceneAssetName,
-                   args.DependencyAssetName, args.LoadedCount, args.TotalCount);
 }
 
 // The battle scene's extra objects are reported under "{scene}_Res". A report that some of them failed
@@ -229,8 +190,7 @@ void ProcedureChangeSceneMenuToBattle::OnLoadSceneDependencyAsset(void*, const f
 // are missing and holds behind the loading page, as it does for a scene that fails to load, and the
 // still-waiting report keeps naming the flag. A report for another scene than the one being loaded (a
 // late one from an earlier load) is not this load's and is left aside.
-void ProcedureChangeSceneMenuToBattle::OnLoadSceneResComplete(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const LoadSceneResCompleteArgs&>(e);
+void ProcedureChangeSceneMenuToBattle::OnLoadSceneResComplete(const LoadSceneResCompleteArgs& args) {
     const std::string sceneName = NextSceneName();
     const std::string resName = sceneName + ResSuffix;
     if (!args.IsLoadSuccess) {

@@ -7,19 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "framework/EventHandler.h"
-#include "framework/GameEventArgs.h"
-#include "game/entry/GameEventSubscriptions.h"
-#include "game/entry/procedures/PendingWaitReport.h"
-#include "game/entry/procedures/ProcedureBase.h"
+#include "game/entry/procedures/ProcedureChangeScene.h"
 #include "game/ui/UIFormId.h"
 
 namespace game {
 
-class ProcedureChangeSceneMenuToBattle : public ProcedureBase {
+class ProcedureChangeSceneMenuToBattle : public ProcedureChangeScene {
 public:
-    using FlagMap = std::vector<std::pair<std::string, bool>>; // in insertion order
-
     std::string ProcedureName() const override { return "从主页切换战斗过渡流程"; }
 
     // The forms closed once the loading page covers the screen, in closing order.
@@ -40,25 +34,18 @@ protected:
     void OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
     void OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) override;
 
+    void OnLoadSceneSuccess(const fw::LoadSceneSuccessEventArgs& args) override;
+    void OnLoadSceneUpdate(const fw::LoadSceneUpdateEventArgs& args) override;
+    void OnUnloadSceneSuccess(const fw::UnloadSceneSuccessEventArgs& args) override;
+    void OnLoadSceneResComplete(const LoadSceneResCompleteArgs& args) override;
+
 private:
-    GameEventSubscriptions::HandlerList Handlers();
     void OnBeforeLoad();
     void LoadBattleScene();
     std::string NextSceneName() const;
-    bool IsMine(const std::any& userData) const;
 
-    void OnLoadSceneSuccess(void* sender, const fw::GameEventArgs& e);
-    void OnLoadSceneFailure(void* sender, const fw::GameEventArgs& e);
-    void OnLoadSceneUpdate(void* sender, const fw::GameEventArgs& e);
-    void OnLoadSceneDependencyAsset(void* sender, const fw::GameEventArgs& e);
-    void OnUnloadSceneSuccess(void* sender, const fw::GameEventArgs& e);
-    void OnUnloadSceneFailure(void* sender, const fw::GameEventArgs& e);
-    void OnLoadSceneResComplete(void* sender, const fw::GameEventArgs& e);
-
-    GameEventSubscriptions m_Subscriptions{Handlers()};
     // Counts the visits, so that a loading-page callback of an earlier visit does nothing.
     int m_Visit = 0;
-    PendingWaitReport m_Wait;
 };
 
 } // namespace game

@@ -1,26 +1,15 @@
 #include "game/entry/procedures/ProcedureChangeScenePrepareToMenu.h"
 
-#include <any>
-
 #include "framework/Log.h"
 #include "framework/SceneComponent.h"
 #include "framework/events/LoadSceneFailureEventArgs.h"
 #include "framework/events/LoadSceneSuccessEventArgs.h"
-#include "game/entry/AssetUtility.h"
-#include "game/entry/GameEntry.h"
+#include "game/core/AssetUtility.h"
+#include "game/core/GameEntry.h"
 #include "game/entry/procedures/ProcedureMenu.h"
 #include "game/menu/ChapterManager.h"
 
 namespace game {
-
-GameEventSubscriptions::HandlerList ProcedureChangeScenePrepareToMenu::Handlers() {
-    return {
-        {fw::LoadSceneSuccessEventArgs::EventId(),
-         fw::EventHandler::Of(this, &ProcedureChangeScenePrepareToMenu::OnLoadSceneSuccess)},
-        {fw::LoadSceneFailureEventArgs::EventId(),
-         fw::EventHandler::Of(this, &ProcedureChangeScenePrepareToMenu::OnLoadSceneFailure)},
-    };
-}
 
 std::vector<std::string> ProcedureChangeScenePrepareToMenu::PendingNames() const {
     std::vector<std::string> pending;
@@ -38,11 +27,13 @@ void ProcedureChangeScenePrepareToMenu::OnEnter(fw::ProcedureFsm& procedureOwner
     m_IsMainUISceneLoaded = false;
     m_MainUISceneAssetName = AssetUtility::GetSceneAsset(MainUISceneName);
     if (fw::SceneComponent* scene = GameEntry::Scene())
-        scene->LoadScene(m_MainUISceneAssetName, std::any(this));
+        scene->LoadScene(m_MainUISceneAssetName, Owner());
     else
         fw::Log::Error("从准备到主页: there is no scene component to load '" + m_MainUISceneAssetName + "'.");
 }
 
+// A menu scene that cannot be loaded holds the start-up here, behind the launch page: the failure's error
+// names it, and the still-waiting report keeps naming it.
 void ProcedureChangeScenePrepareToMenu::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds,
                                                  float realElapseSeconds) {
     ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
@@ -58,22 +49,13 @@ void ProcedureChangeScenePrepareToMenu::OnLeave(fw::ProcedureFsm& procedureOwner
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
 }
 
-void ProcedureChangeScenePrepareToMenu::OnLoadSceneSuccess(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::LoadSceneSuccessEventArgs&>(e);
+void ProcedureChangeScenePrepareToMenu::OnLoadSceneSuccess(const fw::LoadSceneSuccessEventArgs& args) {
     if (args.SceneAssetName != m_MainUISceneAssetName) return;
     ChapterManager& chapters = ChapterManager::Instance();
     chapters.RecordSceneAllData();
     chapters.m_SelectDiff = 1;
     chapters.InitSceneCtrl();
     m_IsMainUISceneLoaded = true;
-}
-
-// The menu scene that cannot be loaded holds the start-up here, behind the launch page; the error names
-// it, and the still-waiting report keeps naming it.
-void ProcedureChangeScenePrepareToMenu::OnLoadSceneFailure(void*, const fw::GameEventArgs& e) {
-    const auto& args = static_cast<const fw::LoadSceneFailureEventArgs&>(e);
-    if (args.SceneAssetName != m_MainUISceneAssetName) return;
-    fw::Log::Error("Load scene '{0}' failure, error message '{1}'.", args.SceneAssetName, args.ErrorMessage);
 }
 
 } // namespace game

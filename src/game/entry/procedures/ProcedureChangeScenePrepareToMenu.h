@@ -4,16 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/EventHandler.h"
-#include "framework/GameEventArgs.h"
-#include "game/entry/GameEventSubscriptions.h"
-#include "game/entry/procedures/PendingWaitReport.h"
-#include "game/entry/procedures/ProcedureBase.h"
+#include "game/entry/procedures/ProcedureChangeScene.h"
 
 namespace game {
 
-class ProcedureChangeScenePrepareToMenu : public ProcedureBase {
+class ProcedureChangeScenePrepareToMenu : public ProcedureChangeScene {
 public:
+    // The change from the preparation runs behind the launch page and logs no load progress.
+    ProcedureChangeScenePrepareToMenu() : ProcedureChangeScene(ProgressLog::Silent) {}
+
     std::string ProcedureName() const override { return "从准备到主页过渡流程"; }
 
     // The scene of the main menu, always the same.
@@ -30,13 +29,7 @@ protected:
     void OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
     void OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) override;
 
-private:
-    GameEventSubscriptions::HandlerList Handlers();
-    void OnLoadSceneSuccess(void* sender, const fw::GameEventArgs& e);
-    void OnLoadSceneFailure(void* sender, const fw::GameEventArgs& e);
-
-    GameEventSubscriptions m_Subscriptions{Handlers()};
-    PendingWaitReport m_Wait;
+    void OnLoadSceneSuccess(const fw::LoadSceneSuccessEventArgs& args) override;
 };
 
 } // namespace game

@@ -11,9 +11,9 @@
 #include "framework/events/WebRequestDoneEvent.h"
 #include "framework/events/WebRequestFailedEvent.h"
 #include "framework/resource/ResourceUpdater.h"
+#include "game/core/GameEntry.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigInfo.h"
-#include "game/entry/GameEntry.h"
 #include "game/entry/procedures/ProcedureCheckResource.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // and brings the local version list up to date. A failure is logged and the start-up stays here.
 #include "engine/Http.h"
 #include "framework/GameEventArgs.h"
-#include "game/entry/GameEventSubscriptions.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/entry/procedures/PendingWaitReport.h"
 #include "game/entry/procedures/ProcedureBase.h"
 #include "game/entry/procedures/VersionInfo.h"

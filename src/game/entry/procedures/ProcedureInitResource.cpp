@@ -2,7 +2,7 @@
 
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
-#include "game/entry/GameEntry.h"
+#include "game/core/GameEntry.h"
 #include "game/entry/procedures/ProcedurePreload.h"
 
 namespace game {

@@ -14,8 +14,8 @@
 #include "framework/EventHandler.h"
 #include "framework/GameEventArgs.h"
 #include "framework/Variable.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/data/BattleModeEnum.h"
-#include "game/entry/GameEventSubscriptions.h"
 #include "game/entry/procedures/ProcedureBase.h"
 #include "game/ui/ConfirmTipsFormData.h"
 

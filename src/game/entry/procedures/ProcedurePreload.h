@@ -9,7 +9,7 @@
 
 #include "framework/EventHandler.h"
 #include "framework/GameEventArgs.h"
-#include "game/entry/GameEventSubscriptions.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/entry/procedures/PendingWaitReport.h"
 #include "game/entry/procedures/ProcedureBase.h"
 

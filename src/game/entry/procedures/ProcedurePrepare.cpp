@@ -10,45 +10,20 @@
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
 #include "framework/events/FormOpenedEvent.h"
-#include "game/activities/DailyMissionManager.h"
-#include "game/activities/MonsterManualManager.h"
-#include "game/activities/OffLineRewardManager.h"
-#include "game/activities/RoleTalentManager.h"
-#include "game/activities/SevenDayAdRewardManager.h"
-#include "game/activities/SigninManager.h"
-#include "game/activities/SurviveWayManager.h"
-#include "game/activities/TaskManager.h"
-#include "game/activities/TrialLandManager.h"
-#include "game/activities/VaultManager.h"
-#include "game/battle/BattleEnergyManager.h"
+#include "game/core/Constant.h"
+#include "game/core/DateTimeComponent.h"
+#include "game/core/GameEntry.h"
 #include "game/data/DataTableUtilityCommon.h"
-#include "game/entry/Constant.h"
-#include "game/entry/DateTimeComponent.h"
-#include "game/entry/GameEntry.h"
+#include "game/entry/ManagerTable.h"
 #include "game/entry/RedTagComponent.h"
 #include "game/entry/SDKComponent.h"
 #include "game/entry/TestComponent.h"
-#include "game/heroes/ChipSystemManager.h"
-#include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/heroes/PlayerManager.h"
-#include "game/heroes/QuickBuyOrGetItemManager.h"
 #include "game/heroes/RewardUtility.h"
 #include "game/menu/ChapterManager.h"
-#include "game/menu/FunctionUnlockManager.h"
 #include "game/menu/NewGuideManager.h"
 #include "game/menu/SettingManager.h"
-#include "game/relics/RecruitManager.h"
-#include "game/relics/RelicManager.h"
-#include "game/shop/AdsRewardManager.h"
-#include "game/shop/AdsTicketManager.h"
-#include "game/shop/BattlePassManager.h"
-#include "game/shop/LushBenefitPackageManager.h"
-#include "game/shop/MagnetEffectManager.h"
-#include "game/shop/MallManager.h"
-#include "game/shop/PermanentManager.h"
-#include "game/shop/SuperCardGiftBagManager.h"
-#include "game/shop/VipManager.h"
 #include "game/ui/DailyMissionForm.h"
 #include "game/ui/FGuiForm.h"
 #include "game/ui/MallForm.h"
@@ -65,10 +40,6 @@ namespace {
 
 // Reward entries whose first number is 2 are heroes: [2, hero id, count].
 constexpr int HeroRewardKind = 2;
-
-template <class Manager> void InitOf() {
-    Manager::Instance().Init();
-}
 
 template <class Form> bool IsForm(const fw::UIFormLogic* logic) {
     return dynamic_cast<const Form*>(logic) != nullptr;
@@ -103,45 +74,6 @@ ProcedurePrepare::PlatformSteps& Platform() {
 }
 
 } // namespace
-
-const std::vector<ProcedurePrepare::ManagerStep>& ProcedurePrepare::ManagerSteps() {
-    // The order is binding: later managers read what earlier ones loaded (the task manager reads the
-    // function-unlock manager's task flag, the lush-benefit package reads the player level, ...).
-    static const std::vector<ManagerStep> steps = {
-        {"VipManager", &InitOf<VipManager>},
-        {"PlayerManager", &InitOf<PlayerManager>},
-        {"ItemManager", &InitOf<ItemManager>},
-        {"NewRoleManager", &InitOf<NewRoleManager>},
-        {"RelicManager", &InitOf<RelicManager>},
-        {"ChapterManager", &InitOf<ChapterManager>},
-        {"RecruitManager", &InitOf<RecruitManager>},
-        {"SigninManager", &InitOf<SigninManager>},
-        {"MallManager", &InitOf<MallManager>},
-        {"BattlePassManager", &InitOf<BattlePassManager>},
-        {"DailyMissionManager", &InitOf<DailyMissionManager>},
-        {"FunctionUnlockManager", &InitOf<FunctionUnlockManager>},
-        {"AdsRewardManager", &InitOf<AdsRewardManager>},
-        {"NewGuideManager", &InitOf<NewGuideManager>},
-        {"OffLineRewardManager", &InitOf<OffLineRewardManager>},
-        {"MonsterManualManager", &InitOf<MonsterManualManager>},
-        {"TrialLandManager", &InitOf<TrialLandManager>},
-        {"RoleTalentManager", &InitOf<RoleTalentManager>},
-        {"AdsTicketManager", &InitOf<AdsTicketManager>},
-        {"ChipSystemManager", &InitOf<ChipSystemManager>},
-        {"SettingManager", [] { SettingManager::Instance().AllowUpdate(); }},
-        {"TaskManager", &InitOf<TaskManager>},
-        {"SurviveWayManager", &InitOf<SurviveWayManager>},
-        {"PermanentManager", &InitOf<PermanentManager>},
-        {"SuperCardGiftBagManager", &InitOf<SuperCardGiftBagManager>},
-        {"VaultManager", &InitOf<VaultManager>},
-        {"BattleEnergyManager", &InitOf<BattleEnergyManager>},
-        {"LushBenefitPackageManager", &InitOf<LushBenefitPackageManager>},
-        {"QuickBuyOrGetItemManager", &InitOf<QuickBuyOrGetItemManager>},
-        {"MagnetEffectManager", &InitOf<MagnetEffectManager>},
-        {"SevenDayAdRewardManager", &InitOf<SevenDayAdRewardManager>},
-    };
-    return steps;
-}
 
 const std::vector<UIFormId>& ProcedurePrepare::PreloadForms() {
     static const std::vector<UIFormId> ids = [] {
@@ -189,7 +121,9 @@ void ProcedurePrepare::OnEnter(fw::ProcedureFsm& procedureOwner) {
     try {
         InitManagers();
         // From now on the clock's once-a-second tick reaches the managers.
-        if (DateTimeComponent* dateTime = GameEntry::DateTime()) dateTime->OnManagersPrepared();
+        if (DateTimeComponent* dateTime = GameEntry::DateTime())
+            dateTime->SetTickTargets(ManagerTable::CallsOf(ManagerTable::AlwaysTicked()),
+                                     ManagerTable::CallsOf(ManagerTable::MenuTimeTicked()));
         step = "first-run data";
         InitFirstRunData();
         step = "test data";
@@ -209,9 +143,10 @@ void ProcedurePrepare::OnEnter(fw::ProcedureFsm& procedureOwner) {
 }
 
 void ProcedurePrepare::InitManagers() {
-    for (const ManagerStep& step : ManagerSteps()) {
+    // The order is binding (Managers.h).
+    for (const ManagerCall& step : ManagerTable::PrepareSteps()) {
         try {
-            step.run();
+            step.call();
         } catch (const std::exception& e) {
             throw std::runtime_error(std::string(step.name) + ": " + e.what());
         }

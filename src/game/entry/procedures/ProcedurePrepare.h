@@ -14,7 +14,7 @@
 
 #include "framework/EventHandler.h"
 #include "framework/GameEventArgs.h"
-#include "game/entry/GameEventSubscriptions.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/entry/procedures/PendingWaitReport.h"
 #include "game/entry/procedures/ProcedureBase.h"
 #include "game/ui/UIFormId.h"
@@ -41,13 +41,6 @@ public:
 
     // The forms opened once at higher quality so their UI is ready, in the order they are opened.
     static const std::vector<UIFormId>& PreloadForms();
-
-    // The 31 manager set-ups of a start, by name, in the order they run.
-    struct ManagerStep {
-        const char* name;
-        void (*run)();
-    };
-    static const std::vector<ManagerStep>& ManagerSteps();
 
     // Grants the starting pack, adds its heroes to the current team and unlocks the first chapter, then
     // marks the data as made. Does nothing when the mark is already stored.

@@ -1,7 +1,7 @@
 #pragma once
 // Registration of the start-up procedures by their names in the start scene ("GameMain.ProcedureLaunch",
 // ...).
-#include "game/GameRegistration.h"
+#include "game/entry/GameRegistration.h"
 
 namespace game {
 

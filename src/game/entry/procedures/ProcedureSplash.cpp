@@ -3,7 +3,7 @@
 #include "framework/BaseComponent.h"
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
-#include "game/entry/GameEntry.h"
+#include "game/core/GameEntry.h"
 #include "game/entry/LaunchPageComponent.h"
 #include "game/entry/procedures/ProcedureCheckVersion.h"
 #include "game/entry/procedures/ProcedureInitResource.h"

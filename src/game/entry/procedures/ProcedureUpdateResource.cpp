@@ -5,8 +5,8 @@
 #include "framework/ResourceComponent.h"
 #include "framework/resource/ResourceUpdateEvents.h"
 #include "framework/resource/ResourceUpdater.h"
-#include "game/entry/Constant.h"
-#include "game/entry/GameEntry.h"
+#include "game/core/Constant.h"
+#include "game/core/GameEntry.h"
 #include "game/entry/procedures/ProcedurePreload.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "framework/GameEventArgs.h"
-#include "game/entry/GameEventSubscriptions.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/entry/procedures/ProcedureBase.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "BattleTableFixture.h"
 #include "game/data/DataTableUtilityBattle.h"
-#include "game/data/battle/BattleTableFixture.h"
 
 namespace game {
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "BattleTableFixture.h"
 #include "engine/Random.h"
 #include "engine/core/Log.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/battle/BattleChestRule.h"
 #include "game/data/battle/BattleEnergyRule.h"
-#include "game/data/battle/BattleTableFixture.h"
 #include "game/data/battle/MonsterSkillChooser.h"
 #include "game/data/battle/MonsterSkillTimer.h"
 #include "game/data/battle/MonsterStrengthening.h"

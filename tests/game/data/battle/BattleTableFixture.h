@@ -1,6 +1,6 @@
 #pragma once
 // Battle-table rows for tests, from the shared in-memory table fixture.
-#include "game/data/TableTestFixture.h"
+#include "support/TableTestFixture.h"
 
 namespace game::battletest {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/data/heroes/DataTableUtilityHeroes.h"
-#include "game/data/heroes/HeroTableFixture.h"
+#include "support/HeroTableFixture.h"
 
 namespace game {
 namespace {

@@ -4,11 +4,11 @@
 #include <map>
 #include <vector>
 
+#include "MetaTableFixture.h"
 #include "game/data/meta/DRAdsReward.h"
 #include "game/data/meta/DRCardPool.h"
 #include "game/data/meta/DRRecruitLib.h"
 #include "game/data/meta/LibWeight.h"
-#include "game/data/meta/MetaTableFixture.h"
 
 namespace game {
 namespace {

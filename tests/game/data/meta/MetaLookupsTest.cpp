@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "MetaTableFixture.h"
 #include "engine/core/Log.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/data/meta/DataTableUtilityShop.h"
-#include "game/data/meta/MetaTableFixture.h"
 
 namespace game {
 namespace {

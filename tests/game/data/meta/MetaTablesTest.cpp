@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MetaTableFixture.h"
 #include "framework/DataTableComponent.h"
 #include "game/data/meta/DRAdsReward.h"
 #include "game/data/meta/DROffLineReward.h"
@@ -14,7 +15,6 @@
 #include "game/data/meta/DRRecruitLib.h"
 #include "game/data/meta/DRSignin.h"
 #include "game/data/meta/DRTaskLib.h"
-#include "game/data/meta/MetaTableFixture.h"
 
 namespace game {
 namespace {

@@ -1,0 +1,11 @@
+#include "game/core/BehaviorTreeControllerComponent.h"
+
+#include "game/core/CustomComponentOrder.h"
+
+namespace game {
+
+BehaviorTreeControllerComponent::BehaviorTreeControllerComponent() {
+    SetFrameworkPriority(CustomComponentOrder::Of("BehaviorTreeControllerComponent"));
+}
+
+} // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// The calls the game makes on the SDK front (the publisher's platform and the analytics server)
+// without knowing the start-up's SDK component, which implements them. Reached through
+// GameEntry::SDKCalls(), empty while there is no SDK component.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+// An analytics event's labels, in order.
+using SDKLabels = std::vector<std::pair<std::string, std::string>>;
+
+class ISDKCalls {
+public:
+    virtual ~ISDKCalls() = default;
+
+    // Sends a custom analytics event through the platform adapter, with a network and an adapter only.
+    virtual void CustomEvent(const std::string& eventId, const SDKLabels& labels, bool isAd) = 0;
+    // Reports a button click to the analytics server; nothing while the reporting API is off or
+    // position is 0.
+    virtual void ClickBtn(int position, const std::string& name, int result) = 0;
+    // Whether purchase pages may be offered.
+    virtual bool GetInpSwitch() const = 0;
+    // The platform adapter's answer to a cloud download: whether a document came, and its text.
+    virtual void DealArchives(bool isSuccess, const std::string& dataSource) = 0;
+    // Shows a platform failure the player must see (a failed sign-in) on the launch page.
+    virtual void ShowWarring(const std::string& text, float height) = 0;
+
+protected:
+    ISDKCalls() = default;
+    ISDKCalls(const ISDKCalls&) = default;
+    ISDKCalls& operator=(const ISDKCalls&) = default;
+};
+
+} // namespace game

@@ -1,0 +1,236 @@
+#include "game/core/LaunchSettings.h"
+
+#include <cstdint>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+LaunchSettings& InstalledSettings() {
+    static LaunchSettings settings;
+    return settings;
+}
+
+// A wrong member type, reported with the member's path inside the document.
+struct MemberError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the members of one JSON object into typed fields, remembering which members it knew.
+class ObjectReader {
+public:
+    ObjectReader(const json& object, std::string path) : m_Object(object), m_Path(std::move(path)) {}
+
+    void Bool(const char* name, bool& out) {
+        if (const json* v = Member(name)) {
+            if (!v->is_boolean()) Fail(name, "true or false");
+            out = v->get<bool>();
+        }
+    }
+    void Int(const char* name, int& out) {
+        if (const json* v = Member(name)) {
+            if (!v->is_number_integer() || v->get<long long>() < INT32_MIN ||
+                v->get<long long>() > INT32_MAX) {
+                Fail(name, "a 32-bit whole number");
+            }
+            out = v->get<int>();
+        }
+    }
+    void Float(const char* name, float& out) {
+        if (const json* v = Member(name)) {
+            if (!v->is_number()) Fail(name, "a number");
+            out = v->get<float>();
+        }
+    }
+    void String(const char* name, std::string& out) {
+        if (const json* v = Member(name)) {
+            if (!v->is_string()) Fail(name, "a string");
+            out = v->get<std::string>();
+        }
+    }
+    void IntList(const char* name, std::vector<int>& out) {
+        if (const json* v = Member(name)) {
+            if (!v->is_array()) Fail(name, "an array of whole numbers");
+            out.clear();
+            for (const auto& e : *v) {
+                if (!e.is_number_integer()) Fail(name, "an array of whole numbers");
+                out.push_back(e.get<int>());
+            }
+        }
+    }
+    void StringList(const char* name, std::vector<std::string>& out) {
+        if (const json* v = Member(name)) {
+            if (!v->is_array()) Fail(name, "an array of strings");
+            out.clear();
+            for (const auto& e : *v) {
+                if (!e.is_string()) Fail(name, "an array of strings");
+                out.push_back(e.get<std::string>());
+            }
+        }
+    }
+    // Runs read(reader) on the object member `name` when it is present.
+    template <class F> void Object(const char* name, F&& read) {
+        if (const json* v = Member(name)) {
+            if (!v->is_object()) Fail(name, "an object");
+            ObjectReader inner(*v, Qualified(name));
+            read(inner);
+            inner.CollectUnknown(m_Unknown);
+        }
+    }
+    void Skip(const char* name) { m_Known.insert(name); }
+
+    void CollectUnknown(std::vector<std::string>& out) const {
+        for (auto it = m_Object.begin(); it != m_Object.end(); ++it) {
+            if (!m_Known.count(it.key())) out.push_back(Qualified(it.key()));
+        }
+        out.insert(out.end(), m_Unknown.begin(), m_Unknown.end());
+    }
+
+private:
+    const json* Member(const char* name) {
+        m_Known.insert(name);
+        auto it = m_Object.find(name);
+        return it == m_Object.end() ? nullptr : &*it;
+    }
+    std::string Qualified(const std::string& name) const {
+        return m_Path.empty() ? name : m_Path + "." + name;
+    }
+    [[noreturn]] void Fail(const char* name, const char* expected) const {
+        throw MemberError("member '" + Qualified(name) + "' must be " + expected);
+    }
+
+    const json& m_Object;
+    std::string m_Path;
+    std::set<std::string> m_Known;
+    std::vector<std::string> m_Unknown;
+};
+
+void ReadTest(ObjectReader& r, LaunchSettings::TestSwitches& t) {
+    r.Int("TEST_STAGE_ID", t.TEST_STAGE_ID);
+    r.Bool("IsTestData", t.IsTestData);
+    r.Bool("IsGuide", t.IsGuide);
+    r.Bool("IsUnlockAllFunction", t.IsUnlockAllFunction);
+    r.Bool("IsCloseDifficultChapter", t.IsCloseDifficultChapter);
+    r.Bool("IsUnlockAllRoles", t.IsUnlockAllRoles);
+    r.Bool("IsAllRoleMaxLevel", t.IsAllRoleMaxLevel);
+    r.Bool("IsEnableRoleAllSkill", t.IsEnableRoleAllSkill);
+    r.Bool("IsTestSkill", t.IsTestSkill);
+    r.Bool("IsRoleInvincible", t.IsRoleInvincible);
+    r.Bool("IsCanChangeGameSpeed", t.IsCanChangeGameSpeed);
+    r.Bool("IsTestRoleMoveSpeed", t.IsTestRoleMoveSpeed);
+    r.Float("TestRoleMoveSpeed", t.TestRoleMoveSpeed);
+    r.Bool("RoleStopFire", t.RoleStopFire);
+    r.Bool("IsOptimizesDead", t.IsOptimizesDead);
+    r.Bool("IsIgnoreBloodEffect", t.IsIgnoreBloodEffect);
+    r.Bool("IsIgnoreBodyEffect", t.IsIgnoreBodyEffect);
+    r.Bool("IsShowDebugResidue", t.IsShowDebugResidue);
+    r.Bool("IsShowDebugSkillRange", t.IsShowDebugSkillRange);
+    r.Bool("IsNotShowBossTimeLine", t.IsNotShowBossTimeLine);
+    r.Bool("IsTestBossSkill", t.IsTestBossSkill);
+    r.IntList("BossSkillIds", t.BossSkillIds);
+    r.IntList("TestChapters", t.TestChapters);
+    r.IntList("m_TestStage", t.m_TestStage);
+}
+
+void ReadSdk(ObjectReader& r, LaunchSettings::SdkSettings& s) {
+    r.Bool("IsEnableAPI", s.IsEnableAPI);
+    r.Bool("m_IsTest", s.m_IsTest);
+    r.Bool("IsAdsSwitch", s.IsAdsSwitch);
+    r.String("m_Platform", s.m_Platform);
+    r.String("m_Company", s.m_Company);
+    r.Bool("m_IsOpenEvaluation", s.m_IsOpenEvaluation);
+    r.String("m_CurrencySymbol", s.m_CurrencySymbol);
+    r.String("GameData", s.GameData);
+    r.Float("m_AdsCheckInterval", s.m_AdsCheckInterval);
+}
+
+} // namespace
+
+const LaunchSettings& LaunchSettings::Installed() {
+    return InstalledSettings();
+}
+
+void LaunchSettings::Install(LaunchSettings settings) {
+    InstalledSettings() = std::move(settings);
+}
+
+LaunchSettingsReadResult LaunchSettingsReader::ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        LaunchSettingsReadResult result;
+        result.error = path.string() + ": cannot read the install settings";
+        return result;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ReadText(text.str(), path.string());
+}
+
+LaunchSettingsReadResult LaunchSettingsReader::ReadText(std::string_view text, std::string_view sourceName) {
+    LaunchSettingsReadResult result;
+    const std::string source(sourceName);
+    json document;
+    try {
+        document = json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& e) {
+        result.error = source + ": invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
+        return result;
+    }
+    if (!document.is_object()) {
+        result.error = source + ": the install settings must be a JSON object";
+        return result;
+    }
+    auto format = document.find("format");
+    if (format == document.end() || !format->is_string() || format->get<std::string>() != Format) {
+        result.error = source + ": \"format\" must be \"" + Format + "\"";
+        return result;
+    }
+    try {
+        ObjectReader root(document, "");
+        root.Skip("format");
+        LaunchSettings& s = result.settings;
+        root.Object("Test", [&](ObjectReader& r) { ReadTest(r, s.Test); });
+        root.Object("TimeStamp", [&](ObjectReader& r) {
+            r.Bool("IsUseWebTime", s.TimeStamp.IsUseWebTime);
+            r.StringList("m_Urls", s.TimeStamp.m_Urls);
+        });
+        root.Object("SDK", [&](ObjectReader& r) { ReadSdk(r, s.SDK); });
+        root.Object("Servers", [&](ObjectReader& r) {
+            r.String("AnalyticsServer", s.Servers.AnalyticsServer);
+            r.String("UrlRoot", s.Servers.UrlRoot);
+        });
+        root.String("DBXorKey", s.DBXorKey);
+        std::vector<std::string> unknown;
+        root.CollectUnknown(unknown);
+        for (const auto& name : unknown) {
+            result.warnings.push_back(source + ": unknown member '" + name + "' is ignored");
+        }
+    } catch (const MemberError& e) {
+        result.error = source + ": " + e.what();
+        return result;
+    }
+    if (result.settings.DBXorKey.empty()) {
+        result.error = source + ": \"DBXorKey\" (the save-file key) is missing or empty";
+        return result;
+    }
+    for (unsigned char c : result.settings.DBXorKey) {
+        if (c < 0x20 || c > 0x7e) {
+            // The key itself stays out of the message.
+            result.error = source + ": \"DBXorKey\" must be printable ASCII";
+            return result;
+        }
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The JSON helper over a mapping-style JSON library: values are mapped to and from JSON by their
+// to_json / from_json functions (nlohmann's mapping), with the library's own text conventions.
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/json/JsonError.h"
+#include "game/core/utility/IJsonHelper.h"
+
+namespace game {
+
+class MappingJsonHelper : public IJsonHelper {
+public:
+    template <class T> std::string ToJson(const T& obj) const { return nlohmann::json(obj).dump(); }
+    // Text that is not JSON, or JSON of another shape, throws fw::JsonError.
+    template <class T> T ToObject(std::string_view json) const {
+        try {
+            return nlohmann::json::parse(json).get<T>();
+        } catch (const nlohmann::json::parse_error& e) {
+            throw fw::JsonError("JSON text is not valid at byte " + std::to_string(e.byte) + ": " + e.what());
+        } catch (const nlohmann::json::exception& e) {
+            throw fw::JsonError(std::string("JSON does not match the type: ") + e.what());
+        }
+    }
+
+    std::string ToJson(const nlohmann::ordered_json& value) const override;
+    nlohmann::ordered_json ToObject(std::string_view json) const override;
+    using IJsonHelper::ToObject;
+};
+
+} // namespace game

@@ -1,0 +1,18 @@
+#include "game/entry/GameRegistration.h"
+
+#include "game/data/DataRegistration.h"
+#include "game/debug/DebugRegistration.h"
+#include "game/scene/SceneRegistration.h"
+#include "game/ui/UIRegistration.h"
+
+namespace game {
+
+void RegisterAll(Registries& registries) {
+    entry::RegisterClasses(registries);
+    data::RegisterClasses(registries.components);
+    ui::RegisterClasses(registries);
+    scene::RegisterClasses(registries);
+    debug::RegisterClasses(registries);
+}
+
+} // namespace game

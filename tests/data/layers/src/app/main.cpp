@@ -1,0 +1,3 @@
+#include "game/GameRegistration.h"
+#include "game/entry/ProcedurePrepare.h"
+#include "render/Window.h"

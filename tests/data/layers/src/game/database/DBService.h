@@ -1,0 +1,3 @@
+#pragma once
+#include "game/base/SingletonBase.h"
+#include "game/data/DataRow.h"

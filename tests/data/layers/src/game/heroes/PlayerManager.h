@@ -1,0 +1,4 @@
+#pragma once
+#include "behavior/Tree.h"
+#include "game/core/GameEntry.h"
+#include "game/shop/ShopManager.h"

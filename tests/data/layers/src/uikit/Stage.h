@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/Core.h"
+#include "tween/Tween.h"

@@ -1,0 +1,3 @@
+#include "game/heroes/PlayerManager.h"
+#include "../../engine/EngineTestSupport.h"
+#include "engine/EngineTestSupport.h"

@@ -1,0 +1,80 @@
+#include "game/core/LaunchSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace game {
+namespace {
+
+TEST(LaunchSettingsTest, ShippedSettingsReadCleanlyWithEverySwitchOff) {
+    const auto path = std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / LaunchSettingsReader::AssetPath;
+    auto r = LaunchSettingsReader::ReadFile(path);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.warnings.empty());
+    const auto& t = r.settings.Test;
+    for (bool on : {t.IsTestData, t.IsGuide, t.IsUnlockAllFunction, t.IsCloseDifficultChapter,
+                    t.IsUnlockAllRoles, t.IsAllRoleMaxLevel, t.IsEnableRoleAllSkill, t.IsTestSkill,
+                    t.IsRoleInvincible, t.IsCanChangeGameSpeed, t.IsTestRoleMoveSpeed, t.RoleStopFire,
+                    t.IsOptimizesDead, t.IsIgnoreBloodEffect, t.IsIgnoreBodyEffect, t.IsShowDebugResidue,
+                    t.IsShowDebugSkillRange, t.IsNotShowBossTimeLine, t.IsTestBossSkill}) {
+        EXPECT_FALSE(on);
+    }
+    EXPECT_FALSE(r.settings.TimeStamp.IsUseWebTime);
+    EXPECT_FALSE(r.settings.TimeStamp.m_Urls.empty());
+    EXPECT_FALSE(r.settings.SDK.IsEnableAPI);
+    EXPECT_EQ(r.settings.DBXorKey.size(), 46u);
+}
+
+TEST(LaunchSettingsTest, AbsentMembersKeepDefaultsAndUnknownOnesWarnByPath) {
+    auto r = LaunchSettingsReader::ReadText(
+        R"({"format":"launchsettings/1","DBXorKey":"k","Extra":1,"Test":{"IsGuide":true,"Oops":false}})",
+        "mem.json");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.settings.Test.IsGuide);
+    EXPECT_EQ(r.settings.Test.TEST_STAGE_ID, 900001);
+    EXPECT_FLOAT_EQ(r.settings.SDK.m_AdsCheckInterval, 0.4f);
+    ASSERT_EQ(r.warnings.size(), 2u);
+    EXPECT_NE(r.warnings[0].find("'Extra'"), std::string::npos);
+    EXPECT_NE(r.warnings[1].find("'Test.Oops'"), std::string::npos);
+    EXPECT_NE(r.warnings[1].find("mem.json"), std::string::npos);
+}
+
+TEST(LaunchSettingsTest, BrokenDocumentsFailNamingTheFileAndTheFault) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"format":"launchsettings/1", "DBXorKey": )", "byte"},
+        {R"([1,2])", "JSON object"},
+        {R"({"DBXorKey":"k"})", "\"format\""},
+        {R"({"format":"launchsettings/2","DBXorKey":"k"})", "\"format\""},
+        {R"({"format":"launchsettings/1","DBXorKey":"k","Test":{"IsGuide":1}})", "'Test.IsGuide'"},
+        {R"({"format":"launchsettings/1","DBXorKey":"k","TimeStamp":{"m_Urls":[1]}})", "'TimeStamp.m_Urls'"},
+        {R"({"format":"launchsettings/1","DBXorKey":"k","SDK":[]})", "'SDK'"},
+        {R"({"format":"launchsettings/1"})", "DBXorKey"},
+        {R"({"format":"launchsettings/1","DBXorKey":""})", "DBXorKey"},
+    };
+    for (const auto& c : cases) {
+        auto r = LaunchSettingsReader::ReadText(c.text, "Configs/LaunchSettings.json");
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_NE(r.error.find("Configs/LaunchSettings.json"), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find(c.expected), std::string::npos) << r.error;
+    }
+    EXPECT_FALSE(LaunchSettingsReader::ReadFile("/nonexistent/LaunchSettings.json").ok);
+}
+
+TEST(LaunchSettingsTest, MessagesNeverContainTheKey) {
+    auto r = LaunchSettingsReader::ReadText(
+        std::string(R"({"format":"launchsettings/1","Zzz":0,"DBXorKey":")") + "secret\\u0001key" + "\"}",
+        "x.json");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error.find("secret"), std::string::npos) << r.error;
+    for (const auto& w : r.warnings)
+        EXPECT_EQ(w.find("secret"), std::string::npos);
+}
+
+} // namespace
+} // namespace game

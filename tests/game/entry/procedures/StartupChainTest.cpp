@@ -1,0 +1,218 @@
+// The start-up chain on the compiled shipped content: launch, splash, preload and the preparation in
+// package mode, the editor-mode road, and the way a failed load holds the chain in preload.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/BaseComponent.h"
+#include "framework/ResourceComponent.h"
+#include "game/core/AnimGPUComponent.h"
+#include "game/core/AssetUtility.h"
+#include "game/core/FlyTextComponent.h"
+#include "game/core/ScreenClickEffectComponent.h"
+#include "game/entry/FGuiComponent.h"
+#include "game/entry/procedures/ProcedurePreload.h"
+#include "game/entry/procedures/ProcedureSplash.h"
+#include "support/StartupHarness.h"
+
+namespace game::test {
+namespace {
+
+constexpr const char* Preload = "GameMain.ProcedurePreload";
+constexpr const char* Prepare = "GameMain.ProcedurePrepare";
+
+ProcedurePreload* PreloadProcedure() {
+    return GameEntry::Procedure()->GetProcedure<ProcedurePreload>();
+}
+
+int PrepareProcedureEntries(const StartupHarness& h) {
+    const auto entered = h.Entered();
+    return static_cast<int>(std::count(entered.begin(), entered.end(), std::string("准备流程")));
+}
+
+TEST(StartupChainTest, PackageModeRunsLaunchSplashInitAndPreloadAndHandsOverToThePreparation) {
+    StartupHarness h;
+    h.LoadStartScene();
+    ASSERT_TRUE(h.RunUntilIn(Preload, 600));
+    const int enteredPreloadAt = h.engine->Frames().FrameCount();
+    // The splash holds for 2 s of game time at 60 frames a second.
+    EXPECT_GE(enteredPreloadAt, 120);
+    EXPECT_EQ(h.Entered(),
+              (std::vector<std::string>{"启动流程", "闪屏流程", "初始化资源流程", "预加载流程"}));
+    EXPECT_TRUE(h.Logged(engine::LogLevel::Info, "使用单机模式！"));
+    EXPECT_TRUE(h.Logged(engine::LogLevel::Info, "初始化资源完成。"));
+    const std::string* last = GameEntry::Procedure()->Machine()->GetDataAs<std::string>("LastProcedureType");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(*last, "ProcedureInitResource");
+
+    ProcedurePreload* preload = PreloadProcedure();
+    ASSERT_TRUE(h.engine->Frames().RunUntil([&] { return preload->AllLoaded(); }, 300));
+    // Every load done: the update of that frame hands over to the preparation.
+    ASSERT_TRUE(h.RunUntilIn(Prepare, 2));
+    // Nothing went wrong on the way (what the preparation's managers log is theirs).
+    for (const auto& line : h.log.Lines()) {
+        if (line.text == "进入流程=======>准备流程") break;
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+    EXPECT_EQ(h.Entered(),
+              (std::vector<std::string>{"启动流程", "闪屏流程", "初始化资源流程", "预加载流程", "准备流程"}));
+    EXPECT_EQ(*GameEntry::Procedure()->Machine()->GetDataAs<std::string>("LastProcedureType"),
+              "ProcedurePreload");
+
+    // One flag per table of the list (but the localization table, which loads as the dictionary), the
+    // dictionary, the three lists and every UI package.
+    auto tableList =
+        nlohmann::json::parse(*h.engine->Assets().ReadText(AssetUtility::GetDataTableListAsset()));
+    auto packages =
+        nlohmann::json::parse(*h.engine->Assets().ReadText(AssetUtility::GetFGUIPackageListAsset()));
+    size_t tables = 0;
+    for (const auto& [member, name] : tableList.items())
+        tables += name != "Localization";
+    EXPECT_EQ(preload->LoadedFlags().size(), tables + 1 + 3 + packages.size());
+    EXPECT_EQ(preload->LoadedFlags().front().first, AssetUtility::GetDataTableListAsset());
+    for (const auto& package : packages)
+        EXPECT_TRUE(GameEntry::FGUI()->HasDescData(package.get<std::string>())) << package;
+
+    // The pools preload fills.
+    const struct {
+        FlyTextTypeEnum type;
+        const char* name;
+        int capacity;
+    } pools[] = {{FlyTextTypeEnum::ADD, "ADD", 10},
+                 {FlyTextTypeEnum::REDUCE, "REDUCE", 100},
+                 {FlyTextTypeEnum::REDUCE_CRIT, "REDUCE_CRIT", 5},
+                 {FlyTextTypeEnum::INVINCIBLE, "INVINCIBLE", 10}};
+    for (const auto& p : pools) {
+        const auto* pool = GameEntry::FlyText()->GetPool(p.type);
+        ASSERT_NE(pool, nullptr) << p.name;
+        EXPECT_EQ(pool->name, p.name);
+        EXPECT_EQ(pool->capacity, p.capacity);
+    }
+    EXPECT_TRUE(GameEntry::ScreenClickEffect()->IsPoolComplete());
+    EXPECT_TRUE(GameEntry::ScreenClickEffect()->m_Enable);
+}
+
+TEST(StartupChainTest, EditorModeGoesFromTheSplashStraightToPreload) {
+    StartupHarness h;
+    h.LoadStartScene();
+    GameEntry::Base()->SetEditorResourceMode(true);
+    ASSERT_TRUE(h.RunUntilIn(Preload, 600));
+    EXPECT_EQ(h.Entered(), (std::vector<std::string>{"启动流程", "闪屏流程", "预加载流程"}));
+    EXPECT_TRUE(h.Logged(engine::LogLevel::Info, "使用编辑器模式！"));
+    EXPECT_EQ(*GameEntry::Procedure()->Machine()->GetDataAs<std::string>("LastProcedureType"),
+              "ProcedureSplash");
+}
+
+TEST(StartupChainTest, AFrameThatJumpsPastTwoSecondsEndsTheSplashInThatUpdate) {
+    StartupHarness h;
+    h.LoadStartScene();
+    ASSERT_TRUE(h.RunUntilIn("GameMain.ProcedureSplash", 30));
+    h.engine->Frames().Step(); // the splash's enter frame is behind; its first update comes now
+    auto* splash = GameEntry::Procedure()->GetProcedure<ProcedureSplash>();
+    ASSERT_FALSE(splash->isOver);
+    // The engine clamps one step to 1/3 s, so the jump is made through the time scale.
+    GameEntry::Base()->SetGameSpeed(7.f);
+    h.engine->Frames().Step(1.f / 3.f);
+    EXPECT_EQ(h.Current(), "GameMain.ProcedureInitResource");
+    EXPECT_FLOAT_EQ(splash->time, 0.f); // reset on leave
+}
+
+// Each failing load holds the chain in preload with its own line.
+TEST(StartupChainTest, AFailedLoadHoldsTheChainInPreloadWithItsExactLogLine) {
+    const struct {
+        const char* prefix;
+        const char* line;
+    } cases[] = {
+        {"Assets/GameMain/Configs/DataTables/Music.bytes",
+         "Can not load data table 'Assets/GameMain/Configs/DataTables/Music.bytes' from "
+         "'Assets/GameMain/Configs/DataTables/Music.bytes' with error message '"},
+        {"Assets/GameMain/Configs/DataTables/Localization.bytes",
+         "Can not load dictionary 'Assets/GameMain/Configs/DataTables/Localization.bytes' from "
+         "'Assets/GameMain/Configs/DataTables/Localization.bytes' with error message '"},
+        {"Assets/GameMain/UI/FGUI/Ui_Menu/", "加载FGUI描述文件失败！包名:Ui_Menu 错误信息："},
+        // A list that cannot be loaded is named in the log too.
+        {"Assets/GameMain/Configs/FGUIPackageListConfig.json",
+         "Can not load list 'Assets/GameMain/Configs/FGUIPackageListConfig.json'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        StartupHarness h;
+        h.LoadStartScene();
+        GameEntry::Resource()->SetForcedFailure(c.prefix, "broken on purpose");
+        ASSERT_TRUE(h.RunUntilIn(Preload, 600));
+        h.engine->Frames().StepFrames(30);
+        EXPECT_EQ(h.Current(), Preload);
+        EXPECT_FALSE(PreloadProcedure()->AllLoaded());
+        EXPECT_TRUE(h.Logged(engine::LogLevel::Error, c.line));
+        EXPECT_EQ(PrepareProcedureEntries(h), 0);
+    }
+}
+
+TEST(StartupChainTest, AHeadlessWaitReportsThePendingFlagsAfterTenSecondsOfUnscaledTime) {
+    StartupHarness h;
+    h.LoadStartScene();
+    GameEntry::Resource()->SetNeverComplete("Assets/GameMain/Configs/AnimationBakedDataListConfig.json");
+    ASSERT_TRUE(h.RunUntilIn(Preload, 600));
+    GameEntry::Base()->SetGameSpeed(0.f); // the report runs on unscaled time
+    h.engine->Frames().StepFrames(9 * 60);
+    EXPECT_FALSE(h.Logged(engine::LogLevel::Warning, "still waiting for"));
+    h.engine->Frames().StepFrames(70);
+    EXPECT_TRUE(
+        h.Logged(engine::LogLevel::Warning,
+                 "预加载流程: still waiting for Assets/GameMain/Configs/AnimationBakedDataListConfig.json"));
+}
+
+// A copy in the read-write folder wins over the shipped file, so the lists can be replaced here.
+TEST(StartupChainTest, RepeatedNamesLoadOnceAndAnEmptyListAddsNoEntryFlag) {
+    const auto data = FreshStartupFolder();
+    const auto rw = data / "resources";
+    WriteFile(rw / AssetUtility::GetFGUIPackageListAsset(), R"(["Ui_Common", "Ui_Common"])");
+    WriteFile(rw / AssetUtility::GetAnimBakedDataListAsset(), R"(["ZB001", "ZB001"])");
+    WriteFile(rw / AssetUtility::GetAnimGpuBakedData("ZB001"), "baked");
+    StartupHarness h({}, data);
+    h.LoadStartScene();
+    ASSERT_TRUE(h.RunUntilIn(Preload, 600));
+    ProcedurePreload* preload = PreloadProcedure();
+    ASSERT_TRUE(h.engine->Frames().RunUntil([&] { return preload->AllLoaded(); }, 300));
+    auto loadsOf = [&](const std::string& asset) {
+        const auto& records = GameEntry::Resource()->LoadRecords();
+        return std::count_if(records.begin(), records.end(),
+                             [&](const auto& r) { return r.assetName == asset; });
+    };
+    EXPECT_EQ(loadsOf(FGuiComponent::DescAssetPath("Ui_Common")), 1);
+    EXPECT_EQ(loadsOf(AssetUtility::GetAnimGpuBakedData("ZB001")), 1);
+    std::vector<std::string> keys;
+    for (const auto& [key, loaded] : preload->LoadedFlags())
+        if (key.rfind("FGUI.", 0) == 0 || key.rfind("AnimBakedData.", 0) == 0) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"FGUI.Ui_Common", "AnimBakedData.ZB001"}));
+    EXPECT_TRUE(GameEntry::AnimGPU()->HasAnimData("ZB001"));
+
+    // The shipped baked-animation list is empty: only the list's own flag.
+    StartupHarness shipped;
+    shipped.LoadStartScene();
+    ASSERT_TRUE(shipped.RunUntilIn(Preload, 600));
+    ASSERT_TRUE(shipped.engine->Frames().RunUntil([&] { return PreloadProcedure()->AllLoaded(); }, 300));
+    for (const auto& [key, loaded] : PreloadProcedure()->LoadedFlags())
+        EXPECT_NE(key.rfind("AnimBakedData.", 0), 0u) << key;
+}
+
+TEST(StartupChainTest, AFailedBakedAnimationLoadHoldsTheChainThoughEveryTableLoaded) {
+    const auto data = FreshStartupFolder();
+    WriteFile(data / "resources" / AssetUtility::GetAnimBakedDataListAsset(), R"(["ZB404"])");
+    StartupHarness h({}, data);
+    h.LoadStartScene();
+    ASSERT_TRUE(h.RunUntilIn(Preload, 600));
+    h.engine->Frames().StepFrames(60);
+    EXPECT_EQ(PreloadProcedure()->PendingFlags(), std::vector<std::string>{"AnimBakedData.ZB404"});
+    EXPECT_TRUE(h.Logged(
+        engine::LogLevel::Error,
+        "无法加载资源： 'Assets/GameMain/Animations/AnimaData/EnemyBakeData/ZB404.bytes' ，错误信息： "
+        "'asset not found: Assets/GameMain/Animations/AnimaData/EnemyBakeData/ZB404.bytes'."));
+}
+
+} // namespace
+} // namespace game::test

@@ -1,0 +1,159 @@
+// The start-up chain in the updatable resource mode, against a scripted resource server: the version
+// check builds the update prefix from the record, the resource check finds the out-of-date files, and
+// the update downloads them before preload.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/ResourceComponent.h"
+#include "framework/resource/Crc32.h"
+#include "game/core/AssetUtility.h"
+#include "game/core/Constant.h"
+#include "game/data/GameConfigComponent.h"
+#include "game/data/GameConfigInfo.h"
+#include "game/entry/procedures/ProcedureCheckVersion.h"
+#include "game/entry/procedures/ProcedureUpdateResource.h"
+#include "support/StartupHarness.h"
+
+namespace game::test {
+namespace {
+
+constexpr const char* Preload = "GameMain.ProcedurePreload";
+constexpr const char* Prefix = "http://127.0.0.1/res/1_2_3_45/Android";
+
+std::string Fixture() {
+    std::ifstream in(std::filesystem::path(GAME_TEST_DATA_DIR) / "version-record.json");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+uint32_t CrcOf(const std::string& text) {
+    return fw::Crc32(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+std::string ListOf(const std::vector<std::pair<std::string, std::string>>& files) {
+    nlohmann::json list = {
+        {"format", "versionlist/1"}, {"internalResourceVersion", 45}, {"files", nlohmann::json::array()}};
+    for (const auto& [name, bytes] : files)
+        list["files"].push_back({{"name", name}, {"length", bytes.size()}, {"crc32", CrcOf(bytes)}});
+    return list.dump();
+}
+
+// Scripts the version record (the fixture with this list's length and CRC-32) and the list.
+void ScriptServer(StartupHarness& h, const std::string& list) {
+    auto record = nlohmann::json::parse(Fixture());
+    record["VersionListLength"] = list.size();
+    record["VersionListHashCode"] = static_cast<int32_t>(CrcOf(list));
+    record["VersionListZipLength"] = list.size();
+    record["VersionListZipHashCode"] = static_cast<int32_t>(CrcOf(list));
+    h.http.ScriptExact(GameEntry::GameConfig()->GameConfigInfo()->CHECK_VERSION_URL,
+                       engine::FakeHttpClient::Respond(200, record.dump()));
+    h.http.ScriptExact(std::string(Prefix) + "/version.json", engine::FakeHttpClient::Respond(200, list));
+}
+
+engine::DeviceEnvironment Version123() {
+    engine::DeviceEnvironment env;
+    env.version = "1.2.3";
+    return env;
+}
+
+TEST(UpdatableStartupTest, TheUpdatePrefixJoinsTheBaseTheResourceVersionAndAndroid) {
+    VersionInfo info;
+    info.InternalResourceVersion = 45;
+    for (const char* base : {"http://cdn.test/res", "http://cdn.test/res/"}) {
+        info.GameResourceUpdateUrl = base;
+        EXPECT_EQ(ProcedureCheckVersion::UpdatePrefixUri(info, "1.2.3"),
+                  "http://cdn.test/res/1_2_3_45/Android");
+    }
+}
+
+TEST(UpdatableStartupTest, OutOfDateFilesAreDownloadedBeforePreloadAndTheCountsAreHandedOver) {
+    StartupHarness h(Version123());
+    h.LoadStartScene();
+    GameEntry::Resource()->SetMode(fw::ResourceMode::Updatable);
+    h.engine->Frames().Step(); // the launch has read the configuration
+    const std::string animList = AssetUtility::GetAnimBakedDataListAsset();
+    const std::string extra = "Assets/GameMain/Configs/UpdatedNote.json";
+    const std::vector<std::pair<std::string, std::string>> files = {{animList, "[ ]"}, {extra, R"({"n":1})"}};
+    ScriptServer(h, ListOf(files));
+    for (const auto& [name, bytes] : files)
+        h.http.ScriptExact(std::string(Prefix) + "/" + name, engine::FakeHttpClient::Respond(200, bytes));
+
+    ASSERT_TRUE(h.RunUntilIn("GameMain.ProcedureUpdateResource", 600));
+    fw::ProcedureFsm* fsm = GameEntry::Procedure()->Machine();
+    EXPECT_FALSE(fsm->HasData(Constant::ProcedureData::NeedUpdateResourceCount));
+    EXPECT_FALSE(fsm->HasData(Constant::ProcedureData::NeedUpdateResourceZipLength));
+    auto* update = GameEntry::Procedure()->GetProcedure<ProcedureUpdateResource>();
+    EXPECT_EQ(update->m_NeedUpdateTotalCount, 2);
+    EXPECT_EQ(update->m_NeedUpdateTotalLength, 3 + 7);
+
+    ASSERT_TRUE(h.RunUntilIn(Preload, 120));
+    EXPECT_EQ(h.Entered(),
+              (std::vector<std::string>{"启动流程", "闪屏流程", "热更新：版本检测流程", "热更新:检查资源流程",
+                                        "热更新：更新资源流程", "预加载流程"}));
+    EXPECT_TRUE(h.Logged(engine::LogLevel::Info, std::string("资源更新地址:") + Prefix));
+    EXPECT_TRUE(h.Logged(engine::LogLevel::Info, "需要更新的文件数量:2个。"));
+    EXPECT_TRUE(h.Logged(engine::LogLevel::Info, "更新文件进度:2/2。"));
+    EXPECT_EQ(update->m_UpdatedCount, 2);
+    // Preload reads the downloaded copy.
+    EXPECT_TRUE(std::filesystem::exists(h.data / "resources" / extra));
+    EXPECT_EQ(*h.engine->Assets().ReadText(animList), "[ ]");
+    EXPECT_EQ(h.log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST(UpdatableStartupTest, AListOfTheCurrentVersionWithNothingOutOfDateGoesStraightToPreload) {
+    const auto data = FreshStartupFolder();
+    // The shipped file as listed: nothing to download.
+    const std::string animList = AssetUtility::GetAnimBakedDataListAsset();
+    std::ifstream shipped(std::filesystem::path(GAME_CONTENT_DIR) / animList, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const std::string list = ListOf({{animList, bytes}});
+    WriteFile(data / "resources" / "version.json", list);
+    StartupHarness h(Version123(), data);
+    h.LoadStartScene();
+    GameEntry::Resource()->SetMode(fw::ResourceMode::Updatable);
+    h.engine->Frames().Step();
+    ScriptServer(h, list);
+    ASSERT_TRUE(h.RunUntilIn(Preload, 600));
+    EXPECT_TRUE(h.Logged(engine::LogLevel::Info, "版本资源列表是最新的，无需更新。"));
+    EXPECT_EQ(h.Entered(), (std::vector<std::string>{"启动流程", "闪屏流程", "热更新：版本检测流程",
+                                                     "热更新:检查资源流程", "预加载流程"}));
+    EXPECT_FALSE(
+        GameEntry::Procedure()->Machine()->HasData(Constant::ProcedureData::NeedUpdateResourceCount));
+    for (const auto& request : h.http.Requests())
+        EXPECT_EQ(request.url.rfind(Prefix, 0), std::string::npos) << request.url; // nothing downloaded
+}
+
+TEST(UpdatableStartupTest, AFailedVersionRequestOrListDownloadHoldsTheChainInTheVersionCheck) {
+    const struct {
+        bool recordFails;
+        const char* line;
+    } cases[] = {
+        {true, "Web Request Failure !! Url:https://127.0.0.1/version.json"},
+        {false,
+         "version.dat 更新失败! 下载地址：http://127.0.0.1/res/1_2_3_45/Android/version.json 错误原因:"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        StartupHarness h(Version123());
+        h.LoadStartScene();
+        GameEntry::Resource()->SetMode(fw::ResourceMode::Updatable);
+        h.engine->Frames().Step();
+        ScriptServer(h, ListOf({}));
+        if (c.recordFails)
+            h.http.ScriptExact(GameEntry::GameConfig()->GameConfigInfo()->CHECK_VERSION_URL,
+                               engine::FakeHttpClient::Respond(500, "down"));
+        else
+            h.http.ScriptExact(std::string(Prefix) + "/version.json",
+                               engine::FakeHttpClient::Respond(200, "{}"));
+        ASSERT_TRUE(h.RunUntilIn("GameMain.ProcedureCheckVersion", 600));
+        h.engine->Frames().StepFrames(30);
+        EXPECT_EQ(h.Current(), "GameMain.ProcedureCheckVersion");
+        EXPECT_TRUE(h.Logged(engine::LogLevel::Error, c.line));
+    }
+}
+
+} // namespace
+} // namespace game::test
