@@ -79,6 +79,19 @@ if ! grep -q '进入流程=======>主页流程' "$work/run$case_no.log"; then
     failed=1
 fi
 
+# The same fault in the package of a form the preparation opens: the start-up holds in the
+# preparation, naming the form.
+copy="$(content_copy form)"
+python3 - "$copy/Assets/GameMain/UI/FGUI/Ui_MenuReadyBattle/Ui_MenuReadyBattle_fui.bytes" <<'EOF'
+import json, sys
+path = sys.argv[1]
+package = json.load(open(path, encoding="utf-8"))
+package["items"][0]["xy"] = [1]
+json.dump(package, open(path, "w", encoding="utf-8"), ensure_ascii=False)
+EOF
+run "a pre-opened form's package with \"xy\":[1]" any "准备流程: still waiting for MenuReadyBattleForm" \
+    -- --content "$copy" --seconds 20
+
 # A battle scene nested 100,000 deep: the change into the battle reports the scene and the run goes
 # on without a crash.
 copy="$(content_copy scene)"

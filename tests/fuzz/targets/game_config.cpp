@@ -1,9 +1,9 @@
 // The framework's JSON reader over the two start-up documents: the game configuration record and
 // the install settings.
 #include "FuzzTarget.h"
+#include "game/core/LaunchSettings.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigError.h"
-#include "game/entry/LaunchSettings.h"
 
 FUZZ_TARGET(game_config) {
     const std::string_view text = fuzz::Text(data);

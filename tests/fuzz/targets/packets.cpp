@@ -5,7 +5,7 @@
 
 #include "FuzzTarget.h"
 #include "framework/network/NetworkChannel.h"
-#include "game/entry/network/NetworkChannelHelper.h"
+#include "game/network/NetworkChannelHelper.h"
 
 namespace {
 struct SilentPeer final : fw::ILoopbackPeer {

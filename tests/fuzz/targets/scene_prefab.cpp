@@ -13,7 +13,7 @@
 #include "framework/ClassRegistry.h"
 #include "framework/ProcedureBase.h"
 #include "framework/RegisterFrameworkComponents.h"
-#include "game/GameRegistration.h"
+#include "game/entry/GameRegistration.h"
 
 namespace {
 
