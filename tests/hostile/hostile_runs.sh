@@ -21,6 +21,17 @@ content_copy() {
     echo "$work/$1"
 }
 
+# Gives the first item of UI package $2 in the content copy $1 a place of one number ("xy":[1]).
+break_first_item() {
+    python3 - "$1/Assets/GameMain/UI/FGUI/$2/$2_fui.bytes" <<'EOF'
+import json, sys
+path = sys.argv[1]
+package = json.load(open(path, encoding="utf-8"))
+package["items"][0]["xy"] = [1]
+json.dump(package, open(path, "w", encoding="utf-8"), ensure_ascii=False)
+EOF
+}
+
 # run NAME EXPECTED_STATUS LINE_PATTERN -- GAME_ARGS...: runs the game and checks its exit status and
 # that some log line matches the pattern (an extended regular expression).
 run() {
@@ -66,13 +77,7 @@ run "a game configuration with $overflow" 1 "GameConfig\.json.*number overflow" 
 # A package that no start-up step waits for, with an item whose place is one number: its load fails
 # naming it and the game goes on to the menu.
 copy="$(content_copy package)"
-python3 - "$copy/Assets/GameMain/UI/FGUI/Ui_Common/Ui_Common_fui.bytes" <<'EOF'
-import json, sys
-path = sys.argv[1]
-package = json.load(open(path, encoding="utf-8"))
-package["items"][0]["xy"] = [1]
-json.dump(package, open(path, "w", encoding="utf-8"), ensure_ascii=False)
-EOF
+break_first_item "$copy" Ui_Common
 run "a UI package item with \"xy\":[1]" 0 "Ui_Common_fui\.bytes.*items\[0\]: member 'xy'" -- --content "$copy" --seconds 20
 if ! grep -q '进入流程=======>主页流程' "$work/run$case_no.log"; then
     echo "hostile: the run with a broken Ui_Common did not reach the menu"
@@ -82,13 +87,7 @@ fi
 # The same fault in the package of a form the preparation opens: the start-up holds in the
 # preparation, naming the form.
 copy="$(content_copy form)"
-python3 - "$copy/Assets/GameMain/UI/FGUI/Ui_MenuReadyBattle/Ui_MenuReadyBattle_fui.bytes" <<'EOF'
-import json, sys
-path = sys.argv[1]
-package = json.load(open(path, encoding="utf-8"))
-package["items"][0]["xy"] = [1]
-json.dump(package, open(path, "w", encoding="utf-8"), ensure_ascii=False)
-EOF
+break_first_item "$copy" Ui_MenuReadyBattle
 run "a pre-opened form's package with \"xy\":[1]" any "准备流程: still waiting for MenuReadyBattleForm" \
     -- --content "$copy" --seconds 20
 

@@ -97,45 +97,34 @@ template <class BasicJson> BasicJson ParseLimited(std::string_view text) {
     return result;
 }
 
+// A scalar, or a text cut just past the limit, as compact JSON (bytes that are not UTF-8 replaced).
+template <class BasicJson> std::string ScalarText(const BasicJson& value, size_t limit) {
+    if (value.is_string() && value.template get_ref<const std::string&>().size() > limit)
+        return BasicJson(value.template get_ref<const std::string&>().substr(0, limit + 1))
+            .dump(-1, ' ', false, BasicJson::error_handler_t::replace);
+    return value.dump(-1, ' ', false, BasicJson::error_handler_t::replace);
+}
+
 // Appends the value's compact text until `out` is longer than the limit; the caller cuts it.
 template <class BasicJson>
 void AppendShown(const BasicJson& value, std::string& out, size_t limit, int depth) {
     if (out.size() > limit) return;
-    if (value.is_object()) {
-        if (depth >= JsonText::MaxDepth) {
-            out += "{...}";
-            return;
-        }
-        out += '{';
-        bool first = true;
-        for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
-            if (!first) out += ',';
-            first = false;
-            out += BasicJson(it.key()).dump(-1, ' ', false, BasicJson::error_handler_t::replace);
-            out += ':';
-            AppendShown(it.value(), out, limit, depth + 1);
-        }
-        out += '}';
-    } else if (value.is_array()) {
-        if (depth >= JsonText::MaxDepth) {
-            out += "[...]";
-            return;
-        }
-        out += '[';
-        bool first = true;
-        for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
-            if (!first) out += ',';
-            first = false;
-            AppendShown(*it, out, limit, depth + 1);
-        }
-        out += ']';
-    } else if (value.is_string() && value.template get_ref<const std::string&>().size() > limit) {
-        // Only the start of a long text is written.
-        const auto& s = value.template get_ref<const std::string&>();
-        out += BasicJson(s.substr(0, limit + 1)).dump(-1, ' ', false, BasicJson::error_handler_t::replace);
-    } else {
-        out += value.dump(-1, ' ', false, BasicJson::error_handler_t::replace);
+    if (!value.is_object() && !value.is_array()) {
+        out += ScalarText(value, limit);
+        return;
     }
+    const bool object = value.is_object();
+    if (depth >= JsonText::MaxDepth) {
+        out += object ? "{...}" : "[...]";
+        return;
+    }
+    out += object ? '{' : '[';
+    for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
+        if (it != value.begin()) out += ',';
+        if (object) out += ScalarText(BasicJson(it.key()), limit) + ':';
+        AppendShown(it.value(), out, limit, depth + 1);
+    }
+    out += object ? '}' : ']';
 }
 
 template <class BasicJson> std::string ShownOf(const BasicJson& value) {
