@@ -108,8 +108,11 @@ std::string SceneComponent::SceneNameOf(const std::string& sceneAssetName) const
 
 void SceneComponent::Load(const nlohmann::json& fields) {
     FrameworkComponent::Load(fields);
-    if (auto it = fields.find("loadDelayFrames"); it != fields.end() && it->is_number_integer())
-        SetLoadDelayFrames(it->get<int>());
+    if (auto it = fields.find("loadDelayFrames"); it != fields.end() && it->is_number_integer()) {
+        auto frames = engine::JsonText::Integer(*it, INT32_MIN, INT32_MAX);
+        if (!frames) throw std::runtime_error("loadDelayFrames must be a 32-bit whole number");
+        SetLoadDelayFrames(static_cast<int>(*frames));
+    }
 }
 
 uint64_t SceneComponent::Now() const {

@@ -1,7 +1,10 @@
 #include "game/core/ScreenClickEffectComponent.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "game/core/CustomComponentOrder.h"
 
 namespace game {
@@ -12,8 +15,11 @@ ScreenClickEffectComponent::ScreenClickEffectComponent() {
 
 void ScreenClickEffectComponent::Load(const nlohmann::json& fields) {
     if (!fields.is_object()) return;
-    if (auto it = fields.find("effectCount"); it != fields.end() && it->is_number_integer())
-        m_EffectCount = it->get<int>() < 0 ? 0 : it->get<int>();
+    if (auto it = fields.find("effectCount"); it != fields.end() && it->is_number_integer()) {
+        auto count = engine::JsonText::Integer(*it, INT32_MIN, INT32_MAX);
+        if (!count) throw std::runtime_error("effectCount must be a 32-bit whole number");
+        m_EffectCount = *count < 0 ? 0 : static_cast<int>(*count);
+    }
 }
 
 void ScreenClickEffectComponent::CreatePool() {
