@@ -154,6 +154,7 @@ struct Game::RunState {
     std::unique_ptr<engine::Input> inputState;
     std::unique_ptr<tween::TweenManager> tweens;
     fw::ClassRegistry<fw::ProcedureBase> procedures;
+    fw::ClassRegistry<fw::EntityLogic> entityLogics;
     std::shared_ptr<fw::FrameworkEntry> framework;
     // What the self-test found: names the start scene mentions that no registry knows, then the
     // GameEntry properties left empty.
@@ -323,7 +324,7 @@ bool Game::RegisterClasses() {
     RunState& r = *m_Run;
     try {
         fw::RegisterFrameworkComponents(r.engine->Components());
-        game::Registries registries{r.engine->Components(), r.procedures};
+        game::Registries registries{r.engine->Components(), r.procedures, r.entityLogics};
         game::RegisterAll(registries);
     } catch (const std::exception& e) {
         LogError(std::string("Class registration failed: ") + e.what());
@@ -331,6 +332,7 @@ bool Game::RegisterClasses() {
     }
     r.framework = fw::FrameworkEntry::ForEngine(*r.engine);
     r.framework->SetProcedureRegistry(&r.procedures);
+    r.framework->SetEntityLogicClasses(&r.entityLogics);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/ContentError.h"
 #include "engine/Layers.h"
@@ -244,10 +246,10 @@ ObjectTemplate AssetDatabase::ParseObject(const nlohmann::json& node, const std:
                     throw ContentError(where + ": unknown component type '" + ct.type + "'");
                 if (auto f = cj.find("fields"); f != cj.end()) {
                     if (!f->is_object()) throw ContentError(at + ": member 'fields' must be an object");
-                    ct.fields = *f;
+                    *ct.fields = *f;
                 } else {
-                    ct.fields = cj;
-                    ct.fields.erase("type");
+                    *ct.fields = cj;
+                    ct.fields->erase("type");
                 }
                 // A placed prefab's component of the same type takes the placement's fields over its own.
                 ComponentTemplate* same = nullptr;
@@ -255,7 +257,7 @@ ObjectTemplate AssetDatabase::ParseObject(const nlohmann::json& node, const std:
                     for (auto& existing : obj.components)
                         if (existing.type == ct.type) same = &existing;
                 if (same)
-                    same->fields.update(ct.fields);
+                    same->fields->update(*ct.fields);
                 else
                     obj.components.push_back(std::move(ct));
             }
@@ -267,7 +269,7 @@ ObjectTemplate AssetDatabase::ParseObject(const nlohmann::json& node, const std:
             // Cameras mark the main camera on their component; an object-level flag is accepted too.
             if (!v.is_boolean()) throw ContentError(where + ": member 'main' must be true or false");
             for (auto& c : obj.components)
-                if (c.type == "Camera") c.fields["main"] = v.get<bool>();
+                if (c.type == "Camera") (*c.fields)["main"] = v.get<bool>();
         } else {
             Logger::Write(LogLevel::Warning, where + ": unknown member '" + key + "' is ignored");
         }
@@ -310,8 +312,8 @@ std::shared_ptr<const SceneTemplate> AssetDatabase::ReadScene(std::string_view t
         for (auto& root : *it)
             scene->roots.push_back(ParseObject(root, source, "", 0));
     }
-    if (auto it = j.find("navigation"); it != j.end()) scene->navigation = *it;
-    if (auto it = j.find("lighting"); it != j.end()) scene->lighting = *it;
+    if (auto it = j.find("navigation"); it != j.end()) *scene->navigation = *it;
+    if (auto it = j.find("lighting"); it != j.end()) *scene->lighting = *it;
     auto reserved = [](const std::string& key) {
         return key == "format" || key == "name" || key == "roots" || key == "navigation" ||
                key == "lighting" || key == "layers" || key == "tags" || key == "layerMatrix";
@@ -323,7 +325,7 @@ std::shared_ptr<const SceneTemplate> AssetDatabase::ReadScene(std::string_view t
         // Read again keeping member order, which the upper layers' blocks rely on.
         auto ordered = JsonText::ParseOrdered(text);
         for (auto it = ordered.begin(); it != ordered.end(); ++it)
-            if (!reserved(it.key())) scene->extras[it.key()] = it.value();
+            if (!reserved(it.key())) (*scene->extras)[it.key()] = it.value();
     }
     return scene;
 }

@@ -32,6 +32,12 @@ std::array<float, N> Floats(const nlohmann::json& j, std::string_view member, si
 }
 } // namespace
 
+const nlohmann::json* FindMember(const nlohmann::json& fields, std::string_view member) {
+    if (!fields.is_object()) return nullptr;
+    auto it = fields.find(std::string(member));
+    return it != fields.end() && !it->is_null() ? &*it : nullptr;
+}
+
 float ReadFloat(const nlohmann::json& j, std::string_view member) {
     return Number(j, member);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Math.h"
 
@@ -20,12 +20,13 @@ Vector4 ReadVector4(const nlohmann::json& j, std::string_view member);
 // [r,g,b] or [r,g,b,a], 0..1.
 Color ReadColor(const nlohmann::json& j, std::string_view member);
 
+// The value of `member` when `fields` is an object that has it and it is not null, else null.
+const nlohmann::json* FindMember(const nlohmann::json& fields, std::string_view member);
+
 // Reads `member` of `fields` into `out` when present (a missing member keeps the default).
 template <class T, class R>
 void ReadIf(const nlohmann::json& fields, std::string_view member, T& out, R reader) {
-    if (!fields.is_object()) return;
-    auto it = fields.find(std::string(member));
-    if (it != fields.end() && !it->is_null()) out = reader(*it, member);
+    if (const nlohmann::json* value = FindMember(fields, member)) out = reader(*value, member);
 }
 
 } // namespace engine::content

@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Renderer.h"
 #include "engine/TouchJoystick.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -21,6 +22,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     TouchJoystick::Register(registry);
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);
+    RegisterRenderingComponents(registry);
 }
 
 } // namespace engine

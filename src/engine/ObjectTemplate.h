@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/JsonBox.h"
 
 namespace engine {
 
 struct ComponentTemplate {
-    std::string type;      // registry name: "Camera", "GameMain.X"
-    nlohmann::json fields; // what the component's Load reads
+    std::string type;               // registry name: "Camera", "GameMain.X"
+    JsonBox<nlohmann::json> fields; // what the component's Load reads
 };
 
 struct ObjectTemplate {
@@ -42,10 +44,11 @@ struct SceneTemplate {
     std::string name;
     std::string sourceFile;
     std::vector<ObjectTemplate> roots;
-    nlohmann::json navigation; // null when absent
-    nlohmann::json lighting;   // null when absent
-    // Every other top-level member, in file order (the framework block of the start scene).
-    nlohmann::ordered_json extras = nlohmann::ordered_json::object();
+    JsonBox<nlohmann::json> navigation; // null when absent
+    JsonBox<nlohmann::json> lighting;   // null when absent
+    // Every other top-level member, in file order (the framework block of the start scene); null when
+    // there is none.
+    JsonBox<nlohmann::ordered_json> extras;
     LayerSettings layers; // present only in the start scene
 };
 

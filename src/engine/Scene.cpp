@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -16,12 +18,21 @@ std::vector<GameObject*> Scene::Roots() const {
 
 const nlohmann::ordered_json& Scene::Extra(std::string_view member) const {
     static const nlohmann::ordered_json kNull;
-    auto it = m_Extras.find(std::string(member));
-    return it == m_Extras.end() ? kNull : *it;
+    const nlohmann::ordered_json& extras = *m_Extras;
+    auto it = extras.find(std::string(member));
+    return it == extras.end() ? kNull : *it;
+}
+
+void Scene::SetNavigation(nlohmann::json j) {
+    *m_Navigation = std::move(j);
+}
+
+void Scene::SetLighting(nlohmann::json j) {
+    *m_Lighting = std::move(j);
 }
 
 void Scene::SetExtra(std::string member, nlohmann::ordered_json j) {
-    m_Extras[std::move(member)] = std::move(j);
+    (*m_Extras)[std::move(member)] = std::move(j);
 }
 
 void Scene::AddRoot(GameObject* go, int index) {

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/JsonBox.h"
 
 namespace engine {
 
@@ -24,12 +26,12 @@ public:
 
     // The raw "navigation" and "lighting" blocks (null when absent), and other top-level
     // members of the scene file by name (null when absent).
-    const nlohmann::json& Navigation() const { return m_Navigation; }
-    const nlohmann::json& Lighting() const { return m_Lighting; }
+    const nlohmann::json& Navigation() const { return *m_Navigation; }
+    const nlohmann::json& Lighting() const { return *m_Lighting; }
     // Member order inside the block is the file's.
     const nlohmann::ordered_json& Extra(std::string_view member) const;
-    void SetNavigation(nlohmann::json j) { m_Navigation = std::move(j); }
-    void SetLighting(nlohmann::json j) { m_Lighting = std::move(j); }
+    void SetNavigation(nlohmann::json j);
+    void SetLighting(nlohmann::json j);
     void SetExtra(std::string member, nlohmann::ordered_json j);
     // The file it was loaded from, or empty.
     const std::string& SourcePath() const { return m_SourcePath; }
@@ -46,9 +48,9 @@ private:
     std::string m_Name;
     bool m_Kept = false;
     std::vector<GameObject*> m_Roots;
-    nlohmann::json m_Navigation;
-    nlohmann::json m_Lighting;
-    nlohmann::ordered_json m_Extras = nlohmann::ordered_json::object();
+    JsonBox<nlohmann::json> m_Navigation;
+    JsonBox<nlohmann::json> m_Lighting;
+    JsonBox<nlohmann::ordered_json> m_Extras; // an object once a member is set
     std::string m_SourcePath;
 };
 

@@ -23,8 +23,15 @@ Transform::~Transform() = default;
 void Transform::SetLocalPosition(const Vector3& p) {
     m_LocalPosition = p;
 }
+namespace {
+// A rotation of all zeros (what an unset quaternion holds) turns nothing: it is taken as the identity.
+Quaternion AsRotation(const Quaternion& q) {
+    return Quaternion::Dot(q, q) < 1e-12f ? Quaternion::Identity() : q;
+}
+} // namespace
+
 void Transform::SetLocalRotation(const Quaternion& q) {
-    m_LocalRotation = q;
+    m_LocalRotation = AsRotation(q);
 }
 Vector3 Transform::LocalEulerAngles() const {
     return m_LocalRotation.EulerAngles();
@@ -49,7 +56,8 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    m_LocalRotation = m_Parent ? Quaternion::Inverse(m_Parent->Rotation()) * q : q;
+    const Quaternion r = AsRotation(q);
+    m_LocalRotation = m_Parent ? Quaternion::Inverse(m_Parent->Rotation()) * r : r;
 }
 
 Vector3 Transform::EulerAngles() const {

@@ -48,9 +48,10 @@ Scene& World::LoadScene(const SceneTemplate& tmpl) {
         return *existing;
     }
     Scene& scene = CreateScene(tmpl.name);
-    scene.SetNavigation(tmpl.navigation);
-    scene.SetLighting(tmpl.lighting);
-    for (auto it = tmpl.extras.begin(); it != tmpl.extras.end(); ++it)
+    scene.SetNavigation(*tmpl.navigation);
+    scene.SetLighting(*tmpl.lighting);
+    const nlohmann::ordered_json& extras = *tmpl.extras;
+    for (auto it = extras.begin(); it != extras.end(); ++it)
         scene.SetExtra(it.key(), it.value());
     scene.SetSourcePath(tmpl.sourceFile);
     // Build every root inactive first, so that OnCreate of any component can see the whole scene.
@@ -245,7 +246,7 @@ GameObject& World::BuildTree(const ObjectTemplate& tmpl, Transform* parent) {
             std::unique_ptr<Component> c = m_Engine->Components().Create(ct.type);
             if (!c) throw ContentError(where + ": unknown component type '" + ct.type + "'");
             try {
-                go.Attach(std::move(c), &ct.fields);
+                go.Attach(std::move(c), &*ct.fields);
             } catch (const ContentError&) {
                 throw;
             } catch (const std::exception& e) {

@@ -1,7 +1,9 @@
 #include "framework/FrameworkComponent.h"
 
 #include "engine/Engine.h"
+#include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
+#include "framework/ReferencePool.h"
 
 namespace fw {
 
@@ -11,6 +13,15 @@ FrameworkComponent::~FrameworkComponent() {
 
 FrameworkEntry* FrameworkComponent::Entry() const {
     return m_Entry.lock().get();
+}
+
+void FrameworkComponent::FireFrameworkEvent(GameEventArgs* args) {
+    FrameworkEntry* entry = Entry();
+    EventComponent* events = entry != nullptr ? entry->Get<EventComponent>() : nullptr;
+    if (events != nullptr)
+        events->Fire(this, args);
+    else
+        ReferencePool::Release(args);
 }
 
 void FrameworkComponent::OnCreate() {

@@ -10,6 +10,7 @@
 namespace fw {
 
 class FrameworkEntry;
+class GameEventArgs;
 
 class FrameworkComponent : public engine::Behaviour {
 public:
@@ -36,6 +37,11 @@ public:
     // Subclasses that override these call the base versions first.
     void OnCreate() override;
     void OnDestroy() override;
+
+protected:
+    // Queues the event through the entry's event component; without one nobody can receive it, and the
+    // arguments go back to their pool.
+    void FireFrameworkEvent(GameEventArgs* args);
 
 private:
     friend class FrameworkEntry;

@@ -110,8 +110,9 @@ void FrameworkEntry::RunModules(const std::vector<FrameworkComponent*>& modules,
         if ((module->Stage() == FrameworkStage::Events) != events) continue;
         // A module unregistered during this update (destroyed, or after a shutdown) is skipped.
         if (std::find(m_Modules.begin(), m_Modules.end(), module) == m_Modules.end()) continue;
-        engine::RunGuarded(UnitName(*module, "FrameworkUpdate"),
-                           [&] { module->FrameworkUpdate(elapse, realElapse); });
+        // The unit's name is a demangled class name: built only for the error line of an update that threw.
+        engine::RunGuardedNamedOnError([module] { return UnitName(*module, "FrameworkUpdate"); },
+                                       [&] { module->FrameworkUpdate(elapse, realElapse); });
     }
 }
 
@@ -173,7 +174,8 @@ void FrameworkEntry::CarryOutShutdown(ShutdownType type) {
     for (auto it = modules.rbegin(); it != modules.rend(); ++it) {
         FrameworkComponent* module = *it;
         if (std::find(m_Modules.begin(), m_Modules.end(), module) == m_Modules.end()) continue;
-        engine::RunGuarded(UnitName(*module, "FrameworkShutdown"), [&] { module->FrameworkShutdown(); });
+        engine::RunGuardedNamedOnError([module] { return UnitName(*module, "FrameworkShutdown"); },
+                                       [&] { module->FrameworkShutdown(); });
     }
 
     if (type == ShutdownType::Quit) {

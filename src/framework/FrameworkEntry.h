@@ -23,6 +23,7 @@ class Engine;
 namespace fw {
 
 class ProcedureBase;
+class EntityLogic;
 
 class FrameworkEntry : public std::enable_shared_from_this<FrameworkEntry> {
 public:
@@ -84,6 +85,9 @@ public:
     // ---- Registries the game fills ----
     void SetProcedureRegistry(const ClassRegistry<ProcedureBase>* registry) { m_Procedures = registry; }
     const ClassRegistry<ProcedureBase>* ProcedureRegistry() const { return m_Procedures; }
+    // The entity-logic classes by name, for shows that name their class in data.
+    void SetEntityLogicClasses(const ClassRegistry<EntityLogic>* registry) { m_EntityLogics = registry; }
+    const ClassRegistry<EntityLogic>* EntityLogicClasses() const { return m_EntityLogics; }
 
 private:
     struct Loader {
@@ -107,6 +111,7 @@ private:
     int m_RestartCount = 0;
     std::function<void()> m_RestartHandler;
     const ClassRegistry<ProcedureBase>* m_Procedures = nullptr;
+    const ClassRegistry<EntityLogic>* m_EntityLogics = nullptr;
 };
 
 } // namespace fw

@@ -35,7 +35,8 @@ void ObjectPoolComponent::ReleaseAllUnused() {
 void ObjectPoolComponent::FrameworkUpdate(float, float) {
     for (size_t i = 0; i < m_Pools.size(); ++i) {
         ObjectPoolBase* pool = m_Pools[i].pool.get();
-        engine::RunGuarded("ObjectPool '" + pool->Name() + "' update", [&] { pool->Update(); });
+        engine::RunGuardedNamedOnError([pool] { return "ObjectPool '" + pool->Name() + "' update"; },
+                                       [&] { pool->Update(); });
     }
 }
 

@@ -4,12 +4,20 @@
 #include <limits>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/core/JsonText.h"
 #include "framework/Log.h"
 
 namespace fw {
+
+SettingComponent::SettingComponent() : m_Values(nlohmann::ordered_json::object()) {}
+
+int SettingComponent::Count() const {
+    return static_cast<int>(m_Values->size());
+}
 
 void SettingComponent::OnCreate() {
     FrameworkComponent::OnCreate();
@@ -23,7 +31,7 @@ void SettingComponent::OnCreate() {
 }
 
 bool SettingComponent::Load() {
-    m_Values = nlohmann::ordered_json::object();
+    *m_Values = nlohmann::ordered_json::object();
     m_Dirty = false;
     if (m_Path.empty() || !engine::FileSystem::Exists(m_Path)) return true;
     std::string text;
@@ -35,7 +43,7 @@ bool SettingComponent::Load() {
     try {
         nlohmann::ordered_json parsed = engine::JsonText::ParseOrdered(text);
         if (parsed.is_object()) {
-            m_Values = std::move(parsed);
+            *m_Values = std::move(parsed);
             return true;
         }
         problem = "the top level is not an object";
@@ -58,7 +66,7 @@ bool SettingComponent::Save() {
         return false;
     }
     engine::FileResult written = engine::FileSystem::WriteAllText(
-        m_Path, m_Values.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+        m_Path, m_Values->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
     if (!written) {
         Log::Error("Settings file '{0}' could not be saved: {1}", m_Path.string(), written.error);
         return false;
@@ -72,12 +80,12 @@ void SettingComponent::FrameworkShutdown() {
 }
 
 const nlohmann::ordered_json* SettingComponent::Find(std::string_view key) const {
-    auto it = m_Values.find(key);
-    return it == m_Values.end() ? nullptr : &*it;
+    auto it = m_Values->find(key);
+    return it == m_Values->end() ? nullptr : &*it;
 }
 
 void SettingComponent::Put(std::string_view key, nlohmann::ordered_json value) {
-    m_Values[std::string(key)] = std::move(value);
+    (*m_Values)[std::string(key)] = std::move(value);
     m_Dirty = true;
 }
 
@@ -86,17 +94,17 @@ bool SettingComponent::Has(std::string_view key) const {
 }
 
 void SettingComponent::Remove(std::string_view key) {
-    if (m_Values.erase(std::string(key)) > 0) m_Dirty = true;
+    if (m_Values->erase(std::string(key)) > 0) m_Dirty = true;
 }
 
 void SettingComponent::RemoveAll() {
-    if (!m_Values.empty()) m_Dirty = true;
-    m_Values = nlohmann::ordered_json::object();
+    if (!m_Values->empty()) m_Dirty = true;
+    *m_Values = nlohmann::ordered_json::object();
 }
 
 std::vector<std::string> SettingComponent::AllKeys() const {
     std::vector<std::string> keys;
-    for (auto it = m_Values.begin(); it != m_Values.end(); ++it)
+    for (auto it = m_Values->begin(); it != m_Values->end(); ++it)
         keys.push_back(it.key());
     return keys;
 }

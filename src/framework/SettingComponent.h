@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/JsonBox.h"
 
 #include "framework/FrameworkComponent.h"
 
@@ -15,7 +17,7 @@ namespace fw {
 
 class SettingComponent : public FrameworkComponent {
 public:
-    SettingComponent() = default;
+    SettingComponent();
 
     // Where the store is kept; OnCreate sets {data}/settings.json of the current engine.
     void SetFilePath(std::filesystem::path path) { m_Path = std::move(path); }
@@ -30,7 +32,7 @@ public:
     bool Has(std::string_view key) const;
     void Remove(std::string_view key);
     void RemoveAll();
-    int Count() const { return static_cast<int>(m_Values.size()); }
+    int Count() const;
     std::vector<std::string> AllKeys() const;
 
     // A getter gives the default when the key is missing or holds a value of another kind.
@@ -54,7 +56,7 @@ private:
     void Put(std::string_view key, nlohmann::ordered_json value);
 
     std::filesystem::path m_Path;
-    nlohmann::ordered_json m_Values = nlohmann::ordered_json::object();
+    engine::JsonBox<nlohmann::ordered_json> m_Values;
     bool m_Dirty = false;
 };
 

@@ -232,7 +232,8 @@ void UIComponent::CloseUIForm(UIForm* form, const std::any& userData) {
     group->RemoveUIForm(*form);
     form->OnClose(false, userData);
     group->Refresh();
-    FireEvent(FormClosedEvent::Create(form->SerialId(), form->UIFormAssetName(), group->Name(), userData));
+    FireFrameworkEvent(
+        FormClosedEvent::Create(form->SerialId(), form->UIFormAssetName(), group->Name(), userData));
     m_Pool[form->UIFormAssetName()].push_back(engine::Ref<engine::GameObject>(&form->GetGameObject()));
 }
 
@@ -319,8 +320,8 @@ void UIComponent::CompleteLoad(Pending& load) {
     auto fail = [&](const std::string& message) {
         engine::Logger::Write(engine::LogLevel::Error, "Open UI form failure, asset name '" + load.asset +
                                                            "', error message '" + message + "'.");
-        FireEvent(FormOpenFailedEvent::Create(load.serial, load.asset, load.group, load.pauseCovered, message,
-                                              load.userData));
+        FireFrameworkEvent(FormOpenFailedEvent::Create(load.serial, load.asset, load.group, load.pauseCovered,
+                                                       message, load.userData));
     };
     if (group == nullptr) return fail("UI group '" + load.group + "' is not exist.");
     if (engine::GameObject* pooled = TakePooled(load.asset)) {
@@ -352,16 +353,7 @@ void UIComponent::InternalOpen(int serial, const std::string& asset, UIGroup& gr
     group.AddUIForm(form);
     form.OnOpen(userData);
     group.Refresh();
-    FireEvent(FormOpenedEvent::Create(serial, asset, &form, form.Logic(), 0.f, userData));
-}
-
-void UIComponent::FireEvent(GameEventArgs* args) {
-    FrameworkEntry* entry = Entry();
-    EventComponent* events = entry != nullptr ? entry->Get<EventComponent>() : nullptr;
-    if (events != nullptr)
-        events->Fire(this, args);
-    else
-        ReferencePool::Release(args);
+    FireFrameworkEvent(FormOpenedEvent::Create(serial, asset, &form, form.Logic(), 0.f, userData));
 }
 
 void UIComponent::FrameworkUpdate(float elapse, float realElapse) {

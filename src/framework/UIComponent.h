@@ -100,7 +100,6 @@ private:
                       bool isNew, const std::any& userData);
     std::shared_ptr<const Asset> ReadAsset(const std::string& asset, std::string& error);
     engine::GameObject* TakePooled(const std::string& asset);
-    void FireEvent(class GameEventArgs* args);
 
     std::vector<std::pair<std::string, int>> m_AuthoredGroups;
     std::string m_FormHelperName;

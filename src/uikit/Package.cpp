@@ -312,7 +312,7 @@ Package& PackageRegistry::AddPackage(std::string_view descText, std::string asse
         item->id = Str(node, "id");
         item->type = node["type"].get<std::string>();
         item->file = Str(node, "file");
-        item->source = node;
+        *item->source = node;
         pkg->m_Items.push_back(std::move(item));
     }
     m_Packages.push_back(std::move(pkg));
@@ -408,7 +408,7 @@ std::shared_ptr<GObject> PackageRegistry::Build(const PackageItem& item, int dep
         return std::make_shared<GComponent>();
     }
     RequestAsset(const_cast<PackageItem&>(item));
-    std::shared_ptr<GObject> obj = BuildChild(item, item.source, depth);
+    std::shared_ptr<GObject> obj = BuildChild(item, *item.source, depth);
     obj->SetResourceUrl("ui://" + item.owner->Name() + "/" + item.name);
     return obj;
 }
@@ -423,7 +423,7 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
     }
     const std::string type = Str(node, "type");
     std::shared_ptr<GObject> obj;
-    const bool isItem = &node == &owner.source;
+    const bool isItem = &node == &*owner.source;
     // A child built from another item takes that item's tree, then its own name and place.
     std::string src = isItem ? std::string() : Str(node, "src");
     const PackageItem* from = nullptr;
@@ -466,7 +466,7 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
             PackageItem inline_;
             inline_.owner = owner.owner;
             inline_.name = owner.name;
-            inline_.source = node;
+            *inline_.source = node;
             FillComponent(*com, inline_, depth);
         }
     }
@@ -504,7 +504,7 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
 }
 
 void PackageRegistry::FillComponent(GComponent& com, const PackageItem& item, int depth) const {
-    const Json& node = item.source;
+    const Json& node = *item.source;
     if (auto size = Pair(node, "size")) com.SetSize(size->first, size->second);
     if (auto cs = node.find("controllers"); cs != node.end() && cs->is_array()) {
         for (const Json& c : *cs) {

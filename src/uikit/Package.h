@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/JsonBox.h"
 
 namespace engine {
 class AssetDatabase;
@@ -32,9 +34,9 @@ struct PackageItem {
     Package* owner = nullptr;
     std::string name;
     std::string id;
-    std::string type;      // component, image, text, button, ...
-    std::string file;      // resource file of the item (images, sounds), empty when none
-    nlohmann::json source; // the item's descriptor object
+    std::string type;                       // component, image, text, button, ...
+    std::string file;                       // resource file of the item (images, sounds), empty when none
+    engine::JsonBox<nlohmann::json> source; // the item's descriptor object
     // The loaded resource, once the package's loader has given it.
     std::any asset;
     bool unloadOnRelease = false;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "EngineTestSupport.h"
 #include "engine/Layers.h"
 #include "engine/ObjectTemplate.h"

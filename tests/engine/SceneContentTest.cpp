@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "EngineTestSupport.h"
 #include "engine/AssetDatabase.h"
 #include "engine/Camera.h"

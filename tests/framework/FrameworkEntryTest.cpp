@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,32 @@ TEST_F(FrameworkEntryTest, ProcedureChangedInAHandlerEntersThereAndUpdatesFromTh
                                                "2 Menu.Enter", "2 handler done", "3 Menu.Update"}));
     EXPECT_TRUE(sink.Contains(engine::LogLevel::Info,
                               "Procedure change: GameMain.ProcedureLaunch -> GameMain.ProcedureMenu"));
+}
+
+// A module whose update fails every frame, and one that counts its updates.
+struct FailingModule final : fw::FrameworkComponent {
+    int updates = 0;
+    void FrameworkUpdate(float, float) override {
+        ++updates;
+        throw std::runtime_error("no cache");
+    }
+};
+struct CountingModule final : fw::FrameworkComponent {
+    int updates = 0;
+    void FrameworkUpdate(float, float) override { ++updates; }
+};
+
+TEST_F(FrameworkEntryTest, AModuleUpdateThatThrowsIsLoggedUnderItsClassAndTheOthersStillRun) {
+    engine::MemorySink sink;
+    engine::ScopedSink scoped(sink);
+    engine::GameObject& holder = eng.GetWorld().CreateObject("Modules");
+    FailingModule& failing = holder.AddComponent<FailingModule>();
+    CountingModule& counting = holder.AddComponent<CountingModule>();
+    eng.Frames().StepFrames(2);
+    EXPECT_EQ(failing.updates, 2);
+    EXPECT_EQ(counting.updates, 2);
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Error, "FailingModule.FrameworkUpdate: no cache"));
+    EXPECT_EQ(trace, (std::vector<std::string>{"1 Launch.Enter", "2 Launch.Update"}));
 }
 
 TEST_F(FrameworkEntryTest, RestartRunsTheEntranceAgainAndDropsQueuedEvents) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "RenderTestSupport.h"
 #include "engine/Layers.h"
 #include "engine/ObjectTemplate.h"

@@ -45,6 +45,7 @@ struct EntryHarness {
     std::filesystem::path data = FreshDataFolder();
     engine::Engine engine{engine::FrameConfig{}, ServicesFor(GAME_SOURCE_CONTENT_DIR, data)};
     fw::ClassRegistry<fw::ProcedureBase> procedures;
+    fw::ClassRegistry<fw::EntityLogic> entityLogics;
     std::shared_ptr<fw::FrameworkEntry> framework;
 
     EntryHarness() {
@@ -52,10 +53,11 @@ struct EntryHarness {
                                                        LaunchSettingsReader::AssetPath);
         if (settings.ok) LaunchSettings::Install(settings.settings);
         fw::RegisterFrameworkComponents(engine.Components());
-        Registries registries{engine.Components(), procedures};
+        Registries registries{engine.Components(), procedures, entityLogics};
         RegisterAll(registries);
         framework = fw::FrameworkEntry::ForEngine(engine);
         framework->SetProcedureRegistry(&procedures);
+        framework->SetEntityLogicClasses(&entityLogics);
     }
     ~EntryHarness() {
         std::error_code ec;

@@ -60,6 +60,7 @@ struct StartupHarness {
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<tween::TweenManager> tweens;
     fw::ClassRegistry<fw::ProcedureBase> procedures;
+    fw::ClassRegistry<fw::EntityLogic> entityLogics;
     std::shared_ptr<fw::FrameworkEntry> framework;
 
     // realHttp, when given, replaces the scripted client (it is attached to the engine by the caller).
@@ -84,10 +85,11 @@ struct StartupHarness {
         http.Attach(*engine);
         fw::Rand::Seed(7);
         fw::RegisterFrameworkComponents(engine->Components());
-        Registries registries{engine->Components(), procedures};
+        Registries registries{engine->Components(), procedures, entityLogics};
         RegisterAll(registries);
         framework = fw::FrameworkEntry::ForEngine(*engine);
         framework->SetProcedureRegistry(&procedures);
+        framework->SetEntityLogicClasses(&entityLogics);
     }
     ~StartupHarness() {
         framework.reset();

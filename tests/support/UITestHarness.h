@@ -77,6 +77,7 @@ struct UIHarness {
                               return s;
                           }()};
     fw::ClassRegistry<fw::ProcedureBase> procedures;
+    fw::ClassRegistry<fw::EntityLogic> entityLogics;
     std::shared_ptr<fw::FrameworkEntry> framework;
     tween::TweenManager tweens;
     engine::GameObject* root = nullptr;
@@ -87,7 +88,7 @@ struct UIHarness {
     explicit UIHarness(bool loadTable = true, bool registerPackages = true) {
         engine::SetExceptionPolicy(engine::ExceptionPolicy::Rethrow);
         fw::RegisterFrameworkComponents(engine.Components());
-        Registries registries{engine.Components(), procedures};
+        Registries registries{engine.Components(), procedures, entityLogics};
         RegisterAll(registries);
         framework = fw::FrameworkEntry::ForEngine(engine);
         // The start scene's layer table: form prefabs name their layers.

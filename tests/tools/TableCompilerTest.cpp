@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/BinaryWriter.h"
 #include "framework/DataTableComponent.h"
 #include "game/data/DataRowRegistry.h"

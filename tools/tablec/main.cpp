@@ -11,6 +11,8 @@
 #include <iostream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/data/DataAssetSource.h"
 #include "game/data/TableCompiler.h"
 

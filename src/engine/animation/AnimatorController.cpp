@@ -4,6 +4,8 @@
 #include <map>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/AssetDatabase.h"
 #include "engine/ContentError.h"
 #include "engine/core/JsonText.h"

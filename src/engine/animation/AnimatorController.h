@@ -16,7 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/JsonBox.h"
 
 namespace engine {
 
@@ -46,8 +48,8 @@ struct AnimationClipInfo {
 
 struct AnimatorCondition {
     std::string parameter;
-    std::string op;       // "==", "!=", ">", "<"
-    nlohmann::json value; // a number or true/false
+    std::string op;                // "==", "!=", ">", "<"
+    JsonBox<nlohmann::json> value; // a number or true/false
 };
 
 struct AnimatorStateInfo {

@@ -31,4 +31,16 @@ template <class F> bool RunGuarded(std::string_view unit, F&& fn) {
     }
 }
 
+// As RunGuarded, for a unit whose name costs work to build (a demangled class name): unitName() is
+// called only when fn threw, so a call that goes well builds no name.
+template <class N, class F> bool RunGuardedNamedOnError(N&& unitName, F&& fn) {
+    try {
+        fn();
+        return true;
+    } catch (...) {
+        ReportUnitException(unitName(), std::current_exception());
+        return false;
+    }
+}
+
 } // namespace engine

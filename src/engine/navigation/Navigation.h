@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/JsonBox.h"
 
 #include "engine/navigation/NavArea.h"
 
@@ -40,7 +42,7 @@ public:
 private:
     struct Cached {
         const Scene* scene = nullptr;
-        nlohmann::json block; // what it was parsed from
+        JsonBox<nlohmann::json> block; // what it was parsed from
         std::optional<NavArea> area;
     };
 

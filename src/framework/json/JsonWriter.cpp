@@ -1,5 +1,7 @@
 #include "framework/json/JsonWriter.h"
 
+#include <nlohmann/json.hpp>
+
 #include "framework/time/TimeSource.h"
 
 #include <charconv>

@@ -13,7 +13,7 @@
 #include "framework/time/DateTime.h"
 #include "framework/time/TimeSpan.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,7 @@
 #include "framework/scene/ScenePrefabReferences.h"
 
+#include <nlohmann/json.hpp>
+
 namespace fw {
 
 namespace {

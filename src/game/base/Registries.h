@@ -6,12 +6,15 @@
 #include "engine/ComponentRegistry.h"
 #include "framework/ClassRegistry.h"
 #include "framework/ProcedureBase.h"
+#include "framework/entity/EntityLogic.h"
 
 namespace game {
 
 struct Registries {
     engine::ComponentRegistry& components;
     fw::ClassRegistry<fw::ProcedureBase>& procedures;
+    // Entity logic by name ("GameMain." + the class), for shows that name their class in data.
+    fw::ClassRegistry<fw::EntityLogic>& entityLogics;
 };
 
 } // namespace game

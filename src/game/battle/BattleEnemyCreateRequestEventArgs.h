@@ -1,10 +1,12 @@
 #pragma once
 // Asks the current enemy manager to create `Count` enemies from `Data`.
+#include <memory>
+
 #include "framework/GameEventDecl.h"
-#include "game/battle/EnemyData.h"
+#include "game/enemy/EnemyData.h"
 
 #define GAME_BATTLEENEMYCREATEREQUESTEVENTARGS_FIELDS(X)                                                     \
-    X(Reset, const EnemyData&, Data)                                                                         \
+    X(Reset, std::shared_ptr<EnemyData>, Data)                                                               \
     X(Reset, int, Count)
 
 namespace game {

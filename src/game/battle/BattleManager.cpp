@@ -9,20 +9,49 @@
 #include "game/core/GameEntry.h"
 #include "game/core/SoundExtension.h"
 #include "game/data/GameConfigComponent.h"
+#include "game/entity/BattleEntityDataPoolManager.h"
+#include "game/entity/EffectManager.h"
+#include "game/entity/EntityExtension.h"
+#include "game/entity/RoleData.h"
+#include "game/entity/VOAttributeInfo.h"
+#include "game/menu/SettingManager.h"
 
 namespace game {
 
 namespace {
-// Starting health of the squad until the battle data gives it the team's attributes.
-constexpr int kShellSquadMaxHP = 1000;
+
+// The squad's attributes until the role group gives it the team's: 1000 HP, one attack a second.
+constexpr float kShellSquadMaxHP = 1000.f;
+
+std::shared_ptr<RoleData> ShellSquadData() {
+    VOAttributeInfo attributes;
+    for (AttributeTypeEnum type : engine::EnumValues<AttributeTypeEnum>())
+        if (static_cast<int>(type) < 100) attributes.SetFloatValue(type, 0.f);
+    attributes.SetFloatValue(AttributeTypeEnum::MAX_HP, kShellSquadMaxHP);
+    attributes.SetFloatValue(AttributeTypeEnum::HP, kShellSquadMaxHP);
+    attributes.SetFloatValue(AttributeTypeEnum::ATTACK_SPEED, 1.f);
+    auto data = std::make_shared<RoleData>();
+    data->Attributes().Init(attributes);
+    data->AssetName = PlayerSystem::SquadAssetName;
+    data->CreateType = 1;
+    data->IsActive = true;
+    data->ShapeFactor = 1.f;
+    return data;
+}
+
 } // namespace
 
 void BattleManager::InitBattle(BattleModeEnum mode) {
     if (m_Logic) ClearBattle();
     m_Mode = mode;
+    const int quality = SettingManager::Instance().GetQualityLevel();
+    m_IsHighQuality = quality > 1;
+    m_IsLowQuality = quality < 1;
     m_Logic = std::make_unique<BattleModeLogic>(mode);
-    m_MainRole = std::make_unique<PlayerSystem>();
-    m_MainRole->SetMaxHP(kShellSquadMaxHP);
+    BattleEntityDataPoolManager::Instance().Init();
+    EffectManager::Instance().Init();
+    m_MainRole.Reset();
+    EntityExtension::ShowRole(ShellSquadData());
     if (fw::DataNodeComponent* node = GameEntry::DataNode()) {
         if (auto scene = node->TryGetData<std::string>("NextSceneName")) m_BattleSceneName = *scene;
     }
@@ -34,8 +63,12 @@ void BattleManager::Update(float deltaTime, float realDeltaTime) {
 }
 
 void BattleManager::ClearBattle() {
+    if (m_Logic) m_Logic->EnemyManager().ClearAllActiveEnemy();
     m_Logic.reset();
-    m_MainRole.reset();
+    if (PlayerSystem* role = m_MainRole.Get()) EntityExtension::HideEntity(role);
+    m_MainRole.Reset();
+    EffectManager::Instance().Clear();
+    BattleEntityDataPoolManager::Instance().Clear();
     SoundExtension::ClearSoundList();
 }
 

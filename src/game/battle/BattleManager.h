@@ -1,15 +1,16 @@
 #pragma once
 // Runs the battle of the current battle mode: made when the battle procedure starts, stepped every
 // frame, cleared when the battle procedure ends.
-// Shell: one logic object per mode with its enemy list and the squad; the modes' phase chains, the
-// battle data and the battle managers come with the battle.
+// Shell: one logic object per mode with its enemy list, and the squad shown from a placeholder team; the
+// modes' phase chains, the role group, the battle data and the battle managers come with the battle.
 #include <memory>
 #include <string>
 
+#include "framework/entity/EntityHandle.h"
 #include "game/base/SingletonBase.h"
 #include "game/battle/BattleModeLogic.h"
-#include "game/battle/PlayerSystem.h"
 #include "game/data/BattleModeEnum.h"
+#include "game/entity/PlayerSystem.h"
 
 namespace game {
 
@@ -17,20 +18,28 @@ class IBattleEnemyManager;
 
 class BattleManager : public SingletonBase<BattleManager> {
 public:
-    // Records the mode, makes the mode's logic and the squad and marks a battle running. A battle still
-    // running is cleared first.
+    // Records the mode and the quality flags, makes the mode's logic, starts the entity data pools and the
+    // effects, asks for the squad entity and marks a battle running. A battle still running is cleared
+    // first. The squad is the main role once its entity has been shown (a frame or two later).
     void InitBattle(BattleModeEnum mode);
     // Steps the current mode, when there is one.
     void Update(float deltaTime, float realDeltaTime);
-    // Ends the battle: drops the mode's logic and the squad and clears the battle's sound list. Safe
-    // without a battle.
+    // Ends the battle: drops the mode's logic, hides the squad, clears the effects, the entity data pools
+    // and the battle's sound list. Safe without a battle.
     void ClearBattle();
     // true: plays the music of the game configuration's battle-music map whose scene list holds the
     // battle scene's name (nothing when none does, or the id is not positive); false: stops the music.
     void PlayBgMusic(bool isPlay);
 
-    // The hero squad of the current battle; null outside a battle.
-    PlayerSystem* GetMainRole() { return m_MainRole.get(); }
+    // The hero squad of the current battle once its entity is shown; null outside a battle.
+    PlayerSystem* GetMainRole() { return m_Logic ? m_MainRole.Get() : nullptr; }
+    // The squad entity makes itself the main role whenever it is shown.
+    void SetMainRole(PlayerSystem* role) { m_MainRole = fw::EntityHandle<PlayerSystem>(role); }
+    // The heroes the squad carries (one placeholder hero until the role group builds the team).
+    int GetRoleNumber() const { return 1; }
+    // Quality level above 1 / below 1, read when the battle starts.
+    bool IsHighQuality() const { return m_IsHighQuality; }
+    bool IsLowQuality() const { return m_IsLowQuality; }
     // The current mode's enemy manager; null outside a battle.
     IBattleEnemyManager* BattleEnemyManager();
     bool IsInBattle() const { return m_Logic != nullptr; }
@@ -51,7 +60,9 @@ public:
 private:
     BattleModeEnum m_Mode = BattleModeEnum::CHAPTER;
     std::unique_ptr<BattleModeLogic> m_Logic;
-    std::unique_ptr<PlayerSystem> m_MainRole;
+    fw::EntityHandle<PlayerSystem> m_MainRole;
+    bool m_IsHighQuality = false;
+    bool m_IsLowQuality = false;
     std::string m_BattleSceneName;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ShaderGlobals.h"
+#include "game/enemy/Enemy.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ void BattleSkillStopTimeManager::Init() {
     m_Inited = true;
     m_RoleStopTime = 0.f;
     m_RoleStopBuffId = 0;
-    m_RoleStopCaster = nullptr;
+    m_RoleStopCaster.Reset();
     m_StoppedEnemies.clear();
     m_GrayValue = 0.f;
     engine::ShaderGlobals& shaders = engine::ShaderGlobals::Current();
@@ -24,19 +25,23 @@ void BattleSkillStopTimeManager::Update(float deltaTime, float realDeltaTime) {
     m_RoleStopTime = std::max(0.f, m_RoleStopTime - deltaTime);
     if (m_RoleStopTime <= 0.f) {
         m_RoleStopBuffId = 0;
-        m_RoleStopCaster = nullptr;
+        m_RoleStopCaster.Reset();
     }
+}
+
+TargetableObject* BattleSkillStopTimeManager::RoleStopCaster() const {
+    return m_RoleStopCaster.Get();
 }
 
 void BattleSkillStopTimeManager::EndBattle() {
     m_StoppedEnemies.clear();
 }
 
-bool BattleSkillStopTimeManager::StopRoleTime(RoleBase* caster, float time, int buffId) {
+bool BattleSkillStopTimeManager::StopRoleTime(TargetableObject* caster, float time, int buffId) {
     if (!m_Inited || !(time > 0.f)) return false;
     m_RoleStopTime = time;
     m_RoleStopBuffId = buffId;
-    m_RoleStopCaster = caster;
+    m_RoleStopCaster = fw::EntityHandle<TargetableObject>(caster);
     return true;
 }
 

@@ -4,12 +4,13 @@
 // skills.
 #include <vector>
 
+#include "framework/entity/EntityHandle.h"
 #include "game/base/SingletonBase.h"
 
 namespace game {
 
 class Enemy;
-class RoleBase;
+class TargetableObject;
 
 class BattleSkillStopTimeManager : public SingletonBase<BattleSkillStopTimeManager> {
 public:
@@ -25,21 +26,22 @@ public:
     void EndBattle();
     // Stops the heroes for `time` seconds as if `caster` cast the time-stop buff `buffId`. False (and
     // nothing stopped) before Init or for a time not above 0; a new stop replaces a running one.
-    bool StopRoleTime(RoleBase* caster, float time, int buffId);
+    bool StopRoleTime(TargetableObject* caster, float time, int buffId);
 
     bool IsRoleTimeStopped() const { return m_RoleStopTime > 0.f; }
     float RoleStopTimeLeft() const { return m_RoleStopTime; }
     int RoleStopBuffId() const { return m_RoleStopBuffId; }
-    RoleBase* RoleStopCaster() const { return m_RoleStopCaster; }
-    const std::vector<Enemy*>& StoppedEnemies() const { return m_StoppedEnemies; }
+    // The caster while its entity is shown.
+    TargetableObject* RoleStopCaster() const;
+    const std::vector<fw::EntityHandle<Enemy>>& StoppedEnemies() const { return m_StoppedEnemies; }
     float GrayValue() const { return m_GrayValue; }
 
 private:
     bool m_Inited = false;
     float m_RoleStopTime = 0.f;
     int m_RoleStopBuffId = 0;
-    RoleBase* m_RoleStopCaster = nullptr;
-    std::vector<Enemy*> m_StoppedEnemies;
+    fw::EntityHandle<TargetableObject> m_RoleStopCaster;
+    std::vector<fw::EntityHandle<Enemy>> m_StoppedEnemies;
     float m_GrayValue = 0.f;
 };
 

@@ -1,5 +1,10 @@
 #include "game/data/DataColumnTraits.h"
 
+#include <charconv>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 namespace {
@@ -21,6 +26,14 @@ bool IsLeap(int64_t y) {
 int DaysIn(int64_t y, int64_t m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && IsLeap(y) ? 29 : days[m - 1];
+}
+
+// Floats appear in dumps in their shortest single-precision text, so 0.1 stays 0.1.
+nlohmann::ordered_json FloatJson(float v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    if (v != v || v - v != 0.f) return std::string(buf, res.ptr); // NaN or infinity: no JSON number
+    return std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
 }
 
 } // namespace
@@ -62,5 +75,53 @@ DataDateTime ColumnTraits<DataDateTime>::Parse(std::string_view cell) {
     const int64_t seconds = DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
     return {seconds * 10'000'000};
 }
+
+// ---- The dump form of each column type ----
+
+nlohmann::ordered_json ColumnTraits<int>::ToJson(int v) {
+    return v;
+}
+nlohmann::ordered_json ColumnTraits<float>::ToJson(float v) {
+    return FloatJson(v);
+}
+nlohmann::ordered_json ColumnTraits<bool>::ToJson(bool v) {
+    return v;
+}
+nlohmann::ordered_json ColumnTraits<std::string>::ToJson(const std::string& v) {
+    return v;
+}
+nlohmann::ordered_json ColumnTraits<DataDateTime>::ToJson(const DataDateTime& v) {
+    return v.Ticks;
+}
+nlohmann::ordered_json ColumnTraits<engine::Color32>::ToJson(const engine::Color32& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+nlohmann::ordered_json ColumnTraits<engine::Color>::ToJson(const engine::Color& c) {
+    return {FloatJson(c.r), FloatJson(c.g), FloatJson(c.b), FloatJson(c.a)};
+}
+
+template <class T, size_t N, const char* WordText>
+nlohmann::ordered_json FloatTupleTraits<T, N, WordText>::ToJson(const T& v) {
+    auto a = nlohmann::ordered_json::array();
+    for (size_t i = 0; i < N; ++i)
+        a.push_back(FloatJson(*At(v, i)));
+    return a;
+}
+
+template <class E> nlohmann::ordered_json ColumnTraits<std::vector<E>>::ToJson(const std::vector<E>& v) {
+    auto a = nlohmann::ordered_json::array();
+    for (const auto& e : v)
+        a.push_back(Element::ToJson(e));
+    return a;
+}
+
+template <class T> void PutColumnJson(nlohmann::ordered_json& row, const char* name, const T& value) {
+    row[name] = ColumnTraits<T>::ToJson(value);
+}
+
+#define GAME_DATA_COLUMN_JSON_(T)                                                                            \
+    template void PutColumnJson<T>(nlohmann::ordered_json&, const char*, const T&);
+GAME_DATA_COLUMN_TYPES(GAME_DATA_COLUMN_JSON_)
+#undef GAME_DATA_COLUMN_JSON_
 
 } // namespace game

@@ -1,10 +1,9 @@
 #pragma once
 // The column types of the data tables. Each C++ column type knows its type word ("int", "list<int>",
 // ...), how it is read from and written to a table file, how a text cell becomes a value, and how a
-// value is shown in a table dump. The row classes only name a C++ type per column; everything else
-// about a column follows from these traits.
+// value is shown in a table dump (ToJson, defined with the JSON library in DataColumnTraits.cpp). The
+// row classes only name a C++ type per column; everything else about a column follows from these traits.
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -12,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/BinaryReader.h"
 #include "engine/core/BinaryWriter.h"
@@ -98,14 +97,6 @@ inline uint8_t ToByte(std::string_view piece) {
     return static_cast<uint8_t>(v);
 }
 
-// Floats appear in dumps in their shortest single-precision text, so 0.1 stays 0.1.
-inline nlohmann::ordered_json FloatJson(float v) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    if (v != v || v - v != 0.f) return std::string(buf, res.ptr); // NaN or infinity: no JSON number
-    return std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
-}
-
 // `count` floats split from a cell; pieces beyond them are ignored.
 inline std::vector<float> Floats(std::string_view cell, size_t count, const char* what) {
     auto pieces = Split(cell, ",");
@@ -131,7 +122,7 @@ template <> struct ColumnTraits<int> {
     static int Parse(std::string_view cell) { return datacell::ToInt(cell); }
     // An element of a text list.
     static int ParseElement(std::string_view piece) { return datacell::ToInt(piece); }
-    static nlohmann::ordered_json ToJson(int v) { return v; }
+    static nlohmann::ordered_json ToJson(int v);
 };
 
 template <> struct ColumnTraits<float> {
@@ -141,7 +132,7 @@ template <> struct ColumnTraits<float> {
     static void Write(engine::BinaryWriter& w, float v) { w.WriteSingle(v); }
     static float Parse(std::string_view cell) { return datacell::ToFloat(cell); }
     static float ParseElement(std::string_view piece) { return datacell::ToFloat(piece); }
-    static nlohmann::ordered_json ToJson(float v) { return datacell::FloatJson(v); }
+    static nlohmann::ordered_json ToJson(float v);
 };
 
 template <> struct ColumnTraits<bool> {
@@ -157,7 +148,7 @@ template <> struct ColumnTraits<bool> {
         if (s == "false") return false;
         throw DataCellError("'" + std::string(cell) + "' is not True or False");
     }
-    static nlohmann::ordered_json ToJson(bool v) { return v; }
+    static nlohmann::ordered_json ToJson(bool v);
 };
 
 template <> struct ColumnTraits<std::string> {
@@ -168,7 +159,7 @@ template <> struct ColumnTraits<std::string> {
     static std::string Parse(std::string_view cell) { return std::string(cell); }
     // List pieces are kept as they stand, blanks included.
     static std::string ParseElement(std::string_view piece) { return std::string(piece); }
-    static nlohmann::ordered_json ToJson(const std::string& v) { return v; }
+    static nlohmann::ordered_json ToJson(const std::string& v);
 };
 
 template <> struct ColumnTraits<DataDateTime> {
@@ -178,7 +169,7 @@ template <> struct ColumnTraits<DataDateTime> {
     static void Write(engine::BinaryWriter& w, const DataDateTime& v) { w.WriteInt64(v.Ticks); }
     // "yyyy-MM-dd HH:mm:ss", "yyyy/MM/dd HH:mm:ss" or "MM/dd/yyyy HH:mm:ss"; the time may be left out.
     static DataDateTime Parse(std::string_view cell);
-    static nlohmann::ordered_json ToJson(const DataDateTime& v) { return v.Ticks; }
+    static nlohmann::ordered_json ToJson(const DataDateTime& v);
 };
 
 template <> struct ColumnTraits<engine::Color32> {
@@ -206,7 +197,7 @@ template <> struct ColumnTraits<engine::Color32> {
         return {datacell::ToByte(p[0]), datacell::ToByte(p[1]), datacell::ToByte(p[2]),
                 datacell::ToByte(p[3])};
     }
-    static nlohmann::ordered_json ToJson(const engine::Color32& c) { return {c.r, c.g, c.b, c.a}; }
+    static nlohmann::ordered_json ToJson(const engine::Color32& c);
 };
 
 template <> struct ColumnTraits<engine::Color> {
@@ -229,10 +220,7 @@ template <> struct ColumnTraits<engine::Color> {
         auto f = datacell::Floats(cell, 4, "colour");
         return {f[0], f[1], f[2], f[3]};
     }
-    static nlohmann::ordered_json ToJson(const engine::Color& c) {
-        return {datacell::FloatJson(c.r), datacell::FloatJson(c.g), datacell::FloatJson(c.b),
-                datacell::FloatJson(c.a)};
-    }
+    static nlohmann::ordered_json ToJson(const engine::Color& c);
 };
 
 // The float-tuple types: quaternion (x,y,z,w), rect (x,y,width,height) and the vectors.
@@ -258,12 +246,7 @@ template <class T, size_t N, const char* WordText> struct FloatTupleTraits {
             *At(v, i) = f[i];
         return v;
     }
-    static nlohmann::ordered_json ToJson(const T& v) {
-        auto a = nlohmann::ordered_json::array();
-        for (size_t i = 0; i < N; ++i)
-            a.push_back(datacell::FloatJson(*At(v, i)));
-        return a;
-    }
+    static nlohmann::ordered_json ToJson(const T& v);
 };
 
 inline constexpr char kQuaternionWord[] = "quaternion";
@@ -342,13 +325,42 @@ template <class E> struct ColumnTraits<std::vector<E>> {
         }
         return out;
     }
-    static nlohmann::ordered_json ToJson(const std::vector<E>& v) {
-        auto a = nlohmann::ordered_json::array();
-        for (const auto& e : v)
-            a.push_back(Element::ToJson(e));
-        return a;
-    }
+    static nlohmann::ordered_json ToJson(const std::vector<E>& v);
 };
+
+// Every column type a row class may declare. The dump form of each is made in one place
+// (DataColumnTraits.cpp, for each type of this list), so a row class that declares a type missing here
+// fails to compile, naming this list.
+#define GAME_DATA_COLUMN_TYPES(X)                                                                            \
+    X(int)                                                                                                   \
+    X(float)                                                                                                 \
+    X(bool)                                                                                                  \
+    X(std::string)                                                                                           \
+    X(DataDateTime)                                                                                          \
+    X(engine::Color32)                                                                                       \
+    X(engine::Color)                                                                                         \
+    X(engine::Quaternion)                                                                                    \
+    X(engine::Rect)                                                                                          \
+    X(engine::Vector2)                                                                                       \
+    X(engine::Vector3)                                                                                       \
+    X(engine::Vector4)                                                                                       \
+    X(ListInt)                                                                                               \
+    X(ListFloat)                                                                                             \
+    X(ListString)                                                                                            \
+    X(ListListInt)                                                                                           \
+    X(ListListFloat)                                                                                         \
+    X(ListListString)                                                                                        \
+    X(ListListListInt)                                                                                       \
+    X(ListListListFloat)                                                                                     \
+    X(ListListListString)
+
+template <class T> inline constexpr bool IsColumnType = false;
+#define GAME_DATA_COLUMN_TYPE_FLAG_(T) template <> inline constexpr bool IsColumnType<T> = true;
+GAME_DATA_COLUMN_TYPES(GAME_DATA_COLUMN_TYPE_FLAG_)
+#undef GAME_DATA_COLUMN_TYPE_FLAG_
+
+// Sets member `name` of a dumped row to the column value's ToJson.
+template <class T> void PutColumnJson(nlohmann::ordered_json& row, const char* name, const T& value);
 
 // How a row class hands out a column: small values by value, the rest by reference.
 template <class T> using ColumnRef = std::conditional_t<std::is_arithmetic_v<T>, T, const T&>;

@@ -69,9 +69,10 @@ struct WriteVisitor {
 };
 
 struct JsonVisitor {
-    nlohmann::ordered_json& out;
+    nlohmann::ordered_json& row;
     template <class T> void operator()(const char* name, const T& field) {
-        out[name] = ColumnTraits<T>::ToJson(field);
+        static_assert(IsColumnType<T>, "a column's C++ type must be one of GAME_DATA_COLUMN_TYPES");
+        PutColumnJson(row, name, field);
     }
 };
 
@@ -145,14 +146,6 @@ public:
         Derived::VisitColumns(Self(), v);
     }
 
-    nlohmann::ordered_json ToJson() const override {
-        nlohmann::ordered_json out = nlohmann::ordered_json::object();
-        out["Id"] = m_Id;
-        datarow::JsonVisitor v{out};
-        Derived::VisitColumns(Self(), v);
-        return out;
-    }
-
     const DataRowSchema& Schema() const override { return StaticSchema(); }
 
     static const DataRowSchema& StaticSchema() {
@@ -172,6 +165,11 @@ public:
     static std::vector<std::string> GroupStems() { return {}; }
 
 protected:
+    void PutJsonColumns(nlohmann::ordered_json& row) const override {
+        datarow::JsonVisitor v{row};
+        Derived::VisitColumns(Self(), v);
+    }
+
     template <class T> void CollectGroup(std::string_view stem, std::vector<std::pair<int, T>>& out) {
         out.clear();
         datarow::GroupVisitor<T> v{stem, out};

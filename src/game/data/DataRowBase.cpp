@@ -1,5 +1,7 @@
 #include "game/data/DataRowBase.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/data/DataRow.h"
 
 namespace game {
@@ -17,6 +19,13 @@ const std::string& DataRowBase::LastParseError() {
 
 void DataRowBase::SetLastParseError(std::string message) {
     LastError() = std::move(message);
+}
+
+nlohmann::ordered_json DataRowBase::ToJson() const {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    out["Id"] = m_Id;
+    PutJsonColumns(out);
+    return out;
 }
 
 namespace datarow {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/BinaryWriter.h"
 #include "framework/IDataRow.h"
@@ -34,7 +34,7 @@ public:
     // Id, then every column in file order, in the binary encodings of the table files.
     virtual void WriteRow(engine::BinaryWriter& writer) const = 0;
     // {"Id": ..., then every column under its schema name}.
-    virtual nlohmann::ordered_json ToJson() const = 0;
+    nlohmann::ordered_json ToJson() const;
     virtual const DataRowSchema& Schema() const = 0;
 
     // Why the most recent parse of any row failed ("column 'BuffType': 'x' is not an int"). Tables are
@@ -44,6 +44,8 @@ public:
 
 protected:
     static void SetLastParseError(std::string message);
+    // Puts every column after Id into the row object of ToJson.
+    virtual void PutJsonColumns(nlohmann::ordered_json& row) const = 0;
 
     int m_Id = 0;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/BinaryWriter.h"
 #include "game/data/DataAssetSource.h"
 #include "game/data/DataTableException.h"

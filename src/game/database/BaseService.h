@@ -6,6 +6,9 @@
 // listing its keys in VisitKeys:
 //
 //     template <class V> void VisitKeys(V& v) { v("EnergyNum", EnergyNum); ... }
+//
+// The key texts are JSON: the members that read and write them are defined in BaseServiceJson.h and
+// compiled once for every service, in DBServiceFields.cpp.
 #include <exception>
 #include <optional>
 #include <string>
@@ -15,7 +18,6 @@
 #include "engine/core/Log.h"
 #include "game/base/SingletonBase.h"
 #include "game/database/DBException.h"
-#include "game/database/DBJson.h"
 #include "game/database/DBKeyTableText.h"
 #include "game/database/DBModule.h"
 #include "game/database/DBService.h"
@@ -75,26 +77,15 @@ protected:
 
     // The value of one key read as type X; an absent key gives AbsentValue. A value that is not JSON
     // of type X throws fw::JsonError.
-    template <class X> X GetData(const std::string& key) const {
-        if (const std::string* text = KeyValuePairs.Find(key)) return DBJson::FromText<X>(*text);
-        return db_detail::AbsentValue<X>();
-    }
+    template <class X> X GetData(const std::string& key) const;
 
     // Copies every key into its typed field. A key whose value does not read as its field's type is
     // damaged data: that field takes its absent value, the message is logged, and a file the module
     // came from is kept aside before any later save replaces it. Loading never stops on it.
-    void ReadTypedFields() {
-        KeyReader reader{*this, {}};
-        static_cast<T*>(this)->VisitKeys(reader);
-        if (!reader.damagedKey.empty()) ReportDamaged(reader.damagedKey);
-    }
+    void ReadTypedFields();
 
     // Rebuilds the key table from the typed fields, in the service's key order.
-    void WriteTypedFields() {
-        KeyValuePairs.Clear();
-        KeyWriter writer{*this};
-        static_cast<T*>(this)->VisitKeys(writer);
-    }
+    void WriteTypedFields();
 
     // A checking service refuses to load from the file when the file is missing. The check is made
     // only when no text is handed in: restoring a module from the cloud works whether or not the
@@ -106,27 +97,8 @@ protected:
     }
 
 private:
-    struct KeyReader {
-        BaseService& self;
-        std::string damagedKey;
-        template <class X> void operator()(const char* key, X& field) {
-            try {
-                field = self.template GetData<X>(key);
-            } catch (const std::exception& e) {
-                field = db_detail::AbsentValue<X>();
-                engine::Logger::Write(engine::LogLevel::Error, "DBService => 模块" + self.ServiceName() +
-                                                                   "的键" + key + "无法读取：" + e.what());
-                if (damagedKey.empty()) damagedKey = key;
-            }
-        }
-    };
-
-    struct KeyWriter {
-        BaseService& self;
-        template <class X> void operator()(const char* key, const X& field) {
-            self.KeyValuePairs[key] = DBJson::ToText(field);
-        }
-    };
+    struct KeyReader;
+    struct KeyWriter;
 
     void ReportDamaged(const std::string& where) {
         if (m_FromFile) DBService::Instance().KeepDamagedFile(ServiceName());

@@ -2,6 +2,7 @@
 
 #include "game/data/DataRegistration.h"
 #include "game/debug/DebugRegistration.h"
+#include "game/entity/EntityRegistration.h"
 #include "game/scene/SceneRegistration.h"
 #include "game/ui/UIRegistration.h"
 
@@ -9,6 +10,7 @@ namespace game {
 
 void RegisterAll(Registries& registries) {
     entry::RegisterClasses(registries);
+    entity::RegisterClasses(registries);
     data::RegisterClasses(registries.components);
     ui::RegisterClasses(registries);
     scene::RegisterClasses(registries);

@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/math/Vector3.h"
 #include "framework/EventComponent.h"
 #include "framework/Log.h"
@@ -17,15 +18,15 @@
 #include "game/battle/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSkillStopTimeManager.h"
-#include "game/battle/DamageInfo.h"
-#include "game/battle/EffectManager.h"
-#include "game/battle/Enemy.h"
-#include "game/battle/EnemyData.h"
 #include "game/battle/IBattleEnemyManager.h"
 #include "game/core/CustomComponentOrder.h"
 #include "game/core/GameEntry.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyData.h"
+#include "game/entity/DamageInfo.h"
+#include "game/entity/EffectManager.h"
 #include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
@@ -76,15 +77,16 @@ void OpenForm(UIFormId formId, const std::any& userData = {}) {
 // The normal enemies within sight of the squad, nearest first, at most `limit`.
 std::vector<NormalEnemy*> NearestNormalEnemies(const PlayerSystem& role, IBattleEnemyManager& enemies,
                                                size_t limit) {
-    std::vector<Enemy*> inSight = enemies.GetEnemyBySight(role.Position(), TestComponent::SightRange);
+    const engine::Vector3 position = role.CachedTransform().Position();
+    std::vector<Enemy*> inSight = enemies.GetEnemyBySight(position, TestComponent::SightRange);
     std::stable_sort(inSight.begin(), inSight.end(), [&](Enemy* a, Enemy* b) {
-        return engine::Vector3::Distance(a->Position(), role.Position()) <
-               engine::Vector3::Distance(b->Position(), role.Position());
+        return engine::Vector3::Distance(a->CachedTransform().Position(), position) <
+               engine::Vector3::Distance(b->CachedTransform().Position(), position);
     });
     std::vector<NormalEnemy*> out;
     for (Enemy* enemy : inSight) {
         if (out.size() >= limit) break;
-        if (enemy->IsNormal()) out.push_back(static_cast<NormalEnemy*>(enemy));
+        if (typeid(*enemy) == typeid(NormalEnemy)) out.push_back(static_cast<NormalEnemy*>(enemy));
     }
     return out;
 }
@@ -212,23 +214,23 @@ void TestComponent::CreateMonster(int monsterId) {
         fw::Log::Error("只能在战斗中创建怪物");
         return;
     }
-    EnemyData enemyData(monsterId);
-    enemyData.Name = "TestMonster_" + std::to_string(monsterId);
-    enemyData.Rotation = engine::Quaternion::Identity();
-    enemyData.Height = 2.f;
-    enemyData.Scale = 2.f;
-    enemyData.TypeId = monsterId == TestMonsterBigTypeId ? TestMonsterBigTypeId : 1;
+    auto enemyData = std::make_shared<EnemyData>(monsterId);
+    enemyData->Name = "TestMonster_" + std::to_string(monsterId);
+    enemyData->Rotation = engine::Quaternion::Identity();
+    enemyData->Height = 2.f;
+    enemyData->Scale = engine::Vector3{2.f, 2.f, 2.f};
+    enemyData->TypeId = monsterId == TestMonsterBigTypeId ? TestMonsterBigTypeId : 1;
     fw::EventComponent* events = GameEntry::Event();
     if (events == nullptr) return;
-    events->Fire(this, BattleEnemyCreateRequestEventArgs::Create(enemyData, 1));
+    events->Fire(this, BattleEnemyCreateRequestEventArgs::Create(std::move(enemyData), 1));
     events->Fire(this, BattleEnemyTargetNumUpdateRequestEventArgs::Create(1));
 }
 
 void TestComponent::TestKillRole() {
     PlayerSystem* role = BattleManager::Instance().GetMainRole();
     if (role == nullptr) return;
-    DamageInfo damage(nullptr);
-    damage.Damage = role->GetMaxHP();
+    auto damage = std::make_shared<DamageInfo>(nullptr);
+    damage->Damage = role->MaxHp();
     role->ReduceHP(damage);
 }
 
@@ -260,13 +262,14 @@ void TestComponent::DressEnemies(bool variantOne) {
     if (role == nullptr || enemies == nullptr) return;
     for (NormalEnemy* enemy : NearestNormalEnemies(*role, *enemies, DressEnemyLimit)) {
         if (!variantOne) {
-            EffectManager::Instance().AddGameEffect(DressEffectId, DressEffectSeconds, enemy->Position(),
+            EffectManager::Instance().AddGameEffect(DressEffectId, DressEffectSeconds,
+                                                    enemy->CachedTransform().Position(),
                                                     engine::Vector3{1.f, 1.f, 1.f}, enemy);
             enemy->SetDefenseDurability(DressDefenseDurability);
             enemy->SetVariant(true, 0);
         } else {
-            enemy->AddBuff(role, DressBuffA);
-            enemy->AddBuff(role, DressBuffB);
+            enemy->AddBuff(role, DressBuffA, 0.f);
+            enemy->AddBuff(role, DressBuffB, 0.f);
             enemy->SetVariant(true, 1);
             enemy->SetEnemyCanKnockDown(false);
         }
@@ -304,7 +307,8 @@ void TestComponent::HandleKeys(engine::Input& input) {
         PlayerSystem* role = battle.GetMainRole();
         IBattleEnemyManager* enemies = battle.BattleEnemyManager();
         if (role != nullptr && enemies != nullptr) {
-            std::vector<Enemy*> inSight = enemies->GetEnemyBySight(role->Position(), SightRange);
+            std::vector<Enemy*> inSight =
+                enemies->GetEnemyBySight(role->CachedTransform().Position(), SightRange);
             // Without an enemy in sight there is no caster for the stop, and nothing happens.
             if (!inSight.empty())
                 BattleSkillStopTimeManager::Instance().StopRoleTime(inSight.front(), TimeStopSeconds,

@@ -1,6 +1,6 @@
 #pragma once
 // An authored size kept on an object; nothing reads it. Authored field: orgSize.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Behaviour.h"
 
@@ -9,10 +9,7 @@ namespace game {
 class AutoSize : public engine::Behaviour {
 public:
     float orgSize = 0;
-    void Load(const nlohmann::json& fields) override {
-        if (fields.is_object() && fields.contains("orgSize") && fields["orgSize"].is_number())
-            orgSize = fields["orgSize"].get<float>();
-    }
+    void Load(const nlohmann::json& fields) override;
 };
 
 } // namespace game

@@ -10,17 +10,18 @@
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/BattleSkillStopTimeManager.h"
 #include "game/battle/BoomDeathEffectManager.h"
-#include "game/battle/Enemy.h"
-#include "game/battle/PlayerSystem.h"
 #include "game/debug/Fps_Display.h"
 #include "game/debug/PlayerControlTest.h"
+#include "game/enemy/Enemy.h"
+#include "game/entity/PlayerSystem.h"
+#include "support/CombatHarness.h"
 #include "support/EntryHarness.h"
 
 namespace game {
 namespace {
 
 TEST(BattleManagerTest, InitUpdateAndClearFollowTheBattle) {
-    test::EntryHarness h;
+    combattest::CombatHarness h;
     BattleManager& battle = BattleManager::Instance();
     battle.ClearBattle();
     EXPECT_FALSE(battle.IsInBattle());
@@ -31,7 +32,12 @@ TEST(BattleManagerTest, InitUpdateAndClearFollowTheBattle) {
     battle.InitBattle(BattleModeEnum::RUNAWAY);
     ASSERT_TRUE(battle.IsInBattle());
     EXPECT_EQ(battle.CurrentMode(), BattleModeEnum::RUNAWAY);
-    ASSERT_NE(battle.GetMainRole(), nullptr);
+    EXPECT_EQ(battle.GetMainRole(), nullptr) << "the squad shows a frame later";
+    h.Step();
+    PlayerSystem* squad = battle.GetMainRole();
+    ASSERT_NE(squad, nullptr);
+    EXPECT_EQ(squad->MaxHp(), 1000);
+    EXPECT_EQ(squad->GetEntity()->GetEntityGroup()->Name(), "Player");
     ASSERT_NE(battle.BattleEnemyManager(), nullptr);
     battle.Update(0.02f, 0.02f);
     battle.Update(0.02f, 0.02f);
@@ -39,6 +45,7 @@ TEST(BattleManagerTest, InitUpdateAndClearFollowTheBattle) {
 
     battle.InitBattle(BattleModeEnum::CHAPTER); // a battle still running is replaced
     EXPECT_EQ(battle.CurrentLogic()->UpdateCount(), 0);
+    EXPECT_FALSE(squad->Available()) << "the squad of the battle replaced is hidden";
     battle.ClearBattle();
     EXPECT_FALSE(battle.IsInBattle());
     EXPECT_EQ(battle.GetMainRole(), nullptr);
@@ -55,31 +62,42 @@ TEST(BattleManagerTest, WithoutAConfigurationOrAListedSceneNoMusicIsChosen) {
 }
 
 TEST(SquadHealthTest, HitsAndHealsStayBetweenZeroAndTheMaximum) {
-    PlayerSystem squad;
-    squad.SetMaxHP(100);
-    DamageInfo hit; // no attacker
-    hit.Damage = 30;
-    squad.ReduceHP(hit);
-    EXPECT_EQ(squad.GetHP(), 70);
-    squad.AddHP(2000000000);
-    EXPECT_EQ(squad.GetHP(), 100);
-    hit.Damage = 500;
-    squad.ReduceHP(hit);
-    EXPECT_EQ(squad.GetHP(), 0);
-    squad.AddHP(50);
-    EXPECT_EQ(squad.GetHP(), 0) << "a dead squad is not healed";
+    combattest::CombatHarness h;
+    auto* squad =
+        h.Show<PlayerSystem>(combattest::DataWith<RoleData>(combattest::Stats(100.f)), EntityShow::ShowRole);
+    ASSERT_NE(squad, nullptr);
+    EXPECT_EQ(BattleManager::Instance().GetMainRole(), nullptr) << "the main role of a battle only";
+    auto hit = std::make_shared<DamageInfo>(); // no attacker
+    hit->Damage = 30;
+    squad->ReduceHP(hit);
+    EXPECT_EQ(squad->CurHp(), 70);
+    squad->AddHP(2000000000);
+    EXPECT_EQ(squad->CurHp(), 100);
+    hit->Damage = 0;
+    squad->ReduceHP(hit);
+    EXPECT_EQ(squad->CurHp(), 99) << "a plain hit takes at least 1";
+    hit->Damage = 500;
+    squad->ReduceHP(hit);
+    EXPECT_EQ(squad->CurHp(), 0);
+    EXPECT_TRUE(squad->IsDead());
 }
 
-TEST(BattleEnemyManagerTest, SightFindsOnlyEnemiesWithinRange) {
+TEST(BattleEnemyManagerTest, SightFindsOnlyShownEnemiesWithinRange) {
+    combattest::CombatHarness h;
     BattleEnemyManagerBase enemies;
+    std::vector<Enemy*> shown;
     for (float z : {1.f, 50.f, 100.f, 150.f}) {
-        auto e = std::make_unique<NormalEnemy>();
-        e->SetPosition({0.f, 0.f, z});
-        enemies.AddActiveEnemy(std::move(e));
+        auto data = combattest::DataWith<EnemyData>(combattest::Stats(10.f));
+        data->Position = {0.f, 0.f, z};
+        shown.push_back(h.Show<NormalEnemy>(data));
+        enemies.AddActiveEnemy(*shown.back());
     }
     EXPECT_EQ(enemies.GetEnemyBySight({0.f, 0.f, 0.f}, 100.f).size(), 3u);
+    EntityExtension::HideEntity(shown[0]);
+    EXPECT_EQ(enemies.GetEnemyBySight({0.f, 0.f, 0.f}, 100.f).size(), 2u) << "a hidden enemy is out of sight";
     enemies.ClearAllActiveEnemy();
     EXPECT_EQ(enemies.ActiveEnemyCount(), 0u);
+    EXPECT_FALSE(shown[1]->Available()) << "removed enemies are hidden";
 }
 
 TEST(BattleSceneSetupTest, StartingABattleSetsTheShaderValuesTheProcedureExpects) {
@@ -108,11 +126,13 @@ TEST(BattleSceneSetupTest, StartingABattleSetsTheShaderValuesTheProcedureExpects
 }
 
 TEST(BattleSkillStopTimeTest, AHeroTimeStopRunsOutWithTheScaledTime) {
+    combattest::CombatHarness h;
     BattleSkillStopTimeManager& stop = BattleSkillStopTimeManager::Instance();
     stop.Init();
-    NormalEnemy caster;
-    EXPECT_FALSE(stop.StopRoleTime(&caster, 0.f, 11901));
-    ASSERT_TRUE(stop.StopRoleTime(&caster, 1.f, 11901));
+    Enemy* caster = h.Spawn<NormalEnemy>(combattest::Stats(10.f));
+    EXPECT_FALSE(stop.StopRoleTime(caster, 0.f, 11901));
+    ASSERT_TRUE(stop.StopRoleTime(caster, 1.f, 11901));
+    EXPECT_EQ(stop.RoleStopCaster(), caster);
     stop.Update(0.4f, 1.f);
     EXPECT_TRUE(stop.IsRoleTimeStopped());
     EXPECT_NEAR(stop.RoleStopTimeLeft(), 0.6f, 1e-6f);

@@ -15,9 +15,10 @@ namespace {
 struct SceneFixture : ::testing::Test {
     engine::Engine engine{engine::FrameConfig{}, engine::Services{}};
     fw::ClassRegistry<fw::ProcedureBase> procedures;
+    fw::ClassRegistry<fw::EntityLogic> entityLogics;
 
     void SetUp() override {
-        Registries registries{engine.Components(), procedures};
+        Registries registries{engine.Components(), procedures, entityLogics};
         RegisterAll(registries);
     }
 };

@@ -41,11 +41,13 @@ TEST(ShippedDictionaryTest, TheStartScenesLocalizationReadsTheCompiledTable) {
         engine::ScopedSink sink(log);
         engine::Engine eng(engine::FrameConfig{}, CompiledContent(data));
         fw::ClassRegistry<fw::ProcedureBase> procedures;
+        fw::ClassRegistry<fw::EntityLogic> entityLogics;
         fw::RegisterFrameworkComponents(eng.Components());
-        Registries registries{eng.Components(), procedures};
+        Registries registries{eng.Components(), procedures, entityLogics};
         RegisterAll(registries);
         auto framework = fw::FrameworkEntry::ForEngine(eng);
         framework->SetProcedureRegistry(&procedures);
+        framework->SetEntityLogicClasses(&entityLogics);
         auto scene = eng.Assets().LoadScene("Assets/GameMain/Scenes/GameMain.scene");
         eng.GetWorld().LoadScene(*scene);
         eng.Frames().Step();

@@ -14,29 +14,33 @@
 #include "game/battle/BattleEnemyManagerBase.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSkillStopTimeManager.h"
-#include "game/battle/EffectManager.h"
-#include "game/battle/Enemy.h"
 #include "game/core/GameEntry.h"
+#include "game/enemy/Enemy.h"
+#include "game/entity/BattleBuffManager.h"
+#include "game/entity/EffectManager.h"
 #include "game/entry/TestComponent.h"
 #include "game/menu/NewGuideManager.h"
+#include "support/CombatHarness.h"
 #include "support/EntryHarness.h"
 
 namespace game {
 namespace {
 
+constexpr int kDressEffect = 10201;
+
 struct TestRig {
-    test::EntryHarness h;
+    combattest::CombatHarness h;
     TestComponent* test = nullptr;
     engine::Input input{nullptr};
 
     TestRig() {
-        engine::GameObject& root = h.engine.GetWorld().CreateObject("GameFramework");
-        root.AddComponent<fw::BaseComponent>();
-        root.AddComponent<fw::EventComponent>();
-        test = &root.AddComponent<TestComponent>();
-        root.AddComponent<GameEntry>();
+        h.root->AddComponent<fw::BaseComponent>();
+        test = &h.root->AddComponent<TestComponent>();
+        h.root->AddComponent<GameEntry>();
+        // The two dress-up buffs of the X key (two types that show nothing).
+        h.tables.Add<DRBuff>(40104, {{"BuffType", "17"}, {"BuffSec", "9"}, {"BuffCategory", "BUFF"}});
+        h.tables.Add<DRBuff>(40105, {{"BuffType", "18"}, {"BuffSec", "9"}, {"BuffCategory", "BUFF"}});
         BattleAirDropManager::Instance().Clear();
-        EffectManager::Instance().Requests.clear();
         BattleSkillStopTimeManager::Instance().Init();
         engine::Time::SetTimeScale(1.f);
     }
@@ -44,15 +48,16 @@ struct TestRig {
         BattleManager::Instance().ClearBattle();
         engine::Time::SetTimeScale(1.f);
     }
-    // Starts a chapter battle with `normals` normal enemies 1 unit apart in front of the squad.
+    // Starts a chapter battle with the squad shown and `normals` normal enemies 1 unit apart in front of it.
     BattleEnemyManagerBase& StartBattle(int normals) {
         BattleManager::Instance().InitBattle(BattleModeEnum::CHAPTER);
         auto& enemies = BattleManager::Instance().CurrentLogic()->EnemyManager();
         for (int i = 0; i < normals; ++i) {
-            auto enemy = std::make_unique<NormalEnemy>();
-            enemy->SetPosition(engine::Vector3{0.f, 0.f, float(i + 1)});
-            enemies.AddActiveEnemy(std::move(enemy));
+            auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
+            data->Position = engine::Vector3{0.f, 0.f, float(i + 1)};
+            enemies.AddActiveEnemy(*h.Show<NormalEnemy>(data));
         }
+        h.Step();
         return enemies;
     }
     void Press(std::vector<std::string> keys, std::vector<std::string> held = {}) {
@@ -80,12 +85,13 @@ TEST(TestComponentTest, WithTheMasterSwitchOffNoKeyDoesAnything) {
     auto& enemies = rig.StartBattle(3);
     engine::Time::SetTimeScale(0.5f);
     PlayerSystem* role = BattleManager::Instance().GetMainRole();
-    const int hp = role->GetHP();
+    ASSERT_NE(role, nullptr);
+    const int hp = role->CurHp();
 
     rig.Press(kEveryBattleKey);
     rig.test->OnFrameUpdate(); // the per-frame path checks the switch too
 
-    EXPECT_EQ(role->GetHP(), hp);
+    EXPECT_EQ(role->CurHp(), hp);
     EXPECT_EQ(enemies.ActiveEnemyCount(), 3u);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.5f);
     EXPECT_TRUE(rig.input.CursorVisible());
@@ -93,7 +99,8 @@ TEST(TestComponentTest, WithTheMasterSwitchOffNoKeyDoesAnything) {
     EXPECT_TRUE(BattleAirDropManager::Instance().UsedItems.empty());
     EXPECT_EQ(BattleAirDropManager::Instance().MainCopyRequests, 0);
     EXPECT_FALSE(BattleSkillStopTimeManager::Instance().IsRoleTimeStopped());
-    EXPECT_TRUE(EffectManager::Instance().Requests.empty());
+    rig.h.Step();
+    EXPECT_TRUE(rig.h.EffectsOf(kDressEffect).empty());
 }
 
 TEST(TestComponentTest, WithTheMasterSwitchOnTheBattleKeysAct) {
@@ -103,7 +110,8 @@ TEST(TestComponentTest, WithTheMasterSwitchOnTheBattleKeysAct) {
     auto enemyList = enemies.GetEnemyBySight(engine::Vector3{}, 1000.f);
 
     rig.Press({"Z"});
-    EXPECT_EQ(EffectManager::Instance().Requests.size(), 10u) << "only the 10 nearest normal enemies";
+    rig.h.Step();
+    EXPECT_EQ(rig.h.EffectsOf(kDressEffect).size(), 10u) << "only the 10 nearest normal enemies";
     auto* nearest = static_cast<NormalEnemy*>(enemyList.front());
     auto* farthest = static_cast<NormalEnemy*>(enemyList.back());
     EXPECT_EQ(nearest->DefenseDurability, 5);
@@ -113,9 +121,10 @@ TEST(TestComponentTest, WithTheMasterSwitchOnTheBattleKeysAct) {
     rig.Press({"X"});
     EXPECT_EQ(nearest->VariantIndex, 1);
     EXPECT_FALSE(nearest->CanKnockDown);
-    ASSERT_EQ(nearest->Buffs.size(), 2u);
-    EXPECT_EQ(nearest->Buffs[0].buffId, 40104);
-    EXPECT_EQ(nearest->Buffs[1].buffId, 40105);
+    const auto& buffs = nearest->GetBattleBuffManager()->Buffs();
+    ASSERT_EQ(buffs.size(), 2u);
+    EXPECT_EQ(buffs[0]->BuffId(), 40104);
+    EXPECT_EQ(buffs[1]->BuffId(), 40105);
 
     rig.Press({"V"});
     auto& stop = BattleSkillStopTimeManager::Instance();
@@ -133,11 +142,13 @@ TEST(TestComponentTest, WithTheMasterSwitchOnTheBattleKeysAct) {
     EXPECT_FALSE(rig.input.CursorVisible());
 
     PlayerSystem* role = BattleManager::Instance().GetMainRole();
-    DamageInfo hit;
-    hit.Damage = role->GetMaxHP() - 1;
+    ASSERT_NE(role, nullptr);
+    auto hit = std::make_shared<DamageInfo>();
+    hit->Damage = role->MaxHp() - 1;
     role->ReduceHP(hit);
+    EXPECT_EQ(role->CurHp(), 1);
     rig.Press({"H"});
-    EXPECT_EQ(role->GetHP(), role->GetMaxHP()) << "a heal of 10,000 or more fills the squad";
+    EXPECT_EQ(role->CurHp(), role->MaxHp()) << "a heal of 10,000 or more fills the squad";
     rig.Press({"K"});
     EXPECT_TRUE(role->IsDead());
     rig.Press({"Alpha1"});

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "HeroesHarness.h"
 #include "game/data/ContentCheck.h"
 #include "game/data/DataTableException.h"
 #include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/RewardUtility.h"
+#include "support/HeroesHarness.h"
 
 namespace game::heroestest {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "HeroesHarness.h"
 #include "game/database/ChipSystemService.h"
 #include "game/database/NewRoleService.h"
 #include "game/database/QuickBuyOrGetService.h"
 #include "game/database/RecruitService.h"
 #include "game/heroes/RewardUtility.h"
 #include "game/heroes/VONewRoleInfo.h"
+#include "support/HeroesHarness.h"
 
 namespace game::heroestest {
 namespace {

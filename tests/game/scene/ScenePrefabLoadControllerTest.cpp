@@ -69,7 +69,7 @@ protected:
     explicit SceneResLoading(std::filesystem::path root = FreshContent(), bool owned = true)
         : content(std::move(root)), ownsContent(owned) {
         fw::RegisterFrameworkComponents(eng.Components());
-        Registries registries{eng.Components(), procedures};
+        Registries registries{eng.Components(), procedures, entityLogics};
         scene::RegisterClasses(registries);
         entry = fw::FrameworkEntry::ForEngine(eng);
         eng.GetWorld().CreateScene("GameMain");
@@ -133,6 +133,7 @@ protected:
     bool ownsContent;
     engine::Engine eng{engine::FrameConfig{}, test_support::At(content)};
     fw::ClassRegistry<fw::ProcedureBase> procedures;
+    fw::ClassRegistry<fw::EntityLogic> entityLogics;
     std::shared_ptr<fw::FrameworkEntry> entry;
     fw::EventComponent* events = nullptr;
     fw::ResourceComponent* resources = nullptr;

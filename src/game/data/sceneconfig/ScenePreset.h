@@ -7,25 +7,26 @@
 #include <string_view>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/JsonBox.h"
 
 namespace game {
 
 class ScenePreset {
 public:
-    ScenePreset(std::string assetPath, nlohmann::ordered_json fields)
-        : m_AssetPath(std::move(assetPath)), m_Fields(std::move(fields)) {}
+    ScenePreset(std::string assetPath, nlohmann::ordered_json fields);
     virtual ~ScenePreset() = default;
 
     virtual std::string_view ClassName() const = 0;
     // The asset path scene configurations name the preset by.
     const std::string& AssetPath() const { return m_AssetPath; }
     // The "fields" object of the file, in the file's member order.
-    const nlohmann::ordered_json& Fields() const { return m_Fields; }
+    const nlohmann::ordered_json& Fields() const { return *m_Fields; }
 
 private:
     std::string m_AssetPath;
-    nlohmann::ordered_json m_Fields;
+    engine::JsonBox<nlohmann::ordered_json> m_Fields;
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/data/sceneconfig/ScenePresetLibrary.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/JsonText.h"
 #include "game/data/sceneconfig/IStyleScene.h"
 #include "game/data/sceneconfig/IWeather.h"

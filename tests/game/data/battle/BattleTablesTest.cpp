@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/BinaryWriter.h"
 #include "game/data/DataTableException.h"
 #include "game/data/TableCompiler.h"

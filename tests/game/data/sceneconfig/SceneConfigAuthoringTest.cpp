@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Behaviour.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
@@ -23,15 +26,13 @@
 namespace game {
 namespace {
 
-// Stand-ins for the scene's navigation obstacles and mesh renderers, registered under their content names.
+// A stand-in for the scene's navigation obstacles, registered under its content name.
 class FakeObstacle : public engine::Behaviour {};
-class FakeMesh : public engine::Behaviour {};
 
 class SceneConfigAuthoring : public ::testing::Test {
 protected:
     SceneConfigAuthoring() {
         eng.Components().Register<FakeObstacle>(std::string(AuthoringScene::ObstacleComponent));
-        eng.Components().Register<FakeMesh>("MeshRenderer");
         world().SetActiveScene(world().CreateScene("Chapter01"));
         for (const char* name : {"PlayerBornPos1", "Guide", "T1", "T2", "AirDrop", "BossGroup", "Tp1", "Car",
                                  "Collect", "Patrol", "Cocoon", "Trap", "Pick", "End", "Rally"})
@@ -43,12 +44,12 @@ protected:
         Object("Wall");                              // a namesake elsewhere is not the one
         // A hidden model with a mesh-bearing part, and the companions of both.
         auto& rock = Object("Rock");
-        rock.AddComponent<FakeMesh>();
-        Object("RockPart", &rock).AddComponent<FakeMesh>();
+        rock.AddComponent<engine::MeshRenderer>();
+        Object("RockPart", &rock).AddComponent<engine::MeshRenderer>();
         for (const char* companion : {"Rock_Collider", "RockPart_Collider"})
             Object(companion).AddComponent<engine::BoxCollider>();
         Object("Rock_Obstacle").AddComponent<FakeObstacle>();
-        Object("Tree").AddComponent<FakeMesh>();
+        Object("Tree").AddComponent<engine::MeshRenderer>();
         Object("Tree_Collider").AddComponent<engine::BoxCollider>();
     }
 

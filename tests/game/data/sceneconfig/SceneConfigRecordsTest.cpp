@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
 #include "game/data/sceneconfig/MonsterBornRelatedInfo.h"
 #include "game/data/sceneconfig/RoadOfTrialSceneConfig.h"

@@ -1,3 +1,3 @@
-#include "game/GameRegistration.h"
+#include "game/entry/GameRegistration.h"
 #include "game/entry/ProcedurePrepare.h"
 #include "render/Window.h"

@@ -1,0 +1,98 @@
+#include "engine/ParticleSystem.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+namespace {
+
+float FloatField(const nlohmann::json& fields, const char* key, float fallback) {
+    auto it = fields.find(key);
+    if (it == fields.end()) return fallback;
+    if (!it->is_number())
+        throw std::runtime_error(std::string("ParticleSystem.") + key + " must be a number");
+    return it->get<float>();
+}
+
+bool BoolField(const nlohmann::json& fields, const char* key, bool fallback) {
+    auto it = fields.find(key);
+    if (it == fields.end()) return fallback;
+    if (!it->is_boolean())
+        throw std::runtime_error(std::string("ParticleSystem.") + key + " must be true or false");
+    return it->get<bool>();
+}
+
+} // namespace
+
+// A copy takes the settings, not the play state.
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Behaviour(other), m_Duration(other.m_Duration), m_Loop(other.m_Loop),
+      m_StartLifetime(other.m_StartLifetime), m_StartDelay(other.m_StartDelay),
+      m_SimulationSpeed(other.m_SimulationSpeed), m_PlayOnStart(other.m_PlayOnStart),
+      m_RingBuffer(other.m_RingBuffer) {}
+
+template <class F> void ParticleSystem::ForEach(bool withChildren, F&& fn) {
+    if (!withChildren) {
+        fn(*this);
+        return;
+    }
+    for (ParticleSystem* system : GetGameObject().FindAllInChildren<ParticleSystem>(true))
+        fn(*system);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& s) {
+        if (s.m_State == State::Stopped) s.m_Time = 0.f;
+        if (s.m_State != State::Playing) ++s.m_PlayCount;
+        s.m_State = State::Playing;
+    });
+}
+
+void ParticleSystem::Stop(bool withChildren, bool clear) {
+    ForEach(withChildren, [clear](ParticleSystem& s) {
+        s.m_State = State::Stopped;
+        if (clear) ++s.m_ClearCount;
+    });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& s) {
+        if (s.m_State == State::Playing) s.m_State = State::Paused;
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& s) { ++s.m_ClearCount; });
+}
+
+void ParticleSystem::Load(const nlohmann::json& fields) {
+    if (!fields.is_object()) return;
+    m_Duration = FloatField(fields, "duration", m_Duration);
+    m_Loop = BoolField(fields, "loop", m_Loop);
+    m_StartLifetime = FloatField(fields, "startLifetime", m_StartLifetime);
+    m_StartDelay = FloatField(fields, "startDelay", m_StartDelay);
+    m_SimulationSpeed = FloatField(fields, "simulationSpeed", m_SimulationSpeed);
+    m_PlayOnStart = BoolField(fields, "playOnStart", m_PlayOnStart);
+    m_RingBuffer = BoolField(fields, "ringBuffer", m_RingBuffer);
+}
+
+void ParticleSystem::OnEnable() {
+    if (m_PlayOnStart) Play(false);
+}
+
+void ParticleSystem::OnDisable() {
+    Stop(false, true);
+}
+
+void ParticleSystem::OnFrameUpdate() {
+    if (m_State != State::Playing) return;
+    m_Time += Time::DeltaTime() * m_SimulationSpeed;
+    if (!m_Loop && m_Time >= m_StartDelay + m_Duration + m_StartLifetime) m_State = State::Stopped;
+}
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// A particle system as a state recorder: it plays, pauses, stops and clears, with its children when
+// asked, and counts its plays. Nothing is emitted or drawn. A system that does not loop stops by itself
+// once its start delay, its duration and one particle lifetime have passed in scaled time (times its
+// simulation speed, so a speed of 0 freezes it), counted in the per-frame pass.
+//
+// Authored fields: "duration" (5), "loop" (true), "startLifetime" (5), "startDelay" (0),
+// "simulationSpeed" (1), "playOnStart" (true: it plays when its object becomes active), "ringBuffer".
+#include <string>
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+
+class ParticleSystem : public Behaviour {
+public:
+    ParticleSystem() = default;
+    ParticleSystem(const ParticleSystem& other);
+
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true, bool clear = false);
+    void Pause(bool withChildren = true);
+    void Clear(bool withChildren = true);
+
+    bool IsPlaying() const { return m_State == State::Playing; }
+    bool IsPaused() const { return m_State == State::Paused; }
+    bool IsStopped() const { return m_State == State::Stopped; }
+    // Seconds of simulation since the last play from a stop.
+    float Time() const { return m_Time; }
+    int PlayCount() const { return m_PlayCount; }
+    int ClearCount() const { return m_ClearCount; }
+
+    float Duration() const { return m_Duration; }
+    void SetDuration(float seconds) { m_Duration = seconds; }
+    bool Loop() const { return m_Loop; }
+    void SetLoop(bool loop) { m_Loop = loop; }
+    float StartLifetime() const { return m_StartLifetime; }
+    void SetStartLifetime(float seconds) { m_StartLifetime = seconds; }
+    float StartDelay() const { return m_StartDelay; }
+    void SetStartDelay(float seconds) { m_StartDelay = seconds; }
+    float SimulationSpeed() const { return m_SimulationSpeed; }
+    void SetSimulationSpeed(float speed) { m_SimulationSpeed = speed; }
+    bool PlayOnStart() const { return m_PlayOnStart; }
+    void SetPlayOnStart(bool on) { m_PlayOnStart = on; }
+    bool RingBuffer() const { return m_RingBuffer; }
+    void SetRingBuffer(bool on) { m_RingBuffer = on; }
+
+    void Load(const nlohmann::json& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrameUpdate() override;
+
+private:
+    enum class State { Stopped, Playing, Paused };
+    template <class F> void ForEach(bool withChildren, F&& fn);
+
+    State m_State = State::Stopped;
+    float m_Time = 0.f;
+    int m_PlayCount = 0;
+    int m_ClearCount = 0;
+    float m_Duration = 5.f;
+    bool m_Loop = true;
+    float m_StartLifetime = 5.f;
+    float m_StartDelay = 0.f;
+    float m_SimulationSpeed = 1.f;
+    bool m_PlayOnStart = true;
+    bool m_RingBuffer = false;
+};
+
+} // namespace engine

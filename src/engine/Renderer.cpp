@@ -1,0 +1,67 @@
+#include "engine/Renderer.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/ParticleSystem.h"
+
+namespace engine {
+
+namespace {
+
+template <class M, class V> V Lookup(const M& map, std::string_view name, V fallback) {
+    auto it = map.find(name);
+    return it != map.end() ? it->second : fallback;
+}
+
+bool BoolField(const nlohmann::json& fields, const char* owner, const char* key, bool fallback) {
+    auto it = fields.find(key);
+    if (it == fields.end()) return fallback;
+    if (!it->is_boolean())
+        throw std::runtime_error(std::string(owner) + "." + key + " must be true or false");
+    return it->get<bool>();
+}
+
+} // namespace
+
+float MaterialPropertyBlock::GetFloat(std::string_view name) const {
+    return Lookup(m_Floats, name, 0.f);
+}
+
+Color MaterialPropertyBlock::GetColor(std::string_view name) const {
+    return Lookup(m_Colors, name, Color{});
+}
+
+Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const {
+    return Lookup(m_Vectors, name, Vector4{});
+}
+
+bool MaterialPropertyBlock::HasProperty(std::string_view name) const {
+    return m_Floats.find(name) != m_Floats.end() || m_Colors.find(name) != m_Colors.end() ||
+           m_Vectors.find(name) != m_Vectors.end();
+}
+
+void MaterialPropertyBlock::Clear() {
+    m_Floats.clear();
+    m_Colors.clear();
+    m_Vectors.clear();
+}
+
+void Renderer::Load(const nlohmann::json& fields) {
+    if (fields.is_object()) m_Enabled = BoolField(fields, "Renderer", "enabled", m_Enabled);
+}
+
+void TrailRenderer::Load(const nlohmann::json& fields) {
+    Renderer::Load(fields);
+    if (fields.is_object()) m_Emitting = BoolField(fields, "TrailRenderer", "emitting", m_Emitting);
+}
+
+void RegisterRenderingComponents(ComponentRegistry& registry) {
+    registry.Register<ParticleSystem>("ParticleSystem");
+    registry.Register<MeshRenderer>("MeshRenderer");
+    registry.Register<TrailRenderer>("TrailRenderer");
+}
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+// Renderers as recorders: whether they are enabled, the per-object values set on them (a property block)
+// and, for trails, how often they were cleared. Nothing is drawn.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+// Per-object material values that override the shared material's for one renderer.
+class MaterialPropertyBlock {
+public:
+    void SetFloat(std::string_view name, float v) { m_Floats[std::string(name)] = v; }
+    // 0 when unset.
+    float GetFloat(std::string_view name) const;
+    void SetColor(std::string_view name, const Color& c) { m_Colors[std::string(name)] = c; }
+    Color GetColor(std::string_view name) const;
+    void SetVector(std::string_view name, const Vector4& v) { m_Vectors[std::string(name)] = v; }
+    Vector4 GetVector(std::string_view name) const;
+    bool HasProperty(std::string_view name) const;
+    bool IsEmpty() const { return m_Floats.empty() && m_Colors.empty() && m_Vectors.empty(); }
+    void Clear();
+
+private:
+    std::map<std::string, float, std::less<>> m_Floats;
+    std::map<std::string, Color, std::less<>> m_Colors;
+    std::map<std::string, Vector4, std::less<>> m_Vectors;
+};
+
+class Renderer : public Component {
+public:
+    bool Enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled) { m_Enabled = enabled; }
+    // Replaces the renderer's block (a copy is kept); an empty block removes it.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { m_Block = block; }
+    // A copy of the renderer's block (empty when none was set).
+    MaterialPropertyBlock GetPropertyBlock() const { return m_Block; }
+    bool HasPropertyBlock() const { return !m_Block.IsEmpty(); }
+
+    // Reads "enabled".
+    void Load(const nlohmann::json& fields) override;
+
+protected:
+    Renderer() = default;
+    Renderer(const Renderer& other) = default;
+
+private:
+    bool m_Enabled = true;
+    MaterialPropertyBlock m_Block;
+};
+
+class MeshRenderer : public Renderer {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(const MeshRenderer& other) = default;
+};
+
+class TrailRenderer : public Renderer {
+public:
+    TrailRenderer() = default;
+    TrailRenderer(const TrailRenderer& other) : Renderer(other), m_Emitting(other.m_Emitting) {}
+
+    // Removes every point of the trail.
+    void Clear() { ++m_ClearCount; }
+    int ClearCount() const { return m_ClearCount; }
+    bool Emitting() const { return m_Emitting; }
+    void SetEmitting(bool emitting) { m_Emitting = emitting; }
+
+    // Reads "enabled" and "emitting".
+    void Load(const nlohmann::json& fields) override;
+
+private:
+    int m_ClearCount = 0;
+    bool m_Emitting = true;
+};
+
+// Registers "ParticleSystem", "MeshRenderer" and "TrailRenderer".
+class ComponentRegistry;
+void RegisterRenderingComponents(ComponentRegistry& registry);
+
+} // namespace engine

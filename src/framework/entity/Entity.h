@@ -1,0 +1,32 @@
+#pragma once
+// The framework's side of one entity instance: the id and asset of its current show, its group and its
+// logic (the EntityLogic on the same object). The entity manager adds it to every instance it makes.
+#include <string>
+
+#include "engine/Behaviour.h"
+
+namespace fw {
+
+class EntityGroup;
+class EntityLogic;
+
+class Entity : public engine::Behaviour {
+public:
+    Entity() = default;
+    Entity(const Entity& other) : engine::Behaviour(other) {}
+
+    int Id() const { return m_Id; }
+    const std::string& EntityAssetName() const { return m_AssetName; }
+    EntityGroup* GetEntityGroup() const { return m_Group; }
+    // The logic on the same object, or null.
+    EntityLogic* Logic() const;
+
+private:
+    friend class EntityComponent;
+
+    int m_Id = 0;
+    std::string m_AssetName;
+    EntityGroup* m_Group = nullptr;
+};
+
+} // namespace fw

@@ -1,0 +1,53 @@
+#pragma once
+// The members of BaseService that turn key texts into typed fields and back. They need the JSON
+// library, so they are compiled once for every service (DBServiceFields.cpp) rather than in every file
+// that uses a service.
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/database/BaseService.h"
+#include "game/database/DBJson.h"
+
+namespace game {
+
+template <class T> struct BaseService<T>::KeyReader {
+    BaseService& self;
+    std::string damagedKey;
+    template <class X> void operator()(const char* key, X& field) {
+        try {
+            field = self.template GetData<X>(key);
+        } catch (const std::exception& e) {
+            field = db_detail::AbsentValue<X>();
+            engine::Logger::Write(engine::LogLevel::Error, "DBService => 模块" + self.ServiceName() + "的键" +
+                                                               key + "无法读取：" + e.what());
+            if (damagedKey.empty()) damagedKey = key;
+        }
+    }
+};
+
+template <class T> struct BaseService<T>::KeyWriter {
+    BaseService& self;
+    template <class X> void operator()(const char* key, const X& field) {
+        self.KeyValuePairs[key] = DBJson::ToText(field);
+    }
+};
+
+template <class T> template <class X> X BaseService<T>::GetData(const std::string& key) const {
+    if (const std::string* text = KeyValuePairs.Find(key)) return DBJson::FromText<X>(*text);
+    return db_detail::AbsentValue<X>();
+}
+
+template <class T> void BaseService<T>::ReadTypedFields() {
+    KeyReader reader{*this, {}};
+    static_cast<T*>(this)->VisitKeys(reader);
+    if (!reader.damagedKey.empty()) ReportDamaged(reader.damagedKey);
+}
+
+template <class T> void BaseService<T>::WriteTypedFields() {
+    KeyValuePairs.Clear();
+    KeyWriter writer{*this};
+    static_cast<T*>(this)->VisitKeys(writer);
+}
+
+} // namespace game

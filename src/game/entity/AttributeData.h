@@ -1,0 +1,58 @@
+#pragma once
+// One layer of a fighter's attributes: a value per attribute kind. A getter of a kind that was never set
+// throws (the layer has no entry for it); a setter sets or adds the entry.
+#include "engine/core/OrderedMap.h"
+#include "game/entity/AttributeTypeEnum.h"
+
+namespace game {
+
+// The accessor of every kind, named after it: X(property name, kind).
+#define GAME_ATTRIBUTE_PROPERTIES(X)                                                                         \
+    X(Attack, ATTACK)                                                                                        \
+    X(AttackSpeed, ATTACK_SPEED)                                                                             \
+    X(HP, HP)                                                                                                \
+    X(Defense, DEFENSE)                                                                                      \
+    X(Shield, SHIELD)                                                                                        \
+    X(CritRate, CRIT_RATE)                                                                                   \
+    X(CritBoost, CRIT_BOOST)                                                                                 \
+    X(CritResist, CRIT_RESIST)                                                                               \
+    X(MoveSpeed, MOVE_SPEED)                                                                                 \
+    X(MaxHP, MAX_HP)                                                                                         \
+    X(RunSpeed, RUN_SPEED)                                                                                   \
+    X(MaxHpMultiple, MAX_HP_MULTIPLE)                                                                        \
+    X(AttackSpeedMultiple, ATTACK_SPEED_MULTIPLE)                                                            \
+    X(AttackMultiple, ATTACK_MULTIPLE)                                                                       \
+    X(DefenseMultiple, DEFENSE_MULTIPLE)                                                                     \
+    X(MoveSpeedMultiple, MOVE_SPEED_MULTIPLE)                                                                \
+    X(RunSpeedMultiple, RUN_SPEED_MULTIPLE)                                                                  \
+    X(AddDamageMultiple, ADD_DAMAGE_MULTIPLE)
+
+class AttributeData {
+public:
+    using Values = engine::OrderedMap<AttributeTypeEnum, float>;
+
+    const Values& ValueDict() const { return m_ValueDict; }
+
+    // The entry of a kind; throws std::out_of_range naming the kind when it was never set.
+    float Get(AttributeTypeEnum type) const;
+    void Set(AttributeTypeEnum type, float value) { m_ValueDict[type] = value; }
+    // entry += value; the entry must exist.
+    void AddAttr(AttributeTypeEnum type, float value);
+    // Every kind of the enum to 0.
+    void Reset();
+
+#define GAME_ATTRIBUTE_ACCESSOR(Name, Kind)                                                                  \
+    float Name() const {                                                                                     \
+        return Get(AttributeTypeEnum::Kind);                                                                 \
+    }                                                                                                        \
+    void Set##Name(float value) {                                                                            \
+        Set(AttributeTypeEnum::Kind, value);                                                                 \
+    }
+    GAME_ATTRIBUTE_PROPERTIES(GAME_ATTRIBUTE_ACCESSOR)
+#undef GAME_ATTRIBUTE_ACCESSOR
+
+private:
+    Values m_ValueDict;
+};
+
+} // namespace game

@@ -1,0 +1,114 @@
+#include "game/entity/Attributes.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+// The flat kinds the base layer reads from its bag, in this order.
+constexpr AttributeTypeEnum kBaseKinds[] = {
+    AttributeTypeEnum::ATTACK,      AttributeTypeEnum::ATTACK_SPEED, AttributeTypeEnum::DEFENSE,
+    AttributeTypeEnum::SHIELD,      AttributeTypeEnum::CRIT_RATE,    AttributeTypeEnum::CRIT_BOOST,
+    AttributeTypeEnum::CRIT_RESIST, AttributeTypeEnum::MOVE_SPEED,   AttributeTypeEnum::MAX_HP,
+    AttributeTypeEnum::HP,          AttributeTypeEnum::RUN_SPEED};
+
+constexpr AttributeTypeEnum kMultiples[] = {
+    AttributeTypeEnum::MAX_HP_MULTIPLE,     AttributeTypeEnum::ATTACK_SPEED_MULTIPLE,
+    AttributeTypeEnum::ATTACK_MULTIPLE,     AttributeTypeEnum::DEFENSE_MULTIPLE,
+    AttributeTypeEnum::MOVE_SPEED_MULTIPLE, AttributeTypeEnum::ADD_DAMAGE_MULTIPLE,
+    AttributeTypeEnum::RUN_SPEED_MULTIPLE};
+
+static_assert(std::size(kBaseKinds) + std::size(kMultiples) == 18, "every attribute kind is filled by Init");
+
+} // namespace
+
+Attributes::Attributes() : m_Attributes(engine::EnumValues<AttributeTypeEnum>()) {}
+
+void Attributes::Init(const VOAttributeInfo& baseInfo) {
+    for (AttributeTypeEnum type : kBaseKinds)
+        m_BaseAttr.Set(type, baseInfo.GetValue(type));
+    for (AttributeTypeEnum type : kMultiples)
+        m_BaseAttr.Set(type, 1.f);
+    for (AttributeData* layer : {&m_BuffAttr, &m_StrengthAttr, &m_ConsumeAttr, &m_TalentAttr, &m_ChipAttr,
+                                 &m_RelicAttr, &m_FinalAttr})
+        layer->Reset();
+    for (AttributeTypeEnum type : m_Attributes)
+        m_FinalAttr.Set(type, m_BaseAttr.Get(type));
+}
+
+void Attributes::CalculateFinalAttrData() {
+    for (AttributeTypeEnum type : m_Attributes) {
+        float sum = m_BaseAttr.Get(type);
+        sum = sum + m_StrengthAttr.Get(type);
+        sum = sum + m_BuffAttr.Get(type);
+        sum = sum + m_TalentAttr.Get(type);
+        sum = sum + m_ConsumeAttr.Get(type);
+        sum = sum + m_ChipAttr.Get(type);
+        sum = sum + m_RelicAttr.Get(type);
+        m_FinalAttr.Set(type, sum);
+    }
+    m_FinalAttr.SetHP(std::clamp(m_FinalAttr.HP(), 0.f, std::max(0.f, GetMaxHP())));
+    m_FinalAttr.SetAddDamageMultiple(std::max(0.f, m_FinalAttr.AddDamageMultiple()));
+}
+
+float Attributes::GetMaxHP() const {
+    return m_FinalAttr.MaxHP() * m_FinalAttr.MaxHpMultiple();
+}
+float Attributes::GetHP() const {
+    return m_FinalAttr.HP();
+}
+float Attributes::GetAttack() const {
+    return m_FinalAttr.Attack() * m_FinalAttr.AttackMultiple();
+}
+float Attributes::GetBaseAttackSpeed() const {
+    return m_BaseAttr.AttackSpeed();
+}
+float Attributes::GetAttackSpeed() const {
+    return m_FinalAttr.AttackSpeed() / m_FinalAttr.AttackSpeedMultiple();
+}
+float Attributes::GetDefense() const {
+    return m_FinalAttr.Defense() * m_FinalAttr.DefenseMultiple();
+}
+float Attributes::GetShield() const {
+    return m_FinalAttr.Shield();
+}
+float Attributes::GetCritRate() const {
+    return m_FinalAttr.CritRate();
+}
+float Attributes::GetCritBoost() const {
+    return m_FinalAttr.CritBoost();
+}
+float Attributes::GetCritResist() const {
+    return m_FinalAttr.CritResist();
+}
+float Attributes::GetMoveSpeed() const {
+    return m_FinalAttr.MoveSpeed() * m_FinalAttr.MoveSpeedMultiple();
+}
+float Attributes::GetRunSpeed() const {
+    return m_FinalAttr.RunSpeed() * m_FinalAttr.RunSpeedMultiple();
+}
+
+void Attributes::SetShield(float value) {
+    m_FinalAttr.SetShield(value);
+}
+
+void Attributes::ChangeConsumed(AttributeTypeEnum type, float delta) {
+    m_ConsumeAttr.AddAttr(type, delta);
+    CalculateFinalAttrData();
+}
+
+void Attributes::AddShield(float value) {
+    ChangeConsumed(AttributeTypeEnum::SHIELD, value);
+}
+void Attributes::ConsumeShield(float value) {
+    ChangeConsumed(AttributeTypeEnum::SHIELD, -value);
+}
+void Attributes::AddHP(float value) {
+    ChangeConsumed(AttributeTypeEnum::HP, value);
+}
+void Attributes::ConsumeHP(float value) {
+    ChangeConsumed(AttributeTypeEnum::HP, -value);
+}
+
+} // namespace game

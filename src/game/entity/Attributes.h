@@ -1,0 +1,80 @@
+#pragma once
+// A fighter's attributes in seven layers, each written by one source of change (base values, strength,
+// buffs, talents, consumption, chips, relics), and a final layer that is their per-kind sum. Readers read
+// the final layer through the getters; writers write one layer and recompute.
+//
+// After Init every layer holds every kind: the base layer the given flat values and 1 for the multiples,
+// the others 0 (so a multiple there is an increment). Only the final layer is held in range: its HP lies
+// in 0..GetMaxHP() and its damage-taken multiple is at least 0 after every recomputation. A layer may hold
+// HP beyond the maximum (a heal over time ticking at full health); the surplus keeps the final HP at the
+// maximum until later consumption uses it up.
+#include <vector>
+
+#include "game/entity/AttributeData.h"
+#include "game/entity/VOAttributeInfo.h"
+
+namespace game {
+
+class Attributes {
+public:
+    Attributes();
+
+    // Fills the base layer from the bag (which must hold every flat kind; a missing one throws the bag's
+    // message), zeroes the other layers and copies the base values into the final layer, unclamped.
+    void Init(const VOAttributeInfo& baseInfo);
+    // final = base + strength + buff + talent + consume + chip + relic per kind, in single precision from
+    // left to right; then final HP is clamped to 0..GetMaxHP() and the damage-taken multiple raised to 0.
+    void CalculateFinalAttrData();
+
+    AttributeData& BaseAttr() { return m_BaseAttr; }
+    AttributeData& BuffAttr() { return m_BuffAttr; }
+    AttributeData& StrengthAttr() { return m_StrengthAttr; }
+    AttributeData& ConsumeAttr() { return m_ConsumeAttr; }
+    AttributeData& TalentAttr() { return m_TalentAttr; }
+    AttributeData& ChipAttr() { return m_ChipAttr; }
+    AttributeData& RelicAttr() { return m_RelicAttr; }
+    AttributeData& FinalAttr() { return m_FinalAttr; }
+    const AttributeData& BaseAttr() const { return m_BaseAttr; }
+    const AttributeData& FinalAttr() const { return m_FinalAttr; }
+
+    // From the final layer (GetBaseAttackSpeed from the base layer).
+    float GetMaxHP() const;
+    float GetHP() const;
+    float GetAttack() const;
+    float GetBaseAttackSpeed() const;
+    float GetAttackSpeed() const;
+    float GetDefense() const;
+    float GetShield() const;
+    float GetCritRate() const;
+    float GetCritBoost() const;
+    float GetCritResist() const;
+    float GetMoveSpeed() const;
+    float GetRunSpeed() const;
+
+    // Writes the final SHIELD directly (no layer, no recomputation).
+    void SetShield(float value);
+    // The consume layer's SHIELD or HP, then a recomputation. No clamping or death test here.
+    void AddShield(float value);
+    void AddShield(int value) { AddShield(static_cast<float>(value)); }
+    void ConsumeShield(float value);
+    void ConsumeShield(int value) { ConsumeShield(static_cast<float>(value)); }
+    void AddHP(float value);
+    void AddHP(int value) { AddHP(static_cast<float>(value)); }
+    void ConsumeHP(float value);
+    void ConsumeHP(int value) { ConsumeHP(static_cast<float>(value)); }
+
+private:
+    void ChangeConsumed(AttributeTypeEnum type, float delta);
+
+    std::vector<AttributeTypeEnum> m_Attributes; // every kind, ascending
+    AttributeData m_BaseAttr;
+    AttributeData m_BuffAttr;
+    AttributeData m_StrengthAttr;
+    AttributeData m_ConsumeAttr;
+    AttributeData m_TalentAttr;
+    AttributeData m_ChipAttr;
+    AttributeData m_RelicAttr;
+    AttributeData m_FinalAttr;
+};
+
+} // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// Raw damage to dealt damage: defence, a small random spread, then critical hits. The two draws come
+// from the engine's random source, the spread first.
+namespace game {
+
+class DamageFormula {
+public:
+    // base = max(0, attack - defence) + r, r uniform in 0..5; critical when critRate >= c, c uniform in
+    // 1..100; a crit multiplies base by max(critBoost - critResist, 100) / 100 in single precision and
+    // truncates.
+    static int GetDamage(int attack, int critRate, int critBoost, int defense, int critResist, bool& isCrit);
+    static int GetDamage(int attack, int critRate, int critBoost, int defense, int critResist);
+
+    static int GetNormalDamage(int attack, int defense);
+    static int GetFloatDamage();
+    static int GetCritDamage(int normalDamage, int critBoost, int critResist);
+    static int GetShieldDamage(int attack) { return attack; }
+};
+
+} // namespace game

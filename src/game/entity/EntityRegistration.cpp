@@ -1,0 +1,29 @@
+#include "game/entity/EntityRegistration.h"
+#include "game/enemy/Enemy.h"
+#include "game/entity/EffectEntity.h"
+#include "game/entity/GameEffect.h"
+#include "game/entity/MiniGun.h"
+#include "game/entity/PlayerSystem.h"
+#include "game/scene_art/EffectDurationControl.h"
+#include "game/scene_art/EffectSkillRay.h"
+
+namespace game::entity {
+
+void RegisterClasses(Registries& registries) {
+    auto& logics = registries.entityLogics;
+    logics.Register<RoleBase>("GameMain.RoleBase");
+    logics.Register<PlayerSystem>("GameMain.PlayerSystem");
+    logics.Register<Enemy>("GameMain.Enemy");
+    logics.Register<NormalEnemy>("GameMain.NormalEnemy");
+    logics.Register<MiniGun>("GameMain.MiniGun");
+    logics.Register<BattleStoryGuardCarEntity>("GameMain.BattleStoryGuardCarEntity");
+    logics.Register<GameEffect>("GameMain.GameEffect");
+    logics.Register<EffectEntity>("GameMain.EffectEntity");
+    logics.Register<EffectSkillRay>("GameMain.EffectSkillRay");
+    logics.Register<EffectSkillRoad>("GameMain.EffectSkillRoad");
+    logics.Register<Effect_30030_Skill_1>("GameMain.Effect_30030_Skill_1");
+    // Effect assets may carry their duration control.
+    registries.components.Register<EffectDurationControl>("GameMain.EffectDurationControl");
+}
+
+} // namespace game::entity
