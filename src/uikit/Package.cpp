@@ -83,31 +83,35 @@ std::optional<int> PageIndex(std::string_view name) {
     return page;
 }
 
-void CheckControllers(const Json& node, const std::string& source, const std::string& where) {
-    auto it = node.find("controllers");
+// Calls check(element, where) for each element of the array member `key`, if there is one, once the
+// element is known to be an object.
+template <class Check>
+void ForEachObject(const Json& node, const char* key, const std::string& source, const std::string& where,
+                   Check check) {
+    auto it = node.find(key);
     if (it == node.end()) return;
-    if (!it->is_array()) Fail(source, where, "member 'controllers' must be an array");
+    if (!it->is_array()) Fail(source, where, std::string("member '") + key + "' must be an array");
     for (size_t i = 0; i < it->size(); ++i) {
-        std::string at = where + ".controllers[" + std::to_string(i) + "]";
-        const Json& c = (*it)[i];
-        if (!c.is_object()) Fail(source, at, "must be an object");
+        const std::string at = where + "." + key + "[" + std::to_string(i) + "]";
+        const Json& element = (*it)[i];
+        if (!element.is_object()) Fail(source, at, "must be an object");
+        check(element, at);
+    }
+}
+
+void CheckControllers(const Json& node, const std::string& source, const std::string& where) {
+    ForEachObject(node, "controllers", source, where, [&](const Json& c, const std::string& at) {
         RequireString(c, "name", source, at);
         auto pages = c.find("pages");
         if (pages == c.end() || !pages->is_array()) Fail(source, at, "member 'pages' must be an array");
         for (const Json& p : *pages)
             if (!p.is_string()) Fail(source, at, "pages must be strings");
         CheckWhole(c, "selected", INT32_MIN, INT32_MAX, source, at);
-    }
+    });
 }
 
 void CheckTransitions(const Json& node, const std::string& source, const std::string& where) {
-    auto it = node.find("transitions");
-    if (it == node.end()) return;
-    if (!it->is_array()) Fail(source, where, "member 'transitions' must be an array");
-    for (size_t i = 0; i < it->size(); ++i) {
-        std::string at = where + ".transitions[" + std::to_string(i) + "]";
-        const Json& t = (*it)[i];
-        if (!t.is_object()) Fail(source, at, "must be an object");
+    ForEachObject(node, "transitions", source, where, [&](const Json& t, const std::string& at) {
         RequireString(t, "name", source, at);
         CheckNumber(t, "duration", source, at);
         CheckOptional(t, "ignoreTimeScale", &Json::is_boolean, "a bool", source, at);
@@ -117,23 +121,17 @@ void CheckTransitions(const Json& node, const std::string& source, const std::st
                 if (!engine::JsonText::Float(time))
                     Fail(source, at + ".labels", "label '" + label + "' must have a time in seconds");
         }
-        if (auto tracks = t.find("tracks"); tracks != t.end()) {
-            if (!tracks->is_array()) Fail(source, at, "member 'tracks' must be an array");
-            for (size_t k = 0; k < tracks->size(); ++k) {
-                std::string tk = at + ".tracks[" + std::to_string(k) + "]";
-                const Json& tr = (*tracks)[k];
-                if (!tr.is_object()) Fail(source, tk, "must be an object");
-                RequireString(tr, "prop", source, tk);
-                CheckOptional(tr, "target", &Json::is_string, "a string", source, tk);
-                for (const char* number : {"time", "duration", "from", "to"})
-                    CheckNumber(tr, number, source, tk);
-                if (auto e = tr.find("ease"); e != tr.end()) {
-                    if (!e->is_string() || !engine::TryParseEnum<engine::Ease>(e->get<std::string>()))
-                        Fail(source, tk, "member 'ease' names no known ease");
-                }
+        ForEachObject(t, "tracks", source, at, [&](const Json& tr, const std::string& tk) {
+            RequireString(tr, "prop", source, tk);
+            CheckOptional(tr, "target", &Json::is_string, "a string", source, tk);
+            for (const char* number : {"time", "duration", "from", "to"})
+                CheckNumber(tr, number, source, tk);
+            if (auto e = tr.find("ease"); e != tr.end()) {
+                if (!e->is_string() || !engine::TryParseEnum<engine::Ease>(e->get<std::string>()))
+                    Fail(source, tk, "member 'ease' names no known ease");
             }
-        }
-    }
+        });
+    });
 }
 
 void CheckPageRule(const Json& node, const std::string& source, const std::string& where) {

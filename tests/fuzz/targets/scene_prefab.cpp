@@ -13,12 +13,14 @@
 #include "framework/ClassRegistry.h"
 #include "framework/ProcedureBase.h"
 #include "framework/RegisterFrameworkComponents.h"
+#include "framework/entity/EntityLogic.h"
 #include "game/entry/GameRegistration.h"
 
 namespace {
 
 struct GameEngine {
     fw::ClassRegistry<fw::ProcedureBase> procedures;
+    fw::ClassRegistry<fw::EntityLogic> entityLogics;
     std::unique_ptr<engine::Engine> engine;
 
     GameEngine() {
@@ -26,7 +28,7 @@ struct GameEngine {
         services.contentRoot = GAME_CONTENT_DIR;
         engine = std::make_unique<engine::Engine>(engine::FrameConfig{}, services);
         fw::RegisterFrameworkComponents(engine->Components());
-        game::Registries registries{engine->Components(), procedures};
+        game::Registries registries{engine->Components(), procedures, entityLogics};
         game::RegisterAll(registries);
     }
 

@@ -1,5 +1,7 @@
 // Compiled (binary) data tables as the game loads them, and their dump. The input's first line names
 // the row class ("Buff"); the rest is the table's bytes.
+#include <nlohmann/json.hpp>
+
 #include "FuzzTarget.h"
 #include "game/data/DataRowRegistry.h"
 #include "game/data/DataTableException.h"

@@ -1,5 +1,7 @@
 // Data tables in their authored text form, through the table compiler. The input's first line names
 // the row class ("Buff"); the rest is the table's text.
+#include <nlohmann/json.hpp>
+
 #include "FuzzTarget.h"
 #include "game/data/DataRowRegistry.h"
 #include "game/data/DataTableException.h"
