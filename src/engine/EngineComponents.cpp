@@ -4,12 +4,16 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Renderer.h"
 #include "engine/TouchJoystick.h"
+#include "engine/VirtualCamera.h"
 #include "engine/animation/AnimationComponents.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectBox.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 
@@ -19,10 +23,15 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<ui::Image>("Image");
     registry.Register<ui::Label>("Label");
     registry.Register<ui::Group>("Group");
+    registry.Register<ui::Toggle>("Toggle");
     TouchJoystick::Register(registry);
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);
     RegisterRenderingComponents(registry);
+    registry.Register<VirtualCamera>("VirtualCamera");
+    registry.Register<CameraRig>("CameraRig");
+    registry.Register<NavAgent>("NavAgent");
+    registry.Register<NavObstacle>("NavObstacle");
 }
 
 } // namespace engine

@@ -61,6 +61,7 @@ void TrailRenderer::Load(const nlohmann::json& fields) {
 void RegisterRenderingComponents(ComponentRegistry& registry) {
     registry.Register<ParticleSystem>("ParticleSystem");
     registry.Register<MeshRenderer>("MeshRenderer");
+    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.Register<TrailRenderer>("TrailRenderer");
 }
 

@@ -58,6 +58,14 @@ public:
     MeshRenderer(const MeshRenderer& other) = default;
 };
 
+// A mesh bent by a skeleton. Poses are not evaluated; it carries its materials' values like any
+// renderer (the time stop greys the skinned meshes of enemies with skills).
+class SkinnedMeshRenderer : public Renderer {
+public:
+    SkinnedMeshRenderer() = default;
+    SkinnedMeshRenderer(const SkinnedMeshRenderer& other) = default;
+};
+
 class TrailRenderer : public Renderer {
 public:
     TrailRenderer() = default;
@@ -77,7 +85,7 @@ private:
     bool m_Emitting = true;
 };
 
-// Registers "ParticleSystem", "MeshRenderer" and "TrailRenderer".
+// Registers "ParticleSystem", "MeshRenderer", "SkinnedMeshRenderer" and "TrailRenderer".
 class ComponentRegistry;
 void RegisterRenderingComponents(ComponentRegistry& registry);
 

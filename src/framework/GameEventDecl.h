@@ -21,6 +21,8 @@
 //   Reset    the public field Name; Clear sets it back to its starting value.
 //   Private  the private field m_Name with the accessor Name() (scalars by value, the rest by const
 //            reference); Clear leaves it.
+//   Empty    the public field Name, a shared container the sender hands over; Clear empties the
+//            container it points to (the sender's own) and keeps the pointer.
 //   Base     a field of the base class: the event declares nothing and only sets it in Create.
 // A base field that Create does not list keeps the value of the instance's previous use when the pool
 // hands the instance out again. Clear resets the Reset fields and nothing else: it does not call the
@@ -29,6 +31,7 @@
 //
 // An event without fields names FW_GAME_EVENT_NO_FIELDS as its macro. FW_GAME_EVENT_UNPOOLED declares
 // an event whose Create makes a new instance every time instead of taking one from the pool.
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -42,6 +45,15 @@ namespace fw {
 template <class P> using EventField = std::remove_cvref_t<P>;
 // What the accessor of a private event field returns.
 template <class T> using EventFieldRead = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
+
+// Empties the container an Empty field points to.
+template <class C> void EmptyEventField(const std::shared_ptr<C>& container) {
+    if (!container) return;
+    if constexpr (requires { container->Clear(); })
+        container->Clear();
+    else
+        container->clear();
+}
 
 } // namespace fw
 
@@ -59,16 +71,19 @@ private:                                                                        
                                                                                                              \
 public:
 #define FW_GAME_EVENT_FIELD_Base(Type, Name)
+#define FW_GAME_EVENT_FIELD_Empty(Type, Name) ::fw::EventField<Type> Name{};
 
 #define FW_GAME_EVENT_TARGET_Keep(Name) e->Name
 #define FW_GAME_EVENT_TARGET_Reset(Name) e->Name
 #define FW_GAME_EVENT_TARGET_Private(Name) e->m_##Name
 #define FW_GAME_EVENT_TARGET_Base(Name) e->Name
+#define FW_GAME_EVENT_TARGET_Empty(Name) e->Name
 
 #define FW_GAME_EVENT_CLEAR_Keep(Type, Name)
 #define FW_GAME_EVENT_CLEAR_Reset(Type, Name) Name = ::fw::EventField<Type>{};
 #define FW_GAME_EVENT_CLEAR_Private(Type, Name)
 #define FW_GAME_EVENT_CLEAR_Base(Type, Name)
+#define FW_GAME_EVENT_CLEAR_Empty(Type, Name) ::fw::EmptyEventField(Name);
 
 #define FW_GAME_EVENT_FIELD_(Kind, Type, Name, ...) FW_GAME_EVENT_FIELD_##Kind(Type, Name)
 #define FW_GAME_EVENT_PARAM_(Kind, Type, Name, ...) , Type Name##_ __VA_OPT__(= __VA_ARGS__)

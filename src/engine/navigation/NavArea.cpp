@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <queue>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -66,6 +68,30 @@ NavArea NavArea::FromJson(const nlohmann::json& block, const std::string& source
     if (auto it = block.find("agentRadius"); it != block.end())
         nav.m_AgentRadius = Number(*it, source, "agentRadius");
     if (nav.m_AgentRadius < 0.f) Fail(source, "agentRadius", "must not be negative");
+    if (auto links = block.find("links"); links != block.end()) {
+        if (!links->is_array()) Fail(source, "links", "expected an array");
+        for (size_t i = 0; i < links->size(); ++i) {
+            const auto& l = (*links)[i];
+            std::string where = "links[" + std::to_string(i) + "]";
+            if (!l.is_object()) Fail(source, where, "expected an object");
+            NavLink link;
+            auto point = [&](const char* member) {
+                auto it = l.find(member);
+                std::string pw = where + "." + member;
+                if (it == l.end() || !it->is_array() || it->size() != 3)
+                    Fail(source, pw, "expected [x, y, z]");
+                return Vector3(Number((*it)[0], source, pw), Number((*it)[1], source, pw),
+                               Number((*it)[2], source, pw));
+            };
+            link.start = point("start");
+            link.end = point("end");
+            if (auto it = l.find("bidirectional"); it != l.end()) {
+                if (!it->is_boolean()) Fail(source, where + ".bidirectional", "expected true or false");
+                link.bidirectional = it->get<bool>();
+            }
+            nav.m_Links.push_back(link);
+        }
+    }
     auto areas = block.find("areas");
     if (areas == block.end()) return nav;
     if (!areas->is_array()) Fail(source, "areas", "expected an array");
@@ -128,8 +154,29 @@ int NavArea::WalkableCellCount() const {
     return n;
 }
 
+bool NavBlocker::Covers(float x, float y, float z) const {
+    Vector3 local = worldToLocal.MultiplyPoint3x4(Vector3(x, y, z)) - center;
+    return std::fabs(local.x) <= halfSize.x && std::fabs(local.z) <= halfSize.z;
+}
+
+Vector3 NavArea::CellCentre(const Region& r, int64_t gx, int64_t gz) const {
+    return Vector3(r.minX + (static_cast<float>(gx) + 0.5f) * m_CellSize, r.y,
+                   r.minZ + (static_cast<float>(gz) + 0.5f) * m_CellSize);
+}
+
+bool NavArea::CellOpen(const Region& r, int64_t gx, int64_t gz, std::span<const NavBlocker> blockers) const {
+    if (gx < 0 || gz < 0 || gx >= r.cols || gz >= r.rows) return false;
+    if (!r.walkable[static_cast<size_t>(gz) * static_cast<size_t>(r.cols) + static_cast<size_t>(gx)])
+        return false;
+    if (blockers.empty()) return true;
+    Vector3 c = CellCentre(r, gx, gz);
+    for (const NavBlocker& b : blockers)
+        if (b.Covers(c.x, c.y, c.z)) return false;
+    return true;
+}
+
 bool NavArea::NearestInRegion(const Region& r, float x, float z, float limit, float& bestSqr, float& outX,
-                              float& outZ) const {
+                              float& outZ, std::span<const NavBlocker> blockers) const {
     if (r.walkableCount == 0) return false;
     const float cs = m_CellSize;
     // The cell of the point (it may lie outside the grid).
@@ -145,8 +192,7 @@ bool NavArea::NearestInRegion(const Region& r, float x, float z, float limit, fl
     float limitSqr = limit * limit;
     bool found = false;
     auto visit = [&](int64_t gx, int64_t gz) {
-        if (!r.walkable[static_cast<size_t>(gz) * static_cast<size_t>(r.cols) + static_cast<size_t>(gx)])
-            return;
+        if (!CellOpen(r, gx, gz, blockers)) return;
         float x0 = r.minX + static_cast<float>(gx) * cs, z0 = r.minZ + static_cast<float>(gz) * cs;
         float px = std::clamp(x, x0, x0 + cs), pz = std::clamp(z, z0, z0 + cs);
         float d = (px - x) * (px - x) + (pz - z) * (pz - z);
@@ -177,7 +223,8 @@ bool NavArea::NearestInRegion(const Region& r, float x, float z, float limit, fl
     return found;
 }
 
-std::optional<NavHit> NavArea::NearestPoint(const Vector3& position, float maxDistance, int areaMask) const {
+std::optional<NavHit> NavArea::NearestPoint(const Vector3& position, float maxDistance, int areaMask,
+                                            std::span<const NavBlocker> blockers) const {
     if (!(maxDistance >= 0.f) || !std::isfinite(position.x) || !std::isfinite(position.y) ||
         !std::isfinite(position.z))
         return std::nullopt;
@@ -192,7 +239,7 @@ std::optional<NavHit> NavArea::NearestPoint(const Vector3& position, float maxDi
         float limit = std::min(std::sqrt(budget2), std::isfinite(maxDistance) ? maxDistance : 1e30f);
         float horizontalSqr = std::numeric_limits<float>::infinity();
         float px = 0.f, pz = 0.f;
-        if (!NearestInRegion(r, position.x, position.z, limit, horizontalSqr, px, pz)) continue;
+        if (!NearestInRegion(r, position.x, position.z, limit, horizontalSqr, px, pz, blockers)) continue;
         float distance = std::sqrt(horizontalSqr + dy * dy);
         if (distance > maxDistance || distance >= bestDistance) continue;
         bestDistance = distance;
@@ -201,16 +248,219 @@ std::optional<NavHit> NavArea::NearestPoint(const Vector3& position, float maxDi
     return best;
 }
 
-bool NavArea::IsWalkable(const Vector3& position, int areaMask) const {
+bool NavArea::IsWalkable(const Vector3& position, int areaMask, std::span<const NavBlocker> blockers) const {
     for (const Region& r : m_Regions) {
         if ((static_cast<uint32_t>(areaMask) & (1u << static_cast<uint32_t>(r.area))) == 0) continue;
         double fx = std::floor((double(position.x) - r.minX) / m_CellSize);
         double fz = std::floor((double(position.z) - r.minZ) / m_CellSize);
         if (fx < 0 || fz < 0 || fx >= r.cols || fz >= r.rows) continue;
-        if (r.walkable[static_cast<size_t>(fz) * static_cast<size_t>(r.cols) + static_cast<size_t>(fx)])
-            return true;
+        if (CellOpen(r, static_cast<int64_t>(fx), static_cast<int64_t>(fz), blockers)) return true;
     }
     return false;
+}
+
+bool NavArea::NearestCell(const Vector3& p, float limit, int areaMask, std::span<const NavBlocker> blockers,
+                          int& region, int64_t& cell) const {
+    std::optional<NavHit> hit = NearestPoint(p, limit, areaMask, blockers);
+    if (!hit) return false;
+    for (size_t i = 0; i < m_Regions.size(); ++i) {
+        const Region& r = m_Regions[i];
+        if (1 << r.area != hit->mask || std::fabs(r.y - hit->position.y) > 1e-4f) continue;
+        // The hit lies on an open cell's edge at worst: take the open cell it touches.
+        const int64_t gx0 = static_cast<int64_t>(std::floor((double(hit->position.x) - r.minX) / m_CellSize));
+        const int64_t gz0 = static_cast<int64_t>(std::floor((double(hit->position.z) - r.minZ) / m_CellSize));
+        for (int64_t dz = 0; dz >= -1; --dz)
+            for (int64_t dx = 0; dx >= -1; --dx)
+                if (CellOpen(r, gx0 + dx, gz0 + dz, blockers)) {
+                    region = static_cast<int>(i);
+                    cell = (gz0 + dz) * r.cols + (gx0 + dx);
+                    return true;
+                }
+    }
+    return false;
+}
+
+bool NavArea::LineOpen(const Region& r, const Vector3& a, const Vector3& b,
+                       std::span<const NavBlocker> blockers) const {
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / (m_CellSize * 0.25f))));
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const double x = double(a.x) + double(dx) * t, z = double(a.z) + double(dz) * t;
+        const int64_t gx = static_cast<int64_t>(std::floor((x - r.minX) / m_CellSize));
+        const int64_t gz = static_cast<int64_t>(std::floor((z - r.minZ) / m_CellSize));
+        if (!CellOpen(r, gx, gz, blockers)) return false;
+    }
+    return true;
+}
+
+bool NavArea::FindPath(const Vector3& from, const Vector3& to, int areaMask, NavPath& path,
+                       std::span<const NavBlocker> blockers) const {
+    path.Clear();
+    int startRegion = 0, goalRegion = 0;
+    int64_t startCell = 0, goalCell = 0;
+    if (!NearestCell(from, m_CellSize * 2.f, areaMask, blockers, startRegion, startCell)) return false;
+    if (!NearestCell(to, std::numeric_limits<float>::infinity(), areaMask, blockers, goalRegion, goalCell))
+        return false;
+
+    // One node per cell of every region, numbered region after region.
+    std::vector<int64_t> offset(m_Regions.size() + 1, 0);
+    for (size_t i = 0; i < m_Regions.size(); ++i)
+        offset[i + 1] = offset[i] + static_cast<int64_t>(m_Regions[i].cols) * m_Regions[i].rows;
+    auto regionOf = [&](int64_t node) {
+        return static_cast<int>(std::upper_bound(offset.begin(), offset.end(), node) - offset.begin()) - 1;
+    };
+    auto centreOf = [&](int64_t node) {
+        const int ri = regionOf(node);
+        const Region& r = m_Regions[static_cast<size_t>(ri)];
+        const int64_t c = node - offset[static_cast<size_t>(ri)];
+        return CellCentre(r, c % r.cols, c / r.cols);
+    };
+
+    // The links as edges between the cells nearest their ends.
+    struct LinkEdge {
+        int64_t from, to;
+        int link;
+        float cost;
+    };
+    std::vector<LinkEdge> linkEdges;
+    for (size_t i = 0; i < m_Links.size(); ++i) {
+        const NavLink& l = m_Links[i];
+        int ra = 0, rb = 0;
+        int64_t ca = 0, cb = 0;
+        if (!NearestCell(l.start, m_CellSize * 2.f, areaMask, blockers, ra, ca)) continue;
+        if (!NearestCell(l.end, m_CellSize * 2.f, areaMask, blockers, rb, cb)) continue;
+        const int64_t a = offset[static_cast<size_t>(ra)] + ca, b = offset[static_cast<size_t>(rb)] + cb;
+        const float cost = Vector3::Distance(l.start, l.end);
+        linkEdges.push_back({a, b, static_cast<int>(i), cost});
+        if (l.bidirectional) linkEdges.push_back({b, a, static_cast<int>(i), cost});
+    }
+
+    const int64_t start = offset[static_cast<size_t>(startRegion)] + startCell;
+    const int64_t goal = offset[static_cast<size_t>(goalRegion)] + goalCell;
+    const Vector3 goalCentre = centreOf(goal);
+    const size_t nodeCount = static_cast<size_t>(offset.back());
+    std::vector<float> cost(nodeCount, std::numeric_limits<float>::infinity());
+    std::vector<int64_t> parent(nodeCount, -1);
+    std::vector<int> parentLink(nodeCount, -1);
+    std::vector<uint8_t> closed(nodeCount, 0);
+    // (estimate, order of insertion, node): equal estimates come out in insertion order.
+    using Entry = std::tuple<float, uint64_t, int64_t>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    uint64_t order = 0;
+    cost[static_cast<size_t>(start)] = 0.f;
+    open.emplace(Vector3::Distance(centreOf(start), goalCentre), order++, start);
+    int64_t nearest = start;
+    float nearestLeft = Vector3::Distance(centreOf(start), goalCentre);
+    const float diagonal = m_CellSize * 1.41421356f;
+    while (!open.empty()) {
+        const int64_t node = std::get<2>(open.top());
+        open.pop();
+        if (closed[static_cast<size_t>(node)]) continue;
+        closed[static_cast<size_t>(node)] = 1;
+        const float left = Vector3::Distance(centreOf(node), goalCentre);
+        if (left < nearestLeft) {
+            nearestLeft = left;
+            nearest = node;
+        }
+        if (node == goal) break;
+        const float here = cost[static_cast<size_t>(node)];
+        auto relax = [&](int64_t next, float step, int link) {
+            if (closed[static_cast<size_t>(next)]) return;
+            const float through = here + step;
+            if (through >= cost[static_cast<size_t>(next)]) return;
+            cost[static_cast<size_t>(next)] = through;
+            parent[static_cast<size_t>(next)] = node;
+            parentLink[static_cast<size_t>(next)] = link;
+            open.emplace(through + 0.999f * Vector3::Distance(centreOf(next), goalCentre), order++, next);
+        };
+        const int ri = regionOf(node);
+        const Region& r = m_Regions[static_cast<size_t>(ri)];
+        const int64_t c = node - offset[static_cast<size_t>(ri)];
+        const int64_t gx = c % r.cols, gz = c / r.cols;
+        for (int dz = -1; dz <= 1; ++dz)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (dx == 0 && dz == 0) continue;
+                if (!CellOpen(r, gx + dx, gz + dz, blockers)) continue;
+                // No cutting a corner past a closed cell.
+                if (dx != 0 && dz != 0 &&
+                    (!CellOpen(r, gx + dx, gz, blockers) || !CellOpen(r, gx, gz + dz, blockers)))
+                    continue;
+                relax(offset[static_cast<size_t>(ri)] + (gz + dz) * r.cols + gx + dx,
+                      dx != 0 && dz != 0 ? diagonal : m_CellSize, -1);
+            }
+        for (const LinkEdge& e : linkEdges)
+            if (e.from == node) relax(e.to, e.cost, e.link);
+    }
+
+    const int64_t end = closed[static_cast<size_t>(goal)] ? goal : nearest;
+    path.partial = end != goal;
+    std::vector<int64_t> nodes;
+    for (int64_t n = end; n != -1; n = parent[static_cast<size_t>(n)])
+        nodes.push_back(n);
+    std::reverse(nodes.begin(), nodes.end());
+
+    // Straighten each run of cells between links along lines of sight; a link's own ends are corners.
+    Vector3 startPoint = from;
+    startPoint.y = m_Regions[static_cast<size_t>(startRegion)].y;
+    {
+        const Region& r = m_Regions[static_cast<size_t>(startRegion)];
+        if (!LineOpen(r, startPoint, startPoint, blockers)) startPoint = centreOf(start);
+    }
+    Vector3 endPoint = centreOf(end);
+    if (!path.partial) {
+        std::optional<NavHit> hit =
+            NearestPoint(to, std::numeric_limits<float>::infinity(), areaMask, blockers);
+        if (hit) endPoint = hit->position;
+    }
+    auto addCorner = [&](const Vector3& p, int link) {
+        path.corners.push_back(p);
+        path.linkAt.push_back(link);
+    };
+    addCorner(startPoint, -1);
+    size_t runStart = 0;
+    Vector3 runFrom = startPoint;
+    for (size_t i = 0; i <= nodes.size(); ++i) {
+        const bool linkNext = i + 1 < nodes.size() && parentLink[static_cast<size_t>(nodes[i + 1])] >= 0;
+        const bool last = i + 1 == nodes.size();
+        if (i < nodes.size() && !linkNext && !last) continue;
+        if (i == nodes.size()) break;
+        // The run nodes[runStart .. i] lies in one region; it ends at a link start or at the end point.
+        const Region& r = m_Regions[static_cast<size_t>(regionOf(nodes[i]))];
+        const Vector3 runTo =
+            linkNext ? m_Links[static_cast<size_t>(parentLink[static_cast<size_t>(nodes[i + 1])])].start
+                     : endPoint;
+        Vector3 at = runFrom;
+        size_t k = runStart;
+        while (!LineOpen(r, at, runTo, blockers) && k < i) {
+            // The farthest cell centre still in sight.
+            size_t far = k;
+            for (size_t j = k + 1; j <= i; ++j)
+                if (LineOpen(r, at, centreOf(nodes[j]), blockers)) far = j;
+            if (far == k) far = k + 1;
+            at = centreOf(nodes[far]);
+            addCorner(at, -1);
+            k = far;
+        }
+        if (linkNext) {
+            const int link = parentLink[static_cast<size_t>(nodes[i + 1])];
+            addCorner(runTo, link);
+            runFrom = m_Links[static_cast<size_t>(link)].end;
+            runStart = i + 1;
+            // The link's end is the first corner of the next run.
+            path.corners.push_back(runFrom);
+            path.linkAt.push_back(-1);
+        } else {
+            addCorner(runTo, -1);
+        }
+    }
+    // A start that is its own end: one corner is enough.
+    if (path.corners.size() == 2 && path.corners[0] == path.corners[1]) {
+        path.corners.pop_back();
+        path.linkAt.pop_back();
+    }
+    return true;
 }
 
 } // namespace engine

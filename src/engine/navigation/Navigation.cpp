@@ -8,7 +8,10 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 
 namespace engine {
 
@@ -29,9 +32,19 @@ Navigation& Navigation::Of(Engine& engine) {
     }
     auto nav = std::make_shared<Navigation>(engine);
     map[&engine] = nav;
-    // Agents will move in the animation phase; for now the handler only keeps the navigation alive.
-    engine.Frames().AddPhaseHandler(Phase::Animation, "Navigation.Update", [nav] {});
+    // The handler keeps the navigation alive as long as the frame driver.
+    Engine* e = &engine;
+    engine.Frames().AddPhaseHandler(Phase::Animation, "Navigation.Update",
+                                    [nav, e] { nav->StepAgents(e->Frames().Time().deltaTime); });
     return *nav;
+}
+
+Navigation* Navigation::Find(const Engine& engine) {
+    auto& map = NavigationByEngine();
+    auto it = map.find(&engine);
+    if (it == map.end()) return nullptr;
+    auto nav = it->second.lock();
+    return nav.get();
 }
 
 Navigation* Navigation::Current() {
@@ -67,7 +80,7 @@ const NavArea* Navigation::AreaOf(const Scene& scene) {
     return m_Cache.back().area ? &*m_Cache.back().area : nullptr;
 }
 
-std::optional<NavHit> Navigation::SamplePosition(const Vector3& position, float maxDistance, int areaMask) {
+std::vector<const Scene*> Navigation::LoadedScenes() {
     World& world = m_Engine.GetWorld();
     std::vector<const Scene*> loaded;
     for (const std::string& name : world.LoadedSceneNames())
@@ -76,14 +89,63 @@ std::optional<NavHit> Navigation::SamplePosition(const Vector3& position, float 
     std::erase_if(m_Cache, [&](const Cached& c) {
         return std::find(loaded.begin(), loaded.end(), c.scene) == loaded.end();
     });
+    return loaded;
+}
+
+std::vector<NavBlocker> Navigation::Blockers() const {
+    std::vector<NavBlocker> blockers;
+    for (NavObstacle* obstacle : m_Engine.GetWorld().FindAll<NavObstacle>())
+        if (obstacle->IsCarving()) blockers.push_back(obstacle->Blocker());
+    return blockers;
+}
+
+std::optional<NavHit> Navigation::SamplePosition(const Vector3& position, float maxDistance, int areaMask) {
+    const std::vector<NavBlocker> blockers = Blockers();
     std::optional<NavHit> best;
-    for (const Scene* scene : loaded) {
+    for (const Scene* scene : LoadedScenes()) {
         const NavArea* area = AreaOf(*scene);
         if (!area) continue;
-        auto hit = area->NearestPoint(position, maxDistance, areaMask);
+        auto hit = area->NearestPoint(position, maxDistance, areaMask, blockers);
         if (hit && (!best || hit->distance < best->distance)) best = hit;
     }
     return best;
+}
+
+bool Navigation::CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavPath& path,
+                               const NavArea** area) {
+    path.Clear();
+    const std::vector<NavBlocker> blockers = Blockers();
+    const NavArea* nearest = nullptr;
+    float nearestDistance = 0.f;
+    for (const Scene* scene : LoadedScenes()) {
+        const NavArea* a = AreaOf(*scene);
+        if (!a) continue;
+        auto hit = a->NearestPoint(from, a->CellSize() * 2.f, areaMask, blockers);
+        if (hit && (!nearest || hit->distance < nearestDistance)) {
+            nearest = a;
+            nearestDistance = hit->distance;
+        }
+    }
+    if (area) *area = nearest;
+    return nearest && nearest->FindPath(from, to, areaMask, path, blockers);
+}
+
+void Navigation::AddAgent(NavAgent& agent) {
+    if (std::find(m_Agents.begin(), m_Agents.end(), &agent) == m_Agents.end()) m_Agents.push_back(&agent);
+}
+
+void Navigation::RemoveAgent(NavAgent& agent) {
+    // Leave a hole while the agents step, so the step goes on over the rest.
+    auto it = std::find(m_Agents.begin(), m_Agents.end(), &agent);
+    if (it != m_Agents.end()) *it = nullptr;
+}
+
+void Navigation::StepAgents(float deltaTime) {
+    for (size_t i = 0; i < m_Agents.size(); ++i) {
+        NavAgent* agent = m_Agents[i];
+        if (agent) RunGuarded("NavAgent.Step", [&] { agent->Step(deltaTime); });
+    }
+    std::erase(m_Agents, nullptr);
 }
 
 } // namespace engine

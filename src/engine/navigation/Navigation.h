@@ -1,6 +1,7 @@
 #pragma once
 // The navigation of one engine: the walkable areas of every loaded scene that has a navigation
-// block, parsed when first asked for and parsed again when the scene changes.
+// block, parsed when first asked for and parsed again when the scene changes, the carving obstacles
+// of the loaded scenes, and the agents, which it moves in the animation phase of every frame.
 //
 //     if (auto hit = Navigation::Of(engine).SamplePosition(p, 5.f, 1)) spawnAt = hit->position;
 #include <memory>
@@ -17,6 +18,7 @@
 namespace engine {
 
 class Engine;
+class NavAgent;
 class Scene;
 
 class Navigation {
@@ -25,6 +27,8 @@ public:
     static Navigation& Of(Engine& engine);
     // The current engine's navigation, or null when no engine is alive.
     static Navigation* Current();
+    // The engine's navigation when it has been made, else null (makes none).
+    static Navigation* Find(const Engine& engine);
 
     explicit Navigation(Engine& engine) : m_Engine(engine) {}
     Navigation(const Navigation&) = delete;
@@ -35,6 +39,20 @@ public:
     // scene; nothing when there is none.
     std::optional<NavHit> SamplePosition(const Vector3& position, float maxDistance,
                                          int areaMask = NavArea::AllAreas);
+    // A path over the area of the loaded scene nearest `from` (see NavArea::FindPath); `area`, when
+    // given, is set to that area (the path's link indices are its links). False when `from` is off
+    // every area.
+    bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavPath& path,
+                       const NavArea** area = nullptr);
+    // The carving obstacles as they stand now.
+    std::vector<NavBlocker> Blockers() const;
+
+    // Agents join while they are enabled on an active object.
+    void AddAgent(NavAgent& agent);
+    void RemoveAgent(NavAgent& agent);
+    int AgentCount() const { return static_cast<int>(m_Agents.size()); }
+    // Moves every agent one step, in the order they joined.
+    void StepAgents(float deltaTime);
     // The parsed areas of a loaded scene, or null when it has no (usable) navigation block. A
     // broken block is logged once, naming the scene file and the member at fault.
     const NavArea* AreaOf(const Scene& scene);
@@ -46,8 +64,11 @@ private:
         std::optional<NavArea> area;
     };
 
+    std::vector<const Scene*> LoadedScenes();
+
     Engine& m_Engine;
     std::vector<Cached> m_Cache;
+    std::vector<NavAgent*> m_Agents;
 };
 
 } // namespace engine

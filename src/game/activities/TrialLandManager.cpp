@@ -27,8 +27,7 @@ void TrialLandManager::SetTrialBattleRunningQuery(BattleRunningQuery query) {
 
 bool TrialLandManager::IsTrialBattleRunning() {
     if (const BattleRunningQuery& running = RunningQuery()) return running();
-    const BattleManager& battle = BattleManager::Instance();
-    return battle.IsInBattle() && battle.CurrentMode() == BattleModeEnum::ROADOFTRIAL;
+    return BattleManager::Instance().IsInBattle(BattleModeEnum::ROADOFTRIAL);
 }
 
 void TrialLandManager::Init() {

@@ -1,33 +1,448 @@
 #include "game/battle/BattleEnemyManagerBase.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
+#include "framework/EntityComponent.h"
+#include "framework/Log.h"
+#include "game/battle/BattleEnemyCreateRequestEventArgs.h"
+#include "game/battle/BattleEnemyDeadResponseEventArgs.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/BattleSceneStuffManager.h"
+#include "game/core/CoroutineManager.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameEventFire.h"
+#include "game/core/GameEventSubscriptions.h"
+#include "game/data/GameConfigComponent.h"
+#include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/EntityExtension.h"
+#include "game/entity/PlayerSystem.h"
+#include "game/ui/UINotifyEventArgs.h"
 
 namespace game {
 
-std::vector<Enemy*> BattleEnemyManagerBase::ActiveEnemies() const {
-    std::vector<Enemy*> out;
-    for (const auto& handle : m_ActiveEnemies)
-        if (Enemy* enemy = handle.Get()) out.push_back(enemy);
+namespace {
+
+const GameConfigInfo* Config() {
+    GameConfigComponent* config = GameEntry::GameConfig();
+    return config ? config->GameConfigInfo() : nullptr;
+}
+
+template <class T> std::vector<T*> Live(const std::vector<fw::EntityHandle<T>>& handles) {
+    std::vector<T*> out;
+    out.reserve(handles.size());
+    for (const auto& handle : handles)
+        if (T* live = handle.Get()) out.push_back(live);
     return out;
 }
 
-std::vector<Enemy*> BattleEnemyManagerBase::GetEnemyBySight(const engine::Vector3& position, float range) {
-    std::vector<Enemy*> found;
-    for (Enemy* enemy : ActiveEnemies())
-        if (engine::Vector3::Distance(enemy->CachedTransform().Position(), position) <= range)
-            found.push_back(enemy);
-    return found;
+template <class T> bool Contains(const std::vector<fw::EntityHandle<T>>& handles, const T* item) {
+    return std::any_of(handles.begin(), handles.end(), [&](const auto& h) { return h.Get() == item; });
 }
 
-void BattleEnemyManagerBase::AddActiveEnemy(Enemy& enemy) {
-    m_ActiveEnemies.emplace_back(&enemy);
+bool IsValidTarget(const Enemy& enemy) {
+    return !enemy.IsDeaded() && !enemy.IsDead() && enemy.IsCanHurt && enemy.IsCanSelected && !enemy.IsInAir;
 }
+
+float SqrDistance(const Enemy& enemy, const engine::Vector3& center) {
+    return (enemy.CachedTransform().Position() - center).SqrMagnitude();
+}
+
+} // namespace
+
+BattleEnemyManagerBase::BattleEnemyManagerBase() = default;
+
+BattleEnemyManagerBase::~BattleEnemyManagerBase() {
+    UnsubscribeEvents();
+    StopOwnRoutines();
+}
+
+void BattleEnemyManagerBase::StartOn(engine::Behaviour& host, engine::Routine routine) {
+    std::erase_if(m_Routines, [](const auto& r) { return !r.first; });
+    engine::RoutineHandle handle = host.StartRoutine(std::move(routine));
+    if (handle) m_Routines.emplace_back(engine::Ref<engine::Behaviour>(&host), handle);
+}
+
+void BattleEnemyManagerBase::StopOwnRoutines() {
+    // The routines run on hosts that outlive the manager and work on its lists.
+    for (auto& [host, handle] : m_Routines)
+        if (engine::Behaviour* live = host.Get()) live->StopRoutine(handle);
+    m_Routines.clear();
+}
+
+fw::EventHandler
+BattleEnemyManagerBase::Handler(void (BattleEnemyManagerBase::*method)(void*, const fw::GameEventArgs&)) {
+    return fw::EventHandler::Of(this, method);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void BattleEnemyManagerBase::Init() {
+    m_FightTime = 0;
+    m_IsCurWaveRefreshComplete = false;
+    m_IsAllRefreshComplete = false;
+    m_AllEnemyCreatePoint.Clear();
+    m_CreateEnemyList.clear();
+    m_ActivedEnemyList.clear();
+    m_Enemytypes.clear();
+    m_KillEnemyNums.Clear();
+    ReadBornGroups();
+    if (const GameConfigInfo* config = Config()) {
+        const std::string& scene = BattleManager::Instance().SceneName();
+        const auto& standOut = config->STANDOUT_SCENES;
+        if (std::find(standOut.begin(), standOut.end(), scene) != standOut.end()) m_IsStandOut = true;
+    }
+    SubscribeEvents();
+}
+
+void BattleEnemyManagerBase::Clear() {
+    UnsubscribeEvents();
+    StopOwnRoutines();
+    m_FightTime = 0;
+    m_IsCurWaveRefreshComplete = false;
+    m_IsAllRefreshComplete = false;
+    for (Enemy* enemy : Live(m_CreateEnemyList))
+        enemy->HideSelf(true);
+    for (Enemy* enemy : Live(m_ActivedEnemyList))
+        enemy->HideSelf(true);
+    m_CreateEnemyList.clear();
+    m_ActivedEnemyList.clear();
+    m_AllEnemyCreatePoint.Clear();
+    m_Enemytypes.clear();
+    m_KillEnemyNums.Clear();
+    m_BornPointNameList.clear();
+}
+
+void BattleEnemyManagerBase::SubscribeEvents() {
+    SubscribeGameEvent(BattleEnemyCreateRequestEventArgs::EventId(),
+                       Handler(&BattleEnemyManagerBase::OnEnemyCreateRequest));
+    SubscribeGameEvent(BattleEnemyDeadResponseEventArgs::EventId(),
+                       Handler(&BattleEnemyManagerBase::OnEnemyDead));
+    SubscribeGameEvent(UINotifyEventArgs::EventId(), Handler(&BattleEnemyManagerBase::OnUINotify));
+}
+
+void BattleEnemyManagerBase::UnsubscribeEvents() {
+    UnsubscribeGameEvent(BattleEnemyCreateRequestEventArgs::EventId(),
+                         Handler(&BattleEnemyManagerBase::OnEnemyCreateRequest));
+    UnsubscribeGameEvent(BattleEnemyDeadResponseEventArgs::EventId(),
+                         Handler(&BattleEnemyManagerBase::OnEnemyDead));
+    UnsubscribeGameEvent(UINotifyEventArgs::EventId(), Handler(&BattleEnemyManagerBase::OnUINotify));
+}
+
+void BattleEnemyManagerBase::ReadBornGroups() {
+    engine::Engine* engine = engine::Engine::Current();
+    engine::GameObject* root = engine ? engine->GetWorld().FindActive(BORN_POS_ROOT) : nullptr;
+    if (root == nullptr) return;
+    for (engine::Transform* group : root->GetTransform().Children()) {
+        std::vector<engine::Ref<engine::Transform>> points;
+        for (engine::Transform* point : group->Children())
+            points.emplace_back(point);
+        m_AllEnemyCreatePoint[group->GetGameObject().Name()] = std::move(points);
+    }
+}
+
+void BattleEnemyManagerBase::InitConfigBornPoint(const std::vector<SaveMonsterBornInfo>& bornInfoList) {
+    for (const SaveMonsterBornInfo& info : bornInfoList)
+        m_BornPointNameList.push_back(info.bornGroupName);
+}
+
+// ---------------------------------------------------------------- the lists
+
+std::vector<Enemy*> BattleEnemyManagerBase::CreatedEnemies() const {
+    return Live(m_CreateEnemyList);
+}
+
+std::vector<Enemy*> BattleEnemyManagerBase::ActiveEnemies() const {
+    return Live(m_ActivedEnemyList);
+}
+
+bool BattleEnemyManagerBase::AddEnemy(Enemy* enemy) {
+    if (enemy == nullptr) {
+        fw::Log::Warning("添加的怪物是无效的");
+        return false;
+    }
+    const std::shared_ptr<EnemyData>& data = enemy->GetEnemyData();
+    const bool byTrigger = data && data->m_BeCreateType == EnemyBeCreateType::TRIGGER;
+    if (!byTrigger) {
+        if (!Contains(m_CreateEnemyList, enemy)) m_CreateEnemyList.emplace_back(enemy);
+    } else {
+        enemy->EnemyToBeBorn();
+        if (!Contains(m_ActivedEnemyList, enemy)) m_ActivedEnemyList.emplace_back(enemy);
+    }
+    return true;
+}
+
+bool BattleEnemyManagerBase::RemoveEnemy(Enemy* enemy) {
+    if (enemy == nullptr) return false;
+    auto it = std::find_if(m_ActivedEnemyList.begin(), m_ActivedEnemyList.end(),
+                           [&](const auto& h) { return h.Get() == enemy; });
+    if (it == m_ActivedEnemyList.end()) return false;
+    m_ActivedEnemyList.erase(it);
+    if (enemy->GetEnemyType() == EnemyType::OTHER) return false;
+    CheckCreateEnemy(enemy->Id());
+    return true;
+}
+
+bool BattleEnemyManagerBase::RemoveEnemy(int enemyEntityId) {
+    if (fw::EntityComponent* entities = GameEntry::Entity()) {
+        if (fw::Entity* entity = entities->GetEntity(enemyEntityId))
+            if (auto* enemy = dynamic_cast<Enemy*>(entity->Logic())) return RemoveEnemy(enemy);
+    }
+    const size_t before = m_ActivedEnemyList.size();
+    std::erase_if(m_ActivedEnemyList, [&](const auto& h) {
+        Enemy* enemy = h.Get();
+        return enemy != nullptr && enemy->GetEnemyData() && enemy->GetEnemyData()->Id() == enemyEntityId;
+    });
+    if (m_ActivedEnemyList.size() == before) return false;
+    CheckCreateEnemy(enemyEntityId);
+    return true;
+}
+
+Enemy* BattleEnemyManagerBase::FindActive(int enemyEntityId) const {
+    if (fw::EntityComponent* entities = GameEntry::Entity()) {
+        if (fw::Entity* entity = entities->GetEntity(enemyEntityId))
+            if (auto* enemy = dynamic_cast<Enemy*>(entity->Logic())) return enemy;
+    }
+    for (Enemy* enemy : ActiveEnemies())
+        if (enemy->GetEnemyData() && enemy->GetEnemyData()->Id() == enemyEntityId) return enemy;
+    return nullptr;
+}
+
+std::vector<Enemy*> BattleEnemyManagerBase::GetAllEnemy() {
+    std::vector<Enemy*> all = CreatedEnemies();
+    for (Enemy* enemy : ActiveEnemies())
+        all.push_back(enemy);
+    return all;
+}
+
+// ---------------------------------------------------------------- creating
+
+void BattleEnemyManagerBase::CreateSingleEnemy(std::shared_ptr<EnemyData> enemyData) {
+    if (!enemyData) return;
+    // Where an elite-plus enemy stands near the squad comes with the spawn points; it keeps its own.
+    const std::string& className = enemyData->ClassName;
+    auto cached = m_Enemytypes.find(className);
+    if (cached == m_Enemytypes.end())
+        cached = m_Enemytypes.emplace(className, EntityExtension::FindLogicClass(className)).first;
+    if (cached->second != nullptr)
+        EntityExtension::ShowClass(EntityShow::ShowEnemy, *cached->second, std::move(enemyData));
+    else
+        EntityExtension::ShowByClassName(EntityShow::ShowEnemy, className, std::move(enemyData));
+}
+
+void BattleEnemyManagerBase::CreateEnemyByBornPos(const std::shared_ptr<EnemyData>& enemyData,
+                                                  const engine::Vector3& bornPos) {
+    std::shared_ptr<EnemyData> data =
+        BattleEntityDataPoolManager::Instance().GetData<EnemyData>(enemyData->TypeId);
+    data->Name = enemyData->Name;
+    data->AssetName = enemyData->AssetName;
+    data->Rotation = enemyData->Rotation;
+    data->Scale = enemyData->Scale;
+    data->m_BronType = enemyData->m_BronType;
+    data->m_EnemyType = enemyData->m_EnemyType;
+    data->RallyPointName = enemyData->RallyPointName;
+    data->RallyType = enemyData->RallyType;
+    data->Height = enemyData->Height;
+    data->m_BeCreateType = enemyData->m_BeCreateType;
+    data->Position = bornPos;
+    if (data->m_EnemyType == EnemyType::NORMAL) data->SoundType = data->Id() % 2 == 0 ? 1 : 2;
+    if (bornPos.y > 1.f) data->m_BronType = EnemyBronType::STANDOUT;
+    CreateSingleEnemy(std::move(data));
+}
+
+int BattleEnemyManagerBase::CreateEnemyByGroup(const std::string& bornGroupName, int enemyNumber,
+                                               std::shared_ptr<EnemyData> enemyData) {
+    const auto* group = m_AllEnemyCreatePoint.Find(bornGroupName);
+    if (group == nullptr) {
+        fw::Log::Error("不存在这个出生点：" + bornGroupName);
+        return 0;
+    }
+    std::vector<engine::Vector3> points;
+    for (const auto& point : *group)
+        if (engine::Transform* t = point.Get()) points.push_back(t->Position());
+    if (CoroutineManager* host = CoroutineManager::Instance())
+        StartOn(*host, CreateAtGroup(std::move(points), enemyNumber, std::move(enemyData)));
+    return enemyNumber;
+}
+
+engine::Routine BattleEnemyManagerBase::CreateAtGroup(std::vector<engine::Vector3> points, int enemyNumber,
+                                                      std::shared_ptr<EnemyData> enemyData) {
+    const int n = static_cast<int>(points.size());
+    if (n == 0 || !enemyData) co_return;
+    const bool repeats = n < enemyNumber;
+    std::vector<bool> used(static_cast<size_t>(n), false);
+    for (int created = 0; created < enemyNumber;) {
+        const int index = engine::Random::Range(0, n);
+        if (!repeats && used[static_cast<size_t>(index)]) {
+            co_await engine::NextFrame{};
+            continue;
+        }
+        used[static_cast<size_t>(index)] = true;
+        CreateEnemyByBornPos(enemyData, points[static_cast<size_t>(index)]);
+        ++created;
+        co_await engine::NextFrame{};
+    }
+}
+
+void BattleEnemyManagerBase::OnEnemyCreateRequest(void*, const fw::GameEventArgs& e) {
+    const auto& request = static_cast<const BattleEnemyCreateRequestEventArgs&>(e);
+    if (!request.Data) return;
+    CreateSingleEnemy(request.Data);
+    // Each further enemy of the request is a fresh data object of the same monster at the same place.
+    for (int i = 1; i < request.Count; ++i)
+        CreateEnemyByBornPos(request.Data, request.Data->Position);
+}
+
+// ---------------------------------------------------------------- timed waves and activation
+
+engine::Routine BattleEnemyManagerBase::DoCreateEnemyByFightTime() {
+    co_return;
+}
+
+void BattleEnemyManagerBase::StartCreateEnemyByFightTime() {
+    CoroutineManager* manager = CoroutineManager::Instance();
+    CoroutineMono* host = manager ? manager->BattleAutoCreateEnemyCoroutine() : nullptr;
+    if (host == nullptr) return;
+    host->StopAllRoutines();
+    if (host->IsActiveAndEnabled()) StartOn(*host, DoCreateEnemyByFightTime());
+}
+
+void BattleEnemyManagerBase::StopCreateEnemyByFightTime() {
+    CoroutineManager* manager = CoroutineManager::Instance();
+    if (CoroutineMono* host = manager ? manager->BattleAutoCreateEnemyCoroutine() : nullptr)
+        host->StopAllRoutines();
+}
+
+void BattleEnemyManagerBase::CheckCreateEnemy(int enemyEntityId) {
+    (void)enemyEntityId;
+    const GameConfigInfo* config = Config();
+    const int minimum = config ? config->BATTLE_ENEMY_MIN_LIMIT : 0;
+    if (m_IsCurWaveRefreshComplete && GetActivatedEnemyNumber() < minimum &&
+        IsNeedActiveEnemyLessLimitCreateEnemy() && IsFightTimesLessConfigTimes()) {
+        fw::Log::Warning("当场上小怪低于指定数量，立即创建下一波怪!");
+        StartCreateEnemyByFightTime();
+    }
+}
+
+void BattleEnemyManagerBase::ActivationEnemy(int number) {
+    if (m_CreateEnemyList.empty() || IsEnemyNumMax()) return;
+    int num = 0;
+    if (!IsSCanActive(num)) return;
+    CoroutineManager* manager = CoroutineManager::Instance();
+    CoroutineMono* host = manager ? manager->BattleEnemyActivationCoroutineMgr() : nullptr;
+    if (host == nullptr) return;
+    host->StopAllRoutines();
+    StartOn(*host, Activate(num < 1 ? number : num));
+}
+
+engine::Routine BattleEnemyManagerBase::Activate(int num) {
+    const int k = std::min(num, static_cast<int>(m_CreateEnemyList.size()));
+    for (int i = 0; i < k; ++i) {
+        if (!m_CreateEnemyList.empty()) {
+            Enemy* enemy = m_CreateEnemyList.front().Get();
+            if (enemy != nullptr && enemy->Visible()) {
+                const EnemyType type = enemy->GetEnemyType();
+                if (type == EnemyType::NORMAL || type == EnemyType::SPECIAL || type == EnemyType::ELITE) {
+                    const int showPos = enemy->GetEnemyData() ? enemy->GetEnemyData()->ShowPosType : 0;
+                    const engine::Vector3 at = GetActivePos(showPos);
+                    if (at != engine::Vector3()) enemy->CachedTransform().SetPosition(at);
+                }
+                enemy->EnemyToBeBorn();
+                if (!Contains(m_ActivedEnemyList, enemy)) m_ActivedEnemyList.emplace_back(enemy);
+            }
+            m_CreateEnemyList.erase(m_CreateEnemyList.begin());
+        }
+        if (i % 5 == 0) co_await engine::NextFrame{};
+    }
+}
+
+void BattleEnemyManagerBase::OnUpdate(float deltaTime, float realDeltaTime) {
+    // The pull of enemies left outside the view comes with the spawn points.
+    (void)deltaTime;
+    (void)realDeltaTime;
+}
+
+// ---------------------------------------------------------------- queries
 
 void BattleEnemyManagerBase::ClearAllActiveEnemy() {
     for (Enemy* enemy : ActiveEnemies())
-        EntityExtension::HideEntity(enemy);
-    m_ActiveEnemies.clear();
+        enemy->EnemyDie();
+}
+
+std::vector<Enemy*> BattleEnemyManagerBase::GetEnemyBySight(const engine::Vector3& center, float sight) {
+    std::vector<Enemy*> found;
+    const float limit = sight * sight;
+    for (Enemy* enemy : ActiveEnemies())
+        if (SqrDistance(*enemy, center) < limit) found.push_back(enemy);
+    return found;
+}
+
+std::vector<Enemy*> BattleEnemyManagerBase::GetValidEnemyBySight(const engine::Vector3& center, float sight) {
+    std::vector<Enemy*> found;
+    const float limit = sight * sight;
+    for (Enemy* enemy : ActiveEnemies())
+        if (IsValidTarget(*enemy) && SqrDistance(*enemy, center) < limit) found.push_back(enemy);
+    return found;
+}
+
+int BattleEnemyManagerBase::GetValidEnemyBySightCount(const engine::Vector3& center, float sight) {
+    return static_cast<int>(GetValidEnemyBySight(center, sight).size());
+}
+
+bool BattleEnemyManagerBase::IsFindActiveEnemyBySight(const engine::Vector3& center, float sight) {
+    for (Enemy* enemy : GetEnemyBySight(center, sight))
+        if (enemy->IsActive()) return true;
+    return false;
+}
+
+bool BattleEnemyManagerBase::IsNeedCreateInOutSight() const {
+    return BattleSceneStuffManager::Instance().IsNeedOutSightCreateEnemyScene();
+}
+
+engine::OrderedMap<int, engine::Vector3>
+BattleEnemyManagerBase::GetEnemyPoints(const std::vector<EnemyType>& enemyTypes) {
+    if (enemyTypes.empty()) throw std::invalid_argument("获取怪物的位置中所需怪物类型不正确！");
+    engine::OrderedMap<int, engine::Vector3> points;
+    PlayerSystem* squad = BattleManager::Instance().GetMainRole();
+    if (squad == nullptr) return points;
+    std::vector<Enemy*> matching;
+    for (Enemy* enemy : ActiveEnemies())
+        if (std::find(enemyTypes.begin(), enemyTypes.end(), enemy->GetEnemyType()) != enemyTypes.end())
+            matching.push_back(enemy);
+    const engine::Vector3 center = squad->CachedTransform().Position();
+    std::stable_sort(matching.begin(), matching.end(), [&](const Enemy* a, const Enemy* b) {
+        return SqrDistance(*a, center) < SqrDistance(*b, center);
+    });
+    for (size_t i = 0; i < matching.size() && i < 3; ++i)
+        if (matching[i]->Id() != 0) points[matching[i]->Id()] = matching[i]->CachedTransform().Position();
+    return points;
+}
+
+// ---------------------------------------------------------------- kills
+
+void BattleEnemyManagerBase::OnEnemyDead(void* sender, const fw::GameEventArgs& e) {
+    (void)sender;
+    const auto& dead = static_cast<const BattleEnemyDeadResponseEventArgs&>(e);
+    Enemy* enemy = FindActive(dead.EnemyEntityId);
+    if (enemy == nullptr) return;
+    const std::shared_ptr<EnemyData>& data = enemy->GetEnemyData();
+    if (data && data->m_BeCreateType == EnemyBeCreateType::NPC) return;
+    m_KillEnemyNums[enemy->GetEnemyType()] += 1;
+}
+
+void BattleEnemyManagerBase::NotifyKillEnemyCount() {
+    if (m_KillEnemyNums.Size() == 0) return;
+    FireGameEvent(this, StatisticsEnemyEvent::Create(m_KillEnemyNums, {}));
+}
+
+void BattleEnemyManagerBase::OnUINotify(void*, const fw::GameEventArgs& e) {
+    const auto& notify = static_cast<const UINotifyEventArgs&>(e);
+    if (notify.NotifyType == UINotifyType::StatisticsForKills) NotifyKillEnemyCount();
 }
 
 } // namespace game

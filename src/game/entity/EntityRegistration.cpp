@@ -1,5 +1,6 @@
 #include "game/entity/EntityRegistration.h"
 #include "game/enemy/Enemy.h"
+#include "game/entity/AgentLinkMover.h"
 #include "game/entity/EffectEntity.h"
 #include "game/entity/GameEffect.h"
 #include "game/entity/MiniGun.h"
@@ -15,6 +16,9 @@ void RegisterClasses(Registries& registries) {
     logics.Register<PlayerSystem>("GameMain.PlayerSystem");
     logics.Register<Enemy>("GameMain.Enemy");
     logics.Register<NormalEnemy>("GameMain.NormalEnemy");
+    logics.Register<SkillEnemy>("GameMain.SkillEnemy");
+    logics.Register<EliteEnemy>("GameMain.EliteEnemy");
+    logics.Register<BossEnemy>("GameMain.BossEnemy");
     logics.Register<MiniGun>("GameMain.MiniGun");
     logics.Register<BattleStoryGuardCarEntity>("GameMain.BattleStoryGuardCarEntity");
     logics.Register<GameEffect>("GameMain.GameEffect");
@@ -24,6 +28,8 @@ void RegisterClasses(Registries& registries) {
     logics.Register<Effect_30030_Skill_1>("GameMain.Effect_30030_Skill_1");
     // Effect assets may carry their duration control.
     registries.components.Register<EffectDurationControl>("GameMain.EffectDurationControl");
+    // Enemies cross off-mesh links with their mover.
+    registries.components.Register<AgentLinkMover>("GameMain.AgentLinkMover");
 }
 
 } // namespace game::entity

@@ -1,12 +1,14 @@
 #include "game/entity/PlayerSystem.h"
 
 #include "game/battle/BattleManager.h"
+#include "game/battle/IBattleRoleGroup.h"
 
 namespace game {
 
 void PlayerSystem::OnShow(const std::any& userData) {
     RoleBase::OnShow(userData);
-    BattleManager::Instance().SetMainRole(this);
+    IsInputMove = false;
+    if (IBattleRoleGroup* group = BattleManager::Instance().BattleRoleGroup()) group->SetMainRole(this);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/entry/GameRegistration.h"
 
+#include "game/battle/BattleRegistration.h"
 #include "game/data/DataRegistration.h"
 #include "game/debug/DebugRegistration.h"
 #include "game/entity/EntityRegistration.h"
@@ -11,6 +12,7 @@ namespace game {
 void RegisterAll(Registries& registries) {
     entry::RegisterClasses(registries);
     entity::RegisterClasses(registries);
+    battle::RegisterClasses(registries);
     data::RegisterClasses(registries.components);
     ui::RegisterClasses(registries);
     scene::RegisterClasses(registries);

@@ -35,6 +35,7 @@ std::string Localized(const char* key) {
 
 void NewRoleManager::Init() {
     m_NewRoleIdList.clear();
+    m_AllRoleId.reset(); // read again from this run's tables
     ModuleStart::LoadOrCreate<NewRoleService>({.load =
                                                    [this] {
                                                        LoadData(nullptr);
@@ -198,6 +199,27 @@ std::vector<int>& NewRoleManager::Team(int teamIndex) {
 
 const std::vector<int>& NewRoleManager::GetTeam(int teamIndex) const {
     return const_cast<NewRoleManager*>(this)->Team(teamIndex);
+}
+
+const std::vector<int>& NewRoleManager::GetAllRoleId() {
+    if (!m_AllRoleId) {
+        std::vector<int> ids;
+        for (const DRNewRoleBase* row : DataTableUtility::GetDRRoleBaseCanUse(GameEntry::GameConfig()))
+            ids.push_back(row->Id());
+        m_AllRoleId = std::move(ids);
+    }
+    return *m_AllRoleId;
+}
+
+std::vector<std::optional<VONewRoleInfo>> NewRoleManager::GetCurrentTeamRoleInfoList(int index) const {
+    std::vector<std::optional<VONewRoleInfo>> slots;
+    for (const int id : GetTeam(index)) {
+        if (id == 0)
+            slots.emplace_back(std::nullopt);
+        else
+            slots.emplace_back(GetRoleInfo(id));
+    }
+    return slots;
 }
 
 std::vector<int> NewRoleManager::GetTeamRoleIds(int teamIndex) const {

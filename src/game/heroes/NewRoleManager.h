@@ -4,6 +4,7 @@
 // breakthrough reward states, kept in the "NewRole" module.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -74,6 +75,19 @@ public:
     bool AddToTeam(int roleId, int teamIndex);
     bool AddToTeam(int roleId) { return AddToTeam(roleId, 0); }
 
+    // The ids of every usable hero (the configuration's ROLE_LIST_NOT_USE left out) in hero-table order,
+    // read once; the index in this list is a hero's index in the per-hero red-dot ids.
+    const std::vector<int>& GetAllRoleId();
+    // The five slots of a team as the heroes' records, nothing for an empty slot.
+    std::vector<std::optional<VONewRoleInfo>> GetCurrentTeamRoleInfoList(int index) const;
+    // The heroes of the team in use (currentTeamIndex), in slot order.
+    std::vector<int> GetRoleIDByTeam() const { return GetTeamRoleIds(currentTeamIndex); }
+    // The occupied slots of the team in use.
+    int GetTeamRoleNum() const { return static_cast<int>(GetRoleIDByTeam().size()); }
+
+    // The team in use: the battle's data-preload phases write 0, or 3 on a hard chapter stage.
+    int currentTeamIndex = 0;
+
 private:
     NewRoleManager() = default;
 
@@ -89,6 +103,7 @@ private:
     std::map<std::tuple<int, int, int>, const DRNewRoleStar*> m_RoleStarPool;
     std::map<std::pair<int, int>, const DRNewRoleLevel*> m_RoleLevelPool;
     std::map<std::tuple<int, int, int>, const DRNewWeaponStar*> m_WeaponStarPool;
+    std::optional<std::vector<int>> m_AllRoleId;
 };
 
 } // namespace game

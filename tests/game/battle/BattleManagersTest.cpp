@@ -1,11 +1,10 @@
-// The battle-side managers the battle procedure drives: the battle's life cycle, the battle music choice,
-// the shader values set up at the start, the death-effect queue and the heroes' time stop.
+// The battle-side managers the battle procedure drives: the battle music choice, the shader values set up
+// at the start, the death-effect queue and the heroes' time stop.
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
 #include "engine/ShaderGlobals.h"
 #include "engine/World.h"
-#include "game/battle/BattleEnemyManagerBase.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/BattleSkillStopTimeManager.h"
@@ -20,43 +19,10 @@
 namespace game {
 namespace {
 
-TEST(BattleManagerTest, InitUpdateAndClearFollowTheBattle) {
-    combattest::CombatHarness h;
-    BattleManager& battle = BattleManager::Instance();
-    battle.ClearBattle();
-    EXPECT_FALSE(battle.IsInBattle());
-    EXPECT_EQ(battle.GetMainRole(), nullptr);
-    EXPECT_EQ(battle.BattleEnemyManager(), nullptr);
-    battle.Update(0.02f, 0.02f); // no battle: nothing to step
-
-    battle.InitBattle(BattleModeEnum::RUNAWAY);
-    ASSERT_TRUE(battle.IsInBattle());
-    EXPECT_EQ(battle.CurrentMode(), BattleModeEnum::RUNAWAY);
-    EXPECT_EQ(battle.GetMainRole(), nullptr) << "the squad shows a frame later";
-    h.Step();
-    PlayerSystem* squad = battle.GetMainRole();
-    ASSERT_NE(squad, nullptr);
-    EXPECT_EQ(squad->MaxHp(), 1000);
-    EXPECT_EQ(squad->GetEntity()->GetEntityGroup()->Name(), "Player");
-    ASSERT_NE(battle.BattleEnemyManager(), nullptr);
-    battle.Update(0.02f, 0.02f);
-    battle.Update(0.02f, 0.02f);
-    EXPECT_EQ(battle.CurrentLogic()->UpdateCount(), 2);
-
-    battle.InitBattle(BattleModeEnum::CHAPTER); // a battle still running is replaced
-    EXPECT_EQ(battle.CurrentLogic()->UpdateCount(), 0);
-    EXPECT_FALSE(squad->Available()) << "the squad of the battle replaced is hidden";
-    battle.ClearBattle();
-    EXPECT_FALSE(battle.IsInBattle());
-    EXPECT_EQ(battle.GetMainRole(), nullptr);
-    battle.ClearBattle(); // twice is harmless
-}
-
 TEST(BattleManagerTest, WithoutAConfigurationOrAListedSceneNoMusicIsChosen) {
     test::EntryHarness h;
     EXPECT_EQ(BattleManager::BattleMusicIdOf("Chapter01"), 0);
     EXPECT_EQ(BattleManager::BattleMusicIdOf(""), 0);
-    BattleManager::Instance().SetBattleSceneName("Chapter01");
     BattleManager::Instance().PlayBgMusic(true); // no sound component: nothing, no throw
     BattleManager::Instance().PlayBgMusic(false);
 }
@@ -80,24 +46,6 @@ TEST(SquadHealthTest, HitsAndHealsStayBetweenZeroAndTheMaximum) {
     squad->ReduceHP(hit);
     EXPECT_EQ(squad->CurHp(), 0);
     EXPECT_TRUE(squad->IsDead());
-}
-
-TEST(BattleEnemyManagerTest, SightFindsOnlyShownEnemiesWithinRange) {
-    combattest::CombatHarness h;
-    BattleEnemyManagerBase enemies;
-    std::vector<Enemy*> shown;
-    for (float z : {1.f, 50.f, 100.f, 150.f}) {
-        auto data = combattest::DataWith<EnemyData>(combattest::Stats(10.f));
-        data->Position = {0.f, 0.f, z};
-        shown.push_back(h.Show<NormalEnemy>(data));
-        enemies.AddActiveEnemy(*shown.back());
-    }
-    EXPECT_EQ(enemies.GetEnemyBySight({0.f, 0.f, 0.f}, 100.f).size(), 3u);
-    EntityExtension::HideEntity(shown[0]);
-    EXPECT_EQ(enemies.GetEnemyBySight({0.f, 0.f, 0.f}, 100.f).size(), 2u) << "a hidden enemy is out of sight";
-    enemies.ClearAllActiveEnemy();
-    EXPECT_EQ(enemies.ActiveEnemyCount(), 0u);
-    EXPECT_FALSE(shown[1]->Available()) << "removed enemies are hidden";
 }
 
 TEST(BattleSceneSetupTest, StartingABattleSetsTheShaderValuesTheProcedureExpects) {

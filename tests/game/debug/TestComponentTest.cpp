@@ -16,10 +16,12 @@
 #include "game/battle/BattleSkillStopTimeManager.h"
 #include "game/core/GameEntry.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyData.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/EffectManager.h"
 #include "game/entry/TestComponent.h"
 #include "game/menu/NewGuideManager.h"
+#include "support/BattleHarness.h"
 #include "support/CombatHarness.h"
 #include "support/EntryHarness.h"
 
@@ -29,7 +31,7 @@ namespace {
 constexpr int kDressEffect = 10201;
 
 struct TestRig {
-    combattest::CombatHarness h;
+    battletest::BattleHarness h;
     TestComponent* test = nullptr;
     engine::Input input{nullptr};
 
@@ -48,17 +50,16 @@ struct TestRig {
         BattleManager::Instance().ClearBattle();
         engine::Time::SetTimeScale(1.f);
     }
-    // Starts a chapter battle with the squad shown and `normals` normal enemies 1 unit apart in front of it.
+    // Starts a battle with the squad shown and `normals` normal enemies 1 unit apart in front of it.
     BattleEnemyManagerBase& StartBattle(int normals) {
-        BattleManager::Instance().InitBattle(BattleModeEnum::CHAPTER);
-        auto& enemies = BattleManager::Instance().CurrentLogic()->EnemyManager();
+        battletest::TestMode& mode = h.StartBattle();
         for (int i = 0; i < normals; ++i) {
             auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
             data->Position = engine::Vector3{0.f, 0.f, float(i + 1)};
-            enemies.AddActiveEnemy(*h.Show<NormalEnemy>(data));
+            h.AddEnemy(mode, data);
         }
         h.Step();
-        return enemies;
+        return mode.Enemies();
     }
     void Press(std::vector<std::string> keys, std::vector<std::string> held = {}) {
         engine::InputFrame hold;
@@ -152,6 +153,9 @@ TEST(TestComponentTest, WithTheMasterSwitchOnTheBattleKeysAct) {
     rig.Press({"K"});
     EXPECT_TRUE(role->IsDead());
     rig.Press({"Alpha1"});
+    for (Enemy* enemy : enemies.ActiveEnemies())
+        EXPECT_TRUE(enemy->IsDead()) << "every active enemy dies";
+    rig.h.Step(20); // they die in their next update and are hidden a moment later
     EXPECT_EQ(enemies.ActiveEnemyCount(), 0u);
 }
 
@@ -194,6 +198,24 @@ TEST(TestComponentTest, StageAndMonsterEntriesOutsideTheirProcedureLogAndDoNothi
     rig.test->CreateMonster(4010);
     EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Error, "只能在战斗中创建怪物"));
     EXPECT_EQ(rig.test->TEST_STAGE_ID, 900001);
+}
+
+TEST(TestComponentTest, ATestMonsterIsMadeOfItsOwnMonsterAndOnlyType4010IsDoubleSized) {
+    const struct {
+        int monster;
+        float scale;
+    } cases[] = {{10010, 1.f}, {4010, 2.f}, {10040, 1.f}};
+    TestRig rig; // the shipped monsters
+    rig.h.tables.Add<DRMonsterBase>(4010, {{"AssetName", "TestMonster"}});
+    for (const auto& c : cases) {
+        const auto data = TestComponent::TestMonsterData(c.monster);
+        EXPECT_EQ(data->MonsterId(), c.monster);
+        EXPECT_EQ(data->Name, "TestMonster_" + std::to_string(c.monster));
+        EXPECT_FLOAT_EQ(data->Height, 2.f);
+        EXPECT_FLOAT_EQ(data->Scale.x, c.scale) << c.monster;
+        EXPECT_FLOAT_EQ(data->Scale.y, c.scale) << c.monster;
+        EXPECT_FLOAT_EQ(data->Scale.z, c.scale) << c.monster;
+    }
 }
 
 TEST(TestComponentTest, HeroInvincibilityNeedsTheMasterSwitch) {

@@ -18,7 +18,7 @@ using combattest::Stats;
 TEST(EntityShowTest, DataIdsRunFromMinusOneAndAnEntityIsPlacedFromItsData) {
     CombatHarness h;
     auto plain = std::make_shared<SceneEntityData>();
-    auto enemy = std::make_shared<EnemyData>(10010);
+    auto enemy = std::make_shared<TargetableObjectData>(10010);
     auto effect = std::make_shared<SceneEntityData>(7);
     EXPECT_EQ(plain->Id(), -1);
     EXPECT_EQ(enemy->Id(), -2);
@@ -58,9 +58,9 @@ TEST(EntityShowTest, AHideOffersTheDataOnceAndHidesOnceAndAnUnknownIdHidesNothin
 TEST(EntityShowTest, TheDataPoolMakesANewDataObjectForEveryRequest) {
     CombatHarness h;
     auto& pools = BattleEntityDataPoolManager::Instance();
-    std::shared_ptr<EnemyData> first = pools.GetData<EnemyData>(3001);
+    std::shared_ptr<TargetableObjectData> first = pools.GetData<TargetableObjectData>(3001);
     pools.RecycleData<SceneEntityData>(first);
-    std::shared_ptr<EnemyData> second = pools.GetData<EnemyData>(3001);
+    std::shared_ptr<TargetableObjectData> second = pools.GetData<TargetableObjectData>(3001);
     EXPECT_NE(first, second);
     EXPECT_EQ(first->TypeId, 3001);
     EXPECT_EQ(second->TypeId, 3001);

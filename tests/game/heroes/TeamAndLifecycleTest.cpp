@@ -73,6 +73,33 @@ TEST_F(Teams, AddToTeamRefusesLockedHeroesHeroesAlreadyInTheTeamAndFullTeams) {
     EXPECT_TRUE(NewRoleManager::Instance().GetTeamRoleIds(1).empty());
 }
 
+TEST_F(Teams, TheBattleReadsTheTeamInUseAndEmptySlotsHoldNoRecord) {
+    InitManagers();
+    RewardUtility::ReceiveReward(Entries{{2, 1001, 1}, {2, 1002, 1}}, "测试");
+    NewRoleManager& roles = NewRoleManager::Instance();
+    ASSERT_TRUE(roles.AddToTeam(1001, 0));
+    ASSERT_TRUE(roles.AddToTeam(1002, 0));
+    ASSERT_TRUE(roles.AddToTeam(1002, 3));
+    EXPECT_EQ(roles.GetRoleIDByTeam(), (std::vector<int>{1001, 1002}));
+    EXPECT_EQ(roles.GetTeamRoleNum(), 2);
+    roles.currentTeamIndex = 3; // a hard chapter stage
+    EXPECT_EQ(roles.GetRoleIDByTeam(), (std::vector<int>{1002}));
+    EXPECT_EQ(roles.GetTeamRoleNum(), 1);
+    roles.currentTeamIndex = 0;
+
+    const auto slots = roles.GetCurrentTeamRoleInfoList(0);
+    ASSERT_EQ(slots.size(), 5u);
+    ASSERT_TRUE(slots[0] && slots[1]);
+    EXPECT_EQ(slots[0]->RoleId, 1001);
+    EXPECT_EQ(slots[1]->RoleId, 1002);
+    EXPECT_FALSE(slots[2] || slots[3] || slots[4]);
+
+    const std::vector<int>& all = roles.GetAllRoleId();
+    ASSERT_GE(all.size(), 3u);
+    EXPECT_EQ((std::vector<int>(all.begin(), all.begin() + 3)), (std::vector<int>{1001, 1002, 1004}))
+        << "every usable hero in table order";
+}
+
 TEST_F(Teams, FullTeamRefusesWithTheLimitTextButAHeroAlreadyInItHearsThatFirst) {
     StoreFullTeam();
     NewRoleManager::Instance().Init();

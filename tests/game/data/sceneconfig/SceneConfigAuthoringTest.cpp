@@ -14,6 +14,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/data/sceneconfig/AuthoringScene.h"
 #include "game/data/sceneconfig/ShowChapterModeBaseConfigInfo.h"
@@ -26,13 +27,9 @@
 namespace game {
 namespace {
 
-// A stand-in for the scene's navigation obstacles, registered under its content name.
-class FakeObstacle : public engine::Behaviour {};
-
 class SceneConfigAuthoring : public ::testing::Test {
 protected:
     SceneConfigAuthoring() {
-        eng.Components().Register<FakeObstacle>(std::string(AuthoringScene::ObstacleComponent));
         world().SetActiveScene(world().CreateScene("Chapter01"));
         for (const char* name : {"PlayerBornPos1", "Guide", "T1", "T2", "AirDrop", "BossGroup", "Tp1", "Car",
                                  "Collect", "Patrol", "Cocoon", "Trap", "Pick", "End", "Rally"})
@@ -48,7 +45,7 @@ protected:
         Object("RockPart", &rock).AddComponent<engine::MeshRenderer>();
         for (const char* companion : {"Rock_Collider", "RockPart_Collider"})
             Object(companion).AddComponent<engine::BoxCollider>();
-        Object("Rock_Obstacle").AddComponent<FakeObstacle>();
+        Object("Rock_Obstacle").AddComponent<engine::NavObstacle>();
         Object("Tree").AddComponent<engine::MeshRenderer>();
         Object("Tree_Collider").AddComponent<engine::BoxCollider>();
     }
@@ -195,7 +192,7 @@ TEST_F(SceneConfigAuthoring, ThePreviewHidesModelsWithTheirCompanionsAndReSetBri
     EXPECT_FALSE(Find("Tree").ActiveSelf());
     for (const char* companion : {"Rock_Collider", "RockPart_Collider", "Tree_Collider"})
         EXPECT_FALSE(CollidersOn(companion)) << companion;
-    EXPECT_FALSE(Find("Rock_Obstacle").GetComponent<FakeObstacle>()->Enabled());
+    EXPECT_FALSE(Find("Rock_Obstacle").GetComponent<engine::NavObstacle>()->Enabled());
     EXPECT_EQ(show.tempModelList.size(), 2u);
     show.OnRefresh(scene);
     EXPECT_EQ(show.tempModelList.size(), 2u); // no duplicates
@@ -213,7 +210,7 @@ TEST_F(SceneConfigAuthoring, ThePreviewHidesModelsWithTheirCompanionsAndReSetBri
         EXPECT_TRUE(Find(model).ActiveSelf()) << model;
     for (const char* companion : {"Rock_Collider", "RockPart_Collider", "Tree_Collider"})
         EXPECT_TRUE(CollidersOn(companion)) << companion;
-    EXPECT_TRUE(Find("Rock_Obstacle").GetComponent<FakeObstacle>()->Enabled());
+    EXPECT_TRUE(Find("Rock_Obstacle").GetComponent<engine::NavObstacle>()->Enabled());
     EXPECT_EQ(show.tempModelList.size(), 2u); // ReSet keeps the list
 }
 

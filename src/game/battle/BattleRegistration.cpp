@@ -1,0 +1,20 @@
+#include "game/battle/BattleRegistration.h"
+#include "game/battle/RoleDirectionGuid.h"
+#include "game/battle/Trap.h"
+#include "game/scene_art/LookatPoint.h"
+#include "game/scene_art/MoveDirectionExecuter.h"
+#include "game/scene_art/StyleScenesSetting.h"
+#include "game/skills/ResidueBase.h"
+
+namespace game::battle {
+
+void RegisterClasses(Registries& registries) {
+    registries.entityLogics.Register<Trap>("GameMain.Trap");
+    registries.entityLogics.Register<ResidueBase>("GameMain.ResidueBase");
+    registries.components.Register<StyleScenesSetting>("GameMain.StyleScenesSetting");
+    registries.components.Register<LookatPoint>("GameMain.LookatPoint");
+    registries.components.Register<RoleDirectionGuid>("GameMain.RoleDirectionGuid");
+    registries.components.Register<MoveDirectionExecuter>("GameMain.MoveDirectionExecuter");
+}
+
+} // namespace game::battle

@@ -1,0 +1,94 @@
+#pragma once
+// The squad's skills in a battle: the skill pool offered at each level-up, one controller per level
+// skill (by skill sign), per evolved skill (by skill id) and per buff skill (by sign), made per battle by
+// the battle manager.
+//
+// Shell: the pool is empty (a pick offers nothing and InitSkillPool builds nothing), the controllers
+// hold their rows and do no per-frame work, and skill buffs are 0; the pool, the weighted pick and the
+// skills' work come with the hero skills. The development keys' AddSkill forms take the rows they name.
+#include <memory>
+#include <vector>
+
+#include "engine/core/OrderedMap.h"
+#include "framework/EventHandler.h"
+#include "game/skills/VOGlobalSkillInfo.h"
+
+namespace engine {
+class Transform;
+}
+namespace fw {
+class GameEventArgs;
+}
+
+namespace game {
+
+class DRNewSkillPPF;
+class DRNewMaxSkillPPF;
+class DRGlobalAttributeControlPPF;
+
+// The controller of a level skill (its row).
+struct RoleSkillLevelController {
+    const DRNewSkillPPF* skillData = nullptr;
+};
+// The controller of an evolved skill (its row).
+struct RoleMaxSkillController {
+    const DRNewMaxSkillPPF* maxSkilldata = nullptr;
+};
+
+class RoleSkillManager {
+public:
+    RoleSkillManager();
+    ~RoleSkillManager();
+
+    // The handler of BattleSelectSkillEventArgs.
+    void SubscribeEvents();
+    void UnsubscribeEvents();
+    void OnSelectSkill(void* sender, const fw::GameEventArgs& e);
+
+    void InitSkillPool(const std::vector<int>& roleIds);
+    // The weighted skill offer: empty while the pool is.
+    std::vector<VOGlobalSkillInfo> PickSkill();
+    // Empties the level-skill and evolved-skill controllers.
+    void ClearSkill();
+    void Update(engine::Transform& transform);
+    // The current skill-buff value of a kind: 0 without buff skills at work.
+    float GetSkillBuff(int kind) const;
+
+    // The level skill of the sign at that level (its row); false when there is no such row.
+    bool AddSkill(int id, int level);
+    // The buff skill of the sign at that level.
+    bool AddBuffSkill(int id, int level);
+    // The evolved skill of the id.
+    bool AddSkill(int id);
+
+    engine::OrderedMap<int, std::shared_ptr<RoleSkillLevelController>> m_SkillDict;
+    engine::OrderedMap<int, std::shared_ptr<RoleMaxSkillController>> m_MaxSkillDic;
+    engine::OrderedMap<int, const DRGlobalAttributeControlPPF*> m_GlobalBuffDic;
+    // The scratch buff record (nothing reads it).
+    VOGlobalSkillInfo m_tempBuffData;
+    // The skills the player took from offers, in order.
+    std::vector<VOGlobalSkillInfo> SelectedSkills;
+
+private:
+    bool m_Subscribed = false;
+};
+
+// The heroes' star passives in a battle. Shell: no star skill is active (they come with the hero skills).
+class StarSkill {
+public:
+    void InitStarSkill(const std::vector<int>& roleIds) { m_RoleIds = roleIds; }
+    // Hooks the active star skills to the main role's callbacks again (none are active).
+    void AddStarSkillEvent(bool isInit) { (void)isInit; }
+    // True and the values when the star skill of the type is active in this battle; never, for now.
+    bool GetStarSkillData(int type, std::vector<float>& values) const {
+        (void)type;
+        values.clear();
+        return false;
+    }
+    const std::vector<int>& RoleIds() const { return m_RoleIds; }
+
+private:
+    std::vector<int> m_RoleIds;
+};
+
+} // namespace game
