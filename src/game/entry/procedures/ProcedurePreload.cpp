@@ -13,15 +13,17 @@
 #include "framework/events/DictionaryLoadedEvent.h"
 #include "framework/events/TableLoadFailedEvent.h"
 #include "framework/events/TableLoadedEvent.h"
-#include "game/core/AnimGPUComponent.h"
-#include "game/core/AnimGPUDataLoadFailureEventArgs.h"
-#include "game/core/AnimGPUDataLoadSuccessEventArgs.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/FlyTextComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ScreenClickEffectComponent.h"
+#include "game/core/SpriteAtlasLoadFailureEventArgs.h"
+#include "game/core/SpriteAtlasLoadSuccessEventArgs.h"
 #include "game/data/DataTableExtension.h"
 #include "game/entry/FGuiComponent.h"
+#include "game/scene_art/loading/AnimGPUComponent.h"
+#include "game/scene_art/loading/AnimGPUDataLoadFailureEventArgs.h"
+#include "game/scene_art/loading/AnimGPUDataLoadSuccessEventArgs.h"
 #include "game/ui/FguiDescDataLoadFailureEventArgs.h"
 #include "game/ui/FguiDescDataLoadSuccessEventArgs.h"
 
@@ -100,6 +102,10 @@ GameEventSubscriptions::HandlerList ProcedurePreload::Handlers() {
          fw::EventHandler::Of(this, &ProcedurePreload::OnAnimGPUDataLoadSuccess)},
         {AnimGPUDataLoadFailureEventArgs::EventId(),
          fw::EventHandler::Of(this, &ProcedurePreload::OnAnimGPUDataLoadFailure)},
+        {SpriteAtlasLoadSuccessEventArgs::EventId(),
+         fw::EventHandler::Of(this, &ProcedurePreload::OnSpriteAtlasLoadSuccess)},
+        {SpriteAtlasLoadFailureEventArgs::EventId(),
+         fw::EventHandler::Of(this, &ProcedurePreload::OnSpriteAtlasLoadFailure)},
     };
 }
 
@@ -303,6 +309,17 @@ void ProcedurePreload::OnAnimGPUDataLoadSuccess(void*, const fw::GameEventArgs& 
 void ProcedurePreload::OnAnimGPUDataLoadFailure(void*, const fw::GameEventArgs& e) {
     const auto& args = static_cast<const AnimGPUDataLoadFailureEventArgs&>(e);
     fw::Log::Error("无法加载资源： '{0}' ，错误信息： '{1}'.", args.AssetName, args.ErrorMsg);
+}
+
+void ProcedurePreload::OnSpriteAtlasLoadSuccess(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const SpriteAtlasLoadSuccessEventArgs&>(e);
+    SetFlag("SpriteAtlas." + args.AtlasName);
+}
+
+void ProcedurePreload::OnSpriteAtlasLoadFailure(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const SpriteAtlasLoadFailureEventArgs&>(e);
+    fw::Log::Error("Can not load sprite atlas '{0}' from '{1}' with error message '{2}'.", args.AtlasName,
+                   args.Assetname, args.ErrorMessage);
 }
 
 } // namespace game
