@@ -4,11 +4,13 @@
 # player module nested 100,000 deep. Each run must end with its status and a line naming the file at
 # fault, never with a crash.
 #
-#   hostile_runs.sh GAME_BINARY COMPILED_CONTENT_DIR
+#   hostile_runs.sh GAME_BINARY COMPILED_CONTENT_DIR TABLEC_BINARY
 set -u
 
-game="${1:?usage: hostile_runs.sh GAME_BINARY COMPILED_CONTENT_DIR}"
-content="${2:?usage: hostile_runs.sh GAME_BINARY COMPILED_CONTENT_DIR}"
+usage="usage: hostile_runs.sh GAME_BINARY COMPILED_CONTENT_DIR TABLEC_BINARY"
+game="${1:?$usage}"
+content="${2:?$usage}"
+tablec="${3:?$usage}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/game-hostile.XXXXXX")"
 trap '[[ -n "${KEEP_WORK:-}" ]] || rm -rf "$work"' EXIT
 failed=0
@@ -19,6 +21,12 @@ content_copy() {
     rm -rf "$work/$1"
     cp -r "$content" "$work/$1"
     echo "$work/$1"
+}
+
+# Writes the content copy $1's manifest again after an edit, so that the edited file reaches its own
+# reader instead of failing the manifest check.
+reseal() {
+    "$tablec" manifest "$1" > /dev/null || { echo "hostile: tablec manifest $1 failed"; exit 1; }
 }
 
 # Gives the first item of UI package $2 in the content copy $1 a place of one number ("xy":[1]).
@@ -69,15 +77,18 @@ run "an input script with $overflow" 1 "input\.json.*number overflow" -- --conte
 # Install settings and the game configuration.
 copy="$(content_copy launch)"
 sed -i "s/\"TestRoleMoveSpeed\": *[0-9.]*/\"TestRoleMoveSpeed\": $overflow/" "$copy/Assets/GameMain/Configs/LaunchSettings.json"
+reseal "$copy"
 run "install settings with $overflow" 1 "LaunchSettings\.json.*number overflow" -- --content "$copy" --seconds 5
 copy="$(content_copy config)"
 sed -i "s/\"TEST_CHAPTER_INDEX\": *[0-9]*/\"TEST_CHAPTER_INDEX\": $overflow/" "$copy/Assets/GameMain/Configs/GameConfig.json"
+reseal "$copy"
 run "a game configuration with $overflow" 1 "GameConfig\.json.*number overflow" -- --content "$copy" --seconds 5
 
 # A package that no start-up step waits for, with an item whose place is one number: its load fails
 # naming it and the game goes on to the menu.
 copy="$(content_copy package)"
 break_first_item "$copy" Ui_Common
+reseal "$copy"
 run "a UI package item with \"xy\":[1]" 0 "Ui_Common_fui\.bytes.*items\[0\]: member 'xy'" -- --content "$copy" --seconds 20
 if ! grep -q '进入流程=======>主页流程' "$work/run$case_no.log"; then
     echo "hostile: the run with a broken Ui_Common did not reach the menu"
@@ -85,10 +96,11 @@ if ! grep -q '进入流程=======>主页流程' "$work/run$case_no.log"; then
 fi
 
 # The same fault in the package of a form the preparation opens: the start-up holds in the
-# preparation, naming the form.
+# preparation, naming the form, and the run ends as a hold.
 copy="$(content_copy form)"
 break_first_item "$copy" Ui_MenuReadyBattle
-run "a pre-opened form's package with \"xy\":[1]" any "准备流程: still waiting for MenuReadyBattleForm" \
+reseal "$copy"
+run "a pre-opened form's package with \"xy\":[1]" 4 "准备流程: still waiting for MenuReadyBattleForm" \
     -- --content "$copy" --seconds 20
 
 # A battle scene nested 100,000 deep: the change into the battle reports the scene and the run goes
@@ -101,6 +113,7 @@ text = open(path, encoding="utf-8").read().rstrip()
 assert text.endswith("}")
 open(path, "w", encoding="utf-8").write(text[:-1] + ',"deep":' + "[" * 100000 + "]" * 100000 + "}")
 EOF
+reseal "$copy"
 run "a battle scene nested 100,000 deep" any "Chapter01\.scene: invalid JSON at byte [0-9]+: arrays and objects nest deeper than 512" \
     -- --content "$copy" --enter 0:1011 --seconds 20
 
