@@ -240,7 +240,7 @@ void ProcedurePreload::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSe
             return;
         }
     }
-    // Until the game's preparation is part of the start-up, preload is where the chain ends.
+    // A start-up whose procedures leave out the preparation (a test may register fewer) ends here.
     if (!m_Finished) {
         m_Finished = true;
         fw::Log::Info("预加载完成: every load is done.");
