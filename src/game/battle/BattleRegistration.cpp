@@ -4,6 +4,7 @@
 #include "game/scene_art/LookatPoint.h"
 #include "game/scene_art/MoveDirectionExecuter.h"
 #include "game/scene_art/StyleScenesSetting.h"
+#include "game/scene_art/TimeLineClipPlay.h"
 #include "game/skills/ResidueBase.h"
 
 namespace game::battle {
@@ -15,6 +16,9 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<LookatPoint>("GameMain.LookatPoint");
     registries.components.Register<RoleDirectionGuid>("GameMain.RoleDirectionGuid");
     registries.components.Register<MoveDirectionExecuter>("GameMain.MoveDirectionExecuter");
+    registries.components.Register<TimeLineClipPlay>("GameMain.TimeLineClipPlay");
+    registries.components.Register<ClipPlay_BossChangeState>("GameMain.ClipPlay_BossChangeState");
+    registries.components.Register<ArtsTimelineBossSkinController>("GameMain.ArtsTimelineBossSkinController");
 }
 
 } // namespace game::battle
