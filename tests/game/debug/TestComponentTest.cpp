@@ -205,6 +205,8 @@ TEST(TestComponentTest, ATestMonsterIsMadeOfItsOwnMonsterAndOnlyType4010IsDouble
         int monster;
         float scale;
     } cases[] = {{10010, 1.f}, {4010, 2.f}, {10040, 1.f}};
+    TestRig rig; // the shipped monsters
+    rig.h.tables.Add<DRMonsterBase>(4010, {{"AssetName", "TestMonster"}});
     for (const auto& c : cases) {
         const auto data = TestComponent::TestMonsterData(c.monster);
         EXPECT_EQ(data->MonsterId(), c.monster);

@@ -18,6 +18,8 @@
 #include "game/core/FlyTextComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ScreenClickEffectComponent.h"
+#include "game/core/SpriteAtlasLoadFailureEventArgs.h"
+#include "game/core/SpriteAtlasLoadSuccessEventArgs.h"
 #include "game/data/DataTableExtension.h"
 #include "game/entry/FGuiComponent.h"
 #include "game/ui/FguiDescDataLoadFailureEventArgs.h"
@@ -98,6 +100,10 @@ GameEventSubscriptions::HandlerList ProcedurePreload::Handlers() {
          fw::EventHandler::Of(this, &ProcedurePreload::OnAnimGPUDataLoadSuccess)},
         {AnimGPUDataLoadFailureEventArgs::EventId(),
          fw::EventHandler::Of(this, &ProcedurePreload::OnAnimGPUDataLoadFailure)},
+        {SpriteAtlasLoadSuccessEventArgs::EventId(),
+         fw::EventHandler::Of(this, &ProcedurePreload::OnSpriteAtlasLoadSuccess)},
+        {SpriteAtlasLoadFailureEventArgs::EventId(),
+         fw::EventHandler::Of(this, &ProcedurePreload::OnSpriteAtlasLoadFailure)},
     };
 }
 
@@ -297,6 +303,17 @@ void ProcedurePreload::OnAnimGPUDataLoadSuccess(void*, const fw::GameEventArgs& 
 void ProcedurePreload::OnAnimGPUDataLoadFailure(void*, const fw::GameEventArgs& e) {
     const auto& args = static_cast<const AnimGPUDataLoadFailureEventArgs&>(e);
     fw::Log::Error("无法加载资源： '{0}' ，错误信息： '{1}'.", args.AssetName, args.ErrorMsg);
+}
+
+void ProcedurePreload::OnSpriteAtlasLoadSuccess(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const SpriteAtlasLoadSuccessEventArgs&>(e);
+    SetFlag("SpriteAtlas." + args.AtlasName);
+}
+
+void ProcedurePreload::OnSpriteAtlasLoadFailure(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const SpriteAtlasLoadFailureEventArgs&>(e);
+    fw::Log::Error("Can not load sprite atlas '{0}' from '{1}' with error message '{2}'.", args.AtlasName,
+                   args.Assetname, args.ErrorMessage);
 }
 
 } // namespace game
