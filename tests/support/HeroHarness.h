@@ -6,19 +6,61 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/BattleHarness.h"
 #include "engine/FakePublisherPlatform.h"
-#include "framework/EventHandler.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/TouchJoystick.h"
 #include "engine/navigation/Navigation.h"
+#include "framework/EventHandler.h"
 #include "game/core/InputManager.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigInfo.h"
+#include "game/data/heroes/DRNewRoleLevel.h"
+#include "game/data/heroes/DRNewRoleStar.h"
+#include "game/data/heroes/DRNewWeaponLevel.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/RoleData.h"
+#include "support/BattleHarness.h"
+#include "support/TableTestFixture.h"
 
 namespace game::herotest {
+
+// A hero of id at level 1, star 1 phase 0: its level row with the HP, attack, crit resistance and move
+// speed given (attack speed 1.5, crit boost 150), its star row with the factor, and a weapon (id 0:
+// none) at level 1 with its attack (attack speed 0.5, move speed 1) and star factor.
+inline VONewRoleInfo AddHero(tabletest::Tables& tables, int id, int hp, int attack,
+                             const std::string& starFactor, int weaponId = 0, int weaponAttack = 0,
+                             float weaponStarFactor = 1.f, const std::string& critResist = "0",
+                             const std::string& moveSpeed = "5.0") {
+    using tabletest::Cells;
+    tables.Add<DRNewRoleLevel>(id * 100 + 1, Cells{{"RoleId", std::to_string(id)},
+                                                   {"RoleLevel", "1"},
+                                                   {"Attack", std::to_string(attack)},
+                                                   {"AttackSpeed", "1.5"},
+                                                   {"Hp", std::to_string(hp)},
+                                                   {"CritResist", critResist},
+                                                   {"CritBoost", "150"},
+                                                   {"MoveSpeed", moveSpeed}});
+    tables.Add<DRNewRoleStar>(id * 100 + 1, Cells{{"RoleId", std::to_string(id)},
+                                                  {"RoleStar", "1"},
+                                                  {"RoleStarPhase", "0"},
+                                                  {"RoleStarFactor", starFactor}});
+    VONewRoleInfo info;
+    info.RoleId = id;
+    info.RoleLevel = 1;
+    info.RoleStar = 1;
+    info.RoleStarPhase = 0;
+    if (weaponId != 0) {
+        tables.Add<DRNewWeaponLevel>(weaponId * 100 + 1, Cells{{"WeaponId", std::to_string(weaponId)},
+                                                               {"WeaponLevel", "1"},
+                                                               {"Attack", std::to_string(weaponAttack)},
+                                                               {"AttackSpeed", "0.5"},
+                                                               {"MoveSpeed", "1.0"}});
+        info.WeaponInfo.WeaponId = weaponId;
+        info.WeaponInfo.WeaponLevel = 1;
+        info.WeaponInfo.WeaponStarFactor = weaponStarFactor;
+    }
+    return info;
+}
 
 struct HeroHarness : battletest::BattleHarness {
     HeroHarness() {

@@ -1,6 +1,7 @@
 #include "game/entity/RoleBase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -149,7 +150,8 @@ void RoleBase::OnShow(const std::any& userData) {
     game::Attributes& attributes = m_RoleData->Attributes();
     RelicManager& relics = RelicManager::Instance();
     m_RelicKillMonsterPercent =
-        static_cast<float>(relics.GetRoleRelicTalentAddition(m_RoleData->TypeId, RelicTalentExecute)) * 0.001f;
+        static_cast<float>(relics.GetRoleRelicTalentAddition(m_RoleData->TypeId, RelicTalentExecute)) *
+        0.001f;
     const std::vector<std::pair<int, int>> additions =
         relics.GetRelicPropertyAddition(m_RoleData->VORoleInfo().RoleId);
     if (!additions.empty()) {
@@ -158,13 +160,26 @@ void RoleBase::OnShow(const std::any& userData) {
         for (const auto& [kind, value] : additions) {
             AttributeTypeEnum type;
             switch (kind) {
-            case 1: type = AttributeTypeEnum::ATTACK_MULTIPLE; break;
-            case 2: type = AttributeTypeEnum::ATTACK_SPEED_MULTIPLE; break;
-            case 3: type = AttributeTypeEnum::MAX_HP_MULTIPLE; break;
-            case 4: type = AttributeTypeEnum::DEFENSE_MULTIPLE; break;
-            case 5: type = AttributeTypeEnum::CRIT_RATE; break;
-            case 6: type = AttributeTypeEnum::CRIT_BOOST; break;
-            default: continue;
+            case 1:
+                type = AttributeTypeEnum::ATTACK_MULTIPLE;
+                break;
+            case 2:
+                type = AttributeTypeEnum::ATTACK_SPEED_MULTIPLE;
+                break;
+            case 3:
+                type = AttributeTypeEnum::MAX_HP_MULTIPLE;
+                break;
+            case 4:
+                type = AttributeTypeEnum::DEFENSE_MULTIPLE;
+                break;
+            case 5:
+                type = AttributeTypeEnum::CRIT_RATE;
+                break;
+            case 6:
+                type = AttributeTypeEnum::CRIT_BOOST;
+                break;
+            default:
+                continue;
             }
             sums[type] += static_cast<float>(value) * 0.001f;
         }
@@ -173,7 +188,8 @@ void RoleBase::OnShow(const std::any& userData) {
     }
     attributes.TalentAttr().AddAttr(
         AttributeTypeEnum::ATTACK_MULTIPLE,
-        static_cast<float>(relics.GetRoleRelicTalentAddition(m_RoleData->TypeId, RelicTalentAttack)) * 0.001f);
+        static_cast<float>(relics.GetRoleRelicTalentAddition(m_RoleData->TypeId, RelicTalentAttack)) *
+            0.001f);
     attributes.CalculateFinalAttrData();
 
     ResumeAction();
@@ -260,14 +276,16 @@ void RoleBase::UpdateDirectionTip(float elapse) {
             return;
         }
         m_ForwardTipsCD = 0.f;
-        FireGameEvent(this, UIRoleMoveDirArgs::Create(BattleRoleForwardTipsEnum::SHOW_DIR, &GetGameObject(), nullptr));
+        FireGameEvent(
+            this, UIRoleMoveDirArgs::Create(BattleRoleForwardTipsEnum::SHOW_DIR, &GetGameObject(), nullptr));
         m_IsShowDirTips = true;
     }
     if (IsInputMove) {
         m_StopTipsCD += elapse;
         if (m_StopTipsCD >= m_StopTipsTime) {
             m_StopTipsCD = 0.f;
-            FireGameEvent(this, UIRoleMoveDirArgs::Create(BattleRoleForwardTipsEnum::CLOSE_DIR, nullptr, nullptr));
+            FireGameEvent(this,
+                          UIRoleMoveDirArgs::Create(BattleRoleForwardTipsEnum::CLOSE_DIR, nullptr, nullptr));
             m_IsShowDirTips = false;
         }
     } else {
@@ -394,12 +412,14 @@ void RoleBase::Vibrate(int milliseconds) {
 
 void RoleBase::OnAddBuff(BuffType buffType, BuffEffectEnum buffEffectType) {
     TargetableObject::OnAddBuff(buffType, buffEffectType);
-    if (buffType == BuffType::中毒) FireGameEvent(this, BattleUIRolePoisoningUpdateRequestEventArgs::Create(1));
+    if (buffType == BuffType::中毒)
+        FireGameEvent(this, BattleUIRolePoisoningUpdateRequestEventArgs::Create(1));
 }
 
 void RoleBase::OnRemoveBuff(BuffType buffType, BuffEffectEnum buffEffectType) {
     TargetableObject::OnRemoveBuff(buffType, buffEffectType);
-    if (buffType == BuffType::中毒) FireGameEvent(this, BattleUIRolePoisoningUpdateRequestEventArgs::Create(-1));
+    if (buffType == BuffType::中毒)
+        FireGameEvent(this, BattleUIRolePoisoningUpdateRequestEventArgs::Create(-1));
 }
 
 void RoleBase::ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo) {
@@ -410,8 +430,8 @@ void RoleBase::ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo) {
     int damage = hit->Damage;
     if (damage >= 1) {
         if (hit->DamageType != DamageType::REAL) {
-            damage = DamageFormula::GetDamage(damage, hit->GetCritRate(), hit->GetCritBoost(), m_RoleData->Defense(),
-                                              m_RoleData->CritResist());
+            damage = DamageFormula::GetDamage(damage, hit->GetCritRate(), hit->GetCritBoost(),
+                                              m_RoleData->Defense(), m_RoleData->CritResist());
             damage = ConsumeShield(damage);
         }
         if (damage == 1) damage = engine::Num::CeilToInt(static_cast<float>(MaxHp()) * 0.001f);
@@ -437,14 +457,19 @@ void RoleBase::DoHit(const std::shared_ptr<DamageInfo>& damageInfo) {
     TargetableObject* attacker = damageInfo->Attacker();
     const bool plainEnemy = attacker != nullptr && typeid(*attacker) == typeid(NormalEnemy);
     if (!plainEnemy && m_FlyTextController)
-        m_FlyTextController->AddFlyText(FlyTextTypeEnum::REDUCE, FlyTextColorEnum::RED, 1, -damageInfo->Damage);
+        m_FlyTextController->AddFlyText(FlyTextTypeEnum::REDUCE, FlyTextColorEnum::RED, 1,
+                                        -damageInfo->Damage);
 }
 
 void RoleBase::AddHP(int value) {
     std::vector<float> boost;
     StarSkill* stars = BattleManager::Instance().GetStarSkill();
-    if (stars != nullptr && stars->GetStarSkillData(HealBoostStarSkill, boost) && !boost.empty())
-        value = engine::Num::CeilToInt((boost[0] + 1.f) * static_cast<float>(value));
+    if (stars != nullptr && stars->GetStarSkillData(HealBoostStarSkill, boost) && !boost.empty()) {
+        // The boost is a table fraction (0.2 is stored as 0.200000003): the product is rounded to four
+        // decimals before it is taken up to a whole heal, so 100 healed at 0.2 is 120, not 121.
+        const double boosted = (static_cast<double>(boost[0]) + 1.0) * static_cast<double>(value);
+        value = static_cast<int>(std::ceil(std::round(boosted * 10000.0) / 10000.0));
+    }
     if (m_FlyTextController) {
         if (value < 1)
             m_FlyTextController->AddFlyText(FlyTextTypeEnum::REDUCE, FlyTextColorEnum::RED, 1, value);
@@ -546,8 +571,8 @@ void RoleBase::PermanentReduceRoleSkillCd(float percent) {
 void RoleBase::SubscribeEvents() {
     RoleAnimEvent* events = m_AnimEvent.Get();
     if (events == nullptr || !m_StepHandlers.empty()) return;
-    engine::HandlerList<>* lists[4] = {&events->OnStep1Event, &events->OnStep2Event, &events->OnStepBack1Event,
-                                       &events->OnStepBack2Event};
+    engine::HandlerList<>* lists[4] = {&events->OnStep1Event, &events->OnStep2Event,
+                                       &events->OnStepBack1Event, &events->OnStepBack2Event};
     engine::Ref<RoleBase> self(this);
     for (int i = 0; i < 4; ++i)
         m_StepHandlers.push_back(lists[i]->Add([self, i] {

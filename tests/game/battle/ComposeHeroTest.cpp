@@ -2,12 +2,12 @@
 // squad and shows its tip once.
 #include <gtest/gtest.h>
 
-#include "support/HeroHarness.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/battle/BattleRoleCompose.h"
 #include "game/battle/events/BattleRoleComposeActivatedResponseEventArgs.h"
 #include "game/battle/events/BattleRoleComposeEntityCreateRequestEventArgs.h"
 #include "game/battle/ui/BattleTipEventArgs.h"
+#include "support/HeroHarness.h"
 
 using namespace game;
 using herotest::HeroHarness;
@@ -17,12 +17,12 @@ TEST(ComposeHeroes, AParachuteLandsAndAsksForItsHero) {
     int requests = 0;
     engine::Vector3 at;
     h.Listen(BattleRoleComposeEntityCreateRequestEventArgs::EventId(),
-                        [&](void*, const fw::GameEventArgs& e) {
-                            ++requests;
-                            at = static_cast<const BattleRoleComposeEntityCreateRequestEventArgs&>(e).BornPos;
-                        });
-    auto data = std::make_shared<BattleRoleComposeParachuteEntityData>(1001, 1, engine::Vector3(3.f, 0.f, 0.f),
-                                                                       VONewWeaponInfo());
+             [&](void*, const fw::GameEventArgs& e) {
+                 ++requests;
+                 at = static_cast<const BattleRoleComposeEntityCreateRequestEventArgs&>(e).BornPos;
+             });
+    auto data = std::make_shared<BattleRoleComposeParachuteEntityData>(
+        1001, 1, engine::Vector3(3.f, 0.f, 0.f), VONewWeaponInfo());
     data->Position = engine::Vector3(3.f, 10.f, 0.f);
     auto* parachute = h.Show<BattleRoleComposeParachuteEntity>(data, EntityShow::ShowRoleComposeParachute);
     ASSERT_NE(parachute, nullptr);
@@ -40,9 +40,9 @@ TEST(ComposeHeroes, AComposeHeroActivatesOnceForTheSquadAndShowsItsTipOnce) {
     int activations = 0;
     int tips = 0;
     h.Listen(BattleRoleComposeActivatedResponseEventArgs::EventId(),
-                        [&](void*, const fw::GameEventArgs&) { ++activations; });
+             [&](void*, const fw::GameEventArgs&) { ++activations; });
     h.Listen(BattleTipEventArgs::EventId(), [&](void*, const fw::GameEventArgs&) { ++tips; });
-    auto data = std::make_shared<BattleRoleComposeEntityData>(1003, 2, VONewWeaponInfo());
+    auto data = std::make_shared<BattleRoleComposeEntityData>(1001, 2, VONewWeaponInfo());
     data->IsShowTip = true;
     data->TipShowDuration = 1.f;
     data->Position = engine::Vector3(1.f, 0.f, 0.f);

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "support/HeroHarness.h"
 #include "engine/Renderer.h"
 #include "game/data/CameraPosType.h"
 #include "game/entity/AttributeTypeEnum.h"
 #include "game/entity/RoleMotionController.h"
 #include "game/skills/RoleSkillManager.h"
+#include "support/HeroHarness.h"
 
 using namespace game;
 using herotest::HeroHarness;
@@ -50,16 +50,15 @@ TEST(SquadContact, TwoTouchingMonstersGiveOneHitPerTriggerAttackTime) {
     battletest::TestMode& mode = h.StartBattle();
     PlayerSystem* squad = BattleManager::Instance().GetMainRole();
     ASSERT_NE(squad, nullptr);
-    // Two monsters beside the squad, hitting for 30 and 70 (no defence, no crit).
+    const int start = squad->CurHp();
+    // Two monsters beside the squad, hitting for 30 and 70 (no defence, no crit); each show is a frame.
     for (float attack : {30.f, 70.f}) {
         auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f, attack));
+        data->AssetName = "Enemy/Normal_01";
         data->Position = engine::Vector3(0.5f, 0.f, 0.f);
         ASSERT_NE(h.AddEnemy(mode, data), nullptr);
     }
-    const int start = squad->CurHp();
-    h.Step(1);
     const int afterFirst = squad->CurHp();
-    EXPECT_LT(afterFirst, start);
     EXPECT_GE(start - afterFirst, 30); // the first monster's attack, plus the formula's spread
     EXPECT_LE(start - afterFirst, 35);
     EXPECT_FALSE(squad->IsCanTrigger);
@@ -103,11 +102,13 @@ TEST(SquadAttributes, ATimedMaximumHpRaiseHealsTheDifferenceAndIsTakenBack) {
 
 TEST(SquadFacing, InTheRunawayModeTheHeroesFaceTheJoystickEvenWithAnEnemyNear) {
     HeroHarness h;
-    battletest::TestMode& mode = h.StartBattle(std::make_unique<battletest::TestMode>(BattleModeEnum::RUNAWAY));
+    battletest::TestMode& mode =
+        h.StartBattle(std::make_unique<battletest::TestMode>(BattleModeEnum::RUNAWAY));
     PlayerSystem* squad = BattleManager::Instance().GetMainRole();
     ASSERT_NE(squad, nullptr);
     squad->BuildFollowRing({1001});
     auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
+    data->AssetName = "Enemy/Normal_01";
     data->Position = engine::Vector3(-5.f, 0.f, 0.f); // to the west
     ASSERT_NE(h.AddEnemy(mode, data), nullptr);
     h.joystick->SetAxis(0.f, 1.f); // north
@@ -125,9 +126,12 @@ TEST(SquadMotion, TheStickTurnedByTheCameraYawMovesTheSquadAndReleasingStopsIt) 
     // A placement whose yaw offset is 90.
     for (int t = 0; t <= 7; ++t) {
         const auto type = static_cast<CameraPosType>(t);
-        if (h.config->BattleConfigInfo()->GetYAngleOffset(type) == 90) BattleManager::Instance().SetCameraPosType(type);
+        if (h.config->BattleConfigInfo()->GetYAngleOffset(type) == 90)
+            BattleManager::Instance().SetCameraPosType(type);
     }
     ASSERT_EQ(RoleMotionController::CameraYawOffset(), 90.f);
+    squad->Attributes()->BaseAttr().Set(AttributeTypeEnum::MOVE_SPEED, 5.f);
+    squad->Attributes()->CalculateFinalAttrData();
     const engine::Vector3 start = squad->CachedTransform().Position();
     h.joystick->SetAxis(0.f, 1.f);
     h.Step(30);

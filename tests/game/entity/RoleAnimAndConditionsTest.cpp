@@ -2,12 +2,12 @@
 // conditions.
 #include <gtest/gtest.h>
 
-#include "support/HeroHarness.h"
 #include "behavior/SharedVariable.h"
 #include "engine/animation/Animator.h"
 #include "game/entity/AnimController.h"
 #include "game/entity/RoleAnimController.h"
 #include "game/entity/RoleConditions.h"
+#include "support/HeroHarness.h"
 
 using namespace game;
 using herotest::HeroHarness;
@@ -48,7 +48,9 @@ namespace {
 class FakeInstancing : public engine::IInstancedAnimation {
 public:
     void Play(std::string_view name) override { played = std::string(name), fade = 0.f; }
-    void CrossFade(std::string_view name, float seconds) override { played = std::string(name), fade = seconds; }
+    void CrossFade(std::string_view name, float seconds) override {
+        played = std::string(name), fade = seconds;
+    }
     void Pause() override { paused = true; }
     void Resume() override { paused = false; }
     bool IsPaused() const override { return paused; }
@@ -108,10 +110,12 @@ TEST(HeroConditions, TheAoeSearchPicksTheFirstEnemyWithTheMostNeighbours) {
     std::vector<Enemy*> picked;
     for (int i = 0; i < 3; ++i) {
         auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
+        data->AssetName = "Enemy/Normal_01";
         data->Position = engine::Vector3(centres[i], 0.f, 0.f);
         picked.push_back(h.AddEnemy(mode, data));
         for (int n = 0; n < around[i]; ++n) {
             auto near = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
+            near->AssetName = "Enemy/Normal_01";
             near->Position = engine::Vector3(centres[i], 0.f, 0.5f + 0.2f * static_cast<float>(n));
             h.AddEnemy(mode, near);
         }

@@ -3,7 +3,6 @@
 // real-time hide, and the direction tip.
 #include <gtest/gtest.h>
 
-#include "support/HeroHarness.h"
 #include "engine/Random.h"
 #include "game/battle/events/BattleRoleDeadResponseEventArgs.h"
 #include "game/battle/ui/FlyTextController.h"
@@ -11,17 +10,18 @@
 #include "game/entity/DamageFormula.h"
 #include "game/entity/ShieldData.h"
 #include "game/skills/RoleSkillManager.h"
+#include "support/HeroHarness.h"
 
 using namespace game;
 using herotest::HeroHarness;
 
 namespace {
 
-// A seed whose next formula draw of a zero attack against zero defence gives exactly want.
+// A seed whose next formula draw of an attack of 1 against no defence gives exactly want.
 uint64_t SeedForFormula(int want) {
     for (uint64_t seed = 1; seed < 1000; ++seed) {
         engine::Random::Seed(seed);
-        if (DamageFormula::GetDamage(0, 0, 0, 0, 0) == want) return seed;
+        if (DamageFormula::GetDamage(1, 0, 0, 0, 0) == want) return seed;
     }
     ADD_FAILURE() << "no seed gives " << want;
     return 0;
@@ -55,11 +55,11 @@ TEST(HeroHit, TheFormulaTheShieldsAndTheThousandthRuleDecideTheCost) {
         int shieldLeft;
     };
     const Case cases[] = {
-        {"3 after the formula less a shield of 2 costs a thousandth", 5, DamageType::NONE, 2, 3, 5, 0},
+        {"3 after the formula less a shield of 2 costs a thousandth", 1, DamageType::NONE, 2, 3, 5, 0},
         {"a REAL 1 costs a thousandth", 1, DamageType::REAL, 0, 0, 5, 0},
         {"a REAL 250 costs 250 past the shields", 250, DamageType::REAL, 40, 0, 250, 40},
-        {"a hit the shields take whole costs nothing", 5, DamageType::NONE, 10, 3, 0, 7},
-        {"a 2 costs 2", 5, DamageType::NONE, 1, 3, 2, 0},
+        {"a hit the shields take whole costs nothing", 1, DamageType::NONE, 10, 3, 0, 7},
+        {"a 2 costs 2", 1, DamageType::NONE, 1, 3, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,8 +95,7 @@ TEST(HeroHit, TheDeathHookTakesTheFirstDeathOverAndTheSecondIsFinal) {
     PlayerSystem* hero = h.ShowHero(1000.f);
     ASSERT_NE(hero, nullptr);
     int deaths = 0;
-    h.Listen(BattleRoleDeadResponseEventArgs::EventId(),
-                        [&](void*, const fw::GameEventArgs&) { ++deaths; });
+    h.Listen(BattleRoleDeadResponseEventArgs::EventId(), [&](void*, const fw::GameEventArgs&) { ++deaths; });
     // The revive star skill: full HP, 3 s of invincibility, and it unhooks itself.
     DeathEventList::Id hook = 0;
     hook = hero->deathEvent.Add([&] {
@@ -105,7 +104,7 @@ TEST(HeroHit, TheDeathHookTakesTheFirstDeathOverAndTheSecondIsFinal) {
         hero->deathEvent.Remove(hook);
         return true;
     });
-    hero->ApplyDamage(Hit(5000, DamageType::REAL));
+    hero->ApplyDamage(Hit(1000, DamageType::REAL));
     h.Step();
     EXPECT_FALSE(hero->IsDeathHandled());
     EXPECT_TRUE(hero->IsActive());
@@ -167,8 +166,8 @@ TEST(HeroDirectionTip, ShowsAfterThreeStillSecondsAndClosesAfterOneAndAHalfOfJoy
     ASSERT_NE(hero, nullptr);
     std::vector<BattleRoleForwardTipsEnum> tips;
     h.Listen(UIRoleMoveDirArgs::EventId(), [&](void*, const fw::GameEventArgs& e) {
-                            tips.push_back(static_cast<const UIRoleMoveDirArgs&>(e).eventType);
-                        });
+        tips.push_back(static_cast<const UIRoleMoveDirArgs&>(e).eventType);
+    });
     hero->StopMove();
     h.Step(170);
     EXPECT_TRUE(tips.empty());

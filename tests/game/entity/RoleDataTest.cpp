@@ -2,45 +2,16 @@
 // hero brought back from a saved state.
 #include <gtest/gtest.h>
 
-#include "support/HeroHarness.h"
 #include "game/battle/BattleRoleMemento.h"
 #include "game/data/heroes/DRNewRoleLevel.h"
 #include "game/data/heroes/DRNewRoleStar.h"
 #include "game/data/heroes/DRNewWeaponLevel.h"
 #include "game/entity/RoleFormula.h"
+#include "support/HeroHarness.h"
 
 using namespace game;
-using tabletest::Cells;
 
 namespace {
-
-// A hero of id at level 1, star 1 phase 0, with the level row's values and the star factor, and a
-// weapon (id 0: none) at level 1 with its attack and star factor.
-VONewRoleInfo Hero(tabletest::Tables& tables, int id, int hp, int attack, const std::string& starFactor,
-                   int weaponId = 0, int weaponAttack = 0, float weaponStarFactor = 1.f,
-                   const std::string& critResist = "0", const std::string& moveSpeed = "5.0") {
-    tables.Add<DRNewRoleLevel>(id * 100 + 1, Cells{{"RoleId", std::to_string(id)}, {"RoleLevel", "1"},
-                                                   {"Attack", std::to_string(attack)}, {"AttackSpeed", "1.5"},
-                                                   {"Hp", std::to_string(hp)}, {"CritResist", critResist},
-                                                   {"CritBoost", "150"}, {"MoveSpeed", moveSpeed}});
-    tables.Add<DRNewRoleStar>(id * 100 + 1, Cells{{"RoleId", std::to_string(id)}, {"RoleStar", "1"},
-                                                  {"RoleStarPhase", "0"}, {"RoleStarFactor", starFactor}});
-    VONewRoleInfo info;
-    info.RoleId = id;
-    info.RoleLevel = 1;
-    info.RoleStar = 1;
-    info.RoleStarPhase = 0;
-    if (weaponId != 0) {
-        tables.Add<DRNewWeaponLevel>(weaponId * 100 + 1,
-                                     Cells{{"WeaponId", std::to_string(weaponId)}, {"WeaponLevel", "1"},
-                                           {"Attack", std::to_string(weaponAttack)}, {"AttackSpeed", "0.5"},
-                                           {"MoveSpeed", "1.0"}});
-        info.WeaponInfo.WeaponId = weaponId;
-        info.WeaponInfo.WeaponLevel = 1;
-        info.WeaponInfo.WeaponStarFactor = weaponStarFactor;
-    }
-    return info;
-}
 
 struct HeroData : ::testing::Test {
     void SetUp() override { DataTableUtility::SetComponent(&tables.component); }
@@ -51,7 +22,7 @@ struct HeroData : ::testing::Test {
 } // namespace
 
 TEST_F(HeroData, StarAndWeaponFactorsScaleTheRowsAndSpeedsStayUnscaled) {
-    const VONewRoleInfo hero = Hero(tables, 1001, 1000, 100, "1.5", 1001, 40, 1.25f);
+    const VONewRoleInfo hero = herotest::AddHero(tables, 1001, 1000, 100, "1.5", 1001, 40, 1.25f);
     const VOAttributeInfo total = RoleFormula::GetRoleTotalAttributeInfo(hero);
     EXPECT_FLOAT_EQ(total.GetValue(AttributeTypeEnum::ATTACK), 200.f);
     EXPECT_FLOAT_EQ(total.GetValue(AttributeTypeEnum::ATTACK_SPEED), 2.f);
@@ -60,13 +31,13 @@ TEST_F(HeroData, StarAndWeaponFactorsScaleTheRowsAndSpeedsStayUnscaled) {
 }
 
 TEST_F(HeroData, AScaledValueIsTruncated) {
-    const VONewRoleInfo hero = Hero(tables, 1002, 1000, 9, "1.2");
+    const VONewRoleInfo hero = herotest::AddHero(tables, 1002, 1000, 9, "1.2");
     EXPECT_FLOAT_EQ(RoleFormula::GetRoleTotalAttributeInfo(hero).GetValue(AttributeTypeEnum::ATTACK), 10.f);
 }
 
 TEST_F(HeroData, TheSquadAddsTheTeamUpButKeepsTheFirstHerosResistanceAndSpeed) {
-    const VONewRoleInfo first = Hero(tables, 1001, 1000, 10, "1.0", 0, 0, 1.f, "7", "5.0");
-    const VONewRoleInfo second = Hero(tables, 1002, 800, 10, "1.0", 0, 0, 1.f, "20", "9.0");
+    const VONewRoleInfo first = herotest::AddHero(tables, 1001, 1000, 10, "1.0", 0, 0, 1.f, "7", "5.0");
+    const VONewRoleInfo second = herotest::AddHero(tables, 1002, 800, 10, "1.0", 0, 0, 1.f, "20", "9.0");
     RoleData squad(VONewRoleInfo(VONewRoleInfo::TeamTag{}), RoleData::TeamTag{});
     EXPECT_EQ(squad.TypeId, 0);
     EXPECT_EQ(squad.VORoleInfo().RoleId, VONewRoleInfo::TeamRoleId);
@@ -78,7 +49,7 @@ TEST_F(HeroData, TheSquadAddsTheTeamUpButKeepsTheFirstHerosResistanceAndSpeed) {
 }
 
 TEST_F(HeroData, AHeroSavedAt300Of1000ComesBackAt300) {
-    const VONewRoleInfo hero = Hero(tables, 1001, 1000, 10, "1.0");
+    const VONewRoleInfo hero = herotest::AddHero(tables, 1001, 1000, 10, "1.0");
     BattleRoleMemento memento;
     memento.SetState(1001, 300, 1000, 2);
     RoleData data(hero, memento);
