@@ -35,10 +35,12 @@ public:
             try {
                 field = value->get<T>();
             } catch (const nlohmann::json::exception&) {
-                throw std::invalid_argument(m_Place + ": field '" + std::string(name) + "' has the wrong kind.");
+                throw std::invalid_argument(m_Place + ": field '" + std::string(name) +
+                                            "' has the wrong kind.");
             }
         } else {
-            throw std::invalid_argument(m_Place + ": field '" + std::string(name) + "' cannot be set in a tree.");
+            throw std::invalid_argument(m_Place + ": field '" + std::string(name) +
+                                        "' cannot be set in a tree.");
         }
     }
     template <class T> void Shared(std::string_view name, SharedVar<T>& var) {

@@ -14,7 +14,8 @@ void Walk(const nlohmann::json& node, const std::string& place, std::string_view
     else if (!registry.Contains(type->get<std::string>()))
         out.push_back(std::string(source) + ": the task '" + type->get<std::string>() + "' at " + place +
                       " is not registered.");
-    if (auto child = node.find("child"); child != node.end()) Walk(*child, place + "/child", source, registry, out);
+    if (auto child = node.find("child"); child != node.end())
+        Walk(*child, place + "/child", source, registry, out);
     if (auto children = node.find("children"); children != node.end() && children->is_array())
         for (size_t i = 0; i < children->size(); ++i)
             Walk((*children)[i], place + "/children/" + std::to_string(i), source, registry, out);

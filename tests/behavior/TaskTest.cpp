@@ -81,7 +81,8 @@ TEST(TreeTask, TheRegistryMakesTasksByNameAndFindsTheUnknownNamesOfATree) {
     bt::TaskRegistry registry;
     registry.Register<Counting>("GameMain.Counting");
     EXPECT_NE(registry.Create("GameMain.Counting"), nullptr);
-    const auto tree = nlohmann::json::parse(R"({"format":"bt/1","root":{"type":"GameMain.Counting","children":[
+    const auto tree =
+        nlohmann::json::parse(R"({"format":"bt/1","root":{"type":"GameMain.Counting","children":[
         {"type":"GameMain.Counting"},{"type":"GameMain.Missing"}]}})");
     const auto unknown = bt::UnknownTaskNames(tree, "Hero.tree", registry);
     ASSERT_EQ(unknown.size(), 1u);

@@ -1,8 +1,8 @@
 #include "game/battle/BattleRegistration.h"
 #include "game/battle/BattleRoleCompose.h"
 #include "game/battle/RoleDirectionGuid.h"
-#include "game/battle/ui/HPController.h"
 #include "game/battle/Trap.h"
+#include "game/battle/ui/HPController.h"
 #include "game/scene_art/LookatPoint.h"
 #include "game/scene_art/MoveDirectionExecuter.h"
 #include "game/scene_art/StyleScenesSetting.h"
@@ -13,7 +13,8 @@ namespace game::battle {
 void RegisterClasses(Registries& registries) {
     registries.entityLogics.Register<Trap>("GameMain.Trap");
     registries.entityLogics.Register<ResidueBase>("GameMain.ResidueBase");
-    registries.entityLogics.Register<BattleRoleComposeParachuteEntity>("GameMain.BattleRoleComposeParachuteEntity");
+    registries.entityLogics.Register<BattleRoleComposeParachuteEntity>(
+        "GameMain.BattleRoleComposeParachuteEntity");
     registries.entityLogics.Register<BattleRoleComposeEntity>("GameMain.BattleRoleComposeEntity");
     // The bar prefabs may name their controller.
     registries.components.Register<HPController>("GameMain.HPController");

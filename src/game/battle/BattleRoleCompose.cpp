@@ -2,8 +2,8 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/physics/SphereCollider.h"
 #include "framework/Log.h"
@@ -19,8 +19,8 @@
 #include "game/core/SoundExtension.h"
 #include "game/core/utility/CustomExtension.h"
 #include "game/entity/EffectManager.h"
-#include "game/entity/RoleBase.h"
 #include "game/entity/IEffectFadeOut.h"
+#include "game/entity/RoleBase.h"
 #include "tween/Tweens.h"
 
 namespace game {
@@ -65,10 +65,14 @@ void LoadUnder(const std::string& path, engine::Transform& parent, const std::st
 
 int ComposeFootprintEffect(int composeLevel) {
     switch (composeLevel) {
-    case 1: return 10104;
-    case 2: return 10105;
-    case 3: return 10106;
-    default: return 0;
+    case 1:
+        return 10104;
+    case 2:
+        return 10105;
+    case 3:
+        return 10106;
+    default:
+        return 0;
     }
 }
 
@@ -104,8 +108,8 @@ void BattleRoleComposeParachuteEntity::OnShow(const std::any& userData) {
         while (point->ChildCount() > 0)
             engine::Object::DestroyNow(&point->Child(0)->GetGameObject());
         engine::Ref<BattleRoleComposeParachuteEntity> self(this);
-        LoadUnder(AssetUtility::GetEntityAsset("RoleCompose/Role" + std::to_string(m_ComposeData->RoleId)), *point,
-                  "加载资源失败！assetName:", [self, serial](engine::GameObject& model) {
+        LoadUnder(AssetUtility::GetEntityAsset("RoleCompose/Role" + std::to_string(m_ComposeData->RoleId)),
+                  *point, "加载资源失败！assetName:", [self, serial](engine::GameObject& model) {
                       BattleRoleComposeParachuteEntity* alive = self.Get();
                       if (alive == nullptr || alive->m_ShowSerial != serial) {
                           engine::Object::Destroy(&model);
@@ -150,8 +154,9 @@ void BattleRoleComposeParachuteEntity::Land() {
         model->SetActive(false);
     }
     RemoveFootprint();
-    FireGameEvent(this, BattleRoleComposeEntityCreateRequestEventArgs::Create(
-                            m_ComposeData->RoleId, m_ComposeData->RoleComposeLv, at, m_ComposeData->WeaponInfo));
+    FireGameEvent(this, BattleRoleComposeEntityCreateRequestEventArgs::Create(m_ComposeData->RoleId,
+                                                                              m_ComposeData->RoleComposeLv,
+                                                                              at, m_ComposeData->WeaponInfo));
 }
 
 void BattleRoleComposeParachuteEntity::RemoveFootprint() {
@@ -195,8 +200,8 @@ void BattleRoleComposeEntity::OnShow(const std::any& userData) {
 void BattleRoleComposeEntity::MountWeapons() {
     const int roleId = m_ComposeData->RoleId;
     if (roleId == 1006 || roleId == 1017 || m_ComposeData->WeaponInfo.WeaponAssetId.empty()) return;
-    const std::string path =
-        AssetUtility::GetEntityAsset("Weapon/Weapon" + std::to_string(m_ComposeData->WeaponInfo.WeaponAssetId[0]));
+    const std::string path = AssetUtility::GetEntityAsset(
+        "Weapon/Weapon" + std::to_string(m_ComposeData->WeaponInfo.WeaponAssetId[0]));
     std::vector<const char*> mounts = {RoleBase::WEAPON_R};
     if (roleId == 1002) mounts.push_back(RoleBase::WEAPON_L);
     for (const char* mount : mounts)
@@ -206,7 +211,8 @@ void BattleRoleComposeEntity::MountWeapons() {
 
 void BattleRoleComposeEntity::OnTriggerEnter(engine::Collider& other) {
     if (m_IsActivated || !m_ComposeData) return;
-    if (!Constant::Layer::IsInLayerMask(other.GetGameObject().Layer(), Constant::Layer::PlayerLayerMask())) return;
+    if (!Constant::Layer::IsInLayerMask(other.GetGameObject().Layer(), Constant::Layer::PlayerLayerMask()))
+        return;
     m_IsActivated = true;
     m_IsTipPending = m_ComposeData->IsShowTip;
     m_TipTimer = 0.f;

@@ -40,13 +40,18 @@ BattleRoleGroupBase::~BattleRoleGroupBase() {
 
 void BattleRoleGroupBase::Init() {
     GameConfigComponent* config = GameEntry::GameConfig();
-    m_RoleReviveNum = config != nullptr && config->GameConfigInfo() != nullptr ? config->GameConfigInfo()->BATTLE_REVIVE_NUM : 0;
+    m_RoleReviveNum = config != nullptr && config->GameConfigInfo() != nullptr
+                          ? config->GameConfigInfo()->BATTLE_REVIVE_NUM
+                          : 0;
     m_AliveRoleList.clear();
     m_ReviveTimes.clear();
     m_Subscriptions = GameEventSubscriptions({
-        {BattleRoleReviveRequestEventArgs::EventId(), fw::EventHandler::Of(this, &BattleRoleGroupBase::OnReceiveRoleRevive)},
-        {BattleRoleDeadResponseEventArgs::EventId(), fw::EventHandler::Of(this, &BattleRoleGroupBase::OnRoleDead)},
-        {BattleRoleCreateRequestEventArgs::EventId(), fw::EventHandler::Of(this, &BattleRoleGroupBase::OnRoleCreateRequest)},
+        {BattleRoleReviveRequestEventArgs::EventId(),
+         fw::EventHandler::Of(this, &BattleRoleGroupBase::OnReceiveRoleRevive)},
+        {BattleRoleDeadResponseEventArgs::EventId(),
+         fw::EventHandler::Of(this, &BattleRoleGroupBase::OnRoleDead)},
+        {BattleRoleCreateRequestEventArgs::EventId(),
+         fw::EventHandler::Of(this, &BattleRoleGroupBase::OnRoleCreateRequest)},
     });
     m_Subscriptions.SubscribeAll();
 }
@@ -72,8 +77,8 @@ void BattleRoleGroupBase::CreateRole(const engine::Vector3& bornPos, int createT
     EntityExtension::ShowRole(std::move(data));
 }
 
-void BattleRoleGroupBase::CreateRole(const VONewRoleInfo& roleInfo, const engine::Vector3& bornPos, int createType,
-                                     int composeLevel) {
+void BattleRoleGroupBase::CreateRole(const VONewRoleInfo& roleInfo, const engine::Vector3& bornPos,
+                                     int createType, int composeLevel) {
     auto data = std::make_shared<RoleData>(roleInfo);
     data->AssetName = "Role/Role" + std::to_string(roleInfo.RoleId);
     data->Position = bornPos;
@@ -175,8 +180,9 @@ void BattleRoleGroupBase::OnRoleDead(void* sender, const fw::GameEventArgs& e) {
     --m_RoleReviveNum;
     PlayerSystem* main = GetMainRole();
     const engine::Vector3 position = main != nullptr ? main->CachedTransform().Position() : engine::Vector3();
-    FireGameEvent(this, UINotifyEventArgs::Create(UINotifyType::ShowRoleRevivePanel,
-                                                  {std::any(dead.RoleId), std::any(position), std::any(m_RoleReviveNum)}));
+    FireGameEvent(this, UINotifyEventArgs::Create(
+                            UINotifyType::ShowRoleRevivePanel,
+                            {std::any(dead.RoleId), std::any(position), std::any(m_RoleReviveNum)}));
 }
 
 void BattleRoleGroupBase::RoleRevive(const engine::Vector3& revivePos) {

@@ -68,7 +68,8 @@ public:
 
     // ---- More forms ----
     // A single hero as an entity of its own: asset "Role/Role{id}", named "Role{type id}_{entity id}".
-    void CreateRole(const VONewRoleInfo& roleInfo, const engine::Vector3& bornPos, int createType, int composeLevel);
+    void CreateRole(const VONewRoleInfo& roleInfo, const engine::Vector3& bornPos, int createType,
+                    int composeLevel);
     void CreateRole(std::shared_ptr<RoleData> data);
     void AllRoleAddShield(const ShieldData& shield);
     void AllRoleAddBuff(TargetableObject* caster, int buffID);

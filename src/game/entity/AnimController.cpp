@@ -57,7 +57,8 @@ float AnimController::GetAnimationTime(std::string_view name) const {
     if (m_AnimaInstancing == nullptr) return 0.f;
     const auto clip = m_AnimaInstancing->FindClip(name);
     if (!clip || clip->fps <= 0) return 0.f;
-    return CustomExtension::GetRound(static_cast<float>(clip->totalFrames) / static_cast<float>(clip->fps), 3);
+    return CustomExtension::GetRound(static_cast<float>(clip->totalFrames) / static_cast<float>(clip->fps),
+                                     3);
 }
 
 } // namespace game

@@ -4,9 +4,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Renderer.h"
 #include "engine/Time.h"
-#include "engine/ObjectTemplate.h"
 #include "engine/World.h"
 #include "engine/core/Num.h"
 #include "framework/ResourceComponent.h"
@@ -42,9 +42,11 @@ void RegisterAsMainRole(PlayerSystem& squad) {
 // One follow point under parent: named, at world yaw 360 / count x index, moved offset along its forward.
 engine::Transform& MakeFollowPoint(engine::World& world, engine::Transform& parent, int index, int count,
                                    float offset) {
-    engine::GameObject& go = world.CreateObject(PlayerSystem::FollowPointName + std::to_string(index), &parent);
+    engine::GameObject& go =
+        world.CreateObject(PlayerSystem::FollowPointName + std::to_string(index), &parent);
     engine::Transform& t = go.GetTransform();
-    t.SetEulerAngles(engine::Vector3(0.f, 360.f / static_cast<float>(count) * static_cast<float>(index), 0.f));
+    t.SetEulerAngles(
+        engine::Vector3(0.f, 360.f / static_cast<float>(count) * static_cast<float>(index), 0.f));
     t.SetLocalPosition(engine::Vector3());
     t.SetPosition(t.Position() + t.Forward() * offset);
     return t;
@@ -104,9 +106,11 @@ void PlayerSystem::LoadMeshes() {
                 engine::Transform* parent = follow.Get();
                 if (squad == nullptr || parent == nullptr || squad->m_ShowSerial != serial) return;
                 if (!asset || !asset->Prefab()) return;
-                engine::GameObject& mesh = squad->GetGameObject().GetWorld()->Instantiate(asset->Prefab()->root, parent);
+                engine::GameObject& mesh =
+                    squad->GetGameObject().GetWorld()->Instantiate(asset->Prefab()->root, parent);
                 mesh.GetTransform().SetLocalPosition(engine::Vector3());
-                if (auto* animator = mesh.FindInChildren<engine::Animator>(true)) squad->animators.emplace_back(animator);
+                if (auto* animator = mesh.FindInChildren<engine::Animator>(true))
+                    squad->animators.emplace_back(animator);
                 if (RoleAnimController* anim = squad->AnimController()) anim->InitAnimator(squad->animators);
             });
     }
@@ -121,13 +125,14 @@ void PlayerSystem::OnUpdate(float elapse, float realElapse) {
     axis = axis.Normalized();
     const float d = axis.SqrMagnitude();
     if (RoleSelectionController* selection = SelectionController())
-        selection->ShowSelection(d > 0.f && BattleManager::Instance().CurrentBattleMode() != BattleModeEnum::MINIGUN,
-                                 false);
+        selection->ShowSelection(
+            d > 0.f && BattleManager::Instance().CurrentBattleMode() != BattleModeEnum::MINIGUN, false);
     if (RoleAnimController* anim = AnimController()) anim->PlayerMoveAnimation(d);
     for (const engine::Ref<engine::Transform>& ref : roleFollowTransList) {
         engine::Transform* point = ref.Get();
         if (point == nullptr) continue;
-        point->SetRotation(engine::Quaternion::Slerp(point->Rotation(), WantedFacing(*point), TurnSpeed * elapse));
+        point->SetRotation(
+            engine::Quaternion::Slerp(point->Rotation(), WantedFacing(*point), TurnSpeed * elapse));
     }
 
     if (IsCanTrigger) ContactDamage();
@@ -146,14 +151,16 @@ void PlayerSystem::OnUpdate(float elapse, float realElapse) {
 }
 
 engine::Quaternion PlayerSystem::WantedFacing(engine::Transform& point) {
-    std::vector<TargetableObject*>& near = SkillUtility::GetSphereEnemy(point, engine::Vector3(), TargetRange, true);
+    std::vector<TargetableObject*>& near =
+        SkillUtility::GetSphereEnemy(point, engine::Vector3(), TargetRange, true);
     target = near.empty() ? nullptr : near.front();
     isHaveTarget = !near.empty();
     engine::Transform* facing = GetPlayerForward();
     const engine::Quaternion input = facing != nullptr ? facing->Rotation() : point.Rotation();
-    if (BattleManager::Instance().CurrentBattleMode() == BattleModeEnum::RUNAWAY || !isHaveTarget) return input;
-    engine::Quaternion look = engine::Quaternion::LookAlong(near.front()->CachedTransform().Position() - point.Position(),
-                                                            engine::Vector3::up);
+    if (BattleManager::Instance().CurrentBattleMode() == BattleModeEnum::RUNAWAY || !isHaveTarget)
+        return input;
+    engine::Quaternion look = engine::Quaternion::LookAlong(
+        near.front()->CachedTransform().Position() - point.Position(), engine::Vector3::up);
     // Only the turn about the vertical axis.
     look.x = 0.f;
     look.z = 0.f;
@@ -163,8 +170,9 @@ engine::Quaternion PlayerSystem::WantedFacing(engine::Transform& point) {
 void PlayerSystem::ContactDamage() {
     const GameConfigInfo* config = Config();
     if (config == nullptr) return;
-    std::vector<TargetableObject*>& touching = SkillUtility::GetSphereObj(
-        CachedTransform(), engine::Vector3(), config->TriggerAttackRange, Constant::Layer::MonsterLayerMask());
+    std::vector<TargetableObject*>& touching =
+        SkillUtility::GetSphereObj(CachedTransform(), engine::Vector3(), config->TriggerAttackRange,
+                                   Constant::Layer::MonsterLayerMask());
     if (touching.empty()) return;
     TargetableObject* attacker = touching.front();
     auto damage = std::make_shared<DamageInfo>(attacker);
@@ -246,7 +254,8 @@ void PlayerSystem::AddAttribute(int attributeType, float add, float time) {
     }
     if (!accepted || time <= 0.f) return;
     engine::Ref<PlayerSystem> self(this);
-    StartRoutine([](engine::Ref<PlayerSystem> squad, AttributeTypeEnum kind, float amount, float seconds) -> engine::Routine {
+    StartRoutine([](engine::Ref<PlayerSystem> squad, AttributeTypeEnum kind, float amount,
+                    float seconds) -> engine::Routine {
         co_await engine::WaitSeconds{seconds};
         PlayerSystem* alive = squad.Get();
         if (alive == nullptr) co_return;
@@ -285,9 +294,9 @@ void PlayerSystem::OnHide(bool isShutdown, const std::any& userData) {
     StopAllRoutines();
 }
 
-std::vector<engine::Transform*> PlayerSystem::GetFollowPosBySkill(
-    int skillId, int count, engine::Transform& parent, float offset,
-    const std::vector<engine::Ref<engine::Animator>>* skillAnimators) {
+std::vector<engine::Transform*>
+PlayerSystem::GetFollowPosBySkill(int skillId, int count, engine::Transform& parent, float offset,
+                                  const std::vector<engine::Ref<engine::Animator>>* skillAnimators) {
     ClearFollowPosBySkill(skillId);
     std::vector<engine::Transform*> points;
     engine::World& world = *GetGameObject().GetWorld();

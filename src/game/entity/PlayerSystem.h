@@ -41,13 +41,17 @@ public:
     // Makes count points "RoleFollowPos{i}" under parent, point i at world yaw 360 / count x i and offset
     // along its forward, and keeps them (and the animators, when given) under the skill id, replacing the
     // skill's earlier ones.
-    std::vector<engine::Transform*> GetFollowPosBySkill(int skillId, int count, engine::Transform& parent,
-                                                        float offset,
-                                                        const std::vector<engine::Ref<engine::Animator>>* animators);
+    std::vector<engine::Transform*>
+    GetFollowPosBySkill(int skillId, int count, engine::Transform& parent, float offset,
+                        const std::vector<engine::Ref<engine::Animator>>* animators);
     // Forgets the skill's points and animators (the objects stay with their owner).
     void ClearFollowPosBySkill(int skillId);
-    const std::vector<engine::Ref<engine::Transform>>& GetPlayerFollowParent() const { return roleFollowTransList; }
-    const std::map<int, engine::Ref<engine::Transform>>& GetPlayerFollowDic() const { return roleFollowPosDic; }
+    const std::vector<engine::Ref<engine::Transform>>& GetPlayerFollowParent() const {
+        return roleFollowTransList;
+    }
+    const std::map<int, engine::Ref<engine::Transform>>& GetPlayerFollowDic() const {
+        return roleFollowPosDic;
+    }
     const std::vector<engine::Ref<engine::Animator>>& Animators() const { return animators; }
     // One attribute of the consume layer changed by add: permanent when time <= 0, else taken back after
     // time seconds. CRIT_RATE and the six multiples; a raised maximum HP heals the difference. Other

@@ -32,7 +32,7 @@ bool RoleAnimEvent::ReceiveMessage(std::string_view name, const engine::MessageA
     (void)args;
     struct Entry {
         std::string_view name;
-        engine::HandlerList<> RoleAnimEvent::* list;
+        engine::HandlerList<> RoleAnimEvent::*list;
     };
     static constexpr Entry entries[] = {
         {"OnStartFire", &RoleAnimEvent::OnStartFireEvent},

@@ -24,7 +24,9 @@ public:
     RoleAnimController(const RoleAnimController& other) : Behaviour(other) {}
 
     // Replaces the list.
-    void InitAnimator(std::vector<engine::Ref<engine::Animator>> animators) { m_Animators = std::move(animators); }
+    void InitAnimator(std::vector<engine::Ref<engine::Animator>> animators) {
+        m_Animators = std::move(animators);
+    }
     const std::vector<engine::Ref<engine::Animator>>& Animators() const { return m_Animators; }
     // Nothing without a main role. For every animator: LeftRight = dot(its right, F) x d and FowardBack =
     // dot(its forward, F) x d, F the squad's facing, both damped over 0.1 s with the frame time.

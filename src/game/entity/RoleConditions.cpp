@@ -40,12 +40,14 @@ bt::Status IsFindEnemysByAOE::OnUpdate() {
     IBattleEnemyManager* enemies = BattleManager::Instance().BattleEnemyManager();
     engine::GameObject* owner = Owner();
     if (enemies == nullptr || owner == nullptr) return bt::Status::Failure;
-    const std::vector<Enemy*> inSight = enemies->GetEnemyBySight(owner->GetTransform().Position(), sightRadius.Value());
+    const std::vector<Enemy*> inSight =
+        enemies->GetEnemyBySight(owner->GetTransform().Position(), sightRadius.Value());
     if (inSight.empty()) return bt::Status::Failure;
     int best = 0;
     for (Enemy* enemy : inSight) {
         if (enemy == nullptr || enemy->IsDead() || !enemy->IsActive()) continue;
-        const int count = enemies->GetValidEnemyBySightCount(enemy->CachedTransform().Position(), singleEnemyRadius);
+        const int count =
+            enemies->GetValidEnemyBySightCount(enemy->CachedTransform().Position(), singleEnemyRadius);
         if (count > best) {
             target.SetValue(&enemy->GetGameObject());
             best = count;

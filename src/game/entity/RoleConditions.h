@@ -95,7 +95,8 @@ class RoleBehaviorTreeConfig : public engine::Behaviour {
 public:
     RoleBehaviorTreeConfig() = default;
     RoleBehaviorTreeConfig(const RoleBehaviorTreeConfig& other)
-        : Behaviour(other), m_RoleMainBTree(other.m_RoleMainBTree), m_RoleFollowBTree(other.m_RoleFollowBTree) {}
+        : Behaviour(other), m_RoleMainBTree(other.m_RoleMainBTree),
+          m_RoleFollowBTree(other.m_RoleFollowBTree) {}
 
     const std::string& RoleMainBTree() const { return m_RoleMainBTree; }
     const std::string& RoleFollowBTree() const { return m_RoleFollowBTree; }

@@ -41,7 +41,8 @@ VONewWeaponInfo::VONewWeaponInfo(int weaponId, int weaponLevel, int weaponStar, 
 
 const DRNewWeaponFeature& VONewWeaponInfo::WeaponFeature() const {
     const int group = DataTableUtility::GetDRWeaponBaseNew(WeaponId).SkillGroup();
-    const int level = DataTableUtility::GetDRWeaponStarByRoleNew(WeaponId, WeaponStar, WeaponStarPhase).SkillLevel();
+    const int level =
+        DataTableUtility::GetDRWeaponStarByRoleNew(WeaponId, WeaponStar, WeaponStarPhase).SkillLevel();
     return DataTableUtility::GetDRWeaponFeatureNew(group, level);
 }
 

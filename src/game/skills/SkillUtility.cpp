@@ -16,7 +16,8 @@ std::array<engine::Collider*, 100> s_Colliders{};
 std::vector<TargetableObject*> s_Result;
 } // namespace
 
-std::vector<TargetableObject*>& SkillUtility::Query(const engine::Vector3& center, float range, int layerMask) {
+std::vector<TargetableObject*>& SkillUtility::Query(const engine::Vector3& center, float range,
+                                                    int layerMask) {
     s_Result.clear();
     engine::Physics* physics = engine::Physics::Current();
     if (physics == nullptr) return s_Result;

@@ -12,7 +12,8 @@
 namespace game {
 
 class BattleRoleComposeActivatedResponseEventArgs final : public fw::GameEventArgs {
-    FW_GAME_EVENT(BattleRoleComposeActivatedResponseEventArgs, "GameMain.BattleRoleComposeActivatedResponseEventArgs",
+    FW_GAME_EVENT(BattleRoleComposeActivatedResponseEventArgs,
+                  "GameMain.BattleRoleComposeActivatedResponseEventArgs",
                   GAME_BATTLEROLECOMPOSEACTIVATEDRESPONSEEVENTARGS_FIELDS)
 };
 

@@ -13,7 +13,8 @@
 namespace game {
 
 class BattleRoleComposeEntityCreateRequestEventArgs final : public fw::GameEventArgs {
-    FW_GAME_EVENT(BattleRoleComposeEntityCreateRequestEventArgs, "GameMain.BattleRoleComposeEntityCreateRequestEventArgs",
+    FW_GAME_EVENT(BattleRoleComposeEntityCreateRequestEventArgs,
+                  "GameMain.BattleRoleComposeEntityCreateRequestEventArgs",
                   GAME_BATTLEROLECOMPOSEENTITYCREATEREQUESTEVENTARGS_FIELDS)
 };
 

@@ -7,7 +7,8 @@
 namespace game {
 
 class BattleUIRolePoisoningUpdateRequestEventArgs final : public fw::GameEventArgs {
-    FW_GAME_EVENT(BattleUIRolePoisoningUpdateRequestEventArgs, "GameMain.BattleUIRolePoisoningUpdateRequestEventArgs",
+    FW_GAME_EVENT(BattleUIRolePoisoningUpdateRequestEventArgs,
+                  "GameMain.BattleUIRolePoisoningUpdateRequestEventArgs",
                   GAME_BATTLEUIROLEPOISONINGUPDATEREQUESTEVENTARGS_FIELDS)
 };
 

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/core/Ref.h"
 #include "framework/Log.h"
@@ -61,13 +61,17 @@ bool WorldBarController::IsShown() const {
 
 std::string WorldBarController::BarAsset(int type) {
     switch (type) {
-    case 1: return "HP/HP_Role";
-    case 2: return "HP/HP_Building";
-    default: return "HP/HP_Enemy";
+    case 1:
+        return "HP/HP_Role";
+    case 2:
+        return "HP/HP_Building";
+    default:
+        return "HP/HP_Enemy";
     }
 }
 
-void WorldBarController::Attach(int type, engine::GameObject* owner, float height, std::function<void()> init) {
+void WorldBarController::Attach(int type, engine::GameObject* owner, float height,
+                                std::function<void()> init) {
     fw::ResourceComponent* resource = GameEntry::Resource();
     if (resource == nullptr || owner == nullptr) return;
     engine::Ref<engine::GameObject> target(owner);
@@ -77,7 +81,8 @@ void WorldBarController::Attach(int type, engine::GameObject* owner, float heigh
         [target, height, init = std::move(init)](std::shared_ptr<const fw::Asset> asset) {
             engine::GameObject* parent = target.Get();
             if (parent == nullptr || !asset || !asset->Prefab()) return;
-            engine::GameObject& bar = parent->GetWorld()->Instantiate(asset->Prefab()->root, &parent->GetTransform());
+            engine::GameObject& bar =
+                parent->GetWorld()->Instantiate(asset->Prefab()->root, &parent->GetTransform());
             bar.GetTransform().SetLocalPosition(engine::Vector3(0.f, height, 0.f));
             if (init) init();
         },

@@ -26,7 +26,9 @@ namespace game {
 class TipManger : public SingletonBase<TipManger> {
 public:
 #define GAME_TIPMANGER_DECLARE(Name, Text, Seconds)                                                          \
-    void Name() { ShowLocalized(Text, Seconds); }
+    void Name() {                                                                                            \
+        ShowLocalized(Text, Seconds);                                                                        \
+    }
     GAME_TIPMANGER_TIPS(GAME_TIPMANGER_DECLARE)
 #undef GAME_TIPMANGER_DECLARE
 
