@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectBox.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<ui::Image>("Image");
     registry.Register<ui::Label>("Label");
     registry.Register<ui::Group>("Group");
+    registry.Register<ui::Toggle>("Toggle");
     TouchJoystick::Register(registry);
     RegisterPhysicsComponents(registry);
     RegisterAnimationComponents(registry);

@@ -67,8 +67,10 @@ public:
     }
 
 private:
+    // The reader of the file names the table (its row class and instance) and the row; the table only
+    // says what is wrong with the row.
     bool Fail(std::string message) {
-        m_LastError = "Data table '" + m_Name + "': " + message + ".";
+        m_LastError = message + ".";
         return false;
     }
     bool Add(std::unique_ptr<T> row) {

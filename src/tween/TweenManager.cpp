@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/core/Guard.h"
@@ -406,6 +407,63 @@ Tween TweenManager::MakeTweener(std::unique_ptr<detail::ValueTrack> track, float
     n.duration = duration > 0.f ? duration : 0.0;
     m_Core->roots.push_back(n.slot);
     return Tween(m_Core, n.slot, n.generation);
+}
+
+namespace detail {
+
+void PathTrack::Capture(bool relative) {
+    start = get();
+    if (relative)
+        for (engine::Vector3& p : points)
+            p = start + p;
+}
+
+void PathTrack::Apply(float e) {
+    const float total = legEnds.back();
+    const float t = e * total;
+    // The leg that holds t; times before the start or after the end stay on the first or last leg, so
+    // an overshooting ease runs on along it.
+    size_t leg = 0;
+    while (leg + 1 < legEnds.size() && t > legEnds[leg])
+        ++leg;
+    const engine::Vector3 from = leg == 0 ? start : points[leg - 1];
+    const float legStart = leg == 0 ? 0.f : legEnds[leg - 1];
+    const float legLength = legEnds[leg] - legStart;
+    // A leg of no duration is reached at once.
+    const float u = legLength > 0.f ? (t - legStart) / legLength : (t >= legStart ? 1.f : 0.f);
+    set(engine::Vector3::LerpUnclamped(from, points[leg], u));
+}
+
+void PathTrack::Shift() {
+    const engine::Vector3 change = points.back() - start;
+    start = points.back();
+    for (engine::Vector3& p : points)
+        p = p + change;
+}
+
+} // namespace detail
+
+Tween TweenManager::Path(std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
+                         std::vector<engine::Vector3> points, const std::vector<float>& legDurations) {
+    if (points.empty() || points.size() != legDurations.size()) {
+        engine::Logger::Write(engine::LogLevel::Error, "tween: a path needs one duration per point (got " +
+                                                           std::to_string(points.size()) + " points and " +
+                                                           std::to_string(legDurations.size()) +
+                                                           " durations); the tween was not made");
+        return {};
+    }
+    auto track = std::make_unique<detail::PathTrack>();
+    track->get = std::move(getter);
+    track->set = std::move(setter);
+    track->points = std::move(points);
+    float total = 0.f;
+    for (float d : legDurations) {
+        total += d > 0.f ? d : 0.f;
+        track->legEnds.push_back(total);
+    }
+    Tween tw = MakeTweener(std::move(track), total);
+    tw.Ease(engine::Ease::Linear);
+    return tw;
 }
 
 Sequence TweenManager::NewSequence() {

@@ -89,6 +89,21 @@ template <class T> struct TypedTrack final : ValueTrack {
     }
 };
 
+// A position moved through a list of points, one leg per point, each leg with its own duration. The
+// tween's eased progress is read as time along the whole run, so with a linear ease every leg keeps
+// its duration; the run starts from the position read when the tween starts.
+struct PathTrack final : ValueTrack {
+    std::function<engine::Vector3()> get;
+    std::function<void(engine::Vector3)> set;
+    std::vector<engine::Vector3> points;
+    std::vector<float> legEnds; // the running sum of the leg durations
+    engine::Vector3 start;
+
+    void Capture(bool relative) override;
+    void Apply(float e) override;
+    void Shift() override;
+};
+
 } // namespace detail
 
 class TweenManager {
@@ -114,6 +129,11 @@ public:
         track->end = end;
         return MakeTweener(std::move(track), duration);
     }
+    // A tween through the points (see PathTrack); the legs' durations make its duration. Points and
+    // durations must be as many and at least one (else an error is logged and no tween made); a negative
+    // duration counts as 0.
+    Tween Path(std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
+               std::vector<engine::Vector3> points, const std::vector<float>& legDurations);
     Sequence NewSequence();
 
     // Each returns how many tweens it killed.

@@ -23,6 +23,16 @@ Sequence NewSequence() {
     return manager->NewSequence();
 }
 
+Tween PathTo(std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
+             std::vector<engine::Vector3> points, const std::vector<float>& legDurations) {
+    TweenManager* manager = TweenManager::Current();
+    if (!manager) {
+        detail::ReportNoManager();
+        return {};
+    }
+    return manager->Path(std::move(getter), std::move(setter), std::move(points), legDurations);
+}
+
 namespace {
 
 // Reads and writes a transform through its weak handle, so a destroyed one is never touched.

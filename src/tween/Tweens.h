@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/Material.h"
 #include "engine/Transform.h"
@@ -34,6 +35,11 @@ template <class G, class S, class E> Tween To(G&& getter, S&& setter, const E& e
 }
 
 Sequence NewSequence();
+
+// Moves whatever the getter reads through the points, one leg per point with its own duration (see
+// TweenManager::Path); linear in time unless an ease is set.
+Tween PathTo(std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
+             std::vector<engine::Vector3> points, const std::vector<float>& legDurations);
 
 // Transform shortcuts; the transform is the tween's target, so destroying its object ends the tween.
 Tween MoveTo(engine::Transform& t, const engine::Vector3& position, float duration);

@@ -1,11 +1,82 @@
 #include "uikit/GObject.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
+#include "tween/Tweens.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
 
 namespace uikit {
+
+GObject::~GObject() {
+    if (m_Tweened) tween::KillTweensOf(tween::TargetKey::Of(this));
+}
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
+}
+
+engine::Vector2 GObject::ToParent(const engine::Vector2& local) const {
+    const engine::Vector2 pivot(m_PivotX * m_Width, m_PivotY * m_Height);
+    const float qx = (local.x - pivot.x) * m_ScaleX;
+    const float qy = (local.y - pivot.y) * m_ScaleY;
+    const float c = std::cos(m_Rotation * kDegToRad), s = std::sin(m_Rotation * kDegToRad);
+    engine::Vector2 out(m_X + qx * c - qy * s, m_Y + qx * s + qy * c);
+    if (!m_PivotAsAnchor) out = engine::Vector2(out.x + pivot.x, out.y + pivot.y);
+    return out;
+}
+
+engine::Vector2 GObject::FromParent(const engine::Vector2& inParent) const {
+    const engine::Vector2 pivot(m_PivotX * m_Width, m_PivotY * m_Height);
+    float px = inParent.x - m_X, py = inParent.y - m_Y;
+    if (!m_PivotAsAnchor) {
+        px -= pivot.x;
+        py -= pivot.y;
+    }
+    const float c = std::cos(m_Rotation * kDegToRad), s = std::sin(m_Rotation * kDegToRad);
+    const float qx = px * c + py * s, qy = -px * s + py * c;
+    // A scale of 0 folds the object to a line: every point of that axis maps to its pivot.
+    return engine::Vector2((m_ScaleX != 0.f ? qx / m_ScaleX : 0.f) + pivot.x,
+                           (m_ScaleY != 0.f ? qy / m_ScaleY : 0.f) + pivot.y);
+}
+
+engine::Vector2 GObject::ToGlobal(const engine::Vector2& local) const {
+    engine::Vector2 p = local;
+    for (const GObject* o = this; o != nullptr; o = o->Parent())
+        p = o->ToParent(p);
+    return p;
+}
+
+engine::Vector2 GObject::ToLocal(const engine::Vector2& global) const {
+    std::vector<const GObject*> chain;
+    for (const GObject* o = this; o != nullptr; o = o->Parent())
+        chain.push_back(o);
+    engine::Vector2 p = global;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        p = (*it)->FromParent(p);
+    return p;
+}
+
+engine::Vector2 GObject::ToSpaceOf(const engine::Vector2& local, const GObject* other) const {
+    const engine::Vector2 global = ToGlobal(local);
+    return other != nullptr ? other->ToLocal(global) : global;
+}
+
+engine::Vector2 GObject::DisplayLocalPosition() const {
+    float x = m_X, y = m_Y;
+    if (m_PivotAsAnchor) {
+        x -= m_PivotX * m_Width;
+        y -= m_PivotY * m_Height;
+    }
+    return engine::Vector2(x, -y);
+}
+
+std::weak_ptr<const void> GObject::LifeToken() const {
+    if (!m_Life) m_Life = std::make_shared<const int>(0);
+    return m_Life;
+}
 
 std::string GObject::Path() const {
     std::string path = m_Name;

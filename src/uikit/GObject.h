@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
+
 namespace uikit {
 
 class GComponent;
@@ -22,7 +24,7 @@ public:
     using ListenerId = int;
 
     explicit GObject(ObjectKind kind = ObjectKind::Object) : m_Kind(kind) {}
-    virtual ~GObject() = default;
+    virtual ~GObject();
     GObject(const GObject&) = delete;
     GObject& operator=(const GObject&) = delete;
 
@@ -38,12 +40,17 @@ public:
     // The dotted path from the root of its tree ("root.window.btnOk").
     std::string Path() const;
 
+    // The position in the parent (y grows downward): the top-left corner, or the pivot when the pivot is
+    // the anchor.
     float X() const { return m_X; }
     float Y() const { return m_Y; }
     void SetXY(float x, float y) {
         m_X = x;
         m_Y = y;
     }
+    // Depth in front of the parent's plane; only 3D effects and paths use it.
+    float Z() const { return m_Z; }
+    void SetZ(float z) { m_Z = z; }
     float Width() const { return m_Width; }
     float Height() const { return m_Height; }
     void SetSize(float w, float h) {
@@ -56,8 +63,19 @@ public:
         m_ScaleX = x;
         m_ScaleY = y;
     }
+    // Degrees, clockwise on the screen.
     float Rotation() const { return m_Rotation; }
     void SetRotation(float r) { m_Rotation = r; }
+    // The point, as fractions of the size, that scale and rotation turn around; as anchor, it is also the
+    // point the position places.
+    float PivotX() const { return m_PivotX; }
+    float PivotY() const { return m_PivotY; }
+    bool PivotAsAnchor() const { return m_PivotAsAnchor; }
+    void SetPivot(float x, float y, bool asAnchor = false) {
+        m_PivotX = x;
+        m_PivotY = y;
+        m_PivotAsAnchor = asAnchor;
+    }
     float Alpha() const { return m_Alpha; }
     void SetAlpha(float a) { m_Alpha = a; }
     // The object's own visibility flag.
@@ -78,6 +96,26 @@ public:
     void SetSortingOrder(int order) { m_SortingOrder = order; }
     std::any& Data() { return m_Data; }
     void SetData(std::any data) { m_Data = std::move(data); }
+
+    // ---- Coordinates ----
+    // A point of this object's own space (its top-left corner is 0, 0) in its parent's space, and back.
+    engine::Vector2 ToParent(const engine::Vector2& local) const;
+    engine::Vector2 FromParent(const engine::Vector2& inParent) const;
+    // A point of this object's space in the space of the root of its tree (the screen), and back.
+    engine::Vector2 ToGlobal(const engine::Vector2& local) const;
+    engine::Vector2 ToLocal(const engine::Vector2& global) const;
+    // A point of this object's space in the space of another object (null: the screen).
+    engine::Vector2 ToSpaceOf(const engine::Vector2& local, const GObject* other) const;
+    // Where the object's display sits in its parent's display, in the scene's axes (y grows upward):
+    // its top-left corner, with y negated.
+    engine::Vector2 DisplayLocalPosition() const;
+
+    // ---- Lifetime ----
+    // A token that expires when the object is destroyed, for those that keep the object past one call.
+    std::weak_ptr<const void> LifeToken() const;
+    // Tweens made on the object by the toolkit's tweens are killed, without callbacks, when it is
+    // destroyed; the toolkit marks the objects it tweens.
+    void MarkTweened() { m_Tweened = true; }
 
     // ---- Clicks ----
     ListenerId AddClick(Callback fn);
@@ -116,8 +154,11 @@ private:
     std::string m_Id;
     std::string m_ResourceUrl;
     GComponent* m_Parent = nullptr;
-    float m_X = 0, m_Y = 0, m_Width = 0, m_Height = 0, m_ScaleX = 1, m_ScaleY = 1, m_Rotation = 0,
-          m_Alpha = 1;
+    float m_X = 0, m_Y = 0, m_Z = 0, m_Width = 0, m_Height = 0, m_ScaleX = 1, m_ScaleY = 1, m_Rotation = 0,
+          m_Alpha = 1, m_PivotX = 0, m_PivotY = 0;
+    bool m_PivotAsAnchor = false;
+    bool m_Tweened = false;
+    mutable std::shared_ptr<const int> m_Life;
     bool m_Visible = true, m_GearHidden = false, m_Touchable = true, m_Grayed = false, m_Enabled = true;
     int m_SortingOrder = 0;
     std::any m_Data;

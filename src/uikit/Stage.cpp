@@ -29,6 +29,18 @@ GObject* HitTest(GObject& obj, float ox, float oy, float x, float y) {
     return inside ? &obj : nullptr;
 }
 
+// Every shown, touchable object of the tree under the point, topmost first (later children over earlier
+// ones, children over their parent).
+void HitTestAll(GObject& obj, float ox, float oy, float x, float y, std::vector<GObject*>& hits) {
+    if (!obj.Visible() || obj.HiddenByGear() || !obj.Touchable()) return;
+    const float left = ox + obj.X(), top = oy + obj.Y();
+    if (GComponent* com = obj.AsCom()) {
+        for (int i = com->ChildCount() - 1; i >= 0; --i)
+            HitTestAll(*com->FindChildAt(i), left, top, x, y, hits);
+    }
+    if (x >= left && y >= top && x < left + obj.Width() && y < top + obj.Height()) hits.push_back(&obj);
+}
+
 } // namespace
 
 void ContentScaler::Apply(float screenWidth, float screenHeight) {
@@ -130,6 +142,13 @@ bool Stage::Tap(float x, float y) {
         if (hit != nullptr) return false; // the panel caught the tap
     }
     return false;
+}
+
+std::vector<GObject*> Stage::HitAll(float x, float y) const {
+    std::vector<GObject*> hits;
+    for (UIPanel* panel : PanelsTopmostFirst())
+        if (GComponent* root = panel->Root()) HitTestAll(*root, 0, 0, x, y, hits);
+    return hits;
 }
 
 GObject* Stage::Probe(std::string_view path) const {

@@ -92,6 +92,9 @@ public:
     // over earlier ones, higher panels over lower ones) gets the click, or its nearest parent with click
     // listeners. False when nothing under the point listens.
     bool Tap(float x, float y);
+    // Every shown, touchable object under a point of the virtual screen, topmost first: higher panels
+    // before lower ones, later children before earlier ones, children before their parents.
+    std::vector<GObject*> HitAll(float x, float y) const;
     // The object the path names, or null (quietly).
     GObject* Probe(std::string_view path) const;
 

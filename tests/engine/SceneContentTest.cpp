@@ -250,9 +250,10 @@ TEST(ComponentRegistryNames, DuplicateThrowsMissIsNullAndNamesKeepOrder) {
     EXPECT_THROW(reg.Register<Camera>("Camera"), std::logic_error);
     EXPECT_EQ(reg.Find("GameMain.Nope"), nullptr);
     auto names = reg.Names();
-    ASSERT_GE(names.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 6),
-              (std::vector<std::string>{"Camera", "RectBox", "Image", "Label", "Group", "TouchJoystick"}));
+    ASSERT_GE(names.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 7),
+              (std::vector<std::string>{"Camera", "RectBox", "Image", "Label", "Group", "Toggle",
+                                        "TouchJoystick"}));
     EXPECT_NE(reg.Find("SphereCollider"), nullptr);
     EXPECT_NE(reg.Find("Animator"), nullptr);
     auto made = reg.Create("Label");

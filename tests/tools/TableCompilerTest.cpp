@@ -78,17 +78,25 @@ TEST(TableCompiler, DumpNamesEveryColumn) {
 
 TEST(TableCompiler, BadSourcesAreRefusedNamingFileAndLine) {
     const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
-        {"Music", "\t1\t\ta\t0.5\n\t1\t\tb\t0.5\n", "Music.txt: Data table 'Music' line 2: "},
+        {"Music", "\t1\t\ta\t0.5\n\t1\t\tb\t0.5\n",
+         "Music.txt: Data table 'Music' line 2: duplicate row id 1."},
         {"Music", "\t1\t\ta\tloud\n", "column 'Volume' (cell 4): 'loud' is not a float"},
+        // A decimal comma would read as a group separator: 15 instead of 1.5.
+        {"Music", "\t1\t\ta\t1,5\n", "column 'Volume' (cell 4): '1,5' is not a float"},
+        // A cell past the last column would be dropped.
+        {"Music", "\t1\t\ta\t0.5\n\t2\t\tb\t0.5\tlouder\n",
+         "Music.txt: Data table 'Music' line 2: cell 5 ('louder') is past the last column"},
+        {"Music", "\t1\t\ta\t0.5\t\n", "Data table 'Music' line 1: cell 5 ('') is past the last column"},
         {"Nothing", "", "Can not get data row type with class name 'GameMain.DRNothing'."},
         {"A_B_C", "", "Data table name 'A_B_C' is invalid."},
     };
     for (const auto& [table, text, expected] : cases) {
         try {
             TableCompiler::Compile(table, text, table + ".txt");
-            ADD_FAILURE() << "accepted " << table;
+            ADD_FAILURE() << "accepted " << table << ": " << text;
         } catch (const DataTableException& e) {
             EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("Data table ''"), std::string::npos) << e.what();
         }
     }
 }
@@ -97,6 +105,19 @@ constexpr const char* MusicTitle = "#\tMusic\n";
 constexpr const char* MusicNames = "#\tId\t\tAssetName\tVolume\n";
 constexpr const char* MusicTypes = "#\tint\t\tstring\tfloat\n";
 constexpr const char* MusicRow = "\t1001\tmenu\tMenu01\t1\n";
+
+TEST(TableCompiler, AByteOrderMarkAtTheStartOfTheSourceIsSkipped) {
+    const std::string text = std::string("\xEF\xBB\xBF") + MusicTitle + MusicNames + MusicTypes + MusicRow;
+    const auto rows = TableCompiler::Dump("Music", TableCompiler::CompileAuthored("Music", text, "Music.txt"),
+                                          "Music.bytes");
+    EXPECT_EQ(TableCompiler::DumpText(rows), "[\n{\"Id\":1001,\"AssetName\":\"Menu01\",\"Volume\":1.0}\n]\n");
+    // Without a header the mark stands before the first row's cells.
+    const auto bare = TableCompiler::Dump(
+        "Music", TableCompiler::Compile("Music", std::string("\xEF\xBB\xBF") + MusicRow, "Music.txt"),
+        "Music.bytes");
+    ASSERT_EQ(bare.size(), 1u);
+    EXPECT_EQ(bare[0]["Id"], 1001);
+}
 
 TEST(TableCompiler, HeadersThatMatchTheRowClassAreAccepted) {
     const std::string text = std::string(MusicTitle) + MusicNames + MusicTypes + MusicRow;

@@ -49,6 +49,9 @@ public:
     const std::vector<DBRef<DBDailyMissionInfo>>& DailyMissionInfoList() const {
         return m_DailyMissionInfoList;
     }
+    // The daily-dungeon red dot: a dungeon has challenges or an unpassed stage open. Answers false until
+    // the daily-dungeon page is built.
+    bool CheckDailyMissionRedTag() const { return false; }
     fw::DateTime RefreshDateTime() const { return m_RefreshDateTime; }
     bool IsInited() const { return m_IsInited; }
 

@@ -29,6 +29,8 @@ public:
     // Whether the monster was announced in battle before.
     bool IsCheckShowMonster(int monsterId) const;
 
+    // An unlocked entry's reward is unclaimed. Answers false until the manual's entries unlock.
+    bool HasRedTagForManualBtn() const { return false; }
     const DBRef<DBMonsterManualInfo>& GetDBData() const { return m_DBData; }
     const std::vector<const DRMonsterManual*>& AllRows() const { return m_DRMonsterDatas; }
     const std::vector<const DRMonsterManual*>& ReceivedRows() const { return m_DRReceivedDatas; }

@@ -37,6 +37,10 @@ public:
     int FastHangupNumEnergy() const { return m_Record.FastHangupNum_Energy; }
     fw::DateTime HangupRefreshTime() const { return m_Record.HangupRefreshTime; }
     const DROffLineReward* CurrentData() const { return m_CurrentData; }
+    // The offline reward's red dots: a quick hang-up is available; at least one minute of offline time
+    // has built up. Both answer false until the offline reward's collection is built.
+    bool HasRedTag() const { return false; }
+    bool HasRedTag_1() const { return false; }
 
 private:
     OffLineRewardManager() = default;

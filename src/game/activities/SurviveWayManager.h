@@ -38,6 +38,8 @@ public:
     void AddTaskNormalProgress(SurviveWayTaskEnum kind, int targetId, int value);
 
     bool ReceivePageReward() const { return m_DBData && m_DBData->ReceivePageReward; }
+    // A task of the page is complete and unclaimed. Answers false until the page's claims are built.
+    bool HasRedTag() const { return false; }
     const DBRef<DBSurviveWayInfo>& GetDBData() const { return m_DBData; }
 
 private:

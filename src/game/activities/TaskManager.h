@@ -54,6 +54,11 @@ public:
     }
     fw::DateTime DailyRefreshTime() const { return m_DailyRereshTime; }
     fw::DateTime WeekRefreshTime() const { return m_WeekRereshTime; }
+    // What the menu's red dots ask: a daily task or daily activity box, a weekly task or box, an
+    // achievement is claimable. The task pages' claims are not built yet, so nothing is claimable.
+    bool HasDailyTaskReward() const { return false; }
+    bool HasWeekTaskReward() const { return false; }
+    bool HasAchieveTaskReward() const { return false; }
     bool IsInited() const { return m_IsInited; }
 
 private:

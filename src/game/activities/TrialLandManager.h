@@ -49,6 +49,10 @@ public:
     // Counts one more challenge below today's limit; saves when asked. At the limit nothing happens.
     void UpdateChalleng(bool isSave);
     bool HasChalleng() const;
+    // A daily reward is unclaimed; a help reward can be bought. Both answer false until the trial land's
+    // shop is built.
+    bool DailyRewardRedTag() const { return false; }
+    bool HelpRewardRedTag() const { return false; }
     int DailyChallengeLimit() const { return m_DailyChalleng; }
     // Stores the reconnect flag; false also drops the snapshot's heroes and talents. Saves when asked.
     void UpdateCheckReConnect(bool isCanReconnect, bool isSave);

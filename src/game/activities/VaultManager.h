@@ -31,6 +31,8 @@ public:
     int GetCurrentDiamondNum() const { return m_CurrentData ? m_CurrentData->CurrentDiamondNum : 0; }
     bool IsCurrentVaultFull() const { return m_CurrentData && m_CurrentData->IsFull; }
     bool GetCurrentVaultIsEnd() const { return m_CurrentData && m_CurrentData->IsEnd; }
+    // The current vault's daily free gift is due. Answers false until the vault's gifts are built.
+    bool HasGiftCollect() const { return false; }
     const DBDict<int, DBRef<DBVaultInfo>>& GetDBData() const { return m_DBData; }
 
 private:

@@ -9,6 +9,17 @@
 
 namespace game {
 
+CustomConfigHelper::CustomConfigHelper(fw::ResourceComponent* resourceComponent,
+                                       IConfigManager* configManager) {
+    m_ResourceComponent = resourceComponent;
+    if (m_ResourceComponent == nullptr) {
+        fw::Log::Fatal("Resource component is invalid.");
+        return;
+    }
+    m_ConfigManager = configManager;
+    if (m_ConfigManager == nullptr) fw::Log::Fatal("Config manager is invalid.");
+}
+
 bool CustomConfigHelper::ReadData(IConfigManager& configManager, std::string_view configAssetName,
                                   const std::string* textAsset, void* userData) {
     if (textAsset == nullptr) {
@@ -103,11 +114,11 @@ bool CustomConfigHelper::ParseData(IConfigManager& configManager, std::span<cons
 
 void CustomConfigHelper::ReleaseDataAsset(IConfigManager&,
                                           const std::shared_ptr<const fw::Asset>& configAsset) {
-    if (m_Resources == nullptr) {
+    if (m_ResourceComponent == nullptr) {
         fw::Log::Warning("Resource component is invalid.");
         return;
     }
-    m_Resources->UnloadAsset(configAsset);
+    m_ResourceComponent->UnloadAsset(configAsset);
 }
 
 } // namespace game

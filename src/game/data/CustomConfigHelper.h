@@ -25,9 +25,10 @@ public:
         virtual bool AddConfig(const std::string& name, const std::string& value) = 0;
     };
 
-    CustomConfigHelper() = default;
-    // The resource component unloads the configuration assets once they are parsed.
-    explicit CustomConfigHelper(fw::ResourceComponent* resources) : m_Resources(resources) {}
+    // Takes the resource component, which unloads the configuration assets once they are parsed, and the
+    // store the entries go to. A missing resource component logs the fatal "Resource component is
+    // invalid." and takes nothing more; a missing store logs the fatal "Config manager is invalid.".
+    CustomConfigHelper(fw::ResourceComponent* resourceComponent, IConfigManager* configManager);
 
     static constexpr char ColumnSplitSeparator = ':';
     static constexpr int ColumnCount = 2;
@@ -46,8 +47,12 @@ public:
     // invalid." when the helper has none).
     void ReleaseDataAsset(IConfigManager& configManager, const std::shared_ptr<const fw::Asset>& configAsset);
 
+    fw::ResourceComponent* ResourceComponent() const { return m_ResourceComponent; }
+    IConfigManager* ConfigManager() const { return m_ConfigManager; }
+
 private:
-    fw::ResourceComponent* m_Resources = nullptr;
+    fw::ResourceComponent* m_ResourceComponent = nullptr;
+    IConfigManager* m_ConfigManager = nullptr;
 };
 
 } // namespace game

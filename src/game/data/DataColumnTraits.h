@@ -82,8 +82,12 @@ inline int ToInt(std::string_view piece) {
     return v;
 }
 
+// A group separator is refused: the invariant reading drops it, so "1,5" (a decimal comma) would read as
+// 15 without a word. Int cells refuse it as well.
 inline float ToFloat(std::string_view piece) {
     float v = 0.f;
+    if (piece.find(',') != std::string_view::npos)
+        throw DataCellError("'" + std::string(piece) + "' is not a float (',' is not allowed in a number)");
     if (!fw::Text::TryParseFloat(piece, v))
         throw DataCellError("'" + std::string(piece) + "' is not a float");
     return v;

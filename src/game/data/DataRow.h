@@ -129,6 +129,14 @@ public:
             }
             datarow::TextReadVisitor v{cells, static_cast<size_t>(2 + Derived::CommentCells)};
             Derived::VisitColumns(Self(), v);
+            // A cell past the last column belongs to no column: its value would be lost without a word
+            // (a column missing from the row class, or a stray tab).
+            if (v.next < cells.size()) {
+                throw DataTableException(
+                    "cell " + std::to_string(v.next) + " ('" + std::string(cells[v.next]) +
+                    "') is past the last column; the row has " + std::to_string(cells.size()) +
+                    " cells for " + std::to_string(v.next));
+            }
             Self().GeneratePropertyArray();
             return true;
         } catch (const std::exception& e) {

@@ -32,7 +32,8 @@ std::string RowFailure(const fw::DataTableBase& table) {
 std::string DataTableExtension::ParseBinary(fw::DataTableBase& table, std::string_view tableName,
                                             std::span<const uint8_t> bytes) {
     engine::BinaryReader reader(bytes);
-    int row = 0;
+    // Rows are counted from 1, as the text form counts its lines.
+    int row = 1;
     while (!reader.AtEnd()) {
         const size_t recordAt = reader.Position();
         int length = 0;
@@ -61,6 +62,7 @@ std::string DataTableExtension::ParseBinary(fw::DataTableBase& table, std::strin
 
 std::string DataTableExtension::ParseText(fw::DataTableBase& table, std::string_view tableName,
                                           std::string_view text) {
+    text = SkipByteOrderMark(text);
     size_t pos = 0;
     int lineNumber = 0;
     while (pos < text.size()) {
@@ -74,6 +76,11 @@ std::string DataTableExtension::ParseText(fw::DataTableBase& table, std::string_
         }
     }
     return {};
+}
+
+std::string_view DataTableExtension::SkipByteOrderMark(std::string_view text) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    return text.substr(0, mark.size()) == mark ? text.substr(mark.size()) : text;
 }
 
 std::string_view DataTableExtension::NextTextLine(std::string_view text, size_t& pos) {

@@ -40,6 +40,8 @@ public:
     static std::string ParseBinary(fw::DataTableBase& table, std::string_view tableName,
                                    std::span<const uint8_t> bytes);
     static std::string ParseText(fw::DataTableBase& table, std::string_view tableName, std::string_view text);
+    // The text without the UTF-8 byte-order mark that some editors write at its start.
+    static std::string_view SkipByteOrderMark(std::string_view text);
     // The line of a text table that starts at pos, without its end; pos moves past the end (CR, LF and
     // CR LF each end a line).
     static std::string_view NextTextLine(std::string_view text, size_t& pos);

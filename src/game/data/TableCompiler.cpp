@@ -86,6 +86,7 @@ void CheckHeaderLine(const DataRowSchema& schema, std::string_view tableName, co
 void TableCompiler::CheckHeader(std::string_view tableName, std::string_view text,
                                 const std::string& sourceName) {
     const DataRowSchema& schema = *RowClassOf(tableName).schema;
+    text = DataTableExtension::SkipByteOrderMark(text);
     size_t pos = 0;
     // Line 1 is the title; lines 2 and 3 hold the column names and their types.
     for (int lineNumber = 1; lineNumber <= 3; ++lineNumber) {

@@ -7,9 +7,9 @@
 //     m_Logic.Start();                                                    // when the component starts
 //     m_Logic.SettingVersion(CheckDbSettingsOf(*GameEntry::Setting()), app.Version());
 //
-// The data checks themselves are run by the features that own the data. The one check that exists
-// (the heroes' skill lists) belongs to the heroes feature, which is not built yet; until it is, the
-// flag once raised stays raised.
+// The data checks themselves are run by the features that own the data. The one kind of check (the
+// heroes' skill lists) belongs to the hero manager, and nothing in the game runs it, so the flag once
+// raised stays raised.
 #include <optional>
 #include <string>
 #include <string_view>

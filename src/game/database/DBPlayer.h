@@ -1,5 +1,6 @@
 #pragma once
 // The player's own record ("PlayerInfo") and the claim state of the player-level rewards.
+#include <optional>
 #include <string>
 
 #include "game/database/DBTypes.h"
@@ -9,8 +10,9 @@ namespace game {
 class DBPlayer {
 public:
     int playerId = 0;
-    std::string playerNickName;
-    std::string playerIcon;
+    // No value until the player manager names the player (written as null).
+    std::optional<std::string> playerNickName;
+    std::optional<std::string> playerIcon;
     // Experience within the current level.
     int playerExp = 0;
     int nextLevelNeedExp = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// How a save asks the red dots of the menu to refresh. The red-dot component is not built yet: until
-// it installs its handler, the requests are only counted (tests read the count).
+// How a save asks the red dots of the menu to refresh. Until the red-dot component installs its handler
+// (once its tree is built), the requests are only counted (tests read the count).
 #include <functional>
 
 namespace game {

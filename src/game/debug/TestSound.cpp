@@ -6,6 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/World.h"
+#include "framework/SoundComponent.h"
+#include "game/core/GameEntry.h"
+#include "game/core/SoundExtension.h"
 
 namespace game {
 
@@ -18,10 +21,19 @@ void TestSound::OnStart() {
 }
 
 void TestSound::OnFrameUpdate() {
-    engine::Input* input = engine::Input::Current();
-    if (!input) return;
-    if (input->KeyPressed("A")) m_Solo = true;
-    if (input->KeyPressed("D")) m_Solo = false;
+    if (engine::Input* input = engine::Input::Current()) HandleKeys(*input);
+}
+
+void TestSound::HandleKeys(const engine::Input& input) {
+    fw::SoundComponent* sound = GameEntry::Sound();
+    if (input.KeyPressed("A")) {
+        m_Solo = true;
+        if (sound != nullptr) SoundExtension::StartSolo(*sound, soundGroup, 0.f);
+    }
+    if (input.KeyPressed("D")) {
+        m_Solo = false;
+        if (sound != nullptr) SoundExtension::StopSolo(*sound, soundGroup, 1.f);
+    }
 }
 
 } // namespace game

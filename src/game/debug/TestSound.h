@@ -1,8 +1,13 @@
 #pragma once
-// Sound group test: survives scene changes; A starts and D stops a solo of its sound group.
+// Sound group test: survives scene changes; A starts and D stops a solo of its sound group (the other
+// groups, "Master" aside, fade out while it lasts and back in after it).
 #include <string>
 
 #include "engine/Behaviour.h"
+
+namespace engine {
+class Input;
+}
 
 namespace game {
 
@@ -12,6 +17,8 @@ public:
     void Load(const nlohmann::json& fields) override;
     void OnStart() override;
     void OnFrameUpdate() override;
+    // The keys pressed in this frame of `input`.
+    void HandleKeys(const engine::Input& input);
 
     std::string soundGroup;
     bool m_Solo = false;

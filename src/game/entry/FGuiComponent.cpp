@@ -14,6 +14,7 @@
 #include "game/core/CustomComponentOrder.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
+#include "game/core/ScreenEffectComponent.h"
 #include "game/ui/FGuiForm.h"
 #include "game/ui/FGuiFormHelper.h"
 #include "game/ui/FguiDescDataLoadFailureEventArgs.h"
@@ -26,6 +27,10 @@ FGuiComponent::FGuiComponent() {
     // A form instance's package is registered with the toolkit by the running game's package component.
     FGuiFormHelper::SetPackageRegistrar([](const FGuiForm* form) {
         if (FGuiComponent* fgui = GameEntry::FGUI()) fgui->AddPackage(form);
+    });
+    // Every form open that is not a preload starts the shared sheen of the screen effects from 0.
+    FGuiForm::SetUIFlashRestart([] {
+        if (ScreenEffectComponent* screenEffect = GameEntry::ScreenEffect()) screenEffect->RunUiFlash(true);
     });
 }
 

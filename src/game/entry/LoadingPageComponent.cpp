@@ -16,6 +16,7 @@
 #include "game/core/GameTimer.h"
 #include "game/core/GameTimerComponent.h"
 #include "game/entry/LaunchPageComponent.h"
+#include "game/menu/ChapterManager.h"
 #include "game/ui/UIExtension.h"
 #include "tween/Tweens.h"
 
@@ -122,8 +123,8 @@ void LoadingPageComponent::ShowLoading(std::function<void()> callBack) {
         .Target(this)
         .OnComplete([this] {
             m_LoadingTextEnabled = true;
-            const int stage = m_CurrentStageSource ? m_CurrentStageSource() : 0;
-            if (stage != StageWithoutProgress) m_ProgressComShown = true;
+            if (ChapterManager::Instance().m_CurrentStageId != StageWithoutProgress)
+                m_ProgressComShown = true;
             m_Update = true;
             if (m_CallBack) m_CallBack();
         });

@@ -9,6 +9,7 @@
 
 #include "engine/Material.h"
 #include "framework/FrameworkComponent.h"
+#include "game/core/Const.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ public:
     static constexpr float BarFullWidth = 623.f;
     static constexpr float BarHeight = 30.f;
     // The first chapter stage shows the page without its progress group.
-    static constexpr int StageWithoutProgress = 1011;
+    static constexpr int StageWithoutProgress = Const::StageId::CHAPTER_SIMPLE_1_1;
 
     LoadingPageComponent();
 
@@ -42,9 +43,6 @@ public:
     // The wipes write this page's material: they end with it.
     void OnDestroy() override;
     void Tick(float deltaTime);
-
-    // Where the page reads the chapter campaign's current stage (0 until the chapter manager tells it).
-    void SetCurrentStageSource(std::function<int()> source) { m_CurrentStageSource = std::move(source); }
 
     // ---- The page's parts ----
     bool m_PanelShown = false;
@@ -74,7 +72,6 @@ private:
     void ShowTip();
     void DrawBar();
 
-    std::function<int()> m_CurrentStageSource;
     std::string m_WipeMaterialAsset;
 };
 

@@ -215,16 +215,20 @@ void TestComponent::CreateMonster(int monsterId) {
         fw::Log::Error("只能在战斗中创建怪物");
         return;
     }
+    fw::EventComponent* events = GameEntry::Event();
+    if (events == nullptr) return;
+    events->Fire(this, BattleEnemyCreateRequestEventArgs::Create(TestMonsterData(monsterId), 1));
+    events->Fire(this, BattleEnemyTargetNumUpdateRequestEventArgs::Create(1));
+}
+
+std::shared_ptr<EnemyData> TestComponent::TestMonsterData(int monsterId) {
     auto enemyData = std::make_shared<EnemyData>(monsterId);
     enemyData->Name = "TestMonster_" + std::to_string(monsterId);
     enemyData->Rotation = engine::Quaternion::Identity();
     enemyData->Height = 2.f;
-    enemyData->Scale = engine::Vector3{2.f, 2.f, 2.f};
-    enemyData->TypeId = monsterId == TestMonsterBigTypeId ? TestMonsterBigTypeId : 1;
-    fw::EventComponent* events = GameEntry::Event();
-    if (events == nullptr) return;
-    events->Fire(this, BattleEnemyCreateRequestEventArgs::Create(std::move(enemyData), 1));
-    events->Fire(this, BattleEnemyTargetNumUpdateRequestEventArgs::Create(1));
+    const float scale = enemyData->TypeId == TestMonsterBigTypeId ? 2.f : 1.f;
+    enemyData->Scale = engine::Vector3{scale, scale, scale};
+    return enemyData;
 }
 
 void TestComponent::TestKillRole() {

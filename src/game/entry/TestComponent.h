@@ -28,6 +28,8 @@ class Input;
 
 namespace game {
 
+class EnemyData;
+
 class TestComponent : public fw::FrameworkComponent, public LaunchSettings::TestSwitches {
 public:
     // What the ready-battle form is opened with by the test stage entry.
@@ -79,6 +81,9 @@ public:
     // Only in the battle procedure: asks for one enemy of the monster and one more target enemy.
     // Elsewhere logs "只能在战斗中创建怪物".
     void CreateMonster(int monsterId);
+    // The enemy data CreateMonster asks for: "TestMonster_{id}", identity rotation, height 2, and scale
+    // 2 for the monster type 4010, else 1.
+    static std::shared_ptr<EnemyData> TestMonsterData(int monsterId);
     // The keyboard actions K, C, H, J and 1.
     void TestKillRole();
     void TestCreateAirDrop();

@@ -125,4 +125,14 @@ std::vector<int> ItemManager::GetAllItemIds() const {
     return m_DBItemInfoDict.Keys();
 }
 
+bool ItemManager::HasSelectBox() const {
+    for (const int itemId : m_DBItemInfoDict.Keys()) {
+        const DRItem* row = DataTableUtility::LenientRow<DRItem>(itemId);
+        if (row != nullptr && row->ItemType() == static_cast<int>(ItemTypeEnum::SelcetBox) &&
+            GetItemNum(itemId) > 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace game

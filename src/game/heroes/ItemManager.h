@@ -45,6 +45,8 @@ public:
 
     // The held item ids in store order.
     std::vector<int> GetAllItemIds() const;
+    // True when a select box (an item of the table's type 21) is held.
+    bool HasSelectBox() const;
 
 private:
     ItemManager() = default;

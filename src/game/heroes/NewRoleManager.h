@@ -12,6 +12,7 @@
 #include "game/base/SingletonBase.h"
 #include "game/database/DBNewRoleInfo.h"
 #include "game/database/DBTypes.h"
+#include "game/heroes/RoleTryUpResultEnum.h"
 #include "game/heroes/VONewRoleInfo.h"
 
 namespace game {
@@ -62,6 +63,34 @@ public:
     // Heroes gained during this run (the very first hero excepted), for the new-hero mark.
     const std::vector<int>& GetNewRoleIdList() const { return m_NewRoleIdList; }
 
+    // The growth checks the red dots ask. Levels, stars, breakthroughs, weapons and unlocking with the
+    // hero's cost are not built yet: no hero can take a step (None, no message) or be unlocked.
+    bool IsCanRoleLevelUp(int roleId) const {
+        (void)roleId;
+        return false;
+    }
+    RoleTryUpResultEnum IsCanRoleStarUp(int roleId, std::string& msg) const {
+        return NoGrowthYet(roleId, msg);
+    }
+    RoleTryUpResultEnum IsCanRoleBreakThrough(int roleId, std::string& msg) const {
+        return NoGrowthYet(roleId, msg);
+    }
+    RoleTryUpResultEnum IsCanWeaponLevelUp(int roleId, std::string& msg) const {
+        return NoGrowthYet(roleId, msg);
+    }
+    RoleTryUpResultEnum IsCanWeaponBreakThrough(int roleId, std::string& msg) const {
+        return NoGrowthYet(roleId, msg);
+    }
+    RoleTryUpResultEnum IsCanWeaponStarUp(int roleId, std::string& msg) const {
+        return NoGrowthYet(roleId, msg);
+    }
+    // A locked hero can be unlocked with its cost.
+    bool CheckRoleUnLuck(int roleId, std::string& msg) const {
+        (void)roleId;
+        msg.clear();
+        return false;
+    }
+
     // The live slot list of a team (1 first, 2 second, 3 hard stages, any other value the current team).
     const std::vector<int>& GetTeam(int teamIndex) const;
     // The hero ids of a team in slot order, empty slots left out.
@@ -92,6 +121,11 @@ private:
     NewRoleManager() = default;
 
     std::vector<int>& Team(int teamIndex);
+    static RoleTryUpResultEnum NoGrowthYet(int roleId, std::string& msg) {
+        (void)roleId;
+        msg.clear();
+        return RoleTryUpResultEnum::None;
+    }
 
     DBDict<int, DBRef<DBNewRoleInfo>> m_RoleInfoDict;
     std::vector<int> m_CurrentTeamRoleIdList;

@@ -83,7 +83,7 @@ void PlayerManager::InitData() {
     auto player = MakeDB<DBPlayer>();
     player->playerId = fw::Rand::Next(1000000, 2000000);
     player->playerNickName = "玩家" + std::to_string(player->playerId);
-    player->playerIcon.clear();
+    player->playerIcon = std::string();
     player->playerLevel = 1;
     player->taskLevel = 1;
     player->vipLevel = 0;

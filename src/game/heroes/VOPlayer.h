@@ -22,8 +22,9 @@ public:
 
     VOPlayer() = default;
     explicit VOPlayer(const DBPlayer& player)
-        : PlayerId(player.playerId), PlayerNickName(player.playerNickName), PlayerIcon(player.playerIcon),
-          PlayerExp(player.playerExp), PlayerExpMax(player.nextLevelNeedExp), Level(player.playerLevel),
+        : PlayerId(player.playerId), PlayerNickName(player.playerNickName.value_or("")),
+          PlayerIcon(player.playerIcon.value_or("")), PlayerExp(player.playerExp),
+          PlayerExpMax(player.nextLevelNeedExp), Level(player.playerLevel),
           RecruitLevelDict(player.recruitLevelDict), TaskLevel(player.taskLevel), VipLevel(player.vipLevel) {}
 };
 

@@ -19,6 +19,7 @@
 #include "game/database/events/DBRoleBreakThroughEvent.h"
 #include "game/database/events/DBRoleLevelUpEvent.h"
 #include "game/database/events/DBRoleUnlockEvent.h"
+#include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/relics/AddRelicData.h"
 
@@ -124,6 +125,12 @@ void RelicManager::CheckRoleGridUnLock(const DBNewRoleInfo& role, bool save) {
 
 const DBList<DBRef<DBRelicGridInfo>>* RelicManager::GetRoleRelicGridInfo(int roleId) const {
     return m_GridData.Find(roleId);
+}
+
+bool RelicManager::HasRelicBoxKey() const {
+    for (const int keyId : RelicBoxKeyIds)
+        if (ItemManager::Instance().GetItemNum(keyId) > 0) return true;
+    return false;
 }
 
 int RelicManager::GetHaveRelicNumber(int relicId) const {

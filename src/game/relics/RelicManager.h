@@ -26,6 +26,8 @@ class RelicManager : public SingletonBase<RelicManager> {
 public:
     // The relic a new player starts with.
     static constexpr int FirstRelicId = 21601;
+    // The keys of the relic boxes.
+    static constexpr int RelicBoxKeyIds[] = {6001, 6002, 6003};
 
     // Loads or builds the manager's state, derives the hero grid slots, saves, and follows hero
     // unlocks, level-ups and breakthroughs; called by the start-up preparation.
@@ -45,6 +47,22 @@ public:
     // The hero's grid list, or null.
     const DBList<DBRef<DBRelicGridInfo>>* GetRoleRelicGridInfo(int roleId) const;
     int GetHaveRelicNumber(int relicId) const;
+
+    // What the menu's red dots ask of the relics. A relic box key (item 6001, 6002 or 6003) is held.
+    bool HasRelicBoxKey() const;
+    // The heroes owning 3 copies of a relic that has a next level; the hero has an open empty grid and
+    // relics to fill it; the talent (40001, 40002 or 40003) has an addition whose dot was not dismissed.
+    // Relic levels, wearing and talents are not built yet: no hero, and false.
+    std::vector<int> GetCanRelicLevelUpRoleList() const { return {}; }
+    bool RoleIsRelicWear(int roleId) const {
+        (void)roleId;
+        return false;
+    }
+    bool ShowRelicTalentRedtag(int roleId, int talentType) const {
+        (void)roleId;
+        (void)talentType;
+        return false;
+    }
 
     // ---- What worn relics give (a relic is worn in an open grid of the hero) ----
     // The property entries (kind, value in thousandths) of the hero's worn relics, in grid order; empty

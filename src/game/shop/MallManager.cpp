@@ -8,8 +8,17 @@
 #include "game/database/MallService.h"
 #include "game/database/events/DBMallGiftRefreshEvent.h"
 #include "game/database/events/DBRecommendGiftRefreshEvent.h"
+#include "game/heroes/ItemManager.h"
 
 namespace game {
+
+bool MallManager::Box1RedTag() const {
+    return ItemManager::Instance().GetItemNum(ClassicChestKeyId) > 0;
+}
+
+bool MallManager::Box2RedTag() const {
+    return ItemManager::Instance().GetItemNum(SupremeChestKeyId) > 0;
+}
 
 namespace {
 

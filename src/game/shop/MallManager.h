@@ -29,6 +29,9 @@ public:
     static constexpr int OnLineRechargeType = 7;
     static constexpr int AdVideoExchangeRechargeType = 8;
     static constexpr int BoxRechargeType = 12;
+    // The keys that open the classic and the supreme chest.
+    static constexpr int ClassicChestKeyId = 6002;
+    static constexpr int SupremeChestKeyId = 6003;
     // Extra draws each chest offers a day.
     static constexpr int BoxExtraDrawsPerDay = 5;
     // The mall is written on this tick at the latest.
@@ -68,6 +71,19 @@ public:
     const DBRef<DBAdVideoExchangeGiftInfo>& AdVideoExchangeGiftInfo() const { return m_AdVideoExchangeGift; }
     const DBRef<DBBoxGiftInfo>& BoxGiftInfo() const { return m_BoxGift; }
     const DBRef<DBExchangeGiftInfo>& ExchangeGiftInfo() const { return m_Exchange; }
+
+    // The red dots of the chests and the video gifts. The free chest: its advertisement countdown has
+    // passed and it has buys left today (false until the chests' advertisements are built). The classic
+    // chest: its key (item 6002) is held. The supreme chest: its key (item 6003) is held, or its free
+    // refresh time has come (not built yet).
+    bool Box0RedTag() const { return false; }
+    bool Box1RedTag() const;
+    bool Box2RedTag() const;
+    // The video gift has buys left and its cooldown has passed. False until the video gifts are built.
+    bool VideoGiftHasRed(int giftId) const {
+        (void)giftId;
+        return false;
+    }
 
 private:
     MallManager() = default;

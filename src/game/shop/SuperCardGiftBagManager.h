@@ -30,6 +30,8 @@ public:
     // The chosen free gift is due: the hero gift pack's (true) or the cards' (false).
     bool HasFreeGift(bool heroSlot) const;
 
+    // A bought week or month card has its daily reward due. Answers false until the cards can be bought.
+    bool HasGiftCollect() const { return false; }
     const DBRef<DBSuperCardGiftBagInfo>& GetDbData() const { return m_DBData; }
 
 private:

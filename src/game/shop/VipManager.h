@@ -37,6 +37,8 @@ public:
     int GetCurrentVipExp() const;
     // True when any privilege of the type is in the current grade's privilege list.
     bool VipBonus_HasAds(int type) const;
+    // The current VIP level's daily pack is due. Answers false until the VIP page's daily pack is built.
+    bool IsShowRedtag_Daily() const { return false; }
 
     const DBRef<DBVipInfo>& GetDBData() const { return m_DBData; }
     // Every VIP row in table order.

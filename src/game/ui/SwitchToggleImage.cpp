@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/ui/Image.h"
 
 namespace game {
 
@@ -13,8 +12,21 @@ void SwitchToggleImage::Load(const nlohmann::json& fields) {
 }
 
 void SwitchToggleImage::OnStart() {
-    engine::Transform* at = bgImagePath.empty() ? &GetTransform() : GetTransform().FindPath(bgImagePath);
-    if (at != nullptr) m_BgImage = at->GetGameObject().GetComponent<engine::ui::Image>();
+    if (!bgImagePath.empty())
+        if (engine::Transform* at = GetTransform().FindPath(bgImagePath))
+            m_BgImage = at->GetGameObject().GetComponent<engine::ui::Image>();
+    engine::ui::Toggle* toggle = GetGameObject().GetComponent<engine::ui::Toggle>();
+    if (toggle == nullptr) return;
+    m_Toggle = toggle;
+    engine::Ref<SwitchToggleImage> self(this);
+    m_Listener = toggle->onValueChanged.Add([self](bool on) {
+        if (SwitchToggleImage* alive = self.Get()) alive->OnToggleChanged(on);
+    });
+}
+
+void SwitchToggleImage::OnDestroy() {
+    if (engine::ui::Toggle* toggle = m_Toggle.Get()) toggle->onValueChanged.Remove(m_Listener);
+    engine::Behaviour::OnDestroy();
 }
 
 void SwitchToggleImage::OnToggleChanged(bool on) {

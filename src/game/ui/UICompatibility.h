@@ -1,6 +1,7 @@
 #pragma once
 // Tells the touch joystick whether touches over UI elements also reach it (bound to a UI event in the
-// scene). The joystick reads TouchesOverUIReachJoystick; it has no switch of its own yet.
+// scene). No code reads TouchesOverUIReachJoystick: the joystick takes its stick from the input script
+// and the desktop window's direction keys, never from touches, so no touch lies over a UI element.
 #include "engine/Behaviour.h"
 
 namespace game {

@@ -35,6 +35,7 @@
 #include "game/ui/TipsForm.h"
 #include "game/ui/TrialLandForm.h"
 #include "game/ui/UICompatibility.h"
+#include "game/ui/UITextLoadingEffect.h"
 #include "uikit/UIKitRegistration.h"
 
 namespace game::ui {
@@ -77,6 +78,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<NumberJump>("GameMain.NumberJump");
     c.Register<UICompatibility>("GameMain.UICompatibility");
     c.Register<AutoSize>("GameMain.AutoSize");
+    c.Register<UITextLoadingEffect>("GameMain.UITextLoadingEffect");
 }
 
 } // namespace game::ui

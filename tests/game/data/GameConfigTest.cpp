@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "framework/ResourceComponent.h"
 #include "game/data/CustomConfigHelper.h"
 #include "game/data/DataAssetSource.h"
 #include "game/data/GameConfigComponent.h"
@@ -133,11 +136,36 @@ public:
     std::map<std::string, std::string> entries;
 };
 
+TEST(CustomConfig, TheHelperTakesTheResourceComponentAndTheStoreOrSaysWhichIsMissing) {
+    fw::ResourceComponent resources;
+    MapConfig store;
+    const struct {
+        fw::ResourceComponent* resources;
+        MapConfig* store;
+        std::vector<std::string> fatal;
+        bool takesStore;
+    } cases[] = {
+        {&resources, &store, {}, true},
+        {&resources, nullptr, {"Config manager is invalid."}, false},
+        // Without the resource component the helper takes nothing more.
+        {nullptr, &store, {"Resource component is invalid."}, false},
+    };
+    for (const auto& c : cases) {
+        engine::MemorySink sink;
+        engine::ScopedSink scoped(sink);
+        CustomConfigHelper helper(c.resources, c.store);
+        EXPECT_EQ(sink.TextsAt(engine::LogLevel::Fatal), c.fatal);
+        EXPECT_EQ(helper.ResourceComponent(), c.resources);
+        EXPECT_EQ(helper.ConfigManager() != nullptr, c.takesStore);
+    }
+}
+
 TEST(CustomConfig, TextLinesStopAtTheFirstBadLine) {
     engine::MemorySink sink;
     engine::ScopedSink scoped(sink);
-    CustomConfigHelper helper;
+    fw::ResourceComponent resources;
     MapConfig config;
+    CustomConfigHelper helper(&resources, &config);
     EXPECT_FALSE(helper.ParseData(config, "# comment\nSpeed:3\nA:B:C\nLater:1\n", nullptr));
     EXPECT_EQ(config.entries, (std::map<std::string, std::string>{{"Speed", "3"}}));
     EXPECT_TRUE(sink.Contains(engine::LogLevel::Warning,
@@ -151,8 +179,9 @@ TEST(CustomConfig, TextLinesStopAtTheFirstBadLine) {
 TEST(CustomConfig, BinaryPairsAndTruncatedBytes) {
     engine::MemorySink sink;
     engine::ScopedSink scoped(sink);
-    CustomConfigHelper helper;
+    fw::ResourceComponent resources;
     MapConfig config;
+    CustomConfigHelper helper(&resources, &config);
     const std::vector<uint8_t> bytes = {0x01, 'a', 0x02, '1', '0', 0x01, 'b', 0x00};
     EXPECT_TRUE(helper.ParseData(config, bytes, 0, static_cast<int>(bytes.size()), nullptr));
     EXPECT_EQ(config.entries, (std::map<std::string, std::string>{{"a", "10"}, {"b", ""}}));

@@ -96,7 +96,7 @@ TEST(TableFormat, FifthContinuationByteFailsTheLoadNamingTableAndRow) {
     const Bytes good = Record(1, Concat({{0x05}, kEmptyTail}));
     const Bytes bad = Record(2, Concat({{0xFF, 0xFF, 0xFF, 0xFF, 0x8F}, kEmptyTail}));
     const std::string error = LoadBinary(table, Concat({good, bad}));
-    EXPECT_NE(error.find("Data table 'Probe' row 1"), std::string::npos) << error;
+    EXPECT_NE(error.find("Data table 'Probe' row 2 (at byte 6)"), std::string::npos) << error;
     EXPECT_NE(error.find("column 'Number'"), std::string::npos) << error;
     // Rows read before the fault stay.
     EXPECT_EQ(table.Count(), 1);
@@ -150,7 +150,7 @@ TEST(TableFormat, BrokenFilesFailTheLoad) {
         {"row shorter than its columns", Record(1, {0x00, 0x00}), "column 'Nested'"},
         {"duplicate Id",
          Concat({Record(3, Concat({{0x00}, kEmptyTail})), Record(3, Concat({{0x00}, kEmptyTail}))}),
-         "duplicate row id 3"},
+         "Data table 'Probe' row 2 (at byte 6): duplicate row id 3."},
     };
     for (const Case& c : cases) {
         fw::DataTable<DRProbe> table("");
@@ -176,7 +176,8 @@ TEST(TableFormat, ImpossibleListCountsFailAtEveryLevel) {
     for (const Case& c : cases) {
         fw::DataTable<DRProbe> table("");
         const std::string error = LoadBinary(table, Record(4, c.columns));
-        EXPECT_NE(error.find("Data table 'Probe' row 0"), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find("Data table 'Probe' row 1 (at byte 0)"), std::string::npos)
+            << c.what << ": " << error;
         EXPECT_NE(error.find("list count"), std::string::npos) << c.what << ": " << error;
         EXPECT_EQ(table.Count(), 0) << c.what;
     }
@@ -200,6 +201,22 @@ TEST(TableFormat, TextRowsSkipHeadersAndCommentCells) {
     EXPECT_EQ(two->Number(), -7);
     EXPECT_TRUE(two->Nested().empty());
     EXPECT_TRUE(two->Deep().empty());
+}
+
+TEST(TableFormat, TextRowsRefuseCellsPastTheLastColumnAndSkipAByteOrderMark) {
+    fw::DataTable<DRProbe> table("");
+    const std::string text = "\xEF\xBB\xBF#\tProbe\n\t1\t\t5\ta\t\t\n\t2\t\t6\tb\t\t\tstray\n";
+    const std::string error = DataTableExtension::ParseText(table, "Probe", text);
+    EXPECT_NE(error.find("Data table 'Probe' line 3: cell 7 ('stray') is past the last column"),
+              std::string::npos)
+        << error;
+    ASSERT_EQ(table.Count(), 1);
+    EXPECT_EQ(table.Row(1)->Number(), 5);
+    // A float cell with a group separator is refused; an int cell already was.
+    EXPECT_THROW(ColumnTraits<float>::Parse("1,5"), DataCellError);
+    EXPECT_THROW(ColumnTraits<float>::Parse("1,000.5"), DataCellError);
+    EXPECT_THROW(ColumnTraits<int>::Parse("1,000"), DataCellError);
+    EXPECT_FLOAT_EQ(ColumnTraits<float>::Parse(" 1.5 "), 1.5f);
 }
 
 TEST(TableFormat, TextRowThatDoesNotConvertFailsNamingLineAndColumn) {

@@ -75,7 +75,7 @@ TEST_F(DBServiceTest, TypedFieldsSurviveSaveAndLoad) {
     ASSERT_TRUE(player.SaveData());
     const std::string before = DBJson::ToText(player.PlayerInfo);
     EXPECT_EQ(before,
-              "{\"playerId\":1234567,\"playerNickName\":\"玩家1234567\",\"playerIcon\":\"\",\"playerExp\":0,"
+              "{\"playerId\":1234567,\"playerNickName\":\"玩家1234567\",\"playerIcon\":null,\"playerExp\":0,"
               "\"nextLevelNeedExp\":0,\"playerLevel\":0,\"recruitLevelDict\":{\"7\":3,\"2\":1},"
               "\"taskLevel\":0,\"vipLevel\":0}");
     player.PlayerInfo.reset();
@@ -176,6 +176,8 @@ TEST_F(DBServiceTest, AbsentKeysAndMembersTakeDefaultsAndUnknownOnesAreIgnored) 
     player.LoadData(std::nullopt);
     ASSERT_TRUE(player.PlayerInfo);
     EXPECT_EQ(player.PlayerInfo->playerLevel, 0);
+    EXPECT_FALSE(player.PlayerInfo->playerNickName.has_value());
+    EXPECT_FALSE(player.PlayerInfo->playerIcon.has_value());
     EXPECT_TRUE(player.PlayerLevelRewardInfoList.empty());
     EXPECT_EQ(player.APIUserId, "");
     ASSERT_TRUE(player.SaveData());

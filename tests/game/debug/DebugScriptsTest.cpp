@@ -1,20 +1,33 @@
 // The language debugger window and the test-scene scripts that carry real logic.
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Renderer.h"
 #include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/SettingComponent.h"
+#include "framework/SoundComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/debug/ChangeLanguageDebuggerWindow.h"
+#include "game/debug/EffectCollisionPlayTest.h"
 #include "game/debug/Fps_Display.h"
 #include "game/debug/TestMotion.h"
 #include "game/debug/TestProfile.h"
+#include "game/debug/TestSound.h"
+#include "game/debug/TestUIRecast.h"
 #include "support/EntryHarness.h"
+#include "uikit/Stage.h"
+#include "uikit/UIPanel.h"
 
 namespace game {
 namespace {
@@ -115,6 +128,120 @@ TEST(TestMotionTest, EachFrameBlendsTowardTheTargetByTwiceTheFrameTime) {
     EXPECT_FLOAT_EQ(mover.GetTransform().Position().z, 2.f);
     motion.Move(0.25f);
     EXPECT_FLOAT_EQ(mover.GetTransform().Position().z, 3.f);
+}
+
+TEST(TestSoundTest, AStartsASoloOfItsGroupAndDStopsIt) {
+    test::EntryHarness h;
+    engine::GameObject& root = h.engine.GetWorld().CreateObject("GameFramework");
+    root.AddComponent<fw::BaseComponent>();
+    root.AddComponent<fw::EventComponent>();
+    nlohmann::json groups = nlohmann::json::array();
+    for (const char* name : {"Master", "Music", "Sound", "EnvSound"})
+        groups.push_back({{"name", name}, {"agents", 2}});
+    const nlohmann::json fields = {{"groups", groups}, {"groupFadeSeconds", 1}};
+    auto* sound =
+        static_cast<fw::SoundComponent*>(&root.Attach(std::make_unique<fw::SoundComponent>(), &fields));
+    root.AddComponent<GameEntry>();
+    auto& script = h.engine.GetWorld().CreateObject("SoundTest").AddComponent<TestSound>();
+    script.soundGroup = "EnvSound";
+
+    engine::Input input{nullptr};
+    auto press = [&](const char* key) {
+        engine::InputFrame down;
+        down.keysDown = {key};
+        input.Apply(down);
+        script.HandleKeys(input);
+        engine::InputFrame up;
+        up.keysUp = {key};
+        input.Apply(up);
+    };
+    press("A");
+    EXPECT_TRUE(script.m_Solo);
+    for (const char* other : {"Music", "Sound"})
+        EXPECT_TRUE(sound->IsGroupFading(other)) << other;
+    EXPECT_FALSE(sound->IsGroupFading("EnvSound"));
+    EXPECT_FALSE(sound->IsGroupFading("Master"));
+    h.engine.Frames().StepFrames(90); // the others are silent
+    EXPECT_FALSE(sound->IsGroupFading("Music"));
+    press("D");
+    EXPECT_FALSE(script.m_Solo);
+    EXPECT_TRUE(sound->IsGroupFading("Music"));
+    EXPECT_FALSE(sound->IsGroupFading("EnvSound"));
+}
+
+TEST(TestUIRecastTest, APointerPressLogsEveryInterfaceObjectUnderThePointerTopmostFirst) {
+    test::EntryHarness h;
+    uikit::Stage& stage = *uikit::Stage::ForEngine(h.engine);
+    stage.Packages().AddPackage(
+        std::string_view(
+            R"({"format":"uipkg/1","name":"Ui_Cast","items":[{"name":"Screen","type":"component","size":[1080,1920],
+      "children":[{"name":"back","type":"button","size":[1080,1920]},
+                  {"name":"panel","type":"component","xy":[100,100],"size":[400,400],"children":[
+                      {"name":"ok","type":"button","xy":[50,50],"size":[100,60]},
+                      {"name":"label","type":"text","xy":[50,50],"size":[100,20],"touchable":false}]}]}]})"),
+        "Assets/Test/", nullptr, "Cast_fui.bytes");
+    engine::GameObject& form = h.engine.GetWorld().CreateObject("Form");
+    form.AddComponent<uikit::UIPanel>().SetSource("Ui_Cast", "Screen");
+    auto& script = form.AddComponent<TestUIRecast>();
+
+    engine::Input input{nullptr};
+    engine::InputFrame move;
+    move.pointerX = 160.f;
+    move.pointerY = 1920.f - 160.f; // the screen counts from the bottom, the interface from the top
+    input.Apply(move);
+    script.HandlePointer(input);
+    EXPECT_FALSE(h.log.Contains(engine::LogLevel::Info, "raycastResult:")) << "no press yet";
+    engine::InputFrame press;
+    press.pointerButtons = {engine::PointerEvent{0, true}};
+    input.Apply(press);
+    script.HandlePointer(input);
+    std::vector<std::string> hits;
+    for (const std::string& line : h.log.TextsAt(engine::LogLevel::Info))
+        if (line.rfind("raycastResult:", 0) == 0) hits.push_back(line);
+    EXPECT_EQ(hits, (std::vector<std::string>{"raycastResult:ok", "raycastResult:panel", "raycastResult:back",
+                                              "raycastResult:Screen"}));
+}
+
+TEST(EffectCollisionPlayTestTest, APlayerEnteringBreaksEveryMeshPieceAwayFromIt) {
+    test::EntryHarness h;
+    engine::World& world = h.engine.GetWorld();
+    engine::GameObject& crate = world.CreateObject("Crate");
+    auto& trigger = crate.AddComponent<engine::BoxCollider>();
+    trigger.SetIsTrigger(true);
+    auto& script = crate.AddComponent<EffectCollisionPlayTest>();
+    for (float x : {-1.f, 1.f}) {
+        engine::GameObject& piece = world.CreateObject(x < 0 ? "left" : "right", &crate.GetTransform());
+        piece.GetTransform().SetLocalPosition(engine::Vector3{x, 0.f, 0.f});
+        piece.AddComponent<engine::MeshRenderer>();
+    }
+    auto walker = [&](const char* name, const char* tag, float z) -> engine::GameObject& {
+        engine::GameObject& o = world.CreateObject(name);
+        o.SetTag(tag);
+        o.GetTransform().SetPosition(engine::Vector3{0.f, 0.f, z});
+        o.AddComponent<engine::SphereCollider>();
+        return o;
+    };
+    engine::GameObject& enemy = walker("Enemy", "Enemy", 5.f);
+    engine::GameObject& player = walker("Hero", "Player", 5.f);
+    h.engine.Frames().Step();
+    EXPECT_EQ(script.m_Bursts, 0);
+
+    enemy.GetTransform().SetPosition(engine::Vector3{0.f, 0.f, -0.5f});
+    h.engine.Frames().StepFrames(2);
+    EXPECT_EQ(script.m_Bursts, 0) << "only the player breaks it";
+
+    player.GetTransform().SetPosition(engine::Vector3{0.f, 0.f, -0.5f});
+    h.engine.Frames().StepFrames(2);
+    ASSERT_EQ(script.m_Bursts, 2);
+    ASSERT_EQ(script.m_LastBursts.size(), 2u);
+    for (const auto& burst : script.m_LastBursts) {
+        const float side = burst.piece == "left" ? -1.f : 1.f;
+        EXPECT_GT(burst.direction.x * side, 0.f) << burst.piece;
+        EXPECT_GT(burst.direction.z, 0.f) << burst.piece << ": away from the player";
+        EXPECT_NEAR(burst.direction.Magnitude(), 1.f, 1e-5f);
+    }
+    EXPECT_FLOAT_EQ(EffectCollisionPlayTest::StartSpeed(3.f), 7.f);
+    EXPECT_FLOAT_EQ(EffectCollisionPlayTest::StartSpeed(12.f), 1.f);
 }
 
 TEST(DebugRegistrationTest, ScenesCanPlaceTheDebugScriptsByName) {

@@ -16,6 +16,7 @@
 #include "game/battle/BattleSkillStopTimeManager.h"
 #include "game/core/GameEntry.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyData.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/EffectManager.h"
 #include "game/entry/TestComponent.h"
@@ -197,6 +198,24 @@ TEST(TestComponentTest, StageAndMonsterEntriesOutsideTheirProcedureLogAndDoNothi
     rig.test->CreateMonster(4010);
     EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Error, "只能在战斗中创建怪物"));
     EXPECT_EQ(rig.test->TEST_STAGE_ID, 900001);
+}
+
+TEST(TestComponentTest, ATestMonsterIsMadeOfItsOwnMonsterAndOnlyType4010IsDoubleSized) {
+    const struct {
+        int monster;
+        float scale;
+    } cases[] = {{10010, 1.f}, {4010, 2.f}, {10040, 1.f}};
+    TestRig rig; // the shipped monsters
+    rig.h.tables.Add<DRMonsterBase>(4010, {{"AssetName", "TestMonster"}});
+    for (const auto& c : cases) {
+        const auto data = TestComponent::TestMonsterData(c.monster);
+        EXPECT_EQ(data->MonsterId(), c.monster);
+        EXPECT_EQ(data->Name, "TestMonster_" + std::to_string(c.monster));
+        EXPECT_FLOAT_EQ(data->Height, 2.f);
+        EXPECT_FLOAT_EQ(data->Scale.x, c.scale) << c.monster;
+        EXPECT_FLOAT_EQ(data->Scale.y, c.scale) << c.monster;
+        EXPECT_FLOAT_EQ(data->Scale.z, c.scale) << c.monster;
+    }
 }
 
 TEST(TestComponentTest, HeroInvincibilityNeedsTheMasterSwitch) {

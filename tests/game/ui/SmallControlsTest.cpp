@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
 #include "game/ui/NumberJump.h"
 #include "game/ui/ScrollEdgeControl.h"
 #include "game/ui/SwitchToggleImage.h"
@@ -106,15 +107,26 @@ TEST(ScrollEdge, TheMaterialScrollsOnlyWhileScrollingIsOn) {
     EXPECT_EQ(image.material->GetFloat("_isScroll"), 0.f);
 }
 
-TEST(SwitchToggle, TheBackgroundHidesWhileTheToggleIsOn) {
+TEST(SwitchToggle, TheBackgroundHidesWhileTheToggleOnItsObjectIsOn) {
     Scene s;
     engine::GameObject& bg = s.engine.GetWorld().CreateObject("bg", &s.obj.GetTransform());
     bg.AddComponent<engine::ui::Image>();
-    auto& toggle = s.obj.AddComponent<game::SwitchToggleImage>();
-    toggle.bgImagePath = "bg";
+    auto& toggle = s.obj.AddComponent<engine::ui::Toggle>();
+    auto& switcher = s.obj.AddComponent<game::SwitchToggleImage>();
+    switcher.bgImagePath = "bg";
     s.engine.Frames().Step();
-    toggle.OnToggleChanged(true);
+    toggle.SetIsOn(true);
     EXPECT_FALSE(bg.ActiveSelf());
-    toggle.OnToggleChanged(false);
+    toggle.SetIsOn(false);
     EXPECT_TRUE(bg.ActiveSelf());
+}
+
+TEST(SwitchToggle, WithoutABackgroundPathItsOwnObjectStaysActive) {
+    Scene s;
+    s.obj.AddComponent<engine::ui::Image>();
+    auto& toggle = s.obj.AddComponent<engine::ui::Toggle>();
+    s.obj.AddComponent<game::SwitchToggleImage>();
+    s.engine.Frames().Step();
+    toggle.SetIsOn(true);
+    EXPECT_TRUE(s.obj.ActiveSelf());
 }

@@ -243,13 +243,24 @@ TEST(UICameras, LayerNamesMapToTheirCamerasAndTheOneBelow) {
         EXPECT_EQ(cameras->GetLayerCameraByName(c.layer)->GetGameObject().Name(), c.camera) << c.layer;
         EXPECT_EQ(cameras->GetLowerLevelCamera(c.layer)->GetGameObject().Name(), c.lower) << c.layer;
     }
+    // Closing disables the stage camera and deactivates the layer cameras from middle to guide; the
+    // iPad-mask camera stays on. Opening undoes exactly that.
+    const std::vector<engine::Camera*> deactivated = {cameras->MiddleCamera(),  cameras->TopCamera(),
+                                                      cameras->TopCamera2(),    cameras->TipsCamera(),
+                                                      cameras->FlyGoldCamera(), cameras->GuideCamera()};
     cameras->CloseAllCamera();
     EXPECT_FALSE(cameras->StageCamera()->Enabled());
-    EXPECT_FALSE(cameras->GuideCamera()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(cameras->StageCamera()->GetGameObject().ActiveSelf());
+    for (engine::Camera* camera : deactivated) {
+        EXPECT_FALSE(camera->GetGameObject().ActiveSelf()) << camera->GetGameObject().Name();
+        EXPECT_TRUE(camera->Enabled()) << camera->GetGameObject().Name();
+    }
     EXPECT_TRUE(cameras->IpadMaskCamera()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(cameras->IpadMaskCamera()->Enabled());
     cameras->OpenAllCamera();
     EXPECT_TRUE(cameras->StageCamera()->Enabled());
-    EXPECT_TRUE(cameras->TopCamera()->GetGameObject().ActiveSelf());
+    for (engine::Camera* camera : deactivated)
+        EXPECT_TRUE(camera->GetGameObject().ActiveSelf()) << camera->GetGameObject().Name();
 }
 
 TEST(UIExtension, AMultiInstanceFormOpensANewInstanceEveryTime) {

@@ -144,9 +144,15 @@ TEST(UIFormPanels, CallbacksLiveFromOneOpenToTheFollowingClose) {
     EXPECT_EQ(f.form->clicks, 1);
     f.form->main->ExecuteCallbackWithInt("ItemClick", 3); // another shape: nothing
     EXPECT_EQ(f.form->clicks, 1);
+    int picked = 0;
+    f.form->main->BindCallbackWithInt("Pick", [&](int index) { picked = index; });
+    f.form->main->ExecuteCallbackWithInt("Pick", 4);
+    EXPECT_EQ(picked, 4);
     f.form->Close();
     f.form->main->ExecuteCallback("ItemClick"); // between close and reopen
     EXPECT_EQ(f.form->clicks, 1);
+    f.form->main->ExecuteCallbackWithInt("Pick", 5); // the int callbacks went with the close too
+    EXPECT_EQ(picked, 4);
     PanelForm* form = f.form;
     f.Open();
     EXPECT_EQ(f.form, form);

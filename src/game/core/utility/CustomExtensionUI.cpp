@@ -195,38 +195,39 @@ tween::Tween CustomExtensionUI::DOText(uikit::TextField& target, const std::opti
         ReplaceAll(counted, "[/color]", "");
         duration *= static_cast<float>(static_cast<int>(static_cast<double>(counted.size()) * 0.333));
     }
+    if (tween::TweenManager::Current() == nullptr) {
+        return tween::To([] { return 0; }, [](int) {}, 0, 0.0f); // reports the missing manager
+    }
+    // The full text is laid out once so that it keeps its final line breaks while it grows: every line
+    // the field would wrap gets a written break before its first character.
+    target.SetText(text);
+    const std::vector<size_t> lineStarts = target.LineStarts(target.Text());
+    target.SetText("");
+    for (size_t line = lineStarts.size(); line-- > 1;) {
+        const size_t at = lineStarts[line];
+        if (at > 0 && text[at - 1] != '\n') text.insert(at, "\n");
+    }
     for (char& c : text) {
         if (c == '[')
             c = '<';
         else if (c == ']')
             c = '>';
     }
-    if (tween::TweenManager::Current() == nullptr) {
-        return tween::To([] { return 0; }, [](int) {}, 0, 0.0f); // reports the missing manager
-    }
     auto units = std::make_shared<std::vector<std::string>>(TypedUnits(text, richTextEnabled));
-    auto start = std::make_shared<std::vector<std::string>>(TypedUnits(target.Text(), false));
     auto shown = std::make_shared<int>(0);
     const std::string scramble = ScrambleSet(scrambleMode, scrambleChars);
     uikit::TextField* field = &target;
     const int count = static_cast<int>(units->size());
     tween::Tween t = tween::To(
         [shown] { return *shown; },
-        [shown, units, start, scramble, richTextEnabled, field](int n) {
+        [shown, units, scramble, richTextEnabled, field](int n) {
             *shown = n;
             std::string out;
             for (int i = 0; i < n && i < static_cast<int>(units->size()); ++i)
                 out += (*units)[static_cast<size_t>(i)];
-            if (n < static_cast<int>(units->size())) {
-                if (!scramble.empty()) {
-                    for (size_t i = static_cast<size_t>(n); i < units->size(); ++i)
-                        out +=
-                            scramble[static_cast<size_t>(fw::Rand::Next(static_cast<int>(scramble.size())))];
-                } else {
-                    for (size_t i = static_cast<size_t>(n); i < start->size(); ++i)
-                        out += (*start)[i];
-                }
-            }
+            if (!scramble.empty())
+                for (size_t i = static_cast<size_t>(n); i < units->size(); ++i)
+                    out += scramble[static_cast<size_t>(fw::Rand::Next(static_cast<int>(scramble.size())))];
             if (richTextEnabled) {
                 for (char& c : out) {
                     if (c == '<')

@@ -32,13 +32,13 @@ public:
     static tween::Tween DOTextNew(uikit::TextField& target, const std::string& endValue, float duration);
 
     // Types endValue (written in the toolkit's square-bracket mark-up) into the field character by
-    // character over the duration, linearly, in unscaled time; the characters of the field's current
-    // text not yet overwritten stay behind the typed part (or, with a scramble mode, random characters
-    // stand in for them). A missing endValue types the empty text, with a warning. Without
-    // calculationMode the duration is per unit: it is multiplied by a third (0.333) of the text's UTF-8
-    // bytes, truncated, the red colour tags not counted. With richTextEnabled a tag appears whole,
-    // never half typed. Line breaks written in the text are kept; the fields have no line layout, so
-    // no breaks are added for lines the field would wrap.
+    // character over the duration, linearly, in unscaled time. First the full text is laid out in the
+    // field, a line break is written before the first character of every line the field wraps (unless
+    // one stands there), and the field is cleared; so the text grows from nothing (or, with a scramble
+    // mode, random characters stand in for the part not yet typed) and keeps its final lines. A missing
+    // endValue types the empty text, with a warning. Without calculationMode the duration is per unit:
+    // it is multiplied by a third (0.333) of the text's UTF-8 bytes, truncated, the red colour tags not
+    // counted. With richTextEnabled a tag appears whole, never half typed.
     static tween::Tween DOText(uikit::TextField& target, const std::optional<std::string>& endValue,
                                float duration, bool calculationMode = true, bool richTextEnabled = true,
                                ScrambleMode scrambleMode = ScrambleMode::None,

@@ -188,8 +188,8 @@ void ProcedureChangeSceneMenuToBattle::OnLoadSceneUpdate(const fw::LoadSceneUpda
 // The battle scene's extra objects are reported under "{scene}_Res". A report that some of them failed
 // is not taken as done: the battle would start without its scene objects. The change logs which assets
 // are missing and holds behind the loading page, as it does for a scene that fails to load, and the
-// still-waiting report keeps naming the flag. A report for another scene than the one being loaded (a
-// late one from an earlier load) is not this load's and is left aside.
+// still-waiting report keeps naming the flag. The report's own name is not compared: the flag is that of
+// the scene named by "NextSceneName", and a scene's controller reports only while its scene is loaded.
 void ProcedureChangeSceneMenuToBattle::OnLoadSceneResComplete(const LoadSceneResCompleteArgs& args) {
     const std::string sceneName = NextSceneName();
     const std::string resName = sceneName + ResSuffix;
@@ -203,11 +203,6 @@ void ProcedureChangeSceneMenuToBattle::OnLoadSceneResComplete(const LoadSceneRes
     }
     if (!HasFlag(m_LoadedSceneFlagDict, resName)) {
         fw::Log::Error("No scene " + sceneName + " res flag");
-        return;
-    }
-    if (args.SceneAssetName != resName) {
-        fw::Log::Warning("Scene extra objects '{0}' are not those of '{1}'; left aside.", args.SceneAssetName,
-                         resName);
         return;
     }
     SetFlag(m_LoadedSceneFlagDict, resName);

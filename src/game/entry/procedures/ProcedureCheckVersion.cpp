@@ -1,13 +1,13 @@
 #include "game/entry/procedures/ProcedureCheckVersion.h"
 
+#include <any>
+
 #include "engine/App.h"
-#include "engine/Engine.h"
 #include "framework/EventComponent.h"
 #include "framework/EventHandler.h"
-#include "framework/FrameworkEntry.h"
 #include "framework/Log.h"
-#include "framework/ReferencePool.h"
 #include "framework/ResourceComponent.h"
+#include "framework/WebRequestComponent.h"
 #include "framework/events/WebRequestDoneEvent.h"
 #include "framework/events/WebRequestFailedEvent.h"
 #include "framework/resource/ResourceUpdater.h"
@@ -37,55 +37,23 @@ GameEventSubscriptions::HandlerList ProcedureCheckVersion::Handlers() {
 void ProcedureCheckVersion::OnEnter(fw::ProcedureFsm& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
     m_IsUpdateVersionListComplete = false;
+    m_VersionRequestId = 0;
     m_Wait.Reset();
     m_Subscriptions.SubscribeAll();
     std::string url;
     if (GameConfigComponent* config = GameEntry::GameConfig(); config != nullptr && config->GameConfigInfo())
         url = config->GameConfigInfo()->CHECK_VERSION_URL;
-    SendVersionRequest(url);
-}
-
-// The framework's web-request module has no sender yet, so the version check sends its one plain GET
-// itself over the engine's HTTP client and announces the answer with the web-request events, which it
-// handles as it would the module's.
-void ProcedureCheckVersion::SendVersionRequest(const std::string& url) {
-    m_RequestUrl = url;
-    engine::Engine* engine = engine::Engine::Current();
-    if (fw::FrameworkEntry* entry = fw::FrameworkEntry::Current(); entry != nullptr && entry->GetEngine())
-        engine = entry->GetEngine();
-    m_Http = engine != nullptr ? engine->GetServices().http : nullptr;
-    if (m_Http == nullptr || url.empty()) {
-        if (fw::EventComponent* events = GameEntry::Event())
-            events->Fire(
-                this, fw::WebRequestFailedEvent::Create(
-                          0, url,
-                          url.empty() ? "no version address is configured" : "there is no HTTP client", {}));
+    fw::WebRequestComponent* webRequest = GameEntry::WebRequest();
+    if (webRequest == nullptr) {
+        fw::Log::Error("Web Request Failure !! Url:{0} (there is no web-request component)", url);
         return;
     }
-    engine::HttpRequest request;
-    request.url = url;
-    m_Request = m_Http->Send(std::move(request));
-}
-
-void ProcedureCheckVersion::PollVersionRequest() {
-    if (m_Request == 0 || m_Http == nullptr) return;
-    engine::HttpResponse response;
-    if (!m_Http->Poll(m_Request, response)) return;
-    const int serial = static_cast<int>(m_Request);
-    m_Request = 0;
-    fw::EventComponent* events = GameEntry::Event();
-    if (events == nullptr) return;
-    if (response.error.empty() && response.status == 200) {
-        events->Fire(this, fw::WebRequestDoneEvent::Create(serial, m_RequestUrl, response.body, {}));
-    } else {
-        const std::string error =
-            !response.error.empty() ? response.error : "HTTP status " + std::to_string(response.status);
-        events->Fire(this, fw::WebRequestFailedEvent::Create(serial, m_RequestUrl, error, {}));
-    }
+    m_VersionRequestId = webRequest->AddWebRequest(url, std::any(static_cast<ProcedureBase*>(this)));
 }
 
 void ProcedureCheckVersion::OnWebRequestSuccess(void*, const fw::GameEventArgs& e) {
     const auto& args = static_cast<const fw::WebRequestDoneEvent&>(e);
+    if (args.SerialId != m_VersionRequestId) return;
     fw::Log::Info("Web Request Success! ");
     try {
         m_LatestVersionInfo = VersionInfo::Parse(
@@ -126,13 +94,14 @@ void ProcedureCheckVersion::OnWebRequestSuccess(void*, const fw::GameEventArgs& 
 
 void ProcedureCheckVersion::OnWebRequestFailure(void*, const fw::GameEventArgs& e) {
     const auto& args = static_cast<const fw::WebRequestFailedEvent&>(e);
+    if (args.SerialId != m_VersionRequestId) return;
     fw::Log::Error("Web Request Failure !! Url:{0}", args.WebRequestUri);
+    fw::Log::Error("Web Request Failure: " + args.ErrorMessage);
 }
 
 void ProcedureCheckVersion::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds,
                                      float realElapseSeconds) {
     ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
-    PollVersionRequest();
     if (m_IsUpdateVersionListComplete) {
         ChangeState<ProcedureCheckResource>(procedureOwner);
         return;
@@ -143,8 +112,7 @@ void ProcedureCheckVersion::OnUpdate(fw::ProcedureFsm& procedureOwner, float ela
 
 void ProcedureCheckVersion::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {
     m_Subscriptions.UnsubscribeAll();
-    if (m_Request != 0 && m_Http != nullptr) m_Http->Cancel(m_Request);
-    m_Request = 0;
+    m_VersionRequestId = 0;
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Updatable mode: fetches the version record from the configured address, sets the update prefix address
 // and brings the local version list up to date. A failure is logged and the start-up stays here.
-#include "engine/Http.h"
 #include "framework/GameEventArgs.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/entry/procedures/PendingWaitReport.h"
@@ -29,13 +28,11 @@ private:
     void OnWebRequestSuccess(void* sender, const fw::GameEventArgs& e);
     void OnWebRequestFailure(void* sender, const fw::GameEventArgs& e);
     GameEventSubscriptions::HandlerList Handlers();
-    void SendVersionRequest(const std::string& url);
-    void PollVersionRequest();
 
     GameEventSubscriptions m_Subscriptions{Handlers()};
-    engine::IHttpClient* m_Http = nullptr;
-    engine::RequestId m_Request = 0;
-    std::string m_RequestUrl;
+    // The serial id of this visit's version request (0 before it is sent): answers to other requests
+    // are not version records.
+    int m_VersionRequestId = 0;
     PendingWaitReport m_Wait;
 };
 

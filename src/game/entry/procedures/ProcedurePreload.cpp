@@ -18,6 +18,8 @@
 #include "game/core/FlyTextComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ScreenClickEffectComponent.h"
+#include "game/core/SpriteAtlasLoadFailureEventArgs.h"
+#include "game/core/SpriteAtlasLoadSuccessEventArgs.h"
 #include "game/data/DataTableExtension.h"
 #include "game/entry/FGuiComponent.h"
 #include "game/ui/FguiDescDataLoadFailureEventArgs.h"
@@ -98,6 +100,10 @@ GameEventSubscriptions::HandlerList ProcedurePreload::Handlers() {
          fw::EventHandler::Of(this, &ProcedurePreload::OnAnimGPUDataLoadSuccess)},
         {AnimGPUDataLoadFailureEventArgs::EventId(),
          fw::EventHandler::Of(this, &ProcedurePreload::OnAnimGPUDataLoadFailure)},
+        {SpriteAtlasLoadSuccessEventArgs::EventId(),
+         fw::EventHandler::Of(this, &ProcedurePreload::OnSpriteAtlasLoadSuccess)},
+        {SpriteAtlasLoadFailureEventArgs::EventId(),
+         fw::EventHandler::Of(this, &ProcedurePreload::OnSpriteAtlasLoadFailure)},
     };
 }
 
@@ -240,7 +246,7 @@ void ProcedurePreload::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSe
             return;
         }
     }
-    // Until the game's preparation is part of the start-up, preload is where the chain ends.
+    // A start-up whose procedures leave out the preparation (a test may register fewer) ends here.
     if (!m_Finished) {
         m_Finished = true;
         fw::Log::Info("预加载完成: every load is done.");
@@ -297,6 +303,17 @@ void ProcedurePreload::OnAnimGPUDataLoadSuccess(void*, const fw::GameEventArgs& 
 void ProcedurePreload::OnAnimGPUDataLoadFailure(void*, const fw::GameEventArgs& e) {
     const auto& args = static_cast<const AnimGPUDataLoadFailureEventArgs&>(e);
     fw::Log::Error("无法加载资源： '{0}' ，错误信息： '{1}'.", args.AssetName, args.ErrorMsg);
+}
+
+void ProcedurePreload::OnSpriteAtlasLoadSuccess(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const SpriteAtlasLoadSuccessEventArgs&>(e);
+    SetFlag("SpriteAtlas." + args.AtlasName);
+}
+
+void ProcedurePreload::OnSpriteAtlasLoadFailure(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const SpriteAtlasLoadFailureEventArgs&>(e);
+    fw::Log::Error("Can not load sprite atlas '{0}' from '{1}' with error message '{2}'.", args.AtlasName,
+                   args.Assetname, args.ErrorMessage);
 }
 
 } // namespace game

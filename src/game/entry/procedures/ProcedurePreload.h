@@ -1,9 +1,10 @@
 #pragma once
 // Loads everything the game reads without waiting later: every data table of the table list, the
 // localization table, the description files of the UI packages and the baked animation data of the enemy
-// models; fills the tap-effect and floating-text pools. Every started load is a flag, set when it
-// succeeds; the procedure moves on in the first update that finds every flag set. A failed load is logged
-// and keeps its flag unset, so the start-up stays here.
+// models; fills the tap-effect and floating-text pools. A sprite atlas loaded meanwhile sets its flag
+// ("SpriteAtlas.{name}") when preload waits for it, and a failed one is logged. Every started load is a flag,
+// set when it succeeds; the procedure moves on in the first update that finds every flag set. A failed load
+// is logged and keeps its flag unset, so the start-up stays here.
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ private:
     void OnFguiDescDataLoadFailure(void* sender, const fw::GameEventArgs& e);
     void OnAnimGPUDataLoadSuccess(void* sender, const fw::GameEventArgs& e);
     void OnAnimGPUDataLoadFailure(void* sender, const fw::GameEventArgs& e);
+    void OnSpriteAtlasLoadSuccess(void* sender, const fw::GameEventArgs& e);
+    void OnSpriteAtlasLoadFailure(void* sender, const fw::GameEventArgs& e);
     GameEventSubscriptions::HandlerList Handlers();
 
     std::vector<std::pair<std::string, bool>> m_LoadedFlag;

@@ -73,6 +73,11 @@ ProcedurePrepare::PlatformSteps& Platform() {
     return steps;
 }
 
+std::function<void(std::string_view)>& StepWatcher() {
+    static std::function<void(std::string_view)> watcher;
+    return watcher;
+}
+
 } // namespace
 
 const std::vector<UIFormId>& ProcedurePrepare::PreloadForms() {
@@ -87,6 +92,10 @@ const std::vector<UIFormId>& ProcedurePrepare::PreloadForms() {
 
 void ProcedurePrepare::SetPlatformSteps(PlatformSteps steps) {
     Platform() = std::move(steps);
+}
+
+void ProcedurePrepare::SetStepWatcher(std::function<void(std::string_view managerName)> watcher) {
+    StepWatcher() = std::move(watcher);
 }
 
 ProcedurePrepare::~ProcedurePrepare() {
@@ -147,6 +156,7 @@ void ProcedurePrepare::InitManagers() {
     for (const ManagerCall& step : ManagerTable::PrepareSteps()) {
         try {
             step.call();
+            if (StepWatcher()) StepWatcher()(step.name);
         } catch (const std::exception& e) {
             throw std::runtime_error(std::string(step.name) + ": " + e.what());
         }
@@ -243,7 +253,11 @@ void ProcedurePrepare::HandleSignIn(SignInState& state) {
     ++state.loginCount;
     if (fw::SettingComponent* setting = GameEntry::Setting()) {
         setting->SetInt(LoginCountKey, state.loginCount);
-        setting->Save();
+        // Unsaved, the count is lost with the run: the next start may count no sign-in and ask for the
+        // cloud save again.
+        if (!setting->Save())
+            fw::Log::Error(std::string("准备流程: the sign-in count '") + LoginCountKey +
+                           "' could not be saved; the next start may ask for the cloud save again.");
     }
 }
 
@@ -297,7 +311,8 @@ void ProcedurePrepare::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSe
     const auto* registry = framework != nullptr ? framework->ProcedureRegistry() : nullptr;
     const auto* next = registry != nullptr ? registry->Find(NextProcedureName) : nullptr;
     if (next == nullptr || procedureOwner.GetState(next->type) == nullptr) {
-        // The change into the menu scene is not part of this build's start-up (yet): stay here.
+        // A start-up whose procedures leave out the change into the menu scene (a test may register
+        // fewer) ends here.
         if (!m_ReportedMissingNext) {
             m_ReportedMissingNext = true;
             fw::Log::Info(std::string("准备完成: ") + NextProcedureName +

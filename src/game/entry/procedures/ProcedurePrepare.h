@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
         std::function<void(bool isManual)> downAllDbData;
     };
     static void SetPlatformSteps(PlatformSteps steps);
+    // Told the manager's name after each set-up step has run, in the order they run (a check of the
+    // binding order; none by default).
+    static void SetStepWatcher(std::function<void(std::string_view managerName)> watcher);
 
     bool m_IsPrepareComplete = false;
     // One entry per pre-opened form, in opening order; true once it has opened and been closed again.

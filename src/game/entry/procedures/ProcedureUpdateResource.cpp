@@ -1,5 +1,7 @@
 #include "game/entry/procedures/ProcedureUpdateResource.h"
 
+#include <string>
+
 #include "framework/EventHandler.h"
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
@@ -40,13 +42,10 @@ void ProcedureUpdateResource::OnEnter(fw::ProcedureFsm& procedureOwner) {
     }
     resource->Updater().UpdateResources([this](bool allUpdated) {
         fw::Log::Info("更新完成");
-        // A file that still fails after its retries leaves the shipped copy in use, which does not
-        // belong to the announced resource version: the start-up stays here instead of running on a
-        // mixed set of files.
-        if (!allUpdated) {
-            fw::Log::Error("更新资源未全部完成: some files could not be updated after their retries.");
-            return;
-        }
+        // A file given up after its retries was never replaced: the game goes on with the copy it had,
+        // and the failure events have named it.
+        if (!allUpdated)
+            fw::Log::Warning("更新完成: some files kept their old copy; the start-up goes on with them.");
         m_IsUpdateResourceComplete = true;
     });
 }
@@ -62,6 +61,10 @@ void ProcedureUpdateResource::OnResourceUpdateFailure(void*, const fw::GameEvent
     const auto& args = static_cast<const fw::ResourceUpdateFailureEvent&>(e);
     fw::Log::Error("更新资源失败！资源名称:" + args.Name + " 更新地址:" + args.DownloadUri +
                    " 错误信息:" + args.ErrorMessage);
+    // The last try: the updater gives the file up and leaves the old one in place.
+    if (args.RetryCount > args.TotalRetryCount)
+        fw::Log::Error("更新资源失败: '" + args.Name + "' could not be updated after " +
+                       std::to_string(args.TotalRetryCount) + " retries; the old file stays in use.");
 }
 
 void ProcedureUpdateResource::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds,

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/Log.h"
+
 namespace game {
 
 VersionInfo VersionInfo::Parse(std::string_view text, const std::string& source) {
@@ -15,9 +17,13 @@ VersionInfo VersionInfo::Parse(std::string_view text, const std::string& source)
     }
     if (!doc.is_object()) throw std::runtime_error(source + ": the version record must be a JSON object");
     VersionInfo info;
+    std::string absent;
     auto read = [&](const char* name, auto& field) {
         auto it = doc.find(name);
-        if (it == doc.end()) throw std::runtime_error(source + ": member '" + name + "' is missing");
+        if (it == doc.end()) {
+            absent += (absent.empty() ? "'" : ", '") + std::string(name) + "'";
+            return;
+        }
         using T = std::decay_t<decltype(field)>;
         bool ok = false;
         if constexpr (std::is_same_v<T, bool>)
@@ -41,6 +47,11 @@ VersionInfo VersionInfo::Parse(std::string_view text, const std::string& source)
     read("VersionListHashCode", info.VersionListHashCode);
     read("VersionListZipLength", info.VersionListZipLength);
     read("VersionListZipHashCode", info.VersionListZipHashCode);
+    // A record without some members is read with their defaults, as every JSON record is; the warning
+    // tells the server's author which ones were left out.
+    if (!absent.empty())
+        fw::Log::Warning(source + ": the version record has no member " + absent +
+                         "; they keep their defaults.");
     return info;
 }
 

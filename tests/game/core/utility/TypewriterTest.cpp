@@ -57,12 +57,13 @@ TEST(CustomExtensionUITest, TypewriterRevealsWholeWordsInUnscaledTime) {
     EXPECT_GE(seen.size(), 4u) << "each word appears on its own step";
 }
 
-TEST(CustomExtensionUITest, CharacterTypewriterKeepsTagsWholeAndEndsOnTheFullText) {
+TEST(CustomExtensionUITest, CharacterTypewriterClearsTheFieldKeepsTagsWholeAndEndsOnTheFullText) {
     tween::TweenManager manager;
     uikit::TextField field;
     field.SetText("xxxxxx");
     const std::string end = "[color=#e11c1c]红[/color]ab";
     CustomExtensionUI::DOText(field, end, 0.3f);
+    EXPECT_EQ(field.Text(), "") << "laid out, then cleared";
     std::vector<std::string> seen;
     for (int i = 0; i < 40; ++i) {
         manager.Advance(tween::StepKind::Frame, 0.0f, 0.01f);
@@ -75,7 +76,34 @@ TEST(CustomExtensionUITest, CharacterTypewriterKeepsTagsWholeAndEndsOnTheFullTex
                      close = std::count(step.begin(), step.end(), ']');
         EXPECT_EQ(open, close) << step;
     }
-    EXPECT_NE(std::find(seen.begin(), seen.end(), "[color=#e11c1c]红xxxxx"), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "[color=#e11c1c]红"), seen.end());
+}
+
+// The field wraps the text as it will show it whole; the typed text carries those breaks from the start,
+// so a word never jumps to the next line while it is being typed.
+TEST(CustomExtensionUITest, CharacterTypewriterWritesTheFieldsLineBreaksIntoTheText) {
+    tween::TweenManager manager;
+    uikit::TextField field;
+    field.SetMarkup(true);
+    field.SetFontSize(20);
+    field.SetSize(100.f, 40.f); // ten one-byte characters or five Chinese ones a line
+    struct Case {
+        const char* text;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"abcdefghijklmnopqrstuvwxy", "abcdefghij\nklmnopqrst\nuvwxy"},
+        {"abcdefghij\nklm", "abcdefghij\nklm"}, // a written break is not doubled
+        {"红红红红红红红", "红红红红红\n红红"}, // wide characters
+        {"[color=#e11c1c]abcdefghijk[/color]", "[color=#e11c1c]abcdefghij\nk[/color]"}, // tags take no room
+        {"short", "short"},
+    };
+    for (const Case& c : cases) {
+        CustomExtensionUI::DOText(field, std::string(c.text), 0.1f);
+        for (int i = 0; i < 20; ++i)
+            manager.Advance(tween::StepKind::Frame, 0.0f, 0.01f);
+        EXPECT_EQ(field.Text(), c.typed) << c.text;
+    }
 }
 
 TEST(CustomExtensionUITest, CharacterTypewriterDurationPerUnitAndMissingText) {

@@ -102,15 +102,18 @@ DRMonsterSkill Skill(int id, int priority, const std::string& releaseDis = "0,10
 TEST(MonsterSkillChooser, SmallestPriorityWinsStoppingAtOneAndNeverTakingAHundred) {
     const DRMonsterSkill p3 = Skill(1, 3), p2 = Skill(2, 2), p1 = Skill(3, 1), p1Later = Skill(4, 1);
     const DRMonsterSkill p100 = Skill(5, 100), p2Again = Skill(6, 2), p150 = Skill(7, 150);
+    const DRMonsterSkill p0 = Skill(8, 0);
     struct Case {
         std::vector<const DRMonsterSkill*> skills;
         int chosen;
     };
     const std::vector<Case> cases = {
-        {{&p3, &p2}, 2},      {{&p2, &p3}, 2}, {{&p2, &p2Again}, 2}, // equal priorities: the earlier one
-        {{&p1, &p1Later}, 3},                                        // priority 1 ends the search
-        {{&p3, &p1, &p2}, 3}, {{&p100}, 0},    {{&p150, &p100}, 0},
-        {{&p100, &p3}, 1},    {{}, 0},         {{nullptr, &p3}, 1},
+        {{&p3, &p2}, 2},      {{&p2, &p3}, 2},      {{&p2, &p2Again}, 2}, // equal priorities: the earlier one
+        {{&p1, &p1Later}, 3},                                             // priority 1 ends the search
+        {{&p1, &p0}, 3},                                                  // even before a smaller one
+        {{&p2, &p0, &p1}, 8}, {{&p3, &p1, &p2}, 3}, {{&p100}, 0},
+        {{&p150, &p100}, 0},  {{&p100, &p3}, 1},    {{}, 0},
+        {{nullptr, &p3}, 1},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(MonsterSkillChooser::Choose(cases[i].skills, 1.f, 5.f), cases[i].chosen) << "case " << i;

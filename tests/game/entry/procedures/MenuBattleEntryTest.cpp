@@ -12,6 +12,7 @@
 #include "game/activities/TrialLandManager.h"
 #include "game/data/sceneconfig/SceneConfigLoadSuccessEventArgs.h"
 #include "game/entry/LaunchPageComponent.h"
+#include "game/heroes/ItemManager.h"
 #include "game/menu/ChapterManager.h"
 #include "game/menu/NewGuideManager.h"
 
@@ -224,10 +225,18 @@ TEST(ReconnectDialog, CancelDropsTheRunResetsTheLayerAndGrantsTheStoredReward) {
     h.StartWithAnInterruptedRun();
     ASSERT_NE(h.dialog, nullptr);
     ASSERT_TRUE(h.dialog->CancelCallback);
+    // The interrupted run had climbed two layers and gathered 50 gold.
+    TrialLandManager& trial = TrialLandManager::Instance();
+    const int firstLayer = trial.GetCurrentLayer();
+    trial.UpdateDbData(2, 50, true);
+    ASSERT_EQ(trial.GetCurrentLayer(), firstLayer + 2);
+    const long long gold = ItemManager::Instance().GetItemNum(1008);
     h.dialog->CancelCallback();
     h.Step(2);
-    EXPECT_FALSE(TrialLandManager::Instance().IsReConnectBattle());
-    EXPECT_EQ(TrialLandManager::Instance().GetRewardInfoNotNull().Num, 0);
+    EXPECT_FALSE(trial.IsReConnectBattle());
+    EXPECT_EQ(trial.GetCurrentLayer(), firstLayer);
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(1008), gold + 50);
+    EXPECT_EQ(trial.GetRewardInfoNotNull().Num, 0);
     EXPECT_TRUE(UIExtension::HasUIForm(GameEntry::UI(), UIFormId::CommonGetRewardForm));
     EXPECT_FALSE(h.Node<std::string>(Constant::ProcedureData::CurrentBattleMode).has_value());
     EXPECT_EQ(h.Current(), Menu);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "PrepareHarness.h"
@@ -19,7 +20,6 @@
 #include "framework/events/FormOpenedEvent.h"
 #include "framework/ui/UIForm.h"
 #include "game/core/Constant.h"
-#include "game/entry/ManagerTable.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/heroes/PlayerManager.h"
@@ -169,11 +169,14 @@ TEST(PrepareTest, TheManagersMakeTheirModulesInTheFixedOrderOnAFreshFolder) {
         if (std::find(created.begin(), created.end(), module) == created.end()) created.push_back(module);
         return false;
     });
-    ASSERT_TRUE(run.Enter());
-
+    // The steps as they run, the four that write no module among them (the function unlocks, the
+    // talents, the advertisement tickets and the settings manager's update switch).
     std::vector<std::string> names;
-    for (const auto& step : ManagerTable::PrepareSteps())
-        names.emplace_back(step.name);
+    ProcedurePrepare::SetStepWatcher([&](std::string_view name) { names.emplace_back(name); });
+    const bool entered = run.Enter();
+    ProcedurePrepare::SetStepWatcher({});
+    ASSERT_TRUE(entered);
+
     // Step 21 lets the settings manager's update run; every other step is the manager's Init.
     EXPECT_EQ(names, (std::vector<std::string>{"VipManager",
                                                "PlayerManager",
@@ -275,6 +278,23 @@ TEST(PrepareTest, TheCloudSaveIsAskedForOnceOnTheFirstSignInEverCounted) {
     later.platform.SignIn();
     EXPECT_EQ(later.platform.downloads, 0);
     EXPECT_EQ(GameEntry::Setting()->GetInt(ProcedurePrepare::LoginCountKey), 4);
+}
+
+// A sign-in count that cannot be saved is named in an error line: unsaved, the next start may count no
+// sign-in and ask for the cloud save again.
+TEST(PrepareTest, ASignInCountThatCannotBeSavedIsLoggedNamingItsKey) {
+    PrepareRun run;
+    ASSERT_TRUE(run.Enter());
+    const auto settingsFile = run.h.data / "settings.json";
+    engine::ScopedFileFault refuse([&](engine::FileFault step, const std::filesystem::path& path) {
+        return step == engine::FileFault::OpenTemp && path == settingsFile;
+    });
+    run.platform.SignIn();
+    bool named = false;
+    for (const std::string& line : run.PrepareErrors())
+        named = named || line.find(ProcedurePrepare::LoginCountKey) != std::string::npos;
+    EXPECT_TRUE(named) << ::testing::PrintToString(run.Errors());
+    EXPECT_EQ(ReadSettingsFile(run.h.data).value(ProcedurePrepare::LoginCountKey, 0), 0);
 }
 
 // Records the forms that open, in order.

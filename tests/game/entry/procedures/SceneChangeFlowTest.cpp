@@ -11,6 +11,7 @@
 #include "framework/SceneComponent.h"
 #include "game/core/ScreenEffectComponent.h"
 #include "game/entry/LaunchPageComponent.h"
+#include "game/entry/LoadingPageComponent.h"
 #include "game/entry/procedures/ProcedureChangeSceneBattleToMenu.h"
 #include "game/menu/ChapterManager.h"
 #include "game/scene/LoadSceneResCompleteArgs.h"
@@ -160,6 +161,25 @@ TEST(GameLoop, BackToMenuWithASkipOpensItsPageAndFormSkipTypeIsMinusOneAfterEver
     EXPECT_EQ(h.ErrorLines(menuUp), std::vector<std::string>{});
 }
 
+// The chapter's first stage opens the loading page without its progress group, any other stage with it.
+TEST(MenuToBattle, TheLoadingPageHidesItsProgressForTheFirstStageOnly) {
+    FlowHarness h;
+    ASSERT_TRUE(h.StartToMenu());
+    LoadingPageComponent* page = GameEntry::LoadingPage();
+    ASSERT_NE(page, nullptr);
+    for (const auto& [stage, progress] : {std::pair{1011, false}, std::pair{1021, true}}) {
+        SCOPED_TRACE(stage);
+        ChapterManager::Instance().m_CurrentStageId = stage;
+        h.Notify(UINotifyType::EnterToBattle, {std::any(BattleModeEnum::CHAPTER)});
+        ASSERT_TRUE(h.RunUntilIn(MenuToBattle, ChangeFrames));
+        ASSERT_TRUE(h.RunUntil([&] { return page->m_Update; }, ChangeFrames)) << "the page opened";
+        EXPECT_EQ(page->m_ProgressComShown, progress);
+        ASSERT_TRUE(h.RunUntilIn(Battle, ChangeFrames));
+        h.Notify(UINotifyType::BackToMenu);
+        ASSERT_TRUE(h.RunUntil([&] { return h.MenuIsUp(); }, 2 * ChangeFrames));
+    }
+}
+
 TEST(MenuToBattle, NeverMovesOnBeforeTheLoadingPageHasCoveredTheScreen) {
     FlowHarness h;
     ASSERT_TRUE(h.StartToMenu());
@@ -208,8 +228,8 @@ TEST(MenuToBattle, AFailedExtraObjectLoadHoldsWithAnErrorNamingTheSceneAndTheAss
     EXPECT_FALSE(h.Logged(engine::LogLevel::Info, "Chapter01 场景内预制件资源加载----完成"));
 }
 
-// A report of extra objects for another scene is not this load's.
-TEST(MenuToBattle, AnExtraObjectReportOfAnotherSceneIsLeftAside) {
+// The extra-object report completes the "_Res" flag of the scene being loaded, whatever name it carries.
+TEST(MenuToBattle, AnExtraObjectReportCompletesTheFlagOfTheSceneBeingLoaded) {
     FlowHarness h;
     ASSERT_TRUE(h.StartToMenu());
     std::function<void()> covered;
@@ -222,9 +242,9 @@ TEST(MenuToBattle, AnExtraObjectReportOfAnotherSceneIsLeftAside) {
     covered();
     ASSERT_TRUE(
         h.RunUntil([&] { return h.Logged(engine::LogLevel::Info, "战斗场景开始加载"); }, ChangeFrames));
-    GameEntry::Event()->FireNow(nullptr, LoadSceneResCompleteArgs::Create("Chapter02_Res", true));
-    EXPECT_TRUE(h.Logged(engine::LogLevel::Warning, "Chapter02_Res"));
     EXPECT_FALSE(h.Logged(engine::LogLevel::Info, "场景内预制件资源加载----完成"));
+    GameEntry::Event()->FireNow(nullptr, LoadSceneResCompleteArgs::Create("Chapter02_Res", true));
+    EXPECT_TRUE(h.Logged(engine::LogLevel::Info, "Chapter01 场景内预制件资源加载----完成"));
     EXPECT_TRUE(h.RunUntilIn(Battle, ChangeFrames));
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/AssetUtility.h"
 #include "game/core/FlyTextComponent.h"
 #include "game/core/ScreenClickEffectComponent.h"
+#include "game/core/SpriteAtlasComponent.h"
 #include "game/entry/FGuiComponent.h"
 #include "game/entry/procedures/ProcedurePreload.h"
 #include "game/entry/procedures/ProcedureSplash.h"
@@ -94,6 +95,17 @@ TEST(StartupChainTest, PackageModeRunsLaunchSplashInitAndPreloadAndHandsOverToTh
     }
     EXPECT_TRUE(GameEntry::ScreenClickEffect()->IsPoolComplete());
     EXPECT_TRUE(GameEntry::ScreenClickEffect()->m_Enable);
+}
+
+TEST(StartupChainTest, PreloadLogsASpriteAtlasThatFailsToLoad) {
+    StartupHarness h;
+    h.LoadStartScene();
+    ASSERT_TRUE(h.RunUntilIn(Preload, 600));
+    GameEntry::SpriteAtlas()->LoadCommonSpriteAtlas("NoSuchAtlas");
+    h.engine->Frames().StepFrames(3);
+    EXPECT_TRUE(h.Logged(engine::LogLevel::Error,
+                         "Can not load sprite atlas 'NoSuchAtlas' from "
+                         "'Assets/GameMain/UI/UIAtlas/Common/NoSuchAtlas.spriteatlas'"));
 }
 
 TEST(StartupChainTest, EditorModeGoesFromTheSplashStraightToPreload) {

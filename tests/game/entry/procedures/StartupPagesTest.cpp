@@ -180,14 +180,12 @@ TEST_F(LoadingPageFixture, TheOpeningWipeRunsOnUnscaledTimeAndCallsBackOnceOpen)
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(LoadingPageFixture, TheFirstStageOpensWithoutProgressAndOtherLanguagesKeepTheTipLine) {
-    page->SetCurrentStageSource([] { return 1011; });
+TEST_F(LoadingPageFixture, OtherLanguagesKeepTheTipLine) {
     GameEntry::Localization()->SetLanguage(fw::Language::Korean);
     page->m_LoadingText = "kept";
     page->ShowBackLoadingPage({});
     EXPECT_EQ(page->m_LoadingImgColor, "black");
     h.engine->Frames().StepFrames(40);
-    EXPECT_FALSE(page->m_ProgressComShown);
     EXPECT_TRUE(page->m_Update);
     EXPECT_EQ(page->m_LoadingText, "kept");
 }

@@ -30,6 +30,11 @@ std::string Fixture() {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 uint32_t CrcOf(const std::string& text) {
     return fw::Crc32(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
@@ -42,9 +47,12 @@ std::string ListOf(const std::vector<std::pair<std::string, std::string>>& files
     return list.dump();
 }
 
-// Scripts the version record (the fixture with this list's length and CRC-32) and the list.
-void ScriptServer(StartupHarness& h, const std::string& list) {
+// Scripts the version record (the fixture with this list's length and CRC-32, without the members
+// named) and the list.
+void ScriptServer(StartupHarness& h, const std::string& list, const std::vector<std::string>& leftOut = {}) {
     auto record = nlohmann::json::parse(Fixture());
+    for (const std::string& member : leftOut)
+        record.erase(member);
     record["VersionListLength"] = list.size();
     record["VersionListHashCode"] = static_cast<int32_t>(CrcOf(list));
     record["VersionListZipLength"] = list.size();
@@ -68,6 +76,61 @@ TEST(UpdatableStartupTest, TheUpdatePrefixJoinsTheBaseTheResourceVersionAndAndro
         EXPECT_EQ(ProcedureCheckVersion::UpdatePrefixUri(info, "1.2.3"),
                   "http://cdn.test/res/1_2_3_45/Android");
     }
+}
+
+TEST(UpdatableStartupTest, AVersionRecordKeepsTheDefaultsOfAbsentMembersWithOneWarning) {
+    engine::MemorySink log;
+    engine::ScopedSink scoped(log);
+    const VersionInfo info = VersionInfo::Parse(
+        R"({"InternalResourceVersion":45,"GameResourceUpdateUrl":"http://cdn.test/","VersionListLength":7})",
+        "http://cdn.test/version.json");
+    EXPECT_FALSE(info.ForceGameUpdate);
+    EXPECT_EQ(info.LatestGameVersion, "");
+    EXPECT_EQ(info.InternalResourceVersion, 45);
+    EXPECT_EQ(info.VersionListLength, 7);
+    EXPECT_EQ(info.VersionListZipHashCode, 0);
+    const auto warnings = log.TextsAt(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    for (const char* member : {"'ForceGameUpdate'", "'LatestGameVersion'", "'VersionListHashCode'",
+                               "'VersionListZipLength'", "'VersionListZipHashCode'"})
+        EXPECT_NE(warnings[0].find(member), std::string::npos) << member;
+    EXPECT_EQ(warnings[0].find("'VersionListLength'"), std::string::npos);
+    // A member of the wrong type, or no object at all, is still refused.
+    EXPECT_THROW(VersionInfo::Parse(R"({"ForceGameUpdate":"yes"})", "v.json"), std::runtime_error);
+    EXPECT_THROW(VersionInfo::Parse("[1]", "v.json"), std::runtime_error);
+    EXPECT_THROW(VersionInfo::Parse("{", "v.json"), std::runtime_error);
+}
+
+TEST(UpdatableStartupTest, ARecordWithoutTheMembersTheGameDoesNotReadStillLeadsToPreload) {
+    StartupHarness h(Version123());
+    h.LoadStartScene();
+    GameEntry::Resource()->SetMode(fw::ResourceMode::Updatable);
+    h.engine->Frames().Step();
+    ScriptServer(h, ListOf({}), {"ForceGameUpdate", "LatestGameVersion"});
+    ASSERT_TRUE(h.RunUntilIn(Preload, 600));
+    EXPECT_TRUE(h.Logged(engine::LogLevel::Warning, "'ForceGameUpdate', 'LatestGameVersion'"));
+    EXPECT_EQ(h.log.Count(engine::LogLevel::Error), 0u);
+}
+
+// A file that still fails after its retries keeps its old copy; the update completes and the start-up
+// goes on, with the file named at error level.
+TEST(UpdatableStartupTest, AFileGivenUpAfterItsRetriesKeepsItsOldCopyAndTheStartUpGoesOn) {
+    const auto data = FreshStartupFolder();
+    const std::string note = "Assets/GameMain/Configs/UpdatedNote.json";
+    WriteFile(data / "resources" / note, "old");
+    StartupHarness h(Version123(), data);
+    h.LoadStartScene();
+    GameEntry::Resource()->SetMode(fw::ResourceMode::Updatable);
+    h.engine->Frames().Step();
+    ScriptServer(h, ListOf({{note, R"({"n":2})"}}));
+    h.http.ScriptExact(std::string(Prefix) + "/" + note, engine::FakeHttpClient::Respond(500, "down"));
+
+    ASSERT_TRUE(h.RunUntilIn(Preload, 600));
+    EXPECT_TRUE(h.Logged(engine::LogLevel::Error, "'" + note + "' could not be updated after 3 retries"));
+    EXPECT_EQ(ReadText(data / "resources" / note), "old");
+    auto* update = GameEntry::Procedure()->GetProcedure<ProcedureUpdateResource>();
+    EXPECT_EQ(update->m_UpdatedCount, 0);
+    EXPECT_TRUE(update->m_IsUpdateResourceComplete);
 }
 
 TEST(UpdatableStartupTest, OutOfDateFilesAreDownloadedBeforePreloadAndTheCountsAreHandedOver) {
