@@ -150,6 +150,7 @@ struct Game::RunState {
     std::unique_ptr<tween::TweenManager> tweens;
     fw::ClassRegistry<fw::ProcedureBase> procedures;
     fw::ClassRegistry<fw::EntityLogic> entityLogics;
+    bt::TaskRegistry tasks;
     std::shared_ptr<fw::FrameworkEntry> framework;
     // What the self-test found: names the start scene mentions that no registry knows, then the
     // GameEntry properties left empty.
@@ -319,7 +320,7 @@ bool Game::RegisterClasses() {
     RunState& r = *m_Run;
     try {
         fw::RegisterFrameworkComponents(r.engine->Components());
-        game::Registries registries{r.engine->Components(), r.procedures, r.entityLogics};
+        game::Registries registries{r.engine->Components(), r.procedures, r.entityLogics, &r.tasks};
         game::RegisterAll(registries);
     } catch (const std::exception& e) {
         LogError(std::string("Class registration failed: ") + e.what());
@@ -346,6 +347,9 @@ bool Game::LoadStartScene() {
 bool Game::RunSelfTest() {
     RunState& r = *m_Run;
     for (auto& p : game::StartupSelfTest::CheckEntryProperties())
+        r.problems.push_back(std::move(p));
+    const std::string trees = "Assets/GameMain/BehaviorTrees";
+    for (auto& p : game::StartupSelfTest::CheckTreeNames(r.engine->Assets().Resolve(trees), trees, r.tasks))
         r.problems.push_back(std::move(p));
     return game::StartupSelfTest::Report(r.problems);
 }
