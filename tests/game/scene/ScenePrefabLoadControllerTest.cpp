@@ -240,7 +240,7 @@ TEST_F(ShippedScenes, TheFirstChapterSceneHasWhatItsStageConfigurationNamesAndRe
     eng.Frames().StepFrames(2);
     EXPECT_EQ(reports, (std::vector<Report>{{"Chapter01_Res", true, {}}}));
 
-    std::vector<std::string> named{"BornPosRoot", "PlayerBornPos1", "CM_Volume_BACK"};
+    std::vector<std::string> named{"BornPosRoot", "PlayerBornPos1", "CM_Volume_0"};
     for (const auto& n : info["playerBornPosNameList"])
         named.push_back(n.get<std::string>());
     for (const auto& n : info["bossWarInfo"]["bossBornPosNameList"])
@@ -256,7 +256,7 @@ TEST_F(ShippedScenes, TheFirstChapterSceneHasWhatItsStageConfigurationNamesAndRe
     for (const std::string& name : named)
         EXPECT_NE(Find(name), nullptr) << name;
 
-    engine::GameObject* volume = Find("CM_Volume_BACK");
+    engine::GameObject* volume = Find("CM_Volume_0");
     ASSERT_NE(volume, nullptr);
     EXPECT_NE(volume->GetComponent<engine::BoxCollider>(), nullptr);
     ASSERT_NE(engine::Camera::Main(), nullptr);
