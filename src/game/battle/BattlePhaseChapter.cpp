@@ -17,6 +17,7 @@
 #include "game/battle/BattleEnemyManagerChapter.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeChapter.h"
+#include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/BattleTimerManager.h"
 #include "game/battle/events/BattleStartedResponseEventArgs.h"
@@ -148,6 +149,8 @@ void BattlePhaseChapterDataPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     const int teamIndex = row != nullptr && row->StageDifficulty() == 2 ? 3 : 0;
     NewRoleManager::Instance().currentTeamIndex = teamIndex;
     m_BattleModeChapter->InitRoleList = BuildRoleList(stage, teamIndex);
+    if (auto* group = dynamic_cast<BattleRoleGroupBase*>(m_BattleRoleGroup))
+        group->InitRoleInfoList(m_BattleModeChapter->InitRoleList);
 }
 
 void BattlePhaseChapterDataPreload::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {
