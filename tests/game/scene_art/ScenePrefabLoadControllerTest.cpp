@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/battle/BattleRegistration.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -76,6 +78,7 @@ protected:
         fw::RegisterFrameworkComponents(eng.Components());
         Registries registries{eng.Components(), procedures, entityLogics};
         scene_art::RegisterClasses(registries);
+        battle::RegisterClasses(registries);
         entry = fw::FrameworkEntry::ForEngine(eng);
         eng.GetWorld().CreateScene("GameMain");
         auto& go = eng.GetWorld().CreateObject("GameFramework");
