@@ -43,9 +43,10 @@ const char* TypeName(DailyMissionType type) {
 
 void BattleEnergyManager::Init() {
     m_DrEnergy = DataTableUtility::GetDrBattleEnergy();
-    // A new record is saved by InitData itself.
-    ModuleStart::LoadOrCreate<BattleEnergyService>(
-        {.load = [this] { LoadData(); }, .create = [this] { InitData(); }});
+    ModuleStart::LoadOrCreate<BattleEnergyService>({.load = [this](std::string_view text) { LoadData(text); },
+                                                    .create = [this] { InitData(); },
+                                                    .save = [this] { return SaveData(); },
+                                                    .saveWhen = ModuleStart::SaveWhen::Created});
 }
 
 void BattleEnergyManager::LoadData(std::optional<std::string_view> dataSource) {
@@ -68,10 +69,9 @@ void BattleEnergyManager::InitData() {
     m_HangupRefreshTime = GameClock::NextDayRefreshTime();
     m_RecoveryStartTime = fw::DateTime();
     m_OneRecoveryEndTime = fw::DateTime();
-    SaveData();
 }
 
-void BattleEnergyManager::SaveData() {
+bool BattleEnergyManager::SaveData() {
     BattleEnergyService& service = BattleEnergyService::Instance();
     service.EnergyNum = m_CurrentEnergyNum;
     service.AdBuyCount = m_AdBuyCount;
@@ -79,9 +79,10 @@ void BattleEnergyManager::SaveData() {
     service.HangUpRefreshTime = m_HangupRefreshTime;
     service.RecoveryStartTime = m_RecoveryStartTime;
     service.OneRecoveryEndTime = m_OneRecoveryEndTime;
-    service.SaveData();
+    const bool saved = service.SaveData();
     if (fw::SettingComponent* setting = GameEntry::Setting())
         setting->SetInt("currentEnergy", m_CurrentEnergyNum);
+    return saved;
 }
 
 void BattleEnergyManager::Update() {
@@ -152,6 +153,12 @@ void BattleEnergyManager::UpdateBattleEnergy() {
             m_RecoveryStartTime = fw::DateTime();
             m_OneRecoveryEndTime = fw::DateTime();
         }
+    } else if (m_RecoveryStartTime == fw::DateTime()) {
+        // Below the cap with no interval running (energy taken without a charge, or a record saved
+        // that way): the interval begins now. Counting from the zero date would fill the cap at once.
+        m_RecoveryStartTime = now;
+        m_OneRecoveryEndTime = now.AddMinutes(m_DrEnergy->Recoverytime());
+        SaveData();
     } else {
         const int interval = m_DrEnergy->Recoverytime();
         const long long minutes = (now - m_RecoveryStartTime).Ticks() / fw::TimeSpan::TicksPerMinute;
@@ -199,7 +206,9 @@ bool BattleEnergyManager::IsEnoughEnergy(DailyMissionType type) {
 }
 
 bool BattleEnergyManager::Consume(int cost, const std::string& reason) {
-    if (m_CurrentEnergyNum - cost < 0) return false;
+    // Judged on the energy held now: a count left over from an earlier read could pass a charge
+    // that the item removal then refuses, reporting a paid battle that took nothing.
+    if (GetCurrentEnergyNum() - cost < 0) return false;
     UpdateEnergy(-cost, reason);
     return true;
 }
