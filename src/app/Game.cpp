@@ -444,7 +444,7 @@ bool Game::RunSelfTest() {
 
 void Game::StartPilot() {
     const game::CommandLineOptions& o = m_Options;
-    if (!o.enter && !o.backAfterSeconds) return;
+    if (!o.enter && !o.backAfterSeconds && !o.clearEnemiesEverySeconds && !o.killSquadAtSeconds) return;
     game::TestPilot::Plan plan;
     if (o.enter) {
         plan.enterMode = static_cast<game::BattleModeEnum>(o.enter->mode);
@@ -452,6 +452,9 @@ void Game::StartPilot() {
     }
     if (o.backAfterSeconds) plan.backAfterSeconds = static_cast<float>(*o.backAfterSeconds);
     plan.rechallenge = o.rechallenge;
+    if (o.clearEnemiesEverySeconds)
+        plan.clearEnemiesEverySeconds = static_cast<float>(*o.clearEnemiesEverySeconds);
+    if (o.killSquadAtSeconds) plan.killSquadAtSeconds = static_cast<float>(*o.killSquadAtSeconds);
     m_Run->pilot.emplace(plan);
 }
 
