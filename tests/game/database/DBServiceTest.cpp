@@ -227,9 +227,13 @@ TEST_F(DBServiceTest, DamagedModuleIsKeptAsideAndReadWithDefaults) {
         const char* what;
         std::string text;
     };
+    const std::string deep(100000, '[');
     for (const Case& c :
          {Case{"not JSON", "energy=30"}, Case{"empty file", ""}, Case{"an array", "[1]"},
-          Case{"member of wrong type", "{\"EnergyNum\":\"\\\"many\\\"\",\"AdBuyCount\":\"4\"}"}}) {
+          Case{"member of wrong type", "{\"EnergyNum\":\"\\\"many\\\"\",\"AdBuyCount\":\"4\"}"},
+          Case{"a module nested 100,000 deep", "{\"EnergyNum\":" + deep + "}"},
+          Case{"a key nested 100,000 deep", "{\"EnergyNum\":\"" + deep + "\",\"AdBuyCount\":\"4\"}"},
+          Case{"a number beyond a double", "{\"EnergyNum\":\"1e400\",\"AdBuyCount\":\"4\"}"}}) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(FileOf("BattleEnergy").string() + ".bad");
         auto& energy = BattleEnergyService::Instance();
