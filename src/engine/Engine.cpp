@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/AssetDatabase.h"
+#include "engine/Batching.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
 #include "engine/Layers.h"
@@ -22,7 +23,8 @@ std::vector<Engine*>& LiveEngines() {
 
 Engine::Engine(const FrameConfig& config, const Services& services)
     : m_Services(services), m_Components(std::make_unique<ComponentRegistry>()),
-      m_Layers(std::make_unique<LayerTable>()), m_ShaderGlobals(std::make_unique<ShaderGlobals>()) {
+      m_Layers(std::make_unique<LayerTable>()), m_ShaderGlobals(std::make_unique<ShaderGlobals>()),
+      m_Batching(std::make_unique<Batching>()) {
     RegisterEngineComponents(*m_Components);
     m_Frames = std::make_unique<FrameDriver>(*this, config);
     m_World = std::make_unique<World>(*this);

@@ -21,6 +21,7 @@ class AssetDatabase;
 class ComponentRegistry;
 class LayerTable;
 class ShaderGlobals;
+class Batching;
 
 struct Services {
     IClock* clock = nullptr;
@@ -51,6 +52,7 @@ public:
     ComponentRegistry& Components() { return *m_Components; }
     LayerTable& Layers() { return *m_Layers; }
     ShaderGlobals& Shaders() { return *m_ShaderGlobals; }
+    Batching& StaticBatching() { return *m_Batching; }
     const Services& GetServices() const { return m_Services; }
     Services& MutableServices() { return m_Services; }
 
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<ComponentRegistry> m_Components;
     std::unique_ptr<LayerTable> m_Layers;
     std::unique_ptr<ShaderGlobals> m_ShaderGlobals;
+    std::unique_ptr<Batching> m_Batching;
     std::unique_ptr<FrameDriver> m_Frames;
     std::unique_ptr<World> m_World;
     std::unique_ptr<AssetDatabase> m_Assets;

@@ -20,6 +20,7 @@ Camera* InstancedAnimationManager::CurrentCamera() const {
 
 void InstancedAnimationManager::Clear() {
     m_Camera.Reset();
+    m_AnimData = nullptr;
     ++m_ClearCount;
 }
 

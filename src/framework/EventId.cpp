@@ -26,15 +26,6 @@ EventClasses& Classes() {
 
 } // namespace
 
-uint32_t Fnv1a32(std::string_view text) {
-    uint32_t hash = 2166136261u;
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 16777619u;
-    }
-    return hash;
-}
-
 int RegisterEventClass(std::string_view name, std::type_index type) {
     const int id = static_cast<int>(Fnv1a32(name));
     EventClasses& classes = Classes();

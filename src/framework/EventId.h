@@ -7,9 +7,11 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "engine/core/Hash.h"
+
 namespace fw {
 
-uint32_t Fnv1a32(std::string_view text);
+using engine::Fnv1a32;
 
 // Records name -> id for the class `type` and gives the id. Registering the same class under the same
 // name again gives the same id.

@@ -14,7 +14,7 @@
 #include "game/database/events/DBRecruitEvent.h"
 #include "game/database/events/DBRelicLevelUpEvent.h"
 #include "game/database/events/DBSkillChipRelatedEvent.h"
-#include "game/scene/LoadSceneResCompleteArgs.h"
+#include "game/scene_art/loading/LoadSceneResCompleteArgs.h"
 #include "game/ui/UIFlyTextEventArgs.h"
 #include "game/ui/UIGiftbagRemoveEventArgs.h"
 

@@ -27,7 +27,6 @@
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
 #include "framework/WebRequestComponent.h"
-#include "game/core/AnimGPUComponent.h"
 #include "game/core/BehaviorTreeControllerComponent.h"
 #include "game/core/CameraComponent.h"
 #include "game/core/CheckDBComponent.h"

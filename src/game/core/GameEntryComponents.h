@@ -6,8 +6,10 @@
 // A custom component's home says where its class lives, and so where its accessors are defined and who
 // registers its class: Core for the components of this folder, Data for the data folder's game
 // configuration (defined here, registered by the data folder), Entry for the start-up components of the
-// entry folder, which include the features. The core declares every accessor against a forward
-// declaration of the class and never includes an entry header.
+// entry folder, which include the features, and Feature for a component that lives in a feature folder
+// (the baked animation of scene art): the entry, which sees the features, defines its accessors and
+// registers its class too. The core declares every accessor against a forward declaration of the class
+// and never includes an entry or feature header.
 //
 //     X(property, class)          framework components (namespace fw)
 //     X(property, class, home)    custom components (namespace game)
@@ -43,7 +45,7 @@
     X(ScreenClickEffect, ScreenClickEffectComponent, Core)                                                   \
     X(GameTimer, GameTimerComponent, Core)                                                                   \
     X(TimeStamp, TimeStampComponent, Core)                                                                   \
-    X(AnimGPU, AnimGPUComponent, Core)                                                                       \
+    X(AnimGPU, AnimGPUComponent, Feature)                                                                    \
     X(Test, TestComponent, Entry)                                                                            \
     X(FGUI, FGuiComponent, Entry)                                                                            \
     X(DateTime, DateTimeComponent, Core)                                                                     \
@@ -77,17 +79,25 @@
 #define GAME_ENTRY_IF_Core_Core(...) __VA_ARGS__
 #define GAME_ENTRY_IF_Core_Data(...)
 #define GAME_ENTRY_IF_Core_Entry(...)
+#define GAME_ENTRY_IF_Core_Feature(...)
 #define GAME_ENTRY_IF_Data_Core(...)
 #define GAME_ENTRY_IF_Data_Data(...) __VA_ARGS__
 #define GAME_ENTRY_IF_Data_Entry(...)
+#define GAME_ENTRY_IF_Data_Feature(...)
 #define GAME_ENTRY_IF_Entry_Core(...)
 #define GAME_ENTRY_IF_Entry_Data(...)
 #define GAME_ENTRY_IF_Entry_Entry(...) __VA_ARGS__
+#define GAME_ENTRY_IF_Entry_Feature(...)
+#define GAME_ENTRY_IF_Feature_Core(...)
+#define GAME_ENTRY_IF_Feature_Data(...)
+#define GAME_ENTRY_IF_Feature_Entry(...)
+#define GAME_ENTRY_IF_Feature_Feature(...) __VA_ARGS__
 
 // The accessors of the custom components defined where their classes are known: the core defines those
-// of its own and the data folder's components, the entry those of its own.
+// of its own and the data folder's components, the entry those of its own and of the features'.
 #define GAME_ENTRY_CORE_ACCESSORS(Property, Class, Home)                                                     \
     GAME_ENTRY_IF_HOME(Home, Core, GAME_ENTRY_DEFINE_ACCESSORS(Property, Class))                             \
     GAME_ENTRY_IF_HOME(Home, Data, GAME_ENTRY_DEFINE_ACCESSORS(Property, Class))
 #define GAME_ENTRY_ENTRY_ACCESSORS(Property, Class, Home)                                                    \
-    GAME_ENTRY_IF_HOME(Home, Entry, GAME_ENTRY_DEFINE_ACCESSORS(Property, Class))
+    GAME_ENTRY_IF_HOME(Home, Entry, GAME_ENTRY_DEFINE_ACCESSORS(Property, Class))                            \
+    GAME_ENTRY_IF_HOME(Home, Feature, GAME_ENTRY_DEFINE_ACCESSORS(Property, Class))

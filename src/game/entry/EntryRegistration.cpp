@@ -1,6 +1,5 @@
 // Registration of the classes of the game entry folder and of the core, and what the start-up hands
 // over to the lower folders, which do not know the features or the install settings.
-#include "game/core/AnimGPUComponent.h"
 #include "game/core/BehaviorTreeControllerComponent.h"
 #include "game/core/CameraComponent.h"
 #include "game/core/CheckDBComponent.h"
@@ -30,6 +29,7 @@
 #include "game/entry/SDKComponent.h"
 #include "game/entry/TestComponent.h"
 #include "game/entry/procedures/ProcedureRegistration.h"
+#include "game/scene_art/loading/AnimGPUComponent.h"
 
 namespace game::entry {
 
@@ -45,7 +45,8 @@ void RegisterClasses(Registries& registries) {
     // The custom components in their table order; the data folder registers its game configuration.
 #define GAME_REGISTER_COMPONENT(Property, Class, Home)                                                       \
     GAME_ENTRY_IF_HOME(Home, Core, c.Register<Class>("GameMain." #Class);)                                   \
-    GAME_ENTRY_IF_HOME(Home, Entry, c.Register<Class>("GameMain." #Class);)
+    GAME_ENTRY_IF_HOME(Home, Entry, c.Register<Class>("GameMain." #Class);)                                  \
+    GAME_ENTRY_IF_HOME(Home, Feature, c.Register<Class>("GameMain." #Class);)
     GAME_CUSTOM_COMPONENTS(GAME_REGISTER_COMPONENT)
 #undef GAME_REGISTER_COMPONENT
     c.Register<GameEntry>("GameMain.GameEntry");

@@ -1,5 +1,6 @@
-// GameEntry's properties of the start-up components, which live in this folder: the core declares them
-// against forward declarations and never sees these classes.
+// GameEntry's properties of the start-up components, which live in this folder, and of the components
+// that live in feature folders: the core declares them against forward declarations and never sees
+// these classes.
 #include "framework/FrameworkEntry.h"
 #include "game/core/GameEntry.h"
 #include "game/entry/FGuiComponent.h"
@@ -8,6 +9,7 @@
 #include "game/entry/RedTagComponent.h"
 #include "game/entry/SDKComponent.h"
 #include "game/entry/TestComponent.h"
+#include "game/scene_art/loading/AnimGPUComponent.h"
 
 namespace game {
 

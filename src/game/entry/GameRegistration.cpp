@@ -4,7 +4,7 @@
 #include "game/data/DataRegistration.h"
 #include "game/debug/DebugRegistration.h"
 #include "game/entity/EntityRegistration.h"
-#include "game/scene/SceneRegistration.h"
+#include "game/scene_art/SceneArtRegistration.h"
 #include "game/ui/UIRegistration.h"
 
 namespace game {
@@ -15,7 +15,7 @@ void RegisterAll(Registries& registries) {
     battle::RegisterClasses(registries);
     data::RegisterClasses(registries.components);
     ui::RegisterClasses(registries);
-    scene::RegisterClasses(registries);
+    scene_art::RegisterClasses(registries);
     debug::RegisterClasses(registries);
 }
 

@@ -8,7 +8,7 @@
 #include "framework/events/LoadSceneUpdateEventArgs.h"
 #include "framework/events/UnloadSceneFailureEventArgs.h"
 #include "framework/events/UnloadSceneSuccessEventArgs.h"
-#include "game/scene/LoadSceneResCompleteArgs.h"
+#include "game/scene_art/loading/LoadSceneResCompleteArgs.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "game/core/GameEventSubscriptions.h"
 #include "game/entry/procedures/PendingWaitReport.h"
 #include "game/entry/procedures/ProcedureBase.h"
-#include "game/scene/LoadSceneResCompleteArgs.h"
+#include "game/scene_art/loading/LoadSceneResCompleteArgs.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/menu/ChapterManager.h"
 #include "game/menu/SettingManager.h"
-#include "game/scene/LoadSceneResCompleteArgs.h"
+#include "game/scene_art/loading/LoadSceneResCompleteArgs.h"
 #include "game/ui/LoadingFormUpdateProgressEventArgs.h"
 #include "game/ui/UIExtension.h"
 

@@ -28,7 +28,8 @@ constexpr const char* MenuName = "GameMain.ProcedureMenu";
 std::set<std::string> EventClassNames() {
     const std::filesystem::path sources =
         std::filesystem::path(GAME_SOURCE_CONTENT_DIR).parent_path() / "src";
-    const std::regex name(R"(EventName\s*=\s*"([^"]+)\")");
+    // Declared as `EventName = "..."` or through the event declaration macro.
+    const std::regex name(R"re((?:EventName\s*=\s*|FW_GAME_EVENT\(\s*\w+\s*,\s*)"([^"]+)")re");
     std::set<std::string> names;
     for (const char* layer : {"framework", "game"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(sources / layer)) {

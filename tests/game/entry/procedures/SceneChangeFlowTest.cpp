@@ -14,7 +14,7 @@
 #include "game/entry/LoadingPageComponent.h"
 #include "game/entry/procedures/ProcedureChangeSceneBattleToMenu.h"
 #include "game/menu/ChapterManager.h"
-#include "game/scene/LoadSceneResCompleteArgs.h"
+#include "game/scene_art/loading/LoadSceneResCompleteArgs.h"
 #include "game/ui/FormSkipTargetType.h"
 #include "game/ui/UIExtension.h"
 

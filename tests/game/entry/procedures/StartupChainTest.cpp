@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/InstancedAnimation.h"
 #include "framework/BaseComponent.h"
 #include "framework/ResourceComponent.h"
-#include "game/core/AnimGPUComponent.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/FlyTextComponent.h"
 #include "game/core/ScreenClickEffectComponent.h"
@@ -18,6 +18,8 @@
 #include "game/entry/FGuiComponent.h"
 #include "game/entry/procedures/ProcedurePreload.h"
 #include "game/entry/procedures/ProcedureSplash.h"
+#include "game/scene_art/loading/AnimGPUComponent.h"
+#include "support/BakedAnimationFixture.h"
 #include "support/StartupHarness.h"
 
 namespace game::test {
@@ -65,15 +67,17 @@ TEST(StartupChainTest, PackageModeRunsLaunchSplashInitAndPreloadAndHandsOverToTh
               "ProcedurePreload");
 
     // One flag per table of the list (but the localization table, which loads as the dictionary), the
-    // dictionary, the three lists and every UI package.
+    // dictionary, the three lists, every UI package and every baked model.
     auto tableList =
         nlohmann::json::parse(*h.engine->Assets().ReadText(AssetUtility::GetDataTableListAsset()));
     auto packages =
         nlohmann::json::parse(*h.engine->Assets().ReadText(AssetUtility::GetFGUIPackageListAsset()));
+    auto models =
+        nlohmann::json::parse(*h.engine->Assets().ReadText(AssetUtility::GetAnimBakedDataListAsset()));
     size_t tables = 0;
     for (const auto& [member, name] : tableList.items())
         tables += name != "Localization";
-    EXPECT_EQ(preload->LoadedFlags().size(), tables + 1 + 3 + packages.size());
+    EXPECT_EQ(preload->LoadedFlags().size(), tables + 1 + 3 + packages.size() + models.size());
     EXPECT_EQ(preload->LoadedFlags().front().first, AssetUtility::GetDataTableListAsset());
     for (const auto& package : packages)
         EXPECT_TRUE(GameEntry::FGUI()->HasDescData(package.get<std::string>())) << package;
@@ -184,7 +188,7 @@ TEST(StartupChainTest, RepeatedNamesLoadOnceAndAnEmptyListAddsNoEntryFlag) {
     const auto rw = data / "resources";
     WriteFile(rw / AssetUtility::GetFGUIPackageListAsset(), R"(["Ui_Common", "Ui_Common"])");
     WriteFile(rw / AssetUtility::GetAnimBakedDataListAsset(), R"(["ZB001", "ZB001"])");
-    WriteFile(rw / AssetUtility::GetAnimGpuBakedData("ZB001"), "baked");
+    WriteFile(rw / AssetUtility::GetAnimGpuBakedData("ZB001"), BakedBytes());
     StartupHarness h({}, data);
     h.LoadStartScene();
     ASSERT_TRUE(h.RunUntilIn(Preload, 600));
@@ -201,15 +205,56 @@ TEST(StartupChainTest, RepeatedNamesLoadOnceAndAnEmptyListAddsNoEntryFlag) {
     for (const auto& [key, loaded] : preload->LoadedFlags())
         if (key.rfind("FGUI.", 0) == 0 || key.rfind("AnimBakedData.", 0) == 0) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"FGUI.Ui_Common", "AnimBakedData.ZB001"}));
-    EXPECT_TRUE(GameEntry::AnimGPU()->HasAnimData("ZB001"));
+    EXPECT_NE(GameEntry::AnimGPU()->GetAnimData("ZB001"), nullptr);
+    EXPECT_EQ(GameEntry::AnimGPU()->GetAnimationTextureList().size(), 1u);
 
-    // The shipped baked-animation list is empty: only the list's own flag.
-    StartupHarness shipped;
-    shipped.LoadStartScene();
-    ASSERT_TRUE(shipped.RunUntilIn(Preload, 600));
-    ASSERT_TRUE(shipped.engine->Frames().RunUntil([&] { return PreloadProcedure()->AllLoaded(); }, 300));
+    // An empty list: only the list's own flag.
+    const auto empty = FreshStartupFolder();
+    WriteFile(empty / "resources" / AssetUtility::GetAnimBakedDataListAsset(), "[]");
+    StartupHarness none({}, empty);
+    none.LoadStartScene();
+    ASSERT_TRUE(none.RunUntilIn(Preload, 600));
+    ASSERT_TRUE(none.engine->Frames().RunUntil([&] { return PreloadProcedure()->AllLoaded(); }, 300));
     for (const auto& [key, loaded] : PreloadProcedure()->LoadedFlags())
         EXPECT_NE(key.rfind("AnimBakedData.", 0), 0u) << key;
+}
+
+TEST(StartupChainTest, TheShippedBakedModelIsReadAtPreloadAndAnsweredToItsInstances) {
+    StartupHarness h;
+    h.LoadStartScene();
+    ASSERT_TRUE(h.RunUntilIn(Prepare, 900));
+    const auto& flags = PreloadProcedure()->LoadedFlags();
+    auto zb001 = std::find_if(flags.begin(), flags.end(),
+                              [](const auto& flag) { return flag.first == "AnimBakedData.ZB001"; });
+    ASSERT_NE(zb001, flags.end());
+    EXPECT_TRUE(zb001->second);
+    EXPECT_EQ(GameEntry::AnimGPU()->FindAnimationTextureIndex("ZB001"), 0);
+    // 30 frames at 30 frames a second.
+    auto& enemy = h.engine->GetWorld().CreateObject("Enemy");
+    auto& body = enemy.AddComponent<engine::InstancedAnimation>();
+    body.SetPrefabName("ZB001");
+    EXPECT_FLOAT_EQ(body.GetAnimationTime("ZB001_Atk_1"), 1.f);
+    EXPECT_FLOAT_EQ(body.GetAnimationTime("ZB001_Die_2"), 1.5f);
+}
+
+// A file cut short fails its load naming the file, the field and the byte, and start-up holds there.
+TEST(StartupChainTest, ABakedFileCutShortFailsItsLoadWithTheFieldAndByteAndHoldsPreload) {
+    const auto data = FreshStartupFolder();
+    WriteFile(data / "resources" / AssetUtility::GetAnimGpuBakedData("ZB001"), BakedBytes().substr(0, 3));
+    StartupHarness h({}, data);
+    h.LoadStartScene();
+    ASSERT_TRUE(h.RunUntilIn(Preload, 600));
+    h.engine->Frames().StepFrames(60);
+    EXPECT_EQ(PreloadProcedure()->PendingFlags(), std::vector<std::string>{"AnimBakedData.ZB001"});
+    const std::string path = AssetUtility::GetAnimGpuBakedData("ZB001");
+    EXPECT_TRUE(h.Logged(engine::LogLevel::Error,
+                         "无法加载资源： '" + path + "' ，错误信息： '" + path +
+                             ": animation count: unexpected end of data reading an int32: 4 byte(s) needed, "
+                             "3 left (at byte 0)'."));
+    EXPECT_EQ(GameEntry::AnimGPU()->GetAnimationTextureList().size(), 0u);
+    h.engine->Frames().StepFrames(10 * 60);
+    EXPECT_TRUE(h.Logged(engine::LogLevel::Warning, "预加载流程: still waiting for AnimBakedData.ZB001"));
+    EXPECT_EQ(PrepareProcedureEntries(h), 0);
 }
 
 TEST(StartupChainTest, AFailedBakedAnimationLoadHoldsTheChainThoughEveryTableLoaded) {

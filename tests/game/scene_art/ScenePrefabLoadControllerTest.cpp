@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -9,9 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/AssetDatabase.h"
+#include "engine/Batching.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -31,9 +35,9 @@
 #include "game/core/AssetUtility.h"
 #include "game/core/GameEntry.h"
 #include "game/entry/GameRegistration.h"
-#include "game/scene/LoadSceneResCompleteArgs.h"
-#include "game/scene/ScenePrefabLoadController.h"
-#include "game/scene/SceneRegistration.h"
+#include "game/scene_art/SceneArtRegistration.h"
+#include "game/scene_art/loading/LoadSceneResCompleteArgs.h"
+#include "game/scene_art/loading/ScenePrefabLoadController.h"
 #include "support/ContentServices.h"
 
 namespace game {
@@ -49,7 +53,8 @@ std::filesystem::path FreshContent() {
     std::filesystem::create_directories(dir / kPrefabs);
     std::filesystem::create_directories(dir / "Assets/GameMain/Scenes");
     std::ofstream(dir / kPrefabs / "Rocks01.prefab")
-        << R"({"format":"prefab/1","root":{"name":"RockRoot","pos":[5,0,5],"children":[{"name":"Stone"}]}})";
+        << R"({"format":"prefab/1","root":{"name":"RockRoot","pos":[5,0,5],
+               "children":[{"name":"Stone","components":[{"type":"MeshRenderer"}]}]}})";
     std::ofstream(dir / kPrefabs / "Trees.prefab")
         << R"({"format":"prefab/1","root":{"name":"TreeRoot","children":[{"name":"Pine"}]}})";
     return dir;
@@ -70,7 +75,7 @@ protected:
         : content(std::move(root)), ownsContent(owned) {
         fw::RegisterFrameworkComponents(eng.Components());
         Registries registries{eng.Components(), procedures, entityLogics};
-        scene::RegisterClasses(registries);
+        scene_art::RegisterClasses(registries);
         entry = fw::FrameworkEntry::ForEngine(eng);
         eng.GetWorld().CreateScene("GameMain");
         auto& go = eng.GetWorld().CreateObject("GameFramework");
@@ -84,6 +89,7 @@ protected:
                           fw::EventHandler::Bind(this, "res", [this](void*, const fw::GameEventArgs& e) {
                               const auto& r = static_cast<const LoadSceneResCompleteArgs&>(e);
                               reports.push_back({r.SceneAssetName, r.IsLoadSuccess, r.FailedAssetNames});
+                              reportFrames.push_back(eng.Frames().FrameCount());
                           }));
         events->Subscribe(fw::LoadSceneSuccessEventArgs::EventId(),
                           fw::EventHandler::Bind(this, "ok", [this](void*, const fw::GameEventArgs& e) {
@@ -138,7 +144,23 @@ protected:
     fw::EventComponent* events = nullptr;
     fw::ResourceComponent* resources = nullptr;
     fw::SceneComponent* scenes = nullptr;
+    // The frame in which an object first shows up in the world (checked after the loaders' step).
+    std::function<int()> ArrivalFrameOf(const std::string& path) {
+        auto frame = std::make_shared<int>(0);
+        eng.Frames().OnPhase(engine::Phase::Framework, [this, path, frame] {
+            if (*frame == 0 && Find(path) != nullptr) *frame = eng.Frames().FrameCount();
+        });
+        return [frame] { return *frame; };
+    }
+    std::vector<std::string> BatchedRoots() const {
+        std::vector<std::string> roots;
+        for (const engine::StaticBatch& batch : engine::Batching::Combined())
+            roots.push_back(batch.rootName);
+        return roots;
+    }
+
     std::vector<Report> reports;
+    std::vector<int> reportFrames;
     std::vector<std::string> loaded;
     std::vector<std::string> failures;
 };
@@ -184,9 +206,61 @@ TEST_F(SceneResLoading, AFailedPrefabIsReportedAsAFailureNamingIt) {
     eng.Frames().StepFrames(4);
     EXPECT_EQ(reports,
               (std::vector<Report>{{"Arena_Res", false, {std::string(kPrefabs) + "Missing.prefab"}}}));
-    // What could be loaded is still there.
+    // What could be loaded is still there, and batched; no second report follows.
     EXPECT_NE(Find("ScenePrefabs/Rocks01"), nullptr);
+    EXPECT_EQ(BatchedRoots(), std::vector<std::string>{"Rocks01"});
     EXPECT_GE(log.Count(engine::LogLevel::Error), 1u);
+    eng.Frames().StepFrames(5);
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST_F(SceneResLoading, APlacedPrefabIsBatchedAtTheEndOfTheFrameItArrivedIn) {
+    const std::string asset = WriteScene("Arena", {"Rocks01"});
+    auto arrival = ArrivalFrameOf("ScenePrefabs/Rocks01");
+    int batchesBeforeTheFrameEnds = -1;
+    eng.Frames().OnPhase(engine::Phase::Late, [&] {
+        if (arrival() != 0 && batchesBeforeTheFrameEnds < 0)
+            batchesBeforeTheFrameEnds = static_cast<int>(engine::Batching::Combined().size());
+    });
+    ASSERT_GT(LoadAndWait(asset), 0) << ::testing::PrintToString(failures);
+    eng.Frames().StepFrames(3);
+    ASSERT_GT(arrival(), 0);
+    EXPECT_EQ(batchesBeforeTheFrameEnds, 0);
+    const auto& batches = engine::Batching::Combined();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].frame, arrival());
+    EXPECT_EQ(batches[0].root.Get(), Find("ScenePrefabs/Rocks01"));
+    ASSERT_EQ(batches[0].renderers.size(), 1u);
+    EXPECT_EQ(batches[0].renderers[0].Get(),
+              Find("ScenePrefabs/Rocks01/Stone")->GetComponent<engine::MeshRenderer>());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "场景 Arena 合批预制件Rocks01."));
+}
+
+TEST_F(SceneResLoading, TwoPrefabsGiveOneReportTheFrameAfterBothArrived) {
+    resources->SetLoadDelay(std::string(kPrefabs) + "Trees.prefab", 4);
+    const std::string asset = WriteScene("Arena", {"Rocks01", "Trees"});
+    auto rocks = ArrivalFrameOf("ScenePrefabs/Rocks01");
+    auto trees = ArrivalFrameOf("ScenePrefabs/Trees");
+    ASSERT_GT(LoadAndWait(asset), 0) << ::testing::PrintToString(failures);
+    eng.Frames().StepFrames(8);
+    ASSERT_GT(rocks(), 0);
+    ASSERT_GT(trees(), rocks());
+    EXPECT_EQ(reportFrames, std::vector<int>{trees() + 1});
+    EXPECT_EQ(BatchedRoots(), (std::vector<std::string>{"Rocks01", "Trees"}));
+}
+
+TEST_F(SceneResLoading, ASceneUnloadedBeforeTheFrameEndsBatchesNothing) {
+    const std::string asset = WriteScene("Arena", {"Rocks01"});
+    auto arrival = ArrivalFrameOf("ScenePrefabs/Rocks01");
+    bool unloaded = false;
+    eng.Frames().OnPhase(engine::Phase::FrameHooks, [&] {
+        if (arrival() != 0 && !unloaded) unloaded = eng.GetWorld().UnloadScene("Arena");
+    });
+    ASSERT_GT(LoadAndWait(asset), 0) << ::testing::PrintToString(failures);
+    eng.Frames().StepFrames(3);
+    ASSERT_TRUE(unloaded);
+    EXPECT_TRUE(engine::Batching::Combined().empty());
+    EXPECT_FALSE(log.Contains("合批预制件"));
 }
 
 TEST_F(SceneResLoading, AnAuthoredNameTwiceFailsTheSceneLoadNamingTheFile) {

@@ -1,4 +1,4 @@
-#include "game/scene/ScenePrefabLoadController.h"
+#include "game/scene_art/loading/ScenePrefabLoadController.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Batching.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Scene.h"
@@ -18,7 +19,8 @@
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/ResourceExtension.h"
-#include "game/scene/LoadSceneResCompleteArgs.h"
+#include "game/core/utility/WaitHelper.h"
+#include "game/scene_art/loading/LoadSceneResCompleteArgs.h"
 
 namespace game {
 
@@ -157,9 +159,19 @@ void ScenePrefabLoadController::OnPrefabLoaded(const std::string& name,
     instance->SetName(InstanceNameOf(name));
     instance->GetTransform().SetLocalPosition(engine::Vector3{0.f, 0.f, 0.f});
     instance->GetTransform().SetLocalRotation(engine::Quaternion::Identity());
+    StartRoutine(BatchAtEndOfFrame(engine::Ref<engine::GameObject>(instance)));
     flag->second = State::Loaded;
     engine::Logger::Write(engine::LogLevel::Info, "场景 " + SceneName() + " 预制件" + name + "加载成功," +
                                                       parent->GetGameObject().Name());
+}
+
+engine::Routine ScenePrefabLoadController::BatchAtEndOfFrame(engine::Ref<engine::GameObject> instance) {
+    co_await WaitHelper::WaitForEndOfFrame;
+    engine::GameObject* placed = instance.Get();
+    if (placed == nullptr) co_return;
+    engine::Batching::CombineStatic(*placed);
+    engine::Logger::Write(engine::LogLevel::Info,
+                          "场景 " + SceneName() + " 合批预制件" + placed->Name() + ".");
 }
 
 void ScenePrefabLoadController::OnPrefabFailed(const std::string& name, const std::string& assetPath) {

@@ -1,6 +1,7 @@
 #pragma once
 // A battle scene's heavy decoration lives outside the scene file: this component, placed in the scene,
-// loads a list of prefabs when the scene starts, puts an instance of each under a parent object, and
+// loads a list of prefabs when the scene starts, puts an instance of each under a parent object, merges
+// each instance's static meshes into static batches at the end of the frame it arrived in, and
 // reports once all of them are settled with LoadSceneResCompleteArgs ("{scene}_Res"). The change from the
 // menu to a battle holds until that report arrives, so it comes even when the list is empty (on the next
 // frame).
@@ -17,8 +18,11 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Routine.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 struct PrefabTemplate;
 } // namespace engine
@@ -52,6 +56,9 @@ private:
 
     void OnPrefabLoaded(const std::string& name, const engine::PrefabTemplate& prefab);
     void OnPrefabFailed(const std::string& name, const std::string& assetPath);
+    // Waits for the end of the frame, then merges the instance's static meshes (nothing when the instance
+    // or the scene went first).
+    engine::Routine BatchAtEndOfFrame(engine::Ref<engine::GameObject> instance);
     void ReportIfSettled();
     void Report(bool success, std::vector<std::string> failed);
     engine::Transform* Parent() const;

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The headless game and the shipped baked enemy animation: on a fresh data folder the start-up reads
+# ZB001's baked file and reaches the menu; on a copy of the content whose ZB001.bytes is cut to 3 bytes
+# the load fails naming the file, the field and the byte, and the start-up holds in preload, saying what
+# it still waits for.
+#
+#   baked-animation.sh GAME_BINARY CONTENT_DIR
+set -u
+
+game="${1:?usage: baked-animation.sh GAME_BINARY CONTENT_DIR}"
+content="${2:?usage: baked-animation.sh GAME_BINARY CONTENT_DIR}"
+asset="Assets/GameMain/Animations/AnimaData/EnemyBakeData/ZB001.bytes"
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/game-baked.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() {
+    echo "baked-animation: $1"
+    echo "  last lines of the run:"
+    tail -n 20 "$2" | sed 's/^/    /'
+    failed=1
+}
+
+# The shipped content: the model loads and the menu is reached with no error line.
+log="$work/shipped.log"
+"$game" --data "$work/data-shipped" --seconds 10 > "$log" 2>&1
+status=$?
+[[ $status -eq 0 ]] || fail "the run on the shipped content exited with status $status" "$log"
+grep -qF "[Debug] 加载烘焙动画数据成功！assetName:$asset" "$log" || fail "ZB001's baked data was not loaded" "$log"
+grep -q '进入流程=======>主页流程' "$log" || fail "the run on the shipped content never reached the menu" "$log"
+! grep -qE '^\[(Error|Fatal)\]' "$log" || fail "the run on the shipped content logged an error" "$log"
+
+# A copy of the content with the baked file cut short.
+cp -r "$content" "$work/content"
+head -c 3 "$content/$asset" > "$work/content/$asset"
+log="$work/cut.log"
+"$game" --data "$work/data-cut" --content "$work/content" --seconds 20 > "$log" 2>&1
+expected="[Error] 无法加载资源： '$asset' ，错误信息： '$asset: animation count: unexpected end of data reading an int32: 4 byte(s) needed, 3 left (at byte 0)'."
+grep -qF "$expected" "$log" || fail "the cut file's load failure does not name the field and the byte" "$log"
+grep -qF "[Warning] 预加载流程: still waiting for AnimBakedData.ZB001" "$log" ||
+    fail "the hold does not name the flag it waits for" "$log"
+! grep -q '进入流程=======>准备流程' "$log" || fail "the start-up went past preload with the model unread" "$log"
+
+[[ $failed -eq 0 ]] && echo "baked-animation: the shipped model loads, and a cut file holds the start-up naming it"
+exit $failed
