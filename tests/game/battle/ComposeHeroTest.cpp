@@ -6,7 +6,7 @@
 #include "game/battle/BattleRoleCompose.h"
 #include "game/battle/events/BattleRoleComposeActivatedResponseEventArgs.h"
 #include "game/battle/events/BattleRoleComposeEntityCreateRequestEventArgs.h"
-#include "game/battle/ui/BattleTipEventArgs.h"
+#include "game/ui/BattleTipEventArgs.h"
 #include "support/HeroHarness.h"
 
 using namespace game;

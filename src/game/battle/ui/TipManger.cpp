@@ -1,7 +1,7 @@
 #include "game/battle/ui/TipManger.h"
 
 #include "framework/LocalizationComponent.h"
-#include "game/battle/ui/BattleTipEventArgs.h"
+#include "game/ui/BattleTipEventArgs.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 

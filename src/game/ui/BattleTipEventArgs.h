@@ -1,5 +1,5 @@
 #pragma once
-// A short text tip in the middle of a battle: the text, the seconds it stays, and a vertical offset.
+// Shows the battle tip bubble: TipContent for Time seconds, placed OffsetHeight above the tip's place.
 #include <string>
 
 #include "framework/GameEventDecl.h"
@@ -7,7 +7,7 @@
 #define GAME_BATTLETIPEVENTARGS_FIELDS(X)                                                                    \
     X(Keep, const std::string&, TipContent)                                                                  \
     X(Keep, float, Time)                                                                                     \
-    X(Keep, float, OffsetHeight, 0.f)
+    X(Keep, float, OffsetHeight)
 
 namespace game {
 
