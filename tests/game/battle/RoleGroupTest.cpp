@@ -94,3 +94,11 @@ TEST(RoleGroupShow, ANonPlayingHeroFacesBackAndOthersKeepTheirRotation) {
     run.Step();
     EXPECT_NEAR(run.group->GetMainRole()->CachedTransform().EulerAngles().y, 0.f, 1e-3f);
 }
+
+TEST(RoleGroupShow, AnEmptyTeamShowsNoSquadAndSaysWhy) {
+    RoleGroupRun run(1);
+    run.group->CreateRole(engine::Vector3(), 1, {});
+    run.Step();
+    EXPECT_EQ(run.group->GetMainRole(), nullptr);
+    EXPECT_TRUE(run.log.Contains(engine::LogLevel::Error, "The squad is not created: the team has no hero."));
+}
