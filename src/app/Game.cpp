@@ -28,6 +28,7 @@
 #include "engine/Screen.h"
 #include "engine/ScriptedInput.h"
 #include "engine/World.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/time/SimulatedClock.h"
 #include "engine/time/SystemClock.h"
@@ -98,8 +99,12 @@ std::vector<std::string> CheckStartSceneNames(engine::Engine& engine,
                                               const fw::ClassRegistry<fw::ProcedureBase>& procedures) {
     std::optional<std::string> text = engine.Assets().ReadText(kStartScene);
     if (!text) return {};
-    nlohmann::json scene = nlohmann::json::parse(*text, nullptr, false);
-    if (scene.is_discarded()) return {};
+    nlohmann::json scene;
+    try {
+        scene = engine::JsonText::Parse(*text);
+    } catch (const engine::JsonTextError&) {
+        return {}; // the scene load names the fault
+    }
     return game::StartupSelfTest::CheckSceneNames(scene, engine.Assets().Resolve(kStartScene).string(),
                                                   engine.Components(), procedures);
 }

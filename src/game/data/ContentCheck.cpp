@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "framework/text/Text.h"
 #include "game/data/DRGameBasic.h"
 #include "game/data/DRGameEffect.h"
@@ -250,10 +251,11 @@ private:
                             static_cast<int>(offers)));
                 }
                 if (evolutions != nullptr) {
-                    const auto count =
-                        evolutions
-                            ->FindRows([&](const DRNewMaxSkillPPF& e) { return e.SkillSignID() == sign; })
-                            .size();
+                    const auto count = evolutions
+                                           ->FindRows([&, sign = sign](const DRNewMaxSkillPPF& e) {
+                                               return e.SkillSignID() == sign;
+                                           })
+                                           .size();
                     if (count < 1 || count > 3) {
                         Add("NewSkillPPF", rows.front()->Id(), "SkillSignID",
                             fw::Text::Format(
@@ -695,7 +697,7 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
     }
     nlohmann::ordered_json names;
     try {
-        names = nlohmann::ordered_json::parse(TextOf(list));
+        names = engine::JsonText::ParseOrdered(TextOf(list));
     } catch (const std::exception& e) {
         problems.push_back({"DataTableListConfig", 0, "", listPath.string() + ": " + e.what()});
         return problems;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/Log.h"
 #include "game/core/GameEntry.h"
@@ -16,10 +17,15 @@ namespace {
 
 // A platform answer as a JSON object; null (with a warning naming the answer) when it is not one.
 nlohmann::json ParseAnswer(std::string_view answerName, const std::string& payload) {
-    nlohmann::json doc = nlohmann::json::parse(payload, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    nlohmann::json doc;
+    try {
+        doc = engine::JsonText::Parse(payload);
+    } catch (const engine::JsonTextError&) {
+        doc = nullptr;
+    }
+    if (!doc.is_object()) {
         fw::Log::Warning("The platform's " + std::string(answerName) +
-                         " answer is not a JSON object: " + payload);
+                         " answer is not a JSON object: " + engine::JsonText::Cut(payload));
         return nullptr;
     }
     return doc;

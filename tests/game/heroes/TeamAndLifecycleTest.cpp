@@ -26,18 +26,18 @@ protected:
     // A stored hero module: hero 1001 owned, the current team already holding five ids.
     void StoreFullTeam() {
         NewRoleService& service = NewRoleService::Instance();
-        service.RoleInfoDict.Clear();
+        service.Record.RoleInfoDict.Clear();
         auto hero = MakeDB<DBNewRoleInfo>();
         hero->roleId = 1001;
         hero->roleLevel = 1;
         hero->roleStar = 1;
-        service.RoleInfoDict.InsertOrAssign(1001, hero);
-        service.CurrentTeamRoleIdList = {1001, 1002, 1005, 1006, 1007};
-        service.FirstTeamRoleIdList = {0, 0, 0, 0, 0};
-        service.SecondTeamRoleIdList = {0, 0, 0, 0, 0};
-        service.BreakthroughRewardInfoDic.Clear();
+        service.Record.RoleInfoDict.InsertOrAssign(1001, hero);
+        service.Record.CurrentTeamRoleIdList = {1001, 1002, 1005, 1006, 1007};
+        service.Record.FirstTeamRoleIdList = {0, 0, 0, 0, 0};
+        service.Record.SecondTeamRoleIdList = {0, 0, 0, 0, 0};
+        service.Record.BreakthroughRewardInfoDic.Clear();
         // An older module without the hard-stage team.
-        service.DifficultyCurrentTeamRoleIdList.clear();
+        service.Record.DifficultyCurrentTeamRoleIdList.clear();
         ASSERT_TRUE(service.SaveData(false));
     }
 };
@@ -203,8 +203,8 @@ TEST_F(Lifecycle, WhatWasSavedComesBackAfterARestart) {
     EXPECT_EQ(after.PlayerId, before.PlayerId);
     EXPECT_EQ(after.Level, 2);
     EXPECT_EQ(after.PlayerExp, 50);
-    EXPECT_EQ(PlayerManager::Instance().m_APIUserId, "user-7");
-    EXPECT_EQ(PlayerManager::Instance().RegisterTime, fw::DateTime(2026, 3, 1, 12, 0, 0));
+    EXPECT_EQ(PlayerManager::Instance().GetAPIUserId(), "user-7");
+    EXPECT_EQ(PlayerManager::Instance().RegisterTime(), fw::DateTime(2026, 3, 1, 12, 0, 0));
     EXPECT_TRUE(RecruitManager::Instance().IsFarstRecruit());
     EXPECT_EQ(RecruitManager::Instance().RefreshFreeTime(), fw::DateTime(2026, 3, 1, 12, 0, 0));
     // The starting hero got its relic slots; the first opens at level 1.
@@ -286,8 +286,8 @@ TEST_F(Lifecycle, NewPlayerAccount) {
     EXPECT_GE(player.PlayerId, 1000000);
     EXPECT_LT(player.PlayerId, 2000000);
     EXPECT_EQ(player.PlayerNickName, "玩家" + std::to_string(player.PlayerId));
-    EXPECT_TRUE(PlayerManager::Instance().m_APIUserId.empty());
-    EXPECT_EQ(PlayerManager::Instance().RegisterTime, fw::DateTime(2026, 3, 1, 12, 0, 0));
+    EXPECT_TRUE(PlayerManager::Instance().GetAPIUserId().empty());
+    EXPECT_EQ(PlayerManager::Instance().RegisterTime(), fw::DateTime(2026, 3, 1, 12, 0, 0));
     // Each recruit banner starts at its level the first player level unlocks.
     EXPECT_EQ(player.RecruitLevelDict.Keys(), (std::vector<int>{1, 2}));
     EXPECT_EQ(RecruitManager::Instance().IsFarstRecruit(), true);
