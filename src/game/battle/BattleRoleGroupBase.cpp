@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/core/Num.h"
 #include "engine/navigation/NavAgent.h"
+#include "framework/Log.h"
 #include "game/battle/BattleTimerManager.h"
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
 #include "game/battle/events/BattleRoleCreateRequestEventArgs.h"
@@ -64,6 +65,11 @@ void BattleRoleGroupBase::Clear() {
 
 void BattleRoleGroupBase::CreateRole(const engine::Vector3& bornPos, int createType,
                                      const std::vector<VONewRoleInfo>& dataByTeam) {
+    // A squad is built from its heroes' attributes: with no hero there is nothing to show.
+    if (dataByTeam.empty()) {
+        fw::Log::Error("The squad is not created: the team has no hero.");
+        return;
+    }
     auto data = std::make_shared<RoleData>(VONewRoleInfo(VONewRoleInfo::TeamTag{}), RoleData::TeamTag{});
     data->Position = bornPos;
     data->Rotation = BornRotation(createType);

@@ -49,16 +49,15 @@ float AnimController::RoundedLength2(int totalFrames, int fps) {
 
 float AnimController::GetAnimationTime() const {
     if (m_AnimaInstancing == nullptr) return 0.f;
-    const auto clip = m_AnimaInstancing->CurrentClip();
-    return clip ? RoundedLength2(clip->totalFrames, clip->fps) : 0.f;
+    const engine::AnimationInfo* clip = m_AnimaInstancing->CurrentClip();
+    return clip != nullptr ? RoundedLength2(clip->totalFrame, clip->fps) : 0.f;
 }
 
 float AnimController::GetAnimationTime(std::string_view name) const {
     if (m_AnimaInstancing == nullptr) return 0.f;
-    const auto clip = m_AnimaInstancing->FindClip(name);
-    if (!clip || clip->fps <= 0) return 0.f;
-    return CustomExtension::GetRound(static_cast<float>(clip->totalFrames) / static_cast<float>(clip->fps),
-                                     3);
+    const engine::AnimationInfo* clip = m_AnimaInstancing->FindAnimationInfo(name);
+    if (clip == nullptr || clip->fps <= 0) return 0.f;
+    return CustomExtension::GetRound(static_cast<float>(clip->totalFrame) / static_cast<float>(clip->fps), 3);
 }
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/Behaviour.h"
-#include "engine/animation/IInstancedAnimation.h"
+#include "engine/animation/InstancedAnimation.h"
 
 namespace game {
 
@@ -12,8 +12,8 @@ public:
     AnimController() = default;
     AnimController(const AnimController& other) : Behaviour(other) {}
 
-    void BindAnimInstance(engine::IInstancedAnimation* instancing) { m_AnimaInstancing = instancing; }
-    engine::IInstancedAnimation* AnimInstance() const { return m_AnimaInstancing; }
+    void BindAnimInstance(engine::InstancedAnimation* instancing) { m_AnimaInstancing = instancing; }
+    engine::InstancedAnimation* AnimInstance() const { return m_AnimaInstancing; }
     // Cross-fades to the clip over duration seconds when duration is above 0, else starts it at once.
     void PlayEnemyAnim(std::string_view name, float duration);
     void PlayPause();
@@ -33,7 +33,7 @@ public:
     static float RoundedLength2(int totalFrames, int fps);
 
 private:
-    engine::IInstancedAnimation* m_AnimaInstancing = nullptr;
+    engine::InstancedAnimation* m_AnimaInstancing = nullptr;
 };
 
 } // namespace game

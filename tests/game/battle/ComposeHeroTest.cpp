@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/SphereCollider.h"
+#include "framework/LocalizationComponent.h"
 #include "game/battle/BattleRoleCompose.h"
 #include "game/battle/events/BattleRoleComposeActivatedResponseEventArgs.h"
 #include "game/battle/events/BattleRoleComposeEntityCreateRequestEventArgs.h"
-#include "game/battle/ui/BattleTipEventArgs.h"
+#include "game/battle/ui/TipManger.h"
+#include "game/core/GameEntry.h"
+#include "game/ui/BattleTipEventArgs.h"
 #include "support/HeroHarness.h"
 
 using namespace game;
@@ -60,4 +63,27 @@ TEST(ComposeHeroes, AComposeHeroActivatesOnceForTheSquadAndShowsItsTipOnce) {
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(tips, 1);
     EXPECT_TRUE(hero->IsTipShown());
+}
+
+TEST(BattleTips, EachTipFiresItsLocalizedTextForItsSeconds) {
+    HeroHarness h;
+    std::vector<std::pair<std::string, float>> tips;
+    h.Listen(BattleTipEventArgs::EventId(), [&](void*, const fw::GameEventArgs& e) {
+        const auto& tip = static_cast<const BattleTipEventArgs&>(e);
+        tips.emplace_back(tip.TipContent, tip.Time);
+    });
+    TipManger::Instance().EnterMiniGun(); // no localization yet: the key itself
+    auto& localization =
+        h.engine.GetWorld().CreateObject("Localization").AddComponent<fw::LocalizationComponent>();
+    localization.AddRawString("text_Tips_1001", "合体英雄登场");
+    localization.AddRawString("text_Levelpopup_Finished", "已完成");
+    localization.AddRawString("text_trial_currentbattle", "第{0}层");
+    GameEntry::SetLocalization(&localization);
+    TipManger::Instance().ShowComposite();
+    TipManger::Instance().RoadOfTrialFinishTip();
+    TipManger::Instance().RoadOfTrialShowLayerTip(3);
+    h.Step(2);
+    GameEntry::SetLocalization(nullptr);
+    EXPECT_EQ(tips, (std::vector<std::pair<std::string, float>>{
+                        {"text_Tips_2008", 5.f}, {"合体英雄登场", 5.f}, {"已完成", 2.5f}, {"第3层", 2.5f}}));
 }

@@ -7,6 +7,7 @@
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
 #include "game/battle/events/BattleRoleDeadResponseEventArgs.h"
 #include "game/battle/events/BattleRoleReviveRequestEventArgs.h"
+#include "game/entity/DamageInfo.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/HeroHarness.h"
 
@@ -90,7 +91,20 @@ TEST(RoleGroupShow, ANonPlayingHeroFacesBackAndOthersKeepTheirRotation) {
     ASSERT_NE(npc, nullptr);
     EXPECT_NEAR(npc->CachedTransform().EulerAngles().y, 180.f, 1e-3f);
     EXPECT_FALSE(npc->IsCanMove);
+    auto hit = std::make_shared<DamageInfo>();
+    hit->Damage = 500;
+    npc->ReduceHP(hit);
+    npc->DoHit(hit);
+    EXPECT_EQ(npc->CurHp(), npc->MaxHp()) << "the non-playing hero is never hurt";
     run.group->CreateRole(engine::Vector3(), 1, run.group->InitRoleList);
     run.Step();
     EXPECT_NEAR(run.group->GetMainRole()->CachedTransform().EulerAngles().y, 0.f, 1e-3f);
+}
+
+TEST(RoleGroupShow, AnEmptyTeamShowsNoSquadAndSaysWhy) {
+    RoleGroupRun run(1);
+    run.group->CreateRole(engine::Vector3(), 1, {});
+    run.Step();
+    EXPECT_EQ(run.group->GetMainRole(), nullptr);
+    EXPECT_TRUE(run.log.Contains(engine::LogLevel::Error, "The squad is not created: the team has no hero."));
 }

@@ -100,6 +100,23 @@ TEST(SquadAttributes, ATimedMaximumHpRaiseHealsTheDifferenceAndIsTakenBack) {
     EXPECT_EQ(squad->CurHp(), hp);
 }
 
+TEST(SquadAttributes, ATimedCritRateRaiseIsTakenBackAndAHiddenSquadDropsItsTakeBack) {
+    HeroHarness h;
+    PlayerSystem* squad = h.ShowHero(1000.f);
+    ASSERT_NE(squad, nullptr);
+    const float before = squad->GetRoleData()->CritRate();
+    squad->AddAttribute(static_cast<int>(AttributeTypeEnum::CRIT_RATE), 0.3f, 2.f);
+    EXPECT_FLOAT_EQ(squad->GetRoleData()->CritRate(), before + 0.3f);
+    h.Step(3 * 60);
+    EXPECT_FLOAT_EQ(squad->GetRoleData()->CritRate(), before);
+
+    const std::shared_ptr<RoleData> data = squad->GetRoleData();
+    squad->AddAttribute(static_cast<int>(AttributeTypeEnum::CRIT_RATE), 0.3f, 2.f);
+    squad->HideSelf();
+    h.Step(3 * 60);
+    EXPECT_FLOAT_EQ(data->CritRate(), before + 0.3f) << "the take-back never runs on the hidden squad";
+}
+
 TEST(SquadFacing, InTheRunawayModeTheHeroesFaceTheJoystickEvenWithAnEnemyNear) {
     HeroHarness h;
     battletest::TestMode& mode =

@@ -1,9 +1,14 @@
 // The hero animation blend, the enemies' animation lengths, the footstep events and the hero tree
 // conditions.
+#include <algorithm>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "behavior/SharedVariable.h"
+#include "engine/InstancedAnimationManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/InstancedAnimation.h"
 #include "game/entity/AnimController.h"
 #include "game/entity/RoleAnimController.h"
 #include "game/entity/RoleConditions.h"
@@ -45,44 +50,63 @@ TEST(HeroMoveBlend, FacingTheMovementIsForwardOppositeIsBackAndLeftOfItStrafes) 
 }
 
 namespace {
-class FakeInstancing : public engine::IInstancedAnimation {
+// Baked records for one model: "Run" of 25 frames at 30 fps and "Idle"; registered while it lives.
+class OneModelAnimData : public engine::IInstancedAnimData {
 public:
-    void Play(std::string_view name) override { played = std::string(name), fade = 0.f; }
-    void CrossFade(std::string_view name, float seconds) override {
-        played = std::string(name), fade = seconds;
+    OneModelAnimData() {
+        auto info = std::make_shared<engine::ModelAnimationInfo>();
+        for (const char* name : {"Run", "Idle"}) {
+            engine::AnimationInfo clip;
+            clip.animName = name;
+            clip.animNameHash = engine::AnimationNameHash(name);
+            clip.totalFrame = 25;
+            clip.fps = 30;
+            info->animations.push_back(clip);
+        }
+        std::sort(info->animations.begin(), info->animations.end(),
+                  [](const auto& l, const auto& r) { return l.animNameHash < r.animNameHash; });
+        m_Info = info;
+        engine::InstancedAnimationManager::Instance().UseAnimData(this);
     }
-    void Pause() override { paused = true; }
-    void Resume() override { paused = false; }
-    bool IsPaused() const override { return paused; }
-    void Stop() override {}
-    float Speed() const override { return 1.f; }
-    void SetSpeed(float) override {}
-    float CurrentFrame() const override { return 0.f; }
-    std::optional<engine::InstancedClipInfo> CurrentClip() const override { return clip; }
-    std::optional<engine::InstancedClipInfo> FindClip(std::string_view name) const override {
-        return name == clip.name ? std::optional(clip) : std::nullopt;
+    ~OneModelAnimData() override { engine::InstancedAnimationManager::Instance().ForgetAnimData(this); }
+    std::shared_ptr<const engine::ModelAnimationInfo> GetAnimData(std::string_view prefabName) override {
+        return prefabName == "Enemy" ? m_Info : nullptr;
     }
-    engine::InstancedClipInfo clip{"Run", 25, 30};
-    std::string played;
-    float fade = -1.f;
-    bool paused = false;
+    int FindAnimationTextureIndex(std::string_view) const override { return -1; }
+
+private:
+    std::shared_ptr<const engine::ModelAnimationInfo> m_Info;
 };
 } // namespace
 
 TEST(EnemyAnimation, LengthsRoundTwoWaysAndAZeroDurationSwitchesAtOnce) {
-    FakeInstancing instancing;
+    OneModelAnimData records;
+    engine::InstancedAnimation instancing;
+    instancing.SetPrefabName("Enemy");
     AnimController controller;
     controller.BindAnimInstance(&instancing);
+    EXPECT_FLOAT_EQ(controller.GetAnimationTime(), 0.f); // nothing plays yet
+    controller.PlayEnemyAnim("Run", 0.f);
+    ASSERT_NE(instancing.CurrentClip(), nullptr);
+    EXPECT_EQ(instancing.CurrentClip()->animName, "Run");
+    EXPECT_EQ(instancing.LastFade(), 0.f);
     EXPECT_FLOAT_EQ(controller.GetAnimationTime(), 0.83f);
     EXPECT_FLOAT_EQ(controller.GetAnimationTime("Run"), 0.833f);
     EXPECT_FLOAT_EQ(controller.GetAnimationTime("Walk"), 0.f);
     EXPECT_FLOAT_EQ(AnimController::RoundedLength2(25, 200), 0.12f); // 0.125: halves go to even
     EXPECT_FLOAT_EQ(AnimController::RoundedLength2(27, 200), 0.14f); // 0.135
-    controller.PlayEnemyAnim("Attack", 0.f);
-    EXPECT_EQ(instancing.fade, 0.f);
     controller.PlayEnemyAnim("Idle", 0.2f);
-    EXPECT_EQ(instancing.played, "Idle");
-    EXPECT_FLOAT_EQ(instancing.fade, 0.2f);
+    EXPECT_EQ(instancing.CurrentClip()->animName, "Idle");
+    EXPECT_FLOAT_EQ(instancing.LastFade(), 0.2f);
+    controller.PlayPause();
+    EXPECT_TRUE(controller.IsPause());
+    controller.PlayResume();
+    EXPECT_FALSE(controller.IsPause());
+    controller.SetAnimationSpeed(2.f);
+    EXPECT_FLOAT_EQ(instancing.Speed(), 2.f);
+    controller.PlayStop();
+    EXPECT_EQ(instancing.CurrentClip(), nullptr);
+    EXPECT_FLOAT_EQ(controller.GetAnimationTime(), 0.f);
 }
 
 TEST(HeroFootsteps, StepEventsOfTheModelRootReachTheFourCallbacksWhileShown) {
@@ -139,4 +163,18 @@ TEST(HeroConditions, ADeadSquadFailsTheInputConditionWhileTheStickIsHeld) {
     EXPECT_EQ(condition.Tick(), bt::Status::Success);
     hero->ConsumeHP(100);
     EXPECT_EQ(condition.Tick(), bt::Status::Failure);
+}
+
+TEST(HeroConditions, LookingAtAnEnemyNeedsATargetAndAHeroAllowedToAttack) {
+    HeroHarness h;
+    PlayerSystem* hero = h.ShowHero(100.f);
+    ASSERT_NE(hero, nullptr);
+    IsLookEnemyCondition condition;
+    condition.SetOwner(&hero->GetGameObject());
+    EXPECT_EQ(condition.Tick(), bt::Status::Failure) << "no target";
+    engine::GameObject& enemy = h.engine.GetWorld().CreateObject("enemy");
+    condition.target.SetValue(engine::Ref<engine::GameObject>(&enemy));
+    EXPECT_EQ(condition.Tick(), bt::Status::Success);
+    hero->IsCanAttack = false;
+    EXPECT_EQ(condition.Tick(), bt::Status::Failure) << "attacking forbidden";
 }

@@ -192,3 +192,21 @@ TEST(HeroActivation, AnInactiveHeroSkipsItsHpCheckWhileItsBuffsGoOn) {
     h.Step();
     EXPECT_TRUE(hero->IsDeathHandled());
 }
+
+TEST(HeroBar, TheHeroBarHangsOverTheHeroAndFollowsItsHpAndShield) {
+    HeroHarness h;
+    PlayerSystem* hero = h.ShowHero(1000.f);
+    ASSERT_NE(hero, nullptr);
+    h.Step(2); // the bar loads
+    HPController* bar = hero->HpBarController();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NEAR(bar->GetTransform().LocalPosition().y, 2.f, 1e-4f);
+    hero->AddShield(Shield(300));
+    hero->ApplyDamage(Hit(400, DamageType::REAL));
+    EXPECT_EQ(bar->MaxHp(), 1000);
+    EXPECT_EQ(bar->Hp(), 600);
+    EXPECT_EQ(bar->Shield(), 300);
+    EXPECT_FLOAT_EQ(bar->HpFill(), 0.6f);
+    hero->ShowHp(false);
+    EXPECT_FALSE(bar->IsShown());
+}

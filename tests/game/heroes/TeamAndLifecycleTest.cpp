@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "game/data/meta/DRRelicStarLevelLib.h"
+#include "game/data/meta/DRRelicTalentLib.h"
 #include "game/database/ChipSystemService.h"
 #include "game/database/NewRoleService.h"
 #include "game/database/QuickBuyOrGetService.h"
 #include "game/database/RecruitService.h"
 #include "game/heroes/RewardUtility.h"
+#include "game/heroes/RoleSkillChipManager.h"
 #include "game/heroes/VONewRoleInfo.h"
 #include "support/HeroesHarness.h"
 
@@ -210,6 +213,49 @@ TEST_F(Lifecycle, WhatWasSavedComesBackAfterARestart) {
     ASSERT_EQ(grids->size(), 3u);
     EXPECT_EQ((*grids)[0]->Status, 0);
     EXPECT_EQ((*grids)[1]->Status, 2);
+}
+
+TEST_F(Lifecycle, AWornRelicAddsItsPropertiesAndItsTalentStep) {
+    heroestest::LoadShipped<DRRelicStarLevelLib>(m_Tables, "RelicStarLevelLib");
+    heroestest::LoadShipped<DRRelicTalentLib>(m_Tables, "RelicTalentLib");
+    InitManagers();
+    RewardUtility::ReceiveReward(InitialPack(), "初始配置发放");
+    Deliver();
+    RelicManager& relics = RelicManager::Instance();
+    EXPECT_TRUE(relics.GetRelicPropertyAddition(1001).empty()) << "no relic worn";
+    EXPECT_EQ(relics.GetRoleRelicTalentAddition(1001, 40002), 0);
+    const auto* grids = relics.GetRoleRelicGridInfo(1001);
+    ASSERT_NE(grids, nullptr);
+    (*grids)[0]->Status = 1;
+    (*grids)[0]->RelicId = 60101;
+    EXPECT_EQ(relics.GetRelicPropertyAddition(1001), (std::vector<std::pair<int, int>>{{1, 50}}));
+    EXPECT_EQ(relics.GetRoleRelicTalentAddition(1001, 40002), 50)
+        << "one relic with the talent: its first step";
+    EXPECT_EQ(relics.GetRoleRelicTalentAddition(1001, 40001), 0);
+    EXPECT_TRUE(relics.GetRelicPropertyAddition(1002).empty()) << "a hero without slots";
+}
+
+TEST_F(Lifecycle, AChipValueSumsTheSkillsEquippedChipsOfThatKind) {
+    InitManagers();
+    const DBRef<DBChipSystemInfo>& info = ChipSystemService::Instance().chipSystemInfo;
+    ASSERT_NE(info, nullptr);
+    const auto own = [&](int chipId, bool equipped) {
+        auto chip = MakeDB<DBChipInfo>();
+        chip->SkillId = 100101;
+        chip->ChipId = chipId;
+        chip->IsBuy = true;
+        chip->IsEquipment = equipped;
+        info->ChipInfos.push_back(chip);
+    };
+    RoleSkillChipManager chips;
+    EXPECT_FLOAT_EQ(chips.GetChipValue(100101, ChipType::AddKeepTime), 0.f);
+    own(1, false);
+    EXPECT_FLOAT_EQ(chips.GetChipValue(100101, ChipType::AddKeepTime), 0.f) << "owned, not equipped";
+    info->ChipInfos.back()->IsEquipment = true;
+    own(2, true);
+    EXPECT_FLOAT_EQ(chips.GetChipValue(100101, ChipType::AddKeepTime), 0.5f);
+    EXPECT_FLOAT_EQ(chips.GetChipValue(100101, ChipType::Common_SkillCdTimeReduce), 0.1f);
+    EXPECT_FLOAT_EQ(chips.GetChipValue(100102, ChipType::AddKeepTime), 0.f) << "another skill";
 }
 
 TEST_F(Lifecycle, AHeroUnlockedDuringPlayGetsItsRelicSlotsLocked) {

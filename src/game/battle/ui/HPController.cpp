@@ -71,6 +71,7 @@ std::string WorldBarController::BarAsset(int type) {
 }
 
 void WorldBarController::Attach(int type, engine::GameObject* owner, float height,
+                                const std::function<void(engine::GameObject&)>& ready,
                                 std::function<void()> init) {
     fw::ResourceComponent* resource = GameEntry::Resource();
     if (resource == nullptr || owner == nullptr) return;
@@ -78,23 +79,31 @@ void WorldBarController::Attach(int type, engine::GameObject* owner, float heigh
     const std::string path = AssetUtility::GetEntityAsset(BarAsset(type));
     ResourceExtension::LoadPrefab(
         *resource, path,
-        [target, height, init = std::move(init)](std::shared_ptr<const fw::Asset> asset) {
+        [target, height, ready, init = std::move(init)](std::shared_ptr<const fw::Asset> asset) {
             engine::GameObject* parent = target.Get();
             if (parent == nullptr || !asset || !asset->Prefab()) return;
             engine::GameObject& bar =
                 parent->GetWorld()->Instantiate(asset->Prefab()->root, &parent->GetTransform());
             bar.GetTransform().SetLocalPosition(engine::Vector3(0.f, height, 0.f));
+            if (ready) ready(bar);
             if (init) init();
         },
         [path](const std::string&) { fw::Log::Error("加载资源失败！assetName:" + path); });
 }
 
+namespace {
+template <class T> void EnsureController(engine::GameObject& bar) {
+    if (bar.GetComponent<T>() == nullptr) bar.AddComponent<T>();
+}
+} // namespace
+
 void HPController::AddHpToObject(const HpParentData& data) {
-    Attach(data.Type, data.Owner.Get(), data.Hp_Height, data.InitAction);
+    Attach(data.Type, data.Owner.Get(), data.Hp_Height, &EnsureController<HPController>, data.InitAction);
 }
 
 void DurabilityBarController::AddHpToObject(const DefDurabilityParentData& data) {
-    Attach(data.Type, data.Owner.Get(), data.Hp_Height, data.InitAction);
+    Attach(data.Type, data.Owner.Get(), data.Hp_Height, &EnsureController<DurabilityBarController>,
+           data.InitAction);
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 // entity folder) whose root carries the controller; AddHpToObject loads it, hangs it over the owner at
 // the given height and then runs the owner's init action. The values are kept for the interface and for
 // tests to read; nothing is drawn headless.
+#include <functional>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -43,9 +44,11 @@ public:
 protected:
     WorldBarController() = default;
     WorldBarController(const WorldBarController& other) : Behaviour(other) {}
-    // Loads the bar of the type and hangs it over owner at height, then runs init; nothing without a
-    // resource component or an owner.
-    static void Attach(int type, engine::GameObject* owner, float height, std::function<void()> init);
+    // Loads the bar of the type and hangs it over owner at height, gives it its controller (ready, the
+    // bar's own when the prefab names one), then runs init; nothing without a resource component or an
+    // owner.
+    static void Attach(int type, engine::GameObject* owner, float height,
+                       const std::function<void(engine::GameObject&)>& ready, std::function<void()> init);
 
 private:
     int m_MaxHp = 0;

@@ -1,9 +1,9 @@
 #include "game/battle/ui/TipManger.h"
 
 #include "framework/LocalizationComponent.h"
-#include "game/battle/ui/BattleTipEventArgs.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
+#include "game/ui/BattleTipEventArgs.h"
 
 namespace game {
 
