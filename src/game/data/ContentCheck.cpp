@@ -792,7 +792,7 @@ std::vector<ContentViolation> ContentCheck::CheckSceneConfigNames(const std::fil
         try {
             const AssetBytes bytes = DataAssetSource::ReadFile(file);
             if (!bytes.ok) throw std::runtime_error(bytes.error);
-            const nlohmann::json config = nlohmann::json::parse(TextOf(bytes));
+            const nlohmann::json config = engine::JsonText::Parse(TextOf(bytes));
             const nlohmann::json& common = config.at("baseInfo").at("commonInfo");
             id = common.value("SceneConfigId", 0);
             const std::string sceneName = common.value("sceneName", std::string());
@@ -802,7 +802,7 @@ std::vector<ContentViolation> ContentCheck::CheckSceneConfigNames(const std::fil
             if (!sceneBytes.ok) throw std::runtime_error(file.string() + ": its scene: " + sceneBytes.error);
             std::set<std::string> objects;
             CollectObjectNames(
-                nlohmann::json::parse(TextOf(sceneBytes)).value("roots", nlohmann::json::array()), objects);
+                engine::JsonText::Parse(TextOf(sceneBytes)).value("roots", nlohmann::json::array()), objects);
             for (const auto& [member, name] : NamedObjects(common))
                 if (objects.count(name) == 0)
                     problems.push_back({"SceneConfig", id, member,

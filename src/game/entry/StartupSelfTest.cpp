@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "game/core/GameEntry.h"
 
@@ -99,9 +100,11 @@ std::vector<std::string> StartupSelfTest::CheckTreeNames(const std::filesystem::
         text << in.rdbuf();
         nlohmann::json tree;
         try {
-            tree = nlohmann::json::parse(text.str());
-        } catch (const nlohmann::json::parse_error& e) {
-            out.push_back(source + ": unreadable at byte " + std::to_string(e.byte) + ".");
+            // The depth-limited reader: a number beyond a double or a tree nested past the limit is
+            // refused with its byte, so the walk below never meets an unbounded depth.
+            tree = engine::JsonText::Parse(text.str());
+        } catch (const engine::JsonTextError& e) {
+            out.push_back(source + ": unreadable: " + e.what() + ".");
             continue;
         }
         for (std::string& line : bt::UnknownTaskNames(tree, source, tasks))

@@ -45,3 +45,21 @@ TEST(TreeTaskRegistration, TheSelfTestNamesTheTreeAndThePlaceOfAnUnknownTask) {
     EXPECT_NE(problems[1].find("root/children/0"), std::string::npos);
     EXPECT_NE(problems[1].find("GameMain.NoSuchTask"), std::string::npos);
 }
+
+TEST(TreeTaskRegistration, TheSelfTestNamesEveryTreeFileItCannotRead) {
+    const auto folder = std::filesystem::temp_directory_path() / ("trees-bad-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "A_Cut.tree") << R"({"format":"bt/1","root":{"type":)";
+    std::ofstream(folder / "B_Overflow.tree")
+        << R"({"format":"bt/1","root":{"type":"GameMain.IsRoleMoving","w":1e400}})";
+    std::ofstream(folder / "C_Deep.tree") << std::string(100000, '[') << std::string(100000, ']');
+    std::ofstream(folder / "D_NoRoot.tree") << R"({"format":"bt/1"})";
+    bt::TaskRegistry tasks;
+    tasks.Register<bt::Conditional>("GameMain.IsRoleMoving");
+    const auto problems = StartupSelfTest::CheckTreeNames(folder, "Trees", tasks);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_NE(problems[0].find("Trees/A_Cut.tree: unreadable"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("Trees/B_Overflow.tree: unreadable"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[2].find("Trees/C_Deep.tree: unreadable"), std::string::npos) << problems[2];
+}
