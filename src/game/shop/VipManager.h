@@ -32,6 +32,12 @@ public:
     // with the new row id. Saves.
     void CollectExp(int exp);
 
+    // A VIP level gained since the last call opens the level-up tip (form 285) with the VIP id held
+    // before it, and answers true; otherwise, or while the tip form cannot open, false (a level-up that
+    // could not be shown stays pending). The reward form asks when it closes, the menu when it checks.
+    bool ShowVipLevelUpTips();
+    bool HasPendingLevelUp() const { return m_IsCanLevelUp; }
+
     int GetPlayerCurrentVipId() const;
     int GetPlayerCurrentVipGrade() const;
     int GetCurrentVipExp() const;
