@@ -23,12 +23,10 @@ namespace game::uitest {
 
 struct FormsHarness {
     UIHarness h;
+    dbtest::ScopedSaveFolder saves{h.data / "saves"};
     SDKComponent* sdk = nullptr;
 
     explicit FormsHarness(bool withSdk = true) {
-        const std::filesystem::path saves = h.data / "saves";
-        std::filesystem::create_directories(saves);
-        EXPECT_TRUE(DBService::Initialise(saves, dbtest::TestKey));
         if (withSdk) {
             sdk = &h.root->AddComponent<SDKComponent>();
             GameEntry::InitCustomComponents();
@@ -37,10 +35,7 @@ struct FormsHarness {
         ItemManager::Instance().Init();
         PermanentManager::Instance().Init();
     }
-    ~FormsHarness() {
-        PermanentManager::Instance().Clear();
-        DBService::Forget();
-    }
+    ~FormsHarness() { PermanentManager::Instance().Clear(); }
 
     template <class Row> void LoadShippedTable(const std::string& name) {
         auto* table = GameEntry::DataTable()->CreateTable<Row>();
