@@ -3,19 +3,15 @@
 #include <memory>
 
 #include "framework/EventHandler.h"
-#include "framework/SoundComponent.h"
 #include "game/battle/BattleEnergyManager.h"
 #include "game/battle/ui/TipManger.h"
 #include "game/core/AdsLoadedRefreshEvent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventSubscriptions.h"
-#include "game/core/ISDKCalls.h"
-#include "game/core/SoundExtension.h"
 #include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/QuickBuyOrGetItemManager.h"
-#include "game/shop/AdsTicketManager.h"
-#include "game/shop/PermanentManager.h"
+#include "game/ui/AdOffer.h"
 #include "game/ui/LocalizedText.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
@@ -26,10 +22,6 @@
 namespace game {
 
 namespace {
-
-void PlaySound(int id) {
-    if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::PlayUISound(*sound, id);
-}
 
 void SetPage(uikit::Button* button, const char* controller, int page) {
     if (uikit::Controller* ctrl = button != nullptr ? button->GetController(controller) : nullptr)
@@ -125,27 +117,17 @@ void BattleEnergyForm::Refresh() {
     }
     AdBtn->SetTitle(LocalizedText("text_hangup_free"));
     SetPage(AdBtn, "TipsCtrl", TipsAvailable);
-    if (PermanentManager::Instance().HasBuy()) {
-        SetPage(AdBtn, "IconCtrl", IconAdsOrFree);
-        ShowNoAds(AdBtn, true);
-        AdBtn->SetTouchable(true);
-        return;
-    }
-    ShowNoAds(AdBtn, false);
-    if (AdsTicketManager::Instance().GetAdsTicketNum() < 1) {
-        const ISDKCalls* sdk = GameEntry::SDKCalls();
-        const bool ready = sdk != nullptr && sdk->HasRewardedVideo();
-        SetPage(AdBtn, "IconCtrl", ready ? IconAdsOrFree : IconNoVideo);
-        AdBtn->SetTouchable(ready);
-    } else {
-        SetPage(AdBtn, "IconCtrl", IconTicket);
-        AdBtn->SetTouchable(true);
-    }
+    const AdOffer offer = AdOffer::Current();
+    SetPage(AdBtn, "IconCtrl", offer.page);
+    ShowNoAds(AdBtn, offer.noAds);
+    // Only the advertisement itself waits for a video.
+    AdBtn->SetTouchable(offer.page != IconNoVideo);
 }
 
 bool BattleEnergyForm::AdWaitsForVideo() const {
-    return BattleEnergyManager::Instance().MAdBuyCount() >= 1 && !PermanentManager::Instance().HasBuy() &&
-           AdsTicketManager::Instance().GetAdsTicketNum() < 1;
+    const AdOffer offer = AdOffer::Current();
+    return BattleEnergyManager::Instance().MAdBuyCount() >= 1 && !offer.noAds &&
+           offer.page != AdOffer::PageTicket;
 }
 
 void BattleEnergyForm::OnAdsLoaded(void* sender, const fw::GameEventArgs& e) {
@@ -159,9 +141,9 @@ void BattleEnergyForm::OnAdsLoaded(void* sender, const fw::GameEventArgs& e) {
 }
 
 void BattleEnergyForm::OnBuyClick() {
-    PlaySound(ClickSound);
+    PlayFormSound(ClickSound);
     if (Page(BuyBtn, "TipsCtrl") == TipsFinished) {
-        PlaySound(RefusedSound);
+        PlayFormSound(RefusedSound);
         return;
     }
     BattleEnergyManager& energy = BattleEnergyManager::Instance();
@@ -187,30 +169,19 @@ void BattleEnergyForm::AfterAdPaid() {
 
 void BattleEnergyForm::OnAdClick() {
     if (Page(AdBtn, "TipsCtrl") == TipsFinished) {
-        PlaySound(RefusedSound);
+        PlayFormSound(RefusedSound);
         return;
     }
-    PlaySound(ClickSound);
+    PlayFormSound(ClickSound);
     std::weak_ptr<const void> alive = UI != nullptr ? UI->LifeToken() : std::weak_ptr<const void>();
-    auto paid = [this, alive] {
+    // With a ticket held (and no ad removal) the player chooses between the ticket and the video.
+    AdOffer::Pay(AdOffer::Current().page == AdOffer::PageTicket, AdReason, AdPosition, [this, alive] {
         if (!alive.expired()) AfterAdPaid();
-    };
-    auto showAds = [paid] {
-        if (ISDKCalls* sdk = GameEntry::SDKCalls())
-            sdk->ShowAds(
-                [paid](bool success, const std::string&) {
-                    if (success) paid();
-                },
-                AdReason, AdPosition);
-    };
-    if (AdsTicketManager::Instance().GetAdsTicketNum() < 1 || PermanentManager::Instance().HasBuy())
-        showAds();
-    else
-        AdsTicketManager::Instance().OpenTicketFormOrJustUse(showAds, paid, nullptr);
+    });
 }
 
 void BattleEnergyForm::OnCloseClick() {
-    PlaySound(CloseSound);
+    PlayFormSound(CloseSound);
     Close();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/activities/DailyMissionType.h"
+#include "game/ui/AdOffer.h"
 #include "game/ui/UIFormBase.h"
 
 namespace fw {
@@ -31,9 +32,9 @@ public:
     // Pages of the buttons' controllers.
     static constexpr int TipsAvailable = 0;
     static constexpr int TipsFinished = 1;
-    static constexpr int IconAdsOrFree = 1;
-    static constexpr int IconTicket = 2;
-    static constexpr int IconNoVideo = 3;
+    static constexpr int IconAdsOrFree = AdOffer::PageAdsOrFree;
+    static constexpr int IconTicket = AdOffer::PageTicket;
+    static constexpr int IconNoVideo = AdOffer::PageNoVideo;
 
     BattleEnergyForm() = default;
     BattleEnergyForm(const BattleEnergyForm& other) : UIFormBase(other) {}

@@ -4,19 +4,15 @@
 #include <utility>
 
 #include "framework/EventHandler.h"
-#include "framework/SoundComponent.h"
 #include "game/core/AdsLoadedRefreshEvent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventSubscriptions.h"
-#include "game/core/ISDKCalls.h"
 #include "game/core/MenueReadyMaskComponent.h"
-#include "game/core/SoundExtension.h"
 #include "game/core/UIEffectComponent.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/PropItem.h"
-#include "game/shop/AdsTicketManager.h"
-#include "game/shop/PermanentManager.h"
 #include "game/shop/VipManager.h"
+#include "game/ui/AdOffer.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/RewardItemList.h"
 #include "game/ui/UIExtension.h"
@@ -32,13 +28,7 @@
 
 namespace game {
 
-namespace {
-
-void PlayUISound(int id) {
-    if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::PlayUISound(*sound, id);
-}
-
-} // namespace
+namespace {} // namespace
 
 // ---- Panel ----
 
@@ -141,7 +131,7 @@ void CommonGetRewardPanel::ShowItems(bool doubleAni) {
             if (scroll && list != nullptr) list->ScrollTo(index);
             com->SetScale(RevealScale, RevealScale);
             com->SetVisible(true);
-            PlayUISound(RevealSound);
+            PlayFormSound(RevealSound);
         });
         m_Sequence.Append(uikit::UITween::Scale(*com, engine::Vector2(1.f, 1.f), RevealScaleTime));
     }
@@ -197,7 +187,7 @@ void CommonGetRewardForm::OnOpen(const std::any& userData) {
         m_Data = std::make_shared<CommonGetRewardFormData>(*value);
     else
         m_Data = std::make_shared<CommonGetRewardFormData>();
-    PlayUISound(OpenSound);
+    PlayFormSound(OpenSound);
     Refresh(false);
     m_CurPanel->PlayOpenAnis();
     if (!m_Subscribed) {
@@ -254,27 +244,13 @@ std::string CommonGetRewardForm::ExtraNumText() const {
 void CommonGetRewardForm::SetButtonState(uikit::Button* button, bool noneLeft) {
     if (button == nullptr) return;
     uikit::Controller* ctrl = button->ControllerAt(0);
-    uikit::GObject* noAds = button->FindByPath("title.noAds");
-    auto page = [ctrl](int p) {
-        if (ctrl != nullptr) ctrl->SetSelectedIndex(p);
-    };
     if (noneLeft) {
-        page(PageNone);
+        if (ctrl != nullptr) ctrl->SetSelectedIndex(PageNone);
         return;
     }
-    if (PermanentManager::Instance().HasBuy()) {
-        page(PageAdsOrFree);
-        if (noAds != nullptr) noAds->SetVisible(true);
-        return;
-    }
-    if (noAds != nullptr) noAds->SetVisible(false);
-    const ISDKCalls* sdk = GameEntry::SDKCalls();
-    if (AdsTicketManager::Instance().GetAdsTicketNum() >= 1)
-        page(PageTicket);
-    else if (sdk != nullptr && sdk->HasRewardedVideo())
-        page(PageAdsOrFree);
-    else
-        page(PageNoVideo);
+    const AdOffer offer = AdOffer::Current();
+    if (ctrl != nullptr) ctrl->SetSelectedIndex(offer.page);
+    if (uikit::GObject* noAds = button->FindByPath("title.noAds")) noAds->SetVisible(offer.noAds);
 }
 
 void CommonGetRewardForm::SetButtonStates() {
@@ -290,25 +266,9 @@ void CommonGetRewardForm::OnAdsLoaded(void* sender, const fw::GameEventArgs& e) 
 
 void CommonGetRewardForm::PayThenRun(uikit::Button* button, std::function<void()> grant) {
     std::weak_ptr<bool> alive = m_Alive;
-    auto showAds = [alive, grant, source = m_Data->RewardSource] {
-        ISDKCalls* sdk = GameEntry::SDKCalls();
-        if (sdk == nullptr) return;
-        sdk->ShowAds(
-            [alive, grant](bool success, const std::string&) {
-                if (success && !alive.expired()) grant();
-            },
-            source, AdPosition);
-    };
-    if (ButtonPage(button) == PageTicket) {
-        AdsTicketManager::Instance().OpenTicketFormOrJustUse(
-            showAds,
-            [alive, grant] {
-                if (!alive.expired()) grant();
-            },
-            nullptr);
-        return;
-    }
-    showAds();
+    AdOffer::Pay(ButtonPage(button) == PageTicket, m_Data->RewardSource, AdPosition, [alive, grant] {
+        if (!alive.expired()) grant();
+    });
 }
 
 void CommonGetRewardForm::OnDoubleClick() {

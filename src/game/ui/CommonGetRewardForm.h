@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/heroes/CommonGetRewardFormData.h"
+#include "game/ui/AdOffer.h"
 #include "game/ui/FGuiForm.h"
 #include "tween/Sequence.h"
 
@@ -82,9 +83,9 @@ public:
     static constexpr int AdPosition = 0;
     // Pages of the offer buttons' first controller.
     static constexpr int PageNone = 0;
-    static constexpr int PageAdsOrFree = 1;
-    static constexpr int PageTicket = 2;
-    static constexpr int PageNoVideo = 3;
+    static constexpr int PageAdsOrFree = AdOffer::PageAdsOrFree;
+    static constexpr int PageTicket = AdOffer::PageTicket;
+    static constexpr int PageNoVideo = AdOffer::PageNoVideo;
     // The entry marker of a copy added by doubling or as the extra.
     static constexpr int AddedSituation = 3;
 
