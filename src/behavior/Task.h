@@ -1,0 +1,119 @@
+#pragma once
+// The tasks of the behaviour trees: the base of every task with its life cycle, and the bases of the
+// game's actions and conditionals. A tree asks a task OnStart when it becomes active and OnUpdate every
+// tick until it returns something other than Running, then OnEnd; fields keep their values between
+// activations. Describe lists the designer's parameters of a task by name for the tree files
+// (plain values, and shared variables bound by name).
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "behavior/SharedVariable.h"
+#include "engine/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace bt {
+
+enum class Status { Inactive = 0, Failure = 1, Success = 2, Running = 3 };
+
+// Applies the fields a tree file gives a task: a plain value, or {"var": name} binding a shared
+// variable to the tree's variable of that name. A field of the wrong kind throws
+// std::invalid_argument naming the task's place and the field.
+class FieldBinder {
+public:
+    FieldBinder(const nlohmann::json& fields, Variables& variables, std::string place)
+        : m_Fields(fields), m_Variables(variables), m_Place(std::move(place)) {}
+
+    template <class T> void Value(std::string_view name, T& field) {
+        m_Described.emplace_back(name);
+        const nlohmann::json* value = Find(name);
+        if (value == nullptr) return;
+        if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+            try {
+                field = value->get<T>();
+            } catch (const nlohmann::json::exception&) {
+                throw std::invalid_argument(m_Place + ": field '" + std::string(name) +
+                                            "' has the wrong kind.");
+            }
+        } else {
+            throw std::invalid_argument(m_Place + ": field '" + std::string(name) +
+                                        "' cannot be set in a tree.");
+        }
+    }
+    template <class T> void Shared(std::string_view name, SharedVar<T>& var) {
+        m_Described.emplace_back(name);
+        const nlohmann::json* value = Find(name);
+        if (value == nullptr) return;
+        if (value->is_object() && value->contains("var")) {
+            try {
+                var.BindTo(m_Variables, value->at("var").get<std::string>());
+            } catch (const std::exception& e) {
+                throw std::invalid_argument(m_Place + ": field '" + std::string(name) + "': " + e.what());
+            }
+            return;
+        }
+        T local{};
+        Value(name, local);
+        m_Described.pop_back();
+        var.SetValue(std::move(local));
+    }
+
+    // The field names the task described, in order.
+    const std::vector<std::string>& Described() const { return m_Described; }
+    // The fields given that the task does not describe.
+    std::vector<std::string> Unknown() const;
+
+private:
+    const nlohmann::json* Find(std::string_view name) const {
+        if (!m_Fields.is_object()) return nullptr;
+        auto it = m_Fields.find(std::string(name));
+        return it == m_Fields.end() ? nullptr : &*it;
+    }
+
+    const nlohmann::json& m_Fields;
+    Variables& m_Variables;
+    std::string m_Place;
+    std::vector<std::string> m_Described;
+};
+
+class Task {
+public:
+    virtual ~Task() = default;
+
+    // When the tree first loads the task.
+    virtual void OnLoad() {}
+    virtual void OnStart() {}
+    virtual Status OnUpdate() { return Status::Success; }
+    // When the task finishes and when it is aborted.
+    virtual void OnEnd() {}
+    virtual void OnBehaviorComplete() {}
+    virtual void OnReset() {}
+    // The designer's parameters (fields set in the tree and shared variables).
+    virtual void Describe(FieldBinder& binder) { (void)binder; }
+
+    // The object that carries the tree (null once it is gone).
+    engine::GameObject* Owner() const { return m_Owner.Get(); }
+    void SetOwner(engine::GameObject* owner) { m_Owner = owner; }
+
+    // One tick as a tree runs it: OnStart when the task is not running yet, OnUpdate, and OnEnd once
+    // the result is not Running.
+    Status Tick();
+    Status LastStatus() const { return m_Status; }
+    // Ends a running task from outside (its branch is left, or the tree stops): OnEnd, and the next
+    // tick starts it anew. A task that is not running is left alone.
+    void Abort();
+
+private:
+    engine::Ref<engine::GameObject> m_Owner;
+    Status m_Status = Status::Inactive;
+};
+
+// The base of the game's action tasks.
+class Action : public Task {};
+// The base of the game's condition tasks: they answer Success or Failure, and may take part in aborts.
+class Conditional : public Task {};
+
+} // namespace bt
