@@ -152,6 +152,12 @@ void BattleEnergyManager::UpdateBattleEnergy() {
             m_RecoveryStartTime = fw::DateTime();
             m_OneRecoveryEndTime = fw::DateTime();
         }
+    } else if (m_RecoveryStartTime == fw::DateTime()) {
+        // Below the cap with no interval running (energy taken without a charge, or a record saved
+        // that way): the interval begins now. Counting from the zero date would fill the cap at once.
+        m_RecoveryStartTime = now;
+        m_OneRecoveryEndTime = now.AddMinutes(m_DrEnergy->Recoverytime());
+        SaveData();
     } else {
         const int interval = m_DrEnergy->Recoverytime();
         const long long minutes = (now - m_RecoveryStartTime).Ticks() / fw::TimeSpan::TicksPerMinute;
@@ -199,7 +205,9 @@ bool BattleEnergyManager::IsEnoughEnergy(DailyMissionType type) {
 }
 
 bool BattleEnergyManager::Consume(int cost, const std::string& reason) {
-    if (m_CurrentEnergyNum - cost < 0) return false;
+    // Judged on the energy held now: a count left over from an earlier read could pass a charge
+    // that the item removal then refuses, reporting a paid battle that took nothing.
+    if (GetCurrentEnergyNum() - cost < 0) return false;
     UpdateEnergy(-cost, reason);
     return true;
 }

@@ -1,7 +1,18 @@
 #pragma once
-// Form 277: a placeholder that opens and closes like the real form, so that start-up and the menu can
-// open it. Still missing: the cloud transition between the campaign difficulties.
+// Form 277, the cloud cover: it stays open while the menu runs, takes no touches, and covers or
+// uncovers the screen with its root's two transitions when a UICloudAnimEventArgs arrives (the screen
+// behind it changes in between).
+#include <any>
+
 #include "game/ui/UIFormBase.h"
+
+namespace fw {
+class GameEventArgs;
+}
+namespace uikit {
+class GObject;
+class Transition;
+} // namespace uikit
 
 namespace game {
 
@@ -9,6 +20,19 @@ class CloudAnimForm : public UIFormBase {
 public:
     CloudAnimForm() = default;
     CloudAnimForm(const CloudAnimForm& other) : UIFormBase(other) {}
+
+    void OnInit(const std::any& userData) override;
+    void SubscribeEvents() override;
+    void UnsubscribeEvents() override;
+
+    bool IsCloudShown() const;
+
+private:
+    void OnCloudAnim(void* sender, const fw::GameEventArgs& e);
+
+    uikit::GObject* m_Root = nullptr;
+    uikit::Transition* m_CoverAni = nullptr;
+    uikit::Transition* m_UncoverAni = nullptr;
 };
 
 } // namespace game

@@ -1,14 +1,14 @@
 #pragma once
-// Form 300: a placeholder that opens and closes like the real form, so that start-up and the menu can
-// open it. Still missing: the frame that masks the unused screen on wide tablets.
-#include "game/ui/UIFormBase.h"
+// Form 300: the frame that masks the unused screen on wide tablets; what it shows is authored in its
+// package, and it has no behaviour of its own.
+#include "game/ui/FGuiForm.h"
 
 namespace game {
 
-class IpadMaskForm : public UIFormBase {
+class IpadMaskForm : public FGuiForm {
 public:
     IpadMaskForm() = default;
-    IpadMaskForm(const IpadMaskForm& other) : UIFormBase(other) {}
+    IpadMaskForm(const IpadMaskForm& other) : FGuiForm(other) {}
 };
 
 } // namespace game

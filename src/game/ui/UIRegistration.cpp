@@ -7,6 +7,7 @@
 #include "game/ui/CommonGetRewardForm.h"
 #include "game/ui/DailyMissionDetailsForm.h"
 #include "game/ui/DailyMissionForm.h"
+#include "game/ui/EmptyMaskForm.h"
 #include "game/ui/FGuiFormHelper.h"
 #include "game/ui/FGuiGroupHelper.h"
 #include "game/ui/FinishForm.h"
@@ -62,6 +63,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<CloudAnimForm>("GameMain.CloudAnimForm");
     c.Register<IpadMaskForm>("GameMain.IpadMaskForm");
     c.Register<MaskForm>("GameMain.MaskForm");
+    c.Register<EmptyMaskForm>("GameMain.EmptyMaskForm");
     c.Register<BattleForm>("GameMain.BattleForm");
     c.Register<FinishForm>("GameMain.FinishForm");
     c.Register<SigninForm>("GameMain.SigninForm");

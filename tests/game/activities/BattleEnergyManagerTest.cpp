@@ -106,6 +106,34 @@ TEST_F(BattleEnergyTest, ChargesRefuseWhatCannotBePaidAndPurchasesGoAboveTheCap)
     EXPECT_EQ(energy.MDiamondBuyCount(), 3);
 }
 
+TEST_F(BattleEnergyTest, EnergyBelowTheCapWithNoIntervalRunningStartsOneNowAndGainsNothingYet) {
+    // Energy taken outside a charge leaves both recovery times at the zero date.
+    ASSERT_TRUE(ItemManager::Instance().RemoveItem(7003, 27, "test"));
+    ASSERT_EQ(energy.RecoveryStartTime(), DateTime());
+    energy.Update();
+    EXPECT_EQ(energy.GetCurrentEnergyNum(), 3);
+    EXPECT_EQ(energy.RecoveryStartTime(), m_DateTime.GetTimeNow());
+    EXPECT_EQ(energy.OneRecoveryEndTime(), m_DateTime.GetTimeNow().AddMinutes(10));
+    EXPECT_EQ(BattleEnergyService::Instance().RecoveryStartTime, m_DateTime.GetTimeNow());
+    Advance(TimeSpan::FromMinutes(9));
+    energy.Update();
+    EXPECT_EQ(energy.GetCurrentEnergyNum(), 3);
+    Advance(TimeSpan::FromMinutes(1));
+    energy.Update();
+    EXPECT_EQ(energy.GetCurrentEnergyNum(), 4);
+}
+
+TEST_F(BattleEnergyTest, ChargesJudgeTheEnergyHeldNowNotAnEarlierCount) {
+    SpendTo(10); // the manager's count is 10
+    // 5 taken behind the manager's back: the count it read is stale.
+    ASSERT_TRUE(ItemManager::Instance().RemoveItem(7003, 5, "test"));
+    EXPECT_FALSE(energy.ConsumeEnergy(DailyMissionType::SPIDER)) << "6 needed, 5 held";
+    EXPECT_FALSE(energy.ConsumeEnergySweep());
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(7003), 5);
+    EXPECT_TRUE(energy.ConsumeEnergyHangUp()) << "5 needed, 5 held";
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(7003), 0);
+}
+
 TEST_F(BattleEnergyTest, TheFirstUpdateAfterTheDailyRefreshRestoresThePurchaseCounters) {
     ASSERT_TRUE(energy.AdBuyEnergy());
     EXPECT_EQ(energy.MAdBuyCount(), 1);

@@ -51,6 +51,7 @@ TEST(ShippedForms, EveryShippedFormOpensAndClosesById) {
                                        UIFormId::CloudAnimForm,
                                        UIFormId::IpadMaskForm,
                                        UIFormId::MaskForm,
+                                       UIFormId::EmptyMaskForm,
                                        UIFormId::CommonConfirmTipsForm_Top2};
     for (UIFormId id : ids) {
         SCOPED_TRACE(engine::EnumName(id));
