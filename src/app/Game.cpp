@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/FakeHttpClient.h"
 #include "engine/FakePublisherPlatform.h"
+#include "engine/FileSystem.h"
 #include "engine/Input.h"
 #include "engine/InputSource.h"
 #include "engine/PlatformBridge.h"
@@ -39,9 +41,12 @@
 #include "framework/utility/Rand.h"
 #include "game/core/GameEntry.h"
 #include "game/core/LaunchSettings.h"
+#include "game/data/TableCompiler.h"
 #include "game/entry/GameRegistration.h"
 #include "game/entry/StartupSelfTest.h"
 #include "game/entry/TestPilot.h"
+#include "game/entry/procedures/PendingWaitReport.h"
+#include "game/entry/procedures/ProcedureBase.h"
 #include "tween/TweenManager.h"
 #include "uikit/Stage.h"
 
@@ -53,9 +58,18 @@ constexpr const char* kStartScene = "Assets/GameMain/Scenes/GameMain.scene";
 // A procedure that holds the game this long (unscaled seconds) is reported once, so that a start-up
 // step that waits for something that never comes is visible in a headless run.
 constexpr double kStillWaitingSeconds = 10.0;
-// The procedures in which the game rests for as long as the player likes: a long stay there is no hold.
-bool IsRestingProcedure(const std::string& name) {
-    return name == "GameMain.ProcedureMenu" || name == "GameMain.ProcedureBattle";
+
+game::ProcedureBase* CurrentGameProcedure() {
+    fw::ProcedureComponent* procedures = game::GameEntry::Procedure();
+    return procedures != nullptr ? dynamic_cast<game::ProcedureBase*>(procedures->CurrentProcedure())
+                                 : nullptr;
+}
+
+// "  1234    20.567s ": the frame number and the unscaled time in front of a log line.
+std::string LogStamp(int64_t frame, double unscaledSeconds) {
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "%6lld %9.3fs ", static_cast<long long>(frame), unscaledSeconds);
+    return stamp;
 }
 
 void LogError(const std::string& text) {
@@ -94,24 +108,22 @@ std::vector<std::string> CheckStartSceneNames(engine::Engine& engine,
 class StillWaitingReport {
 public:
     void Check(double now) {
-        fw::ProcedureComponent* procedureComponent = game::GameEntry::Procedure();
-        const std::string current =
-            procedureComponent ? procedureComponent->CurrentProcedureName() : std::string();
+        const game::ProcedureBase* current = CurrentGameProcedure();
         if (current != m_In) {
             m_In = current;
             m_Since = now;
             m_Reported = false;
-        } else if (!m_Reported && !current.empty() && !IsRestingProcedure(current) &&
+        } else if (!m_Reported && current != nullptr && !current->IsRestingPlace() &&
                    now - m_Since >= kStillWaitingSeconds) {
             engine::Logger::Write(engine::LogLevel::Warning,
-                                  "Still waiting in " + current + " after " +
+                                  "Still waiting in " + current->RegisteredName() + " after " +
                                       std::to_string(static_cast<int>(kStillWaitingSeconds)) + " s.");
             m_Reported = true;
         }
     }
 
 private:
-    std::string m_In;
+    const game::ProcedureBase* m_In = nullptr;
     double m_Since = 0.0;
     bool m_Reported = false;
 };
@@ -168,20 +180,70 @@ struct Game::RunState {
     std::optional<game::TestPilot> pilot;
 };
 
-Game::Game(game::CommandLineOptions options) : m_Options(std::move(options)) {}
+Game::Game(game::CommandLineOptions options, engine::ConsoleSink* console)
+    : m_Options(std::move(options)), m_Console(console) {}
 
 Game::~Game() = default;
 
 int Game::Run() {
+    const engine::FileSystem::WriteTally before = engine::FileSystem::Writes();
+    m_End = RunEnd{};
+    if (m_Console != nullptr && m_Options.logTime) m_Console->SetStamp([] { return LogStamp(0, 0.0); });
     m_Run = std::make_unique<RunState>();
     const int code = StartAndRun();
+    // Lines logged while the run is taken down (the framework saves the settings then) carry its last
+    // frame and time.
+    if (m_Console != nullptr && m_Options.logTime)
+        m_Console->SetStamp([end = m_End] { return LogStamp(end.frames, end.seconds); });
     m_Run.reset();
+    LogSummary(code, before.written, before.failed);
+    if (m_Console != nullptr) m_Console->SetStamp(nullptr);
     return code;
 }
 
+void Game::NoteEnd() {
+    engine::Engine& engine = *m_Run->engine;
+    m_End.frames = engine.Frames().FrameCount();
+    m_End.seconds = engine.Frames().Time().unscaledTime;
+    m_End.procedure.clear();
+    m_End.procedureClass.clear();
+    if (const game::ProcedureBase* current = CurrentGameProcedure()) {
+        m_End.procedure = current->ProcedureName();
+        m_End.procedureClass = current->ShortClassName();
+    }
+}
+
+void Game::LogSummary(int code, int writtenBefore, int failedBefore) const {
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3f", m_End.seconds);
+    std::string line = "Game ended: " + std::to_string(m_End.frames) + " frames, " + time + " s simulated, ";
+    if (m_End.procedure.empty())
+        line += "before the first procedure";
+    else
+        line += (code == ExitHeld ? "held in " : "in ") + m_End.procedure + " (" + m_End.procedureClass + ")";
+    if (code == ExitHeld && !m_End.waitingFor.empty())
+        line += " waiting for " + game::PendingWaitReport::ListNames(m_End.waitingFor);
+    const engine::FileSystem::WriteTally after = engine::FileSystem::Writes();
+    const int written = after.written - writtenBefore;
+    const int failed = after.failed - failedBefore;
+    if (failed > 0)
+        line += ", player data NOT saved (" + std::to_string(failed) + " of " +
+                std::to_string(written + failed) + " writes failed)";
+    else if (written > 0)
+        line += ", player data saved (" + std::to_string(written) + " files written)";
+    else
+        line += ", player data not saved (nothing was written)";
+    line += ", exit status " + std::to_string(code) + ".";
+    // A held run has no other line that says so; any other end that is not clean logged its cause already.
+    engine::Logger::Write(code == ExitHeld ? engine::LogLevel::Error : engine::LogLevel::Info, line);
+}
+
 int Game::StartAndRun() {
+    if (!CheckContentFolder()) return ExitStartupError;
     if (!OpenWindow()) return ExitStartupError;
-    if (!PrepareDataFolder() || !InstallSettings() || !ReadDevice()) return ExitStartupError;
+    // The install settings are checked before the data folder is touched: a run with an unusable
+    // save-file key ends before any save file is read or written.
+    if (!InstallSettings() || !PrepareDataFolder() || !ReadDevice()) return ExitStartupError;
     StartClock();
     if (!StartInput()) return ExitStartupError;
     StartNetwork();
@@ -190,6 +252,26 @@ int Game::StartAndRun() {
     const bool selfTestPassed = RunSelfTest();
     StartPilot();
     return RunFrameLoop(selfTestPassed);
+}
+
+// Content that was never compiled (the source folder, say) holds its tables as text only, which the game
+// does not read: rather than hold in preload with an error per table, the run stops at once and names
+// the compiled content of the build.
+bool Game::CheckContentFolder() {
+    const std::filesystem::path tables = m_Options.contentDir / game::TableCompiler::DataTablesFolder;
+    bool text = false;
+    bool compiled = false;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(tables, ec)) {
+        text |= entry.path().extension() == ".txt";
+        compiled |= entry.path().extension() == ".bytes";
+    }
+    if (!text || compiled) return true;
+    LogError("--content " + m_Options.contentDir.string() +
+             " is not compiled content: its data tables are text only (" + tables.string() +
+             " has .txt files and no .bytes). Use the compiled content of the build, " +
+             m_Options.buildContentDir.string() + " (the default), or a copy of it.");
+    return false;
 }
 
 // The desktop window, when asked for, opens first: without a display the run ends at once.
@@ -295,6 +377,12 @@ void Game::StartEngine() {
 
     if (r.window) r.window->Install(r.input, r.services);
     r.engine = std::make_unique<engine::Engine>(r.config, r.services);
+    if (m_Console != nullptr && m_Options.logTime) {
+        engine::Engine* running = r.engine.get();
+        m_Console->SetStamp([running] {
+            return LogStamp(running->Frames().FrameCount(), running->Frames().Time().unscaledTime);
+        });
+    }
     // One seed for both random sources, so a run with the same seed and step repeats exactly.
     engine::Random::Seed(m_Options.seed);
     fw::Rand::Seed(m_Options.seed);
@@ -383,6 +471,8 @@ int Game::RunFrameLoop(bool selfTestPassed) {
         return engine.Frames().Time().unscaledTime + 1e-9 < *o.seconds;
     };
     StillWaitingReport waiting;
+    int code = ExitClean;
+    bool budgetUsed = true;
     while (budgetLeft()) {
         const double before = engine.Frames().Time().unscaledTime;
         if (r.window) r.window->BeforeFrame(engine);
@@ -392,18 +482,32 @@ int Game::RunFrameLoop(bool selfTestPassed) {
         const double now = engine.Frames().Time().unscaledTime;
         if (r.pilot) r.pilot->Update(static_cast<float>(now - before));
         waiting.Check(now);
+        NoteEnd();
         if (r.restartFailed) return ExitStartupError;
         if (r.fatalWatch.seen) {
             LogError("A fatal error stopped the game after " + std::to_string(frames) + " frames.");
             return ExitStartupError;
         }
+        if (r.pilot && r.pilot->Refusal()) {
+            code = ExitPilotRefused;
+            budgetUsed = false;
+            break;
+        }
         if (r.framework->QuitRequested() || r.application->QuitRequested()) {
             LogInfo("The game quit.");
+            budgetUsed = false;
             break;
         }
     }
-    LogInfo("Game ended after " + std::to_string(frames) + " frames.");
-    return selfTestPassed ? ExitClean : ExitSelfTestFailed;
+    NoteEnd();
+    // Out of time while a start-up or scene-change procedure still waits: the game never got where it was
+    // going, whatever it waited for.
+    const game::ProcedureBase* current = CurrentGameProcedure();
+    if (budgetUsed && (current == nullptr || !current->IsRestingPlace())) {
+        code = ExitHeld;
+        if (current != nullptr) m_End.waitingFor = current->WaitingFor();
+    }
+    return selfTestPassed ? code : ExitSelfTestFailed;
 }
 
 } // namespace app

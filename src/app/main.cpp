@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     game::CommandLineParseResult parsed =
         game::CommandLine::Parse(args, GAME_DEFAULT_CONTENT_DIR, &Environment);
     if (!parsed.ok) {
-        std::fprintf(stderr, "game: %s\n\n%s", parsed.error.c_str(), game::CommandLine::Usage().c_str());
+        std::fprintf(stderr, "game: %s; see game --help\n", parsed.error.c_str());
         return 2;
     }
     if (parsed.options.help) {
@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
     }
     engine::ConsoleSink console;
     engine::ScopedSink sink(console);
-    app::Game game(parsed.options);
+    app::Game game(parsed.options, &console);
     return game.Run();
 }

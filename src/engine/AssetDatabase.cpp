@@ -111,13 +111,15 @@ AssetDatabase::AssetDatabase(std::filesystem::path contentRoot, std::filesystem:
 AssetDatabase::~AssetDatabase() = default;
 
 std::filesystem::path AssetDatabase::Resolve(std::string_view assetPath) const {
-    std::filesystem::path rel{std::string(assetPath)};
-    if (!m_DataRoot.empty()) {
-        std::filesystem::path updated = m_DataRoot / "resources" / rel;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(updated, ec)) return updated;
-    }
-    return m_ContentRoot / rel;
+    return ResolveCopy(assetPath).value_or(m_ContentRoot / std::string(assetPath));
+}
+
+std::optional<std::filesystem::path> AssetDatabase::ResolveCopy(std::string_view assetPath) const {
+    if (m_DataRoot.empty()) return std::nullopt;
+    std::filesystem::path updated = m_DataRoot / "resources" / std::string(assetPath);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(updated, ec)) return updated;
+    return std::nullopt;
 }
 
 bool AssetDatabase::Exists(std::string_view assetPath) const {
@@ -126,30 +128,45 @@ bool AssetDatabase::Exists(std::string_view assetPath) const {
     return std::filesystem::is_regular_file(Resolve(assetPath), ec);
 }
 
-std::optional<std::vector<uint8_t>> AssetDatabase::ReadBytes(std::string_view assetPath) const {
+std::optional<std::vector<uint8_t>> AssetDatabase::ReadBytes(std::string_view assetPath,
+                                                             std::string* error) const {
+    auto fail = [&](std::string why) -> std::optional<std::vector<uint8_t>> {
+        if (error != nullptr) *error = std::move(why);
+        return std::nullopt;
+    };
     if (!SafeAssetPath(assetPath)) {
         Logger::Write(LogLevel::Error, "AssetDatabase: refused asset path '" + std::string(assetPath) + "'");
-        return std::nullopt;
+        return fail("refused asset path '" + std::string(assetPath) + "'");
     }
-    std::ifstream in(Resolve(assetPath), std::ios::binary);
-    if (!in) return std::nullopt;
+    const std::optional<std::filesystem::path> copy = ResolveCopy(assetPath);
+    const std::filesystem::path path = copy.value_or(m_ContentRoot / std::string(assetPath));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail("asset not found: " + std::string(assetPath));
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    if (in.bad()) return fail("cannot read " + path.string());
+    if (!copy) {
+        if (const std::shared_ptr<const ContentCheck> check = m_Check.lock()) {
+            std::string why = (*check)(m_ContentRoot, assetPath, bytes);
+            if (!why.empty()) return fail(std::move(why));
+        }
+    }
     return bytes;
 }
 
-std::optional<std::string> AssetDatabase::ReadText(std::string_view assetPath) const {
-    auto bytes = ReadBytes(assetPath);
+std::optional<std::string> AssetDatabase::ReadText(std::string_view assetPath, std::string* error) const {
+    auto bytes = ReadBytes(assetPath, error);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
 
 std::string AssetDatabase::ReadOrThrow(std::string_view assetPath) const {
-    auto text = ReadText(assetPath);
-    if (!text)
-        throw ContentError(std::string(assetPath) + ": cannot read the file (" + Resolve(assetPath).string() +
-                           ")");
-    return std::move(*text);
+    std::string error;
+    auto text = ReadText(assetPath, &error);
+    if (text) return std::move(*text);
+    // A file that is there but failed its check says so by name; a missing one names where it was looked for.
+    if (Exists(assetPath)) throw ContentError(error);
+    throw ContentError(std::string(assetPath) + ": cannot read the file (" + Resolve(assetPath).string() +
+                       ")");
 }
 
 nlohmann::json AssetDatabase::ParseJson(std::string_view text, const std::string& source,

@@ -3,9 +3,11 @@
 // cached templates (scenes, prefabs, materials).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +32,20 @@ public:
     // else "{contentRoot}/{asset}".
     std::filesystem::path Resolve(std::string_view assetPath) const;
     bool Exists(std::string_view assetPath) const;
-    // Empty optional when the file cannot be read.
-    std::optional<std::vector<uint8_t>> ReadBytes(std::string_view assetPath) const;
-    std::optional<std::string> ReadText(std::string_view assetPath) const;
+    // Empty optional when the file cannot be read or fails the content check; `error`, when given,
+    // then says why, naming the asset.
+    std::optional<std::vector<uint8_t>> ReadBytes(std::string_view assetPath,
+                                                  std::string* error = nullptr) const;
+    std::optional<std::string> ReadText(std::string_view assetPath, std::string* error = nullptr) const;
+
+    // A check of every file read from the content root (a read-write copy under the data root is the
+    // resource updater's and is checked by it): given the content root, the asset and its bytes, empty
+    // when the bytes may be used, else why not, and the read fails with that reason. One check at a time;
+    // it holds for as long as its owner keeps it (the database keeps only a weak reference).
+    using ContentCheck =
+        std::function<std::string(const std::filesystem::path& contentRoot, std::string_view assetPath,
+                                  std::span<const uint8_t> bytes)>;
+    void SetContentCheck(std::weak_ptr<const ContentCheck> check) { m_Check = std::move(check); }
 
     // Parsed and cached; throw ContentError naming the file and the position of the problem.
     std::shared_ptr<const SceneTemplate> LoadScene(std::string_view assetPath);
@@ -55,9 +68,12 @@ private:
     ObjectTemplate ParseObject(const nlohmann::json& node, const std::string& file,
                                const std::string& parentPath, int depth);
     std::string ReadOrThrow(std::string_view assetPath) const;
+    // The read-write copy of the asset under the data root, when there is one.
+    std::optional<std::filesystem::path> ResolveCopy(std::string_view assetPath) const;
 
     std::filesystem::path m_ContentRoot;
     std::filesystem::path m_DataRoot;
+    std::weak_ptr<const ContentCheck> m_Check;
     const ComponentRegistry& m_Registry;
     const LayerTable& m_Layers;
     std::map<std::string, std::shared_ptr<const SceneTemplate>, std::less<>> m_Scenes;

@@ -1,5 +1,6 @@
 #include "engine/FileSystem.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -52,6 +53,15 @@ void SyncDirectory(const fs::path& dir) {
     }
 }
 
+struct WriteCounts {
+    std::atomic<int> written{0};
+    std::atomic<int> failed{0};
+};
+WriteCounts& Tally() {
+    static WriteCounts counts;
+    return counts;
+}
+
 } // namespace
 
 void FileSystem::SetFaultHook(FaultHook hook) {
@@ -85,15 +95,10 @@ FileResult FileSystem::ReadAllText(const fs::path& path, std::string& out) {
     return r;
 }
 
-FileResult FileSystem::WriteAllBytes(const fs::path& path, std::span<const uint8_t> bytes) {
-    if (path.empty()) return FileResult::Fail("cannot write a file with an empty path");
-    fs::path parent = path.parent_path();
-    if (!parent.empty()) {
-        FileResult dirs = CreateDirectories(parent);
-        if (!dirs) return dirs;
-    }
-    fs::path tmp = path;
-    tmp += ".tmp";
+namespace {
+
+// Writes the bytes whole to `tmp` and flushes them; on failure `tmp` is gone.
+FileResult WriteFlushedTemp(const fs::path& path, const fs::path& tmp, std::span<const uint8_t> bytes) {
     auto fail = [&](std::string_view step, int err) {
         ::unlink(tmp.c_str());
         return FileResult::Fail(
@@ -126,10 +131,97 @@ FileResult FileSystem::WriteAllBytes(const fs::path& path, std::span<const uint8
         return fail("flush", err);
     }
     if (::close(fd) != 0) return fail("close", errno);
+    return FileResult::Ok();
+}
+
+// Gives the regular file `path` the second name `previous`: a hard link made under a temporary name
+// and renamed over `previous`, or a flushed copy where the folder takes no links.
+FileResult KeepAsPrevious(const fs::path& path, const fs::path& previous) {
+    fs::path tmp = previous;
+    tmp += ".tmp";
+    auto fail = [&](std::string_view step, int err) {
+        ::unlink(tmp.c_str());
+        return FileResult::Fail(fmt::format("cannot keep {} as {}: {} failed: {}", path.string(),
+                                            previous.string(), step, ErrnoText(err)));
+    };
+    if (Faulted(FileFault::KeepPrevious, path)) return fail("link", EACCES);
+    ::unlink(tmp.c_str());
+    if (::link(path.c_str(), tmp.c_str()) != 0) {
+        const int linkErr = errno;
+        if (linkErr != EPERM && linkErr != EXDEV && linkErr != EOPNOTSUPP && linkErr != EMLINK)
+            return fail("link", linkErr);
+        std::vector<uint8_t> old;
+        if (FileResult read = FileSystem::ReadAllBytes(path, old); !read) return fail("copy", EIO);
+        if (FileResult copied = WriteFlushedTemp(previous, tmp, old); !copied) return copied;
+    }
+    if (::rename(tmp.c_str(), previous.c_str()) != 0) return fail("rename", errno);
+    // When `previous` already was this very file, the rename leaves both names in place.
+    ::unlink(tmp.c_str());
+    return FileResult::Ok();
+}
+
+FileResult WriteReplacing(const fs::path& path, std::span<const uint8_t> bytes, const fs::path* previous) {
+    if (path.empty()) return FileResult::Fail("cannot write a file with an empty path");
+    fs::path parent = path.parent_path();
+    if (!parent.empty()) {
+        FileResult dirs = FileSystem::CreateDirectories(parent);
+        if (!dirs) return dirs;
+    }
+    fs::path tmp = path;
+    tmp += ".tmp";
+    if (FileResult written = WriteFlushedTemp(path, tmp, bytes); !written) return written;
+    auto fail = [&](std::string_view step, int err) {
+        ::unlink(tmp.c_str());
+        return FileResult::Fail(
+            fmt::format("cannot write {}: {} failed: {}", path.string(), step, ErrnoText(err)));
+    };
+    std::error_code ec;
+    if (previous != nullptr && fs::is_regular_file(path, ec)) {
+        if (FileResult kept = KeepAsPrevious(path, *previous); !kept) {
+            ::unlink(tmp.c_str());
+            return kept;
+        }
+    }
     if (Faulted(FileFault::Rename, path)) return fail("rename", EACCES);
     if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("rename", errno);
     SyncDirectory(parent);
     return FileResult::Ok();
+}
+
+} // namespace
+
+FileSystem::WriteTally FileSystem::Writes() {
+    return {Tally().written.load(), Tally().failed.load()};
+}
+
+FileResult FileSystem::WriteAllBytes(const fs::path& path, std::span<const uint8_t> bytes) {
+    FileResult result = WriteReplacing(path, bytes, nullptr);
+    ++(result ? Tally().written : Tally().failed);
+    return result;
+}
+
+FileResult FileSystem::WriteAllBytesKeepingPrevious(const fs::path& path, std::span<const uint8_t> bytes,
+                                                    const fs::path& previous) {
+    FileResult result = WriteReplacing(path, bytes, &previous);
+    ++(result ? Tally().written : Tally().failed);
+    return result;
+}
+
+FileResult FileSystem::Move(const fs::path& from, const fs::path& to) {
+    auto fail = [&](std::string message) {
+        return FileResult::Fail(fmt::format("cannot move {} to {}: {}", from.string(), to.string(), message));
+    };
+    std::error_code ec;
+    if (fs::symlink_status(to, ec).type() != fs::file_type::not_found) return fail("the name is taken");
+    if (Faulted(FileFault::Move, from)) return fail(ErrnoText(EACCES));
+    if (::rename(from.c_str(), to.c_str()) != 0) return fail(ErrnoText(errno));
+    SyncDirectory(from.parent_path());
+    return FileResult::Ok();
+}
+
+bool FileSystem::IsReadableFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec) && ::access(path.c_str(), R_OK) == 0;
 }
 
 FileResult FileSystem::WriteAllText(const fs::path& path, std::string_view text) {

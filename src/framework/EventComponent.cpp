@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Guard.h"
+#include "framework/EventId.h"
 #include "framework/FrameworkError.h"
 #include "framework/ReferencePool.h"
 #include "framework/text/Text.h"
@@ -19,6 +20,12 @@ void ReleaseArgs(GameEventArgs* args) noexcept {
     } catch (const std::exception& e) {
         engine::Logger::Write(engine::LogLevel::Error, std::string("Event args release: ") + e.what());
     }
+}
+
+// The registered class name of an event id ("GameMain.UINotifyEventArgs"), or the id when no class has it.
+std::string EventName(int id) {
+    const std::string_view name = EventClassName(id);
+    return name.empty() ? std::to_string(id) : std::string(name);
 }
 
 } // namespace
@@ -96,7 +103,7 @@ void EventComponent::Deliver(void* sender, GameEventArgs& args) {
         try {
             (*handler)(sender, args);
         } catch (...) {
-            engine::ReportUnitException(Text::Format("Event '{0}' handler", id), std::current_exception());
+            engine::ReportUnitException("Event '" + EventName(id) + "' handler", std::current_exception());
         }
     }
 }

@@ -76,9 +76,10 @@ void ProcedureComponent::StartProcedures() {
     }
     m_Fsm = std::make_unique<ProcedureFsm>("ProcedureFsm", *this, std::move(states));
     if (FrameworkEntry* entry = Entry()) m_Fsm->SetTickSource(entry->TickSource());
+    // The game's own procedures announce each entry at info level; the pair of class names is for debugging.
     m_Fsm->SetChangeObserver([](FsmState<ProcedureOwner>* from, FsmState<ProcedureOwner>* to) {
-        Log::Info("Procedure change: {0} -> {1}", static_cast<ProcedureBase*>(from)->RegisteredName(),
-                  static_cast<ProcedureBase*>(to)->RegisteredName());
+        Log::Debug("Procedure change: {0} -> {1}", static_cast<ProcedureBase*>(from)->RegisteredName(),
+                   static_cast<ProcedureBase*>(to)->RegisteredName());
     });
     Log::Info("Procedure start: {0}", m_Entrance);
     m_Fsm->Start(entranceType);

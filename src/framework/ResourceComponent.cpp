@@ -10,6 +10,7 @@
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/resource/ResourceUpdater.h"
 
@@ -28,6 +29,84 @@ void ResourceComponent::Load(const nlohmann::json& fields) {
         if (!it->is_boolean()) throw std::runtime_error("editorResourceMode must be true or false");
         m_EditorMode = it->get<bool>();
     }
+}
+
+ResourceComponent::ResourceComponent()
+    : m_Check(std::make_shared<const engine::AssetDatabase::ContentCheck>(
+          [this](const std::filesystem::path& contentRoot, std::string_view assetName,
+                 std::span<const uint8_t> bytes) {
+              return CheckShippedFile(contentRoot, assetName, bytes);
+          })) {}
+
+void ResourceComponent::OnCreate() {
+    FrameworkComponent::OnCreate();
+    InstallContentCheck();
+}
+
+void ResourceComponent::OnDestroy() {
+    m_Check.reset();
+    FrameworkComponent::OnDestroy();
+}
+
+void ResourceComponent::SetAssetDatabase(engine::AssetDatabase* assets) {
+    m_Assets = assets;
+    InstallContentCheck();
+}
+
+void ResourceComponent::InstallContentCheck() {
+    engine::AssetDatabase* assets = Assets();
+    if (assets != nullptr && m_Check) assets->SetContentCheck(m_Check);
+}
+
+std::string ResourceComponent::CheckShippedFile(const std::filesystem::path& root, std::string_view assetName,
+                                                std::span<const uint8_t> bytes) {
+    // Editor mode reads the project's files as they are being edited; the updatable mode checks its
+    // files against the version list it downloads.
+    if (m_Mode != ResourceMode::Package || m_EditorMode) return {};
+    if (root != m_ManifestRoot) {
+        m_ManifestRoot = root;
+        m_ManifestState = ManifestState::NotRead;
+        m_Unlisted.clear();
+    }
+    if (m_ManifestState == ManifestState::NotRead) {
+        try {
+            if (m_Manifest.Read(root)) {
+                m_ManifestState = ManifestState::Present;
+            } else {
+                m_ManifestState = ManifestState::Absent;
+                engine::Logger::Write(engine::LogLevel::Info,
+                                      "The content in " + root.string() +
+                                          " has no manifest: its files are read unchecked.");
+            }
+        } catch (const std::exception& e) {
+            m_ManifestState = ManifestState::Broken;
+            m_ManifestFault = e.what();
+            engine::Logger::Write(engine::LogLevel::Fatal,
+                                  "Cannot use the content manifest: " + m_ManifestFault);
+        }
+    }
+    switch (m_ManifestState) {
+    case ManifestState::Absent:
+        return {};
+    case ManifestState::Broken:
+        return std::string(assetName) + " cannot be checked: " + m_ManifestFault;
+    default:
+        break;
+    }
+    std::string why;
+    switch (m_Manifest.Check(assetName, bytes, &why)) {
+    case ContentManifest::Verdict::Match:
+        return {};
+    case ContentManifest::Verdict::Mismatch:
+        return why;
+    case ContentManifest::Verdict::Unlisted:
+        if (m_Unlisted.emplace(assetName).second)
+            engine::Logger::Write(engine::LogLevel::Warning,
+                                  std::string(assetName) +
+                                      " is not in the content manifest; it is read unchecked.");
+        return {};
+    }
+    return {};
 }
 
 void ResourceComponent::InitResources(std::function<void()> callback) {
@@ -105,8 +184,9 @@ std::optional<std::vector<uint8_t>> ResourceComponent::ReadAssetBytes(std::strin
     engine::AssetDatabase* assets = Assets();
     if (assets == nullptr)
         return fail("asset not found: " + std::string(assetName) + " (no engine is running)");
-    auto bytes = assets->ReadBytes(assetName);
-    if (!bytes) return fail("asset not found: " + std::string(assetName));
+    std::string why;
+    auto bytes = assets->ReadBytes(assetName, &why);
+    if (!bytes) return fail(std::move(why));
     return bytes;
 }
 
@@ -163,10 +243,9 @@ std::shared_ptr<const Asset> ResourceComponent::Read(const std::string& assetNam
         message = "asset not found: " + assetName + " (no engine is running)";
         return nullptr;
     }
-    auto bytes = assets->ReadBytes(assetName);
+    auto bytes = assets->ReadBytes(assetName, &message);
     if (!bytes) {
-        status = LoadStatus::Missing;
-        message = "asset not found: " + assetName;
+        status = assets->Exists(assetName) ? LoadStatus::AssetError : LoadStatus::Missing;
         return nullptr;
     }
     const AssetKind kind = Asset::KindOf(assetName);
@@ -246,6 +325,9 @@ void ResourceComponent::FrameworkUpdate(float elapse, float realElapse) {
 
 void ResourceComponent::FrameworkShutdown() {
     if (m_Updater) m_Updater->Cancel();
+    // A restart reads the manifest again.
+    m_ManifestState = ManifestState::NotRead;
+    m_Unlisted.clear();
     m_Pending.clear();
     m_InitCallbacks.clear();
     m_Cache.clear();

@@ -6,26 +6,33 @@
 // request order. Editor and package modes read the same files; the updatable mode is reserved for the
 // resource updater.
 //
+// In package mode (and not in editor mode) every file read from the shipped content, by this component
+// or by any other reader of the engine's asset database, is checked against the content manifest beside
+// the content (resource/ContentManifest.h): a file whose length or CRC-32 differs from its record fails
+// its read, and so its load, naming the file with the expected and the found length; a file the manifest
+// does not list is read with one warning; content without a manifest is read unchecked.
+//
 // Tests can switch, per path prefix, a delay in frames, a load that never completes, a forced failure,
 // or a success without an object (the longest matching prefix wins).
 #include <any>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/AssetDatabase.h"
 #include "framework/FrameworkComponent.h"
 #include "framework/resource/Asset.h"
+#include "framework/resource/ContentManifest.h"
 #include "framework/resource/LoadAssetCallbacks.h"
-
-namespace engine {
-class AssetDatabase;
-}
 
 namespace fw {
 
@@ -43,7 +50,7 @@ public:
         int priority;
     };
 
-    ResourceComponent() = default;
+    ResourceComponent();
 
     ResourceMode Mode() const { return m_Mode; }
     void SetMode(ResourceMode mode) { m_Mode = mode; }
@@ -90,7 +97,15 @@ public:
     ResourceUpdater& Updater();
 
     // Where files are read; by default the asset database of the running engine.
-    void SetAssetDatabase(engine::AssetDatabase* assets) { m_Assets = assets; }
+    void SetAssetDatabase(engine::AssetDatabase* assets);
+
+    // The content manifest's verdict on bytes read from the shipped content in contentRoot: empty when they
+    // may be used, else why not. Reads the manifest on first use.
+    std::string CheckShippedFile(const std::filesystem::path& contentRoot, std::string_view assetName,
+                                 std::span<const uint8_t> bytes);
+
+    void OnCreate() override;
+    void OnDestroy() override;
 
     // Reads "resourceMode" ("Package", "Updatable", ...) and "editorResourceMode" when the scene gives them.
     void Load(const nlohmann::json& fields) override;
@@ -130,6 +145,8 @@ private:
     // Reads and parses; null with status and message set on failure.
     std::shared_ptr<const Asset> Read(const std::string& assetName, LoadStatus& status, std::string& message);
     void Complete(Pending& load);
+    // Puts the manifest check on the asset database files are read from.
+    void InstallContentCheck();
 
     ResourceMode m_Mode = ResourceMode::Package;
     bool m_EditorMode = false;
@@ -145,6 +162,16 @@ private:
     int m_UnloadUnusedCount = 0;
     engine::AssetDatabase* m_Assets = nullptr;
     std::shared_ptr<ResourceUpdater> m_Updater;
+
+    // The manifest check the asset database holds while the component lives, and the manifest, read on
+    // the first check after each start (and again for other content).
+    std::shared_ptr<const engine::AssetDatabase::ContentCheck> m_Check;
+    std::filesystem::path m_ManifestRoot;
+    enum class ManifestState { NotRead, Absent, Present, Broken };
+    ManifestState m_ManifestState = ManifestState::NotRead;
+    ContentManifest m_Manifest;
+    std::string m_ManifestFault;
+    std::set<std::string, std::less<>> m_Unlisted; // warned once each
 };
 
 } // namespace fw

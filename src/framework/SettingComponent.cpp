@@ -67,9 +67,15 @@ bool SettingComponent::Save() {
     engine::FileResult written = engine::FileSystem::WriteAllText(
         m_Path, m_Values->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
     if (!written) {
-        Log::Error("Settings file '{0}' could not be saved: {1}", m_Path.string(), written.error);
+        // A folder that keeps refusing the file is said once, not at every save; the values stay in
+        // memory and every later save tries again.
+        if (!m_SaveFailing)
+            Log::Error("Settings file '{0}' could not be saved: {1}", m_Path.string(), written.error);
+        m_SaveFailing = true;
         return false;
     }
+    if (m_SaveFailing) Log::Info("Settings file '{0}' is saved again.", m_Path.string());
+    m_SaveFailing = false;
     m_Dirty = false;
     return true;
 }

@@ -25,8 +25,8 @@ public:
     // Reads the file (a missing file is an empty store). A broken file is logged with its path and the
     // position of the error, moved aside as "settings.json.bad", and the store starts empty. False then.
     bool Load();
-    // Writes the whole store. False (with an error line naming the path) when the write failed; the old
-    // file is left as it was.
+    // Writes the whole store. False when the write failed; the old file is left as it was. The first of
+    // a run of failed saves logs an error naming the path, the save that succeeds after them one line.
     bool Save();
 
     bool Has(std::string_view key) const;
@@ -58,6 +58,7 @@ private:
     std::filesystem::path m_Path;
     engine::JsonBox<nlohmann::ordered_json> m_Values;
     bool m_Dirty = false;
+    bool m_SaveFailing = false; // the latest save failed (and said so)
 };
 
 } // namespace fw

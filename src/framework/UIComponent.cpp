@@ -265,11 +265,8 @@ std::shared_ptr<const Asset> UIComponent::ReadAsset(const std::string& asset, st
             error = "asset not found: " + asset;
             return nullptr;
         }
-        auto bytes = engine->Assets().ReadBytes(asset);
-        if (!bytes) {
-            error = "asset not found: " + asset;
-            return nullptr;
-        }
+        auto bytes = engine->Assets().ReadBytes(asset, &error);
+        if (!bytes) return nullptr;
         try {
             auto made = std::make_shared<Asset>(asset, Asset::KindOf(asset), std::move(*bytes));
             if (made->Kind() != AssetKind::Prefab) {

@@ -238,8 +238,9 @@ Package& PackageRegistry::AddPackage(std::string_view descText, std::string asse
 
 Package& PackageRegistry::AddPackageFromFolder(engine::AssetDatabase& assets, const std::string& folderPath) {
     std::string path = folderPath + "_fui.bytes";
-    auto bytes = assets.ReadBytes(path);
-    if (!bytes) throw DescriptorError(path + ": asset not found");
+    std::string error;
+    auto bytes = assets.ReadBytes(path, &error);
+    if (!bytes) throw DescriptorError(assets.Exists(path) ? error : path + ": asset not found");
     size_t slash = folderPath.rfind('/');
     std::string prefix = folderPath.substr(0, slash == std::string::npos ? 0 : slash + 1);
     return AddPackage(*bytes, prefix, nullptr, path);

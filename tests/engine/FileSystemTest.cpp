@@ -86,6 +86,52 @@ TEST_F(FileSystemTest, ErrorsAreReportedNotThrown) {
     EXPECT_FALSE(FileSystem::Exists(m_Dir / "gone"));
 }
 
+TEST_F(FileSystemTest, AWriteCanKeepTheFileItReplacesUnderASecondName) {
+    fs::path file = m_Dir / "save.txt";
+    fs::path previous = m_Dir / "save.txt.prev";
+    ASSERT_TRUE(FileSystem::WriteAllBytesKeepingPrevious(file, std::vector<uint8_t>{'a'}, previous));
+    EXPECT_FALSE(fs::exists(previous)) << "nothing was replaced";
+    ASSERT_TRUE(FileSystem::WriteAllBytesKeepingPrevious(file, std::vector<uint8_t>{'b'}, previous));
+    ASSERT_TRUE(FileSystem::WriteAllBytesKeepingPrevious(file, std::vector<uint8_t>{'c'}, previous));
+    EXPECT_EQ(Read(file), "c");
+    EXPECT_EQ(Read(previous), "b");
+    EXPECT_FALSE(fs::exists(m_Dir / "save.txt.prev.tmp"));
+
+    // A failure at any step leaves the file as it was; only a failed final rename can have kept the
+    // copy already (it is then the file itself).
+    for (FileFault fault :
+         {FileFault::OpenTemp, FileFault::Flush, FileFault::KeepPrevious, FileFault::Rename}) {
+        SCOPED_TRACE(int(fault));
+        ScopedFileFault hook([&](FileFault f, const fs::path&) { return f == fault; });
+        EXPECT_FALSE(FileSystem::WriteAllBytesKeepingPrevious(file, std::vector<uint8_t>{'x'}, previous));
+        EXPECT_EQ(Read(file), "c");
+        EXPECT_EQ(Read(previous), fault == FileFault::Rename ? "c" : "b");
+    }
+    // The copy that already is the file is replaced cleanly by the next write.
+    ASSERT_TRUE(FileSystem::WriteAllBytesKeepingPrevious(file, std::vector<uint8_t>{'d'}, previous));
+    EXPECT_EQ(Read(previous), "c");
+    EXPECT_FALSE(fs::exists(m_Dir / "save.txt.prev.tmp"));
+}
+
+TEST_F(FileSystemTest, AMoveNeverReplacesAFileAndOnlyReadableFilesCount) {
+    ASSERT_TRUE(FileSystem::WriteAllText(m_Dir / "a", "a"));
+    ASSERT_TRUE(FileSystem::WriteAllText(m_Dir / "b", "b"));
+    EXPECT_FALSE(FileSystem::Move(m_Dir / "a", m_Dir / "b"));
+    EXPECT_EQ(Read(m_Dir / "b"), "b");
+    {
+        ScopedFileFault hook([](FileFault f, const fs::path&) { return f == FileFault::Move; });
+        EXPECT_FALSE(FileSystem::Move(m_Dir / "a", m_Dir / "c"));
+    }
+    ASSERT_TRUE(FileSystem::Move(m_Dir / "a", m_Dir / "c"));
+    EXPECT_FALSE(fs::exists(m_Dir / "a"));
+    EXPECT_EQ(Read(m_Dir / "c"), "a");
+
+    fs::create_directories(m_Dir / "folder");
+    EXPECT_TRUE(FileSystem::IsReadableFile(m_Dir / "c"));
+    EXPECT_FALSE(FileSystem::IsReadableFile(m_Dir / "folder"));
+    EXPECT_FALSE(FileSystem::IsReadableFile(m_Dir / "missing"));
+}
+
 TEST(FileSystemPath, RegularPathTurnsBackslashesIntoSlashes) {
     EXPECT_EQ(FileSystem::RegularPath("Assets\\GameMain\\UI/x.bytes"), "Assets/GameMain/UI/x.bytes");
     EXPECT_EQ(FileSystem::RegularPath(""), "");

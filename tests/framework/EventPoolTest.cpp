@@ -146,7 +146,8 @@ TEST_F(EventPoolTest, ThrowingHandlerEndsOnlyItself) {
     events.DeliverQueued();
     EXPECT_EQ(listener.seen, (std::vector<int>{5, 6}));
     EXPECT_EQ(sink.Count(engine::LogLevel::Error), 2u);
-    EXPECT_TRUE(sink.Contains(engine::LogLevel::Error, "handler failed"));
+    // The line names the event by its class, not by its id.
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Error, "Event 'Test.PingEvent' handler: handler failed"));
     EXPECT_EQ(fw::ReferencePool::PooledCount<PingEvent>(), 2u);
 }
 

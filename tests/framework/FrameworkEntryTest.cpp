@@ -149,7 +149,7 @@ TEST_F(FrameworkEntryTest, ProcedureChangedInAHandlerEntersThereAndUpdatesFromTh
     eng.Frames().StepFrames(2);
     EXPECT_EQ(trace, (std::vector<std::string>{"1 Launch.Enter", "2 handler", "2 Launch.Leave",
                                                "2 Menu.Enter", "2 handler done", "3 Menu.Update"}));
-    EXPECT_TRUE(sink.Contains(engine::LogLevel::Info,
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Debug,
                               "Procedure change: GameMain.ProcedureLaunch -> GameMain.ProcedureMenu"));
 }
 

@@ -75,7 +75,7 @@ TEST_F(ProcedureTest, ChangeIsLoggedWithBothRegisteredNames) {
     procedures.GetProcedure<ProcedureLaunch>()->ready = true;
     entry->Update(0.1f, 0.1f);
     EXPECT_EQ(procedures.CurrentProcedureName(), "GameMain.ProcedureSplash");
-    EXPECT_TRUE(sink.Contains(engine::LogLevel::Info,
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Debug,
                               "Procedure change: GameMain.ProcedureLaunch -> GameMain.ProcedureSplash"));
     EXPECT_EQ(*procedures.Machine()->GetDataAs<std::string>("LastProcedureType"), "ProcedureLaunch");
 }

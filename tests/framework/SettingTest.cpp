@@ -90,7 +90,7 @@ TEST_F(SettingTest, BrokenFileIsLoggedKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST_F(SettingTest, FailedSaveLeavesTheOldFileWhole) {
+TEST_F(SettingTest, FailedSaveLeavesTheOldFileWholeAndARunOfFailuresLogsOnce) {
     fw::SettingComponent settings;
     settings.SetFilePath(path);
     settings.SetInt("Setting.LoginCount", 1);
@@ -104,9 +104,16 @@ TEST_F(SettingTest, FailedSaveLeavesTheOldFileWhole) {
         engine::ScopedSink scoped(sink);
         EXPECT_FALSE(settings.Save());
         EXPECT_TRUE(sink.Contains(engine::LogLevel::Error, path.string()));
+        // A folder that keeps refusing the file is said once.
+        EXPECT_FALSE(settings.Save());
+        EXPECT_EQ(sink.TextsAt(engine::LogLevel::Error).size(), 1u);
     }
     EXPECT_EQ(Read(path), before);
     EXPECT_TRUE(settings.IsDirty());
+    engine::MemorySink sink;
+    engine::ScopedSink scoped(sink);
+    EXPECT_TRUE(settings.Save());
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Info, "saved again"));
 }
 
 TEST_F(SettingTest, ShutdownSavesUnsavedChangesOnly) {

@@ -26,13 +26,16 @@ log="$work/shipped.log"
 "$game" --data "$work/data-shipped" --seconds 10 > "$log" 2>&1
 status=$?
 [[ $status -eq 0 ]] || fail "the run on the shipped content exited with status $status" "$log"
-grep -qF "[Debug] 加载烘焙动画数据成功！assetName:$asset" "$log" || fail "ZB001's baked data was not loaded" "$log"
+# Preload waits for ZB001's flag, so reaching the menu means the baked data loaded (the console leaves
+# out the debug line that says so).
 grep -q '进入流程=======>主页流程' "$log" || fail "the run on the shipped content never reached the menu" "$log"
 ! grep -qE '^\[(Error|Fatal)\]' "$log" || fail "the run on the shipped content logged an error" "$log"
 
 # A copy of the content with the baked file cut short.
 cp -r "$content" "$work/content"
 head -c 3 "$content/$asset" > "$work/content/$asset"
+# Without the content manifest the copy is read unchecked, so the load reaches the file's own reader.
+rm -f "$work/content/manifest.json"
 log="$work/cut.log"
 "$game" --data "$work/data-cut" --content "$work/content" --seconds 20 > "$log" 2>&1
 expected="[Error] 无法加载资源： '$asset' ，错误信息： '$asset: animation count: unexpected end of data reading an int32: 4 byte(s) needed, 3 left (at byte 0)'."

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Headless smoke run of the whole game: runs `game` on a fresh, empty data folder through the whole loop
 # once (start-up, the menu, the test pilot's chapter battle of stage 1011 sent back after 5 seconds, the
-# menu again), and fails when the run does not end cleanly, does not go round the loop, or logs an
-# error-level line that the allow-list does not excuse.
+# menu again), and fails when the run does not end cleanly (exit status 0 and the summary line of a run
+# that ended in the menu with the player data saved), does not go round the loop, or logs an error-level
+# line that the allow-list does not excuse.
 #
 #   smoke.sh GAME_BINARY ALLOW_LIST [SECONDS]
 #
@@ -58,6 +59,10 @@ fi
 if [[ $loop_ok -ne 1 ]]; then
     echo "smoke: the run did not go from the menu into the battle and back; procedures entered:"
     sed 's/^/  /' "$entered"
+    failed=1
+fi
+if ! tail -n 1 "$log" | grep -q -E '^\[Info\] Game ended: .* in 主页流程 \(ProcedureMenu\), player data saved .*, exit status 0\.$'; then
+    echo "smoke: the run does not end with the summary of a clean run in the menu"
     failed=1
 fi
 if [[ ! -s "$work/data/settings.json" ]]; then

@@ -52,6 +52,8 @@ struct StartupHarness {
     engine::MemorySink log;
     engine::ScopedSink sink{log};
     std::filesystem::path data;
+    // The compiled content the game reads: the build's, unless a test gives a copy.
+    std::filesystem::path content;
     engine::DeviceEnvironment environment;
     std::unique_ptr<engine::DeviceInfo> device;
     std::unique_ptr<engine::Screen> screen;
@@ -66,17 +68,18 @@ struct StartupHarness {
     // realHttp, when given, replaces the scripted client (it is attached to the engine by the caller).
     explicit StartupHarness(engine::DeviceEnvironment env = {},
                             std::filesystem::path dataFolder = FreshStartupFolder(),
-                            engine::IHttpClient* realHttp = nullptr)
-        : data(std::move(dataFolder)), environment(std::move(env)) {
+                            engine::IHttpClient* realHttp = nullptr,
+                            std::filesystem::path contentFolder = GAME_CONTENT_DIR)
+        : data(std::move(dataFolder)), content(std::move(contentFolder)), environment(std::move(env)) {
         auto settings = LaunchSettingsReader::ReadFile(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
                                                        LaunchSettingsReader::AssetPath);
         if (settings.ok) LaunchSettings::Install(settings.settings);
         device = std::make_unique<engine::DeviceInfo>(environment);
         screen = std::make_unique<engine::Screen>(environment.screenWidth, environment.screenHeight,
                                                   environment.dpi);
-        app = std::make_unique<engine::App>(environment, GAME_CONTENT_DIR, data);
+        app = std::make_unique<engine::App>(environment, content, data);
         engine::Services s;
-        s.contentRoot = GAME_CONTENT_DIR;
+        s.contentRoot = content;
         s.dataRoot = data;
         s.http = realHttp != nullptr ? realHttp : &http;
         engine = std::make_unique<engine::Engine>(engine::FrameConfig{}, s);

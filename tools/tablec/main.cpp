@@ -4,7 +4,9 @@
 //   tablec dump <RowName> <in.bytes>                binary form to JSON, one row object per line
 //   tablec build-content <srcContentDir> <outContentDir>
 //                                                   every DataTables/*.txt to its .bytes, headers
-//                                                   checked
+//                                                   checked, then the content manifest of the output
+//   tablec manifest <contentDir>                     writes the content manifest anew (after a copy of
+//                                                   the content was edited on purpose)
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -13,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/resource/ContentManifest.h"
 #include "game/data/DataAssetSource.h"
 #include "game/data/TableCompiler.h"
 
@@ -22,7 +25,8 @@ int Usage() {
     std::cerr << "usage:\n"
                  "  tablec compile <RowName> <in.txt> <out.bytes>\n"
                  "  tablec dump <RowName> <in.bytes>\n"
-                 "  tablec build-content <srcContentDir> <outContentDir>\n";
+                 "  tablec build-content <srcContentDir> <outContentDir>\n"
+                 "  tablec manifest <contentDir>\n";
     return 2;
 }
 
@@ -54,7 +58,16 @@ int main(int argc, char** argv) {
         }
         if (command == "build-content" && argc == 4) {
             const int count = game::TableCompiler::BuildContent(argv[2], argv[3]);
-            std::cout << "tablec: compiled " << count << " tables\n";
+            const size_t files = fw::ContentManifest::Write(argv[3]);
+            std::cout << "tablec: compiled " << count << " tables; the content manifest lists " << files
+                      << " files\n";
+            return 0;
+        }
+        if (command == "manifest" && argc == 3) {
+            const size_t files = fw::ContentManifest::Write(argv[2]);
+            std::cout << "tablec: wrote "
+                      << (std::filesystem::path(argv[2]) / fw::ContentManifest::FileName).string()
+                      << " listing " << files << " files\n";
             return 0;
         }
     } catch (const std::exception& e) {

@@ -106,8 +106,37 @@ void MemorySink::Clear() {
     m_Lines.clear();
 }
 
+std::string ConsoleSink::Format(LogLevel level, std::string_view text, std::string_view stamp) {
+    std::string head(stamp);
+    head += '[';
+    head += LogLevelName(level);
+    head += "] ";
+    const std::string indent(head.size(), ' ');
+    std::string out = head;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        std::string_view line = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (start > 0 && !line.empty()) out += indent;
+        out += line;
+        out += '\n';
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
+
+void ConsoleSink::SetStamp(Stamp stamp) {
+    std::lock_guard lock(m_Mutex);
+    m_Stamp = std::move(stamp);
+}
+
 void ConsoleSink::Write(LogLevel level, std::string_view text) {
-    std::fprintf(stdout, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+    if (level < m_Least) return;
+    std::lock_guard lock(m_Mutex);
+    const std::string record = Format(level, text, m_Stamp ? m_Stamp() : std::string());
+    std::fwrite(record.data(), 1, record.size(), stdout);
     std::fflush(stdout);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The process-wide log: every layer writes through it, sinks decide where lines go.
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -47,10 +48,23 @@ private:
     std::vector<Line> m_Lines;
 };
 
-// Writes "[Level] text" lines to standard output.
+// Writes "[Level] text" lines to standard output. A record of several lines stays one record: its
+// further lines are indented under the text of its first line, so every line that starts at the left
+// margin starts a record. A stamp, when set, goes in front of every record ("  1234   20.567s [Info] ...").
+// Records below `least` (by default the debug records) are left out.
 class ConsoleSink : public LogSink {
 public:
+    using Stamp = std::function<std::string()>;
+    explicit ConsoleSink(LogLevel least = LogLevel::Info) : m_Least(least) {}
     void Write(LogLevel level, std::string_view text) override;
+    void SetStamp(Stamp stamp);
+    // The record as Write prints it, with its final newline.
+    static std::string Format(LogLevel level, std::string_view text, std::string_view stamp = {});
+
+private:
+    LogLevel m_Least;
+    std::mutex m_Mutex;
+    Stamp m_Stamp;
 };
 
 // Adds a sink for the lifetime of the object.

@@ -20,13 +20,13 @@ namespace game {
 
 void DailyMissionManager::Init() {
     m_IsInited = false;
-    ModuleStart::LoadOrCreate<DailyMissionService>({.load = [this] { LoadData(); },
+    ModuleStart::LoadOrCreate<DailyMissionService>({.load = [this](std::string_view text) { LoadData(text); },
                                                     .create =
                                                         [this] {
                                                             InitData();
                                                             RefreshTimes();
                                                         },
-                                                    .save = [this] { SaveData(); }});
+                                                    .save = [this] { return SaveData(); }});
     const fw::EventHandler handler = fw::EventHandler::Of(this, &DailyMissionManager::OnVipUpgrade);
     UnsubscribeGameEvent(DBVipUpgradeEvent::EventId(), handler);
     SubscribeGameEvent(DBVipUpgradeEvent::EventId(), handler);
@@ -52,15 +52,14 @@ void DailyMissionManager::LoadData(std::optional<std::string_view> sourceData) {
         if (info) m_DailyMissionInfoList.push_back(info);
     m_RefreshDateTime = service.RefreshDateTime;
     m_CurSelect = service.CurSelect;
-    SaveData();
 }
 
-void DailyMissionManager::SaveData() {
+bool DailyMissionManager::SaveData() {
     DailyMissionService& service = DailyMissionService::Instance();
     service.DailyMissionInfoList = m_DailyMissionInfoList;
     service.RefreshDateTime = m_RefreshDateTime;
     service.CurSelect = m_CurSelect;
-    service.SaveData();
+    return service.SaveData();
 }
 
 void DailyMissionManager::InitData() {
@@ -89,8 +88,13 @@ void DailyMissionManager::RefreshTimes() {
             info->maxSweepTimes = row.DailyChallengeTimes();
             info->adsSweepTimes = row.AdsDailyChallengeTimes();
         }
+        AddSweepTimes();
+        // The new day's counts are written before the refresh is announced.
+        const bool saved = SaveData();
         FireGameEvent(this,
-                      DBDailyMissionRefreshEvent::Create(DBResponseResultEnum::SUCCESS, "日常本刷新成功！"));
+                      DBDailyMissionRefreshEvent::Create(
+                          SaveResult(saved), DBResponseEvent::MessageAfterSave(saved, "日常本刷新成功！")));
+        return;
     }
     AddSweepTimes();
 }

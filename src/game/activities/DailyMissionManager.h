@@ -30,7 +30,7 @@ public:
     void Update();
 
     void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
-    void SaveData();
+    bool SaveData();
     // Daily reset when its moment has passed, then the VIP maximum applied to every record.
     void RefreshTimes();
     void AddSweepTimes();

@@ -11,9 +11,9 @@ namespace game {
 void MonsterManualManager::Init() {
     m_DRMonsterDatas = DataTableUtility::GetDRMonsterManuals();
     ModuleStart::LoadOrCreate<MonsterManualService>(
-        {.load = [this] { LoadData(); },
+        {.load = [this](std::string_view text) { LoadData(text); },
          .create = [this] { m_DBData = MakeDB<DBMonsterManualInfo>(); },
-         .save = [this] { SaveData(); },
+         .save = [this] { return SaveData(); },
          .saveWhen = ModuleStart::SaveWhen::Created});
     UpdateReceivedData();
 }
@@ -26,11 +26,11 @@ void MonsterManualManager::LoadData(std::optional<std::string_view> sourceData) 
     if (!m_DBData) m_DBData = MakeDB<DBMonsterManualInfo>();
 }
 
-void MonsterManualManager::SaveData() {
-    if (!m_DBData) return;
+bool MonsterManualManager::SaveData() {
+    if (!m_DBData) return false;
     MonsterManualService& service = MonsterManualService::Instance();
     service.monsterInfo = m_DBData;
-    service.SaveData();
+    return service.SaveData();
 }
 
 void MonsterManualManager::UpdateReceivedData() {

@@ -23,7 +23,7 @@ public:
     void Init();
 
     void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
-    void SaveData();
+    bool SaveData();
     // The entries whose reward was claimed, in table order.
     void UpdateReceivedData();
     // Whether the monster was announced in battle before.

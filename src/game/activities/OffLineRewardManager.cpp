@@ -13,7 +13,7 @@ namespace game {
 void OffLineRewardManager::Init() {
     m_Init = false;
     ModuleStart::LoadOrCreate<OffLineRewardService>(
-        {.load = [this] { LoadData(); },
+        {.load = [this](std::string_view text) { LoadData(text); },
          .create =
              [this] {
                  m_Record = OffLineRewardRecord{.Level = 1};
@@ -22,7 +22,7 @@ void OffLineRewardManager::Init() {
                  // A new player finds one hour already built up.
                  m_Record.OffLineTime = GameClock::Now().AddHours(-1);
              },
-         .save = [this] { SaveData(); },
+         .save = [this] { return SaveData(); },
          .saveWhen = ModuleStart::SaveWhen::Created});
     const fw::EventHandler stagePass = fw::EventHandler::Of(this, &OffLineRewardManager::OnStagePass);
     const fw::EventHandler vip = fw::EventHandler::Of(this, &OffLineRewardManager::OnVipUpgrade);
@@ -57,10 +57,10 @@ void OffLineRewardManager::LoadData(std::optional<std::string_view> dataSource) 
     m_CurrentData = &DataTableUtility::GetDrOffLineRewardData(m_Record.Level);
 }
 
-void OffLineRewardManager::SaveData() {
+bool OffLineRewardManager::SaveData() {
     OffLineRewardService& service = OffLineRewardService::Instance();
     service.Record = m_Record;
-    service.SaveData();
+    return service.SaveData();
 }
 
 void OffLineRewardManager::OnStagePass(void*, const fw::GameEventArgs& e) {

@@ -28,7 +28,7 @@ public:
     void Update();
 
     void LoadData(std::optional<std::string_view> dataSource = std::nullopt);
-    void SaveData();
+    bool SaveData();
 
     fw::DateTime GetOffLineTime() const { return m_Record.OffLineTime; }
     int Level() const { return m_Record.Level; }

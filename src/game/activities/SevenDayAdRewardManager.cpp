@@ -20,10 +20,11 @@ void SevenDayAdRewardManager::Init() {
     const fw::EventHandler handler = fw::EventHandler::Of(this, &SevenDayAdRewardManager::WatchAdsEvent);
     UnsubscribeGameEvent(DBAdVideoPlaySuccessEvent::EventId(), handler);
     SubscribeGameEvent(DBAdVideoPlaySuccessEvent::EventId(), handler);
-    ModuleStart::LoadOrCreate<SevenDayAdRewardService>({.load = [this] { LoadData(); },
-                                                        .create = [this] { InitData(); },
-                                                        .save = [this] { SaveData(); },
-                                                        .saveWhen = ModuleStart::SaveWhen::Created});
+    ModuleStart::LoadOrCreate<SevenDayAdRewardService>(
+        {.load = [this](std::string_view text) { LoadData(text); },
+         .create = [this] { InitData(); },
+         .save = [this] { return SaveData(); },
+         .saveWhen = ModuleStart::SaveWhen::Created});
     m_IsInited = true;
     m_DrInfo = DataTableUtility::GetAllSevenDayConfig();
     const DRSevenDayConfigLib* first = DataTableUtility::GetSevenDayConfigById(FirstDayRowId);
@@ -51,11 +52,11 @@ void SevenDayAdRewardManager::InitData() {
         m_DBData->AdPointWatchCountInfos[row->Id()] = 0;
 }
 
-void SevenDayAdRewardManager::SaveData() {
-    if (!m_DBData) return;
+bool SevenDayAdRewardManager::SaveData() {
+    if (!m_DBData) return false;
     SevenDayAdRewardService& service = SevenDayAdRewardService::Instance();
     service.SevenDayAdInfo = m_DBData;
-    service.SaveData();
+    return service.SaveData();
 }
 
 void SevenDayAdRewardManager::Update() {

@@ -30,7 +30,7 @@ public:
 
     void LoadData(std::optional<std::string_view> dataSource = std::nullopt);
     void InitData();
-    void SaveData();
+    bool SaveData();
 
     const DBRef<DBSevenDayAdInfo>& GetDBData() const { return m_DBData; }
     bool HasCanOpenReward() const { return m_HasCanOpenReward; }

@@ -31,13 +31,10 @@ const std::vector<int>& FollowupReward(int day, int completedCycles) {
 
 void SigninManager::Init() {
     m_IsInited = false;
-    ModuleStart::LoadOrCreate<SigninService>({.load =
-                                                  [this] {
-                                                      LoadData();
-                                                      UpdateData();
-                                                  },
+    ModuleStart::LoadOrCreate<SigninService>({.load = [this](std::string_view text) { LoadData(text); },
+                                              .loaded = [this] { UpdateData(); },
                                               .create = [this] { InitData(); },
-                                              .save = [this] { SaveData(); }});
+                                              .save = [this] { return SaveData(); }});
     m_IsInited = true;
 }
 
@@ -60,14 +57,14 @@ void SigninManager::LoadData(std::optional<std::string_view> sourceData) {
     m_IsTodaySigned = service.IsTodaySigned;
 }
 
-void SigninManager::SaveData() {
+bool SigninManager::SaveData() {
     SigninService& service = SigninService::Instance();
     service.SigninRefreshTime = m_SigninRefreshTime;
     service.CurrentSigninDays = m_CurrentSigninDays;
     service.TotalSigninDays = m_TotalSigninDays;
     service.SigninInfoList = m_SigninInfoList;
     service.IsTodaySigned = m_IsTodaySigned;
-    service.SaveData();
+    return service.SaveData();
 }
 
 void SigninManager::BuildCycle(const std::vector<int>& (*reward)(int day, int cycle), int cycle) {

@@ -26,7 +26,7 @@ public:
     void Update();
 
     void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
-    void SaveData();
+    bool SaveData();
     void InitData();
     void UpdateData();
 

@@ -27,14 +27,14 @@ DBRef<DBSurviveWayTaskInfo> NewTask(int taskId) {
 } // namespace
 
 void SurviveWayManager::Init() {
-    ModuleStart::LoadOrCreate<SurviveWayService>({.load = [this] { LoadData(); },
+    ModuleStart::LoadOrCreate<SurviveWayService>({.load = [this](std::string_view text) { LoadData(text); },
                                                   .create = [this] { InitData(FirstPageId); },
                                                   .then =
                                                       [this] {
                                                           DealData();
                                                           if (m_DBData->ReceivePageReward) OpenNextPage();
                                                       },
-                                                  .save = [this] { SaveData(); }});
+                                                  .save = [this] { return SaveData(); }});
 }
 
 void SurviveWayManager::Clear() {
@@ -63,14 +63,13 @@ void SurviveWayManager::LoadData(std::optional<std::string_view> sourceData) {
             std::any_of(tasks.begin(), tasks.end(), [&](const auto& t) { return t->TaskId == id; });
         if (!has) tasks.push_back(NewTask(id));
     }
-    SaveData();
 }
 
-void SurviveWayManager::SaveData() {
-    if (!m_DBData) return;
+bool SurviveWayManager::SaveData() {
+    if (!m_DBData) return false;
     SurviveWayService& service = SurviveWayService::Instance();
     service.SurviveWayInfo = m_DBData;
-    service.SaveData();
+    return service.SaveData();
 }
 
 void SurviveWayManager::InitData(int pageId) {
@@ -127,16 +126,14 @@ void SurviveWayManager::UpdateTaskNormalProgress(SurviveWayTaskEnum kind, int ta
     DBRef<DBSurviveWayTaskInfo> task = FindOpenTask(kind, targetId);
     if (!task) return;
     SetProgress(*task, value);
-    SaveData();
-    FireGameEvent(this, DBSurviveWayRefreshEvent::Create(DBResponseResultEnum::SUCCESS));
+    FireGameEvent(this, DBSurviveWayRefreshEvent::Create(SaveResult(SaveData())));
 }
 
 void SurviveWayManager::AddTaskNormalProgress(SurviveWayTaskEnum kind, int targetId, int value) {
     DBRef<DBSurviveWayTaskInfo> task = FindOpenTask(kind, targetId);
     if (!task) return;
     SetProgress(*task, task->CurrentProgress + value);
-    SaveData();
-    FireGameEvent(this, DBSurviveWayRefreshEvent::Create(DBResponseResultEnum::SUCCESS));
+    FireGameEvent(this, DBSurviveWayRefreshEvent::Create(SaveResult(SaveData())));
 }
 
 void SurviveWayManager::GetTrialRoadLayer(int currentLayer) {

@@ -23,7 +23,7 @@ public:
     void Clear();
 
     void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
-    void SaveData();
+    bool SaveData();
     // A new record of the page with one task record per task of the page row.
     void InitData(int pageId);
     // Moves on to the next page row, or marks the last page finished.

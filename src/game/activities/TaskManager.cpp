@@ -39,22 +39,24 @@ template <class T> std::vector<DBRef<T>> WithoutNulls(const std::vector<DBRef<T>
 void TaskManager::Init() {
     m_IsInited = false;
     m_SaveIntervalTimer = 0.0f;
-    // The tasks start over until the function unlock has opened them.
-    ModuleStart::Run(TaskService::Instance().HasModule() && FunctionUnlockManager::Instance().IsTaskUnlock,
-                     {.load =
-                          [this] {
-                              LoadData();
-                              CheckData();
-                              CheckRefresh();
-                          },
-                      .create = [this] { InitData(); },
-                      .then =
-                          [this] {
-                              UpdateTaskNormalProgress(
-                                  TaskEnum::PlayerLevel,
-                                  static_cast<float>(PlayerManager::Instance().GetPlayerLevel()), -1);
-                          },
-                      .save = [this] { SaveData(true); }});
+    // The tasks start over until the function unlock has opened them; a task file found then is not
+    // read, and its save keeps the file it replaces as the module's last good copy.
+    ModuleStart::Start(TaskService::Instance().ServiceName(),
+                       {.load = [this](std::string_view text) { LoadData(text); },
+                        .loaded =
+                            [this] {
+                                CheckData();
+                                CheckRefresh();
+                            },
+                        .create = [this] { InitData(); },
+                        .then =
+                            [this] {
+                                UpdateTaskNormalProgress(
+                                    TaskEnum::PlayerLevel,
+                                    static_cast<float>(PlayerManager::Instance().GetPlayerLevel()), -1);
+                            },
+                        .save = [this] { return SaveData(true); }},
+                       FunctionUnlockManager::Instance().IsTaskUnlock);
     m_IsInited = true;
 }
 
@@ -83,7 +85,7 @@ void TaskManager::LoadData(std::optional<std::string_view> source) {
     m_WeekRereshTime = service.WeekRefreshTime;
 }
 
-void TaskManager::SaveData(bool updateRedTag) {
+bool TaskManager::SaveData(bool updateRedTag) {
     TaskService& service = TaskService::Instance();
     service.CurrentDailyTaskActivity = m_CurrentDailyTaskActivity;
     service.CurrentWeekTaskActivity = m_CurrentWeekTaskActivity;
@@ -94,8 +96,9 @@ void TaskManager::SaveData(bool updateRedTag) {
     service.WeekTaskActivityProgressList = m_WeekTaskActivityProgressList;
     service.DailyRefreshTime = m_DailyRereshTime;
     service.WeekRefreshTime = m_WeekRereshTime;
-    service.SaveData(updateRedTag);
+    const bool saved = service.SaveData(updateRedTag);
     m_SaveIntervalTimer = 0.0f;
+    return saved;
 }
 
 std::vector<DBRef<DBTaskProgress>> TaskManager::BuildList(int type) {

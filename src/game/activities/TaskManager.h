@@ -31,7 +31,7 @@ public:
     void Update();
 
     void LoadData(std::optional<std::string_view> source = std::nullopt);
-    void SaveData(bool updateRedTag);
+    bool SaveData(bool updateRedTag);
 
     // A report applied to the daily, weekly and achievement lists: added to, or set as, the progress of
     // the first open record of that kind and target in each list.

@@ -32,9 +32,9 @@ bool TrialLandManager::IsTrialBattleRunning() {
 
 void TrialLandManager::Init() {
     m_Init = false;
-    ModuleStart::LoadOrCreate<TrialLandService>({.load = [this] { LoadData(); },
+    ModuleStart::LoadOrCreate<TrialLandService>({.load = [this](std::string_view text) { LoadData(text); },
                                                  .create = [this] { InitData(); },
-                                                 .save = [this] { SaveData(); },
+                                                 .save = [this] { return SaveData(); },
                                                  .saveWhen = ModuleStart::SaveWhen::Created});
     const fw::EventHandler stagePass = fw::EventHandler::Of(this, &TrialLandManager::OnStagePass);
     UnsubscribeGameEvent(DBChapterStagePassEvent::EventId(), stagePass);
@@ -67,11 +67,11 @@ void TrialLandManager::InitData() {
     m_DBData->NextRefreshTime = GameClock::NextDayRefreshTime();
 }
 
-void TrialLandManager::SaveData() {
-    if (!m_DBData) return;
+bool TrialLandManager::SaveData() {
+    if (!m_DBData) return false;
     TrialLandService& service = TrialLandService::Instance();
     service.TrialLandInfo = m_DBData;
-    service.SaveData();
+    return service.SaveData();
 }
 
 void TrialLandManager::ComputeDailyChallenge() {

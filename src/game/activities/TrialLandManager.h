@@ -37,7 +37,7 @@ public:
 
     void LoadData(std::optional<std::string_view> dataSource = std::nullopt);
     void InitData();
-    void SaveData();
+    bool SaveData();
     // Today's challenge limit: daily mission 10005's daily count with the VIP raise; saves.
     void AddSweepTimes();
 

@@ -9,7 +9,7 @@ namespace game {
 
 void VaultManager::Init() {
     m_IsInited = false;
-    ModuleStart::LoadOrCreate<VaultService>({.load = [this] { LoadData(); },
+    ModuleStart::LoadOrCreate<VaultService>({.load = [this](std::string_view text) { LoadData(text); },
                                              .create =
                                                  [this] {
                                                      m_DBData.Clear();
@@ -22,7 +22,7 @@ void VaultManager::Init() {
                                                          m_DBData[row->Id()] = info;
                                                      }
                                                  },
-                                             .save = [this] { SaveData(); },
+                                             .save = [this] { return SaveData(); },
                                              .saveWhen = ModuleStart::SaveWhen::Created});
     UpdateCurrentData();
     m_IsInited = true;
@@ -43,10 +43,10 @@ void VaultManager::LoadData(std::optional<std::string_view> sourceData) {
     m_DBData = DBDict<int, DBRef<DBVaultInfo>>(service.VaultInfos);
 }
 
-void VaultManager::SaveData() {
+bool VaultManager::SaveData() {
     VaultService& service = VaultService::Instance();
     service.VaultInfos = DBDict<int, DBRef<DBVaultInfo>>(m_DBData);
-    service.SaveData();
+    return service.SaveData();
 }
 
 void VaultManager::UpdateCurrentData() {

@@ -22,7 +22,7 @@ public:
     void Update();
 
     void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
-    void SaveData();
+    bool SaveData();
     // The current vault: the first vault in table order that has not ended.
     void UpdateCurrentData();
 

@@ -43,9 +43,10 @@ const char* TypeName(DailyMissionType type) {
 
 void BattleEnergyManager::Init() {
     m_DrEnergy = DataTableUtility::GetDrBattleEnergy();
-    // A new record is saved by InitData itself.
-    ModuleStart::LoadOrCreate<BattleEnergyService>(
-        {.load = [this] { LoadData(); }, .create = [this] { InitData(); }});
+    ModuleStart::LoadOrCreate<BattleEnergyService>({.load = [this](std::string_view text) { LoadData(text); },
+                                                    .create = [this] { InitData(); },
+                                                    .save = [this] { return SaveData(); },
+                                                    .saveWhen = ModuleStart::SaveWhen::Created});
 }
 
 void BattleEnergyManager::LoadData(std::optional<std::string_view> dataSource) {
@@ -68,10 +69,9 @@ void BattleEnergyManager::InitData() {
     m_HangupRefreshTime = GameClock::NextDayRefreshTime();
     m_RecoveryStartTime = fw::DateTime();
     m_OneRecoveryEndTime = fw::DateTime();
-    SaveData();
 }
 
-void BattleEnergyManager::SaveData() {
+bool BattleEnergyManager::SaveData() {
     BattleEnergyService& service = BattleEnergyService::Instance();
     service.EnergyNum = m_CurrentEnergyNum;
     service.AdBuyCount = m_AdBuyCount;
@@ -79,9 +79,10 @@ void BattleEnergyManager::SaveData() {
     service.HangUpRefreshTime = m_HangupRefreshTime;
     service.RecoveryStartTime = m_RecoveryStartTime;
     service.OneRecoveryEndTime = m_OneRecoveryEndTime;
-    service.SaveData();
+    const bool saved = service.SaveData();
     if (fw::SettingComponent* setting = GameEntry::Setting())
         setting->SetInt("currentEnergy", m_CurrentEnergyNum);
+    return saved;
 }
 
 void BattleEnergyManager::Update() {

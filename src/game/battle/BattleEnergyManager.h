@@ -26,7 +26,7 @@ public:
     void LoadData(std::optional<std::string_view> dataSource = std::nullopt);
     // First start: a full cap of energy, the day's purchase counters, no recovery running; saves.
     void InitData();
-    void SaveData();
+    bool SaveData();
     // The once-a-second tick: recovery by the minutes passed and the daily reset of the purchase
     // counters. Nothing while the settings row is not loaded.
     void Update();

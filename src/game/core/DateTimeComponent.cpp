@@ -1,6 +1,7 @@
 #include "game/core/DateTimeComponent.h"
 
 #include <cmath>
+#include <exception>
 
 #include "engine/Time.h"
 #include "framework/Log.h"
@@ -9,6 +10,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/TimeStampComponent.h"
 #include "game/data/DataTableUtilityCommon.h"
+#include "game/database/DBRecordClock.h"
 #include "game/database/PlayerService.h"
 
 namespace game {
@@ -35,6 +37,24 @@ void DateTimeComponent::SetTickTargets(std::vector<Tick> alwaysTicked, std::vect
 void DateTimeComponent::OnStart() {
     m_UpdateIntervalTimer = 0.0;
     m_IsUpdate = true;
+    // The records' own dates ("now", "the next daily refresh") come from the game's clock from here
+    // on: a new record's next refresh is at the game's refresh hour, not at local midnight.
+    DBRecordClock::SetSources(
+        [] {
+            if (DateTimeComponent* clock = GameEntry::DateTime()) return clock->GetTimeNow();
+            return fw::DateTime::Now();
+        },
+        [] {
+            if (DateTimeComponent* clock = GameEntry::DateTime()) {
+                try {
+                    return clock->GetNextDayRefreshTime();
+                } catch (const std::exception&) {
+                    // Before the tables are loaded there is no refresh hour yet: midnight, as without
+                    // a clock.
+                }
+            }
+            return fw::DateTime::Today().AddDays(1);
+        });
 }
 
 void DateTimeComponent::OnFrameUpdate() {

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/database/EncryptionUtility.h"
+
 namespace game {
 
 namespace {
@@ -222,12 +224,12 @@ LaunchSettingsReadResult LaunchSettingsReader::ReadText(std::string_view text, s
         result.error = source + ": \"DBXorKey\" (the save-file key) is missing or empty";
         return result;
     }
-    for (unsigned char c : result.settings.DBXorKey) {
-        if (c < 0x20 || c > 0x7e) {
-            // The key itself stays out of the message.
-            result.error = source + ": \"DBXorKey\" must be printable ASCII";
-            return result;
-        }
+    // A key the save files cannot use is refused here, before anything is read or written, rather than
+    // at every load and save of the run. The key itself stays out of the message.
+    if (!EncryptionUtility::IsValidKey(result.settings.DBXorKey)) {
+        result.error = source + ": \"DBXorKey\" (the save-file key) must be exactly " +
+                       std::to_string(EncryptionUtility::KeyLength) + " printable ASCII characters";
+        return result;
     }
     result.ok = true;
     return result;

@@ -1,7 +1,5 @@
 #include "game/core/ResourceExtension.h"
 
-#include "engine/AssetDatabase.h"
-#include "engine/Engine.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/ResourceComponent.h"
 #include "game/core/AssetUtility.h"
@@ -49,12 +47,7 @@ void ResourceExtension::RouteDataAssetsThroughResources() {
             if (!bytes) return {false, {}, error};
             return {true, std::move(*bytes), {}};
         }
-        engine::Engine* engine = engine::Engine::Current();
-        if (engine == nullptr)
-            return {false, {}, "asset not found: " + std::string(assetPath) + " (no engine is running)"};
-        auto bytes = engine->Assets().ReadBytes(assetPath);
-        if (!bytes) return {false, {}, "asset not found: " + std::string(assetPath)};
-        return {true, std::move(*bytes), {}};
+        return DataAssetSource::ReadThroughEngine(assetPath);
     });
 }
 

@@ -8,19 +8,20 @@
 
 namespace game {
 
-namespace {
-
-AssetBytes ReadThroughEngine(std::string_view assetPath) {
+AssetBytes DataAssetSource::ReadThroughEngine(std::string_view assetPath) {
     engine::Engine* engine = engine::Engine::Current();
     if (engine == nullptr)
         return {false, {}, "asset not found: " + std::string(assetPath) + " (no engine is running)"};
-    auto bytes = engine->Assets().ReadBytes(assetPath);
-    if (!bytes) return {false, {}, "asset not found: " + std::string(assetPath)};
+    std::string error;
+    auto bytes = engine->Assets().ReadBytes(assetPath, &error);
+    if (!bytes) return {false, {}, std::move(error)};
     return {true, std::move(*bytes), {}};
 }
 
+namespace {
+
 DataAssetSource::Reader& Current() {
-    static DataAssetSource::Reader reader = ReadThroughEngine;
+    static DataAssetSource::Reader reader = DataAssetSource::ReadThroughEngine;
     return reader;
 }
 

@@ -26,6 +26,8 @@ public:
     static void SetReader(Reader reader);
     // Back to the engine's asset database.
     static void ResetReader();
+    // Reads through the running engine's asset database (the default reader).
+    static AssetBytes ReadThroughEngine(std::string_view assetPath);
     // Reads "{root}/{assetPath}".
     static Reader FromDirectory(std::filesystem::path root);
     // Reads a whole file; the error names the path.

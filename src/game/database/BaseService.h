@@ -19,6 +19,7 @@
 #include "game/base/SingletonBase.h"
 #include "game/database/DBException.h"
 #include "game/database/DBKeyTableText.h"
+#include "game/database/DBLoadWatch.h"
 #include "game/database/DBModule.h"
 #include "game/database/DBService.h"
 #include "game/database/DBTypes.h"
@@ -58,7 +59,7 @@ public:
         std::string text = m_FromFile ? DBService::Instance().Load(ServiceName()) : std::string(*dataSource);
         std::optional<DBKeyTable> table = DBKeyTableText::Parse(text);
         if (!table) {
-            ReportDamaged(m_FromFile ? "" : "(传入的数据)");
+            ReportDamaged(m_FromFile ? "" : "(传入的数据)", "不是键值表");
             return;
         }
         KeyValuePairs = std::move(*table);
@@ -100,7 +101,12 @@ private:
     struct KeyReader;
     struct KeyWriter;
 
-    void ReportDamaged(const std::string& where) {
+    void ReportDamaged(const std::string& where, const std::string& problem) {
+        if (DBLoadWatch* watch = DBLoadWatch::Current()) {
+            watch->Report(problem);
+            m_FromFile = false;
+            return;
+        }
         if (m_FromFile) DBService::Instance().KeepDamagedFile(ServiceName());
         engine::Logger::Write(engine::LogLevel::Error, DBService::DamagedModuleMessage);
         if (!where.empty()) {

@@ -8,20 +8,28 @@
 #include "engine/core/Log.h"
 #include "game/database/BaseService.h"
 #include "game/database/DBJson.h"
+#include "game/database/DBLoadWatch.h"
 
 namespace game {
 
 template <class T> struct BaseService<T>::KeyReader {
     BaseService& self;
     std::string damagedKey;
+    std::string problem;
     template <class X> void operator()(const char* key, X& field) {
         try {
             field = self.template GetData<X>(key);
         } catch (const std::exception& e) {
             field = db_detail::AbsentValue<X>();
-            engine::Logger::Write(engine::LogLevel::Error, "DBService => 模块" + self.ServiceName() + "的键" +
-                                                               key + "无法读取：" + e.what());
-            if (damagedKey.empty()) damagedKey = key;
+            const std::string what = std::string("键") + key + "无法读取：" + e.what();
+            // Under a start-up's watch the start-up says in one line what became of the module.
+            if (DBLoadWatch::Current() == nullptr)
+                engine::Logger::Write(engine::LogLevel::Error,
+                                      "DBService => 模块" + self.ServiceName() + "的" + what);
+            if (damagedKey.empty()) {
+                damagedKey = key;
+                problem = what;
+            }
         }
     }
 };
@@ -39,9 +47,9 @@ template <class T> template <class X> X BaseService<T>::GetData(const std::strin
 }
 
 template <class T> void BaseService<T>::ReadTypedFields() {
-    KeyReader reader{*this, {}};
+    KeyReader reader{*this, {}, {}};
     static_cast<T*>(this)->VisitKeys(reader);
-    if (!reader.damagedKey.empty()) ReportDamaged(reader.damagedKey);
+    if (!reader.damagedKey.empty()) ReportDamaged(reader.damagedKey, reader.problem);
 }
 
 template <class T> void BaseService<T>::WriteTypedFields() {

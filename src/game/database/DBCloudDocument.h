@@ -1,23 +1,81 @@
 #pragma once
 // The cloud save's document: every module's key table in one JSON object.
 //
-//     {"NewRole":{"RoleInfoDict":"...",...}, ..., "Item":{"Item":"<item module text>"},
-//      "Settings":{...}}
+//     {"NewRole":{"RoleInfoDict":"...",...}, ..., "Item":{"Item":"<item module text>"}, ...,
+//      "Settings":{"Setting.MusicMuted":"False",...}}
 //
 // One member per service module holds that module's key table as it is in memory (exactly the object
 // of the module's file); "Item" holds the item module's text; "Settings" the backed-up settings.
-// "GiftBagReward" has no member. The cloud-save feature sends and fetches the text; building it and
-// reading it back are here.
+// "GiftBagReward" has no member. The cloud-save feature sends and fetches the text; building it,
+// reading it back and restoring it are here.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/database/DBTypes.h"
 
+namespace fw {
+class SettingComponent;
+}
+
 namespace game {
 
 class DBCloudDocument {
 public:
+    // The members of a document, in the order they are written.
+    static constexpr std::array<std::string_view, 28> MemberOrder{"NewRole",
+                                                                  "Chapter",
+                                                                  "Recruit",
+                                                                  "Player",
+                                                                  "Task",
+                                                                  "Signin",
+                                                                  "BattlePass",
+                                                                  "DailyMission",
+                                                                  "PermanentAdFreeGift",
+                                                                  "SuperCardGiftBag",
+                                                                  "Vault",
+                                                                  "MonsterManual",
+                                                                  "Mall",
+                                                                  "NewGuide",
+                                                                  "AdsReward",
+                                                                  "OffLineReward",
+                                                                  "SurviveWay",
+                                                                  "TrialLand",
+                                                                  "Vip",
+                                                                  "ChipSystem",
+                                                                  "Relic",
+                                                                  "Item",
+                                                                  "LushBenefitPackage",
+                                                                  "BattleEnergy",
+                                                                  "QuickBuyOrGet",
+                                                                  "MagnetEffect",
+                                                                  "SevenDayAd",
+                                                                  "Settings"};
+    // The backed-up settings: flags written "True" or "False", and whole numbers in decimal.
+    static constexpr std::array<std::string_view, 18> SettingFlags{"Setting.MusicMuted",
+                                                                   "Setting.SoundMuted",
+                                                                   "Setting.IsUpdateDB",
+                                                                   "Setting.IsDataInited",
+                                                                   "Setting.IsVisitedSpider",
+                                                                   "Setting.IsVisitedMiniGun",
+                                                                   "Setting.IsTeachedMiniGun",
+                                                                   "Setting.IsTeachedSpider",
+                                                                   "Setting.IsTeachedRunaway",
+                                                                   "Setting.IsCameraEntranceUsedSpider",
+                                                                   "Setting.IsCameraEntanceUseedMiniGun",
+                                                                   "Setting.IsCameraEntanceUseedRunaway",
+                                                                   "Setting.IsPlotUsedRunaway",
+                                                                   "Setting.IsPlotUsedRoadOfTrial",
+                                                                   "Setting.DefaultUseAdsTicketTip",
+                                                                   "Setting.InterstitialFirstShow",
+                                                                   "IsPay",
+                                                                   "FirstRobot"};
+    static constexpr std::array<std::string_view, 2> SettingNumbers{"Setting.QualityLevel",
+                                                                    "Setting.FrameRateMode"};
+    // Logged after each member is restored, after the member's name.
+    static constexpr const char* RestoredMessage = " 解析数据成功";
+
     struct Contents {
         // Module name -> the JSON text of its key table, for the service modules present.
         DBDict<std::string, std::string> Modules;
@@ -28,17 +86,21 @@ public:
     };
 
     // The document of every service's key table in memory, the item text and the settings (a JSON
-    // text; empty for none).
+    // text; empty for none), in MemberOrder.
     static std::string Build(std::string_view itemText, std::string_view settingsJson);
 
     // Reads a whole document before anything of it is used: no value when the text is not an object,
-    // or a module member is not a key table, or "Item" is not {"Item":"..."}. The error names the
-    // member that is wrong. A document that fails here must not be applied in part.
+    // or a module member is not a key table, or "Item" is not {"Item":"..."}, or "Settings" is not an
+    // object. The error names the member that is wrong. A document that fails here must not be
+    // applied in part.
     static std::optional<Contents> Read(std::string_view text, std::string* error = nullptr);
 
-    // Feeds every module of a read document to its service (LoadData with the module's text) and
-    // saves it. Returns false when a save failed (logged); the other modules are still restored.
-    static bool RestoreServices(const Contents& contents);
+    // Hands every module of a read document to the manager that owns it, which takes it over as it
+    // takes its file over at the start and saves it, so that what the game holds and what the files
+    // hold stay the same: the service modules in MemberOrder, then "Item", then the backed-up flags and
+    // numbers into `settings` (when given; "Setting.GameVerion" is kept as it is here). Returns false
+    // when a module could not be taken over or saved (logged); the others are still restored.
+    static bool Restore(const Contents& contents, fw::SettingComponent* settings);
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/database/DBJson.h"
+#include "game/database/DBLoadWatch.h"
 #include "game/database/DBModule.h"
 #include "game/database/DBService.h"
 
@@ -20,6 +21,10 @@ DBItemModule::ItemMap DBItemModule::Load(std::optional<std::string_view> dataSou
     try {
         return DBJson::FromText<ItemMap>(text);
     } catch (const std::exception& e) {
+        if (DBLoadWatch* watch = DBLoadWatch::Current()) {
+            watch->Report(e.what());
+            return {};
+        }
         if (fromFile) DBService::Instance().KeepDamagedFile(Constant::DBModule::Item);
         engine::Logger::Write(engine::LogLevel::Error, DBService::DamagedModuleMessage);
         engine::Logger::Write(engine::LogLevel::Error,

@@ -1,8 +1,8 @@
 #pragma once
 // Where the records take "now" and "the next daily refresh" from when their constructors give a date
-// those values. The date component sets both sources when it starts (it owns the web-corrected clock
-// and the daily refresh time of day); until then the device clock is used and the next refresh is the
-// next local midnight.
+// those values. The date component hands over its clock when it starts (it owns the web-corrected time
+// and the daily refresh time of day); before that, and in tools without it, the device clock is used and
+// the next refresh is the next local midnight.
 #include <functional>
 
 #include "framework/time/DateTime.h"

@@ -1,5 +1,6 @@
 #include "game/database/DBService.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <system_error>
 #include <utility>
@@ -27,11 +28,18 @@ DBService::KeySource& Source() {
     return source;
 }
 
+// The modules whose latest save failed, in the order they first failed.
+std::vector<std::string>& Unsaved() {
+    static std::vector<std::string> modules;
+    return modules;
+}
+
 } // namespace
 
 bool DBService::Initialise(std::filesystem::path dataFolder, std::string_view xorKey) {
     ServiceUtility::SetDataFolder(std::move(dataFolder));
     KeyWasGiven() = true;
+    Unsaved().clear();
     return EncryptionUtility::SetKey(xorKey);
 }
 
@@ -39,6 +47,7 @@ void DBService::Forget() {
     ServiceUtility::SetDataFolder({});
     KeyWasGiven() = false;
     EncryptionUtility::ClearKey();
+    Unsaved().clear();
 }
 
 bool DBService::EnsureKey() {
@@ -52,14 +61,38 @@ void DBService::SetKeySource(KeySource source) {
 }
 
 bool DBService::HasModule(std::string_view moduleName) const {
-    return engine::FileSystem::Exists(ServiceUtility::GetDBFilePath(moduleName));
+    return Place(moduleName) == DBModulePlace::File;
+}
+
+DBModulePlace DBService::Place(std::string_view moduleName) const {
+    const std::string path = ServiceUtility::GetDBFilePath(moduleName);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
+        return DBModulePlace::Missing;
+    return engine::FileSystem::IsReadableFile(path) ? DBModulePlace::File : DBModulePlace::NotAFile;
+}
+
+bool DBService::HasPrevious(std::string_view moduleName) const {
+    return engine::FileSystem::IsReadableFile(ServiceUtility::GetDBPreviousFilePath(moduleName));
 }
 
 std::string DBService::Load(std::string_view moduleName) const {
+    return LoadPath(moduleName, ServiceUtility::GetDBFilePath(moduleName));
+}
+
+std::string DBService::LoadPrevious(std::string_view moduleName) const {
+    return LoadPath(moduleName, ServiceUtility::GetDBPreviousFilePath(moduleName));
+}
+
+std::string DBService::LoadPath(std::string_view moduleName, const std::string& path) const {
     if (!EnsureKey()) throw DBException(InvalidKeyMessage);
-    const std::string path = ServiceUtility::GetDBFilePath(moduleName);
-    if (!engine::FileSystem::Exists(path)) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
         throw DBException("DBService => 加载模块" + std::string(moduleName) + "文件不存在！");
+    }
+    if (!engine::FileSystem::IsReadableFile(path)) {
+        throw DBException("DBService => 加载模块" + std::string(moduleName) + "失败：" + path +
+                          " 不是可读的文件");
     }
     std::vector<uint8_t> bytes;
     if (engine::FileResult read = engine::FileSystem::ReadAllBytes(path, bytes); !read) {
@@ -78,30 +111,71 @@ bool DBService::Save(std::string_view moduleName, std::string_view text, bool up
     std::vector<uint8_t> bytes = EncryptionUtility::GetXorBytes(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     const std::string path = ServiceUtility::GetDBFilePath(moduleName);
-    if (engine::FileResult written = engine::FileSystem::WriteAllBytes(path, bytes); !written) {
-        engine::Logger::Write(engine::LogLevel::Error, "DBService => 保存模块" + std::string(moduleName) +
-                                                           "失败，下次保存时重试：" + written.error);
+    const engine::FileResult written = engine::FileSystem::WriteAllBytesKeepingPrevious(
+        path, bytes, ServiceUtility::GetDBPreviousFilePath(moduleName));
+    std::vector<std::string>& unsaved = Unsaved();
+    const auto failing = std::find(unsaved.begin(), unsaved.end(), moduleName);
+    if (!written) {
+        // One error when the module first fails; a module saved every few seconds (the mall's timers)
+        // would otherwise fill the log for as long as the folder refuses it.
+        if (failing != unsaved.end()) return false;
+        unsaved.emplace_back(moduleName);
+        if (Place(moduleName) == DBModulePlace::NotAFile) {
+            engine::Logger::Write(engine::LogLevel::Error, "DBService => 模块" + std::string(moduleName) +
+                                                               "无法保存：它的位置 " + path +
+                                                               " 不是文件（已原样保留），进度只保留在内存中");
+        } else {
+            engine::Logger::Write(engine::LogLevel::Error,
+                                  "DBService => 保存模块" + std::string(moduleName) +
+                                      "失败，进度保留在内存中，之后每次保存都会重试：" + written.error);
+        }
         return false;
+    }
+    if (failing != unsaved.end()) {
+        unsaved.erase(failing);
+        engine::Logger::Write(engine::LogLevel::Info, "DBService => 模块" + std::string(moduleName) +
+                                                          "又能保存了，内存中的进度已写入存档");
     }
     return true;
 }
 
-std::string DBService::KeepDamagedFile(std::string_view moduleName) const {
-    const std::string path = ServiceUtility::GetDBFilePath(moduleName);
+std::string DBService::MoveDamagedFile(std::string_view moduleName, std::string& error,
+                                       bool previousCopy) const {
+    const std::string module = ServiceUtility::GetDBFilePath(moduleName);
+    const std::string path = previousCopy ? ServiceUtility::GetDBPreviousFilePath(moduleName) : module;
+    if (!engine::FileSystem::IsReadableFile(path)) {
+        error = path + " 不是可移动的文件";
+        return {};
+    }
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return {};
-    std::string target = path + ".bad";
-    for (int n = 1; std::filesystem::exists(target, ec); ++n)
-        target = path + ".bad" + std::to_string(n);
-    std::filesystem::rename(path, target, ec);
-    if (ec) {
-        engine::Logger::Write(engine::LogLevel::Error, "DBService => 无法保留损坏的模块" +
-                                                           std::string(moduleName) + "：" + ec.message());
+    std::string target = module + ".bad";
+    for (int n = 1;
+         std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found; ++n)
+        target = module + ".bad" + std::to_string(n);
+    if (engine::FileResult moved = engine::FileSystem::Move(path, target); !moved) {
+        error = moved.error;
+        return {};
+    }
+    return target;
+}
+
+std::string DBService::KeepDamagedFile(std::string_view moduleName) const {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ServiceUtility::GetDBFilePath(moduleName), ec)) return {};
+    std::string error;
+    std::string target = MoveDamagedFile(moduleName, error);
+    if (target.empty()) {
+        engine::Logger::Write(engine::LogLevel::Error,
+                              "DBService => 无法保留损坏的模块" + std::string(moduleName) + "：" + error);
         return {};
     }
     engine::Logger::Write(engine::LogLevel::Warning,
                           "DBService => 损坏的模块" + std::string(moduleName) + "已保留为 " + target);
     return target;
+}
+
+std::vector<std::string> DBService::UnsavedModules() {
+    return Unsaved();
 }
 
 } // namespace game

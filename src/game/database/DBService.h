@@ -1,14 +1,27 @@
 #pragma once
-// The store of the module files: one scrambled file per module in the persistent data folder. It
-// holds no state of its own; the services above it keep the module data.
+// The store of the module files: one scrambled file per module in the persistent data folder, with the
+// module's last good copy beside it. It holds no module data; the services above it keep that.
+//
+// Beside "<module>.txt" a module may have:
+//   "<module>.txt.prev"   the file its latest successful save replaced: the save before the current one
+//   "<module>.txt.bad"    a file that could not be read, kept as it was ("<module>.txt.bad1", ... when
+//                         that name is taken); the game never reads or deletes it again
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/base/SingletonBase.h"
 
 namespace game {
+
+// What occupies a module's place in the data folder.
+enum class DBModulePlace {
+    Missing,  // nothing
+    File,     // a regular file the game may read
+    NotAFile, // a folder or anything else that is not a readable file; the game leaves it as it is
+};
 
 class DBService : public SingletonBase<DBService> {
     friend class SingletonBase<DBService>;
@@ -21,42 +34,60 @@ public:
         "DBService => 存档密钥不可用：LaunchSettings.json 的 DBXorKey 必须正好是46个可打印ASCII字符，"
         "拒绝读写存档";
 
-    // Sets the folder of the module files and the save-file key. Returns false when the key is not
-    // usable. Without this call the folder is the application's data folder and the key is read from
-    // the key source on first use.
+    // Sets the folder of the module files and the save-file key, and forgets which modules of the
+    // folder before failed to save. Returns false when the key is not usable. Without this call the folder is
+    // the application's data folder and the key is read from the key source on first use.
     static bool Initialise(std::filesystem::path dataFolder, std::string_view xorKey);
-    // Forgets the folder and the key given to Initialise, as before its first call: the next load or
-    // save reads the key from the key source again.
+    // Forgets the folder and the key given to Initialise, and which modules failed to save, as before
+    // its first call: the next load or save reads the key from the key source again.
     static void Forget();
     // Where the key comes from when Initialise gave none: the start-up hands over the "DBXorKey" of
     // the install settings. Without a source there is no key and every load and save is refused.
     using KeySource = std::function<std::string()>;
     static void SetKeySource(KeySource source);
 
-    // True when the module's file exists.
+    // True when the module's file is a regular file the game may read. A folder in its place is not a
+    // module file.
     bool HasModule(std::string_view moduleName) const;
+    DBModulePlace Place(std::string_view moduleName) const;
+    // True when the module's last good copy is a regular file the game may read.
+    bool HasPrevious(std::string_view moduleName) const;
 
     // The module's text. A missing file throws DBException "DBService => 加载模块<module>文件不存在！";
-    // a missing key or an unreadable file throws DBException too.
+    // something that is not a file in its place, a missing key or an unreadable file throws too.
     std::string Load(std::string_view moduleName) const;
+    // The text of the module's last good copy; throws as Load does.
+    std::string LoadPrevious(std::string_view moduleName) const;
 
     // Writes the module's text, replacing the whole file. When updateRedTag is set the menu's red dots
     // are asked to refresh first.
     //
-    // A save never leaves a half-written module: the bytes go to a temporary file in the same folder,
-    // are flushed to the disk and the temporary file is renamed over the old one. A failing write is
-    // logged with the module name and reported as false; the old file stays as it was and the caller's
-    // data in memory is untouched, so the next save simply tries again.
+    // A save never leaves a half-written module: the bytes go to a temporary file in the same folder
+    // and are flushed to the disk; the file they replace becomes the module's last good copy; then the
+    // temporary file is renamed into the module's place. A failing write is reported as false; the old
+    // file stays as it was and the caller's data in memory is untouched, so the next save simply tries
+    // again. A module that keeps failing logs one error, when it first fails, and one line when a save
+    // of it succeeds again; the saves in between are silent.
     bool Save(std::string_view moduleName, std::string_view text, bool updateRedTag) const;
 
     // Keeps a damaged module file aside as "<module>.txt.bad" ("<module>.txt.bad1", ".bad2" ... when
-    // that name is taken), so the next save does not destroy the only copy of the player's data.
-    // Returns the path it was moved to, or an empty text when there was no file or it could not move.
+    // that name is taken), so the next save does not destroy the only copy of the player's data. Only a
+    // regular file is moved. Returns the path it was moved to, or an empty text when there was no file
+    // or it could not move; logs either way.
     std::string KeepDamagedFile(std::string_view moduleName) const;
+    // The same without a log line: the caller tells the player. With previousCopy the module's last good
+    // copy is kept aside (under the module's next free ".bad" name) instead of its file. Returns the new
+    // path, or an empty text with the reason in `error`.
+    std::string MoveDamagedFile(std::string_view moduleName, std::string& error,
+                                bool previousCopy = false) const;
+
+    // The modules whose latest save failed, in the order they first failed.
+    static std::vector<std::string> UnsavedModules();
 
 private:
     DBService() = default;
     static bool EnsureKey();
+    std::string LoadPath(std::string_view moduleName, const std::string& path) const;
 };
 
 } // namespace game

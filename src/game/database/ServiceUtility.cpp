@@ -20,6 +20,10 @@ std::string ServiceUtility::GetDBFilePath(std::string_view moduleName) {
     return engine::FileSystem::RegularPath(path.string());
 }
 
+std::string ServiceUtility::GetDBPreviousFilePath(std::string_view moduleName) {
+    return GetDBFilePath(moduleName) + ".prev";
+}
+
 void ServiceUtility::SetDataFolder(std::filesystem::path folder) {
     Folder() = std::move(folder);
 }

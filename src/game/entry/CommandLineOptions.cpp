@@ -173,11 +173,19 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE  write the window's frame as a PNG file at the time the next\n"
            "                  --screenshot-at gives (needs --window; may be given more than once)\n"
            "  --screenshot-at S  the unscaled time in seconds of the screenshot before it\n"
+           "  --log-time      start every log line with the frame number and the unscaled time\n"
            "  --help          show this text\n"
            "\n"
-           "Exit status: 0 on a clean end, 1 on a fatal start-up error (no display for --window\n"
-           "included), 2 on a bad command line,\n"
-           "3 when the start-up self-test found a missing component or class.\n";
+           "Exit status:\n"
+           "  0  a clean end (the run ended in the menu or a battle, or the game quit)\n"
+           "  1  a fatal start-up error (a broken start scene, settings, configuration, device or input\n"
+           "     file, content that is not compiled, no display for --window)\n"
+           "  2  a bad command line\n"
+           "  3  the start-up self-test found a missing component or class\n"
+           "  4  the run ended while the start-up or a scene change was still waiting (held)\n"
+           "  5  the test pilot could not enter the battle it was given\n"
+           "The last line of the log sums the run up: frames, simulated seconds, where it ended, whether\n"
+           "the player data was saved, and the exit status.\n";
 }
 
 CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
@@ -185,6 +193,7 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
     CommandLineParseResult result;
     CommandLineOptions& o = result.options;
     o.contentDir = defaultContentDir;
+    o.buildContentDir = defaultContentDir;
     o.nowTicks = CommandLineOptions::DefaultNowTicks;
     bool dataGiven = false;
     bool windowSizeGiven = false;
@@ -206,6 +215,10 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
         }
         if (arg == "--window") {
             o.window = true;
+            continue;
+        }
+        if (arg == "--log-time") {
+            o.logTime = true;
             continue;
         }
         static const char* const withValue[] = {

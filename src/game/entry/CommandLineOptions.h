@@ -13,6 +13,8 @@ namespace game {
 struct CommandLineOptions {
     // Shipped content: the compiled content in the build tree unless --content is given.
     std::filesystem::path contentDir;
+    // The compiled content of this build (the default of contentDir), named when --content is wrong.
+    std::filesystem::path buildContentDir;
     // Player data and settings: --data, else $XDG_DATA_HOME (or ~/.local/share) / "squad-survival".
     std::filesystem::path dataDir;
     uint64_t seed = 0;
@@ -26,6 +28,8 @@ struct CommandLineOptions {
     std::optional<double> seconds;
     std::optional<int64_t> frames;
     bool help = false;
+    // --log-time: every log record starts with the frame number and the unscaled time.
+    bool logTime = false;
 
     // The test pilot (headless runs): enters a battle of this mode (0 to 5) and stage once the menu is up,
     // sends every battle back to the menu this many seconds after it started, and with rechallenge asks

@@ -9,9 +9,15 @@
 #include "framework/EventComponent.h"
 #include "framework/Log.h"
 #include "framework/ProcedureComponent.h"
+#include "framework/ResourceComponent.h"
+#include "framework/text/Text.h"
 #include "game/activities/DailyMissionManager.h"
+#include "game/core/AssetUtility.h"
 #include "game/core/GameEntry.h"
+#include "game/core/SceneConfigComponent.h"
 #include "game/data/DataTableUtility.h"
+#include "game/data/battle/DRChapterStage.h"
+#include "game/data/battle/DRDailyMissionStage.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/entry/procedures/ProcedureMenu.h"
@@ -39,6 +45,7 @@ void Post(UINotifyType type, std::vector<std::any> params = {}) {
 void TestPilot::Update(float realElapseSeconds) {
     fw::ProcedureBase* current = CurrentProcedure();
     if (dynamic_cast<ProcedureBattle*>(current) != nullptr) {
+        m_ReachedBattle = true;
         InBattle(realElapseSeconds);
         return;
     }
@@ -47,33 +54,80 @@ void TestPilot::Update(float realElapseSeconds) {
 }
 
 void TestPilot::TryEnter() {
-    if (!m_Plan.enterMode || m_Entered || m_EnterFailed) return;
+    if (!m_Plan.enterMode || m_Refusal || m_ReachedBattle) return;
     auto* menu = dynamic_cast<ProcedureMenu*>(CurrentProcedure());
-    if (menu == nullptr || menu->IsEnteringBattle()) return;
-    if (!UIExtension::HasUIForm(GameEntry::UI(), UIFormId::MenuForm)) return;
-    if (!SetStage()) {
-        m_EnterFailed = true;
+    if (menu == nullptr) return;
+    if (m_Entered) {
+        // The notification is delivered in the frame after it was posted; from then on the menu holds
+        // the entry until it leaves for the battle scene, or gives it up.
+        if (menu->IsEnteringBattle()) {
+            m_EntryPosted = false;
+        } else if (m_EntryPosted) {
+            m_EntryPosted = false;
+        } else {
+            Refuse(fw::Text::Format("TestPilot: the {0} battle on stage {1} did not start: the menu gave the "
+                                    "entry up (see the error above).",
+                                    engine::EnumName(*m_Plan.enterMode), m_Plan.enterStageId));
+        }
+        return;
+    }
+    if (menu->IsEnteringBattle() || !UIExtension::HasUIForm(GameEntry::UI(), UIFormId::MenuForm)) return;
+    if (std::optional<std::string> why = SetStage()) {
+        Refuse(std::move(*why));
         return;
     }
     m_Entered = true;
+    m_EntryPosted = true;
     fw::Log::Info("TestPilot: entering a {0} battle on stage {1}.", engine::EnumName(*m_Plan.enterMode),
                   m_Plan.enterStageId);
     Post(UINotifyType::EnterToBattle, {std::any(*m_Plan.enterMode)});
 }
 
-bool TestPilot::SetStage() {
-    if (*m_Plan.enterMode == BattleModeEnum::CHAPTER) {
-        ChapterManager::Instance().m_CurrentStageId = m_Plan.enterStageId;
-        return true;
-    }
+void TestPilot::Refuse(std::string why) {
+    fw::Log::Error(why);
+    m_Refusal = std::move(why);
+}
+
+std::optional<std::string> TestPilot::SetStage() {
+    const BattleModeEnum mode = *m_Plan.enterMode;
+    const int stageId = m_Plan.enterStageId;
+    const std::string battle = fw::Text::Format(
+        "TestPilot: cannot enter a {0} battle on stage {1}: ", engine::EnumName(mode), stageId);
+    int sceneConfigId = 0;
+    const char* table = nullptr;
     try {
-        const DRDailyMissionStage& stage = DataTableUtility::GetDRDailyMissionStage(m_Plan.enterStageId);
-        DailyMissionManager::Instance().EnterDailyMissionBattle(stage.DailyMissionId(), m_Plan.enterStageId);
+        if (mode == BattleModeEnum::CHAPTER) {
+            table = DRChapterStage::TableName;
+            sceneConfigId = DataTableUtility::GetDRChapterStage(stageId).SceneConfigId();
+        } else {
+            table = DRDailyMissionStage::TableName;
+            const DRDailyMissionStage& stage = DataTableUtility::GetDRDailyMissionStage(stageId);
+            if (stage.SceneConfigId().empty())
+                return battle +
+                       fw::Text::Format("its row in the table {0} names no scene configuration.", table);
+            sceneConfigId = stage.SceneConfigId().front();
+        }
     } catch (const std::exception& e) {
-        fw::Log::Error("TestPilot: cannot enter stage {0}: {1}", m_Plan.enterStageId, std::string(e.what()));
-        return false;
+        return battle + fw::Text::Format("the table {0} has no stage {1} ({2}).", table, stageId,
+                                         std::string(e.what()));
     }
-    return true;
+    const std::string asset =
+        AssetUtility::GetSceneConfigAsset(sceneConfigId, SceneConfigComponent::GetSubDirName(mode));
+    fw::ResourceComponent* resource = GameEntry::Resource();
+    if (resource == nullptr || !resource->HasAsset(asset))
+        return battle + fw::Text::Format("its scene configuration {0} (from the table {1}) is missing: {2}.",
+                                         sceneConfigId, table, asset);
+    if (mode == BattleModeEnum::CHAPTER) {
+        ChapterManager::Instance().m_CurrentStageId = stageId;
+    } else {
+        try {
+            DailyMissionManager::Instance().EnterDailyMissionBattle(
+                DataTableUtility::GetDRDailyMissionStage(stageId).DailyMissionId(), stageId);
+        } catch (const std::exception& e) {
+            return battle + e.what();
+        }
+    }
+    return std::nullopt;
 }
 
 void TestPilot::InBattle(float realElapseSeconds) {

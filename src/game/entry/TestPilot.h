@@ -5,6 +5,11 @@
 // (the menu procedure is current, its form is open and no battle entry is under way) it sets the stage
 // on the manager that owns it and posts the enter-battle notification; a set time after each battle
 // procedure started it posts the back-to-menu notification, or once the re-challenge notification.
+//
+// A battle it cannot enter is a refusal: the stage is not in its table (the chapter stages for a chapter
+// battle, the daily-mission stages for the other modes), the stage names no scene configuration or its
+// asset is missing, or the menu gave the entry up (its scene configuration did not load). The pilot
+// then logs one error line naming the stage and the table and enters nothing.
 #include <optional>
 #include <string>
 
@@ -30,18 +35,26 @@ public:
     void Update(float realElapseSeconds);
 
     bool HasEntered() const { return m_Entered; }
+    // Why the planned battle could not be entered, once that is known.
+    const std::optional<std::string>& Refusal() const { return m_Refusal; }
     bool HasRechallenged() const { return m_Rechallenged; }
     int BattlesSentBack() const { return m_SentBack; }
 
 private:
     void TryEnter();
     void InBattle(float realElapseSeconds);
-    // Sets the stage of the plan on its manager; false (after logging why) when the stage is unknown.
-    bool SetStage();
+    // Sets the stage of the plan on the manager that owns it; why not when the battle cannot be entered.
+    std::optional<std::string> SetStage();
+    // Logs the refusal (once) and keeps it.
+    void Refuse(std::string why);
 
     Plan m_Plan;
     bool m_Entered = false;
-    bool m_EnterFailed = false;
+    // The enter-battle notification was posted and the menu has not yet taken the entry up.
+    bool m_EntryPosted = false;
+    // A battle procedure has run since the entry.
+    bool m_ReachedBattle = false;
+    std::optional<std::string> m_Refusal;
     bool m_Rechallenged = false;
     int m_SentBack = 0;
     // Time in the current battle visit; none outside a battle.

@@ -10,25 +10,23 @@
 namespace game {
 
 void ChipSystemManager::Init() {
-    ModuleStart::LoadOrCreate<ChipSystemService>({.load = [this] { LoadData(nullptr); },
+    ModuleStart::LoadOrCreate<ChipSystemService>({.load = [this](std::string_view text) { LoadData(text); },
                                                   .create = [this] { m_DBData = MakeDB<DBChipSystemInfo>(); },
-                                                  .save = [this] { SaveData(); },
+                                                  .save = [this] { return SaveData(); },
                                                   .saveWhen = ModuleStart::SaveWhen::Created});
     InitDrChipLibs();
 }
 
-void ChipSystemManager::LoadData(const std::string* sourceData) {
+void ChipSystemManager::LoadData(std::optional<std::string_view> sourceData) {
     ChipSystemService& service = ChipSystemService::Instance();
-    std::optional<std::string_view> source;
-    if (sourceData != nullptr) source = *sourceData;
-    service.LoadData(source);
+    service.LoadData(sourceData);
     m_DBData = service.chipSystemInfo != nullptr ? service.chipSystemInfo : MakeDB<DBChipSystemInfo>();
 }
 
-void ChipSystemManager::SaveData() {
+bool ChipSystemManager::SaveData() {
     ChipSystemService& service = ChipSystemService::Instance();
     service.chipSystemInfo = m_DBData;
-    service.SaveData();
+    return service.SaveData();
 }
 
 void ChipSystemManager::InitDrChipLibs() {

@@ -2,7 +2,9 @@
 // Skill chips the player bought and equipped, kept in the "ChipSystem" module, and the chip table
 // grouped by skill.
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/base/SingletonBase.h"
@@ -20,8 +22,8 @@ public:
     // Loads the "ChipSystem" module, or builds an empty record and saves it; then groups the chip
     // table by skill.
     void Init();
-    void LoadData(const std::string* sourceData = nullptr);
-    void SaveData();
+    void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
+    bool SaveData();
 
     // The chip rows of a skill in table order; empty when it has none.
     std::vector<const DRSkillChipLib*> GetSkillDrChipData(int skillId) const;

@@ -7,7 +7,9 @@
 #include "framework/EventComponent.h"
 #include "framework/Log.h"
 #include "game/core/GameEntry.h"
+#include "game/core/ModuleStart.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/database/DBModule.h"
 #include "game/database/events/DBItemUpdateEvent.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/heroes/PlayerManager.h"
@@ -35,22 +37,25 @@ void FireItemUpdate(ItemManager* sender, DBResponseResultEnum result, int statu,
 } // namespace
 
 void ItemManager::Init() {
-    LoadData(nullptr);
+    // A damaged item module is read from its last good copy; the starting currencies are never granted
+    // again for a module that had to be made new.
+    ModuleStart::Start(Constant::DBModule::Item, {.load = [this](std::string_view text) { LoadData(text); },
+                                                  .create = [this] { m_DBItemInfoDict.Clear(); },
+                                                  .save = [this] { return SaveData(); },
+                                                  .saveWhen = ModuleStart::SaveWhen::Created});
 }
 
-void ItemManager::LoadData(const std::string* dataSource) {
-    if (dataSource != nullptr || DBItemModule::HasModule()) {
-        std::optional<std::string_view> source;
-        if (dataSource != nullptr) source = *dataSource;
-        m_DBItemInfoDict = DBItemModule::Load(source);
+void ItemManager::LoadData(std::optional<std::string_view> dataSource) {
+    if (dataSource.has_value() || DBItemModule::HasModule()) {
+        m_DBItemInfoDict = DBItemModule::Load(dataSource);
         return;
     }
     m_DBItemInfoDict.Clear();
     SaveData();
 }
 
-void ItemManager::SaveData() {
-    DBItemModule::Save(m_DBItemInfoDict, true);
+bool ItemManager::SaveData() {
+    return DBItemModule::Save(m_DBItemInfoDict, true);
 }
 
 int ItemManager::GetTransformItemId(int itemId, long long& num) const {
@@ -89,8 +94,8 @@ void ItemManager::AddItem(int itemId, long long addNum, const std::string& reaso
     if (storedId != static_cast<int>(ItemIdEnum::VIP_EXP) &&
         storedId != static_cast<int>(ItemIdEnum::PLAYER_EXP))
         fw::Log::Debug("道具获得：id={0} num={1} 来源：{2}", storedId, num, reason);
-    SaveData();
-    FireItemUpdate(this, DBResponseResultEnum::SUCCESS, 1, itemId, 0, "");
+    const bool saved = SaveData();
+    FireItemUpdate(this, SaveResult(saved), 1, itemId, 0, DBResponseEvent::MessageAfterSave(saved));
     fw::Log::Info("添加道具成功！id={0} addNum={1}", itemId, addNum);
 }
 
@@ -105,8 +110,9 @@ bool ItemManager::RemoveItem(int itemId, long long removeNum, const std::string&
     (*record)->num = ClampCount(static_cast<long long>((*record)->num) - removeNum);
     if ((*record)->num < 1) m_DBItemInfoDict.Erase(itemId);
     fw::Log::Debug("道具消耗：id={0} num={1} 用途：{2}", itemId, removeNum, reason);
-    if (isSave) SaveData();
-    FireItemUpdate(this, DBResponseResultEnum::SUCCESS, 2, itemId, ClampCount(removeNum), "");
+    const bool saved = !isSave || SaveData();
+    FireItemUpdate(this, SaveResult(saved), 2, itemId, ClampCount(removeNum),
+                   DBResponseEvent::MessageAfterSave(saved));
     fw::Log::Info("消耗道具成功！id={0} removeNum={1}", itemId, removeNum);
     return true;
 }

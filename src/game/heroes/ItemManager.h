@@ -2,7 +2,9 @@
 // The store of everything countable the player owns outside battle: currencies, tickets, fragments,
 // materials and boxes, one record per item id, kept in the "Item" module. Player experience (4001)
 // goes to the player manager and VIP experience (1009) to the VIP feature; neither is stored.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/base/SingletonBase.h"
@@ -18,8 +20,8 @@ public:
     // Loads the "Item" module; a missing module starts an empty store and saves it.
     void Init();
     // Takes the store from the module file, or from a module text (a cloud restore).
-    void LoadData(const std::string* dataSource = nullptr);
-    void SaveData();
+    void LoadData(std::optional<std::string_view> dataSource = std::nullopt);
+    bool SaveData();
 
     // Adds addNum of an item (nothing below 1), converting fragments of a star-capped hero into star
     // dust; saves the item module and fires DBItemUpdateEvent. reason names the source.

@@ -11,6 +11,7 @@
 #include "framework/Log.h"
 #include "framework/text/Text.h"
 #include "game/core/GameEntry.h"
+#include "game/data/DataTableUtilityCommon.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/database/NewRoleService.h"
 #include "game/database/events/DBRoleAddTeamEvent.h"
@@ -36,10 +37,14 @@ std::string Localized(const char* key) {
 void NewRoleManager::Init() {
     m_NewRoleIdList.clear();
     m_AllRoleId.reset(); // read again from this run's tables
-    ModuleStart::LoadOrCreate<NewRoleService>({.load =
+    ModuleStart::LoadOrCreate<NewRoleService>({.load = [this](std::string_view text) { LoadData(text); },
+                                               .loaded =
                                                    [this] {
-                                                       LoadData(nullptr);
                                                        CheckDifficultyCurrentTeamRoleIdList();
+                                                       // A team of nobody (the copy of a save made before
+                                                       // the starting hero joined, say) cannot fight.
+                                                       if (GetTeamRoleIds(0).empty())
+                                                           RestoreStartingTeam(EmptyTeamWhy);
                                                    },
                                                .create =
                                                    [this] {
@@ -50,9 +55,20 @@ void NewRoleManager::Init() {
                                                        m_DifficultyCurrentTeamRoleIdList = EmptyTeam();
                                                        m_DBBreakthroughRewardInfoDic.Clear();
                                                    },
-                                               .save = [this] { SaveData(true); },
+                                               .restore = [this] { RestoreStartingTeam(RebuiltWhy); },
+                                               .save = [this] { return SaveData(true); },
                                                .saveWhen = ModuleStart::SaveWhen::Created});
     InitPool();
+}
+
+void NewRoleManager::RestoreStartingTeam(const char* why) {
+    for (const std::vector<int>& entry : DataTableUtility::GetDRGameBasic().InitialBackpPack()) {
+        if (entry.size() < 2 || entry[0] != StartingHeroEntryKind) continue;
+        const int roleId = entry[1];
+        if (!IsRoleUnlock(roleId)) RoleUnlock(roleId, StartingTeamRestoreReason);
+        if (!IsInTeam(roleId, 0)) AddToTeam(roleId, 0);
+        fw::Log::Warning("{0}：起始英雄{1}已放回当前队伍，以免出战时没有英雄", why, roleId);
+    }
 }
 
 void NewRoleManager::InitPool() {
@@ -82,11 +98,9 @@ const DRNewWeaponStar* NewRoleManager::GetDrWeaponStar(int weaponId, int star, i
     return it != m_WeaponStarPool.end() ? it->second : nullptr;
 }
 
-void NewRoleManager::LoadData(const std::string* sourceData) {
+void NewRoleManager::LoadData(std::optional<std::string_view> sourceData) {
     NewRoleService& service = NewRoleService::Instance();
-    std::optional<std::string_view> source;
-    if (sourceData != nullptr) source = *sourceData;
-    service.LoadData(source);
+    service.LoadData(sourceData);
     m_RoleInfoDict = decltype(m_RoleInfoDict)(service.RoleInfoDict);
     m_CurrentTeamRoleIdList = service.CurrentTeamRoleIdList;
     m_FirstTeamRoleIdList = service.FirstTeamRoleIdList;
@@ -103,7 +117,7 @@ void NewRoleManager::LoadData(const std::string* sourceData) {
     }
 }
 
-void NewRoleManager::SaveData(bool updateRedTag) {
+bool NewRoleManager::SaveData(bool updateRedTag) {
     NewRoleService& service = NewRoleService::Instance();
     service.RoleInfoDict = decltype(service.RoleInfoDict)(m_RoleInfoDict);
     service.CurrentTeamRoleIdList = m_CurrentTeamRoleIdList;
@@ -112,7 +126,7 @@ void NewRoleManager::SaveData(bool updateRedTag) {
     service.BreakthroughRewardInfoDic =
         decltype(service.BreakthroughRewardInfoDic)(m_DBBreakthroughRewardInfoDic);
     service.DifficultyCurrentTeamRoleIdList = m_DifficultyCurrentTeamRoleIdList;
-    service.SaveData(updateRedTag);
+    return service.SaveData(updateRedTag);
 }
 
 void NewRoleManager::CheckDifficultyCurrentTeamRoleIdList() {
@@ -160,10 +174,11 @@ void NewRoleManager::RoleUnlock(int roleId, const std::string& reason) {
     weapon->weaponStarPhase = 0;
     record->weaponInfo = weapon;
     m_RoleInfoDict.InsertOrAssign(roleId, record);
-    SaveData(true);
+    const bool saved = SaveData(true);
     fw::Log::Info("角色解锁成功！roleId={0} 来源：{1}", roleId, reason);
     if (fw::EventComponent* events = GameEntry::Event())
-        events->Fire(this, DBRoleUnlockEvent::Create(roleId, DBResponseResultEnum::SUCCESS, ""));
+        events->Fire(this, DBRoleUnlockEvent::Create(roleId, SaveResult(saved),
+                                                     DBResponseEvent::MessageAfterSave(saved)));
 }
 
 void NewRoleManager::RewardRoleUnlock(int roleId, const std::string& reason) {
@@ -258,10 +273,12 @@ bool NewRoleManager::AddToTeam(int roleId, int teamIndex) {
     }
     std::vector<int>& team = Team(teamIndex);
     *std::find(team.begin(), team.end(), 0) = roleId;
-    SaveData(false);
+    const bool saved = SaveData(false);
     if (events != nullptr)
-        events->Fire(this, DBRoleAddTeamEvent::Create(roleId, teamIndex, DBResponseResultEnum::SUCCESS,
-                                                      fw::Text::Format("{0}加入编队成功！", roleId)));
+        events->Fire(this,
+                     DBRoleAddTeamEvent::Create(roleId, teamIndex, SaveResult(saved),
+                                                DBResponseEvent::MessageAfterSave(
+                                                    saved, fw::Text::Format("{0}加入编队成功！", roleId))));
     return true;
 }
 

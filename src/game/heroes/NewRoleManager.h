@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -32,10 +33,20 @@ public:
     // records and saves them.
     void Init();
     // Takes the module's collections from the module file, or from a module text (a cloud restore).
-    void LoadData(const std::string* sourceData = nullptr);
-    void SaveData(bool updateRedTag);
+    void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
+    bool SaveData(bool updateRedTag);
     // A stored module without a hard-stage team gets one of empty slots.
     void CheckDifficultyCurrentTeamRoleIdList();
+    // After the hero module had to be made new over a save that could not be read, or was read with
+    // nobody in the current team: the starting heroes of the game-basics row are unlocked again and put
+    // in the current team, so that no battle starts with nobody. Nothing else of the starting pack is
+    // granted again. `why` opens the log line.
+    void RestoreStartingTeam(const char* why);
+    static constexpr const char* RebuiltWhy = "英雄模块已重新建立";
+    static constexpr const char* EmptyTeamWhy = "存档中的当前队伍没有英雄";
+    // Starting-pack entries of this kind are heroes: [2, hero id, count].
+    static constexpr int StartingHeroEntryKind = 2;
+    static constexpr const char* StartingTeamRestoreReason = "存档无法读取后恢复起始英雄";
 
     // Indexes every hero star, hero level and weapon star row for the growth queries.
     void InitPool();

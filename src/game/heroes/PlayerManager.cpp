@@ -15,6 +15,7 @@
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/data/meta/DataTableUtilityShop.h"
+#include "game/database/DBLoadWatch.h"
 #include "game/database/PlayerService.h"
 #include "game/database/events/DBPlayerExpUpdateEvent.h"
 #include "game/database/events/DBPlayerLevelUpEvent.h"
@@ -56,21 +57,20 @@ void UpdateTaskLevel(DBPlayer& player) {
 } // namespace
 
 void PlayerManager::Init() {
-    ModuleStart::LoadOrCreate<PlayerService>({.load = [this] { LoadData(nullptr); },
+    ModuleStart::LoadOrCreate<PlayerService>({.load = [this](std::string_view text) { LoadData(text); },
                                               .create = [this] { InitData(); },
-                                              .save = [this] { SaveData(); },
+                                              .save = [this] { return SaveData(); },
                                               .saveWhen = ModuleStart::SaveWhen::Created});
 }
 
-void PlayerManager::LoadData(const std::string* sourceData) {
+void PlayerManager::LoadData(std::optional<std::string_view> sourceData) {
     PlayerService& service = PlayerService::Instance();
-    std::optional<std::string_view> source;
-    if (sourceData != nullptr) source = *sourceData;
-    service.LoadData(source);
+    service.LoadData(sourceData);
     m_DBPlayerInfo = service.PlayerInfo != nullptr ? service.PlayerInfo : MakeDB<DBPlayer>();
     // A damaged record must not leave the player below the first level.
     if (m_DBPlayerInfo->playerLevel < 1) {
-        fw::Log::Error("玩家存档的等级{0}无效，按1级读取。", m_DBPlayerInfo->playerLevel);
+        if (DBLoadWatch::LoadIsWhole())
+            fw::Log::Error("玩家存档的等级{0}无效，按1级读取。", m_DBPlayerInfo->playerLevel);
         m_DBPlayerInfo->playerLevel = 1;
         m_DBPlayerInfo->nextLevelNeedExp = DataTableUtility::GetDRPlayerLevelByLevel(1).PlayerEXP();
     }
@@ -97,13 +97,13 @@ void PlayerManager::InitData() {
     RegisterTime = GameClock::Now();
 }
 
-void PlayerManager::SaveData() {
+bool PlayerManager::SaveData() {
     PlayerService& service = PlayerService::Instance();
     service.PlayerInfo = m_DBPlayerInfo;
     service.PlayerLevelRewardInfoList = m_DBPlayerLevelRewardInfoList;
     service.APIUserId = m_APIUserId;
     service.RegisterTime = RegisterTime;
-    service.SaveData();
+    return service.SaveData();
 }
 
 VOPlayer PlayerManager::GetPlayerInfo() const {
@@ -135,21 +135,24 @@ void PlayerManager::AddPlayerExp(int addExp) {
     const int origin = m_DBPlayerInfo->playerLevel;
     UpdatePlayerLevel(addExp);
     const int level = m_DBPlayerInfo->playerLevel;
+    std::vector<std::shared_ptr<VOPlayerUpgradeReward>> rewards;
     if (level > origin) {
-        std::vector<std::shared_ptr<VOPlayerUpgradeReward>> rewards;
         for (int l = origin + 1; l <= level; ++l) {
             for (auto& reward : CheckPlayerLevelRewardsState(l))
                 rewards.push_back(std::move(reward));
         }
         UpdateRecruitLevel(*m_DBPlayerInfo);
         UpdateTaskLevel(*m_DBPlayerInfo);
-        if (events != nullptr)
-            events->Fire(this, DBPlayerLevelUpEvent::Create(origin, level, std::move(rewards),
-                                                            DBResponseResultEnum::SUCCESS, "玩家升级成功！"));
     }
-    SaveData();
+    // The new level and experience are written before they are announced.
+    const bool saved = SaveData();
+    if (level > origin && events != nullptr)
+        events->Fire(
+            this, DBPlayerLevelUpEvent::Create(origin, level, std::move(rewards), SaveResult(saved),
+                                               DBResponseEvent::MessageAfterSave(saved, "玩家升级成功！")));
     if (events != nullptr)
-        events->Fire(this, DBPlayerExpUpdateEvent::Create(DBResponseResultEnum::SUCCESS, "玩家经验增加!"));
+        events->Fire(this, DBPlayerExpUpdateEvent::Create(
+                               SaveResult(saved), DBResponseEvent::MessageAfterSave(saved, "玩家经验增加!")));
 }
 
 void PlayerManager::UpdatePlayerLevel(int addExp) {

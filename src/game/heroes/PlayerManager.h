@@ -3,7 +3,9 @@
 // claim states of the player-level rewards, the analytics user id and the registration time. Kept in
 // the "Player" module.
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/time/DateTime.h"
@@ -27,10 +29,10 @@ public:
     // Loads the "Player" module, or builds a new account and saves it.
     void Init();
     // Takes the account from the module file, or from a module text (a cloud restore).
-    void LoadData(const std::string* sourceData = nullptr);
+    void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
     // Builds a new account (level 1, a random id, registered now).
     void InitData();
-    void SaveData();
+    bool SaveData();
 
     // A new snapshot of the account.
     VOPlayer GetPlayerInfo() const;

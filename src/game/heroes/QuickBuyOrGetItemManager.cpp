@@ -16,17 +16,16 @@ namespace game {
 
 void QuickBuyOrGetItemManager::Init() {
     m_IsInited = false;
-    ModuleStart::LoadOrCreate<QuickBuyOrGetService>({.load = [this] { LoadData(nullptr); },
-                                                     .create = [this] { InitData(); },
-                                                     .save = [this] { SaveData(); }});
+    ModuleStart::LoadOrCreate<QuickBuyOrGetService>(
+        {.load = [this](std::string_view text) { LoadData(text); },
+         .create = [this] { InitData(); },
+         .save = [this] { return SaveData(); }});
     m_IsInited = true;
 }
 
-void QuickBuyOrGetItemManager::LoadData(const std::string* dataSource) {
+void QuickBuyOrGetItemManager::LoadData(std::optional<std::string_view> dataSource) {
     QuickBuyOrGetService& service = QuickBuyOrGetService::Instance();
-    std::optional<std::string_view> source;
-    if (dataSource != nullptr) source = *dataSource;
-    service.LoadData(source);
+    service.LoadData(dataSource);
     DBInfos = decltype(DBInfos)(service.DBQuickBuyOrGetItemInfos);
     // A module that lost an offer (or holds it as null) gets a fresh record for it, so the tick and
     // the forms always find both.
@@ -53,10 +52,10 @@ void QuickBuyOrGetItemManager::InitData() {
     DBInfos.InsertOrAssign(QuickType::LevelUp, levelUp);
 }
 
-void QuickBuyOrGetItemManager::SaveData() {
+bool QuickBuyOrGetItemManager::SaveData() {
     QuickBuyOrGetService& service = QuickBuyOrGetService::Instance();
     service.DBQuickBuyOrGetItemInfos = decltype(service.DBQuickBuyOrGetItemInfos)(DBInfos);
-    service.SaveData();
+    return service.SaveData();
 }
 
 DBRef<DBQuickBuyOrGetItemInfo> QuickBuyOrGetItemManager::GetInfo(QuickType quickType) const {

@@ -2,7 +2,9 @@
 // The quick offers that fill a shortage of diamonds or of a growth material: per offer the
 // advertisement watches left today, the end of the cooldown after a watch and the next daily refresh,
 // kept in the "QuickBuyOrGet" module.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/base/SingletonBase.h"
@@ -23,11 +25,11 @@ public:
     // The once-a-second tick; does nothing before Init.
     void Update();
 
-    void LoadData(const std::string* dataSource = nullptr);
+    void LoadData(std::optional<std::string_view> dataSource = std::nullopt);
     // Two new records: the diamond offer with the watches of its recharge row, the level-up offer
     // with five.
     void InitData();
-    void SaveData();
+    bool SaveData();
 
     // The record of an offer, or null.
     DBRef<DBQuickBuyOrGetItemInfo> GetInfo(QuickType quickType) const;

@@ -58,19 +58,29 @@ ChapterManager::ChapterManager()
 // ---- Life cycle and storage ----
 
 void ChapterManager::Init() {
-    ModuleStart::LoadOrCreate<ChapterService>({.load = [this] { LoadData(); },
+    m_PassBoss = -1;
+    ModuleStart::LoadOrCreate<ChapterService>({.load = [this](std::string_view text) { LoadData(text); },
+                                               .loaded =
+                                                   [this] {
+                                                       CheckUnlockStage(NormalDifficulty);
+                                                       CheckUnlockStage(DifficultDifficulty);
+                                                   },
                                                .create =
                                                    [this] {
                                                        m_UnlockSimpleChapterDBInfoDict.Clear();
                                                        m_UnlockDifficultChapterDBInfoDict.Clear();
                                                    },
-                                               .save = [this] { SaveData(); },
+                                               .restore = [this] { RestoreFirstChapter(); },
+                                               .save = [this] { return SaveData(); },
                                                .saveWhen = ModuleStart::SaveWhen::Created});
     m_Normal = std::make_unique<SceneChapter>(NormalDifficulty);
     m_Diff = std::make_unique<SceneChapter>(DifficultDifficulty);
-    m_PassBoss = -1;
-    CheckUnlockStage(NormalDifficulty);
-    CheckUnlockStage(DifficultDifficulty);
+}
+
+void ChapterManager::RestoreFirstChapter() {
+    if (IsChapterUnlock(FirstChapterId, NormalDifficulty)) return;
+    ChapterUnlock(FirstChapterId, NormalDifficulty);
+    fw::Log::Warning("章节模块已重新建立：第一章{0}已重新解锁，以免没有可以进入的关卡", FirstChapterId);
 }
 
 void ChapterManager::LoadData(std::optional<std::string_view> sourceData) {
@@ -80,11 +90,11 @@ void ChapterManager::LoadData(std::optional<std::string_view> sourceData) {
     CopyDict(m_UnlockDifficultChapterDBInfoDict, service.DBDifficultChapterInfoDict);
 }
 
-void ChapterManager::SaveData() {
+bool ChapterManager::SaveData() {
     ChapterService& service = ChapterService::Instance();
     CopyDict(service.DBSimpleChapterInfoDict, m_UnlockSimpleChapterDBInfoDict);
     CopyDict(service.DBDifficultChapterInfoDict, m_UnlockDifficultChapterDBInfoDict);
-    service.SaveData();
+    return service.SaveData();
 }
 
 ChapterManager::ChapterDict& ChapterManager::Dict(int difficulty) {
@@ -272,9 +282,10 @@ void ChapterManager::ChapterUnlock(int chapterId, int difficulty) {
     }
     chapter->DBStageInfoList.push_back(first);
     Dict(difficulty).InsertOrAssign(chapterId, chapter);
-    SaveData();
+    const bool saved = SaveData();
     fw::Log::Info("解锁章节！chapter=" + std::to_string(chapterId));
-    FireGameEvent(this, DBChapterUnlockEvent::Create(chapterId, DBResponseResultEnum::SUCCESS, ""));
+    FireGameEvent(this, DBChapterUnlockEvent::Create(chapterId, SaveResult(saved),
+                                                     DBResponseEvent::MessageAfterSave(saved)));
 }
 
 void ChapterManager::StageUnlock(int stageId) {
@@ -314,9 +325,10 @@ void ChapterManager::StageUnlock(int stageId) {
         record->stageState = StateUnlocked;
         (*Dict(difficulty).Find(chapterId))->DBStageInfoList.push_back(record);
     }
-    SaveData();
+    const bool saved = SaveData();
     fw::Log::Info("解锁关卡！stageId=" + std::to_string(stageId));
-    FireGameEvent(this, DBChapterStageUnlockEvent::Create(stageId, DBResponseResultEnum::SUCCESS, ""));
+    FireGameEvent(this, DBChapterStageUnlockEvent::Create(stageId, SaveResult(saved),
+                                                          DBResponseEvent::MessageAfterSave(saved)));
 }
 
 void ChapterManager::StagePass(int stageId) {
@@ -344,8 +356,9 @@ void ChapterManager::StagePass(int stageId) {
     } else if (const int nextStage = GetNextStageId(chapterId, stageId); nextStage != 0) {
         StageUnlock(nextStage);
     }
-    SaveData();
-    FireGameEvent(this, DBChapterStagePassEvent::Create(stageId, DBResponseResultEnum::SUCCESS, ""));
+    const bool saved = SaveData();
+    FireGameEvent(this, DBChapterStagePassEvent::Create(stageId, SaveResult(saved),
+                                                        DBResponseEvent::MessageAfterSave(saved)));
 }
 
 void ChapterManager::CheckUnlockStage(int difficulty) {

@@ -50,7 +50,12 @@ public:
     void Init();
     // From the module file (no text) or from a module text (a cloud restore).
     void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
-    void SaveData();
+    bool SaveData();
+    // The chapter a new player starts in (normal difficulty).
+    static constexpr int FirstChapterId = 1001;
+    // After the chapter module had to be made new over a save that could not be read: the first chapter
+    // is unlocked again, so the player has a stage to play.
+    void RestoreFirstChapter();
 
     // ---- Chapters ----
     // 0 for chapter id 0, else the chapter index of the chapter's row.

@@ -35,9 +35,9 @@ void RunCompleteAction(const DRNewGuide& row) {
 } // namespace
 
 void NewGuideManager::Init() {
-    ModuleStart::LoadOrCreate<NewGuideService>({.load = [this] { LoadData(); },
+    ModuleStart::LoadOrCreate<NewGuideService>({.load = [this](std::string_view text) { LoadData(text); },
                                                 .create = [this] { InitData(); },
-                                                .save = [this] { SaveData(); },
+                                                .save = [this] { return SaveData(); },
                                                 .saveWhen = ModuleStart::SaveWhen::Created});
     CheckResetGuide();
 }
@@ -103,14 +103,14 @@ void NewGuideManager::InitData() {
     m_CompleteGuideGroupIdList.clear();
 }
 
-void NewGuideManager::SaveData() {
+bool NewGuideManager::SaveData() {
     NewGuideService& service = NewGuideService::Instance();
     service.WillGuideId = m_WillGuideId;
     service.CurrentGuideId = m_CurrentGuideId;
     service.CurrentGuideGroupId = m_CurrentGuideGroupId;
     service.CompleteGuideIdList = m_CompleteGuideIdList;
     service.CompleteGuideGroupIdList = m_CompleteGuideGroupIdList;
-    service.SaveData();
+    return service.SaveData();
 }
 
 void NewGuideManager::Clear() {

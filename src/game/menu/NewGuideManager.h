@@ -26,7 +26,7 @@ public:
     void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
     // The table's first step to start next, nothing started, nothing completed.
     void InitData();
-    void SaveData();
+    bool SaveData();
     // Not guiding, nothing to start, nothing started, nothing completed; the group stays. Not saved.
     void Clear();
 

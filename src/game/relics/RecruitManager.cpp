@@ -7,14 +7,7 @@
 namespace game {
 
 void RecruitManager::Init() {
-    ModuleStart::LoadOrCreate<RecruitService>({.load =
-                                                   [this] {
-                                                       RecruitService& service = RecruitService::Instance();
-                                                       service.LoadData(std::nullopt);
-                                                       m_RecruitProgressList = service.RecruitProgressList;
-                                                       m_IsFarstRecruit = service.IsFarstRecruit;
-                                                       m_RefreshFreeTime = service.RefreshFreeTime;
-                                                   },
+    ModuleStart::LoadOrCreate<RecruitService>({.load = [this](std::string_view text) { LoadData(text); },
                                                .create =
                                                    [this] {
                                                        m_RecruitProgressList.clear();
@@ -22,15 +15,23 @@ void RecruitManager::Init() {
                                                        // The first free draw is available at once.
                                                        m_RefreshFreeTime = GameClock::Now();
                                                    },
-                                               .save = [this] { SaveData(); }});
+                                               .save = [this] { return SaveData(); }});
 }
 
-void RecruitManager::SaveData() {
+void RecruitManager::LoadData(std::optional<std::string_view> sourceData) {
+    RecruitService& service = RecruitService::Instance();
+    service.LoadData(sourceData);
+    m_RecruitProgressList = service.RecruitProgressList;
+    m_IsFarstRecruit = service.IsFarstRecruit;
+    m_RefreshFreeTime = service.RefreshFreeTime;
+}
+
+bool RecruitManager::SaveData() {
     RecruitService& service = RecruitService::Instance();
     service.RecruitProgressList = m_RecruitProgressList;
     service.IsFarstRecruit = m_IsFarstRecruit;
     service.RefreshFreeTime = m_RefreshFreeTime;
-    service.SaveData();
+    return service.SaveData();
 }
 
 } // namespace game

@@ -2,6 +2,9 @@
 // Hero recruitment by card draws, kept in the "Recruit" module: the pity counters of each card
 // group, the first-recruit flag and the next free draw.
 // So far the manager loads or builds the module; the draws come later.
+#include <optional>
+#include <string_view>
+
 #include "framework/time/DateTime.h"
 #include "game/base/SingletonBase.h"
 #include "game/database/DBRecruitProgress.h"
@@ -16,6 +19,8 @@ public:
     // Loads the "Recruit" module, or builds it with the first-recruit flag set and the free draw
     // available now, and saves it.
     void Init();
+    // From the module file (no text) or from a module text (a cloud restore).
+    void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
 
     bool IsFarstRecruit() const { return m_IsFarstRecruit; }
     const fw::DateTime& RefreshFreeTime() const { return m_RefreshFreeTime; }
@@ -24,7 +29,7 @@ public:
 private:
     RecruitManager() = default;
 
-    void SaveData();
+    bool SaveData();
 
     DBList<DBRef<DBRecruitProgress>> m_RecruitProgressList;
     bool m_IsFarstRecruit = false;

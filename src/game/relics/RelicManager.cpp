@@ -26,10 +26,10 @@
 namespace game {
 
 void RelicManager::Init() {
-    ModuleStart::LoadOrCreate<RelicService>({.load = [this] { LoadData(nullptr); },
+    ModuleStart::LoadOrCreate<RelicService>({.load = [this](std::string_view text) { LoadData(text); },
                                              .create = [this] { InitData(); },
                                              .then = [this] { DealData(); },
-                                             .save = [this] { SaveData(); }});
+                                             .save = [this] { return SaveData(); }});
     // Unsubscribing first keeps a second Init from doubling the handlers.
     Subscribe(false);
     Subscribe(true);
@@ -39,11 +39,9 @@ void RelicManager::Clear() {
     Subscribe(false);
 }
 
-void RelicManager::LoadData(const std::string* sourceData) {
+void RelicManager::LoadData(std::optional<std::string_view> sourceData) {
     RelicService& service = RelicService::Instance();
-    std::optional<std::string_view> source;
-    if (sourceData != nullptr) source = *sourceData;
-    service.LoadData(source);
+    service.LoadData(sourceData);
     m_BoxData = service.RelicInfo != nullptr ? service.RelicInfo : MakeDB<DBRelicBoxInfo>();
     m_GridData = decltype(m_GridData)(service.GridInfo);
     m_AllHaveRelic = decltype(m_AllHaveRelic)(service.AllHaveRelic);
@@ -90,13 +88,13 @@ void RelicManager::DealData() {
     }
 }
 
-void RelicManager::SaveData() {
+bool RelicManager::SaveData() {
     RelicService& service = RelicService::Instance();
     service.RelicInfo = m_BoxData;
     service.GridInfo = decltype(service.GridInfo)(m_GridData);
     service.AllHaveRelic = decltype(service.AllHaveRelic)(m_AllHaveRelic);
     service.RelicTalentRed = decltype(service.RelicTalentRed)(m_ShowRelicTalentRed);
-    service.SaveData();
+    return service.SaveData();
 }
 
 void RelicManager::CreateNewGridData(int roleId) {
@@ -110,17 +108,20 @@ void RelicManager::CreateNewGridData(int roleId) {
 void RelicManager::CheckRoleGridUnLock(const DBNewRoleInfo& role, bool save) {
     DBList<DBRef<DBRelicGridInfo>>* grids = m_GridData.Find(role.roleId);
     if (grids == nullptr || grids->empty()) return;
-    bool unlocked = false;
-    fw::EventComponent* events = GameEntry::Event();
+    int unlocked = 0;
     for (const DBRef<DBRelicGridInfo>& grid : *grids) {
         if (grid == nullptr || grid->Status != 2) continue;
         if (role.roleLevel < DataTableUtility::GetRelicGridLibById(grid->Id).UnlockLevel()) continue;
         grid->Status = 0;
-        unlocked = true;
-        if (events != nullptr)
-            events->Fire(this, DBRelicGridUnlockEvent::Create(DBResponseResultEnum::SUCCESS));
+        ++unlocked;
     }
-    if (unlocked && save) SaveData();
+    if (unlocked == 0) return;
+    // The opened slots are written before they are announced, one event per slot; a change that is
+    // not saved here (save false) is written by the caller's save.
+    const bool saved = !save || SaveData();
+    if (fw::EventComponent* events = GameEntry::Event())
+        for (int i = 0; i < unlocked; ++i)
+            events->Fire(this, DBRelicGridUnlockEvent::Create(SaveResult(saved)));
 }
 
 const DBList<DBRef<DBRelicGridInfo>>* RelicManager::GetRoleRelicGridInfo(int roleId) const {

@@ -3,7 +3,9 @@
 // So far the manager loads or builds the module, gives every unlocked hero its grid slots (opening
 // those its level reaches) and follows the hero changes the slots depend on; the relic operations
 // come later.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/base/SingletonBase.h"
@@ -33,12 +35,12 @@ public:
     // Undoes what Init subscribed, before a restart or shutdown.
     void Clear();
 
-    void LoadData(const std::string* sourceData = nullptr);
+    void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
     // A fresh box, no grids, no relics but one copy of the first relic.
     void InitData();
     // Gives every unlocked hero its grid list and opens the grids its level reaches.
     void DealData();
-    void SaveData();
+    bool SaveData();
 
     // Adds copies of one relic; a new relic gets a record (worn when the addition says so).
     void AddRelic(int relicId, int number, bool wear);

@@ -13,13 +13,10 @@ namespace game {
 void AdsRewardManager::Init() {
     m_IsInited = false;
     m_IsCanRefresh = false;
-    ModuleStart::LoadOrCreate<AdsRewardService>({.load =
-                                                     [this] {
-                                                         LoadData();
-                                                         UpdateData();
-                                                     },
+    ModuleStart::LoadOrCreate<AdsRewardService>({.load = [this](std::string_view text) { LoadData(text); },
+                                                 .loaded = [this] { UpdateData(); },
                                                  .create = [this] { InitData(); },
-                                                 .save = [this] { SaveData(); }});
+                                                 .save = [this] { return SaveData(); }});
     m_IsInited = true;
 }
 
@@ -39,13 +36,13 @@ void AdsRewardManager::InitData() {
     m_IsRefreshBox = true;
 }
 
-void AdsRewardManager::SaveData() {
+bool AdsRewardManager::SaveData() {
     AdsRewardService& service = AdsRewardService::Instance();
     service.AdBoxRefresh = m_AdBoxRefresh;
     service.AdBoxTime = m_AdBoxTime;
     service.AdBoxTimeRefresh = m_AdBoxTimeRefresh;
     service.IsRefreshBox = m_IsRefreshBox;
-    service.SaveData();
+    return service.SaveData();
 }
 
 void AdsRewardManager::Update() {

@@ -20,7 +20,7 @@ public:
     void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
     // A new player's first box is out at once, with the full daily quota behind it.
     void InitData();
-    void SaveData();
+    bool SaveData();
     // The once-a-second tick (while the menu is up); nothing before Init.
     void Update();
     // The box schedule: the daily reset, else a new box once the cool-down has passed.

@@ -32,18 +32,15 @@ std::vector<const DRBattlePass*> BattlePassManager::AllRows() {
 }
 
 void BattlePassManager::Init() {
-    ModuleStart::LoadOrCreate<BattlePassService>({.load =
-                                                      [this] {
-                                                          LoadData();
-                                                          CheckData();
-                                                      },
+    ModuleStart::LoadOrCreate<BattlePassService>({.load = [this](std::string_view text) { LoadData(text); },
+                                                  .loaded = [this] { CheckData(); },
                                                   .create = [this] { InitData(); },
                                                   .then =
                                                       [this] {
                                                           UnsubscribeEvents();
                                                           SubscribeEvents();
                                                       },
-                                                  .save = [this] { SaveData(); }});
+                                                  .save = [this] { return SaveData(); }});
 }
 
 void BattlePassManager::LoadData(std::optional<std::string_view> source) {
@@ -112,8 +109,8 @@ void BattlePassManager::CheckUpFundSuperReward() {
     }
 }
 
-void BattlePassManager::SaveData() {
-    BattlePassService::Instance().SaveData();
+bool BattlePassManager::SaveData() {
+    return BattlePassService::Instance().SaveData();
 }
 
 void BattlePassManager::Clear() {

@@ -42,7 +42,7 @@ public:
     // After a load: a record for every pass type that has none, then the second growth fund catches up
     // with the first.
     void CheckData();
-    void SaveData();
+    bool SaveData();
     // Stops listening to stage passes.
     void Clear();
 

@@ -15,10 +15,11 @@ namespace game {
 
 void LushBenefitPackageManager::Init() {
     m_IsInited = false;
-    ModuleStart::LoadOrCreate<LushBenefitPackageService>({.load = [this] { LoadData(); },
-                                                          .create = [this] { InitData(); },
-                                                          .save = [this] { SaveData(); },
-                                                          .saveWhen = ModuleStart::SaveWhen::Created});
+    ModuleStart::LoadOrCreate<LushBenefitPackageService>(
+        {.load = [this](std::string_view text) { LoadData(text); },
+         .create = [this] { InitData(); },
+         .save = [this] { return SaveData(); },
+         .saveWhen = ModuleStart::SaveWhen::Created});
     m_IsInited = true;
     // A level whose row names no bundle simply has no offer today: no pause to wait for, and the start-up
     // goes on (a missing bundle must not stop the game from starting).
@@ -54,7 +55,7 @@ void LushBenefitPackageManager::InitData() {
     NextAdViewTime = fw::DateTime();
 }
 
-void LushBenefitPackageManager::SaveData() {
+bool LushBenefitPackageManager::SaveData() {
     LushBenefitPackageService& service = LushBenefitPackageService::Instance();
     service.IsGetIt = IsGetIt;
     service.AdViews = AdViews;
@@ -62,7 +63,7 @@ void LushBenefitPackageManager::SaveData() {
     service.FreeGiftReceive = FreeGiftReceive;
     service.StartRefreshTime = StartRefreshTime;
     service.NextAdViewTime = NextAdViewTime;
-    service.SaveData();
+    return service.SaveData();
 }
 
 void LushBenefitPackageManager::Update() {

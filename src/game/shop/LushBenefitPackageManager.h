@@ -25,7 +25,7 @@ public:
     void LoadData(std::optional<std::string_view> source = std::nullopt);
     // A new module offers the bundle of the first level that has one, with the free gift due at once.
     void InitData();
-    void SaveData();
+    bool SaveData();
     // The once-a-second tick (while the menu is up); nothing before Init: the daily reset when its moment
     // has come, and the end of a running advertisement pause.
     void Update();

@@ -32,13 +32,10 @@ bool MoveOldSetting(fw::SettingComponent& settings, const char* key, fw::DateTim
 } // namespace
 
 void MagnetEffectManager::Init() {
-    ModuleStart::LoadOrCreate<MagnetEffectService>({.load =
-                                                        [this] {
-                                                            LoadData();
-                                                            CheckData();
-                                                        },
+    ModuleStart::LoadOrCreate<MagnetEffectService>({.load = [this](std::string_view text) { LoadData(text); },
+                                                    .loaded = [this] { CheckData(); },
                                                     .create = [this] { InitData(); },
-                                                    .save = [this] { SaveData(); }});
+                                                    .save = [this] { return SaveData(); }});
 }
 
 void MagnetEffectManager::LoadData(std::optional<std::string_view> dataSource) {
@@ -54,11 +51,11 @@ void MagnetEffectManager::InitData() {
     m_BuyMagnetEffectRefreshTime = now;
 }
 
-void MagnetEffectManager::SaveData() {
+bool MagnetEffectManager::SaveData() {
     MagnetEffectService& service = MagnetEffectService::Instance();
     service.FreeGiftReceive = m_FreeGiftReceive;
     service.BuyMagnetEffectRefreshTime = m_BuyMagnetEffectRefreshTime;
-    service.SaveData();
+    return service.SaveData();
 }
 
 void MagnetEffectManager::CheckData() {

@@ -20,7 +20,7 @@ public:
     void LoadData(std::optional<std::string_view> dataSource = std::nullopt);
     // Both moments now: the perk is not active and the gift is due.
     void InitData();
-    void SaveData();
+    bool SaveData();
     // Moves the moments that older versions kept in the settings store into the module, once.
     void CheckData();
 

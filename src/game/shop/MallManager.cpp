@@ -34,7 +34,7 @@ void FireGiftRefresh(int giftType) {
 } // namespace
 
 void MallManager::Init() {
-    ModuleStart::LoadOrCreate<MallService>({.load = [this] { LoadData(); },
+    ModuleStart::LoadOrCreate<MallService>({.load = [this](std::string_view text) { LoadData(text); },
                                             .create = [this] { InitData(); },
                                             .then =
                                                 [this] {
@@ -42,7 +42,7 @@ void MallManager::Init() {
                                                     DealData();
                                                     Update();
                                                 },
-                                            .save = [this] { SaveData(true); }});
+                                            .save = [this] { return SaveData(true); }});
 }
 
 void MallManager::LoadData(std::optional<std::string_view> dataSource) {
@@ -69,7 +69,7 @@ void MallManager::InitData() {
     InitExchangeGift();
 }
 
-void MallManager::SaveData(bool updateRedTag) {
+bool MallManager::SaveData(bool updateRedTag) {
     MallService& service = MallService::Instance();
     service.DiamondMallInfo = m_DiamondMall;
     service.VideoGiftInfo = m_VideoGift;
@@ -79,8 +79,9 @@ void MallManager::SaveData(bool updateRedTag) {
     service.AdVideoExchangeGiftInfo = m_AdVideoExchangeGift;
     service.BoxGiftInfo = m_BoxGift;
     service.ExchangeModule = m_Exchange;
-    service.SaveData(updateRedTag);
+    const bool saved = service.SaveData(updateRedTag);
     m_SaveTime = 0;
+    return saved;
 }
 
 void MallManager::Update() {
@@ -171,8 +172,9 @@ void MallManager::UpdateRecommendGift() {
         return !offer || offer->EndTime <= now;
     });
     if (offers.size() != before) {
-        FireGameEvent(nullptr, DBRecommendGiftRefreshEvent::Create(DBResponseResultEnum::SUCCESS, ""));
-        SaveModule();
+        const bool saved = SaveModule();
+        FireGameEvent(nullptr, DBRecommendGiftRefreshEvent::Create(SaveResult(saved),
+                                                                   DBResponseEvent::MessageAfterSave(saved)));
     }
 }
 

@@ -55,7 +55,7 @@ public:
     // The once-a-second tick; nothing before Init.
     void Update();
     // Hands the eight records to the mall service and saves the module; restarts the tick count.
-    void SaveData(bool updateRedTag);
+    bool SaveData(bool updateRedTag);
     // The recommended-gift and advertisement exchange modules do not listen to any event yet, so there
     // is nothing to unsubscribe.
     void Clear() {}
@@ -103,7 +103,7 @@ private:
     void UpdateExchangeGift();
 
     // A module's own save: the whole mall, asking the red dots to refresh.
-    void SaveModule() { SaveData(true); }
+    bool SaveModule() { return SaveData(true); }
     static std::vector<const DRRechargeLib*> ChestRows();
 
     bool m_Init = false;

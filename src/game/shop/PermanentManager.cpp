@@ -20,10 +20,11 @@ const std::vector<int>& PermanentManager::IgnorIds() {
 void PermanentManager::Init() {
     UnsubscribeEvents();
     SubscribeEvents();
-    ModuleStart::LoadOrCreate<PermanentAdFreeGiftService>({.load = [this] { LoadData(); },
-                                                           .create = [this] { InitData(); },
-                                                           .save = [this] { SaveData(); },
-                                                           .saveWhen = ModuleStart::SaveWhen::Created});
+    ModuleStart::LoadOrCreate<PermanentAdFreeGiftService>(
+        {.load = [this](std::string_view text) { LoadData(text); },
+         .create = [this] { InitData(); },
+         .save = [this] { return SaveData(); },
+         .saveWhen = ModuleStart::SaveWhen::Created});
     UnsubscribeVipUpgrade();
     SubscribeVipUpgrade();
 }
@@ -40,11 +41,11 @@ void PermanentManager::InitData() {
     m_DBData = MakeDB<DBPermanentAdFreeGiftInfo>();
 }
 
-void PermanentManager::SaveData() {
-    if (!m_DBData) return;
+bool PermanentManager::SaveData() {
+    if (!m_DBData) return false;
     PermanentAdFreeGiftService& service = PermanentAdFreeGiftService::Instance();
     service.PermanentAdFreeGiftInfo = m_DBData;
-    service.SaveData();
+    return service.SaveData();
 }
 
 void PermanentManager::CheckData() {

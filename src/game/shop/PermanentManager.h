@@ -33,7 +33,7 @@ public:
     // record and checks it.
     void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
     void InitData();
-    void SaveData();
+    bool SaveData();
     // A removal reached through a purchase or a VIP level becomes permanent.
     void CheckData();
     // Drops the record and stops listening.

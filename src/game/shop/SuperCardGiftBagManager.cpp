@@ -13,17 +13,18 @@ const std::vector<int>& SuperCardGiftBagManager::CardTypes() {
 }
 
 void SuperCardGiftBagManager::Init() {
-    ModuleStart::LoadOrCreate<SuperCardGiftBagService>({.load =
-                                                            [this] {
-                                                                LoadData();
-                                                                // A card added to the table after the record
-                                                                // was made gets its inactive card, so every
-                                                                // card on sale has a state.
-                                                                if (AddMissingCards()) SaveData();
-                                                            },
-                                                        .create = [this] { InitData(); },
-                                                        .save = [this] { SaveData(); },
-                                                        .saveWhen = ModuleStart::SaveWhen::Created});
+    ModuleStart::LoadOrCreate<SuperCardGiftBagService>(
+        {.load = [this](std::string_view text) { LoadData(text); },
+         // A card added to the table after the record was
+         // made gets its inactive card, so every card on
+         // sale has a state.
+         .loaded =
+             [this] {
+                 if (AddMissingCards()) SaveData();
+             },
+         .create = [this] { InitData(); },
+         .save = [this] { return SaveData(); },
+         .saveWhen = ModuleStart::SaveWhen::Created});
 }
 
 void SuperCardGiftBagManager::LoadData(std::optional<std::string_view> source) {
@@ -55,10 +56,10 @@ bool SuperCardGiftBagManager::AddMissingCards() {
     return added;
 }
 
-void SuperCardGiftBagManager::SaveData() {
+bool SuperCardGiftBagManager::SaveData() {
     SuperCardGiftBagService& service = SuperCardGiftBagService::Instance();
     service.SuperCardGiftBagInfo = m_DBData;
-    service.SaveData();
+    return service.SaveData();
 }
 
 bool SuperCardGiftBagManager::HasFreeGift(bool heroSlot) const {

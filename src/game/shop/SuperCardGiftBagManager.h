@@ -25,7 +25,7 @@ public:
     // its record.
     void LoadData(std::optional<std::string_view> source = std::nullopt);
     void InitData();
-    void SaveData();
+    bool SaveData();
 
     // The chosen free gift is due: the hero gift pack's (true) or the cards' (false).
     bool HasFreeGift(bool heroSlot) const;

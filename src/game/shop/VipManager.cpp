@@ -30,9 +30,9 @@ void VipManager::Init() {
     });
     m_IsCanLevelUp = false;
     m_BeforeVipId = 0;
-    ModuleStart::LoadOrCreate<VipService>({.load = [this] { LoadData(); },
+    ModuleStart::LoadOrCreate<VipService>({.load = [this](std::string_view text) { LoadData(text); },
                                            .create = [this] { InitData(); },
-                                           .save = [this] { SaveData(); },
+                                           .save = [this] { return SaveData(); },
                                            .saveWhen = ModuleStart::SaveWhen::Created});
 }
 
@@ -48,10 +48,10 @@ void VipManager::InitData() {
     m_DBData = MakeDB<DBVipInfo>();
 }
 
-void VipManager::SaveData() {
+bool VipManager::SaveData() {
     VipService& service = VipService::Instance();
     service.DBVipInfo = m_DBData;
-    service.SaveData();
+    return service.SaveData();
 }
 
 void VipManager::CollectExp(int exp) {
@@ -59,10 +59,11 @@ void VipManager::CollectExp(int exp) {
     m_IsCanLevelUp = false;
     m_BeforeVipId = m_DBData->CurrentVipId;
     CheckLevUp(m_DBData->CurrentVipExp + exp);
+    // The new level is written before it is announced.
+    const bool saved = SaveData();
     if (m_IsCanLevelUp)
-        FireGameEvent(this,
-                      DBVipUpgradeEvent::Create(DBResponseResultEnum::SUCCESS, m_DBData->CurrentVipId, ""));
-    SaveData();
+        FireGameEvent(this, DBVipUpgradeEvent::Create(SaveResult(saved), m_DBData->CurrentVipId,
+                                                      DBResponseEvent::MessageAfterSave(saved)));
 }
 
 void VipManager::CheckLevUp(int exp) {

@@ -24,7 +24,7 @@ public:
     void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
     // The default record: the first VIP row's id and grade, no experience, the daily pack due at once.
     void InitData();
-    void SaveData();
+    bool SaveData();
     // The VIP feature subscribes to nothing.
     void Clear() {}
 

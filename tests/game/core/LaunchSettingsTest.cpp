@@ -29,7 +29,8 @@ TEST(LaunchSettingsTest, ShippedSettingsReadCleanlyWithEverySwitchOff) {
 
 TEST(LaunchSettingsTest, AbsentMembersKeepDefaultsAndUnknownOnesWarnByPath) {
     auto r = LaunchSettingsReader::ReadText(
-        R"({"format":"launchsettings/1","DBXorKey":"k","Extra":1,"Test":{"IsGuide":true,"Oops":false}})",
+        R"({"format":"launchsettings/1","DBXorKey":"0123456789012345678901234567890123456789abcdef","Extra":1,)"
+        R"("Test":{"IsGuide":true,"Oops":false}})",
         "mem.json");
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.settings.Test.IsGuide);
@@ -56,6 +57,15 @@ TEST(LaunchSettingsTest, BrokenDocumentsFailNamingTheFileAndTheFault) {
         {R"({"format":"launchsettings/1","DBXorKey":"k","SDK":[]})", "'SDK'"},
         {R"({"format":"launchsettings/1"})", "DBXorKey"},
         {R"({"format":"launchsettings/1","DBXorKey":""})", "DBXorKey"},
+        // The save files take exactly 46 printable ASCII characters: 45, 47, a tab, a two-byte letter.
+        {R"({"format":"launchsettings/1","DBXorKey":"012345678901234567890123456789012345678901234"})",
+         "exactly 46 printable ASCII"},
+        {R"({"format":"launchsettings/1","DBXorKey":"01234567890123456789012345678901234567890123456"})",
+         "exactly 46 printable ASCII"},
+        {R"({"format":"launchsettings/1","DBXorKey":"012345678901234567890123456789012345678901234\t"})",
+         "exactly 46 printable ASCII"},
+        {R"({"format":"launchsettings/1","DBXorKey":"01234567890123456789012345678901234567890123é"})",
+         "exactly 46 printable ASCII"},
     };
     for (const auto& c : cases) {
         auto r = LaunchSettingsReader::ReadText(c.text, "Configs/LaunchSettings.json");

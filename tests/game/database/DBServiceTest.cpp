@@ -2,14 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/SettingComponent.h"
 #include "game/database/AdsRewardService.h"
 #include "game/database/BattleEnergyService.h"
+#include "game/database/DBBattlePassInfo.h"
 #include "game/database/DBCloudDocument.h"
 #include "game/database/DBException.h"
 #include "game/database/DBItemModule.h"
 #include "game/database/DBJson.h"
 #include "game/database/DBModule.h"
+#include "game/database/DBModuleOwners.h"
+#include "game/database/DBRewardInfo.h"
 #include "game/database/DBServices.h"
+#include "game/database/DBSevenDayAdInfo.h"
+#include "game/database/DBTrialLandInfo.h"
 #include "game/database/LushBenefitPackageService.h"
 #include "game/database/MallService.h"
 #include "game/database/NewGuideService.h"
@@ -297,34 +303,148 @@ TEST_F(DBServiceTest, CheckingServicesNeedTheirFileOnlyWhenNoTextIsGiven) {
     EXPECT_EQ(NewGuideService::Instance().WillGuideId, 8000);
 }
 
-TEST_F(DBServiceTest, EveryServiceWritesItsModuleAsTextInText) {
-    ASSERT_EQ(DBServices::All().size(), 26u);
-    std::vector<std::string> expected;
-    for (std::string_view name : Constant::DBModule::All) {
-        if (name != Constant::DBModule::Item && name != Constant::DBModule::GiftBagReward)
-            expected.emplace_back(name);
-    }
-    std::vector<std::string> names;
-    for (IService* service : DBServices::All()) {
-        names.push_back(service->ServiceName());
+// The keys every module file holds, in the order they are written.
+const std::vector<std::pair<std::string, std::vector<std::string>>> ModuleKeys = {
+    {"NewRole",
+     {"RoleInfoDict", "CurrentTeamRoleIdList", "FirstTeamRoleIdList", "SecondTeamRoleIdList",
+      "BreakthroughRewardInfoDic", "DifficultyCurrentTeamRoleIdList"}},
+    {"Chapter", {"DBSimpleChapterInfoDict", "DBDifficultChapterInfoDict"}},
+    {"Recruit", {"RecruitProgressList", "IsFarstRecruit", "RefreshFreeTime"}},
+    {"Player", {"PlayerInfo", "PlayerLevelRewardInfoList", "APIUserId", "RegisterTime"}},
+    {"Task",
+     {"CurrentDailyTaskActivity", "CurrentWeekTaskActivity", "DailyTaskProgressList", "TaskWeekProgressList",
+      "TaskAchieveProgressList", "TaskActivityProgressList", "WeekTaskActivityProgressList",
+      "DailyRefreshTime", "WeekRefreshTime"}},
+    {"Signin",
+     {"SigninRefreshTime", "CurrentSigninDays", "TotalSigninDays", "SigninInfoList", "IsTodaySigned"}},
+    {"BattlePass", {"BattlePassInfo"}},
+    {"DailyMission", {"DailyMissionInfoList", "RefreshDateTime", "CurSelect"}},
+    {"PermanentAdFreeGift", {"PermanentAdFreeGiftInfo"}},
+    {"MonsterManual", {"monsterInfo"}},
+    {"Mall",
+     {"DiamondMallInfo", "VideoGiftInfo", "OnLineGiftInfo", "FirstGiftInfo", "RecommendGiftInfo",
+      "AdVideoExchangeGiftInfo", "BoxGiftInfo", "ExchangeModule"}},
+    {"NewGuide",
+     {"WillGuideId", "CurrentGuideId", "CurrentGuideGroupId", "CompleteGuideIdList",
+      "CompleteGuideGroupIdList"}},
+    {"AdsReward", {"AdBoxRefresh", "AdBoxTime", "AdBoxTimeRefresh", "IsRefreshBox"}},
+    {"OffLineReward",
+     {"OffLineTime", "FastHangupNum", "FastHangupNum_Ad", "FastHangupNum_Energy", "Level",
+      "HangupRefreshTime"}},
+    {"LushBenefitPackage",
+     {"IsGetIt", "AdViews", "CurrentPlayerLevel", "FreeGiftReceive", "StartRefreshTime", "NextAdViewTime"}},
+    {"SurviveWay", {"SurviveWayInfo"}},
+    {"TrialLand", {"TrialLandInfo"}},
+    {"Vip", {"DBVipInfo"}},
+    {"ChipSystem", {"chipSystemInfo"}},
+    {"Relic", {"RelicInfo", "GridInfo", "AllHaveRelic", "RelicTalentRed"}},
+    {"SuperCardGiftBag", {"SuperCardGiftBagInfo"}},
+    {"Vault", {"VaultInfos"}},
+    {"BattleEnergy",
+     {"EnergyNum", "AdBuyCount", "DiamondBuyCount", "HangUpRefreshTime", "RecoveryStartTime",
+      "OneRecoveryEndTime"}},
+    {"QuickBuyOrGet", {"DBQuickBuyOrGetItemInfo"}},
+    {"MagnetEffect", {"FreeGiftReceive", "BuyMagnetEffectRefreshTime"}},
+    {"SevenDayAd", {"SevenDayAdInfo"}},
+};
+
+TEST_F(DBServiceTest, EveryServiceWritesExactlyItsModuleKeysInTheirOrderAsTextInText) {
+    ASSERT_EQ(DBServices::All().size(), ModuleKeys.size());
+    for (const auto& [module, keys] : ModuleKeys) {
+        SCOPED_TRACE(module);
+        IService* service = DBServices::Find(module);
+        ASSERT_NE(service, nullptr);
         ASSERT_TRUE(service->SaveData());
-        Json file = FileTable(service->ServiceName());
+        Json file = FileTable(module);
         ASSERT_TRUE(file.is_object());
         std::vector<std::string> fileKeys;
         for (auto& [key, value] : file.items()) {
-            ASSERT_TRUE(value.is_string()) << service->ServiceName() << "." << key;
-            EXPECT_TRUE(Json::accept(value.get<std::string>())) << service->ServiceName() << "." << key;
+            ASSERT_TRUE(value.is_string()) << key;
+            EXPECT_TRUE(Json::accept(value.get<std::string>())) << key;
             fileKeys.push_back(key);
         }
-        EXPECT_EQ(fileKeys, service->SourceData().Keys()) << service->ServiceName();
-        EXPECT_FALSE(fileKeys.empty()) << service->ServiceName();
+        EXPECT_EQ(fileKeys, keys);
     }
-    std::sort(names.begin(), names.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(names, expected);
 }
 
-TEST_F(DBServiceTest, CloudDocumentRestoresEveryModuleAndRefusesBrokenOnes) {
+TEST_F(DBServiceTest, RecordsStartWithTheDefaultsTheGameRelies) {
+    DBRewardInfo vip(std::vector<int>{2, 1001, 3});
+    vip.isVip = true;
+    vip.isDouble = true;
+    const DBRef<DBRewardInfo> copy = vip.CopySelf();
+    EXPECT_EQ(copy->rewardType, 2);
+    EXPECT_EQ(copy->id, 1001);
+    EXPECT_EQ(copy->num, 3);
+    EXPECT_FALSE(copy->isVip);
+    EXPECT_FALSE(copy->isDouble);
+    EXPECT_FALSE(DBRewardInfo(std::vector<int>{1, 2, 3}).isVip);
+    EXPECT_THROW(DBRewardInfo(std::vector<int>{1, 2}), std::invalid_argument);
+
+    EXPECT_TRUE(DBSevenDayAdInfo().ToDayCanGetReward);
+    EXPECT_EQ(DBSevenDayAdInfo().GetOtherRewardState, (DBList<int>{0, 0}));
+    EXPECT_FALSE(DBBattlePassInfo().BuyVip);
+    EXPECT_EQ(DBTrialLandInfo().CurrentLayer, 1);
+    EXPECT_EQ(DBTrialLandInfo().CurrentDiff, 1);
+    // A member absent from a stored record keeps the default.
+    auto read = DBJson::FromText<DBRef<DBSevenDayAdInfo>>("{\"SigninWeekNum\":2}");
+    EXPECT_TRUE(read->ToDayCanGetReward);
+    EXPECT_FALSE(DBJson::FromText<DBRef<DBBattlePassInfo>>("{}")->BuyVip);
+}
+
+TEST_F(DBServiceTest, CloudDocumentListsItsMembersInTheirOrder) {
+    const std::string document = DBCloudDocument::Build("{}", "{\"Setting.MusicMuted\":\"True\"}");
+    const Json parsed = Json::parse(document);
+    std::vector<std::string> members;
+    for (auto& [name, value] : parsed.items())
+        members.push_back(name);
+    EXPECT_EQ(members, (std::vector<std::string>{"NewRole",
+                                                 "Chapter",
+                                                 "Recruit",
+                                                 "Player",
+                                                 "Task",
+                                                 "Signin",
+                                                 "BattlePass",
+                                                 "DailyMission",
+                                                 "PermanentAdFreeGift",
+                                                 "SuperCardGiftBag",
+                                                 "Vault",
+                                                 "MonsterManual",
+                                                 "Mall",
+                                                 "NewGuide",
+                                                 "AdsReward",
+                                                 "OffLineReward",
+                                                 "SurviveWay",
+                                                 "TrialLand",
+                                                 "Vip",
+                                                 "ChipSystem",
+                                                 "Relic",
+                                                 "Item",
+                                                 "LushBenefitPackage",
+                                                 "BattleEnergy",
+                                                 "QuickBuyOrGet",
+                                                 "MagnetEffect",
+                                                 "SevenDayAd",
+                                                 "Settings"}));
+}
+
+// The owner a test stands in for: takes the text over into the service, counting what it was given.
+struct ServiceOwner {
+    std::vector<std::string> order;
+    void Own(std::string_view module) {
+        DBModuleOwners::Instance().Set(
+            module, {.restore =
+                         [this, name = std::string(module)](std::string_view text) {
+                             order.push_back(name);
+                             if (name == "Item") return true;
+                             DBServices::Find(name)->LoadData(text);
+                             return true;
+                         },
+                     .save = [name = std::string(
+                                  module)] { return name == "Item" || DBServices::Find(name)->SaveData(); }});
+    }
+};
+
+TEST_F(DBServiceTest, CloudDocumentRestoresEveryModuleThroughItsOwnerAndRefusesBrokenOnes) {
     auto& energy = BattleEnergyService::Instance();
     energy.EnergyNum = 17;
     ASSERT_TRUE(energy.SaveData());
@@ -332,8 +452,10 @@ TEST_F(DBServiceTest, CloudDocumentRestoresEveryModuleAndRefusesBrokenOnes) {
     guide.CompleteGuideIdList = {8000, 9999};
     ASSERT_TRUE(guide.SaveData());
 
-    const std::string document =
-        DBCloudDocument::Build("{\"1002\":{\"id\":1002,\"num\":5}}", "{\"Setting.X\":1}");
+    const std::string document = DBCloudDocument::Build(
+        "{\"1002\":{\"id\":1002,\"num\":5}}",
+        "{\"Setting.MusicMuted\":\"True\",\"Setting.SoundMuted\":\"False\",\"Setting.QualityLevel\":\"1\","
+        "\"Setting.GameVerion\":\"9.9.9\"}");
     Json parsed = Json::parse(document);
     EXPECT_FALSE(parsed.contains("GiftBagReward"));
     EXPECT_EQ(parsed["BattleEnergy"]["EnergyNum"], "17");
@@ -345,17 +467,43 @@ TEST_F(DBServiceTest, CloudDocumentRestoresEveryModuleAndRefusesBrokenOnes) {
     EXPECT_EQ(contents->Modules.Size(), 26u);
     EXPECT_EQ(contents->Item, "{\"1002\":{\"id\":1002,\"num\":5}}");
 
+    ServiceOwner owner;
+    for (std::string_view member : DBCloudDocument::MemberOrder)
+        if (member != "Settings") owner.Own(member);
     // A restore on a device without the checking module's file works from the document alone.
     std::filesystem::remove(FileOf("NewGuide"));
     energy.EnergyNum = 0;
     guide.CompleteGuideIdList.clear();
-    ASSERT_TRUE(DBCloudDocument::RestoreServices(*contents));
+    fw::SettingComponent settings;
+    settings.SetBool("FirstRobot", true);
+    settings.SetString("Setting.GameVerion", "1.0.0");
+    ASSERT_TRUE(DBCloudDocument::Restore(*contents, &settings));
     EXPECT_EQ(energy.EnergyNum, 17);
     EXPECT_EQ(guide.CompleteGuideIdList, (std::vector<int>{8000, 9999}));
     EXPECT_TRUE(guide.HasModule());
+    // The modules in the document's order, the items after them.
+    std::vector<std::string> expected;
+    for (std::string_view member : DBCloudDocument::MemberOrder)
+        if (member != "Item" && member != "Settings") expected.emplace_back(member);
+    expected.emplace_back("Item");
+    EXPECT_EQ(owner.order, expected);
+    EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Info, "NewRole 解析数据成功"));
+    // The backed-up settings: flags and numbers, a missing flag as false; the version stays local.
+    EXPECT_TRUE(settings.GetBool("Setting.MusicMuted"));
+    EXPECT_TRUE(settings.Has("Setting.SoundMuted"));
+    EXPECT_FALSE(settings.GetBool("Setting.SoundMuted", true));
+    EXPECT_EQ(settings.GetInt("Setting.QualityLevel"), 1);
+    EXPECT_FALSE(settings.GetBool("FirstRobot", true));
+    EXPECT_EQ(settings.GetString("Setting.GameVerion"), "1.0.0");
 
-    for (const char* broken :
-         {"[]", "{\"BattleEnergy\":{\"EnergyNum\":17}}", "{\"Item\":{\"Item\":3}}", "{"}) {
+    // A module whose owner has not started is not restored, and the restore says so.
+    DBModuleOwners::Instance().Set("Vault", {});
+    m_Log.Clear();
+    EXPECT_FALSE(DBCloudDocument::Restore(*contents, nullptr));
+    EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, "Vault"));
+
+    for (const char* broken : {"[]", "{\"BattleEnergy\":{\"EnergyNum\":17}}", "{\"Item\":{\"Item\":3}}", "{",
+                               "{\"Settings\":[1]}"}) {
         SCOPED_TRACE(broken);
         EXPECT_FALSE(DBCloudDocument::Read(broken, &error));
         EXPECT_FALSE(error.empty());

@@ -127,6 +127,71 @@ TEST_F(DBStoreTest, DamagedFileIsKeptAsideUnderAFreeName) {
     EXPECT_EQ(DBService::Instance().KeepDamagedFile("Mall"), "");
 }
 
+TEST_F(DBStoreTest, EverySaveKeepsTheFileItReplacesAsTheLastGoodCopy) {
+    const std::string previous = FileOf("Vault").string() + ".prev";
+    ASSERT_TRUE(DBService::Instance().Save("Vault", "first", false));
+    EXPECT_FALSE(std::filesystem::exists(previous));
+    EXPECT_FALSE(DBService::Instance().HasPrevious("Vault"));
+    ASSERT_TRUE(DBService::Instance().Save("Vault", "second", false));
+    ASSERT_TRUE(DBService::Instance().Save("Vault", "third", false));
+    EXPECT_EQ(DBService::Instance().Load("Vault"), "third");
+    EXPECT_EQ(DBService::Instance().LoadPrevious("Vault"), "second");
+    // The copy is scrambled like the module, and no temporary name is left behind.
+    EXPECT_EQ(RawBytes(previous).size(), 6u);
+    EXPECT_EQ(RawBytes(previous)[0], static_cast<uint8_t>('s' ^ TestKey[0]));
+    for (const auto& entry : std::filesystem::directory_iterator(m_Folder))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+
+    // A save that cannot keep the copy changes neither file.
+    {
+        engine::ScopedFileFault fault([](engine::FileFault f, const std::filesystem::path&) {
+            return f == engine::FileFault::KeepPrevious;
+        });
+        EXPECT_FALSE(DBService::Instance().Save("Vault", "fourth", false));
+    }
+    EXPECT_EQ(DBService::Instance().Load("Vault"), "third");
+    EXPECT_EQ(DBService::Instance().LoadPrevious("Vault"), "second");
+}
+
+TEST_F(DBStoreTest, AModuleThatKeepsFailingLogsOnceAndOnceMoreWhenItSavesAgain) {
+    ASSERT_TRUE(DBService::Instance().Save("Mall", "old", false));
+    {
+        engine::ScopedFileFault readOnly(
+            [](engine::FileFault, const std::filesystem::path&) { return true; });
+        for (int i = 0; i < 5; ++i)
+            EXPECT_FALSE(DBService::Instance().Save("Mall", "new", false));
+        EXPECT_FALSE(DBService::Instance().Save("Task", "new", false));
+    }
+    EXPECT_EQ(m_Log.Count(engine::LogLevel::Error), 2u) << "one error per module";
+    EXPECT_EQ(DBService::UnsavedModules(), (std::vector<std::string>{"Mall", "Task"}));
+    EXPECT_EQ(DBService::Instance().Load("Mall"), "old");
+
+    ASSERT_TRUE(DBService::Instance().Save("Mall", "new", false));
+    ASSERT_TRUE(DBService::Instance().Save("Mall", "newer", false));
+    EXPECT_EQ(m_Log.Count(engine::LogLevel::Info), 1u);
+    EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Info, "Mall"));
+    EXPECT_EQ(DBService::UnsavedModules(), (std::vector<std::string>{"Task"}));
+}
+
+TEST_F(DBStoreTest, OnlyARegularFileCountsAsAModuleAndAFolderInItsPlaceIsLeftAlone) {
+    std::filesystem::create_directories(FileOf("Relic") / "inside");
+    EXPECT_FALSE(DBService::Instance().HasModule("Relic"));
+    EXPECT_EQ(DBService::Instance().Place("Relic"), DBModulePlace::NotAFile);
+    EXPECT_EQ(DBService::Instance().Place("Chapter"), DBModulePlace::Missing);
+    try {
+        DBService::Instance().Load("Relic");
+        FAIL() << "no error";
+    } catch (const DBException& e) {
+        EXPECT_NE(std::string(e.what()).find("不是可读的文件"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(DBService::Instance().KeepDamagedFile("Relic"), "");
+    EXPECT_FALSE(DBService::Instance().Save("Relic", "{}", false));
+    EXPECT_FALSE(DBService::Instance().Save("Relic", "{}", false));
+    EXPECT_TRUE(std::filesystem::is_directory(FileOf("Relic") / "inside"));
+    ASSERT_EQ(m_Log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, "不是文件"));
+}
+
 TEST(DBKeyTableTextTest, AcceptsOnlyObjectsOfStringMembers) {
     struct Case {
         const char* text;

@@ -27,6 +27,7 @@ TEST(CommandLineTest, DefaultsNeedNoOptions) {
     auto r = Parse({});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.options.contentDir, "/build/content");
+    EXPECT_FALSE(r.options.logTime);
     EXPECT_EQ(r.options.dataDir, "/home/player/.local/share/squad-survival");
     EXPECT_EQ(r.options.nowTicks, CommandLineOptions::DefaultNowTicks);
     EXPECT_FLOAT_EQ(r.options.step, 1.0f / 60.0f);
@@ -47,9 +48,13 @@ TEST(CommandLineTest, DataFolderFollowsXdgDataHomeWhenAbsolute) {
 TEST(CommandLineTest, EveryOptionIsRead) {
     Env() = {{"HOME", "/h"}};
     auto r = Parse({"--content", "/c", "--data", "/d", "--seed", "42", "--step", "0.05", "--now",
-                    "2030-06-15T12:30:00Z", "--device", "dev.json", "--input", "in.json", "--frames", "100"});
+                    "2030-06-15T12:30:00Z", "--device", "dev.json", "--input", "in.json", "--frames", "100",
+                    "--log-time"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.options.contentDir, "/c");
+    // A wrong --content is answered with the build's own compiled content.
+    EXPECT_EQ(r.options.buildContentDir, "/build/content");
+    EXPECT_TRUE(r.options.logTime);
     EXPECT_EQ(r.options.dataDir, "/d");
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_FLOAT_EQ(r.options.step, 0.05f);

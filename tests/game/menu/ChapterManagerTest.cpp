@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuTestFixture.h"
+#include "engine/FileSystem.h"
 #include "game/database/ChapterService.h"
 #include "game/menu/ChapterManager.h"
 
@@ -126,6 +127,39 @@ TEST_F(ChapterManagerTest,
     EXPECT_EQ(Deliver(),
               (std::vector<Seen>{
                   {"chapter", 1002, OK, ""}, {"chapter", 1001, OK, ""}, {"stage-pass", 1021, OK, ""}}));
+}
+
+TEST_F(ChapterManagerTest, AFailedSaveIsAnnouncedAsAFailureAndTheProgressIsWrittenByTheNextSave) {
+    chapters.ChapterUnlock(1001, 1);
+    Deliver();
+    const std::vector<uint8_t> before = SavedBytes();
+    {
+        engine::ScopedFileFault refuse([](engine::FileFault, const std::filesystem::path&) { return true; });
+        chapters.StagePass(1011);
+    }
+    const std::string failed = DBResponseEvent::SaveFailedMessage;
+    EXPECT_EQ(Deliver(),
+              (std::vector<Seen>{{"stage-unlock", 1021, NO, failed}, {"stage-pass", 1011, NO, failed}}));
+    EXPECT_EQ(SavedBytes(), before);
+    // Kept in memory, and on the disk with the next save.
+    EXPECT_EQ(State(1021), 1);
+    chapters.StagePass(1021);
+    chapters.Init();
+    EXPECT_EQ(State(1011), 2);
+    EXPECT_EQ(State(1021), 2);
+}
+
+TEST_F(ChapterManagerTest, AChapterModuleMadeNewOverAnUnreadableSaveOpensTheFirstChapterAgain) {
+    WriteRaw(FileOf("Chapter"), "damaged");
+    WriteRaw(FileOf("Chapter").string() + ".prev", "damaged too");
+    chapters.Init();
+    EXPECT_TRUE(chapters.IsChapterUnlock(ChapterManager::FirstChapterId, 1));
+    EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Warning, "第一章1001已重新解锁"));
+    // Not on a first run: a new player's chapter is opened by the starting pack.
+    std::filesystem::remove(FileOf("Chapter"));
+    std::filesystem::remove(FileOf("Chapter").string() + ".prev");
+    chapters.Init();
+    EXPECT_FALSE(chapters.IsChapterUnlock(ChapterManager::FirstChapterId, 1));
 }
 
 TEST_F(ChapterManagerTest, PassingALockedStageFailsAndSavesNothing) {

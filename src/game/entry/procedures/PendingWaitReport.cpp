@@ -1,22 +1,28 @@
 #include "game/entry/procedures/PendingWaitReport.h"
 
 #include "framework/Log.h"
+#include "game/entry/procedures/ProcedureBase.h"
 
 namespace game {
 
-void PendingWaitReport::Tick(float realElapseSeconds, const std::string& procedureName,
-                             const std::function<std::vector<std::string>()>& pending) {
+void PendingWaitReport::Tick(float realElapseSeconds, const ProcedureBase& procedure) {
     m_Waited += realElapseSeconds;
     if (m_Waited < m_NextReport) return;
     m_NextReport += ReportAfterSeconds;
-    const std::vector<std::string> names = pending ? pending() : std::vector<std::string>{};
+    const std::vector<std::string> names = procedure.WaitingFor();
     if (names.empty()) return;
-    std::string line = procedureName + ": still waiting for ";
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) line += ", ";
-        line += names[i];
+    fw::Log::Warning(procedure.ProcedureName() + ": still waiting for " + ListNames(names));
+}
+
+std::string PendingWaitReport::ListNames(const std::vector<std::string>& names) {
+    std::string list;
+    const size_t listed = names.size() < MaxNamesListed ? names.size() : MaxNamesListed;
+    for (size_t i = 0; i < listed; ++i) {
+        if (i > 0) list += ", ";
+        list += names[i];
     }
-    fw::Log::Warning(line);
+    if (names.size() > listed) list += " and " + std::to_string(names.size() - listed) + " more";
+    return list;
 }
 
 } // namespace game

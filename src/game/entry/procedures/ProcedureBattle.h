@@ -18,6 +18,7 @@ namespace game {
 class ProcedureBattle : public ProcedureBase {
 public:
     std::string ProcedureName() const override { return "战斗流程"; }
+    bool IsRestingPlace() const override { return true; }
 
     // Global shader values a battle may leave set; reset on leave.
     static constexpr const char* GrayShaderValues[] = {"_Gray", "_ActorGray", "_SpeedToggle"};

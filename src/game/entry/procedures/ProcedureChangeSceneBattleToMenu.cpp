@@ -48,7 +48,7 @@ std::optional<int> ProcedureChangeSceneBattleToMenu::MenuPageFor(int formSkipTyp
     }
 }
 
-std::vector<std::string> ProcedureChangeSceneBattleToMenu::PendingNames() const {
+std::vector<std::string> ProcedureChangeSceneBattleToMenu::WaitingFor() const {
     std::vector<std::string> pending;
     if (!m_IsOpenedLoaded) pending.push_back("the loading page");
     for (const auto& [name, unloaded] : m_UnloadSceneFlagDict)
@@ -124,7 +124,7 @@ void ProcedureChangeSceneBattleToMenu::OnUpdate(fw::ProcedureFsm& procedureOwner
             return;
         }
     }
-    m_Wait.Tick(realElapseSeconds, ProcedureName(), [this] { return PendingNames(); });
+    m_Wait.Tick(realElapseSeconds, *this);
 }
 
 void ProcedureChangeSceneBattleToMenu::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {

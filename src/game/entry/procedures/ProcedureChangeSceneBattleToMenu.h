@@ -32,7 +32,7 @@ public:
     bool m_IsOpenLoadingPage = false;
     bool m_IsCloseLoadingPage = false;
 
-    std::vector<std::string> PendingNames() const;
+    std::vector<std::string> WaitingFor() const override;
 
 protected:
     void OnEnter(fw::ProcedureFsm& procedureOwner) override;

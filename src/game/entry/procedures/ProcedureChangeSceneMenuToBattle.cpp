@@ -64,7 +64,7 @@ const std::vector<UIFormId>& ProcedureChangeSceneMenuToBattle::ClosedForms() {
     return forms;
 }
 
-std::vector<std::string> ProcedureChangeSceneMenuToBattle::PendingNames() const {
+std::vector<std::string> ProcedureChangeSceneMenuToBattle::WaitingFor() const {
     std::vector<std::string> pending;
     if (!m_IsOpenedLoaded) pending.push_back("the loading page");
     for (const auto& [name, unloaded] : m_UnloadSceneFlagDict)
@@ -152,7 +152,7 @@ void ProcedureChangeSceneMenuToBattle::OnUpdate(fw::ProcedureFsm& procedureOwner
         procedureOwner.ChangeState<ProcedureBattle>();
         return;
     }
-    m_Wait.Tick(realElapseSeconds, ProcedureName(), [this] { return PendingNames(); });
+    m_Wait.Tick(realElapseSeconds, *this);
 }
 
 void ProcedureChangeSceneMenuToBattle::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {

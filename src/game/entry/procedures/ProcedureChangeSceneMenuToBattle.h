@@ -27,7 +27,7 @@ public:
     // The loading page has covered the screen.
     bool m_IsOpenedLoaded = false;
 
-    std::vector<std::string> PendingNames() const;
+    std::vector<std::string> WaitingFor() const override;
 
 protected:
     void OnEnter(fw::ProcedureFsm& procedureOwner) override;

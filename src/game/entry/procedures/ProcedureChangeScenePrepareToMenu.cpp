@@ -11,7 +11,7 @@
 
 namespace game {
 
-std::vector<std::string> ProcedureChangeScenePrepareToMenu::PendingNames() const {
+std::vector<std::string> ProcedureChangeScenePrepareToMenu::WaitingFor() const {
     std::vector<std::string> pending;
     if (!m_IsMainUISceneLoaded)
         pending.push_back(m_MainUISceneAssetName);
@@ -41,7 +41,7 @@ void ProcedureChangeScenePrepareToMenu::OnUpdate(fw::ProcedureFsm& procedureOwne
         procedureOwner.ChangeState<ProcedureMenu>();
         return;
     }
-    m_Wait.Tick(realElapseSeconds, ProcedureName(), [this] { return PendingNames(); });
+    m_Wait.Tick(realElapseSeconds, *this);
 }
 
 void ProcedureChangeScenePrepareToMenu::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {

@@ -22,7 +22,7 @@ public:
     bool m_IsMainUISceneLoaded = false;
 
     // What the change still waits for, by name (empty when it can move on).
-    std::vector<std::string> PendingNames() const;
+    std::vector<std::string> WaitingFor() const override;
 
 protected:
     void OnEnter(fw::ProcedureFsm& procedureOwner) override;

@@ -16,6 +16,11 @@ public:
     int m_NeedUpdateResourceCount = 0;
     int64_t m_NeedUpdateTotalZipLength = 0;
 
+    std::vector<std::string> WaitingFor() const override {
+        if (m_IsCheckResourcesComplete) return {};
+        return {"the resource check"};
+    }
+
 protected:
     void OnEnter(fw::ProcedureFsm& procedureOwner) override;
     void OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds) override;

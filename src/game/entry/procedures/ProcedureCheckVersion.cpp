@@ -106,8 +106,7 @@ void ProcedureCheckVersion::OnUpdate(fw::ProcedureFsm& procedureOwner, float ela
         ChangeState<ProcedureCheckResource>(procedureOwner);
         return;
     }
-    m_Wait.Tick(realElapseSeconds, ProcedureName(),
-                [] { return std::vector<std::string>{"the version list"}; });
+    m_Wait.Tick(realElapseSeconds, *this);
 }
 
 void ProcedureCheckVersion::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {

@@ -19,6 +19,11 @@ public:
     bool m_IsUpdateVersionListComplete = false;
     VersionInfo m_LatestVersionInfo;
 
+    std::vector<std::string> WaitingFor() const override {
+        if (m_IsUpdateVersionListComplete) return {};
+        return {"the version list"};
+    }
+
 protected:
     void OnEnter(fw::ProcedureFsm& procedureOwner) override;
     void OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds) override;

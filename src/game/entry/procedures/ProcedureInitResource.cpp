@@ -29,8 +29,7 @@ void ProcedureInitResource::OnUpdate(fw::ProcedureFsm& procedureOwner, float ela
         ChangeState<ProcedurePreload>(procedureOwner);
         return;
     }
-    m_Wait.Tick(realElapseSeconds, ProcedureName(),
-                [] { return std::vector<std::string>{"the resource initialisation"}; });
+    m_Wait.Tick(realElapseSeconds, *this);
 }
 
 void ProcedureInitResource::OnLeave(fw::ProcedureFsm& procedureOwner, bool isShutdown) {

@@ -11,6 +11,11 @@ public:
 
     bool m_IsInitResourceComplete = false;
 
+    std::vector<std::string> WaitingFor() const override {
+        if (m_IsInitResourceComplete) return {};
+        return {"the resource initialisation"};
+    }
+
 protected:
     void OnEnter(fw::ProcedureFsm& procedureOwner) override;
     void OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds) override;

@@ -17,6 +17,11 @@ public:
 
     bool isGetWebTime = false;
 
+    std::vector<std::string> WaitingFor() const override {
+        if (isGetWebTime) return {};
+        return {"the web time"};
+    }
+
 protected:
     void OnEnter(fw::ProcedureFsm& procedureOwner) override;
     void OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds) override;

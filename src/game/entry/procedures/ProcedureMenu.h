@@ -26,6 +26,7 @@ struct VOStageInfo;
 class ProcedureMenu : public ProcedureBase {
 public:
     std::string ProcedureName() const override { return "主页流程"; }
+    bool IsRestingPlace() const override { return true; }
 
     static constexpr int MenuMusicId = 1001;
     static constexpr int ConfirmSoundId = 60202;

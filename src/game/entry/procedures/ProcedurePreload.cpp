@@ -55,7 +55,7 @@ bool ProcedurePreload::AllLoaded() const {
     return true;
 }
 
-std::vector<std::string> ProcedurePreload::PendingFlags() const {
+std::vector<std::string> ProcedurePreload::WaitingFor() const {
     std::vector<std::string> pending;
     for (const auto& [key, loaded] : m_LoadedFlag)
         if (!loaded) pending.push_back(key);
@@ -236,7 +236,7 @@ void ProcedurePreload::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSe
                                 float realElapseSeconds) {
     ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
     if (!AllLoaded()) {
-        m_Wait.Tick(realElapseSeconds, ProcedureName(), [this] { return PendingFlags(); });
+        m_Wait.Tick(realElapseSeconds, *this);
         return;
     }
     for (auto* state : procedureOwner.AllStates()) {

@@ -26,7 +26,7 @@ public:
     // One entry per started load, in the order started; false until that load succeeds.
     const std::vector<std::pair<std::string, bool>>& LoadedFlags() const { return m_LoadedFlag; }
     bool AllLoaded() const;
-    std::vector<std::string> PendingFlags() const;
+    std::vector<std::string> WaitingFor() const override;
 
     // The parsed table list (member name, table name), in document order.
     std::vector<std::pair<std::string, std::string>> m_DataTableDict;

@@ -14,6 +14,7 @@
 #include "game/core/DateTimeComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/data/DataTableUtilityCommon.h"
+#include "game/database/DBService.h"
 #include "game/entry/ManagerTable.h"
 #include "game/entry/RedTagComponent.h"
 #include "game/entry/SDKComponent.h"
@@ -37,9 +38,6 @@
 namespace game {
 
 namespace {
-
-// Reward entries whose first number is 2 are heroes: [2, hero id, count].
-constexpr int HeroRewardKind = 2;
 
 template <class Form> bool IsForm(const fw::UIFormLogic* logic) {
     return dynamic_cast<const Form*>(logic) != nullptr;
@@ -65,7 +63,7 @@ const std::vector<PreloadForm>& PreloadFormTable() {
 }
 
 bool IsHeroEntry(const std::vector<int>& entry) {
-    return entry.size() >= 2 && entry[0] == HeroRewardKind;
+    return entry.size() >= 2 && entry[0] == NewRoleManager::StartingHeroEntryKind;
 }
 
 ProcedurePrepare::PlatformSteps& Platform() {
@@ -129,6 +127,7 @@ void ProcedurePrepare::OnEnter(fw::ProcedureFsm& procedureOwner) {
     const char* step = "managers";
     try {
         InitManagers();
+        ReportUnsavedModules();
         // From now on the clock's once-a-second tick reaches the managers.
         if (DateTimeComponent* dateTime = GameEntry::DateTime())
             dateTime->SetTickTargets(ManagerTable::CallsOf(ManagerTable::AlwaysTicked()),
@@ -161,6 +160,18 @@ void ProcedurePrepare::InitManagers() {
             throw std::runtime_error(std::string(step.name) + ": " + e.what());
         }
     }
+}
+
+void ProcedurePrepare::ReportUnsavedModules() {
+    const std::vector<std::string> unsaved = DBService::UnsavedModules();
+    if (unsaved.empty()) return;
+    std::string names;
+    for (const std::string& module : unsaved)
+        names += (names.empty() ? "" : "、") + module;
+    // One line for the whole folder; each module has said once why it failed, and a module that keeps
+    // failing stays silent until a save of it succeeds again.
+    fw::Log::Error("准备流程: {0}个模块没有保存（{1}）；进度保留在内存中，每次保存时重试", unsaved.size(),
+                   names);
 }
 
 void ProcedurePrepare::InitFirstRunData() {
@@ -291,7 +302,7 @@ void ProcedurePrepare::OnOpenUIFormSuccess(void*, const fw::GameEventArgs& e) {
     }
 }
 
-std::vector<std::string> ProcedurePrepare::PendingNames() const {
+std::vector<std::string> ProcedurePrepare::WaitingFor() const {
     std::vector<std::string> pending;
     for (const auto& [id, loaded] : UIPreloadFlags)
         if (!loaded) pending.push_back(engine::EnumName(id));
@@ -304,7 +315,7 @@ void ProcedurePrepare::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSe
                                 float realElapseSeconds) {
     ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
     if (!AllFormsPreloaded() || !m_IsPrepareComplete) {
-        m_Wait.Tick(realElapseSeconds, ProcedureName(), [this] { return PendingNames(); });
+        m_Wait.Tick(realElapseSeconds, *this);
         return;
     }
     const fw::FrameworkEntry* framework = fw::FrameworkEntry::Current();

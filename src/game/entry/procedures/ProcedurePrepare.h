@@ -18,6 +18,7 @@
 #include "game/core/GameEventSubscriptions.h"
 #include "game/entry/procedures/PendingWaitReport.h"
 #include "game/entry/procedures/ProcedureBase.h"
+#include "game/menu/ChapterManager.h"
 #include "game/ui/UIFormId.h"
 
 namespace game {
@@ -33,7 +34,7 @@ public:
     static constexpr const char* IsDataInitedKey = "Setting.IsDataInited";
     static constexpr const char* LoginCountKey = "Setting.LoginCount";
     // The chapter every new player starts with, in normal difficulty.
-    static constexpr int FirstChapterId = 1001;
+    static constexpr int FirstChapterId = ChapterManager::FirstChapterId;
     static constexpr int FirstChapterDifficulty = 1;
     // The page the menu opens first (the main page).
     static constexpr int MenuMainPageIndex = 2;
@@ -46,6 +47,9 @@ public:
     // Grants the starting pack, adds its heroes to the current team and unlocks the first chapter, then
     // marks the data as made. Does nothing when the mark is already stored.
     static void InitFirstRunData();
+    // After the managers have started: one error line naming every module that could not be saved
+    // (a data folder that refuses writes), or nothing.
+    static void ReportUnsavedModules();
 
     ~ProcedurePrepare() override;
 
@@ -66,6 +70,8 @@ public:
     std::vector<std::pair<UIFormId, bool>> UIPreloadFlags;
 
     bool AllFormsPreloaded() const;
+    // The pre-opened forms still loading, then the SDK sign-in until it has come.
+    std::vector<std::string> WaitingFor() const override;
 
 protected:
     void OnEnter(fw::ProcedureFsm& procedureOwner) override;
@@ -79,7 +85,6 @@ private:
     void PreloadUIForms();
     void OnOpenUIFormSuccess(void* sender, const fw::GameEventArgs& e);
     GameEventSubscriptions::HandlerList Handlers();
-    std::vector<std::string> PendingNames() const;
 
     // Shared with the SDK's callback, which may come after the procedure was left (a later platform
     // sign-in): then owner is null and the callback only counts.

@@ -14,6 +14,11 @@ public:
     float playTime = 2.f;
     float time = 0.f;
 
+    std::vector<std::string> WaitingFor() const override {
+        if (isOver) return {};
+        return {"the end of the splash"};
+    }
+
 protected:
     void OnEnter(fw::ProcedureFsm& procedureOwner) override;
     void OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds) override;

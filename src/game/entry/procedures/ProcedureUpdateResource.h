@@ -1,6 +1,8 @@
 #pragma once
 // Updatable mode: downloads the out-of-date files, logging the progress of every file, then preloads.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "framework/GameEventArgs.h"
 #include "game/core/GameEventSubscriptions.h"
@@ -16,6 +18,12 @@ public:
     int m_NeedUpdateTotalCount = 0;
     int64_t m_NeedUpdateTotalLength = 0;
     int m_UpdatedCount = 0;
+
+    std::vector<std::string> WaitingFor() const override {
+        if (m_IsUpdateResourceComplete) return {};
+        return {"the resource update (" + std::to_string(m_UpdatedCount) + " of " +
+                std::to_string(m_NeedUpdateTotalCount) + " files updated)"};
+    }
 
 protected:
     void OnEnter(fw::ProcedureFsm& procedureOwner) override;

@@ -20,6 +20,9 @@
 #include "framework/events/FormOpenedEvent.h"
 #include "framework/ui/UIForm.h"
 #include "game/core/Constant.h"
+#include "game/core/DateTimeComponent.h"
+#include "game/database/DBQuickBuyOrGetItemInfo.h"
+#include "game/database/DBRecordClock.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/heroes/PlayerManager.h"
@@ -157,6 +160,17 @@ const std::vector<std::string> ModuleOrder = {"Vip",
                                               "QuickBuyOrGet",
                                               "MagnetEffect",
                                               "SevenDayAd"};
+
+TEST(PrepareTest, NewRecordsTakeTheGamesRefreshHour) {
+    PrepareRun run;
+    ASSERT_TRUE(run.Enter());
+    DateTimeComponent* clock = GameEntry::DateTime();
+    ASSERT_NE(clock, nullptr);
+    const fw::DateTime refresh = clock->GetNextDayRefreshTime();
+    ASSERT_NE(refresh, fw::DateTime::Today().AddDays(1)); // the shipped refresh hour is not midnight
+    EXPECT_EQ(DBRecordClock::NextDayRefreshTime(), refresh);
+    EXPECT_EQ(DBQuickBuyOrGetItemInfo().RefreshTime, refresh);
+}
 
 TEST(PrepareTest, TheManagersMakeTheirModulesInTheFixedOrderOnAFreshFolder) {
     std::vector<std::string> created;

@@ -55,10 +55,13 @@ std::map<std::string, int> HandlerCounts(const std::set<std::string>& names) {
     return counts;
 }
 
+// The files of the data folder, without the modules' last good copies: each further save of a module
+// keeps one beside it, which is no file of a second start.
 std::set<std::string> FilesIn(const std::filesystem::path& folder) {
     std::set<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) files.insert(std::filesystem::relative(entry.path(), folder).string());
+        if (entry.is_regular_file() && entry.path().extension() != ".prev")
+            files.insert(std::filesystem::relative(entry.path(), folder).string());
     return files;
 }
 

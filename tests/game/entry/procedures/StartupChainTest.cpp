@@ -182,6 +182,16 @@ TEST(StartupChainTest, AHeadlessWaitReportsThePendingFlagsAfterTenSecondsOfUnsca
                  "预加载流程: still waiting for Assets/GameMain/Configs/AnimationBakedDataListConfig.json"));
 }
 
+TEST(StartupChainTest, AStillWaitingLineListsTenNamesThenCountsTheRest) {
+    std::vector<std::string> tables;
+    for (int i = 0; i < 183; ++i)
+        tables.push_back("T" + std::to_string(i));
+    EXPECT_EQ(PendingWaitReport::ListNames(tables), "T0, T1, T2, T3, T4, T5, T6, T7, T8, T9 and 173 more");
+    tables.resize(10);
+    EXPECT_EQ(PendingWaitReport::ListNames(tables), "T0, T1, T2, T3, T4, T5, T6, T7, T8, T9");
+    EXPECT_EQ(PendingWaitReport::ListNames({"Chapter01_Res"}), "Chapter01_Res");
+}
+
 // A copy in the read-write folder wins over the shipped file, so the lists can be replaced here.
 TEST(StartupChainTest, RepeatedNamesLoadOnceAndAnEmptyListAddsNoEntryFlag) {
     const auto data = FreshStartupFolder();
@@ -245,7 +255,7 @@ TEST(StartupChainTest, ABakedFileCutShortFailsItsLoadWithTheFieldAndByteAndHolds
     h.LoadStartScene();
     ASSERT_TRUE(h.RunUntilIn(Preload, 600));
     h.engine->Frames().StepFrames(60);
-    EXPECT_EQ(PreloadProcedure()->PendingFlags(), std::vector<std::string>{"AnimBakedData.ZB001"});
+    EXPECT_EQ(PreloadProcedure()->WaitingFor(), std::vector<std::string>{"AnimBakedData.ZB001"});
     const std::string path = AssetUtility::GetAnimGpuBakedData("ZB001");
     EXPECT_TRUE(h.Logged(engine::LogLevel::Error,
                          "无法加载资源： '" + path + "' ，错误信息： '" + path +
@@ -264,7 +274,7 @@ TEST(StartupChainTest, AFailedBakedAnimationLoadHoldsTheChainThoughEveryTableLoa
     h.LoadStartScene();
     ASSERT_TRUE(h.RunUntilIn(Preload, 600));
     h.engine->Frames().StepFrames(60);
-    EXPECT_EQ(PreloadProcedure()->PendingFlags(), std::vector<std::string>{"AnimBakedData.ZB404"});
+    EXPECT_EQ(PreloadProcedure()->WaitingFor(), std::vector<std::string>{"AnimBakedData.ZB404"});
     EXPECT_TRUE(h.Logged(
         engine::LogLevel::Error,
         "无法加载资源： 'Assets/GameMain/Animations/AnimaData/EnemyBakeData/ZB404.bytes' ，错误信息： "

@@ -1,0 +1,228 @@
+// The start-up over a player's save folder that is damaged or refuses writes: the game still reaches
+// the menu, says once per module what happened, keeps every file it could not read, and leaves the
+// player with a team to fight with.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "PrepareHarness.h"
+#include "engine/FileSystem.h"
+#include "framework/EventComponent.h"
+#include "game/database/DBCloudDocument.h"
+#include "game/heroes/ItemManager.h"
+#include "game/heroes/NewRoleManager.h"
+#include "game/menu/ChapterManager.h"
+
+namespace game::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* MenuName = "GameMain.ProcedureMenu";
+constexpr int StartingHero = 1001;
+constexpr int FramesPerSecond = 60;
+
+// Every module of the player database (the cloud document's members without the settings).
+std::vector<std::string> Modules() {
+    std::vector<std::string> modules;
+    for (std::string_view member : DBCloudDocument::MemberOrder)
+        if (member != "Settings") modules.emplace_back(member);
+    return modules;
+}
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = Bytes(entry.path());
+    return files;
+}
+
+// Runs a start-up until the menu is open and has run a few frames.
+::testing::AssertionResult ToMenu(PrepareRun& run) {
+    if (!run.Enter()) return ::testing::AssertionFailure() << "never prepared, in " << run.h.Current();
+    run.platform.SignIn();
+    if (!run.h.RunUntilIn(MenuName, 1200))
+        return ::testing::AssertionFailure() << "stopped in " << run.h.Current();
+    run.h.engine->Frames().StepFrames(5);
+    return ::testing::AssertionSuccess();
+}
+
+// A save folder as a first start to the menu leaves it.
+fs::path MadeSave() {
+    PrepareRun first;
+    EXPECT_TRUE(ToMenu(first));
+    return first.KeepData();
+}
+
+// The task function is still locked in a new player's save: the task module is then built new without
+// reading its file (its first save keeps that file as the module's last good copy, a later save the
+// module made new).
+constexpr const char* LockedModule = "Task";
+
+// The lines the start-up logged about what it did with the module's file.
+std::vector<std::string> LinesNaming(const PrepareRun& run, const std::string& module) {
+    std::vector<std::string> lines;
+    for (engine::LogLevel level :
+         {engine::LogLevel::Info, engine::LogLevel::Warning, engine::LogLevel::Error})
+        for (const std::string& line : run.h.log.TextsAt(level))
+            for (const char* what : {"的", "无法", "这次不读取"})
+                if (line.find("模块" + module + what) != std::string::npos) lines.push_back(line);
+    return lines;
+}
+
+TEST(SaveFolderTest, AnEmptiedModuleFileNeverStopsTheStartUp) {
+    const fs::path save = MadeSave();
+    for (const std::string& module : Modules()) {
+        SCOPED_TRACE(module);
+        const fs::path folder = CopyOfFolder(save);
+        const fs::path file = folder / (module + ".txt");
+        ASSERT_TRUE(fs::exists(file));
+        Write(file, "");
+        PrepareRun run(folder);
+        ASSERT_TRUE(ToMenu(run));
+        EXPECT_EQ(LinesNaming(run, module).size(), 1u);
+        EXPECT_FALSE(NewRoleManager::Instance().GetTeamRoleIds(0).empty());
+    }
+    fs::remove_all(save);
+}
+
+TEST(SaveFolderTest, AFolderOfRandomBytesReachesTheMenuKeepsEveryFileAndAStartingTeam) {
+    const fs::path folder = MadeSave();
+    std::mt19937 random(21);
+    std::map<std::string, std::string> damaged;
+    for (const std::string& module : Modules()) {
+        std::string bytes(64 + random() % 512, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(random());
+        Write(folder / (module + ".txt"), bytes);
+        fs::remove(folder / (module + ".txt.prev"));
+        damaged[module] = bytes;
+    }
+    PrepareRun run(folder);
+    ASSERT_TRUE(ToMenu(run));
+    for (const auto& [module, bytes] : damaged) {
+        SCOPED_TRACE(module);
+        const std::vector<std::string> lines = LinesNaming(run, module);
+        ASSERT_EQ(lines.size(), 1u);
+        // Kept as it was, under its own name.
+        if (module != LockedModule) {
+            EXPECT_EQ(Bytes(run.h.data / (module + ".txt.bad")), bytes);
+        }
+    }
+    // The player can still fight: the starting hero is back in the team and the first chapter is open.
+    EXPECT_EQ(NewRoleManager::Instance().GetTeamRoleIds(0), std::vector<int>{StartingHero});
+    EXPECT_TRUE(ChapterManager::Instance().IsChapterUnlock(ChapterManager::FirstChapterId, 1));
+    EXPECT_TRUE(run.h.Logged(engine::LogLevel::Warning, "起始英雄1001已放回当前队伍"));
+}
+
+TEST(SaveFolderTest, ADamagedItemFileGivesBackTheWalletOfTheSaveBefore) {
+    const fs::path save = MadeSave();
+    long long diamondsBefore = 0;
+    fs::path folder;
+    {
+        PrepareRun run(CopyOfFolder(save));
+        ASSERT_TRUE(ToMenu(run));
+        ItemManager& items = ItemManager::Instance();
+        items.AddItem(1002, 50, "test"); // the save before
+        diamondsBefore = items.GetItemNum(1002);
+        items.AddItem(1002, 70, "test"); // the latest save
+        ASSERT_EQ(items.GetItemNum(1002), diamondsBefore + 70);
+        folder = run.KeepData();
+    }
+    fs::remove_all(save);
+    Write(folder / "Item.txt", "not the item module");
+    PrepareRun run(folder);
+    ASSERT_TRUE(ToMenu(run));
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(1002), diamondsBefore);
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(1001), 1000);
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(1010), 3);
+    EXPECT_EQ(Bytes(run.h.data / "Item.txt.bad"), "not the item module");
+    ASSERT_EQ(LinesNaming(run, "Item").size(), 1u);
+    EXPECT_NE(LinesNaming(run, "Item").front().find("上一次保存的副本"), std::string::npos);
+}
+
+// Five minutes of menu over a save folder that takes no writes: a folder without write permission when
+// the tests run as an ordinary user, the file layer refusing every change when they run as root (who
+// may write anywhere).
+TEST(SaveFolderTest, AFolderThatRefusesWritesLogsOnceAModuleAndChangesNothing) {
+    const fs::path folder = MadeSave();
+    const std::map<std::string, std::string> before = Snapshot(folder);
+    std::vector<std::string> errors;
+    {
+        PrepareRun run(folder);
+        const bool asRoot = ::geteuid() == 0;
+        std::unique_ptr<engine::ScopedFileFault> refuse;
+        if (asRoot) {
+            refuse = std::make_unique<engine::ScopedFileFault>(
+                [](engine::FileFault, const fs::path&) { return true; });
+        } else {
+            for (const auto& entry : fs::directory_iterator(run.h.data))
+                fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::remove);
+            fs::permissions(run.h.data, fs::perms::owner_write, fs::perm_options::remove);
+        }
+        ASSERT_TRUE(ToMenu(run));
+        run.h.engine->Frames().StepFrames(300 * FramesPerSecond);
+        EXPECT_EQ(run.h.Current(), MenuName);
+        EXPECT_EQ(Snapshot(run.h.data), before);
+        errors = run.Errors();
+        if (!asRoot) fs::permissions(run.h.data, fs::perms::owner_all, fs::perm_options::add);
+    }
+    std::map<std::string, int> perModule;
+    int summaries = 0;
+    int signInCounts = 0;
+    for (const std::string& line : errors) {
+        if (line.rfind("准备流程", 0) == 0) {
+            // The one line naming every unsaved module, and what the unsaved settings cost: the next
+            // start may ask for the cloud save again.
+            if (line.find(ProcedurePrepare::LoginCountKey) != std::string::npos) {
+                ++signInCounts;
+            } else {
+                EXPECT_NE(line.find("个模块没有保存"), std::string::npos) << line;
+                ++summaries;
+            }
+            continue;
+        }
+        bool named = false;
+        std::vector<std::string> files = Modules();
+        files.push_back("settings");
+        for (const std::string& module : files)
+            if (line.find("/" + module + (module == "settings" ? ".json" : ".txt")) != std::string::npos ||
+                line.find("模块" + module) != std::string::npos) {
+                ++perModule[module];
+                named = true;
+                break;
+            }
+        EXPECT_TRUE(named) << "an error naming no module: " << line;
+    }
+    EXPECT_LE(summaries, 1);
+    EXPECT_LE(signInCounts, 1);
+    for (const auto& [module, count] : perModule)
+        EXPECT_EQ(count, 1) << module;
+    EXPECT_FALSE(perModule.empty());
+    fs::remove_all(folder);
+}
+
+} // namespace
+} // namespace game::test
