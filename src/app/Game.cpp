@@ -28,6 +28,7 @@
 #include "engine/Screen.h"
 #include "engine/ScriptedInput.h"
 #include "engine/World.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/time/SimulatedClock.h"
 #include "engine/time/SystemClock.h"
@@ -98,8 +99,12 @@ std::vector<std::string> CheckStartSceneNames(engine::Engine& engine,
                                               const fw::ClassRegistry<fw::ProcedureBase>& procedures) {
     std::optional<std::string> text = engine.Assets().ReadText(kStartScene);
     if (!text) return {};
-    nlohmann::json scene = nlohmann::json::parse(*text, nullptr, false);
-    if (scene.is_discarded()) return {};
+    nlohmann::json scene;
+    try {
+        scene = engine::JsonText::Parse(*text);
+    } catch (const engine::JsonTextError&) {
+        return {}; // the scene load names the fault
+    }
     return game::StartupSelfTest::CheckSceneNames(scene, engine.Assets().Resolve(kStartScene).string(),
                                                   engine.Components(), procedures);
 }
@@ -162,6 +167,7 @@ struct Game::RunState {
     std::unique_ptr<tween::TweenManager> tweens;
     fw::ClassRegistry<fw::ProcedureBase> procedures;
     fw::ClassRegistry<fw::EntityLogic> entityLogics;
+    bt::TaskRegistry tasks;
     std::shared_ptr<fw::FrameworkEntry> framework;
     // What the self-test found: names the start scene mentions that no registry knows, then the
     // GameEntry properties left empty.
@@ -407,7 +413,7 @@ bool Game::RegisterClasses() {
     RunState& r = *m_Run;
     try {
         fw::RegisterFrameworkComponents(r.engine->Components());
-        game::Registries registries{r.engine->Components(), r.procedures, r.entityLogics};
+        game::Registries registries{r.engine->Components(), r.procedures, r.entityLogics, &r.tasks};
         game::RegisterAll(registries);
     } catch (const std::exception& e) {
         LogError(std::string("Class registration failed: ") + e.what());
@@ -435,12 +441,15 @@ bool Game::RunSelfTest() {
     RunState& r = *m_Run;
     for (auto& p : game::StartupSelfTest::CheckEntryProperties())
         r.problems.push_back(std::move(p));
+    const std::string trees = "Assets/GameMain/BehaviorTrees";
+    for (auto& p : game::StartupSelfTest::CheckTreeNames(r.engine->Assets().Resolve(trees), trees, r.tasks))
+        r.problems.push_back(std::move(p));
     return game::StartupSelfTest::Report(r.problems);
 }
 
 void Game::StartPilot() {
     const game::CommandLineOptions& o = m_Options;
-    if (!o.enter && !o.backAfterSeconds) return;
+    if (!o.enter && !o.backAfterSeconds && !o.clearEnemiesEverySeconds && !o.killSquadAtSeconds) return;
     game::TestPilot::Plan plan;
     if (o.enter) {
         plan.enterMode = static_cast<game::BattleModeEnum>(o.enter->mode);
@@ -448,6 +457,9 @@ void Game::StartPilot() {
     }
     if (o.backAfterSeconds) plan.backAfterSeconds = static_cast<float>(*o.backAfterSeconds);
     plan.rechallenge = o.rechallenge;
+    if (o.clearEnemiesEverySeconds)
+        plan.clearEnemiesEverySeconds = static_cast<float>(*o.clearEnemiesEverySeconds);
+    if (o.killSquadAtSeconds) plan.killSquadAtSeconds = static_cast<float>(*o.killSquadAtSeconds);
     m_Run->pilot.emplace(plan);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ContentError.h"
 #include "engine/Layers.h"
 #include "engine/Material.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -31,9 +32,9 @@ std::array<float, 3> ReadTriple(const nlohmann::json& j, const std::string& wher
         throw ContentError(where + ": member '" + member + "' must be an array of 3 numbers");
     std::array<float, 3> out{};
     for (size_t i = 0; i < 3; ++i) {
-        if (!j[i].is_number())
-            throw ContentError(where + ": member '" + member + "' must be an array of 3 numbers");
-        out[i] = j[i].get<float>();
+        auto v = JsonText::Float(j[i]);
+        if (!v) throw ContentError(where + ": member '" + member + "' must be an array of 3 numbers");
+        out[i] = *v;
     }
     return out;
 }
@@ -77,9 +78,10 @@ LayerSettings ParseLayerSettings(const nlohmann::json& j, const std::string& fil
         // Row i: the mask of the layers that layer i interacts with.
         if (it->size() != 32) throw ContentError(file + ": member 'layerMatrix' must have 32 rows");
         for (size_t i = 0; i < 32; ++i) {
-            if (!(*it)[i].is_number_integer())
-                throw ContentError(file + ": layerMatrix rows must be whole numbers");
-            s.matrix[i] = static_cast<uint32_t>((*it)[i].get<int64_t>());
+            // A mask is written as an unsigned number or as the signed number of the same bits.
+            auto mask = JsonText::Integer((*it)[i], INT32_MIN, UINT32_MAX);
+            if (!mask) throw ContentError(file + ": layerMatrix rows must be 32-bit masks");
+            s.matrix[i] = static_cast<uint32_t>(*mask);
         }
     } else if (it->is_object()) {
         // {"Player": ["Enemy", "Pickup"]}: only the listed pairs interact (both ways).
@@ -173,9 +175,9 @@ nlohmann::json AssetDatabase::ParseJson(std::string_view text, const std::string
                                         std::string_view format) const {
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(source + ": invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+        j = JsonText::Parse(text);
+    } catch (const JsonTextError& e) {
+        throw ContentError(source + ": " + e.what());
     }
     if (!j.is_object()) throw ContentError(source + ": the file must hold a JSON object");
     auto it = j.find("format");
@@ -223,11 +225,10 @@ ObjectTemplate AssetDatabase::ParseObject(const nlohmann::json& node, const std:
         if (key == "tag") {
             obj.tag = StringMember(v, where, "tag");
         } else if (key == "layer") {
-            if (v.is_number_integer()) {
-                int layer = v.get<int>();
-                if (layer < 0 || layer > 31)
-                    throw ContentError(where + ": layer " + std::to_string(layer) + " is out of 0..31");
-                obj.layer = layer;
+            if (v.is_number()) {
+                auto layer = JsonText::Integer(v, 0, 31);
+                if (!layer) throw ContentError(where + ": layer " + JsonText::Shown(v) + " is out of 0..31");
+                obj.layer = static_cast<int>(*layer);
             } else {
                 const std::string& layerName = StringMember(v, where, "layer");
                 int layer = -1;
@@ -301,6 +302,15 @@ ObjectTemplate AssetDatabase::ParseObject(const nlohmann::json& node, const std:
 
 std::shared_ptr<const SceneTemplate> AssetDatabase::ParseScene(std::string_view text,
                                                                const std::string& source) {
+    try {
+        return ReadScene(text, source);
+    } catch (const nlohmann::json::exception& e) {
+        throw ContentError(source + ": " + JsonText::Cut(e.what()));
+    }
+}
+
+std::shared_ptr<const SceneTemplate> AssetDatabase::ReadScene(std::string_view text,
+                                                              const std::string& source) {
     nlohmann::json j = ParseJson(text, source, "scene/1");
     auto scene = std::make_shared<SceneTemplate>();
     scene->sourceFile = source;
@@ -330,7 +340,7 @@ std::shared_ptr<const SceneTemplate> AssetDatabase::ParseScene(std::string_view 
         anyExtra = !reserved(it.key());
     if (anyExtra) {
         // Read again keeping member order, which the upper layers' blocks rely on.
-        auto ordered = nlohmann::ordered_json::parse(text.begin(), text.end());
+        auto ordered = JsonText::ParseOrdered(text);
         for (auto it = ordered.begin(); it != ordered.end(); ++it)
             if (!reserved(it.key())) (*scene->extras)[it.key()] = it.value();
     }
@@ -347,6 +357,9 @@ std::shared_ptr<const PrefabTemplate> AssetDatabase::ParsePrefab(std::string_vie
     m_PrefabStack.push_back(source);
     try {
         prefab->root = ParseObject(*it, source, "", 0);
+    } catch (const nlohmann::json::exception& e) {
+        m_PrefabStack.pop_back();
+        throw ContentError(source + ": " + JsonText::Cut(e.what()));
     } catch (...) {
         m_PrefabStack.pop_back();
         throw;

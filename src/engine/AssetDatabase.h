@@ -63,6 +63,7 @@ public:
     const std::filesystem::path& DataRoot() const { return m_DataRoot; }
 
 private:
+    std::shared_ptr<const SceneTemplate> ReadScene(std::string_view text, const std::string& sourceName);
     nlohmann::json ParseJson(std::string_view text, const std::string& sourceName,
                              std::string_view format) const;
     ObjectTemplate ParseObject(const nlohmann::json& node, const std::string& file,

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -21,28 +22,30 @@ FileResult ClipManifest::Load(const std::filesystem::path& path) {
 FileResult ClipManifest::Parse(std::string_view text, std::string_view source) {
     json doc;
     try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return FileResult::Fail(fmt::format("{}: invalid JSON at byte {}: {}", source, e.byte, e.what()));
+        doc = JsonText::Parse(text);
+    } catch (const JsonTextError& e) {
+        return FileResult::Fail(fmt::format("{}: {}", source, e.what()));
     }
-    if (!doc.is_object() || doc.value("format", "") != "clips/1")
+    if (!doc.is_object() || !doc.contains("format") || doc["format"] != "clips/1")
         return FileResult::Fail(fmt::format("{}: expected an object with \"format\":\"clips/1\"", source));
     float defaultLength = 1.f;
     if (doc.contains("default")) {
-        if (!doc["default"].is_number() || doc["default"].get<float>() < 0.f)
+        auto length = JsonText::Float(doc["default"]);
+        if (!length || *length < 0.f)
             return FileResult::Fail(
                 fmt::format("{}: member \"default\" must be a length in seconds", source));
-        defaultLength = doc["default"].get<float>();
+        defaultLength = *length;
     }
     std::map<std::string, float, std::less<>> lengths;
     if (doc.contains("clips")) {
         if (!doc["clips"].is_object())
             return FileResult::Fail(fmt::format("{}: member \"clips\" must be an object", source));
         for (auto& [name, value] : doc["clips"].items()) {
-            if (!value.is_number() || value.get<float>() < 0.f)
+            auto length = JsonText::Float(value);
+            if (!length || *length < 0.f)
                 return FileResult::Fail(
                     fmt::format("{}: clips.\"{}\" must be a length in seconds", source, name));
-            lengths[name] = value.get<float>();
+            lengths[name] = *length;
         }
     }
     m_Default = defaultLength;

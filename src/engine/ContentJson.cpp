@@ -4,17 +4,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
+
 namespace engine::content {
 
 namespace {
 [[noreturn]] void Bad(std::string_view member, const char* expected, const nlohmann::json& j) {
     throw std::runtime_error("member '" + std::string(member) + "' must be " + expected + ", not " +
-                             j.dump());
+                             JsonText::Shown(j));
 }
 
 float Number(const nlohmann::json& j, std::string_view member) {
-    if (!j.is_number()) Bad(member, "a number", j);
-    return j.get<float>();
+    auto v = JsonText::Float(j);
+    if (!v) Bad(member, "a number", j);
+    return *v;
 }
 
 template <size_t N>
@@ -40,8 +43,9 @@ float ReadFloat(const nlohmann::json& j, std::string_view member) {
 }
 
 int ReadInt(const nlohmann::json& j, std::string_view member) {
-    if (!j.is_number_integer()) Bad(member, "a whole number", j);
-    return j.get<int>();
+    auto v = JsonText::Integer(j, INT32_MIN, INT32_MAX);
+    if (!v) Bad(member, "a 32-bit whole number", j);
+    return static_cast<int>(*v);
 }
 
 bool ReadBool(const nlohmann::json& j, std::string_view member) {

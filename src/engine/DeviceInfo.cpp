@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -33,6 +34,12 @@ template <class T>
 T Read(const json& value, std::string_view member, bool (json::*check)() const noexcept, const char* kind) {
     if (!(value.*check)()) throw BadMember(fmt::format("member \"{}\" must be {}", member, kind));
     return value.get<T>();
+}
+
+int ReadInt(const json& value, std::string_view member) {
+    auto v = JsonText::Integer(value, INT32_MIN, INT32_MAX);
+    if (!v) throw BadMember(fmt::format("member \"{}\" must be a 32-bit whole number", member));
+    return static_cast<int>(*v);
 }
 
 std::vector<std::string> ReadStrings(const json& value, std::string_view member) {
@@ -70,9 +77,9 @@ FileResult DeviceEnvironment::Load(const std::filesystem::path& path, DeviceEnvi
 FileResult DeviceEnvironment::Parse(std::string_view text, std::string_view source, DeviceEnvironment& out) {
     json doc;
     try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return FileResult::Fail(fmt::format("{}: invalid JSON at byte {}: {}", source, e.byte, e.what()));
+        doc = JsonText::Parse(text);
+    } catch (const JsonTextError& e) {
+        return FileResult::Fail(fmt::format("{}: {}", source, e.what()));
     }
     if (!doc.is_object()) return FileResult::Fail(fmt::format("{}: the root must be a JSON object", source));
 
@@ -89,17 +96,21 @@ FileResult DeviceEnvironment::Parse(std::string_view text, std::string_view sour
                     throw BadMember(fmt::format("member \"language\": unknown language \"{}\"", name));
                 env.language = *language;
             } else if (key == "memoryMB") {
-                env.memoryMB = Read<int>(value, key, &json::is_number_integer, "a whole number");
+                env.memoryMB = ReadInt(value, key);
             } else if (key == "graphicsMemoryMB") {
-                env.graphicsMemoryMB = Read<int>(value, key, &json::is_number_integer, "a whole number");
+                env.graphicsMemoryMB = ReadInt(value, key);
             } else if (key == "screen") {
-                if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
-                    !value[1].is_number_integer() || value[0].get<int>() <= 0 || value[1].get<int>() <= 0)
-                    throw BadMember("member \"screen\" must be [width, height] in whole pixels above 0");
-                env.screenWidth = value[0].get<int>();
-                env.screenHeight = value[1].get<int>();
+                const char* shape = "member \"screen\" must be [width, height] in whole pixels above 0";
+                if (!value.is_array() || value.size() != 2) throw BadMember(shape);
+                auto width = JsonText::Integer(value[0], 1, INT32_MAX);
+                auto height = JsonText::Integer(value[1], 1, INT32_MAX);
+                if (!width || !height) throw BadMember(shape);
+                env.screenWidth = static_cast<int>(*width);
+                env.screenHeight = static_cast<int>(*height);
             } else if (key == "dpi") {
-                env.dpi = Read<float>(value, key, &json::is_number, "a number");
+                auto dpi = JsonText::Float(value);
+                if (!dpi) throw BadMember("member \"dpi\" must be a number");
+                env.dpi = *dpi;
             } else if (key == "network") {
                 env.network = Read<bool>(value, key, &json::is_boolean, "true or false");
             } else if (key == "version") {
@@ -124,6 +135,8 @@ FileResult DeviceEnvironment::Parse(std::string_view text, std::string_view sour
         }
     } catch (const BadMember& e) {
         return FileResult::Fail(fmt::format("{}: {}", source, e.what()));
+    } catch (const json::exception& e) {
+        return FileResult::Fail(fmt::format("{}: {}", source, JsonText::Cut(e.what())));
     }
     out = std::move(env);
     return FileResult::Ok();

@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Renderer.h"
+#include "engine/TimelinePlayer.h"
 #include "engine/TouchJoystick.h"
 #include "engine/VirtualCamera.h"
 #include "engine/animation/AnimationComponents.h"
@@ -29,6 +30,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterAnimationComponents(registry);
     RegisterRenderingComponents(registry);
     registry.Register<VirtualCamera>("VirtualCamera");
+    registry.Register<TimelinePlayer>("TimelinePlayer");
     registry.Register<CameraRig>("CameraRig");
     registry.Register<NavAgent>("NavAgent");
     registry.Register<NavObstacle>("NavObstacle");

@@ -98,6 +98,12 @@ BridgeValue FakePublisherPlatform::Answer(const RecordedCall& call) {
     }
     bool signIn = call.method == m_SignInMethod && (m_SignInClass == "*" || m_SignInClass == call.cls);
     if (signIn) AnswerSignIn();
+    // Rewarded videos: ready unless switched off; a shown one rewards and then closes, one frame later.
+    if (call.method == "hasRewardedVideo") return m_AdsAvailable;
+    if (call.method == "showRewardedVideoAd" && m_AdsAvailable) {
+        ScheduleMessage(1, m_SignInObject, "onRewardedVideoCompleted", "");
+        ScheduleMessage(1, m_SignInObject, "onRewardedVideoClosed", "");
+    }
     return {};
 }
 

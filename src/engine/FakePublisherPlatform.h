@@ -1,8 +1,8 @@
 #pragma once
 // The off-device platform bridge. It records every call and answers from a script per (class,
 // method). Answers that the platform sends back later are scheduled as messages to named scene
-// objects, posted a number of frames later. Out of the box it answers sign-in: "loginGame" with
-// Code 200 to "DrumvelMobile" one frame later.
+// objects, posted a number of frames later. Out of the box it answers sign-in ("loginGame" with
+// Code 200 to "DrumvelMobile" one frame later) and rewarded videos (ready; shown, they reward and close).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -47,6 +47,9 @@ public:
     // With the network off the sign-in answers with code -1 and "network unavailable".
     void SetNetworkAvailable(bool available) { m_Network = available; }
     bool NetworkAvailable() const { return m_Network; }
+    // Rewarded videos ("hasRewardedVideo" answers it; "showRewardedVideoAd" then posts
+    // "onRewardedVideoCompleted" and "onRewardedVideoClosed" one frame later, in that order).
+    void SetAdsAvailable(bool available) { m_AdsAvailable = available; }
     // The "loginGame" payload for a code.
     static std::string SignInPayload(int code, std::string_view message = {});
 
@@ -93,6 +96,7 @@ private:
     std::string m_SignInObject = "DrumvelMobile";
     int m_SignInCode = 200;
     bool m_Network = true;
+    bool m_AdsAvailable = true;
     uint64_t m_Ticks = 0;
     uint64_t m_NextObject = 1;
     std::shared_ptr<FakePublisherPlatform*> m_Self;

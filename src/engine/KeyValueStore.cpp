@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -47,15 +48,15 @@ void KeyValueStore::Load() {
     std::string problem;
     std::map<std::string, Value, std::less<>> values;
     try {
-        json doc = json::parse(text);
+        json doc = JsonText::Parse(text);
         if (!doc.is_object() || !doc.contains("values") || !doc["values"].is_object())
             throw std::runtime_error("the root must be an object with a \"values\" object");
         for (auto& [key, entry] : doc["values"].items()) {
             if (!entry.is_object() || entry.size() != 1)
                 throw std::runtime_error(fmt::format("entry \"{}\" must hold one typed value", key));
             auto it = entry.begin();
-            if (it.key() == "int" && it->is_number_integer())
-                values[key] = it->get<int>();
+            if (it.key() == "int" && JsonText::Integer(*it, INT32_MIN, INT32_MAX))
+                values[key] = static_cast<int>(it->get<int64_t>());
             else if (it.key() == "float" && it->is_number())
                 values[key] = it->get<float>();
             else if (it.key() == "float" && it->is_string() && NonFinite(it->get<std::string>()))
@@ -66,8 +67,6 @@ void KeyValueStore::Load() {
                 throw std::runtime_error(
                     fmt::format("entry \"{}\" has an unknown kind \"{}\"", key, it.key()));
         }
-    } catch (const json::parse_error& e) {
-        problem = fmt::format("invalid JSON at byte {}: {}", e.byte, e.what());
     } catch (const std::exception& e) {
         problem = e.what();
     }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -23,9 +25,9 @@ FileResult ScriptedInput::Load(const std::filesystem::path& path) {
 FileResult ScriptedInput::Parse(std::string_view text, std::string_view source) {
     json doc;
     try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return FileResult::Fail(fmt::format("{}: invalid JSON at byte {}: {}", source, e.byte, e.what()));
+        doc = JsonText::Parse(text);
+    } catch (const JsonTextError& e) {
+        return FileResult::Fail(fmt::format("{}: {}", source, e.what()));
     }
     std::vector<Entry> entries;
     try {
@@ -42,19 +44,19 @@ FileResult ScriptedInput::Parse(std::string_view text, std::string_view source) 
             const json& f = frames[i];
             auto where = [i](std::string_view what) { return fmt::format("frames[{}]: {}", i, what); };
             if (!f.is_object()) throw ScriptError(where("an entry must be an object"));
-            if (!f.contains("frame") || !f["frame"].is_number_integer() || f["frame"].get<int64_t>() < 1)
-                throw ScriptError(where("\"frame\" must be a whole number from 1"));
+            auto frame = f.contains("frame") ? JsonText::Integer(f["frame"], 1, INT64_MAX) : std::nullopt;
+            if (!frame) throw ScriptError(where("\"frame\" must be a whole number from 1"));
             Entry entry;
-            entry.frame = f["frame"].get<int64_t>();
+            entry.frame = *frame;
             int actions = 0;
             for (auto& [key, value] : f.items()) {
                 if (key == "frame") continue;
                 ++actions;
                 if (key == "axis") {
-                    if (!value.is_array() || value.size() != 2 || !value[0].is_number() ||
-                        !value[1].is_number())
-                        throw ScriptError(where("\"axis\" must be [x, y]"));
-                    entry.axis = std::pair{value[0].get<float>(), value[1].get<float>()};
+                    auto x = value.is_array() && value.size() == 2 ? JsonText::Float(value[0]) : std::nullopt;
+                    auto y = value.is_array() && value.size() == 2 ? JsonText::Float(value[1]) : std::nullopt;
+                    if (!x || !y) throw ScriptError(where("\"axis\" must be [x, y]"));
+                    entry.axis = std::pair{*x, *y};
                 } else if (key == "tap") {
                     if (!value.is_string() || value.get<std::string>().empty())
                         throw ScriptError(where("\"tap\" must name a target"));
@@ -72,6 +74,8 @@ FileResult ScriptedInput::Parse(std::string_view text, std::string_view source) 
         }
     } catch (const ScriptError& e) {
         return FileResult::Fail(fmt::format("{}: {}", source, e.what()));
+    } catch (const json::exception& e) {
+        return FileResult::Fail(fmt::format("{}: {}", source, JsonText::Cut(e.what())));
     }
     m_Frames.clear();
     for (Entry& e : entries)

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
@@ -107,8 +108,11 @@ std::string SceneComponent::SceneNameOf(const std::string& sceneAssetName) const
 
 void SceneComponent::Load(const nlohmann::json& fields) {
     FrameworkComponent::Load(fields);
-    if (auto it = fields.find("loadDelayFrames"); it != fields.end() && it->is_number_integer())
-        SetLoadDelayFrames(it->get<int>());
+    if (auto it = fields.find("loadDelayFrames"); it != fields.end() && it->is_number_integer()) {
+        auto frames = engine::JsonText::Integer(*it, INT32_MIN, INT32_MAX);
+        if (!frames) throw std::runtime_error("loadDelayFrames must be a 32-bit whole number");
+        SetLoadDelayFrames(static_cast<int>(*frames));
+    }
 }
 
 uint64_t SceneComponent::Now() const {
@@ -185,7 +189,10 @@ void SceneComponent::Complete(PendingLoad& load) {
         // The parser reports the file and the position of what is wrong in it.
         tmpl = assets->LoadScene(name);
         std::optional<std::string> text = assets->ReadText(name);
-        if (text) prefabs = ScenePrefabReferences::Collect(nlohmann::json::parse(*text, nullptr, false));
+        if (text) prefabs = ScenePrefabReferences::Collect(engine::JsonText::Parse(*text));
+    } catch (const engine::JsonTextError& e) {
+        fail(name + ": " + e.what());
+        return;
     } catch (const std::exception& e) {
         fail(e.what());
         return;

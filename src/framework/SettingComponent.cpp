@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
+#include "engine/core/JsonText.h"
 #include "framework/Log.h"
 
 namespace fw {
@@ -40,14 +41,14 @@ bool SettingComponent::Load() {
     }
     std::string problem;
     try {
-        nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text);
+        nlohmann::ordered_json parsed = engine::JsonText::ParseOrdered(text);
         if (parsed.is_object()) {
             *m_Values = std::move(parsed);
             return true;
         }
         problem = "the top level is not an object";
-    } catch (const nlohmann::json::parse_error& e) {
-        problem = "invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
+    } catch (const engine::JsonTextError& e) {
+        problem = e.what();
     }
     // Keep the broken file for inspection instead of overwriting it with the next save.
     std::filesystem::path aside = m_Path;

@@ -9,6 +9,7 @@
 #include "engine/AssetDatabase.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/Log.h"
@@ -26,9 +27,9 @@ SoundGroupConfig ReadGroup(const nlohmann::json& g, const std::string& at, std::
     name = g["name"].get<std::string>();
     SoundGroupConfig config;
     if (g.contains("agents")) {
-        if (!g["agents"].is_number_integer() || g["agents"].get<int>() < 0)
-            throw std::runtime_error(at + ".agents must be a whole number, 0 or more");
-        config.agentCount = g["agents"].get<int>();
+        auto agents = engine::JsonText::Integer(g["agents"], 0, INT32_MAX);
+        if (!agents) throw std::runtime_error(at + ".agents must be a whole number, 0 or more");
+        config.agentCount = static_cast<int>(*agents);
     }
     auto flag = [&](const char* key, bool& out) {
         if (!g.contains(key)) return;

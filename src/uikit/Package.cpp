@@ -1,11 +1,14 @@
 #include "uikit/Package.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/AssetDatabase.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/math/Ease.h"
 #include "uikit/Button.h"
@@ -47,99 +50,164 @@ void CheckOptional(const Json& node, const char* key, bool (Json::*is)() const, 
         Fail(source, where, std::string("member '") + key + "' must be " + kind);
 }
 
+void CheckNumber(const Json& node, const char* key, const std::string& source, const std::string& where) {
+    auto it = node.find(key);
+    if (it != node.end() && !engine::JsonText::Float(*it))
+        Fail(source, where, std::string("member '") + key + "' must be a number");
+}
+
+void CheckWhole(const Json& node, const char* key, int64_t min, int64_t max, const std::string& source,
+                const std::string& where) {
+    auto it = node.find(key);
+    if (it != node.end() && !engine::JsonText::Integer(*it, min, max))
+        Fail(source, where,
+             std::string("member '") + key + "' must be a whole number from " + std::to_string(min) + " to " +
+                 std::to_string(max));
+}
+
+bool IsPair(const Json& j) {
+    return j.is_array() && j.size() == 2 && engine::JsonText::Float(j[0]) && engine::JsonText::Float(j[1]);
+}
+
 void CheckPair(const Json& node, const char* key, const std::string& source, const std::string& where) {
     auto it = node.find(key);
-    if (it == node.end()) return;
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+    if (it != node.end() && !IsPair(*it))
         Fail(source, where, std::string("member '") + key + "' must be an array of two numbers");
 }
 
-void CheckChild(const Json& node, const std::string& source, const std::string& where, int depth);
-
-void CheckChildren(const Json& node, const std::string& source, const std::string& where, int depth) {
-    auto it = node.find("children");
-    if (it == node.end()) return;
-    if (!it->is_array()) Fail(source, where, "member 'children' must be an array");
-    if (depth > 32) Fail(source, where, "children nest too deep");
-    for (size_t i = 0; i < it->size(); ++i)
-        CheckChild((*it)[i], source, where + ".children[" + std::to_string(i) + "]", depth + 1);
+// A page index written as a member name ("0", "12").
+std::optional<int> PageIndex(std::string_view name) {
+    int page = 0;
+    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), page);
+    if (error != std::errc() || end != name.data() + name.size() || page < 0) return std::nullopt;
+    return page;
 }
 
-void CheckChild(const Json& node, const std::string& source, const std::string& where, int depth) {
+// Calls check(element, where) for each element of the array member `key`, if there is one, once the
+// element is known to be an object.
+template <class Check>
+void ForEachObject(const Json& node, const char* key, const std::string& source, const std::string& where,
+                   Check check) {
+    auto it = node.find(key);
+    if (it == node.end()) return;
+    if (!it->is_array()) Fail(source, where, std::string("member '") + key + "' must be an array");
+    for (size_t i = 0; i < it->size(); ++i) {
+        const std::string at = where + "." + key + "[" + std::to_string(i) + "]";
+        const Json& element = (*it)[i];
+        if (!element.is_object()) Fail(source, at, "must be an object");
+        check(element, at);
+    }
+}
+
+void CheckControllers(const Json& node, const std::string& source, const std::string& where) {
+    ForEachObject(node, "controllers", source, where, [&](const Json& c, const std::string& at) {
+        RequireString(c, "name", source, at);
+        auto pages = c.find("pages");
+        if (pages == c.end() || !pages->is_array()) Fail(source, at, "member 'pages' must be an array");
+        for (const Json& p : *pages)
+            if (!p.is_string()) Fail(source, at, "pages must be strings");
+        CheckWhole(c, "selected", INT32_MIN, INT32_MAX, source, at);
+    });
+}
+
+void CheckTransitions(const Json& node, const std::string& source, const std::string& where) {
+    ForEachObject(node, "transitions", source, where, [&](const Json& t, const std::string& at) {
+        RequireString(t, "name", source, at);
+        CheckNumber(t, "duration", source, at);
+        CheckOptional(t, "ignoreTimeScale", &Json::is_boolean, "a bool", source, at);
+        if (auto labels = t.find("labels"); labels != t.end()) {
+            if (!labels->is_object()) Fail(source, at, "member 'labels' must be an object of label times");
+            for (auto& [label, time] : labels->items())
+                if (!engine::JsonText::Float(time))
+                    Fail(source, at + ".labels", "label '" + label + "' must have a time in seconds");
+        }
+        ForEachObject(t, "tracks", source, at, [&](const Json& tr, const std::string& tk) {
+            RequireString(tr, "prop", source, tk);
+            CheckOptional(tr, "target", &Json::is_string, "a string", source, tk);
+            for (const char* number : {"time", "duration", "from", "to"})
+                CheckNumber(tr, number, source, tk);
+            if (auto e = tr.find("ease"); e != tr.end()) {
+                if (!e->is_string() || !engine::TryParseEnum<engine::Ease>(e->get<std::string>()))
+                    Fail(source, tk, "member 'ease' names no known ease");
+            }
+        });
+    });
+}
+
+void CheckPageRule(const Json& node, const std::string& source, const std::string& where) {
+    auto it = node.find("onPages");
+    if (it == node.end()) return;
+    const std::string at = where + ".onPages";
+    if (!it->is_object()) Fail(source, where, "member 'onPages' must be an object");
+    RequireString(*it, "controller", source, at);
+    if (auto visible = it->find("visible"); visible != it->end()) {
+        if (!visible->is_array()) Fail(source, at, "member 'visible' must be an array of page indexes");
+        for (const Json& p : *visible)
+            if (!engine::JsonText::Integer(p, 0, INT32_MAX))
+                Fail(source, at, "member 'visible' must be an array of page indexes");
+    }
+    if (auto xy = it->find("xy"); xy != it->end()) {
+        if (!xy->is_object()) Fail(source, at, "member 'xy' must be an object of page positions");
+        for (auto& [page, place] : xy->items())
+            if (!PageIndex(page) || !IsPair(place))
+                Fail(source, at + ".xy",
+                     "member '" + page + "' must name a page index and hold an array of two numbers");
+    }
+}
+
+// An item of the package or a child inside one: every member the builder reads is checked here, so
+// the builder reads only values of the right type, length and range.
+void CheckObject(const Json& node, const std::string& source, const std::string& where, int depth) {
     if (!node.is_object()) Fail(source, where, "must be an object");
     RequireString(node, "name", source, where);
     std::string type = RequireString(node, "type", source, where);
     if (!KnownTypes().count(type)) Fail(source, where, "unknown type '" + type + "'");
-    CheckOptional(node, "src", &Json::is_string, "a string", source, where);
-    CheckOptional(node, "text", &Json::is_string, "a string", source, where);
-    CheckOptional(node, "title", &Json::is_string, "a string", source, where);
-    CheckOptional(node, "url", &Json::is_string, "a string", source, where);
-    CheckOptional(node, "item", &Json::is_string, "a string", source, where);
-    CheckOptional(node, "visible", &Json::is_boolean, "a bool", source, where);
-    CheckOptional(node, "touchable", &Json::is_boolean, "a bool", source, where);
+    for (const char* text : {"id", "src", "text", "title", "icon", "url", "item", "layout", "file"})
+        CheckOptional(node, text, &Json::is_string, "a string", source, where);
+    for (const char* flag : {"visible", "touchable", "markup"})
+        CheckOptional(node, flag, &Json::is_boolean, "a bool", source, where);
     CheckPair(node, "xy", source, where);
     CheckPair(node, "size", source, where);
-    if (auto it = node.find("onPages"); it != node.end()) {
-        if (!it->is_object()) Fail(source, where, "member 'onPages' must be an object");
-        RequireString(*it, "controller", source, where + ".onPages");
-        CheckOptional(*it, "visible", &Json::is_array, "an array of page indexes", source,
-                      where + ".onPages");
-    }
-    CheckChildren(node, source, where, depth);
+    CheckNumber(node, "alpha", source, where);
+    CheckWhole(node, "columns", 0, INT32_MAX, source, where);
+    CheckPageRule(node, source, where);
+    CheckControllers(node, source, where);
+    CheckTransitions(node, source, where);
+    auto children = node.find("children");
+    if (children == node.end()) return;
+    if (!children->is_array()) Fail(source, where, "member 'children' must be an array");
+    if (depth > 32) Fail(source, where, "children nest too deep");
+    for (size_t i = 0; i < children->size(); ++i)
+        CheckObject((*children)[i], source, where + ".children[" + std::to_string(i) + "]", depth + 1);
 }
 
-void CheckItem(const Json& item, const std::string& source, const std::string& where) {
-    if (!item.is_object()) Fail(source, where, "must be an object");
-    RequireString(item, "name", source, where);
-    std::string type = RequireString(item, "type", source, where);
-    if (!KnownTypes().count(type)) Fail(source, where, "unknown type '" + type + "'");
-    CheckOptional(item, "id", &Json::is_string, "a string", source, where);
-    CheckPair(item, "size", source, where);
-    if (auto it = item.find("controllers"); it != item.end()) {
-        if (!it->is_array()) Fail(source, where, "member 'controllers' must be an array");
-        for (size_t i = 0; i < it->size(); ++i) {
-            std::string at = where + ".controllers[" + std::to_string(i) + "]";
-            const Json& c = (*it)[i];
-            if (!c.is_object()) Fail(source, at, "must be an object");
-            RequireString(c, "name", source, at);
-            auto pages = c.find("pages");
-            if (pages == c.end() || !pages->is_array()) Fail(source, at, "member 'pages' must be an array");
-            for (const Json& p : *pages)
-                if (!p.is_string()) Fail(source, at, "pages must be strings");
-            CheckOptional(c, "selected", &Json::is_number_integer, "a whole number", source, at);
-        }
-    }
-    if (auto it = item.find("transitions"); it != item.end()) {
-        if (!it->is_array()) Fail(source, where, "member 'transitions' must be an array");
-        for (size_t i = 0; i < it->size(); ++i) {
-            std::string at = where + ".transitions[" + std::to_string(i) + "]";
-            const Json& t = (*it)[i];
-            if (!t.is_object()) Fail(source, at, "must be an object");
-            RequireString(t, "name", source, at);
-            CheckOptional(t, "duration", &Json::is_number, "a number", source, at);
-            CheckOptional(t, "ignoreTimeScale", &Json::is_boolean, "a bool", source, at);
-            CheckOptional(t, "labels", &Json::is_object, "an object of label times", source, at);
-            if (auto tracks = t.find("tracks"); tracks != t.end()) {
-                if (!tracks->is_array()) Fail(source, at, "member 'tracks' must be an array");
-                for (size_t k = 0; k < tracks->size(); ++k) {
-                    std::string tk = at + ".tracks[" + std::to_string(k) + "]";
-                    const Json& tr = (*tracks)[k];
-                    if (!tr.is_object()) Fail(source, tk, "must be an object");
-                    RequireString(tr, "prop", source, tk);
-                    if (auto e = tr.find("ease"); e != tr.end()) {
-                        if (!e->is_string() || !engine::TryParseEnum<engine::Ease>(e->get<std::string>()))
-                            Fail(source, tk, "member 'ease' names no known ease");
-                    }
-                }
-            }
-        }
-    }
-    CheckChildren(item, source, where, 0);
-}
-
+// The readers of the builder; the descriptor was checked, so a present member has the right type.
 float Num(const Json& node, const char* key, float fallback) {
     auto it = node.find(key);
-    return it != node.end() && it->is_number() ? it->get<float>() : fallback;
+    if (it == node.end()) return fallback;
+    return engine::JsonText::Float(*it).value_or(fallback);
+}
+
+bool Flag(const Json& node, const char* key, bool fallback) {
+    auto it = node.find(key);
+    return it != node.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+int Whole(const Json& node, const char* key, int fallback) {
+    auto it = node.find(key);
+    if (it == node.end()) return fallback;
+    return static_cast<int>(engine::JsonText::Integer(*it, INT32_MIN, INT32_MAX).value_or(fallback));
+}
+
+std::optional<std::pair<float, float>> Pair(const Json& j) {
+    if (!IsPair(j)) return std::nullopt;
+    return std::pair{*engine::JsonText::Float(j[0]), *engine::JsonText::Float(j[1])};
+}
+
+std::optional<std::pair<float, float>> Pair(const Json& node, const char* key) {
+    auto it = node.find(key);
+    if (it == node.end()) return std::nullopt;
+    return Pair(*it);
 }
 
 std::string Str(const Json& node, const char* key) {
@@ -178,28 +246,41 @@ Package& PackageRegistry::AddPackage(const std::vector<uint8_t>& descBytes, std:
 nlohmann::json PackageRegistry::Parse(std::string_view descText, const std::string& sourceName) {
     Json j;
     try {
-        j = Json::parse(descText.begin(), descText.end());
-    } catch (const Json::parse_error& e) {
-        throw DescriptorError(sourceName + ": invalid JSON at byte " + std::to_string(e.byte) + ": " +
-                              e.what());
+        j = engine::JsonText::Parse(descText);
+    } catch (const engine::JsonTextError& e) {
+        throw DescriptorError(sourceName + ": " + e.what());
     }
+    try {
+        Check(j, sourceName);
+    } catch (const Json::exception& e) {
+        throw DescriptorError(sourceName + ": " + engine::JsonText::Cut(e.what()));
+    }
+    return j;
+}
+
+void PackageRegistry::Check(const nlohmann::json& j, const std::string& sourceName) {
     if (!j.is_object()) Fail(sourceName, "", "the descriptor must be a JSON object");
     if (Str(j, "format") != "uipkg/1") Fail(sourceName, "", "member 'format' must be \"uipkg/1\"");
     std::string name = RequireString(j, "name", sourceName, "");
     if (name.empty()) Fail(sourceName, "", "member 'name' must not be empty");
     CheckOptional(j, "id", &Json::is_string, "a string", sourceName, "");
-    CheckOptional(j, "dependencies", &Json::is_array, "an array of package names", sourceName, "");
+    if (auto deps = j.find("dependencies"); deps != j.end()) {
+        if (!deps->is_array())
+            Fail(sourceName, "", "member 'dependencies' must be an array of package names");
+        for (const Json& d : *deps)
+            if (!d.is_string())
+                Fail(sourceName, "", "member 'dependencies' must be an array of package names");
+    }
     auto items = j.find("items");
     if (items == j.end() || !items->is_array()) Fail(sourceName, "", "member 'items' must be an array");
     std::set<std::string> names;
     for (size_t i = 0; i < items->size(); ++i) {
         std::string where = "items[" + std::to_string(i) + "]";
-        CheckItem((*items)[i], sourceName, where);
-        if (!names.insert((*items)[i]["name"].get<std::string>()).second)
-            Fail(sourceName, where,
-                 "item name '" + (*items)[i]["name"].get<std::string>() + "' is used twice");
+        CheckObject((*items)[i], sourceName, where, 0);
+        const std::string itemName = Str((*items)[i], "name");
+        if (!names.insert(itemName).second)
+            Fail(sourceName, where, "item name '" + itemName + "' is used twice");
     }
-    return j;
 }
 
 void PackageRegistry::Validate(std::string_view descText, const std::string& sourceName) {
@@ -359,7 +440,7 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
                                                 : type == "richtext" ? ObjectKind::RichText
                                                                      : ObjectKind::Input);
         text->SetText(Str(node, "text"));
-        text->SetMarkup(node.value("markup", type == "richtext"));
+        text->SetMarkup(Flag(node, "markup", type == "richtext"));
         obj = text;
     } else if (type == "image") {
         obj = std::make_shared<Image>();
@@ -371,7 +452,7 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
         auto list = std::make_shared<ListView>();
         list->SetDefaultItem(Str(node, "item"));
         if (!Str(node, "layout").empty()) list->SetLayout(Str(node, "layout"));
-        list->SetColumns(static_cast<int>(Num(node, "columns", 0)));
+        list->SetColumns(Whole(node, "columns", 0));
         obj = list;
     } else {
         obj = std::make_shared<GComponent>();
@@ -390,24 +471,25 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
     }
     obj->SetName(Str(node, "name"));
     obj->SetId(Str(node, "id"));
-    if (auto xy = node.find("xy"); xy != node.end()) obj->SetXY((*xy)[0].get<float>(), (*xy)[1].get<float>());
-    if (auto size = node.find("size"); size != node.end())
-        obj->SetSize((*size)[0].get<float>(), (*size)[1].get<float>());
-    obj->SetVisible(node.value("visible", true));
-    obj->SetTouchable(node.value("touchable", true));
+    if (auto xy = Pair(node, "xy")) obj->SetXY(xy->first, xy->second);
+    if (auto size = Pair(node, "size")) obj->SetSize(size->first, size->second);
+    obj->SetVisible(Flag(node, "visible", true));
+    obj->SetTouchable(Flag(node, "touchable", true));
     obj->SetAlpha(Num(node, "alpha", 1.f));
     if (!isItem) {
         if (auto rule = node.find("onPages"); rule != node.end()) {
             GObject::PageRule pr;
             pr.controller = Str(*rule, "controller");
-            if (auto v = rule->find("visible"); v != rule->end())
+            if (auto v = rule->find("visible"); v != rule->end() && v->is_array())
                 for (const Json& p : *v)
-                    if (p.is_number_integer()) pr.visiblePages.insert(p.get<int>());
+                    if (auto page = engine::JsonText::Integer(p, 0, INT32_MAX))
+                        pr.visiblePages.insert(static_cast<int>(*page));
             if (auto xy = rule->find("xy"); xy != rule->end() && xy->is_object())
-                for (auto& [page, at] : xy->items())
-                    if (at.is_array() && at.size() == 2)
-                        pr.positions.push_back(
-                            {std::atoi(page.c_str()), {at[0].get<float>(), at[1].get<float>()}});
+                for (auto& [name, at] : xy->items()) {
+                    auto page = PageIndex(name);
+                    auto place = Pair(at);
+                    if (page && place) pr.positions.push_back({*page, {place->first, place->second}});
+                }
             obj->SetPageRule(std::move(pr));
         }
     }
@@ -422,25 +504,25 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
 
 void PackageRegistry::FillComponent(GComponent& com, const PackageItem& item, int depth) const {
     const Json& node = *item.source;
-    if (auto size = node.find("size"); size != node.end() && size->is_array() && size->size() == 2)
-        com.SetSize((*size)[0].get<float>(), (*size)[1].get<float>());
-    if (auto cs = node.find("controllers"); cs != node.end()) {
+    if (auto size = Pair(node, "size")) com.SetSize(size->first, size->second);
+    if (auto cs = node.find("controllers"); cs != node.end() && cs->is_array()) {
         for (const Json& c : *cs) {
             std::vector<std::string> pages;
-            for (const Json& p : c["pages"])
-                pages.push_back(p.get<std::string>());
-            com.AddController(c["name"].get<std::string>(), std::move(pages), c.value("selected", 0));
+            if (auto ps = c.find("pages"); ps != c.end() && ps->is_array())
+                for (const Json& p : *ps)
+                    if (p.is_string()) pages.push_back(p.get<std::string>());
+            com.AddController(Str(c, "name"), std::move(pages), Whole(c, "selected", 0));
         }
     }
-    if (auto ts = node.find("transitions"); ts != node.end()) {
+    if (auto ts = node.find("transitions"); ts != node.end() && ts->is_array()) {
         for (const Json& t : *ts) {
-            Transition& tr = com.AddTransition(t["name"].get<std::string>());
+            Transition& tr = com.AddTransition(Str(t, "name"));
             tr.SetDuration(Num(t, "duration", 0.f));
-            tr.SetIgnoreTimeScale(t.value("ignoreTimeScale", false));
-            if (auto labels = t.find("labels"); labels != t.end())
+            tr.SetIgnoreTimeScale(Flag(t, "ignoreTimeScale", false));
+            if (auto labels = t.find("labels"); labels != t.end() && labels->is_object())
                 for (auto& [label, time] : labels->items())
-                    if (time.is_number()) tr.AddLabel(label, time.get<float>());
-            if (auto tracks = t.find("tracks"); tracks != t.end()) {
+                    if (auto at = engine::JsonText::Float(time)) tr.AddLabel(label, *at);
+            if (auto tracks = t.find("tracks"); tracks != t.end() && tracks->is_array()) {
                 for (const Json& k : *tracks) {
                     Transition::Track track;
                     track.target = Str(k, "target");
@@ -449,14 +531,15 @@ void PackageRegistry::FillComponent(GComponent& com, const PackageItem& item, in
                     track.duration = Num(k, "duration", 0);
                     track.from = Num(k, "from", 0);
                     track.to = Num(k, "to", 0);
-                    if (auto e = k.find("ease"); e != k.end())
-                        track.ease = engine::ToEnum<engine::Ease>(e->get<std::string>());
+                    if (auto e = k.find("ease"); e != k.end() && e->is_string())
+                        if (auto ease = engine::TryParseEnum<engine::Ease>(e->get<std::string>()))
+                            track.ease = *ease;
                     tr.AddTrack(track);
                 }
             }
         }
     }
-    if (auto children = node.find("children"); children != node.end())
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
         for (const Json& c : *children)
             com.Add(BuildChild(item, c, depth + 1));
     for (int i = 0; i < com.ControllerCount(); ++i)

@@ -98,6 +98,7 @@ public:
 
 private:
     static nlohmann::json Parse(std::string_view descText, const std::string& sourceName);
+    static void Check(const nlohmann::json& descriptor, const std::string& sourceName);
     std::shared_ptr<GObject> Build(const PackageItem& item, int depth) const;
     std::shared_ptr<GObject> BuildChild(const PackageItem& owner, const nlohmann::json& node,
                                         int depth) const;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "uikit/GComponent.h"
 #include "uikit/Stage.h"
@@ -30,8 +31,9 @@ void UIPanel::Load(const nlohmann::json& fields) {
     m_Package = str("package");
     m_Component = str("component");
     if (auto it = fields.find("sortingOrder"); it != fields.end()) {
-        if (!it->is_number_integer()) throw std::runtime_error("UIPanel.sortingOrder must be a whole number");
-        m_SortingOrder = it->get<int>();
+        auto whole = engine::JsonText::Integer(*it, INT32_MIN, INT32_MAX);
+        if (!whole) throw std::runtime_error("UIPanel.sortingOrder must be a 32-bit whole number");
+        m_SortingOrder = static_cast<int>(*whole);
     }
 }
 

@@ -70,9 +70,17 @@ TEST(DeviceEnvironment, BrokenFileFailsWithPathAndPositionAndKeepsDefaults) {
         const char* where;
     };
     const Case cases[] = {
-        {"{\"memoryMB\": 12,,}", "at byte"},    {R"({"memoryMB":"lots"})", "memoryMB"},
-        {R"({"screen":[1080]})", "screen"},     {R"({"language":"Klingon"})", "Klingon"},
-        {R"({"format":"device/2"})", "format"}, {"[]", "object"},
+        {"{\"memoryMB\": 12,,}", "at byte"},
+        {R"({"memoryMB":"lots"})", "memoryMB"},
+        {R"({"screen":[1080]})", "screen"},
+        {R"({"language":"Klingon"})", "Klingon"},
+        {R"({"format":"device/2"})", "format"},
+        {"[]", "object"},
+        // Numbers beyond what the members hold.
+        {R"({"dpi":1e400})", "at byte"},
+        {R"({"dpi":1e300})", "dpi"},
+        {R"({"memoryMB":4294967296})", "memoryMB"},
+        {R"({"screen":[1080,1e10]})", "screen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -167,6 +167,15 @@ TEST_F(ContentFixture, BrokenContentFailsNamingFileAndPosition) {
         {"self-including prefab",
          R"({"format":"prefab/1","root":{"name":"R","prefab":"Assets/GameMain/Prefabs/Bad.prefab"}})",
          {"Bad.prefab", "includes itself"}},
+        {"number beyond a double",
+         R"({"format":"prefab/1","root":{"name":"R","pos":[1e400,0,0]}})",
+         {"Bad.prefab", "invalid JSON at byte", "number overflow"}},
+        {"number beyond a float",
+         R"({"format":"prefab/1","root":{"name":"R","pos":[1e300,0,0]}})",
+         {"Bad.prefab", "object 'R'", "'pos'"}},
+        {"layer beyond an int",
+         R"({"format":"prefab/1","root":{"name":"R","layer":4294967296}})",
+         {"Bad.prefab", "layer 4294967296 is out of 0..31"}},
     };
     for (const Case& c : cases) {
         Assets().ClearCache();
@@ -177,6 +186,26 @@ TEST_F(ContentFixture, BrokenContentFailsNamingFileAndPosition) {
         } catch (const ContentError& e) {
             for (auto& f : c.fragments)
                 EXPECT_NE(std::string(e.what()).find(f), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(ContentFixture, ASceneNested100000DeepAnywhereIsRefusedNamingTheFile) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text :
+         {R"({"format":"scene/1","navigation":)" + deep + "}",
+          R"({"format":"scene/1","battle":)" + deep + "}",
+          R"({"format":"scene/1","roots":[{"name":"a","components":[{"type":"Camera","fields":{"x":)" + deep +
+              "}}]}]}"}) {
+        Assets().ClearCache();
+        Write("Assets/GameMain/Scenes/Deep.scene", text);
+        try {
+            Assets().LoadScene("Assets/GameMain/Scenes/Deep.scene");
+            ADD_FAILURE() << "no error";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("Assets/GameMain/Scenes/Deep.scene: invalid JSON at byte"),
+                      std::string::npos)
+                << e.what();
         }
     }
 }

@@ -56,6 +56,8 @@ TEST(ScriptedInput, BrokenScriptFailsWithPathAndPositionAndKeepsOldScript) {
         {R"({"format":"input/1"})", "frames"},
         {R"({"format":"input/1","frames":[{"frame":1,"key":"A"},{"frame":0,"key":"B"}]})", "frames[1]"},
         {R"({"format":"input/1","frames":[{"frame":5,"axis":[1]}]})", "frames[0]: \"axis\""},
+        {R"({"format":"input/1","frames":[{"frame":5,"axis":[1e400,0]}]})", "1e400"},
+        {R"({"format":"input/1","frames":[{"frame":5,"axis":[1e300,0]}]})", "frames[0]: \"axis\""},
         {R"({"format":"input/1","frames":[{"frame":5,"jump":true}]})", "jump"},
         {R"({"format":"input/1","frames":[{"frame":5}]})", "frames[0]"},
     };

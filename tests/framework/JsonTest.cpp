@@ -194,6 +194,7 @@ TEST(JsonRecord, WrongTypesAndBrokenTextNameWhereTheyAre) {
         {R"([1,2])", "(root)"},
         {R"({"Level":1,)", "byte"},
         {"", "byte"},
+        {R"({"Level":1e400})", "number overflow"},
     };
     for (const Case& c : cases) {
         try {
@@ -203,6 +204,25 @@ TEST(JsonRecord, WrongTypesAndBrokenTextNameWhereTheyAre) {
             EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(JsonRecord, DeepNestingIsRefusedAtItsByteAndALongWrongValueIsQuotedCut) {
+    try {
+        JsonReader::FromText<Progress>("{\"Rewards\":" + std::string(100000, '[') + std::string(100000, ']') +
+                                       "}");
+        ADD_FAILURE() << "a record nested 100,000 deep was read";
+    } catch (const fw::JsonError& e) {
+        EXPECT_TRUE(e.IsSyntaxError()) << e.what();
+        EXPECT_NE(std::string(e.what()).find("deeper than 512"), std::string::npos) << e.what();
+    }
+    try {
+        JsonReader::FromText<Progress>("{\"Level\":\"" + std::string(100000, 'x') + "\"}");
+        ADD_FAILURE() << "a text was read as an integer";
+    } catch (const fw::JsonError& e) {
+        EXPECT_EQ(e.Path(), "Level");
+        EXPECT_LT(std::string(e.what()).size(), 400u) << "the message quotes the whole value";
+    }
+    EXPECT_THROW(fw::MiniJson::Parse(std::string(100000, '[')), fw::JsonError);
 }
 
 TEST(JsonHelperTest, ToJsonAndToObjectUseTheSameConventions) {

@@ -2,13 +2,14 @@
 # The headless game and the shipped baked enemy animation: on a fresh data folder the start-up reads
 # ZB001's baked file and reaches the menu; on a copy of the content whose ZB001.bytes is cut to 3 bytes
 # the load fails naming the file, the field and the byte, and the start-up holds in preload, saying what
-# it still waits for.
+# it still waits for, and the run exits 4 (a start-up hold).
 #
-#   baked-animation.sh GAME_BINARY CONTENT_DIR
+#   baked-animation.sh GAME_BINARY CONTENT_DIR TABLEC_BINARY
 set -u
 
 game="${1:?usage: baked-animation.sh GAME_BINARY CONTENT_DIR}"
-content="${2:?usage: baked-animation.sh GAME_BINARY CONTENT_DIR}"
+content="${2:?usage: baked-animation.sh GAME_BINARY CONTENT_DIR TABLEC_BINARY}"
+tablec="${3:?usage: baked-animation.sh GAME_BINARY CONTENT_DIR TABLEC_BINARY}"
 asset="Assets/GameMain/Animations/AnimaData/EnemyBakeData/ZB001.bytes"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/game-baked.XXXXXX")"
@@ -34,10 +35,13 @@ grep -q '进入流程=======>主页流程' "$log" || fail "the run on the shippe
 # A copy of the content with the baked file cut short.
 cp -r "$content" "$work/content"
 head -c 3 "$content/$asset" > "$work/content/$asset"
-# Without the content manifest the copy is read unchecked, so the load reaches the file's own reader.
-rm -f "$work/content/manifest.json"
+# The copy's manifest is written again for the cut length and checksum, so the load reaches the file's
+# own reader.
+"$tablec" manifest "$work/content" > /dev/null || { echo "baked-animation: tablec manifest failed"; exit 1; }
 log="$work/cut.log"
 "$game" --data "$work/data-cut" --content "$work/content" --seconds 20 > "$log" 2>&1
+status=$?
+[[ $status -eq 4 ]] || fail "the run held by the cut file exited with status $status, not 4" "$log"
 expected="[Error] 无法加载资源： '$asset' ，错误信息： '$asset: animation count: unexpected end of data reading an int32: 4 byte(s) needed, 3 left (at byte 0)'."
 grep -qF "$expected" "$log" || fail "the cut file's load failure does not name the field and the byte" "$log"
 grep -qF "[Warning] 预加载流程: still waiting for AnimBakedData.ZB001" "$log" ||

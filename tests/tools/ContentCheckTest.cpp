@@ -49,6 +49,29 @@ TEST(ContentCheck, TablesThatDoNotLoadAreNamed) {
     EXPECT_NE(text.find("GameMain.DRNothing"), std::string::npos) << text;
 }
 
+TEST(ContentCheck, EveryNameOfAShippedSceneConfigurationIsAnObjectOfItsScene) {
+    namespace fs = std::filesystem;
+    EXPECT_TRUE(ContentCheck::CheckSceneConfigNames(GAME_CONTENT_DIR).empty());
+    // Stage 1011's configuration against its scene with one birth point taken out.
+    const fs::path dir = fs::temp_directory_path() / ("scenenames-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode");
+    fs::create_directories(dir / "Assets/GameMain/Scenes");
+    const fs::path shipped = fs::path(GAME_CONTENT_DIR) / "Assets/GameMain";
+    fs::copy_file(shipped / "Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset",
+                  dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset");
+    std::ifstream in(shipped / "Scenes/Chapter01.scene");
+    std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string born = "\"PlayerBornPos2\"";
+    ASSERT_NE(scene.find(born), std::string::npos);
+    scene.replace(scene.find(born), born.size(), "\"Elsewhere\"");
+    std::ofstream(dir / "Assets/GameMain/Scenes/Chapter01.scene") << scene;
+    const std::string text = Describe(ContentCheck::CheckSceneConfigNames(dir));
+    fs::remove_all(dir);
+    EXPECT_EQ(
+        text,
+        "SceneConfig row 1011, playerBornPosNameList: no object \"PlayerBornPos2\" in Chapter01.scene\n");
+}
+
 // One hero with two levels and two stars (two phases a star), its weapon, a hero skill with its
 // evolution, an attribute skill, a compound of the two, player levels, the starting inventory and one
 // stage with its battle and monster. Put skips the row whose key the case leaves out.

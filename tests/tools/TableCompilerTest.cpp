@@ -76,6 +76,17 @@ TEST(TableCompiler, DumpNamesEveryColumn) {
     EXPECT_EQ(TableCompiler::DumpText(rows), "[\n{\"Id\":1001,\"AssetName\":\"Menu01\",\"Volume\":0.1}\n]\n");
 }
 
+TEST(TableCompiler, DumpOfAStringCellThatIsNotUtf8NamesFileRowAndColumn) {
+    const std::string text = "#\theader\n\t1001\tmenu\tMenu01\t0.1\n\t1002\tbattle\tBattle\xff\t0.2\n";
+    try {
+        TableCompiler::Dump("Music", TableCompiler::Compile("Music", text, "Music.txt"), "Music.bytes");
+        ADD_FAILURE() << "dumped a text that is not UTF-8";
+    } catch (const DataTableException& e) {
+        EXPECT_EQ(std::string(e.what()), "Music.bytes: Data table 'Music' row 2 (Id 1002), column "
+                                         "'AssetName': the text is not valid UTF-8");
+    }
+}
+
 TEST(TableCompiler, BadSourcesAreRefusedNamingFileAndLine) {
     const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
         {"Music", "\t1\t\ta\t0.5\n\t1\t\tb\t0.5\n",

@@ -73,6 +73,29 @@ TEST(UIPackage, MalformedDescriptorsAreRefusedNamingTheFileAndTheFault) {
         {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"component",
             "transitions":[{"name":"t","tracks":[{"prop":"alpha","ease":"Wobbly"}]}]}]})",
          "items[0].transitions[0].tracks[0]"},
+        // Every member the builder reads is checked first: an item's place, an inline child's
+        // controllers and transitions, numbers cast to integers, flags.
+        {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"image","xy":[1]}]})",
+         "items[0]: member 'xy' must be an array of two numbers"},
+        {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"image","xy":[]}]})",
+         "items[0]: member 'xy'"},
+        {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"component",
+            "children":[{"name":"c","type":"component","controllers":[{"name":"k"}]}]}]})",
+         "items[0].children[0].controllers[0]: member 'pages'"},
+        {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"component",
+            "children":[{"name":"c","type":"component","controllers":[],"transitions":[{"duration":1}]}]}]})",
+         "items[0].children[0].transitions[0]: member 'name'"},
+        {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"component",
+            "children":[{"name":"l","type":"list","columns":1e30}]}]})",
+         "items[0].children[0]: member 'columns'"},
+        {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"component",
+            "children":[{"name":"t","type":"text","markup":1}]}]})",
+         "items[0].children[0]: member 'markup' must be a bool"},
+        {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"component",
+            "children":[{"name":"t","type":"image","onPages":{"controller":"k","xy":{"99999999999":[0,0]}}}]}]})",
+         "items[0].children[0].onPages.xy"},
+        {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"image","size":[1e400,1]}]})",
+         "at byte"},
     };
     for (const Case& c : cases) {
         StageHarness h;

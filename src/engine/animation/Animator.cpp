@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -7,8 +9,54 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Mathf.h"
 
 namespace engine {
+
+namespace {
+
+// The animators of each live engine, advanced by one handler of its animation phase. The handler owns
+// the list; this map only finds it.
+struct AnimatorList {
+    std::vector<Ref<Animator>> animators;
+};
+
+std::map<const Engine*, std::weak_ptr<AnimatorList>>& ListsByEngine() {
+    static auto* map = new std::map<const Engine*, std::weak_ptr<AnimatorList>>();
+    return *map;
+}
+
+AnimatorList& ListOf(Engine& engine) {
+    auto& map = ListsByEngine();
+    auto it = map.find(&engine);
+    if (it != map.end()) {
+        if (auto list = it->second.lock()) return *list;
+    }
+    auto list = std::make_shared<AnimatorList>();
+    map[&engine] = list;
+    Engine* owner = &engine;
+    engine.Frames().AddPhaseHandler(Phase::Animation, "Animator.Advance", [list, owner] {
+        const float dt = owner->Frames().Time().deltaTime;
+        std::erase_if(list->animators, [](const Ref<Animator>& a) { return !a; });
+        // A copy: an event may make or destroy animators.
+        const std::vector<Ref<Animator>> now = list->animators;
+        for (const Ref<Animator>& ref : now) {
+            Animator* animator = ref.Get();
+            if (animator != nullptr && animator->IsActiveAndEnabled()) animator->Advance(dt);
+        }
+    });
+    return *list;
+}
+
+// The largest number of loops one advance fires events for (a long frame over a short clip).
+constexpr int kMaxLoopsPerAdvance = 64;
+
+} // namespace
+
+Animator::Animator(const Animator& other)
+    : Behaviour(other), m_Controller(other.m_Controller), m_ControllerPath(other.m_ControllerPath),
+      m_Speed(other.m_Speed), m_Floats(other.m_Floats), m_Ints(other.m_Ints), m_Bools(other.m_Bools) {}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     m_Controller = std::move(controller);
@@ -17,6 +65,21 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 const std::vector<AnimationClipInfo>& Animator::Clips() const {
     static const std::vector<AnimationClipInfo> none;
     return m_Controller ? m_Controller->Clips() : none;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    m_Floats[std::string(name)] = value;
+    m_FloatVelocities[std::string(name)] = 0.f;
+}
+
+void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
+    if (dampTime <= 0.f) {
+        SetFloat(name, value);
+        return;
+    }
+    float& current = m_Floats[std::string(name)];
+    float& velocity = m_FloatVelocities[std::string(name)];
+    current = Mathf::SmoothDamp(current, value, velocity, dampTime, deltaTime);
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -34,22 +97,117 @@ bool Animator::GetBool(std::string_view name) const {
     return it != m_Bools.end() && it->second;
 }
 
+const AnimatorStateInfo* Animator::FindState(int layer, std::string_view state) const {
+    if (!m_Controller || layer < 0 || static_cast<size_t>(layer) >= m_Controller->Layers().size())
+        return nullptr;
+    for (const AnimatorStateInfo& info : m_Controller->Layers()[static_cast<size_t>(layer)].states)
+        if (info.name == state) return &info;
+    return nullptr;
+}
+
+const AnimationClipInfo* Animator::ClipOf(int layer, std::string_view state) const {
+    const AnimatorStateInfo* info = FindState(layer, state);
+    return info != nullptr ? m_Controller->FindClip(info->clip) : nullptr;
+}
+
+Animator::LayerPlay& Animator::PlayOn(int layer) {
+    auto it = m_Playing.find(layer);
+    if (it != m_Playing.end()) return it->second;
+    std::string state = CurrentState(layer); // the default state, before the layer has an entry
+    LayerPlay& play = m_Playing[layer];
+    play.state = std::move(state);
+    return play;
+}
+
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-    (void)normalizedTime;
-    m_Playing[layer] = std::string(state);
+    LayerPlay& play = m_Playing[layer];
+    play.state = std::string(state);
+    const AnimationClipInfo* clip = ClipOf(layer, state);
+    play.time = clip != nullptr ? std::max(0.f, normalizedTime) * clip->length : 0.f;
 }
 
 void Animator::CrossFade(std::string_view state, float seconds, int layer) {
-    (void)seconds;
-    m_Playing[layer] = std::string(state);
+    m_CrossFadeState = std::string(state);
+    m_CrossFadeDuration = seconds;
+    Play(state, layer, 0.f);
 }
 
 std::string Animator::CurrentState(int layer) const {
     auto it = m_Playing.find(layer);
-    if (it != m_Playing.end()) return it->second;
+    if (it != m_Playing.end()) return it->second.state;
     if (m_Controller && layer >= 0 && static_cast<size_t>(layer) < m_Controller->Layers().size())
         return m_Controller->Layers()[static_cast<size_t>(layer)].defaultState;
     return {};
+}
+
+AnimatorPlayingState Animator::CurrentStateInfo(int layer) const {
+    AnimatorPlayingState info;
+    info.name = CurrentState(layer);
+    auto it = m_Playing.find(layer);
+    const AnimationClipInfo* clip = ClipOf(layer, info.name);
+    if (clip != nullptr && clip->length > 0.f) {
+        info.length = clip->length;
+        info.normalizedTime = (it != m_Playing.end() ? it->second.time : 0.f) / clip->length;
+    }
+    return info;
+}
+
+void Animator::FireEvents(const AnimationClipInfo& clip, float from, float to) {
+    for (const AnimationClipEvent& event : clip.events) {
+        if (event.time > from && event.time <= to) {
+            MessageArgs args;
+            args.floatValue = event.floatValue;
+            args.intValue = event.intValue;
+            args.stringValue = event.stringValue;
+            GetGameObject().SendMessage(event.function, args);
+        }
+    }
+}
+
+void Animator::Advance(float seconds) {
+    const std::shared_ptr<const AnimatorController> controller = m_Controller; // kept through the events
+    const float step = seconds * m_Speed;
+    if (!controller || step <= 0.f) return;
+    const int layers = static_cast<int>(controller->Layers().size());
+    for (int layer = 0; layer < layers; ++layer) {
+        LayerPlay& play = PlayOn(layer);
+        const std::string state = play.state;
+        const AnimationClipInfo* clip = ClipOf(layer, state);
+        if (clip == nullptr || clip->length <= 0.f) continue;
+        const float length = clip->length;
+        float from = play.time;
+        float to = from + step;
+        if (clip->loop) {
+            // Events at the clip's start fire when a loop begins again.
+            for (int loops = 0; to > length && loops < kMaxLoopsPerAdvance; ++loops) {
+                FireEvents(*clip, from, length);
+                from = -1.f;
+                to -= length;
+            }
+            to = std::min(to, length);
+            FireEvents(*clip, from, to);
+            if (m_Controller == controller && PlayOn(layer).state == state) PlayOn(layer).time = to;
+            continue;
+        }
+        FireEvents(*clip, from, std::min(to, length));
+        if (m_Controller != controller || PlayOn(layer).state != state) continue; // an event changed it
+        LayerPlay& now = PlayOn(layer);
+        if (to < length) {
+            now.time = to;
+            continue;
+        }
+        const AnimatorStateInfo* info = FindState(layer, state);
+        if (info != nullptr && !info->next.empty() && FindState(layer, info->next) != nullptr) {
+            now.state = info->next;
+            now.time = 0.f;
+        } else {
+            now.time = length;
+        }
+    }
+}
+
+void Animator::OnCreate() {
+    if (World* world = GetGameObject().GetWorld()) ListOf(world->GetEngine()).animators.emplace_back(this);
 }
 
 void Animator::Load(const nlohmann::json& fields) {

@@ -1,7 +1,11 @@
 #pragma once
 // An animator driven by a controller asset. Authored: "controller" (an asset path, or the
-// controller itself inline). For now it holds its controller, its parameters and the state it was
-// last told to play; poses are not evaluated.
+// controller itself inline). It holds its controller and parameters and plays one state per layer:
+// in the animation phase of every frame the state's clip time moves on by the scaled frame time times
+// Speed, and each clip event whose time is passed (a time in (previous, current]) is sent to the
+// behaviours of the animator's object through ReceiveMessage(function, {float, int, string}). A looping
+// clip fires its events on every loop; a clip that does not loop goes on to its state's "next" state at
+// its end, or holds there. Poses are not evaluated.
 #include <map>
 #include <memory>
 #include <string>
@@ -13,10 +17,18 @@
 
 namespace engine {
 
+// The state an animator plays on a layer.
+struct AnimatorPlayingState {
+    std::string name;
+    float normalizedTime = 0.f; // clip time / clip length (0 without a clip)
+    float length = 0.f;         // of the state's clip, 0 without one
+    bool Is(std::string_view state) const { return name == state; }
+};
+
 class Animator : public Behaviour {
 public:
     Animator() = default;
-    Animator(const Animator&) = default;
+    Animator(const Animator& other);
 
     // Null when none is set.
     const std::shared_ptr<const AnimatorController>& Controller() const { return m_Controller; }
@@ -29,7 +41,10 @@ public:
     float Speed() const { return m_Speed; }
     void SetSpeed(float speed) { m_Speed = speed; }
 
-    void SetFloat(std::string_view name, float value) { m_Floats[std::string(name)] = value; }
+    void SetFloat(std::string_view name, float value);
+    // Moves the parameter toward value as a critically damped spring that would take about dampTime
+    // seconds to get there, by one step of deltaTime (a dampTime of 0 or less sets it at once).
+    void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
     float GetFloat(std::string_view name) const;
     void SetInt(std::string_view name, int value) { m_Ints[std::string(name)] = value; }
     int GetInt(std::string_view name) const;
@@ -39,22 +54,43 @@ public:
     void ResetTrigger(std::string_view name) { m_Bools["trigger:" + std::string(name)] = false; }
     bool GetTrigger(std::string_view name) const { return GetBool("trigger:" + std::string(name)); }
 
-    // Records the state to play (cross-fades switch at once).
+    // Plays the state from the normalised time (cross-fades switch at once).
     void Play(std::string_view state, int layer = 0, float normalizedTime = 0.f);
     void CrossFade(std::string_view state, float seconds, int layer = 0);
     // The state last played on the layer, else the layer's default state, else empty.
     std::string CurrentState(int layer = 0) const;
+    AnimatorPlayingState CurrentStateInfo(int layer = 0) const;
+    // The last cross-fade asked for: its state and duration (for tests).
+    const std::string& LastCrossFadeState() const { return m_CrossFadeState; }
+    float LastCrossFadeDuration() const { return m_CrossFadeDuration; }
+
+    // Moves every layer's clip time on by seconds and fires the events passed (the animation phase
+    // calls it with the scaled frame time).
+    void Advance(float seconds);
 
     void Load(const nlohmann::json& fields) override;
+    void OnCreate() override;
 
 private:
+    struct LayerPlay {
+        std::string state;
+        float time = 0.f;
+    };
+    const AnimatorStateInfo* FindState(int layer, std::string_view state) const;
+    const AnimationClipInfo* ClipOf(int layer, std::string_view state) const;
+    LayerPlay& PlayOn(int layer);
+    void FireEvents(const AnimationClipInfo& clip, float from, float to);
+
     std::shared_ptr<const AnimatorController> m_Controller;
     std::string m_ControllerPath;
     float m_Speed = 1.f;
     std::map<std::string, float, std::less<>> m_Floats;
+    std::map<std::string, float, std::less<>> m_FloatVelocities;
     std::map<std::string, int, std::less<>> m_Ints;
     std::map<std::string, bool, std::less<>> m_Bools;
-    std::map<int, std::string> m_Playing;
+    std::map<int, LayerPlay> m_Playing;
+    std::string m_CrossFadeState;
+    float m_CrossFadeDuration = 0.f;
 };
 
 } // namespace engine

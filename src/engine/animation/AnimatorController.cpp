@@ -8,6 +8,7 @@
 
 #include "engine/AssetDatabase.h"
 #include "engine/ContentError.h"
+#include "engine/core/JsonText.h"
 
 namespace engine {
 
@@ -38,9 +39,17 @@ float Number(const nlohmann::json& j, const char* name, const std::string& sourc
     const nlohmann::json* m = Member(j, name);
     if (!m) return fallback;
     if (!m->is_number()) Fail(source, where + "." + name, "expected a number");
-    float v = m->get<float>();
-    if (!std::isfinite(v)) Fail(source, where + "." + name, "expected a finite number");
-    return v;
+    auto v = JsonText::Float(*m);
+    if (!v) Fail(source, where + "." + name, "expected a finite number");
+    return *v;
+}
+
+int Integer(const nlohmann::json& j, const char* name, const std::string& source, const std::string& where) {
+    const nlohmann::json* m = Member(j, name);
+    if (!m) return 0;
+    auto v = JsonText::Integer(*m, INT32_MIN, INT32_MAX);
+    if (!v) Fail(source, where + "." + name, "expected a 32-bit whole number");
+    return static_cast<int>(*v);
 }
 
 const nlohmann::json* List(const nlohmann::json& j, const char* name, const std::string& source,
@@ -66,9 +75,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
                                                                     const std::string& source) {
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(source + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+        j = JsonText::Parse(text);
+    } catch (const JsonTextError& e) {
+        throw ContentError(source + ": " + e.what());
     }
     if (!j.is_object()) Fail(source, "file", "expected an object");
     std::string format = Text(j, "format", source, "file", true);
@@ -119,7 +128,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
                     ev.time = Number(e, "time", source, ew, 0.f);
                     ev.function = Text(e, "function", source, ew, true);
                     ev.floatValue = Number(e, "float", source, ew, 0.f);
-                    ev.intValue = static_cast<int>(Number(e, "int", source, ew, 0.f));
+                    ev.intValue = Integer(e, "int", source, ew);
                     ev.stringValue = Text(e, "string", source, ew, false);
                     clip.events.push_back(std::move(ev));
                 }

@@ -18,8 +18,26 @@ const AnimationInfo* ModelAnimationInfo::Find(std::string_view animName) const {
 
 void InstancedAnimation::SetPrefabName(std::string prefabName) {
     m_PrefabName = std::move(prefabName);
+    m_Current = nullptr;
+    m_Frame = 0.f;
     m_Data.reset();
     m_Asked = false;
+}
+
+void InstancedAnimation::Play(std::string_view name) {
+    m_Current = FindAnimationInfo(name);
+    m_Frame = 0.f;
+    m_LastFade = 0.f;
+}
+
+void InstancedAnimation::CrossFade(std::string_view name, float seconds) {
+    Play(name);
+    m_LastFade = seconds;
+}
+
+void InstancedAnimation::Stop() {
+    m_Current = nullptr;
+    m_Frame = 0.f;
 }
 
 const ModelAnimationInfo* InstancedAnimation::AnimData() {

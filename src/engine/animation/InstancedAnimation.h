@@ -1,7 +1,8 @@
 #pragma once
 // GPU-instanced animation of one model (the enemies' bodies). Authored: "prefabName", the model whose
 // baked records it plays. The records come from the data source registered with
-// InstancedAnimationManager, asked once, the first time they are needed.
+// InstancedAnimationManager, asked once, the first time they are needed. Playback keeps the clip
+// playing, the cross-fade asked for (the clip switches at once; no pose is blended), pause and speed.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,12 +30,34 @@ public:
     // The clip's length in seconds (total frames / frames per second), 0 for a clip the model lacks.
     float GetAnimationTime(std::string_view animName);
 
+    // Starts the clip from its first frame; a name the model lacks stops the animation.
+    void Play(std::string_view name);
+    // Switches to the clip at once and records the fade asked for.
+    void CrossFade(std::string_view name, float seconds);
+    void Pause() { m_Paused = true; }
+    void Resume() { m_Paused = false; }
+    bool IsPaused() const { return m_Paused; }
+    // No clip plays afterwards.
+    void Stop();
+    float Speed() const { return m_Speed; }
+    void SetSpeed(float speed) { m_Speed = speed; }
+    float CurrentFrame() const { return m_Frame; }
+    // The clip playing, or null.
+    const AnimationInfo* CurrentClip() const { return m_Current; }
+    // The fade of the last CrossFade (0 after Play).
+    float LastFade() const { return m_LastFade; }
+
     void Load(const nlohmann::json& fields) override;
 
 private:
     std::string m_PrefabName;
     std::shared_ptr<const ModelAnimationInfo> m_Data;
     bool m_Asked = false;
+    const AnimationInfo* m_Current = nullptr; // points into m_Data and is reset with it
+    float m_Frame = 0.f;
+    float m_Speed = 1.f;
+    float m_LastFade = 0.f;
+    bool m_Paused = false;
 };
 
 } // namespace engine

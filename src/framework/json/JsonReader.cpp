@@ -1,17 +1,17 @@
 #include "framework/json/JsonReader.h"
 
+#include "engine/core/JsonText.h"
 #include "framework/time/TimeSource.h"
 
 namespace fw {
 
 nlohmann::ordered_json JsonReader::Parse(std::string_view text) {
     try {
-        return nlohmann::ordered_json::parse(text.begin(), text.end());
-    } catch (const nlohmann::ordered_json::parse_error& e) {
+        return engine::JsonText::ParseOrdered(text);
+    } catch (const engine::JsonTextError& e) {
         JsonError::Detail detail;
-        detail.byte = e.byte;
-        throw JsonError("invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what(),
-                        std::move(detail));
+        detail.byte = e.Byte();
+        throw JsonError(e.what(), std::move(detail));
     }
 }
 
@@ -29,8 +29,7 @@ std::string JsonReader::Member(const std::string& path, std::string_view name) {
 }
 
 void JsonReader::TypeError(const std::string& path, const char* expected, const nlohmann::ordered_json& j) {
-    std::string shown = j.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    const std::string shown = engine::JsonText::Shown(j);
     JsonError::Detail detail;
     detail.path = path;
     detail.expected = expected;
@@ -55,7 +54,8 @@ int64_t JsonReader::ReadInt(const nlohmann::ordered_json& j, const std::string& 
     if (j.is_number_float()) {
         // A whole number written with a fraction ("3.0") is read as that integer.
         const double d = j.get<double>();
-        if (std::floor(d) == d && d >= static_cast<double>(min) && d <= static_cast<double>(max))
+        // The bounds are compared as doubles: max + 1 is a power of two, so it is exact.
+        if (std::floor(d) == d && d >= static_cast<double>(min) && d < static_cast<double>(max) + 1.0)
             return static_cast<int64_t>(d);
     }
     TypeError(path, "an integer", j);
@@ -69,7 +69,8 @@ uint64_t JsonReader::ReadUInt(const nlohmann::ordered_json& j, const std::string
     }
     if (j.is_number_float()) {
         const double d = j.get<double>();
-        if (std::floor(d) == d && d >= 0 && d <= static_cast<double>(max)) return static_cast<uint64_t>(d);
+        if (std::floor(d) == d && d >= 0 && d < static_cast<double>(max) + 1.0)
+            return static_cast<uint64_t>(d);
     }
     TypeError(path, j.is_number_integer() ? "a non-negative integer" : "an integer", j);
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Guard.h"
+#include "engine/core/JsonText.h"
 #include "framework/GameEventArgs.h"
 #include "framework/ReferencePool.h"
 #include "framework/resource/Crc32.h"
@@ -70,19 +71,21 @@ ResourceUpdater::VersionList ResourceUpdater::ParseVersionList(std::string_view 
                                                                const std::string& source) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+        doc = engine::JsonText::Parse(text);
+    } catch (const engine::JsonTextError& e) {
         throw std::runtime_error(source + ": " + e.what());
     }
     auto fail = [&](const std::string& what) { throw std::runtime_error(source + ": " + what); };
     if (!doc.is_object()) fail("the version list must be a JSON object");
-    if (doc.value("format", std::string()) != VersionListFormat)
+    if (!doc.contains("format") || doc["format"] != VersionListFormat)
         fail(std::string("member 'format' must be \"") + VersionListFormat + "\"");
-    if (!doc.contains("internalResourceVersion") || !doc["internalResourceVersion"].is_number_integer())
-        fail("member 'internalResourceVersion' must be an integer");
+    auto version = doc.contains("internalResourceVersion")
+                       ? engine::JsonText::Integer(doc["internalResourceVersion"], INT32_MIN, INT32_MAX)
+                       : std::nullopt;
+    if (!version) fail("member 'internalResourceVersion' must be a 32-bit integer");
     if (!doc.contains("files") || !doc["files"].is_array()) fail("member 'files' must be an array");
     VersionList list;
-    list.internalResourceVersion = doc["internalResourceVersion"].get<int>();
+    list.internalResourceVersion = static_cast<int>(*version);
     const auto& files = doc["files"];
     for (size_t i = 0; i < files.size(); ++i) {
         const auto& f = files[i];
@@ -90,13 +93,13 @@ ResourceUpdater::VersionList ResourceUpdater::ParseVersionList(std::string_view 
         if (!f.is_object()) fail(at + " must be an object");
         if (!f.contains("name") || !f["name"].is_string() || !SafeName(f["name"].get<std::string>()))
             fail(at + ".name must be a relative asset path");
-        if (!f.contains("length") || !f["length"].is_number_integer() || f["length"].get<int64_t>() < 0)
-            fail(at + ".length must be a non-negative integer");
+        auto length =
+            f.contains("length") ? engine::JsonText::Integer(f["length"], 0, INT64_MAX) : std::nullopt;
+        if (!length) fail(at + ".length must be a non-negative integer");
         if (!f.contains("crc32") || !f["crc32"].is_number_integer()) fail(at + ".crc32 must be an integer");
-        const int64_t crc = f["crc32"].get<int64_t>();
-        if (crc < INT32_MIN || crc > static_cast<int64_t>(UINT32_MAX)) fail(at + ".crc32 is out of range");
-        list.files.push_back(
-            {f["name"].get<std::string>(), f["length"].get<int64_t>(), static_cast<uint32_t>(crc)});
+        auto crc = engine::JsonText::Integer(f["crc32"], INT32_MIN, UINT32_MAX);
+        if (!crc) fail(at + ".crc32 is out of range");
+        list.files.push_back({f["name"].get<std::string>(), *length, static_cast<uint32_t>(*crc)});
     }
     return list;
 }

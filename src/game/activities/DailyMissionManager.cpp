@@ -46,25 +46,20 @@ void DailyMissionManager::Update() {
 void DailyMissionManager::LoadData(std::optional<std::string_view> sourceData) {
     DailyMissionService& service = DailyMissionService::Instance();
     service.LoadData(sourceData);
-    m_DailyMissionInfoList.clear();
+    m_Record = service.Record;
     // A null entry in a stored list is damaged data: it is dropped rather than crash the lookups.
-    for (const auto& info : service.DailyMissionInfoList)
-        if (info) m_DailyMissionInfoList.push_back(info);
-    m_RefreshDateTime = service.RefreshDateTime;
-    m_CurSelect = service.CurSelect;
+    std::erase(m_Record.DailyMissionInfoList, nullptr);
 }
 
 bool DailyMissionManager::SaveData() {
     DailyMissionService& service = DailyMissionService::Instance();
-    service.DailyMissionInfoList = m_DailyMissionInfoList;
-    service.RefreshDateTime = m_RefreshDateTime;
-    service.CurSelect = m_CurSelect;
+    service.Record = m_Record;
     return service.SaveData();
 }
 
 void DailyMissionManager::InitData() {
-    m_RefreshDateTime = GameClock::NextDayRefreshTime();
-    m_DailyMissionInfoList.clear();
+    m_Record.RefreshDateTime = GameClock::NextDayRefreshTime();
+    m_Record.DailyMissionInfoList.clear();
     const auto rows = DataTableUtility::GetDRDailyMissionBaseAll();
     for (const DRDailyMissionBase* row : rows) {
         auto info = MakeDB<DBDailyMissionInfo>();
@@ -72,17 +67,17 @@ void DailyMissionManager::InitData() {
         info->sweepTimes = row->DailyChallengeTimes();
         info->maxSweepTimes = row->DailyChallengeTimes();
         info->adsSweepTimes = row->AdsDailyChallengeTimes();
-        m_DailyMissionInfoList.push_back(info);
+        m_Record.DailyMissionInfoList.push_back(info);
     }
-    m_CurSelect = rows.empty() ? 0 : rows.front()->Id();
+    m_Record.CurSelect = rows.empty() ? 0 : rows.front()->Id();
     SaveData();
     AddSweepTimes();
 }
 
 void DailyMissionManager::RefreshTimes() {
-    if (GameClock::Now() > m_RefreshDateTime) {
-        m_RefreshDateTime = GameClock::NextDayRefreshTime();
-        for (const auto& info : m_DailyMissionInfoList) {
+    if (GameClock::Now() > m_Record.RefreshDateTime) {
+        m_Record.RefreshDateTime = GameClock::NextDayRefreshTime();
+        for (const auto& info : m_Record.DailyMissionInfoList) {
             const DRDailyMissionBase& row = DataTableUtility::GetDRDailyMissionBase(info->id);
             info->sweepTimes = row.DailyChallengeTimes();
             info->maxSweepTimes = row.DailyChallengeTimes();
@@ -105,7 +100,7 @@ int DailyMissionManager::VipRaisedCount(int dailyChallengeTimes, int /*type*/) {
 }
 
 void DailyMissionManager::AddSweepTimes() {
-    for (const auto& info : m_DailyMissionInfoList) {
+    for (const auto& info : m_Record.DailyMissionInfoList) {
         const DRDailyMissionBase& row = DataTableUtility::GetDRDailyMissionBase(info->id);
         const int count = VipRaisedCount(row.DailyChallengeTimes(), row.Type_());
         info->sweepTimes += count - info->maxSweepTimes;
@@ -119,7 +114,7 @@ void DailyMissionManager::OnVipUpgrade(void*, const fw::GameEventArgs&) {
 }
 
 DBRef<DBDailyMissionInfo> DailyMissionManager::GetDBDailyMissionInfo(int id) const {
-    for (const auto& info : m_DailyMissionInfoList)
+    for (const auto& info : m_Record.DailyMissionInfoList)
         if (info->id == id) return info;
     fw::Log::Error("日常本{0}不存在!", id);
     return nullptr;
@@ -185,7 +180,7 @@ std::vector<VODailyMissionInfo> DailyMissionManager::GetDailyMissionInfoList() c
     std::vector<VODailyMissionInfo> list;
     const int level = PlayerManager::Instance().GetPlayerLevel();
     for (const DRDailyMissionBase* row : DataTableUtility::GetDRDailyMissionBaseAll()) {
-        for (const auto& info : m_DailyMissionInfoList) {
+        for (const auto& info : m_Record.DailyMissionInfoList) {
             if (info->id != row->Id()) continue;
             list.push_back(MakeInfo(*info, *row, level));
             break;
@@ -195,7 +190,7 @@ std::vector<VODailyMissionInfo> DailyMissionManager::GetDailyMissionInfoList() c
 }
 
 VODailyMissionInfo DailyMissionManager::GetDailyMissionInfo(int id) const {
-    for (const auto& info : m_DailyMissionInfoList) {
+    for (const auto& info : m_Record.DailyMissionInfoList) {
         if (info->id != id) continue;
         return MakeInfo(*info, DataTableUtility::GetDRDailyMissionBase(id),
                         PlayerManager::Instance().GetPlayerLevel());

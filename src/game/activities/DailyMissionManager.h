@@ -14,6 +14,7 @@
 #include "game/base/SingletonBase.h"
 #include "game/database/DBDailyMissionInfo.h"
 #include "game/database/DBTypes.h"
+#include "game/database/DailyMissionService.h"
 
 namespace game {
 
@@ -47,12 +48,12 @@ public:
 
     const VODailyMissionStageInfo& CurDailyMissionStageInfo() const { return m_CurDailyMissionStageInfo; }
     const std::vector<DBRef<DBDailyMissionInfo>>& DailyMissionInfoList() const {
-        return m_DailyMissionInfoList;
+        return m_Record.DailyMissionInfoList;
     }
     // The daily-dungeon red dot: a dungeon has challenges or an unpassed stage open. Answers false until
     // the daily-dungeon page is built.
     bool CheckDailyMissionRedTag() const { return false; }
-    fw::DateTime RefreshDateTime() const { return m_RefreshDateTime; }
+    fw::DateTime RefreshDateTime() const { return m_Record.RefreshDateTime; }
     bool IsInited() const { return m_IsInited; }
 
     // The stage chosen for the current or last daily-mission battle (not saved).
@@ -66,9 +67,8 @@ private:
     // Today's free challenges of a dungeon row with the VIP raise.
     static int VipRaisedCount(int dailyChallengeTimes, int type);
 
-    std::vector<DBRef<DBDailyMissionInfo>> m_DailyMissionInfoList;
-    fw::DateTime m_RefreshDateTime;
-    int m_CurSelect = 0;
+    // The module's record as the manager keeps it (its list holds no empty entry).
+    DailyMissionRecord m_Record;
     bool m_IsInited = false;
 };
 

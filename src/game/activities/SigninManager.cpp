@@ -40,7 +40,7 @@ void SigninManager::Init() {
 
 void SigninManager::Update() {
     if (!m_IsInited) return;
-    if (!(GameClock::Now() > m_SigninRefreshTime)) return;
+    if (!(GameClock::Now() > m_Record.SigninRefreshTime)) return;
     UpdateData();
     FireGameEvent(this, DBSigninDailyRefreshEvent::Create());
 }
@@ -48,27 +48,18 @@ void SigninManager::Update() {
 void SigninManager::LoadData(std::optional<std::string_view> sourceData) {
     SigninService& service = SigninService::Instance();
     service.LoadData(sourceData);
-    m_SigninRefreshTime = service.SigninRefreshTime;
-    m_CurrentSigninDays = service.CurrentSigninDays;
-    m_TotalSigninDays = service.TotalSigninDays;
-    m_SigninInfoList.clear();
-    for (const auto& info : service.SigninInfoList)
-        if (info) m_SigninInfoList.push_back(info);
-    m_IsTodaySigned = service.IsTodaySigned;
+    m_Record = service.Record;
+    std::erase(m_Record.SigninInfoList, nullptr);
 }
 
 bool SigninManager::SaveData() {
     SigninService& service = SigninService::Instance();
-    service.SigninRefreshTime = m_SigninRefreshTime;
-    service.CurrentSigninDays = m_CurrentSigninDays;
-    service.TotalSigninDays = m_TotalSigninDays;
-    service.SigninInfoList = m_SigninInfoList;
-    service.IsTodaySigned = m_IsTodaySigned;
+    service.Record = m_Record;
     return service.SaveData();
 }
 
 void SigninManager::BuildCycle(const std::vector<int>& (*reward)(int day, int cycle), int cycle) {
-    m_SigninInfoList.clear();
+    m_Record.SigninInfoList.clear();
     for (int day = 1; day <= SlotCount; ++day) {
         auto info = MakeDB<DBSigninInfo>();
         info->signDayIndex = day;
@@ -76,37 +67,37 @@ void SigninManager::BuildCycle(const std::vector<int>& (*reward)(int day, int cy
         const std::vector<int>& values = reward(day, cycle);
         // A reward cell shorter than [type, id, num] is a broken row: the slot keeps an empty reward.
         if (values.size() >= 3) info->RewardInfo = std::make_shared<DBRewardInfo>(values);
-        m_SigninInfoList.push_back(info);
+        m_Record.SigninInfoList.push_back(info);
     }
 }
 
 void SigninManager::InitData() {
-    m_CurrentSigninDays = 0;
-    m_TotalSigninDays = 0;
-    m_IsTodaySigned = false;
+    m_Record.CurrentSigninDays = 0;
+    m_Record.TotalSigninDays = 0;
+    m_Record.IsTodaySigned = false;
     // The refresh moment stays at its zero value, so the first tick runs the daily update.
-    m_SigninRefreshTime = fw::DateTime();
+    m_Record.SigninRefreshTime = fw::DateTime();
     BuildCycle(&FirstCycleReward, 0);
     SaveData();
 }
 
 void SigninManager::UpdateData() {
     const fw::DateTime now = GameClock::Now();
-    const bool due = now > m_SigninRefreshTime;
-    if (due && m_TotalSigninDays >= SlotCount && m_TotalSigninDays % SlotCount == 0) {
-        m_CurrentSigninDays = 0;
-        BuildCycle(&FollowupReward, m_TotalSigninDays / SlotCount);
+    const bool due = now > m_Record.SigninRefreshTime;
+    if (due && m_Record.TotalSigninDays >= SlotCount && m_Record.TotalSigninDays % SlotCount == 0) {
+        m_Record.CurrentSigninDays = 0;
+        BuildCycle(&FollowupReward, m_Record.TotalSigninDays / SlotCount);
     }
     if (due) {
-        m_SigninRefreshTime = GameClock::NextDayRefreshTime();
-        m_IsTodaySigned = false;
-        UpdateSigninInfoState(m_CurrentSigninDays + 1, 1);
+        m_Record.SigninRefreshTime = GameClock::NextDayRefreshTime();
+        m_Record.IsTodaySigned = false;
+        UpdateSigninInfoState(m_Record.CurrentSigninDays + 1, 1);
     }
     SaveData();
 }
 
 DBRef<DBSigninInfo> SigninManager::GetDBSignInfo(int dayIndex) const {
-    for (const auto& info : m_SigninInfoList)
+    for (const auto& info : m_Record.SigninInfoList)
         if (info->signDayIndex == dayIndex) return info;
     return nullptr;
 }

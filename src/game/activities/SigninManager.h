@@ -9,6 +9,7 @@
 #include "game/base/SingletonBase.h"
 #include "game/database/DBSigninInfo.h"
 #include "game/database/DBTypes.h"
+#include "game/database/SigninService.h"
 
 namespace game {
 
@@ -32,11 +33,11 @@ public:
 
     DBRef<DBSigninInfo> GetDBSignInfo(int dayIndex) const;
     void UpdateSigninInfoState(int dayIndex, int state);
-    int GetCurrentSigninDays() const { return m_CurrentSigninDays; }
-    int GetTotalSigninDays() const { return m_TotalSigninDays; }
-    bool GetIsTodaySigned() const { return m_IsTodaySigned; }
-    fw::DateTime SigninRefreshTime() const { return m_SigninRefreshTime; }
-    const std::vector<DBRef<DBSigninInfo>>& SigninInfoList() const { return m_SigninInfoList; }
+    int GetCurrentSigninDays() const { return m_Record.CurrentSigninDays; }
+    int GetTotalSigninDays() const { return m_Record.TotalSigninDays; }
+    bool GetIsTodaySigned() const { return m_Record.IsTodaySigned; }
+    fw::DateTime SigninRefreshTime() const { return m_Record.SigninRefreshTime; }
+    const std::vector<DBRef<DBSigninInfo>>& SigninInfoList() const { return m_Record.SigninInfoList; }
 
 private:
     SigninManager() = default;
@@ -44,11 +45,8 @@ private:
     // Eight new slots, day 1 claimable, each with the reward list picked by `reward`.
     void BuildCycle(const std::vector<int>& (*reward)(int day, int cycle), int cycle);
 
-    fw::DateTime m_SigninRefreshTime;
-    int m_CurrentSigninDays = 0;
-    int m_TotalSigninDays = 0;
-    std::vector<DBRef<DBSigninInfo>> m_SigninInfoList;
-    bool m_IsTodaySigned = false;
+    // The module's record as the manager keeps it (its slot list holds no empty slot).
+    SigninRecord m_Record;
     bool m_IsInited = false;
 };
 

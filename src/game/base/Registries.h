@@ -3,6 +3,7 @@
 // classes, forms, entity logic and tree tasks). Each folder that has classes to register has a
 // RegisterClasses function taking these; the start-up calls them all, so nothing depends on static
 // initialisers. More registries join as the features that need them arrive.
+#include "behavior/TaskRegistry.h"
 #include "engine/ComponentRegistry.h"
 #include "framework/ClassRegistry.h"
 #include "framework/ProcedureBase.h"
@@ -15,6 +16,8 @@ struct Registries {
     fw::ClassRegistry<fw::ProcedureBase>& procedures;
     // Entity logic by name ("GameMain." + the class), for shows that name their class in data.
     fw::ClassRegistry<fw::EntityLogic>& entityLogics;
+    // Tree tasks by name ("GameMain." + the class); null where no tree runs (tools, most tests).
+    bt::TaskRegistry* tasks = nullptr;
 };
 
 } // namespace game

@@ -52,36 +52,27 @@ void BattleEnergyManager::Init() {
 void BattleEnergyManager::LoadData(std::optional<std::string_view> dataSource) {
     BattleEnergyService& service = BattleEnergyService::Instance();
     service.LoadData(dataSource);
+    m_Record = service.Record;
     GetCurrentEnergyNum();
-    m_AdBuyCount = service.AdBuyCount;
-    m_DiamondBuyCount = service.DiamondBuyCount;
-    m_HangupRefreshTime = service.HangUpRefreshTime;
-    m_RecoveryStartTime = service.RecoveryStartTime;
-    m_OneRecoveryEndTime = service.OneRecoveryEndTime;
 }
 
 void BattleEnergyManager::InitData() {
     if (!m_DrEnergy) return;
     ItemManager::Instance().AddItem(EnergyItemId, m_DrEnergy->Staminaupperlimit(), "体力初始化");
     GetCurrentEnergyNum();
-    m_DiamondBuyCount = m_DrEnergy->Diamondconsumptiontimes();
-    m_AdBuyCount = m_DrEnergy->Advertisingfrequency();
-    m_HangupRefreshTime = GameClock::NextDayRefreshTime();
-    m_RecoveryStartTime = fw::DateTime();
-    m_OneRecoveryEndTime = fw::DateTime();
+    m_Record.DiamondBuyCount = m_DrEnergy->Diamondconsumptiontimes();
+    m_Record.AdBuyCount = m_DrEnergy->Advertisingfrequency();
+    m_Record.HangUpRefreshTime = GameClock::NextDayRefreshTime();
+    m_Record.RecoveryStartTime = fw::DateTime();
+    m_Record.OneRecoveryEndTime = fw::DateTime();
 }
 
 bool BattleEnergyManager::SaveData() {
     BattleEnergyService& service = BattleEnergyService::Instance();
-    service.EnergyNum = m_CurrentEnergyNum;
-    service.AdBuyCount = m_AdBuyCount;
-    service.DiamondBuyCount = m_DiamondBuyCount;
-    service.HangUpRefreshTime = m_HangupRefreshTime;
-    service.RecoveryStartTime = m_RecoveryStartTime;
-    service.OneRecoveryEndTime = m_OneRecoveryEndTime;
+    service.Record = m_Record;
     const bool saved = service.SaveData();
     if (fw::SettingComponent* setting = GameEntry::Setting())
-        setting->SetInt("currentEnergy", m_CurrentEnergyNum);
+        setting->SetInt("currentEnergy", m_Record.EnergyNum);
     return saved;
 }
 
@@ -90,8 +81,8 @@ void BattleEnergyManager::Update() {
 }
 
 int BattleEnergyManager::GetCurrentEnergyNum() {
-    m_CurrentEnergyNum = static_cast<int>(ItemManager::Instance().GetItemNum(EnergyItemId));
-    return m_CurrentEnergyNum;
+    m_Record.EnergyNum = static_cast<int>(ItemManager::Instance().GetItemNum(EnergyItemId));
+    return m_Record.EnergyNum;
 }
 
 std::string BattleEnergyManager::GetEnergyText() {
@@ -100,8 +91,9 @@ std::string BattleEnergyManager::GetEnergyText() {
 }
 
 int BattleEnergyManager::GetRecoveryTime() const {
-    if (!m_DrEnergy || m_CurrentEnergyNum >= m_DrEnergy->Staminaupperlimit()) return 0;
-    const long long left = (m_OneRecoveryEndTime - GameClock::Now()).Ticks() / fw::TimeSpan::TicksPerSecond;
+    if (!m_DrEnergy || m_Record.EnergyNum >= m_DrEnergy->Staminaupperlimit()) return 0;
+    const long long left =
+        (m_Record.OneRecoveryEndTime - GameClock::Now()).Ticks() / fw::TimeSpan::TicksPerSecond;
     // A point already due (the tick has not added it yet) or no interval running shows no countdown
     // instead of a negative or wrapped-around number of seconds.
     if (left <= 0) return 0;
@@ -111,7 +103,7 @@ int BattleEnergyManager::GetRecoveryTime() const {
 void BattleEnergyManager::RecoveryEnergy(int num, const std::string& reason) {
     if (!m_DrEnergy) return;
     GetCurrentEnergyNum();
-    const int room = m_DrEnergy->Staminaupperlimit() - m_CurrentEnergyNum;
+    const int room = m_DrEnergy->Staminaupperlimit() - m_Record.EnergyNum;
     UpdateEnergy(num < room ? num : room, reason);
 }
 
@@ -130,16 +122,16 @@ void BattleEnergyManager::UpdateEnergy(int num, const std::string& reason) {
 
 void BattleEnergyManager::CheckEnergyFull() {
     if (!m_DrEnergy) return;
-    if (m_CurrentEnergyNum >= m_DrEnergy->Staminaupperlimit()) {
-        m_RecoveryStartTime = fw::DateTime();
-        m_OneRecoveryEndTime = fw::DateTime();
+    if (m_Record.EnergyNum >= m_DrEnergy->Staminaupperlimit()) {
+        m_Record.RecoveryStartTime = fw::DateTime();
+        m_Record.OneRecoveryEndTime = fw::DateTime();
         return;
     }
     const fw::DateTime now = GameClock::Now();
-    if (m_RecoveryStartTime == fw::DateTime()) m_RecoveryStartTime = now;
-    if (m_OneRecoveryEndTime == fw::DateTime()) {
-        m_OneRecoveryEndTime = now.AddMinutes(m_DrEnergy->Recoverytime());
-        m_RecoveryStartTime = now;
+    if (m_Record.RecoveryStartTime == fw::DateTime()) m_Record.RecoveryStartTime = now;
+    if (m_Record.OneRecoveryEndTime == fw::DateTime()) {
+        m_Record.OneRecoveryEndTime = now.AddMinutes(m_DrEnergy->Recoverytime());
+        m_Record.RecoveryStartTime = now;
     }
 }
 
@@ -148,38 +140,38 @@ void BattleEnergyManager::UpdateBattleEnergy() {
     const fw::DateTime now = GameClock::Now();
     const int cap = m_DrEnergy->Staminaupperlimit();
     GetCurrentEnergyNum();
-    if (m_CurrentEnergyNum >= cap) {
-        if (m_RecoveryStartTime != fw::DateTime() || m_OneRecoveryEndTime != fw::DateTime()) {
-            m_RecoveryStartTime = fw::DateTime();
-            m_OneRecoveryEndTime = fw::DateTime();
+    if (m_Record.EnergyNum >= cap) {
+        if (m_Record.RecoveryStartTime != fw::DateTime() || m_Record.OneRecoveryEndTime != fw::DateTime()) {
+            m_Record.RecoveryStartTime = fw::DateTime();
+            m_Record.OneRecoveryEndTime = fw::DateTime();
         }
-    } else if (m_RecoveryStartTime == fw::DateTime()) {
+    } else if (m_Record.RecoveryStartTime == fw::DateTime()) {
         // Below the cap with no interval running (energy taken without a charge, or a record saved
         // that way): the interval begins now. Counting from the zero date would fill the cap at once.
-        m_RecoveryStartTime = now;
-        m_OneRecoveryEndTime = now.AddMinutes(m_DrEnergy->Recoverytime());
+        m_Record.RecoveryStartTime = now;
+        m_Record.OneRecoveryEndTime = now.AddMinutes(m_DrEnergy->Recoverytime());
         SaveData();
     } else {
         const int interval = m_DrEnergy->Recoverytime();
-        const long long minutes = (now - m_RecoveryStartTime).Ticks() / fw::TimeSpan::TicksPerMinute;
+        const long long minutes = (now - m_Record.RecoveryStartTime).Ticks() / fw::TimeSpan::TicksPerMinute;
         long long points = interval > 0 ? minutes / interval : 0;
         if (points > 0) {
-            if (m_CurrentEnergyNum + points > cap) {
-                points = cap - m_CurrentEnergyNum;
-                m_RecoveryStartTime = fw::DateTime();
-                m_OneRecoveryEndTime = fw::DateTime();
+            if (m_Record.EnergyNum + points > cap) {
+                points = cap - m_Record.EnergyNum;
+                m_Record.RecoveryStartTime = fw::DateTime();
+                m_Record.OneRecoveryEndTime = fw::DateTime();
             } else {
-                m_RecoveryStartTime = now;
-                m_OneRecoveryEndTime = now.AddMinutes(interval);
+                m_Record.RecoveryStartTime = now;
+                m_Record.OneRecoveryEndTime = now.AddMinutes(interval);
             }
             RecoveryEnergy(static_cast<int>(points), "体力恢复");
             SaveData();
         }
     }
-    if (now > m_HangupRefreshTime) {
-        m_HangupRefreshTime = GameClock::NextDayRefreshTime();
-        m_DiamondBuyCount = m_DrEnergy->Diamondconsumptiontimes();
-        m_AdBuyCount = m_DrEnergy->Advertisingfrequency();
+    if (now > m_Record.HangUpRefreshTime) {
+        m_Record.HangUpRefreshTime = GameClock::NextDayRefreshTime();
+        m_Record.DiamondBuyCount = m_DrEnergy->Diamondconsumptiontimes();
+        m_Record.AdBuyCount = m_DrEnergy->Advertisingfrequency();
         SaveData();
     }
 }
@@ -202,7 +194,7 @@ int BattleEnergyManager::BattleCost(DailyMissionType type) const {
 bool BattleEnergyManager::IsEnoughEnergy(DailyMissionType type) {
     const int value = static_cast<int>(type);
     if (value < 0 || value > 5) return false;
-    return m_CurrentEnergyNum >= BattleCost(type);
+    return m_Record.EnergyNum >= BattleCost(type);
 }
 
 bool BattleEnergyManager::Consume(int cost, const std::string& reason) {
@@ -218,7 +210,7 @@ bool BattleEnergyManager::ConsumeEnergy(DailyMissionType type) {
 }
 
 bool BattleEnergyManager::IsEnoughEnergyHangUp() {
-    return m_DrEnergy.has_value() && m_CurrentEnergyNum >= m_DrEnergy->Hangingconsumption();
+    return m_DrEnergy.has_value() && m_Record.EnergyNum >= m_DrEnergy->Hangingconsumption();
 }
 
 bool BattleEnergyManager::ConsumeEnergyHangUp() {
@@ -232,18 +224,18 @@ bool BattleEnergyManager::ConsumeEnergySweep() {
 }
 
 bool BattleEnergyManager::DiamondBuyEnergy() {
-    if (!m_DrEnergy || m_DiamondBuyCount < 1) return false;
-    const int price = BattleEnergyRule::DiamondPurchasePrice(*m_DrEnergy, m_DiamondBuyCount);
+    if (!m_DrEnergy || m_Record.DiamondBuyCount < 1) return false;
+    const int price = BattleEnergyRule::DiamondPurchasePrice(*m_DrEnergy, m_Record.DiamondBuyCount);
     if (price < 0) return false;
     if (!ItemManager::Instance().RemoveItem(ItemIdEnum::Diamond, price, "钻石购买体力")) return false;
-    --m_DiamondBuyCount;
+    --m_Record.DiamondBuyCount;
     UpdateEnergy(m_DrEnergy->Diamondacquisition(), "钻石购买体力");
     return true;
 }
 
 bool BattleEnergyManager::AdBuyEnergy() {
-    if (!m_DrEnergy || m_AdBuyCount < 1) return false;
-    --m_AdBuyCount;
+    if (!m_DrEnergy || m_Record.AdBuyCount < 1) return false;
+    --m_Record.AdBuyCount;
     UpdateEnergy(m_DrEnergy->Adacquisition(), "广告购买体力");
     return true;
 }

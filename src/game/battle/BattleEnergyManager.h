@@ -11,6 +11,7 @@
 #include "game/activities/DailyMissionType.h"
 #include "game/base/SingletonBase.h"
 #include "game/data/battle/DRBattleEnergy.h"
+#include "game/database/BattleEnergyService.h"
 
 namespace game {
 
@@ -52,13 +53,13 @@ public:
     bool ConsumeEnergySweep();
     bool DiamondBuyEnergy();
     bool AdBuyEnergy();
-    int MDiamondBuyCount() const { return m_DiamondBuyCount; }
-    int MAdBuyCount() const { return m_AdBuyCount; }
+    int MDiamondBuyCount() const { return m_Record.DiamondBuyCount; }
+    int MAdBuyCount() const { return m_Record.AdBuyCount; }
 
     bool IsLoaded() const { return m_DrEnergy.has_value(); }
-    fw::DateTime RecoveryStartTime() const { return m_RecoveryStartTime; }
-    fw::DateTime OneRecoveryEndTime() const { return m_OneRecoveryEndTime; }
-    fw::DateTime HangupRefreshTime() const { return m_HangupRefreshTime; }
+    fw::DateTime RecoveryStartTime() const { return m_Record.RecoveryStartTime; }
+    fw::DateTime OneRecoveryEndTime() const { return m_Record.OneRecoveryEndTime; }
+    fw::DateTime HangupRefreshTime() const { return m_Record.HangUpRefreshTime; }
 
 private:
     BattleEnergyManager() = default;
@@ -66,14 +67,10 @@ private:
     void UpdateBattleEnergy();
     bool Consume(int cost, const std::string& reason);
 
-    int m_CurrentEnergyNum = 0;
     // A copy of the energy row: the manager outlives the tables of a run (a restart reloads them).
     std::optional<DRBattleEnergy> m_DrEnergy;
-    fw::DateTime m_RecoveryStartTime;
-    fw::DateTime m_OneRecoveryEndTime;
-    int m_DiamondBuyCount = 0;
-    int m_AdBuyCount = 0;
-    fw::DateTime m_HangupRefreshTime;
+    // The module's record as the manager keeps it; its energy count is the item's.
+    BattleEnergyRecord m_Record;
 };
 
 } // namespace game

@@ -1,4 +1,6 @@
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleModeChapter.h"
+#include "game/battle/BattleRoleGroupBase.h"
 
 #include <algorithm>
 #include <exception>
@@ -52,7 +54,8 @@ BattleManager::BattleManager() = default;
 BattleManager::~BattleManager() = default;
 
 std::unique_ptr<BattleModeBase> BattleManager::CreateBattleModeLogic(BattleModeEnum battleMode) {
-    (void)battleMode;
+    if (battleMode == BattleModeEnum::CHAPTER)
+        return std::make_unique<BattleModeChapter>([] { return std::make_unique<BattleRoleGroupChapter>(); });
     return nullptr;
 }
 

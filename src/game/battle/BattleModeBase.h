@@ -9,16 +9,12 @@
 #include <typeinfo>
 #include <vector>
 
+#include "framework/FsmState.h"
 #include "game/battle/BattleFinishResultEnum.h"
 #include "game/battle/IBattleEnemyManager.h"
 #include "game/battle/IBattleRoleGroup.h"
 #include "game/data/BattleModeEnum.h"
 #include "game/data/sceneconfig/SaveBaseConfigInfo.h"
-
-namespace fw {
-template <class T> class Fsm;
-template <class T> class FsmState;
-} // namespace fw
 
 namespace game {
 

@@ -1,9 +1,12 @@
 #include "game/battle/BattleRegistration.h"
+#include "game/battle/BattleRoleCompose.h"
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/battle/Trap.h"
+#include "game/battle/ui/HPController.h"
 #include "game/scene_art/LookatPoint.h"
 #include "game/scene_art/MoveDirectionExecuter.h"
 #include "game/scene_art/StyleScenesSetting.h"
+#include "game/scene_art/TimeLineClipPlay.h"
 #include "game/skills/ResidueBase.h"
 
 namespace game::battle {
@@ -11,10 +14,19 @@ namespace game::battle {
 void RegisterClasses(Registries& registries) {
     registries.entityLogics.Register<Trap>("GameMain.Trap");
     registries.entityLogics.Register<ResidueBase>("GameMain.ResidueBase");
+    registries.entityLogics.Register<BattleRoleComposeParachuteEntity>(
+        "GameMain.BattleRoleComposeParachuteEntity");
+    registries.entityLogics.Register<BattleRoleComposeEntity>("GameMain.BattleRoleComposeEntity");
+    // The bar prefabs may name their controller.
+    registries.components.Register<HPController>("GameMain.HPController");
+    registries.components.Register<DurabilityBarController>("GameMain.DurabilityBarController");
     registries.components.Register<StyleScenesSetting>("GameMain.StyleScenesSetting");
     registries.components.Register<LookatPoint>("GameMain.LookatPoint");
     registries.components.Register<RoleDirectionGuid>("GameMain.RoleDirectionGuid");
     registries.components.Register<MoveDirectionExecuter>("GameMain.MoveDirectionExecuter");
+    registries.components.Register<TimeLineClipPlay>("GameMain.TimeLineClipPlay");
+    registries.components.Register<ClipPlay_BossChangeState>("GameMain.ClipPlay_BossChangeState");
+    registries.components.Register<ArtsTimelineBossSkinController>("GameMain.ArtsTimelineBossSkinController");
 }
 
 } // namespace game::battle

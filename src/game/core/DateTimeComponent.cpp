@@ -125,7 +125,7 @@ fw::DateTime DateTimeComponent::GetNextDayRefreshTime(fw::DateTime now) {
 
 int DateTimeComponent::GetCumulativeTime() const {
     const fw::DateTime registerTime =
-        RegisterTimes() ? RegisterTimes()() : PlayerService::Instance().RegisterTime;
+        RegisterTimes() ? RegisterTimes()() : PlayerService::Instance().Record.RegisterTime;
     return GetCumulativeTime(GetTimeNow(), registerTime);
 }
 

@@ -2,6 +2,7 @@
 // The calls the game makes on the SDK front (the publisher's platform and the analytics server)
 // without knowing the start-up's SDK component, which implements them. Reached through
 // GameEntry::SDKCalls(), empty while there is no SDK component.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,13 @@ public:
     virtual bool GetInpSwitch() const = 0;
     // The platform adapter's answer to a cloud download: whether a document came, and its text.
     virtual void DealArchives(bool isSuccess, const std::string& dataSource) = 0;
+    // Whether a rewarded advertisement can be offered: ad removal bought, a ticket held, or a video
+    // ready.
+    virtual bool HasRewardedVideo() const = 0;
+    // Plays a rewarded advertisement for the placement (named pos, numbered adPos); callBack gets
+    // whether the reward was earned and the failure message. See SDKComponent for when it is called.
+    virtual void ShowAds(std::function<void(bool success, const std::string& message)> callBack,
+                         const std::string& pos, int adPos) = 0;
     // Shows a platform failure the player must see (a failed sign-in) on the launch page.
     virtual void ShowWarring(const std::string& text, float height) = 0;
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "game/database/EncryptionUtility.h"
 
 namespace game {
@@ -40,17 +41,16 @@ public:
     }
     void Int(const char* name, int& out) {
         if (const json* v = Member(name)) {
-            if (!v->is_number_integer() || v->get<long long>() < INT32_MIN ||
-                v->get<long long>() > INT32_MAX) {
-                Fail(name, "a 32-bit whole number");
-            }
-            out = v->get<int>();
+            auto whole = engine::JsonText::Integer(*v, INT32_MIN, INT32_MAX);
+            if (!whole) Fail(name, "a 32-bit whole number");
+            out = static_cast<int>(*whole);
         }
     }
     void Float(const char* name, float& out) {
         if (const json* v = Member(name)) {
-            if (!v->is_number()) Fail(name, "a number");
-            out = v->get<float>();
+            auto number = engine::JsonText::Float(*v);
+            if (!number) Fail(name, "a number");
+            out = *number;
         }
     }
     void String(const char* name, std::string& out) {
@@ -64,8 +64,9 @@ public:
             if (!v->is_array()) Fail(name, "an array of whole numbers");
             out.clear();
             for (const auto& e : *v) {
-                if (!e.is_number_integer()) Fail(name, "an array of whole numbers");
-                out.push_back(e.get<int>());
+                auto whole = engine::JsonText::Integer(e, INT32_MIN, INT32_MAX);
+                if (!whole) Fail(name, "an array of 32-bit whole numbers");
+                out.push_back(static_cast<int>(*whole));
             }
         }
     }
@@ -182,9 +183,9 @@ LaunchSettingsReadResult LaunchSettingsReader::ReadText(std::string_view text, s
     const std::string source(sourceName);
     json document;
     try {
-        document = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        result.error = source + ": invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
+        document = engine::JsonText::Parse(text);
+    } catch (const engine::JsonTextError& e) {
+        result.error = source + ": " + e.what();
         return result;
     }
     if (!document.is_object()) {
@@ -218,6 +219,9 @@ LaunchSettingsReadResult LaunchSettingsReader::ReadText(std::string_view text, s
         }
     } catch (const MemberError& e) {
         result.error = source + ": " + e.what();
+        return result;
+    } catch (const json::exception& e) {
+        result.error = source + ": " + engine::JsonText::Cut(e.what());
         return result;
     }
     if (result.settings.DBXorKey.empty()) {

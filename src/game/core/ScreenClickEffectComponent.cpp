@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/core/JsonText.h"
 #include "framework/Log.h"
 #include "game/core/CameraComponent.h"
 #include "game/core/CustomComponentOrder.h"
@@ -35,8 +36,9 @@ ScreenClickEffectComponent::ScreenClickEffectComponent() {
 void ScreenClickEffectComponent::Load(const nlohmann::json& fields) {
     if (!fields.is_object()) return;
     if (auto it = fields.find("effectCount"); it != fields.end()) {
-        if (!it->is_number_integer()) throw std::runtime_error("member 'effectCount' must be a whole number");
-        m_PoolCount = it->get<int>() < 0 ? 0 : it->get<int>();
+        auto count = engine::JsonText::Integer(*it, INT32_MIN, INT32_MAX);
+        if (!count) throw std::runtime_error("member 'effectCount' must be a 32-bit whole number");
+        m_PoolCount = *count < 0 ? 0 : static_cast<int>(*count);
     }
     m_EffectSourcePath = PathMember(fields, "effectSource");
     m_EffectRootPath = PathMember(fields, "effectRoot");

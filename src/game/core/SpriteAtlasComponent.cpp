@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Ref.h"
 #include "framework/EventComponent.h"
 #include "framework/Log.h"
@@ -21,11 +22,12 @@ namespace game {
 std::shared_ptr<const SpriteAtlas> SpriteAtlas::Parse(std::string_view text, const std::string& assetName) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+        doc = engine::JsonText::Parse(text);
+    } catch (const engine::JsonTextError& e) {
         throw std::runtime_error(assetName + ": " + e.what());
     }
-    if (!doc.is_object() || doc.value("format", std::string()) != "spriteatlas/1")
+    auto format = doc.is_object() ? doc.find("format") : doc.end();
+    if (format == doc.end() || !format->is_string() || format->get<std::string>() != "spriteatlas/1")
         throw std::runtime_error(assetName + ": member 'format' must be \"spriteatlas/1\"");
     auto sprites = doc.find("sprites");
     if (sprites == doc.end() || !sprites->is_array())

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "framework/text/Text.h"
 #include "game/data/DRGameBasic.h"
 #include "game/data/DRGameEffect.h"
@@ -250,10 +251,11 @@ private:
                             static_cast<int>(offers)));
                 }
                 if (evolutions != nullptr) {
-                    const auto count =
-                        evolutions
-                            ->FindRows([&](const DRNewMaxSkillPPF& e) { return e.SkillSignID() == sign; })
-                            .size();
+                    const auto count = evolutions
+                                           ->FindRows([&, sign = sign](const DRNewMaxSkillPPF& e) {
+                                               return e.SkillSignID() == sign;
+                                           })
+                                           .size();
                     if (count < 1 || count > 3) {
                         Add("NewSkillPPF", rows.front()->Id(), "SkillSignID",
                             fw::Text::Format(
@@ -695,7 +697,7 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
     }
     nlohmann::ordered_json names;
     try {
-        names = nlohmann::ordered_json::parse(TextOf(list));
+        names = engine::JsonText::ParseOrdered(TextOf(list));
     } catch (const std::exception& e) {
         problems.push_back({"DataTableListConfig", 0, "", listPath.string() + ": " + e.what()});
         return problems;
@@ -722,6 +724,93 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
     }
     for (auto& v : Check(tables, settings))
         problems.push_back(std::move(v));
+    for (auto& v : CheckSceneConfigNames(contentDir))
+        problems.push_back(std::move(v));
+    return problems;
+}
+
+namespace {
+
+void CollectObjectNames(const nlohmann::json& objects, std::set<std::string>& names) {
+    if (!objects.is_array()) return;
+    for (const nlohmann::json& object : objects) {
+        if (!object.is_object()) continue;
+        if (auto it = object.find("name"); it != object.end() && it->is_string())
+            names.insert(it->get<std::string>());
+        if (auto it = object.find("children"); it != object.end()) CollectObjectNames(*it, names);
+    }
+}
+
+// The names a configuration's common part gives, each with the member that gives it.
+std::vector<std::pair<std::string, std::string>> NamedObjects(const nlohmann::json& common) {
+    std::vector<std::pair<std::string, std::string>> named;
+    auto list = [&](const nlohmann::json& owner, const char* member, const std::string& path) {
+        auto it = owner.find(member);
+        if (it == owner.end() || !it->is_array()) return;
+        for (const nlohmann::json& name : *it)
+            if (name.is_string() && !name.get<std::string>().empty())
+                named.emplace_back(path + member, name.get<std::string>());
+    };
+    list(common, "playerBornPosNameList", "");
+    list(common, "triggerNameList", "");
+    list(common, "modeNameList", "");
+    list(common, "airDropPointNameList", "");
+    if (auto it = common.find("guidPointName");
+        it != common.end() && it->is_string() && !it->get<std::string>().empty())
+        named.emplace_back("guidPointName", it->get<std::string>());
+    if (auto it = common.find("bornInfoList"); it != common.end() && it->is_array())
+        for (const nlohmann::json& born : *it)
+            for (const char* member : {"bornGroupName", "rallyPointName"})
+                if (auto n = born.find(member);
+                    n != born.end() && n->is_string() && !n->get<std::string>().empty())
+                    named.emplace_back(std::string("bornInfoList.") + member, n->get<std::string>());
+    if (auto war = common.find("bossWarInfo"); war != common.end() && war->is_object()) {
+        list(*war, "bossBornPosNameList", "bossWarInfo.");
+        list(*war, "transferPosNameList", "bossWarInfo.");
+        list(*war, "closeIntersectionNameList", "bossWarInfo.");
+        if (auto change = war->find("bossChangeStateInfo"); change != war->end() && change->is_object()) {
+            list(*change, "bossSecondPosNameList", "bossWarInfo.bossChangeStateInfo.");
+            list(*change, "playerSecondPosNameList", "bossWarInfo.bossChangeStateInfo.");
+        }
+    }
+    return named;
+}
+
+} // namespace
+
+std::vector<ContentViolation> ContentCheck::CheckSceneConfigNames(const std::filesystem::path& contentDir) {
+    std::vector<ContentViolation> problems;
+    const std::filesystem::path root = contentDir / "Assets/GameMain/Configs/SceneConfig";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) return problems;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".asset") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+        int id = 0;
+        try {
+            const AssetBytes bytes = DataAssetSource::ReadFile(file);
+            if (!bytes.ok) throw std::runtime_error(bytes.error);
+            const nlohmann::json config = engine::JsonText::Parse(TextOf(bytes));
+            const nlohmann::json& common = config.at("baseInfo").at("commonInfo");
+            id = common.value("SceneConfigId", 0);
+            const std::string sceneName = common.value("sceneName", std::string());
+            const std::filesystem::path scenePath =
+                contentDir / "Assets/GameMain/Scenes" / (sceneName + ".scene");
+            const AssetBytes sceneBytes = DataAssetSource::ReadFile(scenePath);
+            if (!sceneBytes.ok) throw std::runtime_error(file.string() + ": its scene: " + sceneBytes.error);
+            std::set<std::string> objects;
+            CollectObjectNames(
+                engine::JsonText::Parse(TextOf(sceneBytes)).value("roots", nlohmann::json::array()), objects);
+            for (const auto& [member, name] : NamedObjects(common))
+                if (objects.count(name) == 0)
+                    problems.push_back({"SceneConfig", id, member,
+                                        "no object \"" + name + "\" in " + scenePath.filename().string()});
+        } catch (const std::exception& e) {
+            problems.push_back({"SceneConfig", id, "", file.string() + ": " + e.what()});
+        }
+    }
     return problems;
 }
 

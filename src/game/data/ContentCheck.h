@@ -40,6 +40,11 @@ public:
     // Loads every table of the content's table list (the compiled ".bytes" files) and the game
     // configuration, then checks them. A file that is missing or does not load is a violation too.
     static std::vector<ContentViolation> CheckContent(const std::filesystem::path& contentDir);
+
+    // Every scene object a shipped scene configuration names (birth points and groups, triggers,
+    // models, boss points, air-drop points, the guide point) exists in the scene it names. A violation
+    // is reported against the table "SceneConfig" with the configuration's id as its row.
+    static std::vector<ContentViolation> CheckSceneConfigNames(const std::filesystem::path& contentDir);
 };
 
 } // namespace game

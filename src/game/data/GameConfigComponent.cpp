@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "framework/Log.h"
 #include "framework/json/JsonError.h"
 #include "framework/json/JsonReader.h"
@@ -70,6 +71,8 @@ GameConfigInfo GameConfigComponent::Parse(std::string_view text, const std::stri
     options.missingMembers = missing;
     try {
         fw::JsonReader::Read(document, info, options);
+    } catch (const nlohmann::json::exception& e) {
+        throw GameConfigError("Game configuration '" + sourceName + "': " + engine::JsonText::Cut(e.what()));
     } catch (const fw::JsonError& e) {
         if (e.IsKeyError()) {
             throw GameConfigError("Game configuration '" + sourceName + "': member '" + e.Path() +

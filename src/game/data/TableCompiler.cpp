@@ -143,8 +143,21 @@ nlohmann::ordered_json TableCompiler::Dump(std::string_view tableName, std::span
     const std::string error = DataTableExtension::ParseBinary(*table, tableName, bytes);
     if (!error.empty()) throw DataTableException(sourceName + ": " + error);
     auto rows = nlohmann::ordered_json::array();
-    for (const DataRowBase* row : entry.rowsOf(*table))
-        rows.push_back(row->ToJson());
+    for (const DataRowBase* row : entry.rowsOf(*table)) {
+        nlohmann::ordered_json cells = row->ToJson();
+        // A JSON dump holds only UTF-8 text: a string cell that is not is named here, by row and column.
+        for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+            try {
+                (void)cell.value().dump();
+            } catch (const nlohmann::json::type_error&) {
+                throw DataTableException(sourceName + ": Data table '" + std::string(tableName) + "' row " +
+                                         std::to_string(rows.size() + 1) + " (Id " +
+                                         std::to_string(row->Id()) + "), column '" + cell.key() +
+                                         "': the text is not valid UTF-8");
+            }
+        }
+        rows.push_back(std::move(cells));
+    }
     return rows;
 }
 

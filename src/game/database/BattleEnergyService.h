@@ -1,22 +1,20 @@
 #pragma once
-// The service of the "BattleEnergy" module: one typed field per key, written in this order.
+// The service of the "BattleEnergy" module: one typed field per key of its record, written in
+// this order.
 #include "framework/time/DateTime.h"
 #include "game/database/BaseService.h"
 
 namespace game {
 
-class BattleEnergyService : public TypedFieldService<BattleEnergyService> {
-    friend class SingletonBase<BattleEnergyService>;
-
-public:
+// What the module holds; the battle energy manager keeps its own copy and hands it back to save (the
+// count it keeps is the energy item's, read again on every load).
+struct BattleEnergyRecord {
     int EnergyNum = 0;
     int AdBuyCount = 0;
     int DiamondBuyCount = 0;
     fw::DateTime HangUpRefreshTime;
     fw::DateTime RecoveryStartTime;
     fw::DateTime OneRecoveryEndTime;
-
-    std::string ServiceName() const override { return Constant::DBModule::BattleEnergy; }
 
     template <class V> void VisitKeys(V& v) {
         v("EnergyNum", EnergyNum);
@@ -26,6 +24,17 @@ public:
         v("RecoveryStartTime", RecoveryStartTime);
         v("OneRecoveryEndTime", OneRecoveryEndTime);
     }
+};
+
+class BattleEnergyService : public TypedFieldService<BattleEnergyService> {
+    friend class SingletonBase<BattleEnergyService>;
+
+public:
+    BattleEnergyRecord Record;
+
+    std::string ServiceName() const override { return Constant::DBModule::BattleEnergy; }
+
+    template <class V> void VisitKeys(V& v) { Record.VisitKeys(v); }
 
 private:
     BattleEnergyService() = default;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/SettingComponent.h"
 #include "game/database/DBKeyTableText.h"
@@ -80,8 +81,14 @@ std::string DBCloudDocument::Build(std::string_view itemText, std::string_view s
 }
 
 std::optional<DBCloudDocument::Contents> DBCloudDocument::Read(std::string_view text, std::string* error) {
-    Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    Json document;
+    try {
+        document = engine::JsonText::ParseOrdered(text);
+    } catch (const engine::JsonTextError& e) {
+        Fail(error, std::string("云存档不是JSON对象：") + e.what());
+        return std::nullopt;
+    }
+    if (!document.is_object()) {
         Fail(error, "云存档不是JSON对象");
         return std::nullopt;
     }

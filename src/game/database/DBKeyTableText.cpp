@@ -2,11 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
+
 namespace game {
 
 std::optional<DBKeyTable> DBKeyTableText::Parse(std::string_view text) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    nlohmann::ordered_json json;
+    try {
+        json = engine::JsonText::ParseOrdered(text);
+    } catch (const engine::JsonTextError&) {
+        return std::nullopt;
+    }
+    if (!json.is_object()) return std::nullopt;
     DBKeyTable table;
     for (auto& [key, value] : json.items()) {
         if (!value.is_string()) return std::nullopt;

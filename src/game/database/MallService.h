@@ -1,14 +1,13 @@
 #pragma once
-// The service of the "Mall" module: one typed field per key, written in this order.
+// The service of the "Mall" module: one typed field per key of its record, written in
+// this order.
 #include "game/database/BaseService.h"
 #include "game/database/DBMallBaseInfo.h"
 
 namespace game {
 
-class MallService : public TypedFieldService<MallService> {
-    friend class SingletonBase<MallService>;
-
-public:
+// What the module holds; the mall manager keeps its own copy and hands it back to save.
+struct MallRecord {
     DBRef<DBDiamondMallInfo> DiamondMallInfo;
     DBRef<DBVideoGiftInfo> VideoGiftInfo;
     DBRef<DBOnLineGiftInfo> OnLineGiftInfo;
@@ -17,8 +16,6 @@ public:
     DBRef<DBAdVideoExchangeGiftInfo> AdVideoExchangeGiftInfo;
     DBRef<DBBoxGiftInfo> BoxGiftInfo;
     DBRef<DBExchangeGiftInfo> ExchangeModule;
-
-    std::string ServiceName() const override { return Constant::DBModule::Mall; }
 
     template <class V> void VisitKeys(V& v) {
         v("DiamondMallInfo", DiamondMallInfo);
@@ -30,6 +27,17 @@ public:
         v("BoxGiftInfo", BoxGiftInfo);
         v("ExchangeModule", ExchangeModule);
     }
+};
+
+class MallService : public TypedFieldService<MallService> {
+    friend class SingletonBase<MallService>;
+
+public:
+    MallRecord Record;
+
+    std::string ServiceName() const override { return Constant::DBModule::Mall; }
+
+    template <class V> void VisitKeys(V& v) { Record.VisitKeys(v); }
 
 private:
     MallService() = default;

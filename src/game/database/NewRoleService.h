@@ -1,22 +1,19 @@
 #pragma once
-// The service of the "NewRole" module: one typed field per key, written in this order.
+// The service of the "NewRole" module: one typed field per key of its record, written in
+// this order.
 #include "game/database/BaseService.h"
 #include "game/database/DBNewRoleInfo.h"
 
 namespace game {
 
-class NewRoleService : public TypedFieldService<NewRoleService> {
-    friend class SingletonBase<NewRoleService>;
-
-public:
+// What the module holds; the hero manager keeps its own copy and hands it back to save.
+struct NewRoleRecord {
     DBDict<int, DBRef<DBNewRoleInfo>> RoleInfoDict;
     DBList<int> CurrentTeamRoleIdList;
     DBList<int> FirstTeamRoleIdList;
     DBList<int> SecondTeamRoleIdList;
     DBDict<int, DBRef<DBBreakthroughRewardInfo>> BreakthroughRewardInfoDic;
     DBList<int> DifficultyCurrentTeamRoleIdList;
-
-    std::string ServiceName() const override { return Constant::DBModule::NewRole; }
 
     template <class V> void VisitKeys(V& v) {
         v("RoleInfoDict", RoleInfoDict);
@@ -26,6 +23,17 @@ public:
         v("BreakthroughRewardInfoDic", BreakthroughRewardInfoDic);
         v("DifficultyCurrentTeamRoleIdList", DifficultyCurrentTeamRoleIdList);
     }
+};
+
+class NewRoleService : public TypedFieldService<NewRoleService> {
+    friend class SingletonBase<NewRoleService>;
+
+public:
+    NewRoleRecord Record;
+
+    std::string ServiceName() const override { return Constant::DBModule::NewRole; }
+
+    template <class V> void VisitKeys(V& v) { Record.VisitKeys(v); }
 
 private:
     NewRoleService() = default;

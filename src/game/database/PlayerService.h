@@ -1,5 +1,6 @@
 #pragma once
-// The service of the "Player" module: one typed field per key, written in this order.
+// The service of the "Player" module: one typed field per key of its record, written in
+// this order.
 #include "framework/time/DateTime.h"
 #include "game/database/BaseService.h"
 #include "game/database/DBPlayer.h"
@@ -7,17 +8,13 @@
 
 namespace game {
 
-class PlayerService : public TypedFieldService<PlayerService> {
-    friend class SingletonBase<PlayerService>;
-
-public:
+// What the module holds; the player manager keeps its own copy and hands it back to save.
+struct PlayerRecord {
     DBRef<DBPlayer> PlayerInfo;
     DBList<DBRef<DBPlayerLevelRewardInfo>> PlayerLevelRewardInfoList;
     // Reads as the empty text when the key is absent.
     std::string APIUserId;
     fw::DateTime RegisterTime;
-
-    std::string ServiceName() const override { return Constant::DBModule::Player; }
 
     template <class V> void VisitKeys(V& v) {
         v("PlayerInfo", PlayerInfo);
@@ -25,6 +22,17 @@ public:
         v("APIUserId", APIUserId);
         v("RegisterTime", RegisterTime);
     }
+};
+
+class PlayerService : public TypedFieldService<PlayerService> {
+    friend class SingletonBase<PlayerService>;
+
+public:
+    PlayerRecord Record;
+
+    std::string ServiceName() const override { return Constant::DBModule::Player; }
+
+    template <class V> void VisitKeys(V& v) { Record.VisitKeys(v); }
 
 private:
     PlayerService() = default;

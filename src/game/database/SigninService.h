@@ -1,24 +1,18 @@
 #pragma once
-// The service of the "Signin" module: one typed field per key, written in this order.
+// The service of the "Signin" module: one typed field per key of its record, written in this order.
 #include "framework/time/DateTime.h"
 #include "game/database/BaseService.h"
 #include "game/database/DBSigninInfo.h"
 
 namespace game {
 
-class SigninService : public CheckedFieldService<SigninService> {
-    friend class SingletonBase<SigninService>;
-
-public:
+// What the module holds; the sign-in manager keeps its own copy and hands it back to save.
+struct SigninRecord {
     fw::DateTime SigninRefreshTime;
     int CurrentSigninDays = 0;
     int TotalSigninDays = 0;
     DBList<DBRef<DBSigninInfo>> SigninInfoList;
     bool IsTodaySigned = false;
-
-    static constexpr const char* CheckedName = "SigninService";
-
-    std::string ServiceName() const override { return Constant::DBModule::Signin; }
 
     template <class V> void VisitKeys(V& v) {
         v("SigninRefreshTime", SigninRefreshTime);
@@ -27,6 +21,19 @@ public:
         v("SigninInfoList", SigninInfoList);
         v("IsTodaySigned", IsTodaySigned);
     }
+};
+
+class SigninService : public CheckedFieldService<SigninService> {
+    friend class SingletonBase<SigninService>;
+
+public:
+    SigninRecord Record;
+
+    static constexpr const char* CheckedName = "SigninService";
+
+    std::string ServiceName() const override { return Constant::DBModule::Signin; }
+
+    template <class V> void VisitKeys(V& v) { Record.VisitKeys(v); }
 
 private:
     SigninService() = default;

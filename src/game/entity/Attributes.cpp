@@ -38,18 +38,21 @@ void Attributes::Init(const VOAttributeInfo& baseInfo) {
 }
 
 void Attributes::CalculateFinalAttrData() {
-    for (AttributeTypeEnum type : m_Attributes) {
-        float sum = m_BaseAttr.Get(type);
-        sum = sum + m_StrengthAttr.Get(type);
-        sum = sum + m_BuffAttr.Get(type);
-        sum = sum + m_TalentAttr.Get(type);
-        sum = sum + m_ConsumeAttr.Get(type);
-        sum = sum + m_ChipAttr.Get(type);
-        sum = sum + m_RelicAttr.Get(type);
-        m_FinalAttr.Set(type, sum);
-    }
+    for (AttributeTypeEnum type : m_Attributes)
+        m_FinalAttr.Set(type, LayerSum(type));
     m_FinalAttr.SetHP(std::clamp(m_FinalAttr.HP(), 0.f, std::max(0.f, GetMaxHP())));
     m_FinalAttr.SetAddDamageMultiple(std::max(0.f, m_FinalAttr.AddDamageMultiple()));
+}
+
+float Attributes::LayerSum(AttributeTypeEnum type) const {
+    float sum = m_BaseAttr.Get(type);
+    sum = sum + m_StrengthAttr.Get(type);
+    sum = sum + m_BuffAttr.Get(type);
+    sum = sum + m_TalentAttr.Get(type);
+    sum = sum + m_ConsumeAttr.Get(type);
+    sum = sum + m_ChipAttr.Get(type);
+    sum = sum + m_RelicAttr.Get(type);
+    return sum;
 }
 
 float Attributes::GetMaxHP() const {
@@ -108,7 +111,10 @@ void Attributes::AddHP(float value) {
     ChangeConsumed(AttributeTypeEnum::HP, value);
 }
 void Attributes::ConsumeHP(float value) {
-    ChangeConsumed(AttributeTypeEnum::HP, -value);
+    m_ConsumeAttr.AddAttr(AttributeTypeEnum::HP, -value);
+    const float below = LayerSum(AttributeTypeEnum::HP);
+    if (below < 0.f) m_ConsumeAttr.AddAttr(AttributeTypeEnum::HP, -below);
+    CalculateFinalAttrData();
 }
 
 } // namespace game

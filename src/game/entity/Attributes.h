@@ -60,11 +60,15 @@ public:
     void ConsumeShield(int value) { ConsumeShield(static_cast<float>(value)); }
     void AddHP(float value);
     void AddHP(int value) { AddHP(static_cast<float>(value)); }
+    // An overkill is not kept: the consume layer takes HP down to 0 of the sum and no further, so a heal
+    // of the maximum brings a fighter back to full.
     void ConsumeHP(float value);
     void ConsumeHP(int value) { ConsumeHP(static_cast<float>(value)); }
 
 private:
     void ChangeConsumed(AttributeTypeEnum type, float delta);
+    // The per-kind sum of the layers, before any clamping.
+    float LayerSum(AttributeTypeEnum type) const;
 
     std::vector<AttributeTypeEnum> m_Attributes; // every kind, ascending
     AttributeData m_BaseAttr;

@@ -1,10 +1,13 @@
 #include "game/entity/EntityRegistration.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/skills/BattleCommonCDTasks.h"
 #include "game/entity/AgentLinkMover.h"
 #include "game/entity/EffectEntity.h"
 #include "game/entity/GameEffect.h"
 #include "game/entity/MiniGun.h"
 #include "game/entity/PlayerSystem.h"
+#include "game/entity/RoleAnimController.h"
+#include "game/entity/RoleConditions.h"
 #include "game/scene_art/EffectDurationControl.h"
 #include "game/scene_art/EffectSkillRay.h"
 
@@ -30,6 +33,14 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<EffectDurationControl>("GameMain.EffectDurationControl");
     // Enemies cross off-mesh links with their mover.
     registries.components.Register<AgentLinkMover>("GameMain.AgentLinkMover");
+    // Hero prefabs name their animation parts and their trees.
+    registries.components.Register<RoleAnimController>("GameMain.RoleAnimController");
+    registries.components.Register<RoleAnimEvent>("GameMain.RoleAnimEvent");
+    registries.components.Register<RoleBehaviorTreeConfig>("GameMain.RoleBehaviorTreeConfig");
+    if (registries.tasks != nullptr) {
+        RegisterRoleConditions(*registries.tasks);
+        RegisterBattleCommonCDTasks(*registries.tasks);
+    }
 }
 
 } // namespace game::entity

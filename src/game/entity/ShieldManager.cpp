@@ -124,12 +124,17 @@ void ShieldManager::ShieldBroken(ShieldData& shield) {
             const int count =
                 physics->OverlapSphere(center, shield.damage->BoomRaduis, found,
                                        static_cast<uint32_t>(Constant::Layer::MonsterLayerMask()));
-            // The targets first, so a target hidden by its hit does not cut the walk short.
+            // The targets first, so a target hidden by its hit does not cut the walk short; a body with
+            // several colliders is one target and takes the blast once.
             std::vector<fw::EntityHandle<TargetableObject>> targets;
+            std::vector<TargetableObject*> seen;
             for (int i = 0; i < count; ++i)
                 if (auto* target =
-                        found[static_cast<size_t>(i)]->GetGameObject().FindInParents<TargetableObject>())
+                        found[static_cast<size_t>(i)]->GetGameObject().FindInParents<TargetableObject>();
+                    target != nullptr && std::find(seen.begin(), seen.end(), target) == seen.end()) {
+                    seen.push_back(target);
                     targets.emplace_back(target);
+                }
             for (const auto& handle : targets)
                 if (TargetableObject* target = handle.Get()) target->ApplyDamage(shield.damage);
         }

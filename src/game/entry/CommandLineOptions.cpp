@@ -168,6 +168,8 @@ std::string CommandLine::Usage() {
            "  --back-after S  test pilot: send each battle back to the menu S seconds after it started\n"
            "  --rechallenge   test pilot: challenge the battle once more instead of the first return\n"
            "                  (needs --back-after)\n"
+           "  --clear-enemies-every S  test pilot: clear all active enemies every S seconds of a battle\n"
+           "  --kill-squad-at T  test pilot: kill the squad once, T seconds into the first battle\n"
            "  --window        show the game in a desktop window, paced by real time (needs a display)\n"
            "  --window-size WxH  the window's size in pixels (default 540x960)\n"
            "  --screenshot FILE  write the window's frame as a PNG file at the time the next\n"
@@ -222,9 +224,10 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
             continue;
         }
         static const char* const withValue[] = {
-            "--content",    "--data",        "--seed",       "--step",         "--now",
-            "--device",     "--input",       "--seconds",    "--frames",       "--enter",
-            "--back-after", "--window-size", "--screenshot", "--screenshot-at"};
+            "--content",      "--data",        "--seed",       "--step",          "--now",
+            "--device",       "--input",       "--seconds",    "--frames",        "--enter",
+            "--back-after",   "--window-size", "--screenshot", "--screenshot-at", "--clear-enemies-every",
+            "--kill-squad-at"};
         bool known = false;
         for (const char* name : withValue)
             known = known || arg == name;
@@ -277,6 +280,18 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
                 return fail("--back-after needs a number of seconds >= 0, got '" + value + "'");
             }
             o.backAfterSeconds = seconds;
+        } else if (arg == "--clear-enemies-every") {
+            double seconds = 0;
+            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds <= 0) {
+                return fail("--clear-enemies-every needs a number of seconds above 0, got '" + value + "'");
+            }
+            o.clearEnemiesEverySeconds = seconds;
+        } else if (arg == "--kill-squad-at") {
+            double seconds = 0;
+            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0) {
+                return fail("--kill-squad-at needs a number of seconds >= 0, got '" + value + "'");
+            }
+            o.killSquadAtSeconds = seconds;
         } else if (arg == "--window-size") {
             auto size = ParseWindowSize(value);
             if (!size)

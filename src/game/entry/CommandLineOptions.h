@@ -41,6 +41,9 @@ struct CommandLineOptions {
     std::optional<PilotEnter> enter;
     std::optional<double> backAfterSeconds;
     bool rechallenge = false;
+    // In a battle: clear all active enemies every this many seconds; kill the squad once at this time.
+    std::optional<double> clearEnemiesEverySeconds;
+    std::optional<double> killSquadAtSeconds;
 
     // The desktop window (--window): its size in pixels, and the frames to write as PNG files, each at a
     // moment of unscaled time. A window run without --seconds or --frames lasts until the window closes.

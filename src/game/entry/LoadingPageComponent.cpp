@@ -1,5 +1,7 @@
 #include "game/entry/LoadingPageComponent.h"
 
+#include "engine/core/Ref.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -55,10 +57,21 @@ void LoadingPageComponent::OnStart() {
     m_ProgressComShown = false;
     HideLoadingPage();
     // The form layer's open and close of the loading page reach this page.
-    UIExtension::SetLoadingPage(
-        {[this](std::function<void()> callBack) { ShowLoadingPage(std::move(callBack)); },
-         [this](std::function<void()> callBack) { ShowBackLoadingPage(std::move(callBack)); },
-         [this](float duration) { OnBusinessToUI(duration); }});
+    // The hooks hold a handle, not the page: a page freed without its destroy hook (an engine torn down
+    // in a test) is then simply gone.
+    const engine::Ref<LoadingPageComponent> self(this);
+    UIExtension::SetLoadingPage({[self](std::function<void()> callBack) {
+                                     if (LoadingPageComponent* page = self.Get())
+                                         page->ShowLoadingPage(std::move(callBack));
+                                 },
+                                 [self](std::function<void()> callBack) {
+                                     if (LoadingPageComponent* page = self.Get())
+                                         page->ShowBackLoadingPage(std::move(callBack));
+                                 },
+                                 [self](float duration) {
+                                     if (LoadingPageComponent* page = self.Get())
+                                         page->OnBusinessToUI(duration);
+                                 }});
 }
 
 void LoadingPageComponent::OnDestroy() {

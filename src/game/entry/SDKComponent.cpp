@@ -1,14 +1,21 @@
 #include "game/entry/SDKComponent.h"
 
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/core/EnumTraits.h"
+#include "framework/EventComponent.h"
 #include "framework/Log.h"
+#include "game/core/AdsLoadedRefreshEvent.h"
 #include "game/core/CustomComponentOrder.h"
 #include "game/core/GameEntry.h"
+#include "game/core/MenueReadyMaskComponent.h"
 #include "game/core/WebUtility.h"
 #include "game/database/DBCloudDocument.h"
+#include "game/database/events/DBAdVideoPlaySuccessEvent.h"
 #include "game/entry/LaunchPageComponent.h"
 #include "game/sdk/SDKFactory.h"
+#include "game/shop/AdsTicketManager.h"
+#include "game/shop/PermanentManager.h"
 #include "game/ui/CommonUtilityUI.h"
 
 namespace game {
@@ -42,6 +49,61 @@ void SDKComponent::OnStart() {
 
 void SDKComponent::OnFrameUpdate() {
     if (m_SDK) m_SDK->OnUpdate();
+    if (m_PollingAds) PollAds(engine::Time::UnscaledDeltaTime());
+}
+
+void SDKComponent::PollAds(float unscaledDeltaTime) {
+    m_PollElapsed += unscaledDeltaTime;
+    if (m_PollElapsed < m_AdsCheckInterval) return;
+    m_PollElapsed = 0.f;
+    m_HasAds = HasRewardedVideo();
+    if (m_HasAds) m_PollingAds = false;
+    if (fw::EventComponent* events = GameEntry::Event())
+        events->Fire(this, AdsLoadedRefreshEvent::Create(m_HasAds));
+}
+
+bool SDKComponent::HasVideo() const {
+    return m_SDK != nullptr && m_SDK->HasRewardedVideo();
+}
+
+bool SDKComponent::HasRewardedVideo() const {
+    if (PermanentManager::Instance().HasBuy()) return true;
+    if (AdsTicketManager::Instance().GetAdsTicketNum() >= 1) return true;
+    return HasVideo();
+}
+
+void SDKComponent::VideoPlayComplete(DBResponseResultEnum result, AdType adType, int adPos) {
+    if (fw::EventComponent* events = GameEntry::Event())
+        events->Fire(this, DBAdVideoPlaySuccessEvent::Create(result, adType, adPos, ""));
+}
+
+void SDKComponent::NotAdsTips() {
+    CommonUtilityUI::FlyUIText("text_shop_ads_hint_1");
+}
+
+void SDKComponent::ShowAds(std::function<void(bool success, const std::string& message)> callBack,
+                           const std::string& pos, int adPos) {
+    auto success = [this, callBack, adPos] {
+        if (MenueReadyMaskComponent* mask = GameEntry::MenuMask()) mask->ShowMask1(false, MaskType::NONE);
+        VideoPlayComplete(DBResponseResultEnum::SUCCESS, AdType::RewardedAd, adPos);
+        if (callBack) callBack(true, std::string());
+    };
+    if (!IsAdsSwitch || PermanentManager::Instance().HasBuy()) {
+        success();
+        return;
+    }
+    if (!WebUtility::HasNetwork()) return;
+    if (!HasRewardedVideo() || !m_SDK) {
+        NotAdsTips();
+        return;
+    }
+    auto lose = [this, callBack, adPos](const std::string& message) {
+        if (MenueReadyMaskComponent* mask = GameEntry::MenuMask()) mask->ShowMask1(false, MaskType::NONE);
+        VideoPlayComplete(DBResponseResultEnum::FAILURE, AdType::RewardedAd, adPos);
+        if (callBack) callBack(false, message);
+    };
+    if (MenueReadyMaskComponent* mask = GameEntry::MenuMask()) mask->ShowMask1(true, MaskType::WAITAD);
+    m_SDK->ShowAds(success, lose, pos);
 }
 
 void SDKComponent::APIInit(std::function<void()> action) {
@@ -76,8 +138,12 @@ void SDKComponent::InitSDK(std::function<void()> callBack) {
         fw::Log::Warning(
             "No platform bridge: the SDK runs without a publisher platform and signs in at once.");
     m_SDK = SDKFactory::CreateSDK(bridge);
+    m_SDK->AdsSwitch = IsAdsSwitch;
     m_SDK->InitBase(std::move(callBack));
     if (IsAdsSwitch) m_SDK->InitAds();
+    m_HasAds = false;
+    m_PollElapsed = 0.f;
+    m_PollingAds = true;
 }
 
 void SDKComponent::DownAllDbData(bool isManual) {

@@ -13,6 +13,8 @@
 #include "framework/FrameworkComponent.h"
 #include "game/core/ISDKCalls.h"
 #include "game/core/LaunchSettings.h"
+#include "game/database/events/DBEventPayloads.h"
+#include "game/database/events/DBResponseEvent.h"
 #include "game/sdk/CompanyEnum.h"
 #include "game/sdk/SDKBase.h"
 
@@ -50,6 +52,27 @@ public:
     // On the launch page, when there is one.
     void ShowWarring(const std::string& text, float height) override;
 
+    // ---- Rewarded advertisements ----
+    // True with ad removal bought or an advertisement ticket held, else the adapter's answer (with
+    // advertisements off the adapter is always ready; before InitSDK nothing is).
+    bool HasRewardedVideo() const override;
+    // The adapter's answer alone.
+    bool HasVideo() const;
+    // With advertisements off or ad removal bought: success at once. Without network: nothing at
+    // all. Without a video: the no-video toast, no callback. Otherwise the waiting mask (WAITAD) and
+    // the adapter's video; success or failure hides the mask, fires DBAdVideoPlaySuccessEvent and calls
+    // back. Tickets are not spent here: the features offer them before.
+    void ShowAds(std::function<void(bool success, const std::string& message)> callBack,
+                 const std::string& pos, int adPos) override;
+    // Fires DBAdVideoPlaySuccessEvent with the result, from this component.
+    void VideoPlayComplete(DBResponseResultEnum result, AdType adType, int adPos);
+    void NotAdsTips();
+    // Polls availability every AdsCheckInterval seconds of real time from InitSDK, firing
+    // AdsLoadedRefreshEvent each pass, until a video is there.
+    float m_AdsCheckInterval = 0.4f;
+    bool HasAds() const { return m_HasAds; }
+    bool IsPollingAds() const { return m_PollingAds; }
+
     void OnStart() override;
     void OnFrameUpdate() override;
 
@@ -71,7 +94,12 @@ public:
     std::string m_AnalyticsServer;
 
 private:
+    void PollAds(float unscaledDeltaTime);
+
     std::unique_ptr<SDKBase> m_SDK;
+    bool m_HasAds = false;
+    bool m_PollingAds = false;
+    float m_PollElapsed = 0.f;
 };
 
 } // namespace game

@@ -8,6 +8,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <filesystem>
+
+#include "behavior/TaskRegistry.h"
 #include "engine/ComponentRegistry.h"
 #include "framework/ClassRegistry.h"
 #include "framework/ProcedureBase.h"
@@ -24,6 +27,11 @@ public:
     static std::vector<std::string> CheckSceneNames(const nlohmann::json& scene, std::string_view sourceName,
                                                     const engine::ComponentRegistry& components,
                                                     const fw::ClassRegistry<fw::ProcedureBase>& procedures);
+    // One line per tree file ("*.tree" in the folder, assetFolder naming it in the lines) that cannot be
+    // read, and per task of one whose name no registry knows. A missing folder has nothing to check.
+    static std::vector<std::string> CheckTreeNames(const std::filesystem::path& folder,
+                                                   std::string_view assetFolder,
+                                                   const bt::TaskRegistry& tasks);
     // Logs each problem at error level (and a summary line); true when there is none.
     static bool Report(const std::vector<std::string>& problems);
 };

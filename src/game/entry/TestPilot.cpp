@@ -19,6 +19,7 @@
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRDailyMissionStage.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
+#include "game/entry/TestComponent.h"
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/entry/procedures/ProcedureMenu.h"
 #include "game/menu/ChapterManager.h"
@@ -134,9 +135,11 @@ void TestPilot::InBattle(float realElapseSeconds) {
     if (!m_BattleTime) {
         m_BattleTime = 0.f;
         m_BattleSentBack = false;
+        m_VisitClears = 0;
         return;
     }
     *m_BattleTime += realElapseSeconds;
+    TestActions();
     if (!m_Plan.backAfterSeconds || m_BattleSentBack || *m_BattleTime < *m_Plan.backAfterSeconds) return;
     m_BattleSentBack = true;
     if (m_Plan.rechallenge && !m_Rechallenged) {
@@ -148,6 +151,22 @@ void TestPilot::InBattle(float realElapseSeconds) {
     ++m_SentBack;
     fw::Log::Info("TestPilot: back to the menu after {0} s of battle.", *m_Plan.backAfterSeconds);
     Post(UINotifyType::BackToMenu);
+}
+
+void TestPilot::TestActions() {
+    TestComponent* test = GameEntry::Test();
+    if (test == nullptr) return;
+    if (m_Plan.killSquadAtSeconds && !m_KilledSquad && *m_BattleTime >= *m_Plan.killSquadAtSeconds) {
+        m_KilledSquad = true;
+        fw::Log::Info("TestPilot: killing the squad after {0} s of battle.", *m_Plan.killSquadAtSeconds);
+        test->TestKillRole();
+    }
+    if (m_Plan.clearEnemiesEverySeconds && *m_Plan.clearEnemiesEverySeconds > 0 &&
+        *m_BattleTime >= *m_Plan.clearEnemiesEverySeconds * static_cast<float>(m_VisitClears + 1)) {
+        ++m_VisitClears;
+        ++m_Clears;
+        test->ClearAllActiveEnemy();
+    }
 }
 
 } // namespace game

@@ -5,6 +5,8 @@
 // (the menu procedure is current, its form is open and no battle entry is under way) it sets the stage
 // on the manager that owns it and posts the enter-battle notification; a set time after each battle
 // procedure started it posts the back-to-menu notification, or once the re-challenge notification.
+// In a battle it can also clear all active enemies every few seconds and kill the squad once, through
+// the test component's actions (called directly: their keys need the test data switch).
 //
 // A battle it cannot enter is a refusal: the stage is not in its table (the chapter stages for a chapter
 // battle, the daily-mission stages for the other modes), the stage names no scene configuration or its
@@ -27,6 +29,12 @@ public:
         std::optional<float> backAfterSeconds;
         // The first send-back is a re-challenge instead.
         bool rechallenge = false;
+        // Every this many seconds of a battle visit (counted as for backAfterSeconds), all active enemies
+        // are cleared through the test component.
+        std::optional<float> clearEnemiesEverySeconds;
+        // Once, this many seconds into the first battle visit, the squad is killed through the test
+        // component.
+        std::optional<float> killSquadAtSeconds;
     };
 
     explicit TestPilot(Plan plan) : m_Plan(std::move(plan)) {}
@@ -39,10 +47,14 @@ public:
     const std::optional<std::string>& Refusal() const { return m_Refusal; }
     bool HasRechallenged() const { return m_Rechallenged; }
     int BattlesSentBack() const { return m_SentBack; }
+    int EnemyClears() const { return m_Clears; }
+    bool HasKilledSquad() const { return m_KilledSquad; }
 
 private:
     void TryEnter();
     void InBattle(float realElapseSeconds);
+    // The test component's actions the plan asks for at this point of the battle visit.
+    void TestActions();
     // Sets the stage of the plan on the manager that owns it; why not when the battle cannot be entered.
     std::optional<std::string> SetStage();
     // Logs the refusal (once) and keeps it.
@@ -60,6 +72,10 @@ private:
     // Time in the current battle visit; none outside a battle.
     std::optional<float> m_BattleTime;
     bool m_BattleSentBack = false;
+    int m_Clears = 0;
+    // Clears done in the current battle visit.
+    int m_VisitClears = 0;
+    bool m_KilledSquad = false;
 };
 
 } // namespace game

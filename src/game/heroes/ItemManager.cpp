@@ -72,6 +72,29 @@ int ItemManager::GetTransformItemId(int itemId, long long& num) const {
 
 void ItemManager::AddItem(int itemId, long long addNum, const std::string& reason) {
     if (addNum < 1) return;
+    Store(itemId, addNum, reason);
+    const bool saved = SaveData();
+    FireItemUpdate(this, SaveResult(saved), 1, itemId, 0, DBResponseEvent::MessageAfterSave(saved));
+    fw::Log::Info("添加道具成功！id={0} addNum={1}", itemId, addNum);
+}
+
+void ItemManager::AddItemList(const std::vector<VOUIItemInfo>& items, const std::string& reason,
+                              bool isRoleChip) {
+    for (const VOUIItemInfo& item : items) {
+        if (item.Type == UIItemTypeEnum::Chip) continue;
+        if (item.Type == UIItemTypeEnum::Role) {
+            if (!isRoleChip) continue;
+            for (long long i = 0; i < item.Num; ++i)
+                NewRoleManager::Instance().RoleGet(item.ID, reason);
+            continue;
+        }
+        if (item.Num >= 1) Store(item.ID, item.Num, reason);
+    }
+    const bool saved = SaveData();
+    FireItemUpdate(this, SaveResult(saved), 1, 0, 0, DBResponseEvent::MessageAfterSave(saved));
+}
+
+void ItemManager::Store(int itemId, long long addNum, const std::string& reason) {
     long long num = addNum;
     const int storedId = GetTransformItemId(itemId, num);
     if (storedId == static_cast<int>(ItemIdEnum::VIP_EXP)) {
@@ -94,9 +117,6 @@ void ItemManager::AddItem(int itemId, long long addNum, const std::string& reaso
     if (storedId != static_cast<int>(ItemIdEnum::VIP_EXP) &&
         storedId != static_cast<int>(ItemIdEnum::PLAYER_EXP))
         fw::Log::Debug("道具获得：id={0} num={1} 来源：{2}", storedId, num, reason);
-    const bool saved = SaveData();
-    FireItemUpdate(this, SaveResult(saved), 1, itemId, 0, DBResponseEvent::MessageAfterSave(saved));
-    fw::Log::Info("添加道具成功！id={0} addNum={1}", itemId, addNum);
 }
 
 bool ItemManager::RemoveItem(int itemId, long long removeNum, const std::string& reason, bool isSave) {

@@ -10,6 +10,7 @@
 #include "game/base/SingletonBase.h"
 #include "game/database/DBItemModule.h"
 #include "game/heroes/ItemIdEnum.h"
+#include "game/heroes/VOUIItemInfo.h"
 
 namespace game {
 
@@ -29,6 +30,10 @@ public:
     void AddItem(ItemIdEnum itemId, long long addNum, const std::string& reason) {
         AddItem(static_cast<int>(itemId), addNum, reason);
     }
+    // Grants every record at one save and one DBItemUpdateEvent (item id 0): chips are skipped, a hero
+    // record is granted as that many heroes only with isRoleChip (and skipped otherwise), the rest added
+    // as items.
+    void AddItemList(const std::vector<VOUIItemInfo>& items, const std::string& reason, bool isRoleChip);
     // Removes removeNum when at least that many are held; a record that falls below 1 is deleted.
     bool RemoveItem(int itemId, long long removeNum, const std::string& reason, bool isSave = true);
     bool RemoveItem(ItemIdEnum itemId, long long removeNum, const std::string& reason, bool isSave = true) {
@@ -52,6 +57,8 @@ public:
 
 private:
     ItemManager() = default;
+    // Adds to the store (or to the VIP or player experience) without saving.
+    void Store(int itemId, long long addNum, const std::string& reason);
 
     DBItemModule::ItemMap m_DBItemInfoDict;
 };

@@ -48,12 +48,12 @@ void NewRoleManager::Init() {
                                                    },
                                                .create =
                                                    [this] {
-                                                       m_RoleInfoDict.Clear();
-                                                       m_CurrentTeamRoleIdList = EmptyTeam();
-                                                       m_FirstTeamRoleIdList = EmptyTeam();
-                                                       m_SecondTeamRoleIdList = EmptyTeam();
-                                                       m_DifficultyCurrentTeamRoleIdList = EmptyTeam();
-                                                       m_DBBreakthroughRewardInfoDic.Clear();
+                                                       m_Record.RoleInfoDict.Clear();
+                                                       m_Record.CurrentTeamRoleIdList = EmptyTeam();
+                                                       m_Record.FirstTeamRoleIdList = EmptyTeam();
+                                                       m_Record.SecondTeamRoleIdList = EmptyTeam();
+                                                       m_Record.DifficultyCurrentTeamRoleIdList = EmptyTeam();
+                                                       m_Record.BreakthroughRewardInfoDic.Clear();
                                                    },
                                                .restore = [this] { RestoreStartingTeam(RebuiltWhy); },
                                                .save = [this] { return SaveData(true); },
@@ -101,44 +101,34 @@ const DRNewWeaponStar* NewRoleManager::GetDrWeaponStar(int weaponId, int star, i
 void NewRoleManager::LoadData(std::optional<std::string_view> sourceData) {
     NewRoleService& service = NewRoleService::Instance();
     service.LoadData(sourceData);
-    m_RoleInfoDict = decltype(m_RoleInfoDict)(service.RoleInfoDict);
-    m_CurrentTeamRoleIdList = service.CurrentTeamRoleIdList;
-    m_FirstTeamRoleIdList = service.FirstTeamRoleIdList;
-    m_SecondTeamRoleIdList = service.SecondTeamRoleIdList;
-    m_DBBreakthroughRewardInfoDic =
-        decltype(m_DBBreakthroughRewardInfoDic)(service.BreakthroughRewardInfoDic);
-    m_DifficultyCurrentTeamRoleIdList = service.DifficultyCurrentTeamRoleIdList;
+    // The record's dictionaries copy by construction only (their slots hold const keys).
+    m_Record = NewRoleRecord(service.Record);
     // A record the file holds as null is no hero: dropping it keeps "unlocked" meaning "has a record".
-    for (const int roleId : m_RoleInfoDict.Keys()) {
-        if (m_RoleInfoDict.At(roleId) == nullptr) {
+    for (const int roleId : m_Record.RoleInfoDict.Keys()) {
+        if (m_Record.RoleInfoDict.At(roleId) == nullptr) {
             fw::Log::Error("角色{0}的存档记录为空，已忽略。", roleId);
-            m_RoleInfoDict.Erase(roleId);
+            m_Record.RoleInfoDict.Erase(roleId);
         }
     }
 }
 
 bool NewRoleManager::SaveData(bool updateRedTag) {
     NewRoleService& service = NewRoleService::Instance();
-    service.RoleInfoDict = decltype(service.RoleInfoDict)(m_RoleInfoDict);
-    service.CurrentTeamRoleIdList = m_CurrentTeamRoleIdList;
-    service.FirstTeamRoleIdList = m_FirstTeamRoleIdList;
-    service.SecondTeamRoleIdList = m_SecondTeamRoleIdList;
-    service.BreakthroughRewardInfoDic =
-        decltype(service.BreakthroughRewardInfoDic)(m_DBBreakthroughRewardInfoDic);
-    service.DifficultyCurrentTeamRoleIdList = m_DifficultyCurrentTeamRoleIdList;
+    service.Record = NewRoleRecord(m_Record);
     return service.SaveData(updateRedTag);
 }
 
 void NewRoleManager::CheckDifficultyCurrentTeamRoleIdList() {
-    if (m_DifficultyCurrentTeamRoleIdList.empty()) m_DifficultyCurrentTeamRoleIdList = EmptyTeam();
+    if (m_Record.DifficultyCurrentTeamRoleIdList.empty())
+        m_Record.DifficultyCurrentTeamRoleIdList = EmptyTeam();
 }
 
 bool NewRoleManager::IsRoleUnlock(int roleId) const {
-    return m_RoleInfoDict.Contains(roleId);
+    return m_Record.RoleInfoDict.Contains(roleId);
 }
 
 DBRef<DBNewRoleInfo> NewRoleManager::GetDBRoleInfo(int roleId) const {
-    const DBRef<DBNewRoleInfo>* record = m_RoleInfoDict.Find(roleId);
+    const DBRef<DBNewRoleInfo>* record = m_Record.RoleInfoDict.Find(roleId);
     return record == nullptr ? nullptr : *record;
 }
 
@@ -152,7 +142,7 @@ void NewRoleManager::RoleUnlock(int roleId, const std::string& reason) {
     const DRNewRoleBase& row = DataTableUtility::GetDRRoleBaseNew(roleId);
     const DRNewWeaponBase& weaponRow = DataTableUtility::GetDRWeaponBaseNew(row.RoleWeapon());
     if (std::find(m_NewRoleIdList.begin(), m_NewRoleIdList.end(), roleId) == m_NewRoleIdList.end() &&
-        !m_RoleInfoDict.Empty()) {
+        !m_Record.RoleInfoDict.Empty()) {
         m_NewRoleIdList.push_back(roleId);
     }
     auto record = MakeDB<DBNewRoleInfo>();
@@ -173,7 +163,7 @@ void NewRoleManager::RoleUnlock(int roleId, const std::string& reason) {
     weapon->weaponStar = weaponRow.WeaponStar().empty() ? 1 : weaponRow.WeaponStar()[0];
     weapon->weaponStarPhase = 0;
     record->weaponInfo = weapon;
-    m_RoleInfoDict.InsertOrAssign(roleId, record);
+    m_Record.RoleInfoDict.InsertOrAssign(roleId, record);
     const bool saved = SaveData(true);
     fw::Log::Info("角色解锁成功！roleId={0} 来源：{1}", roleId, reason);
     if (fw::EventComponent* events = GameEntry::Event())
@@ -202,13 +192,13 @@ void NewRoleManager::RoleGet(int roleId, const std::string& reason) {
 std::vector<int>& NewRoleManager::Team(int teamIndex) {
     switch (teamIndex) {
     case 1:
-        return m_FirstTeamRoleIdList;
+        return m_Record.FirstTeamRoleIdList;
     case 2:
-        return m_SecondTeamRoleIdList;
+        return m_Record.SecondTeamRoleIdList;
     case 3:
-        return m_DifficultyCurrentTeamRoleIdList;
+        return m_Record.DifficultyCurrentTeamRoleIdList;
     default:
-        return m_CurrentTeamRoleIdList;
+        return m_Record.CurrentTeamRoleIdList;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/base/SingletonBase.h"
 #include "game/database/DBNewRoleInfo.h"
 #include "game/database/DBTypes.h"
+#include "game/database/NewRoleService.h"
 #include "game/heroes/RoleTryUpResultEnum.h"
 #include "game/heroes/VONewRoleInfo.h"
 
@@ -67,8 +68,8 @@ public:
     // The live record, or null.
     DBRef<DBNewRoleInfo> GetDBRoleInfo(int roleId) const;
     // The unlocked heroes by id, in the order they were unlocked.
-    const DBDict<int, DBRef<DBNewRoleInfo>>& GetAllUnlockRoles() const { return m_RoleInfoDict; }
-    int GetUnlockRoleInfoCount() const { return static_cast<int>(m_RoleInfoDict.Size()); }
+    const DBDict<int, DBRef<DBNewRoleInfo>>& GetAllUnlockRoles() const { return m_Record.RoleInfoDict; }
+    int GetUnlockRoleInfoCount() const { return static_cast<int>(m_Record.RoleInfoDict.Size()); }
     // The view record of a hero, owned or not.
     VONewRoleInfo GetRoleInfo(int roleId) const;
     // Heroes gained during this run (the very first hero excepted), for the new-hero mark.
@@ -138,12 +139,8 @@ private:
         return RoleTryUpResultEnum::None;
     }
 
-    DBDict<int, DBRef<DBNewRoleInfo>> m_RoleInfoDict;
-    std::vector<int> m_CurrentTeamRoleIdList;
-    std::vector<int> m_FirstTeamRoleIdList;
-    std::vector<int> m_SecondTeamRoleIdList;
-    std::vector<int> m_DifficultyCurrentTeamRoleIdList;
-    DBDict<int, DBRef<DBBreakthroughRewardInfo>> m_DBBreakthroughRewardInfoDic;
+    // The module's record as the manager keeps it (its hero dictionary holds no null record).
+    NewRoleRecord m_Record;
     std::vector<int> m_NewRoleIdList;
     std::map<std::tuple<int, int, int>, const DRNewRoleStar*> m_RoleStarPool;
     std::map<std::pair<int, int>, const DRNewRoleLevel*> m_RoleLevelPool;

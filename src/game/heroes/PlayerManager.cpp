@@ -66,17 +66,15 @@ void PlayerManager::Init() {
 void PlayerManager::LoadData(std::optional<std::string_view> sourceData) {
     PlayerService& service = PlayerService::Instance();
     service.LoadData(sourceData);
-    m_DBPlayerInfo = service.PlayerInfo != nullptr ? service.PlayerInfo : MakeDB<DBPlayer>();
+    m_Record = service.Record;
+    if (m_Record.PlayerInfo == nullptr) m_Record.PlayerInfo = MakeDB<DBPlayer>();
     // A damaged record must not leave the player below the first level.
-    if (m_DBPlayerInfo->playerLevel < 1) {
+    if (m_Record.PlayerInfo->playerLevel < 1) {
         if (DBLoadWatch::LoadIsWhole())
-            fw::Log::Error("玩家存档的等级{0}无效，按1级读取。", m_DBPlayerInfo->playerLevel);
-        m_DBPlayerInfo->playerLevel = 1;
-        m_DBPlayerInfo->nextLevelNeedExp = DataTableUtility::GetDRPlayerLevelByLevel(1).PlayerEXP();
+            fw::Log::Error("玩家存档的等级{0}无效，按1级读取。", m_Record.PlayerInfo->playerLevel);
+        m_Record.PlayerInfo->playerLevel = 1;
+        m_Record.PlayerInfo->nextLevelNeedExp = DataTableUtility::GetDRPlayerLevelByLevel(1).PlayerEXP();
     }
-    m_DBPlayerLevelRewardInfoList = service.PlayerLevelRewardInfoList;
-    m_APIUserId = service.APIUserId;
-    RegisterTime = service.RegisterTime;
 }
 
 void PlayerManager::InitData() {
@@ -91,27 +89,24 @@ void PlayerManager::InitData() {
     player->nextLevelNeedExp = DataTableUtility::GetDRPlayerLevelByLevel(1).PlayerEXP();
     player->recruitLevelDict.Clear();
     UpdateRecruitLevel(*player);
-    m_DBPlayerInfo = player;
-    m_DBPlayerLevelRewardInfoList.clear();
-    m_APIUserId.clear();
-    RegisterTime = GameClock::Now();
+    m_Record.PlayerInfo = player;
+    m_Record.PlayerLevelRewardInfoList.clear();
+    m_Record.APIUserId.clear();
+    m_Record.RegisterTime = GameClock::Now();
 }
 
 bool PlayerManager::SaveData() {
     PlayerService& service = PlayerService::Instance();
-    service.PlayerInfo = m_DBPlayerInfo;
-    service.PlayerLevelRewardInfoList = m_DBPlayerLevelRewardInfoList;
-    service.APIUserId = m_APIUserId;
-    service.RegisterTime = RegisterTime;
+    service.Record = m_Record;
     return service.SaveData();
 }
 
 VOPlayer PlayerManager::GetPlayerInfo() const {
-    return m_DBPlayerInfo != nullptr ? VOPlayer(*m_DBPlayerInfo) : VOPlayer();
+    return m_Record.PlayerInfo != nullptr ? VOPlayer(*m_Record.PlayerInfo) : VOPlayer();
 }
 
 int PlayerManager::GetPlayerLevel() const {
-    return m_DBPlayerInfo != nullptr ? m_DBPlayerInfo->playerLevel : 0;
+    return m_Record.PlayerInfo != nullptr ? m_Record.PlayerInfo->playerLevel : 0;
 }
 
 bool PlayerManager::IsMaxPlayerLevel() const {
@@ -119,30 +114,30 @@ bool PlayerManager::IsMaxPlayerLevel() const {
 }
 
 void PlayerManager::SetAPIUserId(const std::string& apiUserId) {
-    m_APIUserId = apiUserId;
+    m_Record.APIUserId = apiUserId;
     fw::Log::Info("收到注册反馈，保存用户ID：" + apiUserId);
     SaveData();
 }
 
 void PlayerManager::AddPlayerExp(int addExp) {
     fw::EventComponent* events = GameEntry::Event();
-    if (addExp < 1 || m_DBPlayerInfo == nullptr) {
+    if (addExp < 1 || m_Record.PlayerInfo == nullptr) {
         if (events != nullptr)
             events->Fire(
                 this, DBPlayerExpUpdateEvent::Create(DBResponseResultEnum::FAILURE, "增加的经验必须大于0！"));
         return;
     }
-    const int origin = m_DBPlayerInfo->playerLevel;
+    const int origin = m_Record.PlayerInfo->playerLevel;
     UpdatePlayerLevel(addExp);
-    const int level = m_DBPlayerInfo->playerLevel;
+    const int level = m_Record.PlayerInfo->playerLevel;
     std::vector<std::shared_ptr<VOPlayerUpgradeReward>> rewards;
     if (level > origin) {
         for (int l = origin + 1; l <= level; ++l) {
             for (auto& reward : CheckPlayerLevelRewardsState(l))
                 rewards.push_back(std::move(reward));
         }
-        UpdateRecruitLevel(*m_DBPlayerInfo);
-        UpdateTaskLevel(*m_DBPlayerInfo);
+        UpdateRecruitLevel(*m_Record.PlayerInfo);
+        UpdateTaskLevel(*m_Record.PlayerInfo);
     }
     // The new level and experience are written before they are announced.
     const bool saved = SaveData();
@@ -156,7 +151,7 @@ void PlayerManager::AddPlayerExp(int addExp) {
 }
 
 void PlayerManager::UpdatePlayerLevel(int addExp) {
-    DBPlayer& player = *m_DBPlayerInfo;
+    DBPlayer& player = *m_Record.PlayerInfo;
     const int maxLevel = DataTableUtility::GetPlayerLevelMax();
     long long add = addExp;
     while (true) {
@@ -189,7 +184,7 @@ std::vector<std::shared_ptr<VOPlayerUpgradeReward>> PlayerManager::CheckPlayerLe
             reward->RewardType = entry.empty() ? 0 : entry[0];
             rewards.push_back(std::move(reward));
         }
-        m_DBPlayerLevelRewardInfoList.push_back(record);
+        m_Record.PlayerLevelRewardInfoList.push_back(record);
     }
     return rewards;
 }

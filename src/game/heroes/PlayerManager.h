@@ -12,6 +12,7 @@
 #include "game/base/SingletonBase.h"
 #include "game/database/DBPlayer.h"
 #include "game/database/DBTypes.h"
+#include "game/database/PlayerService.h"
 #include "game/heroes/VOPlayer.h"
 #include "game/heroes/VOPlayerUpgradeReward.h"
 
@@ -21,11 +22,6 @@ class PlayerManager : public SingletonBase<PlayerManager> {
     friend class SingletonBase<PlayerManager>;
 
 public:
-    // The user id the analytics server gave this installation; empty until registered.
-    std::string m_APIUserId;
-    // When the player's data was first created.
-    fw::DateTime RegisterTime;
-
     // Loads the "Player" module, or builds a new account and saves it.
     void Init();
     // Takes the account from the module file, or from a module text (a cloud restore).
@@ -42,11 +38,14 @@ public:
     void AddPlayerExp(int addExp);
 
     void SetAPIUserId(const std::string& apiUserId);
-    const std::string& GetAPIUserId() const { return m_APIUserId; }
+    // The user id the analytics server gave this installation; empty until registered.
+    const std::string& GetAPIUserId() const { return m_Record.APIUserId; }
+    // When the player's data was first created.
+    fw::DateTime RegisterTime() const { return m_Record.RegisterTime; }
 
     // The claim records of the player-level rewards, in order of creation.
     const DBList<DBRef<DBPlayerLevelRewardInfo>>& GetPlayerLevelRewardInfos() const {
-        return m_DBPlayerLevelRewardInfoList;
+        return m_Record.PlayerLevelRewardInfoList;
     }
 
 private:
@@ -56,8 +55,8 @@ private:
     // Records the claim states of a level just reached; returns its rewards that are not items.
     std::vector<std::shared_ptr<VOPlayerUpgradeReward>> CheckPlayerLevelRewardsState(int level);
 
-    DBRef<DBPlayer> m_DBPlayerInfo;
-    DBList<DBRef<DBPlayerLevelRewardInfo>> m_DBPlayerLevelRewardInfoList;
+    // The module's record as the manager keeps it (its account is never null).
+    PlayerRecord m_Record;
 };
 
 } // namespace game

@@ -146,4 +146,13 @@ std::shared_ptr<CommonGetRewardFormData> RewardUtility::ReceiveReward(const VOUI
     return RewardConversion({item}, reason);
 }
 
+VOUIItemInfo RewardUtility::VORewardInfoToVOUIItemInfo(const VORewardInfo& reward) {
+    if (reward.RewardType == VORewardInfo::ItemReward && reward.ItemInfo)
+        return ItemToUIItem(reward.ItemInfo->ID, reward.ItemInfo->Num, reward.ItemInfo->IsDouble,
+                            reward.ItemInfo->IsVip);
+    if (reward.RewardType == VORewardInfo::RoleReward && reward.RoleInfo)
+        return RoleToUIItem(reward.RoleInfo->RoleId);
+    return VOUIItemInfo();
+}
+
 } // namespace game

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/heroes/CommonGetRewardFormData.h"
+#include "game/heroes/VORewardInfo.h"
 #include "game/heroes/VOUIItemInfo.h"
 
 namespace game {
@@ -36,6 +37,9 @@ public:
     static VOUIItemInfo ItemToUIItem(int itemId, long long num, bool isDouble, bool isVip);
     // The view record of a hero reward.
     static VOUIItemInfo RoleToUIItem(int roleId);
+    // The view record of a reward of a list: an item through ItemToUIItem, a hero through RoleToUIItem;
+    // a reward of another type (or without its record) gives an empty record.
+    static VOUIItemInfo VORewardInfoToVOUIItemInfo(const VORewardInfo& reward);
 
 private:
     // The record as it is granted: an owned hero becomes its fragments (a new hero is unlocked here),

@@ -39,6 +39,23 @@ VONewWeaponInfo::VONewWeaponInfo(int weaponId, int weaponLevel, int weaponStar, 
     WeaponCE = level.WeaponCE();
 }
 
+const DRNewWeaponFeature& VONewWeaponInfo::WeaponFeature() const {
+    const int group = DataTableUtility::GetDRWeaponBaseNew(WeaponId).SkillGroup();
+    const int level =
+        DataTableUtility::GetDRWeaponStarByRoleNew(WeaponId, WeaponStar, WeaponStarPhase).SkillLevel();
+    return DataTableUtility::GetDRWeaponFeatureNew(group, level);
+}
+
+VONewRoleInfo::VONewRoleInfo(int roleId, int level, int star, int weaponLevel, int weaponStar, int skillLevel)
+    : RoleId(roleId) {
+    (void)skillLevel;
+    const DRNewRoleBase& row = DataTableUtility::GetDRRoleBaseNew(roleId);
+    WeaponInfo = VONewWeaponInfo(row.RoleWeapon(), weaponLevel, weaponStar, 0);
+    InitData(level, star, 0);
+}
+
+VONewRoleInfo::VONewRoleInfo(TeamTag) : RoleId(TeamRoleId), RoleLevel(1), RoleStar(1), RoleStarPhase(0) {}
+
 VONewRoleInfo::VONewRoleInfo(int roleId) : RoleId(roleId) {
     const DRNewRoleBase& row = DataTableUtility::GetDRRoleBaseNew(roleId);
     WeaponInfo = VONewWeaponInfo(row.RoleWeapon());

@@ -9,6 +9,11 @@
 
 namespace game {
 
+class DRNewWeaponFeature;
+
+// The compose skill a hero brings into battle (the compose feature fills it; nothing does yet).
+struct RoleComposeSkillData {};
+
 class VONewWeaponInfo {
 public:
     int WeaponId = 0;
@@ -31,6 +36,10 @@ public:
     // The weapon as saved.
     explicit VONewWeaponInfo(const DBNewWeaponInfo& weapon);
     VONewWeaponInfo(int weaponId, int weaponLevel, int weaponStar, int weaponStarPhase);
+
+    // The weapon's feature row at its star's skill level (its range, bullets, ...); the lookup throws
+    // the table's missing-row error.
+    const DRNewWeaponFeature& WeaponFeature() const;
 };
 
 class VONewRoleInfo {
@@ -61,11 +70,28 @@ public:
     // Sort key of the locked-hero list.
     int UnlockType = 0;
 
+    // The compose skill the hero brings (the role group copies it into the hero's data).
+    RoleComposeSkillData ComposeSkillData;
+
+    // The role id of the squad's team placeholder.
+    static constexpr int TeamRoleId = 99999;
+    struct TeamTag {};
+
     VONewRoleInfo() = default;
     // The hero at its first level and star, phase 0, with its weapon likewise.
     explicit VONewRoleInfo(int roleId);
     // An owned hero as saved.
     explicit VONewRoleInfo(const DBNewRoleInfo& dbRoleInfo);
+    // A trial hero at the given level and star (phase 0) with its weapon at the given level and star.
+    // The skill level is the trial's hero skills' business; the record does not keep it.
+    VONewRoleInfo(int roleId, int level, int star, int weaponLevel, int weaponStar, int skillLevel);
+    // The squad's team placeholder: role id 99999, level 1, star 1, phase 0, no weapon and no rows.
+    explicit VONewRoleInfo(TeamTag);
+
+    // The record has a weapon (a placeholder has none).
+    bool HasWeapon() const { return WeaponInfo.WeaponId != 0; }
+    // Limits the hero's big skill: nothing to do here.
+    void LimitBigSkill() {}
 
 private:
     void InitData(int roleLevel, int roleStar, int roleStarPhase);

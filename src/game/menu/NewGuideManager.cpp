@@ -125,6 +125,18 @@ bool NewGuideManager::IsComplete(int guideId) const {
     return Contains(m_CompleteGuideIdList, guideId);
 }
 
+void NewGuideManager::ExecuteGuide(int guideId) {
+    if (m_IsGuiding || guideId < 1) return;
+    m_IsGuiding = true;
+    m_CurrentGuideId = guideId;
+    fw::Log::Info("执行引导：" + std::to_string(guideId));
+}
+
+void NewGuideManager::CheckGuide() {
+    if (!IsEnableGuide || m_IsGuiding || m_WillGuideId < 1) return;
+    ExecuteGuide(m_WillGuideId);
+}
+
 void NewGuideManager::CompleteGuide(int guideId) {
     if (guideId < 1) return;
     if (!DataTableUtility::IsExistGuideId(guideId)) {

@@ -38,6 +38,11 @@ public:
     // back to its reset step, whose completion and that of the steps after it is forgotten.
     void CheckResetGuide();
 
+    // Starts the guide step unless one runs; the step runs until CompleteGuide ends it.
+    void ExecuteGuide(int guideId);
+    // Starts the pending step (m_WillGuideId) when the guide is on and no step runs.
+    void CheckGuide();
+
     bool IsGuiding() const { return m_IsGuiding; }
     int CurrentGuideId() const { return m_CurrentGuideId; }
     int CurrentGuideGroupId() const { return m_CurrentGuideGroupId; }

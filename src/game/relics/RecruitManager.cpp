@@ -10,10 +10,10 @@ void RecruitManager::Init() {
     ModuleStart::LoadOrCreate<RecruitService>({.load = [this](std::string_view text) { LoadData(text); },
                                                .create =
                                                    [this] {
-                                                       m_RecruitProgressList.clear();
-                                                       m_IsFarstRecruit = true;
+                                                       m_Record.RecruitProgressList.clear();
+                                                       m_Record.IsFarstRecruit = true;
                                                        // The first free draw is available at once.
-                                                       m_RefreshFreeTime = GameClock::Now();
+                                                       m_Record.RefreshFreeTime = GameClock::Now();
                                                    },
                                                .save = [this] { return SaveData(); }});
 }
@@ -21,16 +21,12 @@ void RecruitManager::Init() {
 void RecruitManager::LoadData(std::optional<std::string_view> sourceData) {
     RecruitService& service = RecruitService::Instance();
     service.LoadData(sourceData);
-    m_RecruitProgressList = service.RecruitProgressList;
-    m_IsFarstRecruit = service.IsFarstRecruit;
-    m_RefreshFreeTime = service.RefreshFreeTime;
+    m_Record = service.Record;
 }
 
 bool RecruitManager::SaveData() {
     RecruitService& service = RecruitService::Instance();
-    service.RecruitProgressList = m_RecruitProgressList;
-    service.IsFarstRecruit = m_IsFarstRecruit;
-    service.RefreshFreeTime = m_RefreshFreeTime;
+    service.Record = m_Record;
     return service.SaveData();
 }
 

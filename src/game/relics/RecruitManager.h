@@ -9,6 +9,7 @@
 #include "game/base/SingletonBase.h"
 #include "game/database/DBRecruitProgress.h"
 #include "game/database/DBTypes.h"
+#include "game/database/RecruitService.h"
 
 namespace game {
 
@@ -22,18 +23,19 @@ public:
     // From the module file (no text) or from a module text (a cloud restore).
     void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
 
-    bool IsFarstRecruit() const { return m_IsFarstRecruit; }
-    const fw::DateTime& RefreshFreeTime() const { return m_RefreshFreeTime; }
-    const DBList<DBRef<DBRecruitProgress>>& RecruitProgressList() const { return m_RecruitProgressList; }
+    bool IsFarstRecruit() const { return m_Record.IsFarstRecruit; }
+    const fw::DateTime& RefreshFreeTime() const { return m_Record.RefreshFreeTime; }
+    const DBList<DBRef<DBRecruitProgress>>& RecruitProgressList() const {
+        return m_Record.RecruitProgressList;
+    }
 
 private:
     RecruitManager() = default;
 
     bool SaveData();
 
-    DBList<DBRef<DBRecruitProgress>> m_RecruitProgressList;
-    bool m_IsFarstRecruit = false;
-    fw::DateTime m_RefreshFreeTime;
+    // The module's record as the manager keeps it.
+    RecruitRecord m_Record;
 };
 
 } // namespace game

@@ -170,4 +170,36 @@ void RelicManager::OnRoleBreakThrough(void* sender, const fw::GameEventArgs& arg
     if (e.Role != nullptr) CheckRoleGridUnLock(*e.Role, true);
 }
 
+// ---------------------------------------------------------------- what worn relics give
+
+std::vector<const DRRelicStarLevelLib*> RelicManager::WornRelics(int roleId) const {
+    std::vector<const DRRelicStarLevelLib*> worn;
+    const DBList<DBRef<DBRelicGridInfo>>* grids = GetRoleRelicGridInfo(roleId);
+    if (grids == nullptr) return worn;
+    for (const DBRef<DBRelicGridInfo>& grid : *grids)
+        if (grid && grid->Status == 1 && grid->RelicId > 0)
+            worn.push_back(&DataTableUtility::GetDRRelicStarLevelLibById(grid->RelicId));
+    return worn;
+}
+
+std::vector<std::pair<int, int>> RelicManager::GetRelicPropertyAddition(int roleId) const {
+    std::vector<std::pair<int, int>> additions;
+    for (const DRRelicStarLevelLib* relic : WornRelics(roleId))
+        for (const std::vector<int>& entry : relic->RelicProperties())
+            if (entry.size() >= 2) additions.emplace_back(entry[0], entry[1]);
+    return additions;
+}
+
+int RelicManager::GetRoleRelicTalentAddition(int roleId, int talentType) const {
+    int count = 0;
+    for (const DRRelicStarLevelLib* relic : WornRelics(roleId))
+        for (int talent : relic->Relicctalent())
+            if (talent == talentType) ++count;
+    if (count == 0) return 0;
+    const std::vector<const DRRelicTalentLib*> rows = DataTableUtility::GetRelicTalentLibByType(talentType);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if ((*it)->Talentunlocked() <= count) return (*it)->Talentvalue();
+    return 0;
+}
+
 } // namespace game

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/base/SingletonBase.h"
@@ -19,6 +20,7 @@ class GameEventArgs;
 namespace game {
 
 class DBNewRoleInfo;
+class DRRelicStarLevelLib;
 
 class RelicManager : public SingletonBase<RelicManager> {
     friend class SingletonBase<RelicManager>;
@@ -63,6 +65,15 @@ public:
         (void)talentType;
         return false;
     }
+
+    // ---- What worn relics give (a relic is worn in an open grid of the hero) ----
+    // The property entries (kind, value in thousandths) of the hero's worn relics, in grid order; empty
+    // for a hero without grids or worn relics.
+    std::vector<std::pair<int, int>> GetRelicPropertyAddition(int roleId) const;
+    // The talent's value for the hero, in thousandths: the value of the last talent row of the type
+    // whose unlock count the hero's worn relics reach (each entry of the type on a worn relic counts);
+    // 0 when none is reached.
+    int GetRoleRelicTalentAddition(int roleId, int talentType) const;
     bool IsSubscribed() const { return m_Subscribed; }
 
 private:
@@ -74,6 +85,7 @@ private:
     void OnRoleBreakThrough(void* sender, const fw::GameEventArgs& args);
     void CreateNewGridData(int roleId);
     void CheckRoleGridUnLock(const DBNewRoleInfo& role, bool save);
+    std::vector<const DRRelicStarLevelLib*> WornRelics(int roleId) const;
 
     DBRef<DBRelicBoxInfo> m_BoxData;
     DBDict<int, DBList<DBRef<DBRelicGridInfo>>> m_GridData;

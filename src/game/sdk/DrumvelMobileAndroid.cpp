@@ -35,6 +35,20 @@ void DrumvelMobileAndroid::LoadGame(const std::string& name) {
     m_Bridge->Call(manager, "loadGame", args);
 }
 
+engine::BridgeObject DrumvelMobileAndroid::AdManager() {
+    return m_Bridge->Instance(PluginClass, "getInstance", {});
+}
+
+bool DrumvelMobileAndroid::HasRewardedVideo() {
+    const engine::BridgeValue answer = m_Bridge->Call(AdManager(), "hasRewardedVideo", {});
+    const bool* ready = std::get_if<bool>(&answer);
+    return ready != nullptr && *ready;
+}
+
+void DrumvelMobileAndroid::ShowRewardedVideoAd() {
+    m_Bridge->Call(AdManager(), "showRewardedVideoAd", {});
+}
+
 std::string DrumvelMobileAndroid::LabelsJson(const SDKLabels& labels) {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : labels)

@@ -32,12 +32,19 @@ public:
     // "loadGame".
     void LoadGame(const std::string& name);
 
+    // Whether the ad manager has a rewarded video ready.
+    bool HasRewardedVideo();
+    // Shows the ready rewarded video; its progress comes back as messages ("onRewardedVideoCompleted",
+    // "onRewardedVideoClosed", ...).
+    void ShowRewardedVideoAd();
+
     // The label list as the JSON object text the statistics call takes (later labels of the same key
     // win, as in a map).
     static std::string LabelsJson(const SDKLabels& labels);
 
 private:
     engine::BridgeObject GameManager();
+    engine::BridgeObject AdManager();
 
     engine::IPlatformBridge* m_Bridge;
 };

@@ -13,6 +13,9 @@ class SDKBase {
 public:
     virtual ~SDKBase() = default;
 
+    // Whether advertisements are switched on (the install setting); the SDK component sets it.
+    bool AdsSwitch = false;
+
     // Starts the platform; the default has nothing to wait for and calls callBack at once.
     virtual void InitBase(std::function<void()> callBack) {
         if (callBack) callBack();
@@ -30,6 +33,16 @@ public:
     virtual std::string CheckRecover() { return {}; }
     // Forgets the recover record of a product once it has been granted.
     virtual void RemoveRecoverData(const std::string& item) { (void)item; }
+    // Whether a rewarded video is ready to be shown.
+    virtual bool HasRewardedVideo() { return true; }
+    // Shows a rewarded video for the placement: succeed once the reward is earned, lose with the
+    // reason when it is not.
+    virtual void ShowAds(std::function<void()> succeed, std::function<void(const std::string&)> lose,
+                         const std::string& pos) {
+        (void)succeed;
+        (void)lose;
+        (void)pos;
+    }
     // Sends a custom analytics event with its labels.
     virtual void CustomEvent(const std::string& eventId, const SDKLabels& labels, bool isAds) {
         (void)eventId;

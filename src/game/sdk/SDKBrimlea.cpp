@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/Log.h"
 #include "game/core/GameEntry.h"
@@ -16,10 +17,15 @@ namespace {
 
 // A platform answer as a JSON object; null (with a warning naming the answer) when it is not one.
 nlohmann::json ParseAnswer(std::string_view answerName, const std::string& payload) {
-    nlohmann::json doc = nlohmann::json::parse(payload, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    nlohmann::json doc;
+    try {
+        doc = engine::JsonText::Parse(payload);
+    } catch (const engine::JsonTextError&) {
+        doc = nullptr;
+    }
+    if (!doc.is_object()) {
         fw::Log::Warning("The platform's " + std::string(answerName) +
-                         " answer is not a JSON object: " + payload);
+                         " answer is not a JSON object: " + engine::JsonText::Cut(payload));
         return nullptr;
     }
     return doc;
@@ -78,6 +84,10 @@ void SDKBrimlea::OnHubMessage(std::string_view method, const std::string& payloa
         OnLoginGame(payload);
     else if (method == "loadGame")
         OnLoadGame(payload);
+    else if (method == "onRewardedVideoCompleted" || method == "rewardedVideoAdShouldReward")
+        OnRewardedVideoReward();
+    else if (method == "onRewardedVideoClosed" || method == "rewardedVideoDidDisappear")
+        OnRewardedVideoClosed();
     else
         fw::Log::Debug("Platform answer " + std::string(method) + " is not used yet: " + payload);
 }
@@ -129,6 +139,44 @@ void SDKBrimlea::DownGameDBInfo(const std::string& name) {
 void SDKBrimlea::CustomEvent(const std::string& eventId, const SDKLabels& labels, bool isAds) {
     (void)isAds;
     m_Platform.CustomEvent(eventId, labels);
+}
+
+bool SDKBrimlea::HasRewardedVideo() {
+    return AdsSwitch ? m_Platform.HasRewardedVideo() : true;
+}
+
+void SDKBrimlea::ShowAds(std::function<void()> succeed, std::function<void(const std::string&)> lose,
+                         const std::string& pos) {
+    m_Succeed = std::move(succeed);
+    m_Lose = std::move(lose);
+    m_AdsPos = pos;
+    if (HasRewardedVideo()) {
+        CustomEvent("AdsBtnClick", {{"AdsBtnClick", "广告按钮点击"}, {"埋点位置", pos}}, true);
+        m_Platform.ShowRewardedVideoAd();
+        return;
+    }
+    fw::Log::Warning("没有缓存好的广告！");
+    if (m_Lose) m_Lose("没有缓存好的广告");
+}
+
+void SDKBrimlea::OnRewardedVideoReward() {
+    if (m_Succeed) {
+        std::function<void()> succeed = std::move(m_Succeed);
+        m_Succeed = nullptr;
+        succeed();
+    }
+    m_IsPlaySucceed = true;
+    CustomEvent("AdsShowSuccess", {{"AdsShowSuccess", "广告展示成功"}, {"埋点位置", m_AdsPos}}, true);
+}
+
+void SDKBrimlea::OnRewardedVideoClosed() {
+    fw::Log::Info("关闭广告");
+    if (m_IsPlaySucceed) {
+        m_IsPlaySucceed = false;
+        return;
+    }
+    if (m_Lose) m_Lose("广告提前关闭");
+    CustomEvent("AdsShowFail", {{"AdsShowFail", "广告展示失败"}, {"埋点位置", m_AdsPos}}, true);
 }
 
 } // namespace game

@@ -32,10 +32,19 @@ public:
     void InitBase(std::function<void()> callBack) override;
     void DownGameDBInfo(const std::string& name) override;
     void CustomEvent(const std::string& eventId, const SDKLabels& labels, bool isAds) override;
+    // With advertisements switched on the platform's answer; with them off always ready.
+    bool HasRewardedVideo() override;
+    // Keeps the callbacks (a new request replaces the old ones) and shows the ready video; without one,
+    // lose with "没有缓存好的广告".
+    void ShowAds(std::function<void()> succeed, std::function<void(const std::string&)> lose,
+                 const std::string& pos) override;
 
     // The platform's answers, as the hub hands them over.
     void OnLoginGame(const std::string& payload);
     void OnLoadGame(const std::string& payload);
+    // The video granted its reward; it closed (early when no reward came before).
+    void OnRewardedVideoReward();
+    void OnRewardedVideoClosed();
 
     int SignInSuccessCount() const { return m_SignInSuccessCount; }
 
@@ -46,6 +55,10 @@ private:
     std::function<void()> m_CallBack;
     engine::Ref<DrumvelMobileManger> m_Hub;
     int m_SignInSuccessCount = 0;
+    std::function<void()> m_Succeed;
+    std::function<void(const std::string&)> m_Lose;
+    bool m_IsPlaySucceed = false;
+    std::string m_AdsPos;
     // Cleared when the adapter goes, so a hub that outlives it drops the answers.
     std::shared_ptr<SDKBrimlea*> m_Self;
 };

@@ -23,25 +23,19 @@ void AdsRewardManager::Init() {
 void AdsRewardManager::LoadData(std::optional<std::string_view> sourceData) {
     AdsRewardService& service = AdsRewardService::Instance();
     service.LoadData(sourceData);
-    m_AdBoxRefresh = service.AdBoxRefresh;
-    m_AdBoxTime = service.AdBoxTime;
-    m_AdBoxTimeRefresh = service.AdBoxTimeRefresh;
-    m_IsRefreshBox = service.IsRefreshBox;
+    m_Record = service.Record;
 }
 
 void AdsRewardManager::InitData() {
-    m_AdBoxRefresh = GameClock::Now();
-    m_AdBoxTime = DataTableUtility::GetDRGameBasic().AdBoxTime();
-    m_AdBoxTimeRefresh = GameClock::NextDayRefreshTime();
-    m_IsRefreshBox = true;
+    m_Record.AdBoxRefresh = GameClock::Now();
+    m_Record.AdBoxTime = DataTableUtility::GetDRGameBasic().AdBoxTime();
+    m_Record.AdBoxTimeRefresh = GameClock::NextDayRefreshTime();
+    m_Record.IsRefreshBox = true;
 }
 
 bool AdsRewardManager::SaveData() {
     AdsRewardService& service = AdsRewardService::Instance();
-    service.AdBoxRefresh = m_AdBoxRefresh;
-    service.AdBoxTime = m_AdBoxTime;
-    service.AdBoxTimeRefresh = m_AdBoxTimeRefresh;
-    service.IsRefreshBox = m_IsRefreshBox;
+    service.Record = m_Record;
     return service.SaveData();
 }
 
@@ -53,16 +47,17 @@ void AdsRewardManager::Update() {
 void AdsRewardManager::UpdateData() {
     if (!FunctionUnlockManager::Instance().IsAdBoxUnlock) return;
     const fw::DateTime now = GameClock::Now();
-    if (now >= m_AdBoxTimeRefresh) {
+    if (now >= m_Record.AdBoxTimeRefresh) {
         // The day's first box is out whether or not one already was; the cool-down is left alone.
-        m_AdBoxTime = DataTableUtility::GetDRGameBasic().AdBoxTime();
-        m_AdBoxTimeRefresh = GameClock::NextDayRefreshTime();
-        m_IsRefreshBox = true;
-    } else if (now >= m_AdBoxRefresh && m_AdBoxTime >= 1 && !m_IsRefreshBox && !m_IsCanRefresh) {
+        m_Record.AdBoxTime = DataTableUtility::GetDRGameBasic().AdBoxTime();
+        m_Record.AdBoxTimeRefresh = GameClock::NextDayRefreshTime();
+        m_Record.IsRefreshBox = true;
+    } else if (now >= m_Record.AdBoxRefresh && m_Record.AdBoxTime >= 1 && !m_Record.IsRefreshBox &&
+               !m_IsCanRefresh) {
         // A box already due is not taken from the quota again while it waits for the scene: the menu
         // scene hears of it only at the next event delivery (and not at all while it is not loaded), and
         // every tick until then would otherwise use up another of the day's boxes.
-        --m_AdBoxTime;
+        --m_Record.AdBoxTime;
         m_IsCanRefresh = true;
     } else {
         return;
@@ -72,11 +67,12 @@ void AdsRewardManager::UpdateData() {
 }
 
 void AdsRewardManager::SetBoxAlready(bool b) {
-    m_IsRefreshBox = b;
+    m_Record.IsRefreshBox = b;
     if (b)
         m_IsCanRefresh = false;
     else
-        m_AdBoxRefresh = GameClock::Now().AddSeconds(DataTableUtility::GetDRGameBasic().AdBoxRefresh());
+        m_Record.AdBoxRefresh =
+            GameClock::Now().AddSeconds(DataTableUtility::GetDRGameBasic().AdBoxRefresh());
     SaveData();
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/time/DateTime.h"
 #include "game/base/SingletonBase.h"
+#include "game/database/AdsRewardService.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ public:
     // Loads the module and brings the box schedule up to date, or builds a new one; saves.
     void Init();
     // Lets the service load (from the given text on a cloud restore, else from the save file) and takes
-    // the four stored values.
+    // its record.
     void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
     // A new player's first box is out at once, with the full daily quota behind it.
     void InitData();
@@ -29,25 +30,24 @@ public:
     void SetBoxAlready(bool b);
 
     bool IsInited() const { return m_IsInited; }
-    // A box is out in the scene, waiting to be opened.
-    bool m_IsRefreshBox = false;
     // A new box is due and the scene has not taken it yet (not stored).
     bool m_IsCanRefresh = false;
 
-    fw::DateTime AdBoxRefresh() const { return m_AdBoxRefresh; }
-    int AdBoxTime() const { return m_AdBoxTime; }
-    fw::DateTime AdBoxTimeRefresh() const { return m_AdBoxTimeRefresh; }
+    // A box is out in the scene, waiting to be opened.
+    bool IsRefreshBox() const { return m_Record.IsRefreshBox; }
+    // End of the cool-down: the earliest moment the next box may come out.
+    fw::DateTime AdBoxRefresh() const { return m_Record.AdBoxRefresh; }
+    // Boxes still allowed today after the one the daily reset gives.
+    int AdBoxTime() const { return m_Record.AdBoxTime; }
+    // The next daily reset.
+    fw::DateTime AdBoxTimeRefresh() const { return m_Record.AdBoxTimeRefresh; }
 
 private:
     AdsRewardManager() = default;
 
     bool m_IsInited = false;
-    // End of the cool-down: the earliest moment the next box may come out.
-    fw::DateTime m_AdBoxRefresh;
-    // Boxes still allowed today after the one the daily reset gives.
-    int m_AdBoxTime = 0;
-    // The next daily reset.
-    fw::DateTime m_AdBoxTimeRefresh;
+    // The module's record as the manager keeps it.
+    AdsRewardRecord m_Record;
 };
 
 } // namespace game

@@ -30,63 +30,54 @@ void LushBenefitPackageManager::Init() {
 void LushBenefitPackageManager::LoadData(std::optional<std::string_view> source) {
     LushBenefitPackageService& service = LushBenefitPackageService::Instance();
     service.LoadData(source);
-    IsGetIt = service.IsGetIt;
-    AdViews = service.AdViews;
-    CurrentPlayerLevel = service.CurrentPlayerLevel;
-    FreeGiftReceive = service.FreeGiftReceive;
-    StartRefreshTime = service.StartRefreshTime;
-    NextAdViewTime = service.NextAdViewTime;
+    Record = service.Record;
 }
 
 void LushBenefitPackageManager::InitData() {
-    CurrentPlayerLevel = 0;
+    Record.CurrentPlayerLevel = 0;
     for (const DRPlayerLevel* row : DataTableUtility::GetDRPlayerLevelAll()) {
         if (row->LushBenefitPackageId() > 0) {
-            CurrentPlayerLevel = row->PlayerGrade();
+            Record.CurrentPlayerLevel = row->PlayerGrade();
             break;
         }
     }
     // No level has a bundle: the offer follows the player's own level from the start.
-    if (CurrentPlayerLevel == 0) CurrentPlayerLevel = PlayerManager::Instance().GetPlayerLevel();
-    IsGetIt = false;
-    AdViews = 0;
-    FreeGiftReceive = GameClock::Now();
-    StartRefreshTime = GameClock::NextDayRefreshTime();
-    NextAdViewTime = fw::DateTime();
+    if (Record.CurrentPlayerLevel == 0)
+        Record.CurrentPlayerLevel = PlayerManager::Instance().GetPlayerLevel();
+    Record.IsGetIt = false;
+    Record.AdViews = 0;
+    Record.FreeGiftReceive = GameClock::Now();
+    Record.StartRefreshTime = GameClock::NextDayRefreshTime();
+    Record.NextAdViewTime = fw::DateTime();
 }
 
 bool LushBenefitPackageManager::SaveData() {
     LushBenefitPackageService& service = LushBenefitPackageService::Instance();
-    service.IsGetIt = IsGetIt;
-    service.AdViews = AdViews;
-    service.CurrentPlayerLevel = CurrentPlayerLevel;
-    service.FreeGiftReceive = FreeGiftReceive;
-    service.StartRefreshTime = StartRefreshTime;
-    service.NextAdViewTime = NextAdViewTime;
+    service.Record = Record;
     return service.SaveData();
 }
 
 void LushBenefitPackageManager::Update() {
     if (!m_IsInited) return;
     const fw::DateTime now = GameClock::Now();
-    if (now >= StartRefreshTime) {
+    if (now >= Record.StartRefreshTime) {
         // The day's reset reaches the file with the next save; a restart before that repeats it.
-        IsGetIt = false;
-        AdViews = 0;
-        FreeGiftReceive = now;
-        NextAdViewTime = fw::DateTime();
-        StartRefreshTime = GameClock::NextDayRefreshTime();
-        CurrentPlayerLevel = PlayerManager::Instance().GetPlayerLevel();
+        Record.IsGetIt = false;
+        Record.AdViews = 0;
+        Record.FreeGiftReceive = now;
+        Record.NextAdViewTime = fw::DateTime();
+        Record.StartRefreshTime = GameClock::NextDayRefreshTime();
+        Record.CurrentPlayerLevel = PlayerManager::Instance().GetPlayerLevel();
     }
-    if (NextAdViewTime != fw::DateTime() && now > NextAdViewTime) {
-        NextAdViewTime = fw::DateTime();
+    if (Record.NextAdViewTime != fw::DateTime() && now > Record.NextAdViewTime) {
+        Record.NextAdViewTime = fw::DateTime();
         SaveData();
     }
 }
 
 const DRPlayerLevel* LushBenefitPackageManager::LevelRow() const {
     for (const DRPlayerLevel* row : DataTableUtility::GetDRPlayerLevelAll())
-        if (row->PlayerGrade() == CurrentPlayerLevel) return row;
+        if (row->PlayerGrade() == Record.CurrentPlayerLevel) return row;
     return nullptr;
 }
 
@@ -95,7 +86,7 @@ const DRRechargeLib* LushBenefitPackageManager::GetBundleRow() const {
     if (level == nullptr) {
         engine::Logger::Write(engine::LogLevel::Warning,
                               "LushBenefitPackageManager => 玩家等级表.xlsx中找不到对应PlayerGrade = " +
-                                  std::to_string(CurrentPlayerLevel) + "的数据，今日没有福利礼包");
+                                  std::to_string(Record.CurrentPlayerLevel) + "的数据，今日没有福利礼包");
         return nullptr;
     }
     if (level->LushBenefitPackageId() <= 0) return nullptr;
@@ -114,7 +105,7 @@ int LushBenefitPackageManager::GetViewAdsNum() const {
 }
 
 bool LushBenefitPackageManager::HasFreeGift() const {
-    return FreeGiftReceive <= GameClock::Now();
+    return Record.FreeGiftReceive <= GameClock::Now();
 }
 
 } // namespace game

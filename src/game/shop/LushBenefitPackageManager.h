@@ -7,6 +7,7 @@
 
 #include "framework/time/DateTime.h"
 #include "game/base/SingletonBase.h"
+#include "game/database/LushBenefitPackageService.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ public:
     // Loads the module, or builds and saves it; takes the pause between advertisements from the bundle of
     // the captured level.
     void Init();
-    // Copies the six stored fields from the service (loaded from the given text on a cloud restore, else
+    // Takes the record from the service (loaded from the given text on a cloud restore, else
     // from the save file).
     void LoadData(std::optional<std::string_view> source = std::nullopt);
     // A new module offers the bundle of the first level that has one, with the free gift due at once.
@@ -37,13 +38,10 @@ public:
     bool HasFreeGift() const;
 
     bool IsInited() const { return m_IsInited; }
-    bool IsGetIt = false;
-    int CurrentPlayerLevel = 0;
-    int AdViews = 0;
-    fw::DateTime FreeGiftReceive;
-    fw::DateTime StartRefreshTime;
-    // End of the pause after an advertisement; the default date-time means no pause.
-    fw::DateTime NextAdViewTime;
+    // The module's record as the manager keeps it: whether today's bundle was taken, the
+    // advertisements watched for it, the captured level, the free gift's moment, the next daily reset,
+    // and the end of the pause after an advertisement (the default date-time means no pause).
+    LushBenefitPackageRecord Record;
     // The pause in seconds, taken at Init.
     int CdTime = 0;
 

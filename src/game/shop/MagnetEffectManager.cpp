@@ -41,30 +41,28 @@ void MagnetEffectManager::Init() {
 void MagnetEffectManager::LoadData(std::optional<std::string_view> dataSource) {
     MagnetEffectService& service = MagnetEffectService::Instance();
     service.LoadData(dataSource);
-    m_FreeGiftReceive = service.FreeGiftReceive;
-    m_BuyMagnetEffectRefreshTime = service.BuyMagnetEffectRefreshTime;
+    m_Record = service.Record;
 }
 
 void MagnetEffectManager::InitData() {
     const fw::DateTime now = GameClock::Now();
-    m_FreeGiftReceive = now;
-    m_BuyMagnetEffectRefreshTime = now;
+    m_Record.FreeGiftReceive = now;
+    m_Record.BuyMagnetEffectRefreshTime = now;
 }
 
 bool MagnetEffectManager::SaveData() {
     MagnetEffectService& service = MagnetEffectService::Instance();
-    service.FreeGiftReceive = m_FreeGiftReceive;
-    service.BuyMagnetEffectRefreshTime = m_BuyMagnetEffectRefreshTime;
+    service.Record = m_Record;
     return service.SaveData();
 }
 
 void MagnetEffectManager::CheckData() {
     fw::SettingComponent* settings = GameEntry::Setting();
     if (settings == nullptr) return;
-    bool moved =
-        MoveOldSetting(*settings, Constant::Setting::MagnetEffectFreeGiftRefreshTime, m_FreeGiftReceive);
+    bool moved = MoveOldSetting(*settings, Constant::Setting::MagnetEffectFreeGiftRefreshTime,
+                                m_Record.FreeGiftReceive);
     moved = MoveOldSetting(*settings, Constant::Setting::BuyMagnetEffectRefreshTime,
-                           m_BuyMagnetEffectRefreshTime) ||
+                           m_Record.BuyMagnetEffectRefreshTime) ||
             moved;
     if (moved) {
         // The moments reach the module first, so a stop in between moves them again next time.
@@ -74,7 +72,7 @@ void MagnetEffectManager::CheckData() {
 }
 
 bool MagnetEffectManager::IsCanUseMagnetEffect() const {
-    return m_BuyMagnetEffectRefreshTime > GameClock::Now();
+    return m_Record.BuyMagnetEffectRefreshTime > GameClock::Now();
 }
 
 bool MagnetEffectManager::IsCanBuyMagnetEffect() const {
@@ -82,7 +80,7 @@ bool MagnetEffectManager::IsCanBuyMagnetEffect() const {
 }
 
 bool MagnetEffectManager::HasFreeGift() const {
-    return !IsCanUseMagnetEffect() && m_FreeGiftReceive <= GameClock::Now();
+    return !IsCanUseMagnetEffect() && m_Record.FreeGiftReceive <= GameClock::Now();
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "framework/time/DateTime.h"
 #include "game/base/SingletonBase.h"
+#include "game/database/MagnetEffectService.h"
 
 namespace game {
 
@@ -31,14 +32,14 @@ public:
     // The daily free gift is due; never while the perk runs.
     bool HasFreeGift() const;
 
-    fw::DateTime FreeGiftReceive() const { return m_FreeGiftReceive; }
-    fw::DateTime BuyMagnetEffectRefreshTime() const { return m_BuyMagnetEffectRefreshTime; }
+    fw::DateTime FreeGiftReceive() const { return m_Record.FreeGiftReceive; }
+    fw::DateTime BuyMagnetEffectRefreshTime() const { return m_Record.BuyMagnetEffectRefreshTime; }
 
 private:
     MagnetEffectManager() = default;
 
-    fw::DateTime m_FreeGiftReceive;
-    fw::DateTime m_BuyMagnetEffectRefreshTime;
+    // The module's record as the manager keeps it.
+    MagnetEffectRecord m_Record;
 };
 
 } // namespace game

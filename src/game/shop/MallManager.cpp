@@ -22,10 +22,12 @@ bool MallManager::Box2RedTag() const {
 
 namespace {
 
-// A record that is absent or stored as null reads as a fresh default one.
-template <class T> DBRef<T> OrDefault(const DBRef<T>& record) {
-    return record ? record : MakeDB<T>();
-}
+// A gift that is absent or stored as null reads as a fresh default one.
+struct FillEmptyGifts {
+    template <class T> void operator()(const char*, DBRef<T>& gift) const {
+        if (!gift) gift = MakeDB<T>();
+    }
+};
 
 void FireGiftRefresh(int giftType) {
     FireGameEvent(nullptr, DBMallGiftRefreshEvent::Create(giftType));
@@ -48,22 +50,17 @@ void MallManager::Init() {
 void MallManager::LoadData(std::optional<std::string_view> dataSource) {
     MallService& service = MallService::Instance();
     service.LoadData(dataSource);
-    m_DiamondMall = OrDefault(service.DiamondMallInfo);
-    m_VideoGift = OrDefault(service.VideoGiftInfo);
-    m_OnLineGift = OrDefault(service.OnLineGiftInfo);
-    m_FirstGift = OrDefault(service.FirstGiftInfo);
-    m_RecommendGift = OrDefault(service.RecommendGiftInfo);
-    m_AdVideoExchangeGift = OrDefault(service.AdVideoExchangeGiftInfo);
-    m_BoxGift = OrDefault(service.BoxGiftInfo);
-    m_Exchange = OrDefault(service.ExchangeModule);
+    m_Record = service.Record;
+    FillEmptyGifts fill;
+    m_Record.VisitKeys(fill);
 }
 
 void MallManager::InitData() {
-    m_DiamondMall = MakeDB<DBDiamondMallInfo>();
+    m_Record.DiamondMallInfo = MakeDB<DBDiamondMallInfo>();
     InitVideoGift();
     InitOnLineGift();
-    m_FirstGift = MakeDB<DBFirstImpulseInfo>();
-    m_RecommendGift = MakeDB<DBRecommendGiftInfo>();
+    m_Record.FirstGiftInfo = MakeDB<DBFirstImpulseInfo>();
+    m_Record.RecommendGiftInfo = MakeDB<DBRecommendGiftInfo>();
     InitAdVideoExchangeGift();
     InitBoxGift();
     InitExchangeGift();
@@ -71,14 +68,7 @@ void MallManager::InitData() {
 
 bool MallManager::SaveData(bool updateRedTag) {
     MallService& service = MallService::Instance();
-    service.DiamondMallInfo = m_DiamondMall;
-    service.VideoGiftInfo = m_VideoGift;
-    service.OnLineGiftInfo = m_OnLineGift;
-    service.FirstGiftInfo = m_FirstGift;
-    service.RecommendGiftInfo = m_RecommendGift;
-    service.AdVideoExchangeGiftInfo = m_AdVideoExchangeGift;
-    service.BoxGiftInfo = m_BoxGift;
-    service.ExchangeModule = m_Exchange;
+    service.Record = m_Record;
     const bool saved = service.SaveData(updateRedTag);
     m_SaveTime = 0;
     return saved;
@@ -102,17 +92,17 @@ std::vector<const DRRechargeLib*> MallManager::ChestRows() {
 // ---- Video gifts: a daily allowance per gift, a cool-down after each advertisement ----
 
 void MallManager::InitVideoGift() {
-    m_VideoGift = MakeDB<DBVideoGiftInfo>();
-    m_VideoGift->NextRefreshTime = GameClock::NextDayRefreshTime();
+    m_Record.VideoGiftInfo = MakeDB<DBVideoGiftInfo>();
+    m_Record.VideoGiftInfo->NextRefreshTime = GameClock::NextDayRefreshTime();
     const fw::DateTime now = GameClock::Now();
     for (const DRRechargeLib* row : DataTableUtility::GetDRRechargeLibByType(VideoRechargeType))
-        m_VideoGift->CDTime[row->Id()] = now;
+        m_Record.VideoGiftInfo->CDTime[row->Id()] = now;
 }
 
 void MallManager::UpdateVideoGift() {
     const fw::DateTime now = GameClock::Now();
     bool cooled = false;
-    for (auto& [id, time] : m_VideoGift->CDTime) {
+    for (auto& [id, time] : m_Record.VideoGiftInfo->CDTime) {
         if (time != fw::DateTime() && time < now) {
             time = fw::DateTime();
             cooled = true;
@@ -122,7 +112,7 @@ void MallManager::UpdateVideoGift() {
         SaveModule();
         FireGiftRefresh(VideoGiftType);
     }
-    if (now > m_VideoGift->NextRefreshTime) {
+    if (now > m_Record.VideoGiftInfo->NextRefreshTime) {
         InitVideoGift();
         SaveModule();
         FireGiftRefresh(VideoGiftType);
@@ -132,29 +122,29 @@ void MallManager::UpdateVideoGift() {
 // ---- Online gifts: a chain of gifts, each after its own time online ----
 
 void MallManager::InitOnLineGift() {
-    m_OnLineGift = MakeDB<DBOnLineGiftInfo>();
-    m_OnLineGift->NextRefreshTime = GameClock::NextDayRefreshTime();
+    m_Record.OnLineGiftInfo = MakeDB<DBOnLineGiftInfo>();
+    m_Record.OnLineGiftInfo->NextRefreshTime = GameClock::NextDayRefreshTime();
     const std::vector<const DRRechargeLib*> rows =
         DataTableUtility::GetDRRechargeLibByType(OnLineRechargeType);
     if (rows.empty()) {
         // No online gift on sale: the chain is finished from the start.
-        m_OnLineGift->CurrentGiftID = -1;
-        m_OnLineGift->RemainingTime = fw::TimeSpan::Zero();
+        m_Record.OnLineGiftInfo->CurrentGiftID = -1;
+        m_Record.OnLineGiftInfo->RemainingTime = fw::TimeSpan::Zero();
         return;
     }
-    m_OnLineGift->CurrentGiftID = rows.front()->Id();
-    m_OnLineGift->RemainingTime = fw::TimeSpan::FromSeconds(rows.front()->RefreshTime());
+    m_Record.OnLineGiftInfo->CurrentGiftID = rows.front()->Id();
+    m_Record.OnLineGiftInfo->RemainingTime = fw::TimeSpan::FromSeconds(rows.front()->RefreshTime());
 }
 
 void MallManager::UpdateOnLineGift() {
-    if (m_OnLineGift->RemainingTime > fw::TimeSpan::Zero()) {
-        m_OnLineGift->RemainingTime -= fw::TimeSpan::FromSeconds(1);
-        if (m_OnLineGift->RemainingTime <= fw::TimeSpan::Zero()) {
+    if (m_Record.OnLineGiftInfo->RemainingTime > fw::TimeSpan::Zero()) {
+        m_Record.OnLineGiftInfo->RemainingTime -= fw::TimeSpan::FromSeconds(1);
+        if (m_Record.OnLineGiftInfo->RemainingTime <= fw::TimeSpan::Zero()) {
             SaveModule();
             FireGiftRefresh(OnLineGiftType);
         }
     }
-    if (GameClock::Now() > m_OnLineGift->NextRefreshTime) {
+    if (GameClock::Now() > m_Record.OnLineGiftInfo->NextRefreshTime) {
         InitOnLineGift();
         SaveModule();
         FireGiftRefresh(OnLineGiftType);
@@ -165,7 +155,7 @@ void MallManager::UpdateOnLineGift() {
 
 void MallManager::UpdateRecommendGift() {
     const fw::DateTime now = GameClock::Now();
-    auto& offers = m_RecommendGift->AllOpenGift;
+    auto& offers = m_Record.RecommendGiftInfo->AllOpenGift;
     const size_t before = offers.size();
     std::erase_if(offers, [&](const DBRef<DBRecommendGiftItemInfo>& offer) {
         // A null offer in a damaged save can never be shown; it goes too.
@@ -181,56 +171,58 @@ void MallManager::UpdateRecommendGift() {
 // ---- Advertisement exchange gifts: watched advertisements per gift ----
 
 void MallManager::InitAdVideoExchangeGift() {
-    m_AdVideoExchangeGift = MakeDB<DBAdVideoExchangeGiftInfo>();
+    m_Record.AdVideoExchangeGiftInfo = MakeDB<DBAdVideoExchangeGiftInfo>();
     for (const DRRechargeLib* row : DataTableUtility::GetDRRechargeLibByType(AdVideoExchangeRechargeType)) {
-        m_AdVideoExchangeGift->VideoRecord[row->Id()] = 0;
-        m_AdVideoExchangeGift->Popup[row->Id()] = false;
+        m_Record.AdVideoExchangeGiftInfo->VideoRecord[row->Id()] = 0;
+        m_Record.AdVideoExchangeGiftInfo->Popup[row->Id()] = false;
     }
 }
 
 // ---- Chests: the free chest (index 0), the classic (1) and the supreme (2) ----
 
 void MallManager::InitBoxGift() {
-    m_BoxGift = MakeDB<DBBoxGiftInfo>();
-    m_BoxGift->Box0RefreshTimeDay = GameClock::NextDayRefreshTime();
-    m_BoxGift->Box0RefreshTime = fw::DateTime();
+    m_Record.BoxGiftInfo = MakeDB<DBBoxGiftInfo>();
+    m_Record.BoxGiftInfo->Box0RefreshTimeDay = GameClock::NextDayRefreshTime();
+    m_Record.BoxGiftInfo->Box0RefreshTime = fw::DateTime();
     const std::vector<const DRRechargeLib*> rows = ChestRows();
     // The first free supreme opening comes one period after the first start.
     if (rows.size() > 2)
-        m_BoxGift->Box2RefreshTime = GameClock::Now().AddSeconds(rows[2]->RefreshTime());
+        m_Record.BoxGiftInfo->Box2RefreshTime = GameClock::Now().AddSeconds(rows[2]->RefreshTime());
     else
         engine::Logger::Write(engine::LogLevel::Warning,
                               "MallManager => 充值表中没有至尊宝箱（类型12的第三行）");
     for (const DRRechargeLib* row : rows)
-        m_BoxGift->BoxExtraNum[row->Id()] = BoxExtraDrawsPerDay;
+        m_Record.BoxGiftInfo->BoxExtraNum[row->Id()] = BoxExtraDrawsPerDay;
 }
 
 void MallManager::DealData() {
     for (const DRRechargeLib* row : ChestRows())
-        if (!m_BoxGift->BoxExtraNum.Contains(row->Id()))
-            m_BoxGift->BoxExtraNum[row->Id()] = BoxExtraDrawsPerDay;
+        if (!m_Record.BoxGiftInfo->BoxExtraNum.Contains(row->Id()))
+            m_Record.BoxGiftInfo->BoxExtraNum[row->Id()] = BoxExtraDrawsPerDay;
 }
 
 void MallManager::UpdateBoxGift() {
     const fw::DateTime now = GameClock::Now();
-    if (m_BoxGift->Box0RefreshTimeDay < now) {
-        m_BoxGift->Box0RefreshTimeDay = GameClock::NextDayRefreshTime();
-        m_BoxGift->Box0RefreshTime = fw::DateTime();
+    if (m_Record.BoxGiftInfo->Box0RefreshTimeDay < now) {
+        m_Record.BoxGiftInfo->Box0RefreshTimeDay = GameClock::NextDayRefreshTime();
+        m_Record.BoxGiftInfo->Box0RefreshTime = fw::DateTime();
         const std::vector<const DRRechargeLib*> rows = ChestRows();
-        if (!rows.empty()) m_BoxGift->PurchasedDic[rows.front()->Id()] = 0;
-        m_BoxGift->BoxExtraNum.Clear();
+        if (!rows.empty()) m_Record.BoxGiftInfo->PurchasedDic[rows.front()->Id()] = 0;
+        m_Record.BoxGiftInfo->BoxExtraNum.Clear();
         for (const DRRechargeLib* row : rows)
-            m_BoxGift->BoxExtraNum[row->Id()] = BoxExtraDrawsPerDay;
+            m_Record.BoxGiftInfo->BoxExtraNum[row->Id()] = BoxExtraDrawsPerDay;
         SaveModule();
         FireGiftRefresh(BoxGiftType);
     }
-    if (m_BoxGift->Box0RefreshTime != fw::DateTime() && m_BoxGift->Box0RefreshTime < now) {
-        m_BoxGift->Box0RefreshTime = fw::DateTime();
+    if (m_Record.BoxGiftInfo->Box0RefreshTime != fw::DateTime() &&
+        m_Record.BoxGiftInfo->Box0RefreshTime < now) {
+        m_Record.BoxGiftInfo->Box0RefreshTime = fw::DateTime();
         SaveModule();
         FireGiftRefresh(BoxGiftType);
     }
-    if (m_BoxGift->Box2RefreshTime != fw::DateTime() && m_BoxGift->Box2RefreshTime < now) {
-        m_BoxGift->Box2RefreshTime = fw::DateTime();
+    if (m_Record.BoxGiftInfo->Box2RefreshTime != fw::DateTime() &&
+        m_Record.BoxGiftInfo->Box2RefreshTime < now) {
+        m_Record.BoxGiftInfo->Box2RefreshTime = fw::DateTime();
         SaveModule();
         FireGiftRefresh(BoxGiftType);
     }
@@ -241,12 +233,12 @@ void MallManager::UpdateBoxGift() {
 void MallManager::InitExchangeGift() {
     // The offer rolls of the hero and trial-land shop pages come with the exchange shops themselves;
     // until then a fresh record holds empty pages and the next reset moment.
-    m_Exchange = MakeDB<DBExchangeGiftInfo>();
-    m_Exchange->NextRefreshTime = GameClock::NextDayRefreshTime();
+    m_Record.ExchangeModule = MakeDB<DBExchangeGiftInfo>();
+    m_Record.ExchangeModule->NextRefreshTime = GameClock::NextDayRefreshTime();
 }
 
 void MallManager::UpdateExchangeGift() {
-    if (m_Exchange->NextRefreshTime < GameClock::Now()) {
+    if (m_Record.ExchangeModule->NextRefreshTime < GameClock::Now()) {
         InitExchangeGift();
         FireGiftRefresh(ExchangeGiftType);
     }

@@ -10,6 +10,7 @@
 #include "game/base/SingletonBase.h"
 #include "game/database/DBMallBaseInfo.h"
 #include "game/database/DBTypes.h"
+#include "game/database/MallService.h"
 
 namespace game {
 
@@ -63,14 +64,16 @@ public:
     bool IsInited() const { return m_Init; }
     int SaveTicks() const { return m_SaveTime; }
 
-    const DBRef<DBDiamondMallInfo>& DiamondMallInfo() const { return m_DiamondMall; }
-    const DBRef<DBVideoGiftInfo>& VideoGiftInfo() const { return m_VideoGift; }
-    const DBRef<DBOnLineGiftInfo>& OnLineGiftInfo() const { return m_OnLineGift; }
-    const DBRef<DBFirstImpulseInfo>& FirstGiftInfo() const { return m_FirstGift; }
-    const DBRef<DBRecommendGiftInfo>& RecommendGiftInfo() const { return m_RecommendGift; }
-    const DBRef<DBAdVideoExchangeGiftInfo>& AdVideoExchangeGiftInfo() const { return m_AdVideoExchangeGift; }
-    const DBRef<DBBoxGiftInfo>& BoxGiftInfo() const { return m_BoxGift; }
-    const DBRef<DBExchangeGiftInfo>& ExchangeGiftInfo() const { return m_Exchange; }
+    const DBRef<DBDiamondMallInfo>& DiamondMallInfo() const { return m_Record.DiamondMallInfo; }
+    const DBRef<DBVideoGiftInfo>& VideoGiftInfo() const { return m_Record.VideoGiftInfo; }
+    const DBRef<DBOnLineGiftInfo>& OnLineGiftInfo() const { return m_Record.OnLineGiftInfo; }
+    const DBRef<DBFirstImpulseInfo>& FirstGiftInfo() const { return m_Record.FirstGiftInfo; }
+    const DBRef<DBRecommendGiftInfo>& RecommendGiftInfo() const { return m_Record.RecommendGiftInfo; }
+    const DBRef<DBAdVideoExchangeGiftInfo>& AdVideoExchangeGiftInfo() const {
+        return m_Record.AdVideoExchangeGiftInfo;
+    }
+    const DBRef<DBBoxGiftInfo>& BoxGiftInfo() const { return m_Record.BoxGiftInfo; }
+    const DBRef<DBExchangeGiftInfo>& ExchangeGiftInfo() const { return m_Record.ExchangeModule; }
 
     // The red dots of the chests and the video gifts. The free chest: its advertisement countdown has
     // passed and it has buys left today (false until the chests' advertisements are built). The classic
@@ -108,14 +111,8 @@ private:
 
     bool m_Init = false;
     int m_SaveTime = 0;
-    DBRef<DBDiamondMallInfo> m_DiamondMall;
-    DBRef<DBVideoGiftInfo> m_VideoGift;
-    DBRef<DBOnLineGiftInfo> m_OnLineGift;
-    DBRef<DBFirstImpulseInfo> m_FirstGift;
-    DBRef<DBRecommendGiftInfo> m_RecommendGift;
-    DBRef<DBAdVideoExchangeGiftInfo> m_AdVideoExchangeGift;
-    DBRef<DBBoxGiftInfo> m_BoxGift;
-    DBRef<DBExchangeGiftInfo> m_Exchange;
+    // The module's record as the manager keeps it (none of its gifts is null).
+    MallRecord m_Record;
 };
 
 } // namespace game

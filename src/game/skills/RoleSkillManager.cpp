@@ -67,8 +67,8 @@ void RoleSkillManager::Update(engine::Transform& transform) {
 }
 
 float RoleSkillManager::GetSkillBuff(int kind) const {
-    (void)kind;
-    return 0.f;
+    auto it = m_SkillBuffs.find(kind);
+    return it == m_SkillBuffs.end() ? 0.f : it->second;
 }
 
 bool RoleSkillManager::AddSkill(int id, int level) {

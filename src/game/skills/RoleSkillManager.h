@@ -6,6 +6,7 @@
 // Shell: the pool is empty (a pick offers nothing and InitSkillPool builds nothing), the controllers
 // hold their rows and do no per-frame work, and skill buffs are 0; the pool, the weighted pick and the
 // skills' work come with the hero skills. The development keys' AddSkill forms take the rows they name.
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     void Update(engine::Transform& transform);
     // The current skill-buff value of a kind: 0 without buff skills at work.
     float GetSkillBuff(int kind) const;
+    // Sets the buff value of a kind (the buff skills' own effect comes with the hero skills; the squad's
+    // use of the values is tested through it).
+    void SetSkillBuff(int kind, float value) { m_SkillBuffs[kind] = value; }
 
     // The level skill of the sign at that level (its row); false when there is no such row.
     bool AddSkill(int id, int level);
@@ -71,6 +75,7 @@ public:
 
 private:
     bool m_Subscribed = false;
+    std::map<int, float> m_SkillBuffs;
 };
 
 // The heroes' star passives in a battle. Shell: no star skill is active (they come with the hero skills).
@@ -79,16 +84,22 @@ public:
     void InitStarSkill(const std::vector<int>& roleIds) { m_RoleIds = roleIds; }
     // Hooks the active star skills to the main role's callbacks again (none are active).
     void AddStarSkillEvent(bool isInit) { (void)isInit; }
-    // True and the values when the star skill of the type is active in this battle; never, for now.
+    // True and the values when the star skill of the type is active in this battle.
     bool GetStarSkillData(int type, std::vector<float>& values) const {
-        (void)type;
         values.clear();
-        return false;
+        auto it = m_Active.find(type);
+        if (it == m_Active.end()) return false;
+        values = it->second;
+        return true;
     }
+    // Makes the star skill of the type active with its values (the star skills' own set-up comes with
+    // the hero skills; the battle's hooks are tested through it).
+    void SetStarSkillData(int type, std::vector<float> values) { m_Active[type] = std::move(values); }
     const std::vector<int>& RoleIds() const { return m_RoleIds; }
 
 private:
     std::vector<int> m_RoleIds;
+    std::map<int, std::vector<float>> m_Active;
 };
 
 } // namespace game

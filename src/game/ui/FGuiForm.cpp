@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Routine.h"
+#include "engine/core/JsonText.h"
 #include "framework/EventComponent.h"
 #include "framework/ReferencePool.h"
 #include "game/core/CameraComponent.h"
@@ -47,11 +48,11 @@ void FGuiForm::Load(const nlohmann::json& fields) {
     if (!it->is_array()) throw std::runtime_error("HideUIForms must be an array of form ids");
     HideUIForms.clear();
     for (const auto& v : *it) {
-        std::string text = v.is_string()           ? v.get<std::string>()
-                           : v.is_number_integer() ? std::to_string(v.get<int>())
-                                                   : "";
+        const auto number = engine::JsonText::Integer(v, INT32_MIN, INT32_MAX);
+        std::string text = v.is_string() ? v.get<std::string>() : number ? std::to_string(*number) : "";
         auto id = engine::TryParseEnum<UIFormId>(text);
-        if (!id) throw std::runtime_error("HideUIForms: '" + v.dump() + "' is not a form id");
+        if (!id)
+            throw std::runtime_error("HideUIForms: '" + engine::JsonText::Shown(v) + "' is not a form id");
         HideUIForms.push_back(*id);
     }
 }

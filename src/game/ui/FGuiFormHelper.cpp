@@ -14,6 +14,8 @@
 #include "framework/ui/UIGroup.h"
 #include "game/core/GameEntry.h"
 #include "game/ui/FGuiForm.h"
+#include "uikit/Package.h"
+#include "uikit/Stage.h"
 #include "uikit/UIPanel.h"
 
 namespace game {
@@ -47,6 +49,16 @@ engine::GameObject* FGuiFormHelper::InstantiateUIForm(const std::shared_ptr<cons
         throw fw::FrameworkError("UIPanel is not valid");
     }
     if (Registrar()) Registrar()(form);
+    // A form whose package could not be loaded has nothing to show: its open fails naming the form and
+    // the package, instead of opening an empty form that waits for controls that never come.
+    uikit::Stage* stage = uikit::Stage::Current();
+    const std::string package = form != nullptr ? form->PackageName() : std::string();
+    if (stage != nullptr && !package.empty() && stage->Packages().ByName(package) == nullptr) {
+        const std::string name = clone.Name();
+        engine::Object::Destroy(&clone);
+        throw fw::FrameworkError("UI form '" + name + "' cannot open: its UI package '" + package +
+                                 "' is not loaded");
+    }
     return &clone;
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/ui/Label.h"
 #include "framework/text/Text.h"
 
@@ -22,9 +23,9 @@ int TenthOf(int value) {
 void NumberJump::Load(const nlohmann::json& fields) {
     if (!fields.is_object()) return;
     if (fields.contains("maxNum")) {
-        if (!fields["maxNum"].is_number_integer())
-            throw std::runtime_error("NumberJump.maxNum must be a whole number");
-        maxNum = fields["maxNum"].get<int>();
+        auto whole = engine::JsonText::Integer(fields["maxNum"], INT32_MIN, INT32_MAX);
+        if (!whole) throw std::runtime_error("NumberJump.maxNum must be a 32-bit whole number");
+        maxNum = static_cast<int>(*whole);
     }
     if (fields.contains("speed")) {
         if (!fields["speed"].is_number()) throw std::runtime_error("NumberJump.speed must be a number");

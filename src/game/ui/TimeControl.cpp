@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/ui/Label.h"
 #include "framework/text/Text.h"
 
@@ -25,9 +26,9 @@ void TimeControl::Load(const nlohmann::json& fields) {
     if (fields.contains("warningA")) warningA = ReadColor(fields["warningA"], "warningA");
     if (fields.contains("warningB")) warningB = ReadColor(fields["warningB"], "warningB");
     if (fields.contains("totilTime")) {
-        if (!fields["totilTime"].is_number_integer())
-            throw std::runtime_error("TimeControl.totilTime must be a whole number");
-        totilTime = fields["totilTime"].get<int>();
+        auto whole = engine::JsonText::Integer(fields["totilTime"], INT32_MIN, INT32_MAX);
+        if (!whole) throw std::runtime_error("TimeControl.totilTime must be a 32-bit whole number");
+        totilTime = static_cast<int>(*whole);
     }
 }
 

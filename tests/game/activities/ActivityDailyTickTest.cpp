@@ -59,11 +59,11 @@ TEST_F(ActivityTickTest, SignInMakesTheSlotAfterTheLastClaimClaimableOncePerRefr
 
     // Day 1 is claimed (as the claim does it), then two refresh moments pass unseen.
     signin.UpdateSigninInfoState(1, 2);
-    SigninService::Instance().CurrentSigninDays = 1;
-    SigninService::Instance().TotalSigninDays = 1;
-    SigninService::Instance().IsTodaySigned = true;
-    SigninService::Instance().SigninInfoList = signin.SigninInfoList();
-    SigninService::Instance().SigninRefreshTime = signin.SigninRefreshTime();
+    SigninService::Instance().Record.CurrentSigninDays = 1;
+    SigninService::Instance().Record.TotalSigninDays = 1;
+    SigninService::Instance().Record.IsTodaySigned = true;
+    SigninService::Instance().Record.SigninInfoList = signin.SigninInfoList();
+    SigninService::Instance().Record.SigninRefreshTime = signin.SigninRefreshTime();
     SigninService::Instance().SaveData();
     Advance(TimeSpan::FromDays(2));
     signin.Init();
@@ -81,10 +81,10 @@ TEST_F(ActivityTickTest, SignInStartsTheNextCycleFromTheFollowUpRewardsAfterTheE
     signin.Update();
     for (int day = 1; day <= 8; ++day)
         signin.UpdateSigninInfoState(day, 2);
-    SigninService::Instance().TotalSigninDays = 8;
-    SigninService::Instance().CurrentSigninDays = 0;
-    SigninService::Instance().SigninInfoList = signin.SigninInfoList();
-    SigninService::Instance().SigninRefreshTime = signin.SigninRefreshTime();
+    SigninService::Instance().Record.TotalSigninDays = 8;
+    SigninService::Instance().Record.CurrentSigninDays = 0;
+    SigninService::Instance().Record.SigninInfoList = signin.SigninInfoList();
+    SigninService::Instance().Record.SigninRefreshTime = signin.SigninRefreshTime();
     SigninService::Instance().SaveData();
     signin.Init();
     EXPECT_EQ(signin.GetDBSignInfo(8)->signState, 2) << "nothing new before the refresh moment";

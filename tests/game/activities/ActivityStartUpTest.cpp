@@ -78,23 +78,23 @@ TEST_F(ActivityTest, AFreshFolderGetsEveryModuleBuiltSavedAndReadableAgain) {
          [] {
              auto& s = SigninService::Instance();
              s.LoadData(std::nullopt);
-             ASSERT_EQ(s.SigninInfoList.size(), 8u);
-             EXPECT_EQ(s.SigninInfoList[0]->signState, 1);
-             EXPECT_EQ(s.SigninInfoList[1]->signState, 0);
-             EXPECT_EQ(s.SigninInfoList[7]->RewardInfo->num, 80);
-             EXPECT_EQ(s.SigninRefreshTime, DateTime());
+             ASSERT_EQ(s.Record.SigninInfoList.size(), 8u);
+             EXPECT_EQ(s.Record.SigninInfoList[0]->signState, 1);
+             EXPECT_EQ(s.Record.SigninInfoList[1]->signState, 0);
+             EXPECT_EQ(s.Record.SigninInfoList[7]->RewardInfo->num, 80);
+             EXPECT_EQ(s.Record.SigninRefreshTime, DateTime());
          }},
         {"DailyMission",
          [&] {
              auto& s = DailyMissionService::Instance();
              s.LoadData(std::nullopt);
-             ASSERT_EQ(s.DailyMissionInfoList.size(), 1u);
-             EXPECT_EQ(s.DailyMissionInfoList[0]->id, 10005);
-             EXPECT_EQ(s.DailyMissionInfoList[0]->sweepTimes, 3);
-             EXPECT_EQ(s.DailyMissionInfoList[0]->maxSweepTimes, 3);
-             EXPECT_EQ(s.DailyMissionInfoList[0]->adsSweepTimes, 1);
-             EXPECT_EQ(s.RefreshDateTime, nextRefresh);
-             EXPECT_EQ(s.CurSelect, 10005);
+             ASSERT_EQ(s.Record.DailyMissionInfoList.size(), 1u);
+             EXPECT_EQ(s.Record.DailyMissionInfoList[0]->id, 10005);
+             EXPECT_EQ(s.Record.DailyMissionInfoList[0]->sweepTimes, 3);
+             EXPECT_EQ(s.Record.DailyMissionInfoList[0]->maxSweepTimes, 3);
+             EXPECT_EQ(s.Record.DailyMissionInfoList[0]->adsSweepTimes, 1);
+             EXPECT_EQ(s.Record.RefreshDateTime, nextRefresh);
+             EXPECT_EQ(s.Record.CurSelect, 10005);
          }},
         {"OffLineReward",
          [&] {
@@ -158,10 +158,10 @@ TEST_F(ActivityTest, AFreshFolderGetsEveryModuleBuiltSavedAndReadableAgain) {
          [] {
              auto& s = BattleEnergyService::Instance();
              s.LoadData(std::nullopt);
-             EXPECT_EQ(s.EnergyNum, 30);
-             EXPECT_EQ(s.DiamondBuyCount, 3);
-             EXPECT_EQ(s.AdBuyCount, 2);
-             EXPECT_EQ(s.RecoveryStartTime, DateTime());
+             EXPECT_EQ(s.Record.EnergyNum, 30);
+             EXPECT_EQ(s.Record.DiamondBuyCount, 3);
+             EXPECT_EQ(s.Record.AdBuyCount, 2);
+             EXPECT_EQ(s.Record.RecoveryStartTime, DateTime());
          }},
         {"SevenDayAd",
          [&] {

@@ -73,7 +73,7 @@ TEST_F(BattleEnergyTest, RecoveryAddsOnePointPerWholeIntervalUpToTheCap) {
             EXPECT_EQ(energy.OneRecoveryEndTime(), m_DateTime.GetTimeNow().AddMinutes(10));
         }
         EXPECT_EQ(energy.OneRecoveryEndTime() != DateTime(), c.clockRunning);
-        EXPECT_EQ(BattleEnergyService::Instance().EnergyNum, c.expected);
+        EXPECT_EQ(BattleEnergyService::Instance().Record.EnergyNum, c.expected);
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(BattleEnergyTest, EnergyBelowTheCapWithNoIntervalRunningStartsOneNowAndGa
     EXPECT_EQ(energy.GetCurrentEnergyNum(), 3);
     EXPECT_EQ(energy.RecoveryStartTime(), m_DateTime.GetTimeNow());
     EXPECT_EQ(energy.OneRecoveryEndTime(), m_DateTime.GetTimeNow().AddMinutes(10));
-    EXPECT_EQ(BattleEnergyService::Instance().RecoveryStartTime, m_DateTime.GetTimeNow());
+    EXPECT_EQ(BattleEnergyService::Instance().Record.RecoveryStartTime, m_DateTime.GetTimeNow());
     Advance(TimeSpan::FromMinutes(9));
     energy.Update();
     EXPECT_EQ(energy.GetCurrentEnergyNum(), 3);
@@ -141,7 +141,7 @@ TEST_F(BattleEnergyTest, TheFirstUpdateAfterTheDailyRefreshRestoresThePurchaseCo
     energy.Update();
     EXPECT_EQ(energy.MAdBuyCount(), 2);
     EXPECT_EQ(energy.HangupRefreshTime(), DateTime(2026, 3, 3, 5, 0, 0));
-    EXPECT_EQ(BattleEnergyService::Instance().AdBuyCount, 2);
+    EXPECT_EQ(BattleEnergyService::Instance().Record.AdBuyCount, 2);
 }
 
 } // namespace

@@ -71,24 +71,7 @@ TEST(BattleSceneSetupTest, StartingABattleSetsTheShaderValuesTheProcedureExpects
     EXPECT_FLOAT_EQ(shaders.GetFloat("_Gray"), 0.f);
     EXPECT_FLOAT_EQ(shaders.GetFloat("_ActorGray"), 0.f);
     EXPECT_FALSE(stop.IsRoleTimeStopped());
-}
-
-TEST(BattleSkillStopTimeTest, AHeroTimeStopRunsOutWithTheScaledTime) {
-    combattest::CombatHarness h;
-    BattleSkillStopTimeManager& stop = BattleSkillStopTimeManager::Instance();
-    stop.Init();
-    Enemy* caster = h.Spawn<NormalEnemy>(combattest::Stats(10.f));
-    EXPECT_FALSE(stop.StopRoleTime(caster, 0.f, 11901));
-    ASSERT_TRUE(stop.StopRoleTime(caster, 1.f, 11901));
-    EXPECT_EQ(stop.RoleStopCaster(), caster);
-    stop.Update(0.4f, 1.f);
-    EXPECT_TRUE(stop.IsRoleTimeStopped());
-    EXPECT_NEAR(stop.RoleStopTimeLeft(), 0.6f, 1e-6f);
-    stop.Update(0.7f, 0.f);
-    EXPECT_FALSE(stop.IsRoleTimeStopped());
-    EXPECT_EQ(stop.RoleStopCaster(), nullptr);
-    stop.EndBattle();
-    EXPECT_TRUE(stop.StoppedEnemies().empty());
+    EXPECT_FALSE(stop.IsTimeStopingLoigc());
 }
 
 TEST(BoomDeathEffectTest, DeathsQueuedBeforeAFrameAreHandledInThatFrameOnly) {

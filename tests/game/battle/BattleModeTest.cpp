@@ -151,13 +151,13 @@ TEST(BattleModeTest, ATwoPhaseBattleRunsInItsOrdersAndMovesOnlyFromItsPhasesUpda
 TEST(BattleModeTest, AModeWithoutItsLogicRunsTheBattleWithoutAMode) {
     BattleHarness h;
     BattleManager& battle = BattleManager::Instance();
-    battle.InitBattle(BattleModeEnum::CHAPTER);
+    battle.InitBattle(BattleModeEnum::SPIDER);
     EXPECT_TRUE(battle.HasBattle());
     EXPECT_EQ(battle.CurrentMode(), nullptr);
     EXPECT_EQ(battle.GetSceneCommonConfig(), nullptr);
     EXPECT_EQ(battle.GetMainRole(), nullptr);
     EXPECT_EQ(battle.BattleEnemyManager(), nullptr);
-    EXPECT_FALSE(battle.IsInBattle(BattleModeEnum::CHAPTER));
+    EXPECT_FALSE(battle.IsInBattle(BattleModeEnum::SPIDER));
     ASSERT_NE(battle.GetPropSystem(), nullptr);
     battle.Update(0.02f, 0.02f);
     battle.PlayBgMusic(true); // no scene to choose music for

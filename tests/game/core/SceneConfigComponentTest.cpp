@@ -223,10 +223,16 @@ TEST_F(SceneConfigLoading, AFailedOrBrokenLoadIsLoggedAndAnnouncedAndCachesNothi
     Write("Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_54.asset",
           R"({"format":"sceneconfig/1","class":"ChapterModeSceneConfigInfo","baseInfo":{"commonInfo":
              {"weatherInfo":{"iWeather":"Assets/GameMain/Configs/Presets/None.asset"}}}})");
-    for (int id : {51, 52, 53, 54})
+    Write("Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_55.asset",
+          R"({"format":"sceneconfig/1","class":"ChapterModeSceneConfigInfo","baseInfo":{"commonInfo":
+             {"SceneConfigId":1e400}}})");
+    Write("Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_56.asset",
+          R"({"format":"sceneconfig/1","class":"ChapterModeSceneConfigInfo","baseInfo":)" +
+              std::string(100000, '[') + std::string(100000, ']') + "}");
+    for (int id : {51, 52, 53, 54, 55, 56})
         configs->LoadSceneConfig(id, BattleModeEnum::CHAPTER, 0);
     Frames();
-    ASSERT_EQ(outcomes.size(), 4u);
+    ASSERT_EQ(outcomes.size(), 6u);
     for (size_t i = 0; i < outcomes.size(); ++i) {
         EXPECT_FALSE(outcomes[i].success);
         EXPECT_EQ(outcomes[i].id, 51 + static_cast<int>(i));
@@ -234,9 +240,13 @@ TEST_F(SceneConfigLoading, AFailedOrBrokenLoadIsLoggedAndAnnouncedAndCachesNothi
         EXPECT_THROW(configs->GetChapterModeSceneConfig(outcomes[i].id), SceneConfigError);
     }
     EXPECT_NE(outcomes[0].error.find("SceneConfig_51.asset"), std::string::npos);
-    EXPECT_NE(outcomes[1].error.find("not valid JSON at byte"), std::string::npos);
+    EXPECT_NE(outcomes[1].error.find("invalid JSON at byte"), std::string::npos);
     EXPECT_NE(outcomes[2].error.find("SpiderModeSceneConfigInfo"), std::string::npos);
     EXPECT_NE(outcomes[3].error.find("None.asset"), std::string::npos);
+    EXPECT_NE(outcomes[4].error.find("SceneConfig_55.asset: invalid JSON at byte"), std::string::npos)
+        << outcomes[4].error;
+    EXPECT_NE(outcomes[5].error.find("SceneConfig_56.asset: invalid JSON at byte"), std::string::npos)
+        << outcomes[5].error;
 }
 
 TEST_F(SceneConfigLoading, PresetsAreReadOnceAndSharedAndShutdownEmptiesTheCaches) {

@@ -87,6 +87,11 @@ TEST(GameConfig, BrokenDocumentsFailNamingWhereAndWhat) {
         {R"({"BATTLE_BGM_DICT": {"x": []}})", "'BATTLE_BGM_DICT' has the key 'x'"},
         {R"({"ExpBallWeight": [1, 2.5]})", "member 'ExpBallWeight[1]'"},
         {R"([1, 2])", "should be a JSON object"},
+        {"{\n  \"TEST_CHAPTER_INDEX\": 1e400\n}", "line 2, column"},
+        {R"({"TEST_CHAPTER_INDEX": 1e400})", "number overflow"},
+        {R"({"TEST_CHAPTER_INDEX": 9223372036854775808.0})", "should be a 32-bit integer"},
+        {"{\"TEST_CHAPTER_INDEX\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "deeper than 512"},
     };
     for (const auto& [text, expected] : cases) {
         try {

@@ -49,67 +49,70 @@ fw::DateTime Stamp(fw::DateTimeKind kind) {
 
 TEST_F(DBServiceTest, TypedFieldsSurviveSaveAndLoad) {
     auto& energy = BattleEnergyService::Instance();
-    energy.EnergyNum = 30;
-    energy.AdBuyCount = 2;
-    energy.DiamondBuyCount = -1;
-    energy.HangUpRefreshTime = Stamp(fw::DateTimeKind::Utc);
-    energy.RecoveryStartTime = Stamp(fw::DateTimeKind::Unspecified);
-    energy.OneRecoveryEndTime = fw::DateTime(2024, 1, 2, 3, 4, 5, fw::DateTimeKind::Utc);
+    energy.Record.EnergyNum = 30;
+    energy.Record.AdBuyCount = 2;
+    energy.Record.DiamondBuyCount = -1;
+    energy.Record.HangUpRefreshTime = Stamp(fw::DateTimeKind::Utc);
+    energy.Record.RecoveryStartTime = Stamp(fw::DateTimeKind::Unspecified);
+    energy.Record.OneRecoveryEndTime = fw::DateTime(2024, 1, 2, 3, 4, 5, fw::DateTimeKind::Utc);
     ASSERT_TRUE(energy.SaveData());
     EXPECT_EQ(FileTable("BattleEnergy")["EnergyNum"], "30");
     EXPECT_EQ(FileTable("BattleEnergy")["HangUpRefreshTime"], "\"2024-02-29T13:45:30.1234567Z\"");
     EXPECT_EQ(FileTable("BattleEnergy")["OneRecoveryEndTime"], "\"2024-01-02T03:04:05Z\"");
 
-    energy.EnergyNum = 0;
-    energy.HangUpRefreshTime = fw::DateTime();
+    energy.Record.EnergyNum = 0;
+    energy.Record.HangUpRefreshTime = fw::DateTime();
     energy.LoadData(std::nullopt);
-    EXPECT_EQ(energy.EnergyNum, 30);
-    EXPECT_EQ(energy.DiamondBuyCount, -1);
-    EXPECT_EQ(energy.HangUpRefreshTime.Ticks(), Stamp(fw::DateTimeKind::Utc).Ticks());
-    EXPECT_EQ(energy.HangUpRefreshTime.Kind(), fw::DateTimeKind::Utc);
-    EXPECT_EQ(energy.RecoveryStartTime.Kind(), fw::DateTimeKind::Unspecified);
+    EXPECT_EQ(energy.Record.EnergyNum, 30);
+    EXPECT_EQ(energy.Record.DiamondBuyCount, -1);
+    EXPECT_EQ(energy.Record.HangUpRefreshTime.Ticks(), Stamp(fw::DateTimeKind::Utc).Ticks());
+    EXPECT_EQ(energy.Record.HangUpRefreshTime.Kind(), fw::DateTimeKind::Utc);
+    EXPECT_EQ(energy.Record.RecoveryStartTime.Kind(), fw::DateTimeKind::Unspecified);
 
     auto& player = PlayerService::Instance();
-    player.PlayerInfo = MakeDB<DBPlayer>();
-    player.PlayerInfo->playerId = 1234567;
-    player.PlayerInfo->playerNickName = "玩家1234567";
-    player.PlayerInfo->recruitLevelDict[7] = 3;
-    player.PlayerInfo->recruitLevelDict[2] = 1;
-    player.PlayerLevelRewardInfoList = {MakeDB<DBPlayerLevelRewardInfo>()};
-    player.APIUserId = "api-1";
-    player.RegisterTime = Stamp(fw::DateTimeKind::Utc);
+    player.Record.PlayerInfo = MakeDB<DBPlayer>();
+    player.Record.PlayerInfo->playerId = 1234567;
+    player.Record.PlayerInfo->playerNickName = "玩家1234567";
+    player.Record.PlayerInfo->recruitLevelDict[7] = 3;
+    player.Record.PlayerInfo->recruitLevelDict[2] = 1;
+    player.Record.PlayerLevelRewardInfoList = {MakeDB<DBPlayerLevelRewardInfo>()};
+    player.Record.APIUserId = "api-1";
+    player.Record.RegisterTime = Stamp(fw::DateTimeKind::Utc);
     ASSERT_TRUE(player.SaveData());
-    const std::string before = DBJson::ToText(player.PlayerInfo);
+    const std::string before = DBJson::ToText(player.Record.PlayerInfo);
     EXPECT_EQ(before,
               "{\"playerId\":1234567,\"playerNickName\":\"玩家1234567\",\"playerIcon\":null,\"playerExp\":0,"
               "\"nextLevelNeedExp\":0,\"playerLevel\":0,\"recruitLevelDict\":{\"7\":3,\"2\":1},"
               "\"taskLevel\":0,\"vipLevel\":0}");
-    player.PlayerInfo.reset();
+    player.Record.PlayerInfo.reset();
     player.LoadData(std::nullopt);
-    ASSERT_TRUE(player.PlayerInfo);
-    EXPECT_EQ(DBJson::ToText(player.PlayerInfo), before);
-    EXPECT_EQ(player.PlayerInfo->recruitLevelDict.Keys(), (std::vector<int>{7, 2}));
-    EXPECT_EQ(player.APIUserId, "api-1");
+    ASSERT_TRUE(player.Record.PlayerInfo);
+    EXPECT_EQ(DBJson::ToText(player.Record.PlayerInfo), before);
+    EXPECT_EQ(player.Record.PlayerInfo->recruitLevelDict.Keys(), (std::vector<int>{7, 2}));
+    EXPECT_EQ(player.Record.APIUserId, "api-1");
 
     auto& mall = MallService::Instance();
-    mall.OnLineGiftInfo = MakeDB<DBOnLineGiftInfo>();
-    mall.OnLineGiftInfo->RemainingTime = fw::TimeSpan::FromTicks(-(fw::TimeSpan::TicksPerDay + 15));
-    mall.VideoGiftInfo = MakeDB<DBVideoGiftInfo>();
-    mall.VideoGiftInfo->PurchasedDic[5] = 1;
-    mall.VideoGiftInfo->CDTime[9] = Stamp(fw::DateTimeKind::Utc);
-    mall.ExchangeModule = MakeDB<DBExchangeGiftInfo>();
-    mall.ExchangeModule->TrialLandShopData->Items[1] = std::make_shared<DBExchangeRewardItemInfo>(1002, 3);
-    mall.ExchangeModule->TrialLandShopData->Items[1]->Ratio = 0.1f;
+    mall.Record.OnLineGiftInfo = MakeDB<DBOnLineGiftInfo>();
+    mall.Record.OnLineGiftInfo->RemainingTime = fw::TimeSpan::FromTicks(-(fw::TimeSpan::TicksPerDay + 15));
+    mall.Record.VideoGiftInfo = MakeDB<DBVideoGiftInfo>();
+    mall.Record.VideoGiftInfo->PurchasedDic[5] = 1;
+    mall.Record.VideoGiftInfo->CDTime[9] = Stamp(fw::DateTimeKind::Utc);
+    mall.Record.ExchangeModule = MakeDB<DBExchangeGiftInfo>();
+    mall.Record.ExchangeModule->TrialLandShopData->Items[1] =
+        std::make_shared<DBExchangeRewardItemInfo>(1002, 3);
+    mall.Record.ExchangeModule->TrialLandShopData->Items[1]->Ratio = 0.1f;
     ASSERT_TRUE(mall.SaveData(false));
-    const std::string mallBefore = DBJson::ToText(mall.OnLineGiftInfo) + DBJson::ToText(mall.ExchangeModule);
-    EXPECT_EQ(DBJson::ToText(mall.VideoGiftInfo),
+    const std::string mallBefore =
+        DBJson::ToText(mall.Record.OnLineGiftInfo) + DBJson::ToText(mall.Record.ExchangeModule);
+    EXPECT_EQ(DBJson::ToText(mall.Record.VideoGiftInfo),
               "{\"PurchasedDic\":{\"5\":1},\"NextRefreshTime\":\"0001-01-01T00:00:00\","
               "\"CDTime\":{\"9\":\"2024-02-29T13:45:30.1234567Z\"}}");
-    mall.OnLineGiftInfo.reset();
+    mall.Record.OnLineGiftInfo.reset();
     mall.LoadData(std::nullopt);
-    EXPECT_EQ(DBJson::ToText(mall.OnLineGiftInfo) + DBJson::ToText(mall.ExchangeModule), mallBefore);
-    EXPECT_EQ(mall.OnLineGiftInfo->RemainingTime.Ticks(), -(fw::TimeSpan::TicksPerDay + 15));
-    EXPECT_FLOAT_EQ(mall.ExchangeModule->TrialLandShopData->Items.At(1)->Ratio, 0.1f);
+    EXPECT_EQ(DBJson::ToText(mall.Record.OnLineGiftInfo) + DBJson::ToText(mall.Record.ExchangeModule),
+              mallBefore);
+    EXPECT_EQ(mall.Record.OnLineGiftInfo->RemainingTime.Ticks(), -(fw::TimeSpan::TicksPerDay + 15));
+    EXPECT_FLOAT_EQ(mall.Record.ExchangeModule->TrialLandShopData->Items.At(1)->Ratio, 0.1f);
 }
 
 TEST_F(DBServiceTest, ValuesFollowTheSaveFileConventions) {
@@ -180,12 +183,12 @@ TEST_F(DBServiceTest, AbsentKeysAndMembersTakeDefaultsAndUnknownOnesAreIgnored) 
     WriteModuleText("Player", "{}");
     auto& player = PlayerService::Instance();
     player.LoadData(std::nullopt);
-    ASSERT_TRUE(player.PlayerInfo);
-    EXPECT_EQ(player.PlayerInfo->playerLevel, 0);
-    EXPECT_FALSE(player.PlayerInfo->playerNickName.has_value());
-    EXPECT_FALSE(player.PlayerInfo->playerIcon.has_value());
-    EXPECT_TRUE(player.PlayerLevelRewardInfoList.empty());
-    EXPECT_EQ(player.APIUserId, "");
+    ASSERT_TRUE(player.Record.PlayerInfo);
+    EXPECT_EQ(player.Record.PlayerInfo->playerLevel, 0);
+    EXPECT_FALSE(player.Record.PlayerInfo->playerNickName.has_value());
+    EXPECT_FALSE(player.Record.PlayerInfo->playerIcon.has_value());
+    EXPECT_TRUE(player.Record.PlayerLevelRewardInfoList.empty());
+    EXPECT_EQ(player.Record.APIUserId, "");
     ASSERT_TRUE(player.SaveData());
     std::vector<std::string> keys;
     Json playerFile = FileTable("Player");
@@ -227,18 +230,22 @@ TEST_F(DBServiceTest, DamagedModuleIsKeptAsideAndReadWithDefaults) {
         const char* what;
         std::string text;
     };
+    const std::string deep(100000, '[');
     for (const Case& c :
          {Case{"not JSON", "energy=30"}, Case{"empty file", ""}, Case{"an array", "[1]"},
-          Case{"member of wrong type", "{\"EnergyNum\":\"\\\"many\\\"\",\"AdBuyCount\":\"4\"}"}}) {
+          Case{"member of wrong type", "{\"EnergyNum\":\"\\\"many\\\"\",\"AdBuyCount\":\"4\"}"},
+          Case{"a module nested 100,000 deep", "{\"EnergyNum\":" + deep + "}"},
+          Case{"a key nested 100,000 deep", "{\"EnergyNum\":\"" + deep + "\",\"AdBuyCount\":\"4\"}"},
+          Case{"a number beyond a double", "{\"EnergyNum\":\"1e400\",\"AdBuyCount\":\"4\"}"}}) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(FileOf("BattleEnergy").string() + ".bad");
         auto& energy = BattleEnergyService::Instance();
         energy.KeyValuePairs.Clear();
-        energy.EnergyNum = 99;
+        energy.Record.EnergyNum = 99;
         WriteModuleText("BattleEnergy", c.text);
         m_Log.Clear();
         EXPECT_NO_THROW(energy.LoadData(std::nullopt));
-        EXPECT_EQ(energy.EnergyNum, 0);
+        EXPECT_EQ(energy.Record.EnergyNum, 0);
         EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, DBService::DamagedModuleMessage));
         EXPECT_FALSE(energy.HasModule());
         // The kept copy is the untouched file.
@@ -253,7 +260,7 @@ TEST_F(DBServiceTest, DamagedModuleIsKeptAsideAndReadWithDefaults) {
         EXPECT_TRUE(std::filesystem::exists(FileOf("BattleEnergy").string() + ".bad"));
     }
     // The readable key of a partly damaged module keeps its value.
-    EXPECT_EQ(BattleEnergyService::Instance().AdBuyCount, 4);
+    EXPECT_EQ(BattleEnergyService::Instance().Record.AdBuyCount, 4);
 }
 
 TEST_F(DBServiceTest, ItemModuleHasItsOwnFormatAndDamagedPath) {
@@ -446,7 +453,7 @@ struct ServiceOwner {
 
 TEST_F(DBServiceTest, CloudDocumentRestoresEveryModuleThroughItsOwnerAndRefusesBrokenOnes) {
     auto& energy = BattleEnergyService::Instance();
-    energy.EnergyNum = 17;
+    energy.Record.EnergyNum = 17;
     ASSERT_TRUE(energy.SaveData());
     auto& guide = NewGuideService::Instance();
     guide.CompleteGuideIdList = {8000, 9999};
@@ -472,13 +479,13 @@ TEST_F(DBServiceTest, CloudDocumentRestoresEveryModuleThroughItsOwnerAndRefusesB
         if (member != "Settings") owner.Own(member);
     // A restore on a device without the checking module's file works from the document alone.
     std::filesystem::remove(FileOf("NewGuide"));
-    energy.EnergyNum = 0;
+    energy.Record.EnergyNum = 0;
     guide.CompleteGuideIdList.clear();
     fw::SettingComponent settings;
     settings.SetBool("FirstRobot", true);
     settings.SetString("Setting.GameVerion", "1.0.0");
     ASSERT_TRUE(DBCloudDocument::Restore(*contents, &settings));
-    EXPECT_EQ(energy.EnergyNum, 17);
+    EXPECT_EQ(energy.Record.EnergyNum, 17);
     EXPECT_EQ(guide.CompleteGuideIdList, (std::vector<int>{8000, 9999}));
     EXPECT_TRUE(guide.HasModule());
     // The modules in the document's order, the items after them.

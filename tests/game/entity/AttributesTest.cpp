@@ -94,6 +94,16 @@ TEST(AttributesTest, HpAboveTheMaximumInALayerIsUsedUpBeforeTheFinalHpFalls) {
     EXPECT_FLOAT_EQ(attributes.GetHP(), 90.f);
 }
 
+TEST(AttributesTest, AnOverkillIsNotKeptSoAHealOfTheMaximumBringsAFighterBackToFull) {
+    TargetableObjectData data;
+    data.Attributes().Init(Stats(100.f));
+    data.ConsumeHP(1000000);
+    EXPECT_EQ(data.Hp(), 0);
+    EXPECT_FLOAT_EQ(data.Attributes().ConsumeAttr().HP(), -100.f);
+    data.FullHP();
+    EXPECT_EQ(data.Hp(), 100);
+}
+
 TEST(TargetableObjectDataTest, HealsStopAtTheMaximumAndTheRatioCountsHpBelowOneAsEmpty) {
     TargetableObjectData data;
     data.Attributes().Init(Stats(100.f));

@@ -64,9 +64,25 @@ TEST(PilotOptions, BackAfterAndRechallenge) {
     EXPECT_FALSE(none.options.rechallenge);
 }
 
+TEST(PilotOptions, ClearEnemiesEveryAndKillSquadAtTakeSeconds) {
+    auto parsed = Parse({"--enter", "0:1011", "--clear-enemies-every", "5", "--kill-squad-at", "20"});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.options.clearEnemiesEverySeconds, 5.0);
+    EXPECT_EQ(parsed.options.killSquadAtSeconds, 20.0);
+    EXPECT_TRUE(Parse({"--kill-squad-at", "0"}).ok);
+    for (const char* bad : {"0", "-1", "soon"})
+        EXPECT_FALSE(Parse({"--clear-enemies-every", bad}).ok) << bad;
+    EXPECT_FALSE(Parse({"--kill-squad-at", "-1"}).ok);
+    auto none = Parse({});
+    ASSERT_TRUE(none.ok);
+    EXPECT_FALSE(none.options.clearEnemiesEverySeconds.has_value());
+    EXPECT_FALSE(none.options.killSquadAtSeconds.has_value());
+}
+
 TEST(PilotOptions, HelpListsThem) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option : {"--enter MODE:STAGE", "--back-after S", "--rechallenge"})
+    for (const char* option : {"--enter MODE:STAGE", "--back-after S", "--rechallenge",
+                               "--clear-enemies-every S", "--kill-squad-at T"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -8,8 +8,11 @@
 
 #include "game/data/ContentCheck.h"
 #include "game/data/DataTableException.h"
+#include "game/database/DBRewardInfo.h"
 #include "game/heroes/ItemIdEnum.h"
+#include "game/heroes/ItemManager.h"
 #include "game/heroes/RewardUtility.h"
+#include "game/heroes/VORewardInfo.h"
 #include "support/HeroesHarness.h"
 
 namespace game::heroestest {
@@ -201,6 +204,57 @@ TEST_F(RewardGrant, PlayerExperienceIsHandedToThePlayerAndNeverStored) {
     // The item event still names the experience item.
     ASSERT_EQ(m_ItemEvents.size(), 1u);
     EXPECT_EQ(m_ItemEvents[0].itemId, 4001);
+}
+
+TEST_F(RewardGrant, AListGrantSavesOnceSkipsChipsAndGrantsHeroesOnlyWhenAsked) {
+    std::vector<VOUIItemInfo> items{
+        VOUIItemInfo(1001, 40, UIItemTypeEnum::OtherItem), VOUIItemInfo(1002, 0, UIItemTypeEnum::OtherItem),
+        VOUIItemInfo(3001, 2, UIItemTypeEnum::Chip), VOUIItemInfo(1004, 1, UIItemTypeEnum::Role)};
+    ItemManager::Instance().AddItemList(items, "双倍领取", false);
+    Deliver();
+    EXPECT_EQ(Held(1001), 40);
+    EXPECT_EQ(Held(3001), 0) << "chips are not items";
+    EXPECT_FALSE(NewRoleManager::Instance().IsRoleUnlock(1004));
+    ASSERT_EQ(m_ItemEvents.size(), 1u) << "one event for the list";
+    EXPECT_EQ(m_ItemEvents[0].itemId, 0);
+    EXPECT_EQ(m_ItemEvents[0].result, DBResponseResultEnum::SUCCESS);
+
+    ItemManager::Instance().AddItemList(items, "双倍领取", true);
+    EXPECT_EQ(Held(1001), 80);
+    EXPECT_TRUE(NewRoleManager::Instance().IsRoleUnlock(1004));
+}
+
+TEST_F(RewardGrant, RewardRecordsTurnIntoViewRecordsAndCopyWithoutTheirHero) {
+    DBRewardInfo item({1, 1008, 6});
+    item.isDouble = true;
+    const VORewardInfo itemReward(item);
+    ASSERT_NE(itemReward.ItemInfo, nullptr);
+    EXPECT_EQ(itemReward.ItemInfo->Num, 6);
+    EXPECT_TRUE(itemReward.ItemInfo->IsDouble);
+    const VOUIItemInfo shown = RewardUtility::VORewardInfoToVOUIItemInfo(itemReward);
+    EXPECT_EQ(shown.ID, 1008);
+    EXPECT_EQ(shown.Num, 6);
+    EXPECT_TRUE(shown.IsDouble());
+
+    const VORewardInfo roleReward(DBRewardInfo({2, 1004, 1}));
+    ASSERT_NE(roleReward.RoleInfo, nullptr);
+    EXPECT_EQ(roleReward.ItemInfo, nullptr);
+    const VOUIItemInfo hero = RewardUtility::VORewardInfoToVOUIItemInfo(roleReward);
+    EXPECT_EQ(hero.Type, UIItemTypeEnum::Role);
+    EXPECT_EQ(hero.ID, 1004);
+    const auto heroCopy = roleReward.CopySelf();
+    EXPECT_EQ(heroCopy->RewardType, VORewardInfo::RoleReward);
+    EXPECT_EQ(heroCopy->ItemInfo, nullptr);
+    EXPECT_EQ(heroCopy->RoleInfo, nullptr);
+
+    const auto itemCopy = itemReward.CopySelf();
+    ASSERT_NE(itemCopy->ItemInfo, nullptr);
+    EXPECT_NE(itemCopy->ItemInfo, itemReward.ItemInfo) << "the copy has its own item record";
+    EXPECT_TRUE(itemCopy->IsDouble);
+
+    const VORewardInfo other(DBRewardInfo({7, 1, 1}));
+    EXPECT_EQ(other.RewardType, 7);
+    EXPECT_EQ(RewardUtility::VORewardInfoToVOUIItemInfo(other).ID, 0);
 }
 
 } // namespace

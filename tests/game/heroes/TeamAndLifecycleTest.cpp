@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "game/data/meta/DRRelicStarLevelLib.h"
+#include "game/data/meta/DRRelicTalentLib.h"
 #include "game/database/ChipSystemService.h"
 #include "game/database/NewRoleService.h"
 #include "game/database/QuickBuyOrGetService.h"
 #include "game/database/RecruitService.h"
 #include "game/heroes/RewardUtility.h"
+#include "game/heroes/RoleSkillChipManager.h"
 #include "game/heroes/VONewRoleInfo.h"
 #include "support/HeroesHarness.h"
 
@@ -23,18 +26,18 @@ protected:
     // A stored hero module: hero 1001 owned, the current team already holding five ids.
     void StoreFullTeam() {
         NewRoleService& service = NewRoleService::Instance();
-        service.RoleInfoDict.Clear();
+        service.Record.RoleInfoDict.Clear();
         auto hero = MakeDB<DBNewRoleInfo>();
         hero->roleId = 1001;
         hero->roleLevel = 1;
         hero->roleStar = 1;
-        service.RoleInfoDict.InsertOrAssign(1001, hero);
-        service.CurrentTeamRoleIdList = {1001, 1002, 1005, 1006, 1007};
-        service.FirstTeamRoleIdList = {0, 0, 0, 0, 0};
-        service.SecondTeamRoleIdList = {0, 0, 0, 0, 0};
-        service.BreakthroughRewardInfoDic.Clear();
+        service.Record.RoleInfoDict.InsertOrAssign(1001, hero);
+        service.Record.CurrentTeamRoleIdList = {1001, 1002, 1005, 1006, 1007};
+        service.Record.FirstTeamRoleIdList = {0, 0, 0, 0, 0};
+        service.Record.SecondTeamRoleIdList = {0, 0, 0, 0, 0};
+        service.Record.BreakthroughRewardInfoDic.Clear();
         // An older module without the hard-stage team.
-        service.DifficultyCurrentTeamRoleIdList.clear();
+        service.Record.DifficultyCurrentTeamRoleIdList.clear();
         ASSERT_TRUE(service.SaveData(false));
     }
 };
@@ -200,8 +203,8 @@ TEST_F(Lifecycle, WhatWasSavedComesBackAfterARestart) {
     EXPECT_EQ(after.PlayerId, before.PlayerId);
     EXPECT_EQ(after.Level, 2);
     EXPECT_EQ(after.PlayerExp, 50);
-    EXPECT_EQ(PlayerManager::Instance().m_APIUserId, "user-7");
-    EXPECT_EQ(PlayerManager::Instance().RegisterTime, fw::DateTime(2026, 3, 1, 12, 0, 0));
+    EXPECT_EQ(PlayerManager::Instance().GetAPIUserId(), "user-7");
+    EXPECT_EQ(PlayerManager::Instance().RegisterTime(), fw::DateTime(2026, 3, 1, 12, 0, 0));
     EXPECT_TRUE(RecruitManager::Instance().IsFarstRecruit());
     EXPECT_EQ(RecruitManager::Instance().RefreshFreeTime(), fw::DateTime(2026, 3, 1, 12, 0, 0));
     // The starting hero got its relic slots; the first opens at level 1.
@@ -210,6 +213,49 @@ TEST_F(Lifecycle, WhatWasSavedComesBackAfterARestart) {
     ASSERT_EQ(grids->size(), 3u);
     EXPECT_EQ((*grids)[0]->Status, 0);
     EXPECT_EQ((*grids)[1]->Status, 2);
+}
+
+TEST_F(Lifecycle, AWornRelicAddsItsPropertiesAndItsTalentStep) {
+    heroestest::LoadShipped<DRRelicStarLevelLib>(m_Tables, "RelicStarLevelLib");
+    heroestest::LoadShipped<DRRelicTalentLib>(m_Tables, "RelicTalentLib");
+    InitManagers();
+    RewardUtility::ReceiveReward(InitialPack(), "初始配置发放");
+    Deliver();
+    RelicManager& relics = RelicManager::Instance();
+    EXPECT_TRUE(relics.GetRelicPropertyAddition(1001).empty()) << "no relic worn";
+    EXPECT_EQ(relics.GetRoleRelicTalentAddition(1001, 40002), 0);
+    const auto* grids = relics.GetRoleRelicGridInfo(1001);
+    ASSERT_NE(grids, nullptr);
+    (*grids)[0]->Status = 1;
+    (*grids)[0]->RelicId = 60101;
+    EXPECT_EQ(relics.GetRelicPropertyAddition(1001), (std::vector<std::pair<int, int>>{{1, 50}}));
+    EXPECT_EQ(relics.GetRoleRelicTalentAddition(1001, 40002), 50)
+        << "one relic with the talent: its first step";
+    EXPECT_EQ(relics.GetRoleRelicTalentAddition(1001, 40001), 0);
+    EXPECT_TRUE(relics.GetRelicPropertyAddition(1002).empty()) << "a hero without slots";
+}
+
+TEST_F(Lifecycle, AChipValueSumsTheSkillsEquippedChipsOfThatKind) {
+    InitManagers();
+    const DBRef<DBChipSystemInfo>& info = ChipSystemService::Instance().chipSystemInfo;
+    ASSERT_NE(info, nullptr);
+    const auto own = [&](int chipId, bool equipped) {
+        auto chip = MakeDB<DBChipInfo>();
+        chip->SkillId = 100101;
+        chip->ChipId = chipId;
+        chip->IsBuy = true;
+        chip->IsEquipment = equipped;
+        info->ChipInfos.push_back(chip);
+    };
+    RoleSkillChipManager chips;
+    EXPECT_FLOAT_EQ(chips.GetChipValue(100101, ChipType::AddKeepTime), 0.f);
+    own(1, false);
+    EXPECT_FLOAT_EQ(chips.GetChipValue(100101, ChipType::AddKeepTime), 0.f) << "owned, not equipped";
+    info->ChipInfos.back()->IsEquipment = true;
+    own(2, true);
+    EXPECT_FLOAT_EQ(chips.GetChipValue(100101, ChipType::AddKeepTime), 0.5f);
+    EXPECT_FLOAT_EQ(chips.GetChipValue(100101, ChipType::Common_SkillCdTimeReduce), 0.1f);
+    EXPECT_FLOAT_EQ(chips.GetChipValue(100102, ChipType::AddKeepTime), 0.f) << "another skill";
 }
 
 TEST_F(Lifecycle, AHeroUnlockedDuringPlayGetsItsRelicSlotsLocked) {
@@ -240,8 +286,8 @@ TEST_F(Lifecycle, NewPlayerAccount) {
     EXPECT_GE(player.PlayerId, 1000000);
     EXPECT_LT(player.PlayerId, 2000000);
     EXPECT_EQ(player.PlayerNickName, "玩家" + std::to_string(player.PlayerId));
-    EXPECT_TRUE(PlayerManager::Instance().m_APIUserId.empty());
-    EXPECT_EQ(PlayerManager::Instance().RegisterTime, fw::DateTime(2026, 3, 1, 12, 0, 0));
+    EXPECT_TRUE(PlayerManager::Instance().GetAPIUserId().empty());
+    EXPECT_EQ(PlayerManager::Instance().RegisterTime(), fw::DateTime(2026, 3, 1, 12, 0, 0));
     // Each recruit banner starts at its level the first player level unlocks.
     EXPECT_EQ(player.RecruitLevelDict.Keys(), (std::vector<int>{1, 2}));
     EXPECT_EQ(RecruitManager::Instance().IsFarstRecruit(), true);

@@ -141,7 +141,7 @@ protected:
     void SetPlayerLevel(int level) {
         auto player = MakeDB<DBPlayer>();
         player->playerLevel = level;
-        PlayerService::Instance().PlayerInfo = player;
+        PlayerService::Instance().Record.PlayerInfo = player;
         PlayerService::Instance().SaveData();
         PlayerManager::Instance().LoadData();
     }

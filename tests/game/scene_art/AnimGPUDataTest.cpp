@@ -377,7 +377,9 @@ TEST(BakeAnimSource, ABrokenSourceFailsNamingTheFileAndTheMember) {
          "ZB001.json: extraBones[0].bindPose: not 16 numbers"},
         {R"({"format":"bakeanim/1","animations":[],"textures":[{"width":4}]})",
          "ZB001.json: textures[0].height: missing"},
-        {R"({"format":"bakeanim/1","animations":[})", "ZB001.json: not JSON at byte "},
+        {R"({"format":"bakeanim/1","animations":[})", "ZB001.json: invalid JSON at byte "},
+        {R"({"format":"bakeanim/1","animations":[],"blockWidth":1e400})",
+         "ZB001.json: invalid JSON at byte "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

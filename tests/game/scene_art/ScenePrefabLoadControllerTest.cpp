@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/battle/BattleRegistration.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -76,6 +78,7 @@ protected:
         fw::RegisterFrameworkComponents(eng.Components());
         Registries registries{eng.Components(), procedures, entityLogics};
         scene_art::RegisterClasses(registries);
+        battle::RegisterClasses(registries);
         entry = fw::FrameworkEntry::ForEngine(eng);
         eng.GetWorld().CreateScene("GameMain");
         auto& go = eng.GetWorld().CreateObject("GameFramework");
@@ -314,7 +317,7 @@ TEST_F(ShippedScenes, TheFirstChapterSceneHasWhatItsStageConfigurationNamesAndRe
     eng.Frames().StepFrames(2);
     EXPECT_EQ(reports, (std::vector<Report>{{"Chapter01_Res", true, {}}}));
 
-    std::vector<std::string> named{"BornPosRoot", "PlayerBornPos1", "CM_Volume_BACK"};
+    std::vector<std::string> named{"BornPosRoot", "PlayerBornPos1", "CM_Volume_0"};
     for (const auto& n : info["playerBornPosNameList"])
         named.push_back(n.get<std::string>());
     for (const auto& n : info["bossWarInfo"]["bossBornPosNameList"])
@@ -330,7 +333,7 @@ TEST_F(ShippedScenes, TheFirstChapterSceneHasWhatItsStageConfigurationNamesAndRe
     for (const std::string& name : named)
         EXPECT_NE(Find(name), nullptr) << name;
 
-    engine::GameObject* volume = Find("CM_Volume_BACK");
+    engine::GameObject* volume = Find("CM_Volume_0");
     ASSERT_NE(volume, nullptr);
     EXPECT_NE(volume->GetComponent<engine::BoxCollider>(), nullptr);
     ASSERT_NE(engine::Camera::Main(), nullptr);

@@ -1,6 +1,8 @@
 // The SDK component over the off-device publisher platform: sign-in answers reach the start-up callback
 // through the scene object the platform posts to, and the switches gate the rest.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,7 +14,10 @@
 #include "engine/PlatformBridge.h"
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
+#include "framework/EventHandler.h"
+#include "game/core/AdsLoadedRefreshEvent.h"
 #include "game/core/GameEntry.h"
+#include "game/database/events/DBAdVideoPlaySuccessEvent.h"
 #include "game/entry/LaunchPageComponent.h"
 #include "game/entry/SDKComponent.h"
 #include "game/sdk/DrumvelMobileAndroid.h"
@@ -187,6 +192,142 @@ TEST(SDKComponentTest, CheckRecoverAndPurchaseSwitchUseTheAdapterDefaults) {
     rig.sdk->CheckRecover();
     EXPECT_TRUE(rig.sdk->GetInpSwitch());
     EXPECT_FALSE(rig.h.log.Contains("unfinished purchase"));
+}
+
+// Records the advertisement results and availability events the component fires.
+struct AdEvents {
+    fw::EventComponent* events;
+    std::vector<std::pair<DBResponseResultEnum, int>> results;
+    std::vector<bool> loaded;
+
+    explicit AdEvents(fw::EventComponent* e) : events(e) {
+        events->Subscribe(DBAdVideoPlaySuccessEvent::EventId(),
+                          fw::EventHandler::Of(this, &AdEvents::OnResult));
+        events->Subscribe(AdsLoadedRefreshEvent::EventId(), fw::EventHandler::Of(this, &AdEvents::OnLoaded));
+    }
+    ~AdEvents() {
+        events->Unsubscribe(DBAdVideoPlaySuccessEvent::EventId(),
+                            fw::EventHandler::Of(this, &AdEvents::OnResult));
+        events->Unsubscribe(AdsLoadedRefreshEvent::EventId(),
+                            fw::EventHandler::Of(this, &AdEvents::OnLoaded));
+    }
+    void OnResult(void*, const fw::GameEventArgs& e) {
+        const auto& r = static_cast<const DBAdVideoPlaySuccessEvent&>(e);
+        EXPECT_EQ(r.AdType, AdType::RewardedAd);
+        results.emplace_back(r.ResponseResult, r.AdPos);
+    }
+    void OnLoaded(void*, const fw::GameEventArgs& e) {
+        loaded.push_back(static_cast<const AdsLoadedRefreshEvent&>(e).isLoaded);
+    }
+};
+
+struct AdAnswer {
+    int calls = 0;
+    bool success = false;
+    std::string message;
+    std::function<void(bool, const std::string&)> Fn() {
+        return [this](bool ok, const std::string& m) {
+            ++calls;
+            success = ok;
+            message = m;
+        };
+    }
+};
+
+TEST(SDKComponentTest, AWatchedVideoSucceedsOnceAfterItsRewardAndAnnouncesTheResult) {
+    SdkRig rig;
+    AdEvents seen(GameEntry::Event());
+    rig.sdk->IsAdsSwitch = true;
+    rig.Start();
+    AdAnswer answer;
+    rig.sdk->ShowAds(answer.Fn(), "双倍奖励", 1012);
+    EXPECT_EQ(rig.platform.CallCount(DrumvelMobileAndroid::PluginClass, "showRewardedVideoAd"), 1u);
+    EXPECT_EQ(answer.calls, 0) << "the reward comes from the platform";
+    rig.Frames(4);
+    EXPECT_EQ(answer.calls, 1) << "the close after the reward reports nothing more";
+    EXPECT_TRUE(answer.success);
+    ASSERT_EQ(seen.results.size(), 1u);
+    EXPECT_EQ(seen.results[0], std::make_pair(DBResponseResultEnum::SUCCESS, 1012));
+}
+
+TEST(SDKComponentTest, AVideoClosedBeforeItsRewardFailsWithTheReason) {
+    SdkRig rig;
+    AdEvents seen(GameEntry::Event());
+    rig.sdk->IsAdsSwitch = true;
+    rig.platform.NeverAnswer("*", "showRewardedVideoAd");
+    rig.Start();
+    AdAnswer answer;
+    rig.sdk->ShowAds(answer.Fn(), "复活", 7);
+    rig.platform.ScheduleMessage(1, DrumvelMobileManger::ObjectName, "onRewardedVideoClosed", "");
+    rig.Frames(4);
+    ASSERT_EQ(answer.calls, 1);
+    EXPECT_FALSE(answer.success);
+    EXPECT_EQ(answer.message, "广告提前关闭");
+    ASSERT_EQ(seen.results.size(), 1u);
+    EXPECT_EQ(seen.results[0], std::make_pair(DBResponseResultEnum::FAILURE, 7));
+}
+
+TEST(SDKComponentTest, AdsOffSucceedAtOnceNoNetworkDoesNothingAndNoVideoOnlyTellsThePlayer) {
+    {
+        SdkRig rig;
+        AdEvents seen(GameEntry::Event());
+        rig.Start();
+        rig.app.SetNetworkReachable(false);
+        AdAnswer answer;
+        rig.sdk->ShowAds(answer.Fn(), "p", 3);
+        EXPECT_EQ(answer.calls, 1) << "with advertisements off";
+        EXPECT_TRUE(answer.success);
+        rig.Frames(2);
+        EXPECT_EQ(seen.results.size(), 1u);
+        EXPECT_EQ(rig.platform.CallCount(DrumvelMobileAndroid::PluginClass, "showRewardedVideoAd"), 0u);
+    }
+    {
+        SdkRig rig;
+        AdEvents seen(GameEntry::Event());
+        rig.sdk->IsAdsSwitch = true;
+        rig.Start();
+        rig.app.SetNetworkReachable(false);
+        AdAnswer answer;
+        rig.sdk->ShowAds(answer.Fn(), "p", 3);
+        rig.Frames(3);
+        EXPECT_EQ(answer.calls, 0) << "without network";
+        EXPECT_TRUE(seen.results.empty());
+    }
+    {
+        SdkRig rig;
+        AdEvents seen(GameEntry::Event());
+        rig.sdk->IsAdsSwitch = true;
+        rig.platform.SetAdsAvailable(false);
+        rig.Start();
+        EXPECT_FALSE(rig.sdk->HasRewardedVideo());
+        AdAnswer answer;
+        rig.sdk->ShowAds(answer.Fn(), "p", 3);
+        rig.Frames(3);
+        EXPECT_EQ(answer.calls, 0) << "without a video";
+        EXPECT_TRUE(seen.results.empty());
+        EXPECT_EQ(rig.platform.CallCount(DrumvelMobileAndroid::PluginClass, "showRewardedVideoAd"), 0u);
+    }
+}
+
+TEST(SDKComponentTest, TheAvailabilityPollAnnouncesEachPassUntilAVideoIsThere) {
+    SdkRig rig;
+    AdEvents seen(GameEntry::Event());
+    rig.sdk->IsAdsSwitch = true;
+    rig.platform.SetAdsAvailable(false);
+    rig.Start();
+    rig.h.engine.Frames().Step(0.1f);
+    EXPECT_TRUE(seen.loaded.empty()) << "the first pass waits its interval";
+    for (int i = 0; i < 4; ++i)
+        rig.h.engine.Frames().Step(0.1f);
+    ASSERT_EQ(seen.loaded, (std::vector<bool>{false}));
+    rig.platform.SetAdsAvailable(true);
+    for (int i = 0; i < 5; ++i)
+        rig.h.engine.Frames().Step(0.1f);
+    EXPECT_EQ(seen.loaded, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(rig.sdk->IsPollingAds());
+    for (int i = 0; i < 10; ++i)
+        rig.h.engine.Frames().Step(0.1f);
+    EXPECT_EQ(seen.loaded.size(), 2u) << "the poll has ended";
 }
 
 } // namespace

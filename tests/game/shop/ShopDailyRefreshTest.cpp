@@ -32,48 +32,48 @@ TEST_F(ShopDailyRefresh, TheBenefitPackageResetsAtTheRefreshMomentAndCapturesThe
     PlayerManager::Instance().Init();
     LushBenefitPackageManager& lush = LushBenefitPackageManager::Instance();
     lush.Init();
-    lush.IsGetIt = true;
-    lush.AdViews = 3;
-    lush.FreeGiftReceive = DateTime(2026, 3, 3, 5, 0, 0);
+    lush.Record.IsGetIt = true;
+    lush.Record.AdViews = 3;
+    lush.Record.FreeGiftReceive = DateTime(2026, 3, 3, 5, 0, 0);
 
     SetNow(DateTime(2026, 3, 3, 4, 59, 59));
     lush.Update();
-    EXPECT_TRUE(lush.IsGetIt);
-    EXPECT_EQ(lush.AdViews, 3);
-    EXPECT_EQ(lush.CurrentPlayerLevel, 2);
+    EXPECT_TRUE(lush.Record.IsGetIt);
+    EXPECT_EQ(lush.Record.AdViews, 3);
+    EXPECT_EQ(lush.Record.CurrentPlayerLevel, 2);
 
     SetNow(DateTime(2026, 3, 3, 5, 0, 0));
     lush.Update();
-    EXPECT_FALSE(lush.IsGetIt);
-    EXPECT_EQ(lush.AdViews, 0);
-    EXPECT_EQ(lush.FreeGiftReceive, Now());
-    EXPECT_EQ(lush.StartRefreshTime, DateTime(2026, 3, 4, 5, 0, 0));
-    EXPECT_EQ(lush.CurrentPlayerLevel, PlayerManager::Instance().GetPlayerLevel());
+    EXPECT_FALSE(lush.Record.IsGetIt);
+    EXPECT_EQ(lush.Record.AdViews, 0);
+    EXPECT_EQ(lush.Record.FreeGiftReceive, Now());
+    EXPECT_EQ(lush.Record.StartRefreshTime, DateTime(2026, 3, 4, 5, 0, 0));
+    EXPECT_EQ(lush.Record.CurrentPlayerLevel, PlayerManager::Instance().GetPlayerLevel());
     // The pause length stays what the start took.
     EXPECT_EQ(lush.CdTime, 120);
 
     // The next tick of the same day resets nothing again.
-    lush.AdViews = 1;
+    lush.Record.AdViews = 1;
     Advance(1);
     lush.Update();
-    EXPECT_EQ(lush.AdViews, 1);
+    EXPECT_EQ(lush.Record.AdViews, 1);
 }
 
 TEST_F(ShopDailyRefresh, TheBenefitPackagePauseEndsOnlyAfterItsMomentAndIsSaved) {
     LushBenefitPackageManager& lush = LushBenefitPackageManager::Instance();
     lush.Init();
     const DateTime pauseEnd = Now().AddSeconds(lush.CdTime);
-    lush.NextAdViewTime = pauseEnd;
+    lush.Record.NextAdViewTime = pauseEnd;
     lush.SaveData();
 
     SetNow(pauseEnd);
     lush.Update();
-    EXPECT_EQ(lush.NextAdViewTime, pauseEnd);
+    EXPECT_EQ(lush.Record.NextAdViewTime, pauseEnd);
     Advance(1);
     lush.Update();
-    EXPECT_EQ(lush.NextAdViewTime, DateTime());
+    EXPECT_EQ(lush.Record.NextAdViewTime, DateTime());
     LushBenefitPackageService::Instance().LoadData(std::nullopt);
-    EXPECT_EQ(LushBenefitPackageService::Instance().NextAdViewTime, DateTime());
+    EXPECT_EQ(LushBenefitPackageService::Instance().Record.NextAdViewTime, DateTime());
 }
 
 TEST_F(ShopDailyRefresh, TheAdvertisementBoxComesBackAfterItsCoolDownOncePerQuotaUnit) {
@@ -136,7 +136,7 @@ TEST_F(ShopDailyRefresh, TheAdvertisementBoxDayStartsAtTheRefreshMomentUnlessThe
     ads.Update();
     EXPECT_EQ(BoxRefreshes(), 1);
     EXPECT_EQ(ads.AdBoxTime(), 3);
-    EXPECT_TRUE(ads.m_IsRefreshBox);
+    EXPECT_TRUE(ads.IsRefreshBox());
     EXPECT_EQ(ads.AdBoxTimeRefresh(), DateTime(2026, 3, 4, 5, 0, 0));
     // The reset is on file.
     ads.Init();

@@ -120,7 +120,7 @@ TEST_F(ShopStartUp, MallWritesItselfOnTheFifthTickAndEndsItsTimers) {
     Deliver();
     auto storedOnline = [] {
         MallService::Instance().LoadData(std::nullopt);
-        return MallService::Instance().OnLineGiftInfo->RemainingTime;
+        return MallService::Instance().Record.OnLineGiftInfo->RemainingTime;
     };
     for (int tick = 1; tick <= 4; ++tick) {
         mall.Update();
@@ -205,13 +205,13 @@ TEST_F(ShopStartUp, TheAdvertisementBoxStartsOutAndKeepsItsSchedule) {
     AdsRewardManager& ads = AdsRewardManager::Instance();
     ads.Init();
     ASSERT_TRUE(HasFile(AdsRewardService::Instance()));
-    EXPECT_TRUE(ads.m_IsRefreshBox);
+    EXPECT_TRUE(ads.IsRefreshBox());
     EXPECT_EQ(ads.AdBoxTime(), 3);
     EXPECT_EQ(ads.AdBoxTimeRefresh(), Tomorrow5());
 
     ads.SetBoxAlready(false);
     ads.Init();
-    EXPECT_FALSE(ads.m_IsRefreshBox);
+    EXPECT_FALSE(ads.IsRefreshBox());
     EXPECT_EQ(ads.AdBoxRefresh(), Now().AddSeconds(1800));
     EXPECT_EQ(ads.AdBoxTime(), 3);
 }
@@ -270,19 +270,19 @@ TEST_F(ShopStartUp, TheBenefitPackageOffersTheFirstBundledLevelAndKeepsItsDay) {
     LushBenefitPackageManager& lush = LushBenefitPackageManager::Instance();
     lush.Init();
     ASSERT_TRUE(HasFile(LushBenefitPackageService::Instance()));
-    EXPECT_EQ(lush.CurrentPlayerLevel, 2);
+    EXPECT_EQ(lush.Record.CurrentPlayerLevel, 2);
     EXPECT_EQ(lush.CdTime, 120);
     EXPECT_EQ(lush.GetViewAdsNum(), 3);
     EXPECT_TRUE(lush.HasFreeGift());
-    EXPECT_EQ(lush.StartRefreshTime, Tomorrow5());
-    EXPECT_EQ(lush.NextAdViewTime, DateTime());
+    EXPECT_EQ(lush.Record.StartRefreshTime, Tomorrow5());
+    EXPECT_EQ(lush.Record.NextAdViewTime, DateTime());
 
-    lush.AdViews = 2;
-    lush.IsGetIt = true;
+    lush.Record.AdViews = 2;
+    lush.Record.IsGetIt = true;
     lush.SaveData();
     lush.Init();
-    EXPECT_EQ(lush.AdViews, 2);
-    EXPECT_TRUE(lush.IsGetIt);
+    EXPECT_EQ(lush.Record.AdViews, 2);
+    EXPECT_TRUE(lush.Record.IsGetIt);
 }
 
 // A captured level whose row names no bundle has no offer that day; the start-up goes on.
@@ -290,7 +290,7 @@ TEST_F(ShopStartUp, ALevelWithoutABundleHasNoOfferAndStillStarts) {
     LushBenefitPackageManager& lush = LushBenefitPackageManager::Instance();
     lush.Init();
     for (int level : {1, 9}) {
-        lush.CurrentPlayerLevel = level;
+        lush.Record.CurrentPlayerLevel = level;
         lush.SaveData();
         EXPECT_NO_THROW(lush.Init()) << level;
         EXPECT_EQ(lush.CdTime, 0) << level;

@@ -34,8 +34,8 @@ bool CheckTicksBeforeInit(const std::filesystem::path& folder, fw::EventComponen
     };
     expect(!mall.IsInited() && mall.SaveTicks() == 0, "the mall counted ticks before Init");
     expect(mall.BoxGiftInfo() == nullptr, "the mall built records before Init");
-    expect(!ads.IsInited() && !ads.m_IsRefreshBox && !ads.m_IsCanRefresh, "the advertisement box moved");
-    expect(!lush.IsInited() && lush.StartRefreshTime == fw::DateTime(), "the benefit package reset");
+    expect(!ads.IsInited() && !ads.IsRefreshBox() && !ads.m_IsCanRefresh, "the advertisement box moved");
+    expect(!lush.IsInited() && lush.Record.StartRefreshTime == fw::DateTime(), "the benefit package reset");
     expect(std::filesystem::is_empty(folder), "a module was written before Init");
     expect(events.QueuedCount() == 0, "an event was fired before Init");
 

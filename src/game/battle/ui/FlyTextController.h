@@ -14,7 +14,7 @@
 
 namespace game {
 
-enum class FlyTextColorEnum { WHITE = 0, GREEN = 1, YELLOW = 2, RED = 3 };
+enum class FlyTextColorEnum { WHITE = 0, GREEN = 1, YELLOW = 2, RED = 3, GOLD = 4 };
 
 struct FlyTextItem {
     FlyTextTypeEnum type = FlyTextTypeEnum::ADD;

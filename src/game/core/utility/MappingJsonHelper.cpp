@@ -8,9 +8,9 @@ std::string MappingJsonHelper::ToJson(const nlohmann::ordered_json& value) const
 
 nlohmann::ordered_json MappingJsonHelper::ToObject(std::string_view json) const {
     try {
-        return nlohmann::ordered_json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw fw::JsonError("JSON text is not valid at byte " + std::to_string(e.byte) + ": " + e.what());
+        return engine::JsonText::ParseOrdered(json);
+    } catch (const engine::JsonTextError& e) {
+        throw fw::JsonError(std::string("JSON text is not valid: ") + e.what());
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "framework/json/JsonError.h"
 #include "game/core/utility/IJsonHelper.h"
 
@@ -17,9 +18,9 @@ public:
     // Text that is not JSON, or JSON of another shape, throws fw::JsonError.
     template <class T> T ToObject(std::string_view json) const {
         try {
-            return nlohmann::json::parse(json).get<T>();
-        } catch (const nlohmann::json::parse_error& e) {
-            throw fw::JsonError("JSON text is not valid at byte " + std::to_string(e.byte) + ": " + e.what());
+            return engine::JsonText::Parse(json).get<T>();
+        } catch (const engine::JsonTextError& e) {
+            throw fw::JsonError(std::string("JSON text is not valid: ") + e.what());
         } catch (const nlohmann::json::exception& e) {
             throw fw::JsonError(std::string("JSON does not match the type: ") + e.what());
         }

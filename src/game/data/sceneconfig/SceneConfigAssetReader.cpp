@@ -1,5 +1,6 @@
 #include "game/data/sceneconfig/SceneConfigAssetReader.h"
 
+#include "engine/core/JsonText.h"
 #include "game/data/sceneconfig/IStyleScene.h"
 #include "game/data/sceneconfig/IWeather.h"
 
@@ -10,10 +11,9 @@ nlohmann::ordered_json SceneConfigAssetReader::ParseChecked(std::string_view tex
                                                             std::string_view expectedClass) {
     nlohmann::ordered_json j;
     try {
-        j = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw SceneConfigError(assetName + ": not valid JSON at byte " + std::to_string(e.byte) + ": " +
-                               e.what());
+        j = engine::JsonText::ParseOrdered(text);
+    } catch (const engine::JsonTextError& e) {
+        throw SceneConfigError(assetName + ": " + e.what());
     }
     if (!j.is_object()) throw SceneConfigError(assetName + ": the file is not a JSON object");
     auto format = j.find("format");
@@ -28,7 +28,21 @@ nlohmann::ordered_json SceneConfigAssetReader::ParseChecked(std::string_view tex
 }
 
 std::string SceneConfigAssetReader::ClassOf(std::string_view text, const std::string& assetName) {
-    return ParseChecked(text, assetName, {})["class"].get<std::string>();
+    const nlohmann::ordered_json j = ParseChecked(text, assetName, {});
+    auto cls = j.find("class");
+    if (cls == j.end() || !cls->is_string())
+        throw SceneConfigError(assetName + ": member 'class' is missing or not a string");
+    return cls->get<std::string>();
+}
+
+void SceneConfigAssetReader::ReadFailed(const nlohmann::json::exception& e) const {
+    throw SceneConfigError(m_AssetName + ": " + engine::JsonText::Cut(e.what()));
+}
+
+float SceneConfigAssetReader::Float(const nlohmann::ordered_json& j, const std::string& path) const {
+    auto v = engine::JsonText::Float(j);
+    if (!v) Expected(path, "a number", j);
+    return *v;
 }
 
 void SceneConfigAssetReader::Fail(const std::string& path, const std::string& what) const {
@@ -37,17 +51,15 @@ void SceneConfigAssetReader::Fail(const std::string& path, const std::string& wh
 
 void SceneConfigAssetReader::Expected(const std::string& path, const char* expected,
                                       const nlohmann::ordered_json& j) const {
-    Fail(path, std::string("expected ") + expected + ", found " + j.dump());
+    Fail(path, std::string("expected ") + expected + ", found " + engine::JsonText::Shown(j));
 }
 
 int64_t SceneConfigAssetReader::Integer(const nlohmann::ordered_json& j, const std::string& path, int64_t min,
                                         int64_t max) const {
     if (!j.is_number_integer()) Expected(path, "an integer", j);
-    if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(max))
-        Fail(path, j.dump() + " is out of range");
-    const int64_t v = j.get<int64_t>();
-    if (v < min || v > max) Fail(path, j.dump() + " is out of range");
-    return v;
+    auto v = engine::JsonText::Integer(j, min, max);
+    if (!v) Fail(path, engine::JsonText::Shown(j) + " is out of range");
+    return *v;
 }
 
 std::shared_ptr<const ScenePreset> SceneConfigAssetReader::Preset(const nlohmann::ordered_json& j,

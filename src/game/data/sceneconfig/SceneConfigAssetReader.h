@@ -57,7 +57,11 @@ public:
         m_Unknown.clear();
         nlohmann::ordered_json j = ParseChecked(text, assetName, TAsset::Class);
         TAsset asset{};
-        ReadRecord(j, asset, "", {"format", "class"});
+        try {
+            ReadRecord(j, asset, "", {"format", "class"});
+        } catch (const nlohmann::json::exception& e) {
+            ReadFailed(e);
+        }
         return asset;
     }
 
@@ -67,6 +71,9 @@ private:
     static nlohmann::ordered_json ParseChecked(std::string_view text, const std::string& assetName,
                                                std::string_view expectedClass);
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const;
+    // A fault of the JSON library met while reading, as the reader's own error.
+    [[noreturn]] void ReadFailed(const nlohmann::json::exception& e) const;
+    float Float(const nlohmann::ordered_json& j, const std::string& path) const;
     [[noreturn]] void Expected(const std::string& path, const char* expected,
                                const nlohmann::ordered_json& j) const;
     static std::string Member(const std::string& path, std::string_view name) {
@@ -120,8 +127,7 @@ private:
             out = static_cast<T>(
                 Integer(j, path, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (!j.is_number()) Expected(path, "a number", j);
-            out = j.get<T>();
+            out = static_cast<T>(Float(j, path));
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (j.is_null()) {
                 out.clear();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "game/data/sceneconfig/IStyleScene.h"
 #include "game/data/sceneconfig/IWeather.h"
 #include "game/data/sceneconfig/SceneConfigError.h"
@@ -12,10 +13,9 @@ std::shared_ptr<const ScenePreset> ScenePresetLibrary::Parse(std::string_view te
                                                              const std::string& assetPath) {
     nlohmann::ordered_json j;
     try {
-        j = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw SceneConfigError("look preset " + assetPath + ": not valid JSON at byte " +
-                               std::to_string(e.byte) + ": " + e.what());
+        j = engine::JsonText::ParseOrdered(text);
+    } catch (const engine::JsonTextError& e) {
+        throw SceneConfigError("look preset " + assetPath + ": " + e.what());
     }
     if (!j.is_object())
         throw SceneConfigError("look preset " + assetPath + ": the file is not a JSON object");

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
+
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
@@ -33,8 +35,8 @@ namespace {
 std::vector<std::string> ParseNameArray(const std::string& assetName, const std::string& text) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+        doc = engine::JsonText::Parse(text);
+    } catch (const engine::JsonTextError& e) {
         throw std::runtime_error(assetName + ": " + e.what());
     }
     if (!doc.is_array()) throw std::runtime_error(assetName + ": the list must be a JSON array of names");
@@ -166,8 +168,8 @@ void ProcedurePreload::OnDataTableListLoaded(const std::string& text) {
     const std::string listAsset = AssetUtility::GetDataTableListAsset();
     nlohmann::ordered_json doc;
     try {
-        doc = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+        doc = engine::JsonText::ParseOrdered(text);
+    } catch (const engine::JsonTextError& e) {
         fw::Log::Error("Can not load list '" + listAsset + "': " + e.what());
         return;
     }
@@ -293,6 +295,10 @@ void ProcedurePreload::OnFguiDescDataLoadSuccess(void*, const fw::GameEventArgs&
 void ProcedurePreload::OnFguiDescDataLoadFailure(void*, const fw::GameEventArgs& e) {
     const auto& args = static_cast<const FguiDescDataLoadFailureEventArgs&>(e);
     fw::Log::Error("加载FGUI描述文件失败！包名:" + args.PackageName + " 错误信息：" + args.ErrorMessage);
+    // A package that cannot be read is left out, and the start-up goes on without it: what needs it
+    // fails on its own, naming itself (a form of the package does not open), rather than the whole
+    // start-up waiting here for a package that will never come.
+    SetFlag("FGUI." + args.PackageName);
 }
 
 void ProcedurePreload::OnAnimGPUDataLoadSuccess(void*, const fw::GameEventArgs& e) {

@@ -231,7 +231,7 @@ void ProcedurePrepare::InitSDK() {
             "准备流程: there is no SDK component; the start-up waits for a sign-in that cannot come.");
     } else {
         sdk->APIInit([] {});
-        if (PlayerManager::Instance().m_APIUserId.empty())
+        if (PlayerManager::Instance().GetAPIUserId().empty())
             sdk->APIRegister();
         else
             sdk->APILogin();

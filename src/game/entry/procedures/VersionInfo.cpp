@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "framework/Log.h"
 
 namespace game {
@@ -11,8 +12,8 @@ namespace game {
 VersionInfo VersionInfo::Parse(std::string_view text, const std::string& source) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+        doc = engine::JsonText::Parse(text);
+    } catch (const engine::JsonTextError& e) {
         throw std::runtime_error(source + ": " + e.what());
     }
     if (!doc.is_object()) throw std::runtime_error(source + ": the version record must be a JSON object");
@@ -33,10 +34,12 @@ VersionInfo VersionInfo::Parse(std::string_view text, const std::string& source)
         else
             ok = it->is_string();
         if (!ok) throw std::runtime_error(source + ": member '" + name + "' has the wrong type");
-        try {
+        if constexpr (std::is_same_v<T, int>) {
+            auto v = engine::JsonText::Integer(*it, INT32_MIN, INT32_MAX);
+            if (!v) throw std::runtime_error(source + ": member '" + name + "' is out of range");
+            field = static_cast<int>(*v);
+        } else {
             field = it->template get<T>();
-        } catch (const nlohmann::json::exception&) {
-            throw std::runtime_error(source + ": member '" + name + "' is out of range");
         }
     };
     read("ForceGameUpdate", info.ForceGameUpdate);

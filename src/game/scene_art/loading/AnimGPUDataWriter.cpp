@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/BinaryWriter.h"
+#include "engine/core/JsonText.h"
 
 namespace game {
 
@@ -249,9 +250,9 @@ std::vector<uint8_t> AnimGPUDataWriter::Write(BakedAnimationFile file) {
 BakedAnimationFile AnimGPUDataWriter::FromBakeJson(std::string_view text, const std::string& source) {
     json doc;
     try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw std::runtime_error(source + ": not JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+        doc = engine::JsonText::Parse(text);
+    } catch (const engine::JsonTextError& e) {
+        throw std::runtime_error(source + ": " + e.what());
     }
     Members top(doc, "", source);
     const json& format = top.Need("format");

@@ -149,7 +149,7 @@ TEST_F(SceneConfigAssetFormat, ABrokenAssetNamesTheFileAndWhereItWentWrong) {
         std::string expected;
     };
     for (const Case& c : std::vector<Case>{
-             {R"({"format":"sceneconfig/1",)", "Test.asset: not valid JSON at byte"},
+             {R"({"format":"sceneconfig/1",)", "Test.asset: invalid JSON at byte"},
              {R"({"format":"sceneconfig/2","class":"ChapterModeSceneConfigInfo"})", "member 'format'"},
              {R"({"format":"sceneconfig/1","class":"SpiderModeSceneConfigInfo"})",
               "member 'class' is \"SpiderModeSceneConfigInfo\""},
@@ -160,6 +160,10 @@ TEST_F(SceneConfigAssetFormat, ABrokenAssetNamesTheFileAndWhereItWentWrong) {
              {Chapter(R"({"triggerNameList":"T1"})"),
               "member 'baseInfo.commonInfo.triggerNameList': expected an array"},
              {Chapter(R"({"stageTriggerNum":4294967296})"), "out of range"},
+             {Chapter(R"({"stageTriggerNum":1e400})"), "invalid JSON at byte"},
+             {Chapter(R"({"triggerNameList":)" + std::string(100000, '[') + std::string(100000, ']') + "}"),
+              "nest deeper than 512"},
+             {R"({"format":"sceneconfig/1","class":7})", "member 'class' is \"\""},
              {Chapter(R"({"weatherInfo":{"styleScene":"Assets/Missing.asset"}})"),
               "'baseInfo.commonInfo.weatherInfo.styleScene': look preset Assets/Missing.asset: cannot be "
               "read"},
@@ -169,6 +173,17 @@ TEST_F(SceneConfigAssetFormat, ABrokenAssetNamesTheFileAndWhereItWentWrong) {
         const std::string error = ErrorOf(c.text);
         EXPECT_NE(error.find("Test.asset"), std::string::npos) << error;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+TEST(SceneConfigAssetClass, AnAssetWithoutItsClassIsRefusedNamingIt) {
+    for (const char* text : {R"({"format":"sceneconfig/1"})", R"({"format":"sceneconfig/1","class":[1]})"}) {
+        try {
+            SceneConfigAssetReader::ClassOf(text, "Test.asset");
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const SceneConfigError& e) {
+            EXPECT_EQ(std::string(e.what()), "Test.asset: member 'class' is missing or not a string");
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // stage and the table, and enters nothing.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ TEST(PilotRefusal, AStageTheTablesLackOrOneWithoutSceneConfigurationIsRefusedWit
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         FlowHarness h;
-        TestPilot pilot({c.mode, c.stage, 1.f, false});
+        TestPilot pilot({c.mode, c.stage, 1.f, false, std::nullopt, std::nullopt});
         h.afterFrame = [&](float dt) { pilot.Update(dt); };
         // The pilot may refuse in the frame the menu comes up; a clean start logs no error of its own.
         const size_t started = h.LogSize();
@@ -50,7 +51,7 @@ TEST(PilotRefusal, AStageTheTablesLackOrOneWithoutSceneConfigurationIsRefusedWit
 TEST(PilotRefusal, AnEntryTheMenuGivesUpIsRefused) {
     FlowHarness h;
     h.WriteResource("Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset", "{ broken");
-    TestPilot pilot({BattleModeEnum::CHAPTER, 1011, 1.f, false});
+    TestPilot pilot({BattleModeEnum::CHAPTER, 1011, 1.f, false, std::nullopt, std::nullopt});
     h.afterFrame = [&](float dt) { pilot.Update(dt); };
     ASSERT_TRUE(h.StartToMenu());
     ASSERT_TRUE(h.RunUntil([&] { return pilot.Refusal().has_value(); }, 120));

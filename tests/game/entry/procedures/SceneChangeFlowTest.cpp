@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ TEST(BackToMenuPage, EachSkipOpensItsPageTheRelicSkipTheRelicPageAndNoSkipFollow
 // Runs the whole loop with the test pilot: the menu, one chapter battle of stage 1011, and back.
 TEST(GameLoop, StartMenuBattleAndBackToTheMenuOnTheShippedContent) {
     FlowHarness h;
-    TestPilot pilot({BattleModeEnum::CHAPTER, 1011, 1.f, false});
+    TestPilot pilot({BattleModeEnum::CHAPTER, 1011, 1.f, false, std::nullopt, std::nullopt});
     h.afterFrame = [&](float dt) { pilot.Update(dt); };
     ASSERT_TRUE(h.StartToMenu());
     const size_t menuUp = h.LogSize();
@@ -86,7 +87,7 @@ TEST(GameLoop, StartMenuBattleAndBackToTheMenuOnTheShippedContent) {
 // the battle ends.
 TEST(GameLoop, LeavingABattleHidesThePoisonOverlayAndEnablesItAgain) {
     FlowHarness h;
-    TestPilot pilot({BattleModeEnum::CHAPTER, 1011, 1.f, false});
+    TestPilot pilot({BattleModeEnum::CHAPTER, 1011, 1.f, false, std::nullopt, std::nullopt});
     h.afterFrame = [&](float dt) { pilot.Update(dt); };
     ASSERT_TRUE(h.StartToMenu());
     engine::GameObject& overlay = h.engine->GetWorld().CreateObject("PoisonOverlay");
@@ -108,7 +109,7 @@ TEST(GameLoop, LeavingABattleHidesThePoisonOverlayAndEnablesItAgain) {
 
 TEST(GameLoop, ARechallengeReloadsTheSameStageAndKeepsTheBattleEntry) {
     FlowHarness h;
-    TestPilot pilot({BattleModeEnum::CHAPTER, 1011, 1.f, true});
+    TestPilot pilot({BattleModeEnum::CHAPTER, 1011, 1.f, true, std::nullopt, std::nullopt});
     h.afterFrame = [&](float dt) { pilot.Update(dt); };
     ASSERT_TRUE(h.StartToMenu());
     const size_t menuUp = h.LogSize();
@@ -130,6 +131,23 @@ TEST(GameLoop, ARechallengeReloadsTheSameStageAndKeepsTheBattleEntry) {
 
 // The relic skip opens the relic page; every return leaves "FormSkipType" at -1, and a return without
 // a parameter keeps it so.
+// The pilot's test actions run on battle time: a clear every period of a visit, the squad killed once.
+TEST(GameLoop, ThePilotClearsTheEnemiesEveryPeriodAndKillsTheSquadOnce) {
+    FlowHarness h;
+    TestPilot::Plan plan{BattleModeEnum::CHAPTER, 1011, std::nullopt, false, 1.f, 1.5f};
+    TestPilot pilot(plan);
+    h.afterFrame = [&](float dt) { pilot.Update(dt); };
+    ASSERT_TRUE(h.StartToMenu());
+    ASSERT_TRUE(h.RunUntilIn(Battle, 2 * ChangeFrames));
+    h.Step(20);
+    EXPECT_EQ(pilot.EnemyClears(), 0);
+    EXPECT_FALSE(pilot.HasKilledSquad());
+    ASSERT_TRUE(h.RunUntil([&] { return pilot.EnemyClears() == 3; }, 4 * 60));
+    EXPECT_TRUE(pilot.HasKilledSquad());
+    EXPECT_EQ(h.CountLogged(engine::LogLevel::Info, "TestPilot: killing the squad after 1.5 s of battle."),
+              1);
+}
+
 TEST(GameLoop, BackToMenuWithASkipOpensItsPageAndFormSkipTypeIsMinusOneAfterEveryReturn) {
     FlowHarness h;
     ASSERT_TRUE(h.StartToMenu());

@@ -1,5 +1,6 @@
 // The start-up chain on the compiled shipped content: launch, splash, preload and the preparation in
-// package mode, the editor-mode road, and the way a failed load holds the chain in preload.
+// package mode, the editor-mode road, the way a failed load holds the chain in preload, and a UI
+// package that cannot be read left out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,7 +150,6 @@ TEST(StartupChainTest, AFailedLoadHoldsTheChainInPreloadWithItsExactLogLine) {
         {"Assets/GameMain/Configs/DataTables/Localization.bytes",
          "Can not load dictionary 'Assets/GameMain/Configs/DataTables/Localization.bytes' from "
          "'Assets/GameMain/Configs/DataTables/Localization.bytes' with error message '"},
-        {"Assets/GameMain/UI/FGUI/Ui_Menu/", "加载FGUI描述文件失败！包名:Ui_Menu 错误信息："},
         // A list that cannot be loaded is named in the log too.
         {"Assets/GameMain/Configs/FGUIPackageListConfig.json",
          "Can not load list 'Assets/GameMain/Configs/FGUIPackageListConfig.json'"},
@@ -165,6 +165,36 @@ TEST(StartupChainTest, AFailedLoadHoldsTheChainInPreloadWithItsExactLogLine) {
         EXPECT_FALSE(PreloadProcedure()->AllLoaded());
         EXPECT_TRUE(h.Logged(engine::LogLevel::Error, c.line));
         EXPECT_EQ(PrepareProcedureEntries(h), 0);
+    }
+}
+
+// A UI package that cannot be read is named in the log and left out: the start-up goes on without
+// it, and only what needs it stops, naming itself (here a form the preparation opens).
+TEST(StartupChainTest, AUIPackageThatCannotBeReadIsLeftOutAndTheStartUpGoesOn) {
+    const struct {
+        const char* package;
+        const char* prepareWaitsFor; // null: the preparation ends
+    } cases[] = {
+        {"Ui_Common", nullptr},
+        {"Ui_MenuReadyBattle", "准备流程: still waiting for MenuReadyBattleForm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.package);
+        StartupHarness h;
+        h.LoadStartScene();
+        GameEntry::Resource()->SetForcedFailure(std::string("Assets/GameMain/UI/FGUI/") + c.package + "/",
+                                                "broken on purpose");
+        ASSERT_TRUE(h.RunUntilIn(Prepare, 900));
+        EXPECT_TRUE(h.Logged(engine::LogLevel::Error,
+                             std::string("加载FGUI描述文件失败！包名:") + c.package + " 错误信息："));
+        GameEntry::Base()->SetGameSpeed(1.f);
+        h.engine->Frames().StepFrames(12 * 60);
+        if (c.prepareWaitsFor != nullptr) {
+            EXPECT_EQ(h.Current(), Prepare);
+            EXPECT_TRUE(h.Logged(engine::LogLevel::Warning, c.prepareWaitsFor));
+        } else {
+            EXPECT_NE(h.Current(), Prepare);
+        }
     }
 }
 

@@ -1,0 +1,185 @@
+#pragma once
+// The chain of a chapter battle: DataPreload -> Preload -> Entrance -> PrePlot -> Ready -> Guide ->
+// Battle -> Finish. The teach phase is in the machine, but no phase moves to it. Each phase moves on only
+// from its own update, by testing flags its callbacks set.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/TimelinePlayer.h"
+#include "engine/core/Ref.h"
+#include "game/battle/BattleFinishResultEnum.h"
+#include "game/battle/BattleModeBase.h"
+#include "game/battle/BattlePhaseBase.h"
+#include "game/heroes/VONewRoleInfo.h"
+#include "game/menu/VOStageInfo.h"
+
+namespace game {
+
+class BattleEnemyManagerChapter;
+class BattleModeChapter;
+class GameTimer;
+
+// The chapter phases in the machine's order.
+BattleModeBase::PhaseList CreateChapterPhases();
+
+class BattlePhaseChapterPhase : public BattlePhaseChapterBase {
+public:
+    std::string PhaseName() const override { return FullName(OwnName()); }
+    virtual std::string OwnName() const = 0;
+
+protected:
+    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
+
+    BattleEnemyManagerChapter* m_BattleEnemyManager = nullptr;
+    BattleModeChapter* m_BattleModeChapter = nullptr;
+};
+
+// A phase whose shown enemies go to the enemy manager.
+class BattlePhaseChapterTakesEnemies : public BattlePhaseChapterPhase {
+public:
+    void OnShowEnemySuccess(Enemy& enemy) override;
+};
+
+class BattlePhaseChapterDataPreload : public BattlePhaseChapterPhase {
+public:
+    std::string OwnName() const override { return "预加载数据阶段"; }
+    // The heroes of the battle: the team's, then the trial heroes the player does not own (each once).
+    static std::vector<VONewRoleInfo> BuildRoleList(const VOStageInfo& stage, int teamIndex);
+
+protected:
+    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
+    void OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) override;
+};
+
+class BattlePhaseChapterPreload : public BattlePhaseChapterTakesEnemies {
+public:
+    std::string OwnName() const override { return "预加载阶段"; }
+    void OnShowRoleSuccess(RoleBase& role) override;
+    void OnShowEnemySuccess(Enemy& enemy) override;
+
+    static constexpr int StartEnemyId = 10010;
+    static constexpr float WaitTime = 1.f;
+
+protected:
+    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
+    void OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) override;
+
+private:
+    int m_TotalInitEnemyCount = 0;
+    int m_LoadedRoleCount = 0;
+    int m_LoadedEnemyCount = 0;
+    float m_WaitTimer = 0.f;
+    bool m_IsWaitComplete = false;
+    // What the phase holds for after a content fault, logged once after HoldLogSeconds.
+    std::string m_HoldReason;
+    float m_HoldTimer = 0.f;
+    bool m_HoldLogged = false;
+};
+
+class BattlePhaseChapterEntrance : public BattlePhaseChapterTakesEnemies {
+public:
+    std::string OwnName() const override { return "镜头入场阶段"; }
+    static std::string SettingKey(int stageId);
+
+protected:
+    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
+    void OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) override;
+    void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
+
+private:
+    engine::Ref<engine::TimelinePlayer> m_EntrancePlayableDirector;
+    engine::TimelinePlayer::ListenerId m_StopListener = 0;
+    int m_StageId = 0;
+    bool m_IsPlaying = false;
+    bool m_IsNeedEntranceTimeline = false;
+    bool m_IsEntranceComplete = false;
+    bool m_IsChangeProcedure = false;
+};
+
+class BattlePhaseChapterPrePlot : public BattlePhaseChapterTakesEnemies {
+public:
+    std::string OwnName() const override { return "战斗前置剧情阶段"; }
+
+protected:
+    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
+    void OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) override;
+
+private:
+    bool m_IsPlotComplete = false;
+};
+
+class BattlePhaseChapterTeach : public BattlePhaseChapterPhase {
+public:
+    std::string OwnName() const override { return "教学阶段"; }
+
+protected:
+    void OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) override;
+
+private:
+    bool m_IsHasTeach = false;
+};
+
+class BattlePhaseChapterReady : public BattlePhaseChapterTakesEnemies {
+public:
+    std::string OwnName() const override { return "战斗Ready阶段"; }
+
+protected:
+    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
+    void OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) override;
+
+private:
+    bool m_IsReadyComplete = false;
+};
+
+class BattlePhaseChapterGuide : public BattlePhaseChapterPhase {
+public:
+    std::string OwnName() const override { return "引导阶段"; }
+
+protected:
+    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
+    void OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) override;
+
+private:
+    bool m_IsGuideSpecialGuide2 = false;
+    bool m_HasGuide = false;
+    bool m_IsGuideComplete = false;
+};
+
+class BattlePhaseChapterBattle : public BattlePhaseChapterTakesEnemies {
+public:
+    std::string OwnName() const override { return "战斗中阶段"; }
+    void OnActiveTimeUpdateAction();
+
+protected:
+    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
+    void OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) override;
+    void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
+
+private:
+    std::vector<int> EventIndex;
+};
+
+class BattlePhaseChapterFinish : public BattlePhaseChapterPhase {
+public:
+    std::string OwnName() const override { return "结算阶段"; }
+
+protected:
+    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
+    void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
+
+private:
+    void Finish();
+    void CheckGuide();
+    void CheckPlot();
+    void OpenFinishForm();
+    void KillSequence();
+
+    BattleFinishResultEnum m_BattleFinishResult = BattleFinishResultEnum::NONE;
+    VOStageInfo m_StageInfo;
+    // The finish camera sequence: its timers, in unscaled time.
+    std::vector<std::shared_ptr<GameTimer>> seq;
+};
+
+} // namespace game

@@ -1,0 +1,65 @@
+// A player module as the game loads it: the input's first line names the module ("Player", "Item",
+// ...), the rest is the module's text. The text is saved as the module's file in a data folder of
+// this process and loaded back through the module's service, so a damaged file also takes the way
+// the game takes it (kept aside, the module read with its keys absent).
+#include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "FuzzTarget.h"
+#include "game/database/DBException.h"
+#include "game/database/DBItemModule.h"
+#include "game/database/DBModule.h"
+#include "game/database/DBService.h"
+#include "game/database/DBServices.h"
+
+namespace {
+
+constexpr std::string_view kKey = "fuzz-key-of-forty-six-printable-characters-000";
+static_assert(kKey.size() == 46);
+
+// The folder lives as long as the process (it is never destroyed, so the removal at exit can use it).
+const std::filesystem::path& DataFolder() {
+    static const std::filesystem::path* folder = [] {
+        // A folder in memory where there is one: every save is flushed to its disk.
+        std::error_code ec;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        auto* path = new std::filesystem::path(base / ("fuzz-player-module-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*path);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(DataFolder(), ec);
+        });
+        return path;
+    }();
+    return *folder;
+}
+
+} // namespace
+
+FUZZ_TARGET(player_module) {
+    const auto [module, body] = fuzz::SplitFirstLine(data);
+    game::IService* service = game::DBServices::Find(module);
+    const bool items = module == game::Constant::DBModule::Item;
+    if (service == nullptr && !items) return;
+    game::DBService::Initialise(DataFolder(), kKey);
+    game::DBService& store = game::DBService::Instance();
+    if (!store.Save(module, fuzz::Text(body), false))
+        throw fuzz::Fault("the module file could not be written");
+    if (items) {
+        (void)game::DBItemModule::Load(std::nullopt);
+    } else {
+        // The service starts from an empty module, as at a fresh start.
+        service->LoadData(std::string_view("{}"));
+        service->LoadData(std::nullopt);
+        // What was read saves again.
+        if (!service->SaveData()) throw fuzz::Fault("the module could not be saved again");
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+        std::error_code ec;
+        std::filesystem::remove(entry.path(), ec);
+    }
+}

@@ -1,0 +1,247 @@
+// The chapter battle: its phases from the data preload to the battle, victory by targets or by the boss,
+// defeat, the test stage that never ends, the timed drops and the boss's entry paths.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "game/battle/BattleEnemyManagerChapter.h"
+#include "game/battle/BattleModeChapter.h"
+#include "game/battle/BattlePhaseChapter.h"
+#include "game/battle/BattleTimerManager.h"
+#include "game/battle/events/BattleBossShowRequestEventArgs.h"
+#include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
+#include "game/battle/spawn/PropSystem.h"
+#include "game/battle/ui/BattleUIManager.h"
+#include "game/core/GameEventFire.h"
+#include "game/entry/TestComponent.h"
+#include "support/BattleHarness.h"
+#include "support/ConfigFixture.h"
+
+namespace game {
+namespace {
+
+constexpr int kStage = 7011;
+constexpr int kBossId = 10040;
+
+class ScriptedChapterMode : public BattleModeChapter {
+public:
+    ScriptedChapterMode(VOStageInfo stage, SaveBaseConfigInfo config)
+        : BattleModeChapter([] { return std::make_unique<battletest::TestRoleGroup>(); }),
+          m_Stage(std::move(stage)), m_Config(std::move(config)) {}
+
+protected:
+    VOStageInfo ReadStage() const override { return m_Stage; }
+    SaveBaseConfigInfo ReadSceneConfig(int) const override { return m_Config; }
+
+private:
+    VOStageInfo m_Stage;
+    SaveBaseConfigInfo m_Config;
+};
+
+struct ChapterRig {
+    battletest::BattleHarness h;
+    test::ConfigFixture config{*h.root};
+    ScriptedChapterMode* mode = nullptr;
+
+    // A battle row with the boss (0: none) and the timed drops.
+    explicit ChapterRig(int bossId = 0, const std::string& drops = "") {
+        h.tables.Add<DRBattleBase>(kStage, {{"NaturalRefresh", "[3,1,0,0,0,0,2,100,0][2,0,0,0,0,0,2,100,0]"},
+                                            {"NaturalRefreshLibBoss", std::to_string(bossId)},
+                                            {"BattleItemRefresh", drops}});
+        engine::SceneTemplate scene;
+        scene.name = "ChapterTest";
+        scene.navigation = nlohmann::json::parse(R"({"cellSize":0.25,"agentRadius":0,"areas":[
+            {"area":0,"y":0,"polygon":[[-50,-50],[50,-50],[50,50],[-50,50]]}]})");
+        h.engine.GetWorld().LoadScene(scene);
+        h.engine.GetWorld().CreateObject("Born_0").GetTransform().SetPosition({1.f, 0.f, 1.f});
+        h.engine.GetWorld().CreateObject("BossBorn").GetTransform().SetPosition({0.f, 0.f, 10.f});
+    }
+    ~ChapterRig() { engine::Time::SetTimeScale(1.f); }
+
+    void Start(int stageId = kStage) {
+        VOStageInfo stage;
+        stage.StageId = stageId;
+        stage.BattleId = kStage;
+        stage.ChapterIndex = 1;
+        SaveBaseConfigInfo scene;
+        scene.playerBornPosNameList = {"Born_0"};
+        scene.bossWarInfo.bossBornPosNameList = {"BossBorn"};
+        auto made = std::make_unique<ScriptedChapterMode>(stage, scene);
+        mode = made.get();
+        BattleManager::Instance().InitBattle(BattleModeEnum::CHAPTER, std::move(made));
+    }
+    // Frames of the game with the battle manager's update, as the battle procedure runs them.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            h.Step();
+            const auto& t = h.engine.Frames().Time();
+            BattleManager::Instance().Update(t.deltaTime, t.unscaledDeltaTime);
+        }
+    }
+    std::string Phase() const {
+        auto* machine = mode->PhaseMachine();
+        auto* phase = machine ? dynamic_cast<BattlePhaseBase*>(machine->CurrentState()) : nullptr;
+        return phase ? phase->PhaseName() : "";
+    }
+    // Frames of the game without the battle manager's update: the phases and the battle clock run, the
+    // mode's own update (the timed drops) does not.
+    void PhaseFrames(int n) { h.Step(n); }
+    // Runs until the battle phase.
+    void ToBattle() {
+        for (int i = 0; i < 400 && Phase() != "章节模式-战斗中阶段"; ++i)
+            Frames(1);
+        ASSERT_EQ(Phase(), "章节模式-战斗中阶段");
+    }
+    BattleEnemyManagerChapter& Enemies() { return *mode->ChapterEnemyManager(); }
+};
+
+TEST(ChapterBattleTest, ThePhasesRunFromTheDataPreloadToTheBattleWithTheStagesTarget) {
+    ChapterRig rig;
+    rig.Start();
+    rig.Frames(1);
+    EXPECT_EQ(rig.Phase(), "章节模式-预加载阶段");
+    EXPECT_EQ(rig.Enemies().TargetEnemyNumber(), 6) << "normal plus elite of each wave";
+    EXPECT_EQ(BattleUIManager::Instance().TargetEnemyNumber(), 6);
+    rig.ToBattle();
+    EXPECT_NE(BattleManager::Instance().GetMainRole(), nullptr);
+    EXPECT_TRUE(rig.Enemies().IsCanCreateEnemy);
+    EXPECT_TRUE(BattleUIManager::Instance().IsBattleFormOpen());
+    EXPECT_TRUE(BattleTimerManager::Instance().IsStarted());
+}
+
+TEST(ChapterBattleTest, ScriptedBattlesEndAsTheirStageSays) {
+    struct Case {
+        const char* what;
+        int bossId;
+        int stageId;
+        bool finishes;
+        size_t warnings;
+    };
+    const Case cases[] = {
+        {"no boss: success at the first zero", 0, kStage, true, 0},
+        {"a boss: one warning, then success on its death", kBossId, kStage, true, 1},
+        {"the test stage never finishes", 0, 900001, false, 0},
+    };
+    for (const Case& c : cases) {
+        ChapterRig rig(c.bossId);
+        TestComponent& test = rig.h.root->AddComponent<TestComponent>();
+        GameEntry::SetTest(&test);
+        rig.Start(c.stageId);
+        rig.ToBattle();
+        rig.mode->OnTargetEnemyUpdate(3);
+        EXPECT_FALSE(rig.mode->IsBattleFinish()) << c.what << ": targets left";
+        rig.mode->OnTargetEnemyUpdate(0);
+        if (c.bossId > 0) {
+            EXPECT_FALSE(rig.mode->IsBattleFinish()) << c.what;
+            EXPECT_FALSE(BattleUIManager::Instance().IsPauseButtonShown()) << c.what;
+            rig.Frames(20);
+            EXPECT_EQ(rig.Enemies().Boss(), nullptr) << c.what << ": not before 0.5 s";
+            rig.mode->OnTargetEnemyUpdate(0);
+            rig.Frames(20);
+            ASSERT_NE(rig.Enemies().Boss(), nullptr) << c.what;
+            rig.mode->OnTargetEnemyUpdate(0);
+            EXPECT_FALSE(rig.mode->IsBattleFinish()) << c.what << ": the boss lives";
+            rig.Enemies().Boss()->EnemyDie();
+            rig.mode->OnTargetEnemyUpdate(0);
+        }
+        EXPECT_EQ(BattleUIManager::Instance().BossWarnings().size(), c.warnings) << c.what;
+        EXPECT_EQ(rig.mode->IsBattleFinish(), c.finishes) << c.what;
+        GameEntry::SetTest(nullptr);
+        if (!c.finishes) continue;
+        EXPECT_EQ(rig.mode->BattleFinishResult(), BattleFinishResultEnum::MISSION_SUCESS) << c.what;
+        rig.Frames(1);
+        EXPECT_EQ(rig.Phase(), "章节模式-结算阶段") << c.what;
+    }
+}
+
+TEST(ChapterBattleTest, AllHeroesDeadIsADefeatAndTheFinishWaitsTwoUnscaledSecondsAfterTheCamera) {
+    ChapterRig rig;
+    rig.Start();
+    rig.ToBattle();
+    FireGameEvent(nullptr, BattleRoleAllDeadResponseEventArgs::Create());
+    rig.Frames(2);
+    EXPECT_EQ(rig.mode->BattleFinishResult(), BattleFinishResultEnum::ROLE_ALL_DEAD);
+    EXPECT_EQ(rig.Phase(), "章节模式-结算阶段");
+    engine::Time::SetTimeScale(0.f);
+    // 0.01 + 1 + 1 s of camera, then 2 s: about 4 s in all, unscaled.
+    rig.Frames(60 * 4 - 10);
+    EXPECT_TRUE(BattleUIManager::Instance().FinishRequests().empty());
+    rig.Frames(20);
+    ASSERT_EQ(BattleUIManager::Instance().FinishRequests().size(), 1u);
+    EXPECT_EQ(BattleUIManager::Instance().FinishRequests()[0].result, BattleFinishResultEnum::ROLE_ALL_DEAD);
+}
+
+TEST(ChapterBattleTest, TwoDueDropsFireOnTwoFramesAndNoneWhilePaused) {
+    ChapterRig rig(0, "[1][1,50][2,50]*[1][3,100]");
+    rig.Start();
+    rig.ToBattle();
+    rig.PhaseFrames(70);
+    ASSERT_GE(BattleTimerManager::Instance().BattlePassedTime(), 1.f);
+    PropSystem* props = BattleManager::Instance().GetPropSystem();
+    const int before = props->PropCount();
+    rig.mode->Update(0.f, 0.016f);
+    EXPECT_EQ(props->PropCount(), before) << "paused";
+    rig.mode->Update(0.016f, 0.016f);
+    EXPECT_EQ(props->PropCount(), before + 1);
+    rig.mode->Update(0.016f, 0.016f);
+    EXPECT_EQ(props->PropCount(), before + 2);
+    rig.mode->Update(0.016f, 0.016f);
+    EXPECT_EQ(props->PropCount(), before + 2);
+}
+
+TEST(ChapterBattleTest, ADropWithNoFreeSpotWaitsInsteadOfLandingAtTheOrigin) {
+    ChapterRig rig(0, "[1][1,100]");
+    rig.Start();
+    rig.ToBattle();
+    rig.PhaseFrames(70);
+    PlayerSystem* squad = BattleManager::Instance().GetMainRole();
+    ASSERT_NE(squad, nullptr);
+    squad->CachedTransform().SetPosition({500.f, 0.f, 500.f}); // off the navigation mesh
+    PropSystem* props = BattleManager::Instance().GetPropSystem();
+    const int before = props->PropCount();
+    rig.mode->Update(0.016f, 0.016f);
+    EXPECT_EQ(props->PropCount(), before);
+    EXPECT_FALSE(rig.mode->DropItemRefreshData()[0].second) << "still due";
+    squad->CachedTransform().SetPosition({0.f, 0.f, 0.f});
+    rig.mode->Update(0.016f, 0.016f);
+    EXPECT_EQ(props->PropCount(), before + 1);
+}
+
+TEST(ChapterBattleTest, ABossEntryWithoutATimelineShowsThePauseButtonAndTheCooldownDisplayAgain) {
+    ChapterRig rig(kBossId);
+    rig.Start();
+    rig.ToBattle();
+    rig.mode->OnTargetEnemyUpdate(0);
+    rig.Frames(40);
+    ASSERT_NE(rig.Enemies().Boss(), nullptr);
+    BattleUIManager& ui = BattleUIManager::Instance();
+    EXPECT_TRUE(ui.IsPauseButtonShown()) << "the active boss asked for its entry itself";
+    ui.HideBtnPause();
+    ui.CloseSkilCDPanel();
+    auto* boss = dynamic_cast<SkillEnemy*>(rig.Enemies().Boss());
+    ASSERT_NE(boss, nullptr);
+    FireGameEvent(nullptr, BattleBossShowRequestEventArgs::Create(BossExhibitEnum::ENTER, boss));
+    rig.Frames(1);
+    EXPECT_TRUE(rig.mode->IsShowBossEnd());
+    EXPECT_TRUE(ui.IsPauseButtonShown());
+    EXPECT_TRUE(ui.IsSkillCDRunning());
+    EXPECT_FALSE(BattleManager::Instance().CDISPause);
+
+    ui.HideBtnPause();
+    FireGameEvent(nullptr, BattleBossShowRequestEventArgs::Create(BossExhibitEnum::ENTER_NO_TIMELINE, boss));
+    rig.Frames(1);
+    EXPECT_TRUE(ui.IsPauseButtonShown());
+}
+
+TEST(ChapterBattleTest, TheWeightedDrawTakesTheFirstIndexWhoseWeightCoversTheDraw) {
+    for (int i = 0; i < 50; ++i) {
+        const int index = BattleModeChapter::GetWeightIndex({0, 30, 0});
+        EXPECT_EQ(index, 1);
+    }
+    EXPECT_EQ(BattleModeChapter::GetWeightIndex({5}), 0);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,110 @@
+// The battle's role group: showing the squad and single heroes, the revive offers with their battle-clock
+// times, and the end of the hero side.
+#include <gtest/gtest.h>
+
+#include "game/battle/BattleRoleGroupBase.h"
+#include "game/battle/BattleTimerManager.h"
+#include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
+#include "game/battle/events/BattleRoleDeadResponseEventArgs.h"
+#include "game/battle/events/BattleRoleReviveRequestEventArgs.h"
+#include "game/entity/DamageInfo.h"
+#include "game/ui/UINotifyEventArgs.h"
+#include "support/HeroHarness.h"
+
+using namespace game;
+using herotest::HeroHarness;
+
+namespace {
+
+// The test mode with the chapter's role group, so that the squads it shows register with it.
+class RoleGroupMode : public battletest::TestMode {
+public:
+    void InitManager() override {
+        battletest::TestMode::InitManager();
+        SetBattleRoleGroup(std::make_unique<BattleRoleGroupChapter>());
+    }
+};
+
+struct RoleGroupRun : HeroHarness {
+    explicit RoleGroupRun(int revives) {
+        Config().BATTLE_REVIVE_NUM = revives;
+        Listen(BattleRoleAllDeadResponseEventArgs::EventId(),
+               [this](void*, const fw::GameEventArgs&) { ++allDead; });
+        Listen(UINotifyEventArgs::EventId(), [this](void*, const fw::GameEventArgs& e) {
+            const auto& n = static_cast<const UINotifyEventArgs&>(e);
+            if (n.NotifyType == UINotifyType::ShowRoleRevivePanel)
+                offers.push_back(std::any_cast<int>(n.ParamList.at(2)));
+        });
+        auto mode = std::make_unique<RoleGroupMode>();
+        RoleGroupMode* made = mode.get();
+        BattleManager::Instance().InitBattle(made->BattleMode(), std::move(mode));
+        group = static_cast<BattleRoleGroupChapter*>(made->BattleRoleGroup());
+        group->InitRoleList = {herotest::AddHero(tables, 1001, 1000, 10, "1.0")};
+    }
+    void Die() {
+        events->Fire(this, BattleRoleDeadResponseEventArgs::Create(99999, -1, 0));
+        Step(2); // the death, then what the group fires for it
+    }
+    BattleRoleGroupChapter* group = nullptr;
+    int allDead = 0;
+    std::vector<int> offers;
+};
+
+} // namespace
+
+TEST(RoleGroupRevives, NoRevivesMeansTheFirstDeathEndsTheHeroSide) {
+    RoleGroupRun run(0);
+    run.Die();
+    EXPECT_EQ(run.allDead, 1);
+    EXPECT_TRUE(run.offers.empty());
+}
+
+TEST(RoleGroupRevives, TwoRevivesOfferOneThenNoneLeftAndTheThirdDeathIsFinal) {
+    RoleGroupRun run(2);
+    run.Die();
+    run.Die();
+    EXPECT_EQ(run.offers, (std::vector<int>{1, 0}));
+    EXPECT_EQ(run.allDead, 0);
+    run.Die();
+    EXPECT_EQ(run.allDead, 1);
+    EXPECT_EQ(run.group->GetReviveNum(), 0);
+}
+
+TEST(RoleGroupRevives, EachReviveNotesTheBattleClockAndShowsANewSquad) {
+    RoleGroupRun run(2);
+    BattleTimerManager::Instance().Init();
+    BattleTimerManager::Instance().StartPassTime();
+    BattleTimerManager::Instance().Update(75.4f, 75.4f);
+    run.events->Fire(&run, BattleRoleReviveRequestEventArgs::Create(99999, engine::Vector3(1.f, 0.f, 2.f)));
+    run.Step(2);
+    EXPECT_EQ(run.group->GetReviveTimes(), (std::vector<std::string>{"01:15"}));
+    ASSERT_NE(run.group->GetMainRole(), nullptr);
+    EXPECT_EQ(run.group->GetMainRole()->GetRoleData()->CreateType, 2);
+    BattleTimerManager::Instance().Clear();
+}
+
+TEST(RoleGroupShow, ANonPlayingHeroFacesBackAndOthersKeepTheirRotation) {
+    RoleGroupRun run(1);
+    run.group->CreateRole(engine::Vector3(), 6, run.group->InitRoleList);
+    run.Step();
+    PlayerSystem* npc = run.group->GetMainRole();
+    ASSERT_NE(npc, nullptr);
+    EXPECT_NEAR(npc->CachedTransform().EulerAngles().y, 180.f, 1e-3f);
+    EXPECT_FALSE(npc->IsCanMove);
+    auto hit = std::make_shared<DamageInfo>();
+    hit->Damage = 500;
+    npc->ReduceHP(hit);
+    npc->DoHit(hit);
+    EXPECT_EQ(npc->CurHp(), npc->MaxHp()) << "the non-playing hero is never hurt";
+    run.group->CreateRole(engine::Vector3(), 1, run.group->InitRoleList);
+    run.Step();
+    EXPECT_NEAR(run.group->GetMainRole()->CachedTransform().EulerAngles().y, 0.f, 1e-3f);
+}
+
+TEST(RoleGroupShow, AnEmptyTeamShowsNoSquadAndSaysWhy) {
+    RoleGroupRun run(1);
+    run.group->CreateRole(engine::Vector3(), 1, {});
+    run.Step();
+    EXPECT_EQ(run.group->GetMainRole(), nullptr);
+    EXPECT_TRUE(run.log.Contains(engine::LogLevel::Error, "The squad is not created: the team has no hero."));
+}
