@@ -7,6 +7,7 @@
 #include "engine/AssetDatabase.h"
 #include "engine/ContentError.h"
 #include "engine/ContentJson.h"
+#include "engine/core/JsonText.h"
 #include "engine/GameObject.h"
 
 namespace bt {
@@ -74,9 +75,9 @@ std::shared_ptr<const TreeAsset> TreeAsset::Parse(std::string_view text, const s
                                                   const TaskRegistry& registry) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw engine::ContentError(sourceName + ": invalid JSON at byte " + std::to_string(e.byte) + ".");
+        doc = engine::JsonText::Parse(text);
+    } catch (const engine::JsonTextError& e) {
+        throw engine::ContentError(sourceName + ": " + e.what());
     }
     if (!doc.is_object()) throw engine::ContentError(sourceName + ": a tree file is one JSON object.");
     auto format = doc.find("format");
