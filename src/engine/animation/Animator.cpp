@@ -122,13 +122,9 @@ AnimatorPlayingState Animator::CurrentStateInfo(int layer) const {
 
 void Animator::FireEvents(const AnimationClipInfo& clip, float from, float to) {
     for (const AnimationClipEvent& event : clip.events) {
-        if (event.time > from && event.time <= to) {
-            MessageArgs args;
-            args.floatValue = event.floatValue;
-            args.intValue = event.intValue;
-            args.stringValue = event.stringValue;
-            GetGameObject().SendMessage(event.function, args);
-        }
+        if (event.time > from && event.time <= to)
+            GetGameObject().SendMessage(event.function,
+                                        MessageArgs::Of(event.floatValue, event.intValue, event.stringValue));
     }
 }
 

@@ -86,12 +86,10 @@ void InstancedAnimation::FireEvents(const AnimationInfo& clip, float from, float
         bool passed = at > from && at <= to;
         // On the way back a ping-pong clip passes the event at the mirrored frame of its cycle.
         if (!passed && pingPong && at < last) passed = 2.f * last - at > from && 2.f * last - at <= to;
-        if (!passed) continue;
-        MessageArgs args;
-        args.floatValue = event.floatParameter;
-        args.intValue = event.intParameter;
-        args.stringValue = event.stringParameter;
-        GetGameObject().SendMessage(event.function, args);
+        if (passed)
+            GetGameObject().SendMessage(
+                event.function,
+                MessageArgs::Of(event.floatParameter, event.intParameter, event.stringParameter));
     }
 }
 
