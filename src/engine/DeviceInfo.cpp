@@ -53,6 +53,35 @@ std::vector<std::string> ReadStrings(const json& value, std::string_view member)
     return out;
 }
 
+std::vector<NetworkInterface> ReadInterfaces(const json& value) {
+    const char* shape = "member \"networkInterfaces\" must be an array of texts or of objects with "
+                        "\"description\", \"mac\" (texts) and \"addresses\" (an array of texts)";
+    if (!value.is_array()) throw BadMember(shape);
+    std::vector<NetworkInterface> out;
+    for (const auto& item : value) {
+        NetworkInterface nic;
+        if (item.is_string()) {
+            nic.description = item.get<std::string>();
+        } else if (item.is_object()) {
+            for (auto& [key, member] : item.items()) {
+                if (key == "description" && member.is_string())
+                    nic.description = member.get<std::string>();
+                else if (key == "mac" && member.is_string())
+                    nic.mac = member.get<std::string>();
+                else if (key == "addresses" && member.is_array())
+                    nic.addresses = ReadStrings(member, "networkInterfaces.addresses");
+                else
+                    throw BadMember(fmt::format("{} (\"{}\" is not one of them or has the wrong type)", shape,
+                                                JsonText::Cut(key)));
+            }
+        } else {
+            throw BadMember(shape);
+        }
+        out.push_back(std::move(nic));
+    }
+    return out;
+}
+
 } // namespace
 
 const char* SystemLanguageName(SystemLanguage language) {
@@ -124,7 +153,7 @@ FileResult DeviceEnvironment::Parse(std::string_view text, std::string_view sour
             } else if (key == "graphicsApi") {
                 env.graphicsApi = Read<std::string>(value, key, &json::is_string, "a text");
             } else if (key == "networkInterfaces") {
-                env.networkInterfaces = ReadStrings(value, key);
+                env.networkInterfaces = ReadInterfaces(value);
             } else if (key == "unsupportedShaders") {
                 env.unsupportedShaders = ReadStrings(value, key);
             } else {

@@ -160,6 +160,7 @@ std::string CommandLine::Usage() {
            "                  (default 2026-01-01T00:00:00Z); 'system' runs on the system clock\n"
            "  --device FILE   device environment (format device/1)\n"
            "  --input FILE    scripted input (format input/1)\n"
+           "  --platform FILE answers of the off-device publisher platform (format platform/1)\n"
            "  --seconds S     run S seconds of simulated unscaled time (default 60; with --window,\n"
            "                  until the window is closed)\n"
            "  --frames N      run N frames instead\n"
@@ -227,7 +228,7 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
             "--content",      "--data",        "--seed",       "--step",          "--now",
             "--device",       "--input",       "--seconds",    "--frames",        "--enter",
             "--back-after",   "--window-size", "--screenshot", "--screenshot-at", "--clear-enemies-every",
-            "--kill-squad-at"};
+            "--kill-squad-at", "--platform"};
         bool known = false;
         for (const char* name : withValue)
             known = known || arg == name;
@@ -261,6 +262,8 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
             o.deviceFile = value;
         } else if (arg == "--input") {
             o.inputFile = value;
+        } else if (arg == "--platform") {
+            o.platformFile = value;
         } else if (arg == "--seconds") {
             double seconds = 0;
             if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0) {

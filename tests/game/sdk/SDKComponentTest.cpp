@@ -20,8 +20,8 @@
 #include "game/database/events/DBAdVideoPlaySuccessEvent.h"
 #include "game/entry/LaunchPageComponent.h"
 #include "game/entry/SDKComponent.h"
-#include "game/sdk/DrumvelMobileAndroid.h"
-#include "game/sdk/DrumvelMobileManger.h"
+#include "game/sdk/bridge/DrumvelMobileAndroid.h"
+#include "game/sdk/bridge/DrumvelMobileManger.h"
 #include "support/EntryHarness.h"
 
 namespace game {

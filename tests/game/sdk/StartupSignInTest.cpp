@@ -19,7 +19,7 @@
 #include "game/entry/procedures/ProcedurePrepare.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/menu/FunctionUnlockManager.h"
-#include "game/sdk/DrumvelMobileAndroid.h"
+#include "game/sdk/bridge/DrumvelMobileAndroid.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
 #include "support/StartupHarness.h"
