@@ -368,9 +368,6 @@ bool Game::StartNetwork() {
     r.messages = std::make_unique<engine::PlatformMessageQueue>();
     r.bridge = std::make_unique<engine::FakePublisherPlatform>(r.messages.get());
     r.bridge->SetCloudFolder(m_Options.dataDir);
-    // The game's secret and the attribution key go to the platform at start-up; its call log hides them.
-    r.bridge->MarkSecret(installed.AdManager.AndroidGameSecret);
-    r.bridge->MarkSecret(installed.AdManager.AttributionDevKey);
     if (!m_Options.platformFile.empty()) {
         engine::PlatformScript script;
         engine::FileResult loaded = engine::PlatformScript::Load(m_Options.platformFile, script);

@@ -87,7 +87,7 @@ public:
     // Where the cloud slots are kept as files; empty keeps them in memory.
     void SetCloudFolder(std::filesystem::path folder) { m_CloudFolder = std::move(folder); }
     // A value that must never appear in the call log (a secret or a key handed to the platform).
-    void MarkSecret(std::string value);
+    void MarkSecret(std::string value) override;
     // The "loginGame" payload for a code.
     static std::string SignInPayload(int code, std::string_view message = {});
     // The "acknowledgePurchase" record of a product identifier.

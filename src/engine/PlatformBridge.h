@@ -41,6 +41,9 @@ public:
     // The host activity the platform runs the game in. Callers fetch it afresh for every call that
     // takes it, as the platform may have replaced it since.
     virtual BridgeObject CurrentActivity() = 0;
+    // A value about to be handed to the platform (an account secret, a key) that the bridge must never
+    // show in a log of its calls.
+    virtual void MarkSecret(std::string value) = 0;
 };
 
 struct PlatformMessage {

@@ -53,7 +53,7 @@ struct PlatformStartup {
 TEST(StartupSignInTest, ThePlatformSignInALittleLaterCompletesThePreparation) {
     PlatformStartup run;
     ASSERT_TRUE(run.h.RunUntilIn(kPrepare, 1200));
-    ASSERT_EQ(run.platform.CallCount(DrumvelMobileAndroid::GoogleGameManagerClass, "loginGame"), 1u);
+    ASSERT_EQ(run.platform.CallCount(DrumvelMobileAndroid::BrimleaClass, DrumvelMobileAndroid::SdkInitMethod), 1u);
     EXPECT_FALSE(run.SignedIn()) << "the answer comes a frame after the request";
     int frames = 0;
     while (!run.SignedIn() && frames < 5) {

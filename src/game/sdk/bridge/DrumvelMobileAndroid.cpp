@@ -80,6 +80,9 @@ void DrumvelMobileAndroid::InitializeSdk() {
     const std::string umengChannel = DrumvelMobileContent::umengChannel();
     const std::string pk;
     const std::string& pangleAppID = settings.AndroidPangleAppID;
+    // The account secret and the attribution key are the platform's to use, never a log's.
+    bridge->MarkSecret(DrumvelMobileContent::GameSecret());
+    bridge->MarkSecret(DrumvelMobileContent::APPSFLYER_DEV_KEY());
 
     const BridgeValue repeat[] = {int32_t(settings.RepeatTime)};
     bridge->CallStatic(PluginClass, "setRepeatTime", repeat);
