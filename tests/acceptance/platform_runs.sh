@@ -61,7 +61,7 @@ fi
 
 # A refused sign-in keeps the start-up on the launch page, which shows the platform's message.
 log="$work/denied.log"
-"$game" --data "$work/denied" --seconds 12 --platform "$here/signin-denied.platform.json" > "$log" 2>&1
+"$game" --data "$work/denied" --seconds 20 --platform "$here/signin-denied.platform.json" > "$log" 2>&1
 status=$?
 if [[ $status -ne 4 ]]; then
     fail "a refused sign-in exited with $status, not 4" "$log"

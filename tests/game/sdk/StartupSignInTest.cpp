@@ -11,6 +11,7 @@
 #include "engine/PlatformBridge.h"
 #include "framework/EventComponent.h"
 #include "framework/EventHandler.h"
+#include "framework/SettingComponent.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/database/events/DBPlayerExpUpdateEvent.h"
 #include "game/database/events/DBRoleUnlockEvent.h"
@@ -67,6 +68,18 @@ TEST(StartupSignInTest, ThePlatformSignInALittleLaterCompletesThePreparation) {
     EXPECT_EQ(run.platform.CallCount(DrumvelMobileAndroid::GoogleGameManagerClass, "loadGame"), 1u);
     EXPECT_TRUE(run.h.engine->Frames().RunUntil([&] { return run.h.Current() != kPrepare; }, 600))
         << "start-up leaves the preparation once the sign-in came";
+}
+
+TEST(StartupSignInTest, ASecondSuccessfulSignInCountsNothingMore) {
+    PlatformStartup run;
+    ASSERT_TRUE(run.h.RunUntilIn(kPrepare, 1200));
+    ASSERT_TRUE(run.h.engine->Frames().RunUntil([&] { return run.SignedIn(); }, 10));
+    run.platform.ScheduleMessage(1, "DrumvelMobile", "loginGame", engine::FakePublisherPlatform::SignInPayload(200));
+    run.h.engine->Frames().StepFrames(3);
+    fw::SettingComponent* setting = GameEntry::Setting();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting->GetInt(ProcedurePrepare::LoginCountKey, 0), 1) << "one sign-in counted";
+    EXPECT_EQ(GameEntry::SDK()->m_DownloadRequests, 1) << "the cloud asked for once";
 }
 
 TEST(StartupSignInTest, AFailedSignInKeepsTheStartUpOnThePreparation) {
