@@ -150,14 +150,22 @@ BridgeObject FakePublisherPlatform::Instance(std::string_view cls, std::string_v
                                              std::span<const BridgeValue> args) {
     BridgeObject obj{m_NextObject++};
     m_ObjectClasses[obj.id] = std::string(cls);
-    Record({RecordedCall::Kind::Instance, std::string(cls), std::string(factory), {args.begin(), args.end()}, obj});
+    Record({RecordedCall::Kind::Instance,
+            std::string(cls),
+            std::string(factory),
+            {args.begin(), args.end()},
+            obj});
     Answer(m_Calls.back());
     return obj;
 }
 
 BridgeValue FakePublisherPlatform::CallStatic(std::string_view cls, std::string_view method,
                                               std::span<const BridgeValue> args) {
-    Record({RecordedCall::Kind::CallStatic, std::string(cls), std::string(method), {args.begin(), args.end()}, {}});
+    Record({RecordedCall::Kind::CallStatic,
+            std::string(cls),
+            std::string(method),
+            {args.begin(), args.end()},
+            {}});
     return Answer(m_Calls.back());
 }
 
@@ -224,13 +232,15 @@ void FakePublisherPlatform::AnswerSkuDetail(const RecordedCall& call) {
     try {
         ids = skus != nullptr ? JsonText::Parse(*skus) : nlohmann::json();
     } catch (const JsonTextError& e) {
-        Logger::Write(LogLevel::Warning, fmt::format("querySkuDetail: the identifiers are not JSON: {}", e.what()));
+        Logger::Write(LogLevel::Warning,
+                      fmt::format("querySkuDetail: the identifiers are not JSON: {}", e.what()));
     }
     if (ids.is_array())
         for (const auto& id : ids) {
             if (!id.is_string()) continue;
             auto price = m_SkuPrices.find(id.get<std::string>());
-            if (price != m_SkuPrices.end()) details.push_back({{"productId", price->first}, {"price", price->second}});
+            if (price != m_SkuPrices.end())
+                details.push_back({{"productId", price->first}, {"price", price->second}});
         }
     Post(1, "SkuDetail", details.dump());
 }
@@ -262,8 +272,8 @@ void FakePublisherPlatform::AnswerSaveGame(const RecordedCall& call) {
     } else {
         FileResult written = FileSystem::WriteAllText(m_CloudFolder / ("cloud_" + *slot + ".json"), *data);
         if (!written) {
-            Logger::Write(LogLevel::Error, fmt::format("The cloud slot {} could not be written: {}", *slot,
-                                                       written.error));
+            Logger::Write(LogLevel::Error,
+                          fmt::format("The cloud slot {} could not be written: {}", *slot, written.error));
             Post(1, "saveGame", CloudAnswer(500, "cloud slot not written"));
             return;
         }

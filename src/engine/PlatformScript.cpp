@@ -24,7 +24,8 @@ bool ReadBool(const json& value, const char* member) {
 }
 
 PlatformScript::SignIn ReadSignIn(const json& value) {
-    const char* shape = "member \"signIn\" must be \"never\" or {\"code\": a 32-bit whole number, \"msg\": a text}";
+    const char* shape =
+        "member \"signIn\" must be \"never\" or {\"code\": a 32-bit whole number, \"msg\": a text}";
     PlatformScript::SignIn signIn;
     if (value.is_string()) {
         if (value.get<std::string>() != "never") throw BadMember(shape);
@@ -92,10 +93,12 @@ FileResult PlatformScript::Parse(std::string_view text, std::string_view source,
                     throw BadMember("member \"pay\" must be \"paid\", \"failed\" or \"never\"");
             } else if (key == "prices") {
                 if (!value.is_object())
-                    throw BadMember("member \"prices\" must be an object of product identifiers and price texts");
+                    throw BadMember(
+                        "member \"prices\" must be an object of product identifiers and price texts");
                 for (auto& [product, price] : value.items()) {
                     if (!price.is_string())
-                        throw BadMember(fmt::format("member \"prices.{}\" must be a text", JsonText::Cut(product)));
+                        throw BadMember(
+                            fmt::format("member \"prices.{}\" must be a text", JsonText::Cut(product)));
                     script.prices.emplace_back(product, price.get<std::string>());
                 }
             } else {

@@ -162,7 +162,8 @@ std::vector<std::string> Posted(FakePublisherPlatform& platform, PlatformMessage
     for (int i = 0; i < ticks; ++i) {
         platform.Tick();
         for (const PlatformMessage& m : Take(queue))
-            out.push_back(std::to_string(i + 1) + ":" + m.method + (m.payload.size() < 12 ? "=" + m.payload : ""));
+            out.push_back(std::to_string(i + 1) + ":" + m.method +
+                          (m.payload.size() < 12 ? "=" + m.payload : ""));
     }
     return out;
 }
@@ -185,21 +186,37 @@ TEST(FakePublisherPlatform, PlaysThePublishersAnswersAndItsSwitches) {
         };
     };
     auto pay = [](FakePublisherPlatform& p) {
-        BridgeValue args[] = {p.CurrentActivity(), std::string("com.kabrune58.lorvadine7.1001"),
-                              std::string("inapp"), std::string(), std::string("brimlea"), std::string("brimlea")};
+        BridgeValue args[] = {p.CurrentActivity(),    std::string("com.kabrune58.lorvadine7.1001"),
+                              std::string("inapp"),   std::string(),
+                              std::string("brimlea"), std::string("brimlea")};
         p.Call(p.Instance(FakePublisherPlatform::PayUtilClass, "new", {}), "InternalPay", args);
     };
     const Case cases[] = {
-        {"a video after loading: shown, then reward and close a frame later", nullptr, onAd("showRewardedVideoAd"),
-         {"1:onRewardedVideoLoadSuccess=", "1:onRewardedVideoStarted=video", "2:onRewardedVideoCompleted=video",
-          "2:onRewardedVideoClosed=video"}},
-        {"no video", [](FakePublisherPlatform& p) { p.SetAdsAvailable(false); }, onAd("showRewardedVideoAd"), {}},
-        {"an interstitial is shown, then dismissed", nullptr, onAd("showInterstitialAd"),
+        {"a video after loading: shown, then reward and close a frame later",
+         nullptr,
+         onAd("showRewardedVideoAd"),
+         {"1:onRewardedVideoLoadSuccess=", "1:onRewardedVideoStarted=video",
+          "2:onRewardedVideoCompleted=video", "2:onRewardedVideoClosed=video"}},
+        {"no video",
+         [](FakePublisherPlatform& p) { p.SetAdsAvailable(false); },
+         onAd("showRewardedVideoAd"),
+         {}},
+        {"an interstitial is shown, then dismissed",
+         nullptr,
+         onAd("showInterstitialAd"),
          {"1:onRewardedVideoLoadSuccess=", "1:onInterstitialShown", "2:onInterstitialDismissed"}},
-        {"paid, then acknowledged a frame later", nullptr, pay, {"1:internalPayResult=1", "2:acknowledgePurchase"}},
-        {"pay failed", [](FakePublisherPlatform& p) { p.SetPayAnswer(Pay::Failed); }, pay, {"1:internalPayResult=0"}},
+        {"paid, then acknowledged a frame later",
+         nullptr,
+         pay,
+         {"1:internalPayResult=1", "2:acknowledgePurchase"}},
+        {"pay failed",
+         [](FakePublisherPlatform& p) { p.SetPayAnswer(Pay::Failed); },
+         pay,
+         {"1:internalPayResult=0"}},
         {"pay never answers", [](FakePublisherPlatform& p) { p.SetPayAnswer(Pay::Never); }, pay, {}},
-        {"network off fails the purchase", [](FakePublisherPlatform& p) { p.SetNetworkAvailable(false); }, pay,
+        {"network off fails the purchase",
+         [](FakePublisherPlatform& p) { p.SetNetworkAvailable(false); },
+         pay,
          {"1:internalPayResult=0"}},
     };
     for (const Case& c : cases) {
@@ -216,8 +233,9 @@ TEST(FakePublisherPlatform, ProductDetailsCarryTheSetPricesAndTheCloudSlotIsAFil
     PlatformMessageQueue queue;
     FakePublisherPlatform platform(&queue);
     platform.SetSkuPrice("com.kabrune58.lorvadine7.1001", "US$0.99");
-    BridgeValue skus[] = {platform.CurrentActivity(),
-                          std::string(R"(["com.kabrune58.lorvadine7.1001","com.kabrune58.lorvadine7.1002"])")};
+    BridgeValue skus[] = {
+        platform.CurrentActivity(),
+        std::string(R"(["com.kabrune58.lorvadine7.1001","com.kabrune58.lorvadine7.1002"])")};
     platform.Call(platform.Instance(FakePublisherPlatform::PayUtilClass, "new", {}), "querySkuDetail", skus);
     platform.Tick();
     std::vector<PlatformMessage> details = Take(queue);
@@ -231,7 +249,8 @@ TEST(FakePublisherPlatform, ProductDetailsCarryTheSetPricesAndTheCloudSlotIsAFil
     fs::create_directories(folder);
     platform.SetCloudFolder(folder);
     BridgeObject games = platform.Instance(FakePublisherPlatform::GameManagerClass, "getInstance", {});
-    BridgeValue save[] = {platform.CurrentActivity(), std::string("GameData"), std::string(R"({"Player":"x"})")};
+    BridgeValue save[] = {platform.CurrentActivity(), std::string("GameData"),
+                          std::string(R"({"Player":"x"})")};
     platform.Call(games, "saveGame", save);
     BridgeValue escape[] = {platform.CurrentActivity(), std::string("../outside"), std::string("{}")};
     platform.Call(games, "saveGame", escape);
@@ -255,8 +274,10 @@ TEST(FakePublisherPlatform, TheCallLogHidesMarkedSecretsAndSavedData) {
     platform.MarkSecret("s3cr3t-value");
     BridgeValue api[] = {std::string("game-1"), std::string("s3cr3t-value"), platform.CurrentActivity()};
     platform.CallStatic(FakePublisherPlatform::SdkClass, "initApi", api);
-    BridgeValue save[] = {platform.CurrentActivity(), std::string("GameData"), std::string("player-document")};
-    platform.Call(platform.Instance(FakePublisherPlatform::GameManagerClass, "getInstance", {}), "saveGame", save);
+    BridgeValue save[] = {platform.CurrentActivity(), std::string("GameData"),
+                          std::string("player-document")};
+    platform.Call(platform.Instance(FakePublisherPlatform::GameManagerClass, "getInstance", {}), "saveGame",
+                  save);
     EXPECT_TRUE(sink.Contains(LogLevel::Info, R"(initApi("game-1", <secret>, activity))"));
     EXPECT_TRUE(sink.Contains(LogLevel::Info, "<15 bytes>"));
     EXPECT_FALSE(sink.Contains(LogLevel::Info, "s3cr3t-value"));

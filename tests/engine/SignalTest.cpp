@@ -11,7 +11,8 @@ TEST(Signal, CallsEveryHandlerInConnectionOrderAndNothingWithoutOne) {
     Signal<std::string, float> loaded;
     loaded.Emit("nobody listens", 0.f);
     std::vector<std::string> calls;
-    loaded.Connect([&](std::string name, float at) { calls.push_back("a:" + name + std::to_string(int(at))); });
+    loaded.Connect(
+        [&](std::string name, float at) { calls.push_back("a:" + name + std::to_string(int(at))); });
     SignalConnection b = loaded.Connect([&](std::string name, float) { calls.push_back("b:" + name); });
     loaded.Emit("v", 1.f);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:v1", "b:v"}));
@@ -28,7 +29,7 @@ TEST(Signal, AChangeDuringAnEmissionCountsFromTheNextOne) {
     SignalConnection second = 0;
     s.Connect([&](int v) {
         calls.push_back(v);
-        s.Disconnect(second);                           // skipped in this emission already
+        s.Disconnect(second);                                // skipped in this emission already
         s.Connect([&](int w) { calls.push_back(100 + w); }); // heard from the next one
     });
     second = s.Connect([&](int v) { calls.push_back(-v); });

@@ -225,9 +225,9 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
             continue;
         }
         static const char* const withValue[] = {
-            "--content",      "--data",        "--seed",       "--step",          "--now",
-            "--device",       "--input",       "--seconds",    "--frames",        "--enter",
-            "--back-after",   "--window-size", "--screenshot", "--screenshot-at", "--clear-enemies-every",
+            "--content",       "--data",        "--seed",       "--step",          "--now",
+            "--device",        "--input",       "--seconds",    "--frames",        "--enter",
+            "--back-after",    "--window-size", "--screenshot", "--screenshot-at", "--clear-enemies-every",
             "--kill-squad-at", "--platform"};
         bool known = false;
         for (const char* name : withValue)

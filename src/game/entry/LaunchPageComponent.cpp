@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/App.h"
-#include "framework/Log.h"
 #include "engine/Time.h"
+#include "framework/Log.h"
 #include "framework/utility/Rand.h"
 #include "game/core/CustomComponentOrder.h"
 #include "game/core/WebUtility.h"

@@ -35,7 +35,8 @@ CompanyEnum CompanyFromName(const std::string& name) {
 
 ReleasePlatform PlatformFromName(const std::string& name) {
     if (auto platform = ReleasePlatformFromName(name)) return *platform;
-    fw::Log::Warning("LaunchSettings.json: SDK.m_Platform \"" + name + "\" is not a known release channel; \"" +
+    fw::Log::Warning("LaunchSettings.json: SDK.m_Platform \"" + name +
+                     "\" is not a known release channel; \"" +
                      std::string(ReleasePlatformName(ReleasePlatform::OverseasAndroid)) + "\" is used.");
     return ReleasePlatform::OverseasAndroid;
 }
@@ -335,7 +336,8 @@ std::string SDKComponent::GetRegion() const {
 }
 
 std::string SDKComponent::GetRandomUUID(int len) const {
-    static constexpr std::string_view kChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr std::string_view kChars =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string out;
     for (int i = 0; i < len; ++i)
         out += kChars[size_t(fw::Rand::Next(int(kChars.size())))];

@@ -52,7 +52,7 @@ public:
     void CustomEvent(const std::string& eventId, const SDKLabels& labels, bool isAd = false) override;
     // Object labels. A template, so that a braced list of text pairs always picks the overload above.
     template <class Labels>
-        requires std::same_as<Labels, SDKObjectLabels>
+    requires std::same_as<Labels, SDKObjectLabels>
     void CustomEvent(const std::string& eventId, const Labels& labels, bool isAd) {
         CustomObjectEvent(eventId, labels, isAd);
     }

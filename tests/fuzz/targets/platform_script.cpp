@@ -18,7 +18,8 @@ FUZZ_TARGET(platform_script) {
     platform.CallStatic(engine::FakePublisherPlatform::SdkClass, "init", {});
     const engine::BridgeValue skus[] = {platform.CurrentActivity(),
                                         std::string(R"(["com.kabrune58.lorvadine7.1001"])")};
-    platform.Call(platform.Instance(engine::FakePublisherPlatform::PayUtilClass, "new", {}), "querySkuDetail", skus);
+    platform.Call(platform.Instance(engine::FakePublisherPlatform::PayUtilClass, "new", {}), "querySkuDetail",
+                  skus);
     platform.Tick();
     platform.Tick();
     queue.Drain([](const engine::PlatformMessage&) { return true; });

@@ -67,12 +67,10 @@ TEST(PublisherBridgeTest, APurchaseIsACallOnANewBillingHelperWithTheActivityFirs
     const Call& made = rig.platform.Calls()[rig.platform.Calls().size() - 2];
     EXPECT_EQ(made.kind, Call::Kind::Instance) << "a new helper right before the call";
     EXPECT_EQ(made.object, pay->object);
-    const std::vector<BridgeValue> expected = {rig.platform.CurrentActivity(),
-                                               std::string("com.kabrune58.lorvadine7.5501"),
-                                               std::string("inapp"),
-                                               std::string(),
-                                               std::string("brimlea"),
-                                               std::string("brimlea")};
+    const std::vector<BridgeValue> expected = {
+        rig.platform.CurrentActivity(), std::string("com.kabrune58.lorvadine7.5501"),
+        std::string("inapp"),           std::string(),
+        std::string("brimlea"),         std::string("brimlea")};
     EXPECT_EQ(pay->args, expected);
 }
 
@@ -99,7 +97,8 @@ TEST(PublisherBridgeTest, TheSdkStartSendsRepeatTimeAccountAndEightValuesInOrder
               (std::vector<BridgeValue>{std::string("game-7"), std::string("secret-7"), activity}));
     const std::vector<BridgeValue> init = {
         activity,
-        std::string(R"({"bannerIds":[],"interstIds":[],"videoIds":["v1"],"rewardedInterstitiaIds":[],"openIds":[]})"),
+        std::string(
+            R"({"bannerIds":[],"interstIds":[],"videoIds":["v1"],"rewardedInterstitiaIds":[],"openIds":[]})"),
         std::string("fb"),
         std::string("abcdefghijABCDEFGHIJ01"),
         std::string("um"),
@@ -125,7 +124,8 @@ TEST(PublisherBridgeTest, TheFirstCallMakesTheHubOnceBeforeThePlatformIsCalled) 
     EXPECT_TRUE(hubBeforeCall);
     ASSERT_NE(DrumvelMobileManger::Instance(), nullptr);
     EXPECT_EQ(rig.platform.CallCount(DrumvelMobileAndroid::PluginClass, "getInstance"), 1u) << "made once";
-    EXPECT_EQ(Str(rig.platform.LastCall("customEvent")->args[1]), R"({"b":"2","a":"1"})") << "labels in order";
+    EXPECT_EQ(Str(rig.platform.LastCall("customEvent")->args[1]), R"({"b":"2","a":"1"})")
+        << "labels in order";
 }
 
 TEST(PublisherBridgeTest, PaymentStatisticsSendTheSourceLast) {
@@ -221,13 +221,15 @@ TEST(PublisherBridgeTest, AFailedPaymentKeepsTheCallbackForItsAcknowledgement) {
     ASSERT_EQ(answer.calls.size(), 1u);
     EXPECT_FALSE(answer.calls[0].first);
     EXPECT_TRUE(adapter->HasPayCallBack()) << "kept after a failed result";
-    adapter->MacknowledgePurchaseEvent(engine::FakePublisherPlatform::PurchaseRecord("com.kabrune58.lorvadine7.1001", 1));
+    adapter->MacknowledgePurchaseEvent(
+        engine::FakePublisherPlatform::PurchaseRecord("com.kabrune58.lorvadine7.1001", 1));
     ASSERT_EQ(answer.calls.size(), 2u);
     EXPECT_TRUE(answer.calls[1].first);
     EXPECT_FALSE(adapter->HasPayCallBack()) << "cleared once acknowledged";
 
     // Nothing pending: the store's purchase is granted as a recovered one.
-    adapter->MacknowledgePurchaseEvent(engine::FakePublisherPlatform::PurchaseRecord("com.kabrune58.lorvadine7.1002", 2));
+    adapter->MacknowledgePurchaseEvent(
+        engine::FakePublisherPlatform::PurchaseRecord("com.kabrune58.lorvadine7.1002", 2));
     EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Warning, "RecoverBuy: the store finished a purchase of "
                                                               "com.kabrune58.lorvadine7.1002"));
     EXPECT_EQ(answer.calls.size(), 2u);
@@ -242,9 +244,11 @@ TEST(PublisherBridgeTest, AnAcknowledgementOfAnotherProductGoesToRecoveryAndTheP
     PayAnswer answer;
     rig.platform.SetPayAnswer(engine::FakePublisherPlatform::PayAnswer::Never);
     adapter->Pay("com.kabrune58.lorvadine7.5501", answer.Fn());
-    adapter->MacknowledgePurchaseEvent(engine::FakePublisherPlatform::PurchaseRecord("com.kabrune58.lorvadine7.1001", 1));
+    adapter->MacknowledgePurchaseEvent(
+        engine::FakePublisherPlatform::PurchaseRecord("com.kabrune58.lorvadine7.1001", 1));
     EXPECT_TRUE(answer.calls.empty()) << "5501 is not granted by 1001's acknowledgement";
-    EXPECT_TRUE(rig.h.log.Contains("RecoverBuy: the store finished a purchase of com.kabrune58.lorvadine7.1001"));
+    EXPECT_TRUE(
+        rig.h.log.Contains("RecoverBuy: the store finished a purchase of com.kabrune58.lorvadine7.1001"));
     EXPECT_TRUE(adapter->HasPayCallBack());
 
     // Through the platform: paid, then acknowledged a frame later.
@@ -298,7 +302,8 @@ TEST(PublisherBridgeTest, AVideoSucceedsOnceReportsShownThenFinishedAndAnEarlyCl
     adapter->ShowAds([&] { ++succeeded; }, lose, "复活");
     adapter->MOnRewardedVideoClosedEvent("video");
     EXPECT_EQ(lost, (std::vector<std::string>{"广告提前关闭"}));
-    EXPECT_NE(Matching(rig.h.log, "Adshow: ").back().find("type 6, placement 复活, result False"), std::string::npos);
+    EXPECT_NE(Matching(rig.h.log, "Adshow: ").back().find("type 6, placement 复活, result False"),
+              std::string::npos);
 
     rig.platform.SetAdsAvailable(false);
     adapter->ShowAds([&] { ++succeeded; }, lose, "p");
@@ -321,7 +326,8 @@ TEST(PublisherBridgeTest, AnInterstitialCallsBackWhenDismissedAndTheCloudAnswers
     EXPECT_EQ(shown, 1);
 
     adapter->MloadGameEvent(R"({"Code":200,"Data":"","Msg":""})");
-    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Warning, "could not be downloaded")) << "DealArchives(false)";
+    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Warning, "could not be downloaded"))
+        << "DealArchives(false)";
     adapter->UpLoadGameDBInfo(R"({"marker-document":1})", "GameData");
     rig.Frames(2);
     EXPECT_TRUE(rig.h.log.Contains("UpLoadAllDataSuccess: True"));
@@ -366,7 +372,8 @@ TEST(PublisherBridgeTest, TheCompanyDecidesCloudSaveAndTheCompanionEvents) {
 TEST(PublisherBridgeTest, ForwardsNeedTheAdapterAndTheReviewPromptANetwork) {
     SdkRig rig;
     EXPECT_EQ(rig.sdk->GetSettingPanel(), 0);
-    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Error, "SDKComponent.GetSettingPanel: the SDK has not been started"));
+    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Error,
+                                   "SDKComponent.GetSettingPanel: the SDK has not been started"));
     EXPECT_EQ(rig.sdk->ReleasePlatform(), ReleasePlatform::OverseasAndroid);
     EXPECT_EQ(ReleasePlatformName(ReleasePlatform::DomesticIOS), "国内_IOS");
     rig.Start();
@@ -380,7 +387,8 @@ TEST(PublisherBridgeTest, ForwardsNeedTheAdapterAndTheReviewPromptANetwork) {
     rig.sdk->LaunchReview();
     EXPECT_EQ(rig.platform.CallCount(DrumvelMobileAndroid::ReviewManagerClass, "launchReview"), 1u);
     rig.sdk->LaunchReview([&](bool) { called = true; });
-    EXPECT_EQ(rig.platform.CallCount("*", "launchReview"), 1u) << "the adapter keeps the default with a callback";
+    EXPECT_EQ(rig.platform.CallCount("*", "launchReview"), 1u)
+        << "the adapter keeps the default with a callback";
     EXPECT_FALSE(called);
 }
 
@@ -412,16 +420,19 @@ TEST(PublisherBridgeTest, DeviceQueriesWalkTheInterfacesAndDrawLettersAndDigits)
 }
 
 TEST(PublisherBridgeTest, AdManagerSettingsFailNamingTheMemberAndAMissingOneKeepsTheDefaults) {
-    const std::string head = R"({"format":"launchsettings/1","DBXorKey":"B)Uo[>Bah+0};8{CeI%3S>89P]iUV&8AVri8(%e<csK35d")";
+    const std::string head =
+        R"({"format":"launchsettings/1","DBXorKey":"B)Uo[>Bah+0};8{CeI%3S>89P]iUV&8AVri8(%e<csK35d")";
     struct Case {
         std::string member;
         std::string where;
     };
     const Case cases[] = {
-        {R"("AndroidGameSecret":5,"AttributionDevKey":"Pl4ceh0lderAttr1but10n")", "AdManagerSettings.AndroidGameSecret"},
+        {R"("AndroidGameSecret":5,"AttributionDevKey":"Pl4ceh0lderAttr1but10n")",
+         "AdManagerSettings.AndroidGameSecret"},
         {R"("AttributionDevKey":"too-short-secret")", "AdManagerSettings.AttributionDevKey"},
         {R"("AttributionDevKey":"Pl4ceh0lderAttr1but1-n")", "AdManagerSettings.AttributionDevKey"},
-        {R"("RepeatTime":"often","AttributionDevKey":"Pl4ceh0lderAttr1but10n")", "AdManagerSettings.RepeatTime"},
+        {R"("RepeatTime":"often","AttributionDevKey":"Pl4ceh0lderAttr1but10n")",
+         "AdManagerSettings.RepeatTime"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);

@@ -33,7 +33,8 @@ TEST(SDKComponentTest, SignInCode200CallsBackOnceAfterAFrameEvenWhenAnotherSucce
     SdkRig rig;
     rig.Start();
     EXPECT_EQ(rig.callbacks, 0) << "the callback waits for the platform's answer";
-    EXPECT_EQ(rig.platform.CallCount(DrumvelMobileAndroid::BrimleaClass, DrumvelMobileAndroid::SdkInitMethod), 1u);
+    EXPECT_EQ(rig.platform.CallCount(DrumvelMobileAndroid::BrimleaClass, DrumvelMobileAndroid::SdkInitMethod),
+              1u);
     ASSERT_NE(rig.h.engine.GetWorld().FindActive(DrumvelMobileManger::ObjectName), nullptr);
 
     rig.Frames(3);

@@ -54,7 +54,8 @@ struct PlatformStartup {
 TEST(StartupSignInTest, ThePlatformSignInALittleLaterCompletesThePreparation) {
     PlatformStartup run;
     ASSERT_TRUE(run.h.RunUntilIn(kPrepare, 1200));
-    ASSERT_EQ(run.platform.CallCount(DrumvelMobileAndroid::BrimleaClass, DrumvelMobileAndroid::SdkInitMethod), 1u);
+    ASSERT_EQ(run.platform.CallCount(DrumvelMobileAndroid::BrimleaClass, DrumvelMobileAndroid::SdkInitMethod),
+              1u);
     EXPECT_FALSE(run.SignedIn()) << "the answer comes a frame after the request";
     int frames = 0;
     while (!run.SignedIn() && frames < 5) {
@@ -74,7 +75,8 @@ TEST(StartupSignInTest, ASecondSuccessfulSignInCountsNothingMore) {
     PlatformStartup run;
     ASSERT_TRUE(run.h.RunUntilIn(kPrepare, 1200));
     ASSERT_TRUE(run.h.engine->Frames().RunUntil([&] { return run.SignedIn(); }, 10));
-    run.platform.ScheduleMessage(1, "DrumvelMobile", "loginGame", engine::FakePublisherPlatform::SignInPayload(200));
+    run.platform.ScheduleMessage(1, "DrumvelMobile", "loginGame",
+                                 engine::FakePublisherPlatform::SignInPayload(200));
     run.h.engine->Frames().StepFrames(3);
     fw::SettingComponent* setting = GameEntry::Setting();
     ASSERT_NE(setting, nullptr);

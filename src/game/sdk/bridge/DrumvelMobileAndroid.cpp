@@ -59,7 +59,8 @@ BridgeObject NewPayUtil(engine::IPlatformBridge& bridge) {
 // Each play-games call refreshes the service's instance.
 BridgeObject GameManager(engine::IPlatformBridge& bridge) {
     BridgeHandles& h = BridgeHandles::Instance();
-    h.GoogleGameManagerClass = bridge.Instance(DrumvelMobileAndroid::GoogleGameManagerClass, "getInstance", {});
+    h.GoogleGameManagerClass =
+        bridge.Instance(DrumvelMobileAndroid::GoogleGameManagerClass, "getInstance", {});
     return h.GoogleGameManagerClass;
 }
 
@@ -89,8 +90,9 @@ void DrumvelMobileAndroid::InitializeSdk() {
     const BridgeValue api[] = {DrumvelMobileContent::GameId(), DrumvelMobileContent::GameSecret(),
                                Activity(*bridge)};
     bridge->CallStatic(BrimleaClass, "initApi", api);
-    const BridgeValue sdk[] = {Activity(*bridge), jsonAds,      facebookid, DrumvelMobileContent::APPSFLYER_DEV_KEY(),
-                               umengId,           umengChannel, pk,         pangleAppID};
+    const BridgeValue sdk[] = {
+        Activity(*bridge), jsonAds,      facebookid, DrumvelMobileContent::APPSFLYER_DEV_KEY(),
+        umengId,           umengChannel, pk,         pangleAppID};
     bridge->CallStatic(BrimleaClass, SdkInitMethod, sdk);
 }
 
@@ -155,7 +157,8 @@ void DrumvelMobileAndroid::_InternalPay(const std::string& productId, const std:
                                         const std::string& accountId, const std::string& profileId) {
     engine::IPlatformBridge* bridge = Bridge("_InternalPay");
     if (bridge == nullptr) return;
-    const BridgeValue args[] = {Activity(*bridge), productId, std::string("inapp"), actId, accountId, profileId};
+    const BridgeValue args[] = {Activity(*bridge), productId, std::string("inapp"), actId,
+                                accountId,         profileId};
     bridge->Call(NewPayUtil(*bridge), "InternalPay", args);
 }
 

@@ -15,7 +15,9 @@ public:
     static constexpr const char* baseUrl = "";
     static constexpr int GameServiceOverTime = 0;
 
-    static const LaunchSettings::AdManagerSettings& Settings() { return LaunchSettings::Installed().AdManager; }
+    static const LaunchSettings::AdManagerSettings& Settings() {
+        return LaunchSettings::Installed().AdManager;
+    }
 
     static const std::string& GameId() { return Settings().AndroidGameId; }
     static const std::string& GameSecret() { return Settings().AndroidGameSecret; }

@@ -16,7 +16,8 @@ namespace {
 #define DRUMVEL_HUB_COUNT(...) +1
 constexpr int kEvents = 0 DRUMVEL_HUB_EVENTS(DRUMVEL_HUB_COUNT);
 #undef DRUMVEL_HUB_COUNT
-static_assert(kEvents == DrumvelMobileManger::EventCount, "the hub raises the 56 kinds of answer of the platform contract");
+static_assert(kEvents == DrumvelMobileManger::EventCount,
+              "the hub raises the 56 kinds of answer of the platform contract");
 
 using Receive = void (*)(DrumvelMobileManger&, const std::string&);
 
@@ -51,7 +52,9 @@ const Receiver kReceivers[] = {
     {"rewardedVideoDidLoadAd", EMIT(EmitRewardedVideoLoadedEvent), 1},
     // This spelling carries no placement: the event gets the message name itself.
     {"onRewardedVideoLoadSuccess",
-     [](DrumvelMobileManger& h, const std::string&) { h.EmitRewardedVideoLoadedEvent("onRewardedVideoLoadSuccess"); },
+     [](DrumvelMobileManger& h, const std::string&) {
+         h.EmitRewardedVideoLoadedEvent("onRewardedVideoLoadSuccess");
+     },
      1},
     {"rewardedVideoDidFailToLoadWithMsg", EMIT(EmitRewardedVideoFailedEvent), 1},
     {"onRewardedVideoLoadFailure", EMIT(EmitRewardedVideoFailedEvent), 1},
@@ -115,9 +118,9 @@ std::string StringOf(const fw::MiniJson::Object& object, const char* key) {
 
 } // namespace
 
-#define DRUMVEL_HUB_EMIT_DEF(name, raise)                                                                 \
-    void DrumvelMobileManger::name(const std::string& text) {                                             \
-        raise;                                                                                            \
+#define DRUMVEL_HUB_EMIT_DEF(name, raise)                                                                    \
+    void DrumvelMobileManger::name(const std::string& text) {                                                \
+        raise;                                                                                               \
     }
 DRUMVEL_HUB_EMITS(DRUMVEL_HUB_EMIT_DEF)
 #undef DRUMVEL_HUB_EMIT_DEF

@@ -26,94 +26,94 @@ struct OrderiOS {
 };
 
 // The hub's events, in their order: X(event, parameter types...).
-#define DRUMVEL_HUB_EVENTS(X)                                                                             \
-    X(MGetADIDEvent, std::string)                                                                         \
-    X(MFacebookFriendFinderResultEvent, std::string)                                                      \
-    X(MFacebookUploadCompleteEvent, std::string)                                                          \
-    X(MShareCompleteEvent, std::string)                                                                   \
-    X(MValidateEvent, std::string)                                                                        \
-    X(MacknowledgePurchaseEvent, std::string)                                                             \
-    X(MPlayerLeaderboardScoreEvent, std::string)                                                          \
-    X(MsaveGameEvent, std::string)                                                                        \
-    X(MloadGameEvent, std::string)                                                                        \
-    X(MdeleteGameEvent, std::string)                                                                      \
-    X(MloadAllGameEvent, std::string)                                                                     \
-    X(MresolveConflictGameEvent, std::string)                                                             \
-    X(MloginGameEvent, std::string)                                                                       \
-    X(MWebviewOpenEvent, std::string)                                                                     \
-    X(MWebviewCloseEvent, std::string)                                                                    \
-    X(MfeedBackSubmitEvent, std::string)                                                                  \
-    X(MloginUseFacebookEvent, std::string)                                                                \
-    X(MloginUseGoogleEvent, std::string)                                                                  \
-    X(MOnConversionDataEvent, std::string)                                                                \
-    X(MOnImpressionDataEvent, std::string)                                                                \
-    X(MOnSkuDetailEvent, std::string)                                                                     \
-    X(MloginDidCompleteEvent, std::string)                                                                \
-    X(MhasRewardedVideoEvent, fw::MiniJson::Object)                                                       \
-    X(RestoreResultEvent, std::vector<OrderiOS>)                                                          \
-    X(MOnPurchaseEvent, std::string)                                                                      \
-    X(MOnPHistoryPurchaseEvent, std::string)                                                              \
-    X(MOnPayResultEvent, std::string)                                                                     \
-    X(MOnAdLoadedEvent, std::string, float)                                                               \
-    X(MOnAdFailedEvent, std::string, std::string)                                                         \
-    X(MOnAdClickedEvent, std::string)                                                                     \
-    X(MOnInterstitialLoadedEvent, std::string)                                                            \
-    X(MOnInterstitialFailedEvent, std::string, std::string)                                               \
-    X(MOnInterstitialDismissedEvent, std::string)                                                         \
-    X(MOnInterstitialShownEvent, std::string)                                                             \
-    X(MOnInterstitialClickedEvent, std::string)                                                           \
-    X(MOnRewardedVideoLoadedEvent, std::string)                                                           \
-    X(MOnRewardedVideoLoadedCacheEvent, std::string)                                                      \
-    X(MOnRewardedVideoFailedEvent, std::string, std::string)                                              \
-    X(MOnRewardedVideoShownEvent, std::string)                                                            \
-    X(MOnRewardedVideoClickedEvent, std::string)                                                          \
-    X(MOnRewardedVideoExpiredEvent, std::string)                                                          \
-    X(MOnRewardedVideoFailedToPlayEvent, std::string, std::string)                                        \
-    X(MOnRewardedVideoReceivedRewardEvent, std::string, std::string, float)                               \
-    X(MOnRewardedVideoClosedEvent, std::string)                                                           \
-    X(MOnRewardedInterstitialLoadedEvent, std::string)                                                    \
-    X(MOnRewardedInterstitialLoadedCacheEvent, std::string)                                               \
-    X(MOnRewardedInterstitialFailedEvent, std::string, std::string)                                       \
-    X(MOnRewardedInterstitialShownEvent, std::string)                                                     \
-    X(MOnRewardedInterstitialFailedToPlayEvent, std::string, std::string)                                 \
-    X(MOnRewardedInterstitialReceivedRewardEvent, std::string, std::string, float)                        \
-    X(MOnRewardedInterstitialClosedEvent, std::string)                                                    \
-    X(MOnAppOpenAdLoadedEvent, std::string)                                                               \
-    X(MOnAppOpenAdFailedEvent, std::string, std::string)                                                  \
-    X(MOnAppOpenAdShownEvent, std::string)                                                                \
-    X(MOnAppOpenAdClosedEvent, std::string)                                                               \
+#define DRUMVEL_HUB_EVENTS(X)                                                                                \
+    X(MGetADIDEvent, std::string)                                                                            \
+    X(MFacebookFriendFinderResultEvent, std::string)                                                         \
+    X(MFacebookUploadCompleteEvent, std::string)                                                             \
+    X(MShareCompleteEvent, std::string)                                                                      \
+    X(MValidateEvent, std::string)                                                                           \
+    X(MacknowledgePurchaseEvent, std::string)                                                                \
+    X(MPlayerLeaderboardScoreEvent, std::string)                                                             \
+    X(MsaveGameEvent, std::string)                                                                           \
+    X(MloadGameEvent, std::string)                                                                           \
+    X(MdeleteGameEvent, std::string)                                                                         \
+    X(MloadAllGameEvent, std::string)                                                                        \
+    X(MresolveConflictGameEvent, std::string)                                                                \
+    X(MloginGameEvent, std::string)                                                                          \
+    X(MWebviewOpenEvent, std::string)                                                                        \
+    X(MWebviewCloseEvent, std::string)                                                                       \
+    X(MfeedBackSubmitEvent, std::string)                                                                     \
+    X(MloginUseFacebookEvent, std::string)                                                                   \
+    X(MloginUseGoogleEvent, std::string)                                                                     \
+    X(MOnConversionDataEvent, std::string)                                                                   \
+    X(MOnImpressionDataEvent, std::string)                                                                   \
+    X(MOnSkuDetailEvent, std::string)                                                                        \
+    X(MloginDidCompleteEvent, std::string)                                                                   \
+    X(MhasRewardedVideoEvent, fw::MiniJson::Object)                                                          \
+    X(RestoreResultEvent, std::vector<OrderiOS>)                                                             \
+    X(MOnPurchaseEvent, std::string)                                                                         \
+    X(MOnPHistoryPurchaseEvent, std::string)                                                                 \
+    X(MOnPayResultEvent, std::string)                                                                        \
+    X(MOnAdLoadedEvent, std::string, float)                                                                  \
+    X(MOnAdFailedEvent, std::string, std::string)                                                            \
+    X(MOnAdClickedEvent, std::string)                                                                        \
+    X(MOnInterstitialLoadedEvent, std::string)                                                               \
+    X(MOnInterstitialFailedEvent, std::string, std::string)                                                  \
+    X(MOnInterstitialDismissedEvent, std::string)                                                            \
+    X(MOnInterstitialShownEvent, std::string)                                                                \
+    X(MOnInterstitialClickedEvent, std::string)                                                              \
+    X(MOnRewardedVideoLoadedEvent, std::string)                                                              \
+    X(MOnRewardedVideoLoadedCacheEvent, std::string)                                                         \
+    X(MOnRewardedVideoFailedEvent, std::string, std::string)                                                 \
+    X(MOnRewardedVideoShownEvent, std::string)                                                               \
+    X(MOnRewardedVideoClickedEvent, std::string)                                                             \
+    X(MOnRewardedVideoExpiredEvent, std::string)                                                             \
+    X(MOnRewardedVideoFailedToPlayEvent, std::string, std::string)                                           \
+    X(MOnRewardedVideoReceivedRewardEvent, std::string, std::string, float)                                  \
+    X(MOnRewardedVideoClosedEvent, std::string)                                                              \
+    X(MOnRewardedInterstitialLoadedEvent, std::string)                                                       \
+    X(MOnRewardedInterstitialLoadedCacheEvent, std::string)                                                  \
+    X(MOnRewardedInterstitialFailedEvent, std::string, std::string)                                          \
+    X(MOnRewardedInterstitialShownEvent, std::string)                                                        \
+    X(MOnRewardedInterstitialFailedToPlayEvent, std::string, std::string)                                    \
+    X(MOnRewardedInterstitialReceivedRewardEvent, std::string, std::string, float)                           \
+    X(MOnRewardedInterstitialClosedEvent, std::string)                                                       \
+    X(MOnAppOpenAdLoadedEvent, std::string)                                                                  \
+    X(MOnAppOpenAdFailedEvent, std::string, std::string)                                                     \
+    X(MOnAppOpenAdShownEvent, std::string)                                                                   \
+    X(MOnAppOpenAdClosedEvent, std::string)                                                                  \
     X(MOnGoogleSignOutEvent, std::string)
 
 // The raise operations, each taking the message text: X(operation, what it raises). The ad answers
 // and the three that no message uses are the off-device substitute's as well.
-#define DRUMVEL_HUB_EMITS(X)                                                                              \
-    X(EmitAdLoadedEvent, MOnAdLoadedEvent.Emit(text, 0.f))                                                \
-    X(EmitAdFailedEvent, MOnAdFailedEvent.Emit(text, ""))                                                 \
-    X(EmitAdClickedEvent, MOnAdClickedEvent.Emit(text))                                                   \
-    X(EmitInterstitialLoadedEvent, MOnInterstitialLoadedEvent.Emit(text))                                 \
-    X(EmitInterstitialFailedEvent, MOnInterstitialFailedEvent.Emit(text, ""))                             \
-    X(EmitInterstitialClickedEvent, MOnInterstitialClickedEvent.Emit(text))                               \
-    X(EmitInterstitialShownEvent, MOnInterstitialShownEvent.Emit(text))                                   \
-    X(EmitInterstitialDismissedEvent, MOnInterstitialDismissedEvent.Emit(text))                           \
-    X(EmitRewardedVideoLoadedEvent, MOnRewardedVideoLoadedEvent.Emit(text))                               \
-    X(EmitRewardedVideoLoadedCacheEvent, MOnRewardedVideoLoadedCacheEvent.Emit(text))                     \
-    X(EmitRewardedVideoFailedEvent, MOnRewardedVideoFailedEvent.Emit(text, ""))                           \
-    X(EmitRewardedVideoClickedEvent, MOnRewardedVideoClickedEvent.Emit(text))                             \
-    X(EmitRewardedVideoShownEvent, MOnRewardedVideoShownEvent.Emit(text))                                 \
-    X(EmitRewardedVideoExpiredEvent, MOnRewardedVideoExpiredEvent.Emit(text))                             \
-    X(EmitRewardedVideoFailedToPlayEvent, MOnRewardedVideoFailedToPlayEvent.Emit(text, ""))               \
-    X(EmitRewardedVideoReceivedRewardEvent, MOnRewardedVideoReceivedRewardEvent.Emit(text, "", 1.f))      \
-    X(EmitRewardedVideoClosedEvent, MOnRewardedVideoClosedEvent.Emit(text))                               \
-    X(EmitRewardedInterstitialLoadedEvent, MOnRewardedInterstitialLoadedEvent.Emit(text))                 \
-    X(EmitRewardedInterstitialFailedEvent, MOnRewardedInterstitialFailedEvent.Emit(text, ""))             \
-    X(EmitRewardedInterstitialShownEvent, MOnRewardedInterstitialShownEvent.Emit(text))                   \
-    X(EmitRewardedInterstitialClosedEvent, MOnRewardedInterstitialClosedEvent.Emit(text))                 \
-    X(EmitRewardedInterstitialReceivedRewardEvent,                                                        \
-      MOnRewardedInterstitialReceivedRewardEvent.Emit(text, "", 1.f))                                     \
-    X(EmitRewardedInterstitialFailedToPlayEvent, MOnRewardedInterstitialFailedToPlayEvent.Emit(text, "")) \
-    X(EmitAppOpenAdLoadedEvent, MOnAppOpenAdLoadedEvent.Emit(text))                                       \
-    X(EmitAppOpenAdFailedEvent, MOnAppOpenAdFailedEvent.Emit(text, ""))                                   \
-    X(EmitAppOpenAdShownEvent, MOnAppOpenAdShownEvent.Emit(text))                                         \
+#define DRUMVEL_HUB_EMITS(X)                                                                                 \
+    X(EmitAdLoadedEvent, MOnAdLoadedEvent.Emit(text, 0.f))                                                   \
+    X(EmitAdFailedEvent, MOnAdFailedEvent.Emit(text, ""))                                                    \
+    X(EmitAdClickedEvent, MOnAdClickedEvent.Emit(text))                                                      \
+    X(EmitInterstitialLoadedEvent, MOnInterstitialLoadedEvent.Emit(text))                                    \
+    X(EmitInterstitialFailedEvent, MOnInterstitialFailedEvent.Emit(text, ""))                                \
+    X(EmitInterstitialClickedEvent, MOnInterstitialClickedEvent.Emit(text))                                  \
+    X(EmitInterstitialShownEvent, MOnInterstitialShownEvent.Emit(text))                                      \
+    X(EmitInterstitialDismissedEvent, MOnInterstitialDismissedEvent.Emit(text))                              \
+    X(EmitRewardedVideoLoadedEvent, MOnRewardedVideoLoadedEvent.Emit(text))                                  \
+    X(EmitRewardedVideoLoadedCacheEvent, MOnRewardedVideoLoadedCacheEvent.Emit(text))                        \
+    X(EmitRewardedVideoFailedEvent, MOnRewardedVideoFailedEvent.Emit(text, ""))                              \
+    X(EmitRewardedVideoClickedEvent, MOnRewardedVideoClickedEvent.Emit(text))                                \
+    X(EmitRewardedVideoShownEvent, MOnRewardedVideoShownEvent.Emit(text))                                    \
+    X(EmitRewardedVideoExpiredEvent, MOnRewardedVideoExpiredEvent.Emit(text))                                \
+    X(EmitRewardedVideoFailedToPlayEvent, MOnRewardedVideoFailedToPlayEvent.Emit(text, ""))                  \
+    X(EmitRewardedVideoReceivedRewardEvent, MOnRewardedVideoReceivedRewardEvent.Emit(text, "", 1.f))         \
+    X(EmitRewardedVideoClosedEvent, MOnRewardedVideoClosedEvent.Emit(text))                                  \
+    X(EmitRewardedInterstitialLoadedEvent, MOnRewardedInterstitialLoadedEvent.Emit(text))                    \
+    X(EmitRewardedInterstitialFailedEvent, MOnRewardedInterstitialFailedEvent.Emit(text, ""))                \
+    X(EmitRewardedInterstitialShownEvent, MOnRewardedInterstitialShownEvent.Emit(text))                      \
+    X(EmitRewardedInterstitialClosedEvent, MOnRewardedInterstitialClosedEvent.Emit(text))                    \
+    X(EmitRewardedInterstitialReceivedRewardEvent,                                                           \
+      MOnRewardedInterstitialReceivedRewardEvent.Emit(text, "", 1.f))                                        \
+    X(EmitRewardedInterstitialFailedToPlayEvent, MOnRewardedInterstitialFailedToPlayEvent.Emit(text, ""))    \
+    X(EmitAppOpenAdLoadedEvent, MOnAppOpenAdLoadedEvent.Emit(text))                                          \
+    X(EmitAppOpenAdFailedEvent, MOnAppOpenAdFailedEvent.Emit(text, ""))                                      \
+    X(EmitAppOpenAdShownEvent, MOnAppOpenAdShownEvent.Emit(text))                                            \
     X(EmitAppOpenAdClosedEvent, MOnAppOpenAdClosedEvent.Emit(text))
 
 class DrumvelMobileManger : public engine::Behaviour {

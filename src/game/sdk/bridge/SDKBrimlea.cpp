@@ -293,7 +293,8 @@ void SDKBrimlea::MOnRewardedVideoReceivedRewardEvent(const std::string&, const s
     }
     IsPlaySucceed = true;
     Adshow(6, m_AdsPos, true);
-    CustomEvent("AdsShowSuccess", SDKLabels{{"AdsShowSuccess", "广告展示成功"}, {"埋点位置", m_AdsPos}}, true);
+    CustomEvent("AdsShowSuccess", SDKLabels{{"AdsShowSuccess", "广告展示成功"}, {"埋点位置", m_AdsPos}},
+                true);
 }
 
 void SDKBrimlea::MOnRewardedVideoClosedEvent(const std::string& name) {
@@ -384,7 +385,8 @@ void SDKBrimlea::MloadGameEvent(const std::string& text) {
         if (sdk) sdk->DealArchives(parsed, data);
         return;
     }
-    fw::Log::Warning("存档下载失败\n Code:{0},\nMsg:{1}", code, readable ? Text(answer, "Msg") : std::string());
+    fw::Log::Warning("存档下载失败\n Code:{0},\nMsg:{1}", code,
+                     readable ? Text(answer, "Msg") : std::string());
     if (sdk) sdk->DealArchives(false, std::string());
 }
 

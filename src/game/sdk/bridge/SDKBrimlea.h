@@ -66,7 +66,8 @@ public:
     void MOnRewardedVideoLoadedEvent(const std::string& name);
     void MOnRewardedVideoFailedEvent(const std::string& name, const std::string& reason);
     void MOnRewardedVideoShownEvent(const std::string& name);
-    void MOnRewardedVideoReceivedRewardEvent(const std::string& name, const std::string& reward, float amount);
+    void MOnRewardedVideoReceivedRewardEvent(const std::string& name, const std::string& reward,
+                                             float amount);
     void MOnRewardedVideoClosedEvent(const std::string& name);
     void MOnRewardedVideoClickedEvent(const std::string& name);
     void MOnInterstitialFailedEvent(const std::string& first, const std::string& second);
@@ -80,7 +81,8 @@ private:
     void InitPay();
     // Connects a handler of this adapter to one of the hub's events; the handler is dropped once the
     // adapter is gone.
-    template <class... Args, class F> void Listen(engine::Signal<Args...> DrumvelMobileManger::*event, F handler);
+    template <class... Args, class F>
+    void Listen(engine::Signal<Args...> DrumvelMobileManger::*event, F handler);
 
     std::map<int, std::string> m_GoodsPrice;
     Callback Succeed;
