@@ -57,6 +57,14 @@ SDKBrimlea* Brimlea(SdkRig& rig) {
     return dynamic_cast<SDKBrimlea*>(rig.sdk->Adapter());
 }
 
+// The shipped adapter started with advertisements on, its first answers delivered.
+SDKBrimlea* StartWithAds(SdkRig& rig) {
+    rig.sdk->IsAdsSwitch = true;
+    rig.Start();
+    rig.Frames(2);
+    return Brimlea(rig);
+}
+
 TEST(PublisherBridgeTest, APurchaseIsACallOnANewBillingHelperWithTheActivityFirst) {
     SdkRig rig;
     DrumvelMobileAndroid::_InternalPay("com.kabrune58.lorvadine7.5501", "", "brimlea", "brimlea");
@@ -280,10 +288,7 @@ TEST(PublisherBridgeTest, ProductDetailsStoreThePriceWithoutLetters) {
 
 TEST(PublisherBridgeTest, AVideoSucceedsOnceReportsShownThenFinishedAndAnEarlyCloseFails) {
     SdkRig rig;
-    rig.sdk->IsAdsSwitch = true;
-    rig.Start();
-    rig.Frames(2);
-    SDKBrimlea* adapter = Brimlea(rig);
+    SDKBrimlea* adapter = StartWithAds(rig);
     ASSERT_NE(adapter, nullptr);
     int succeeded = 0;
     std::vector<std::string> lost;
@@ -315,10 +320,7 @@ TEST(PublisherBridgeTest, AVideoSucceedsOnceReportsShownThenFinishedAndAnEarlyCl
 
 TEST(PublisherBridgeTest, AnInterstitialCallsBackWhenDismissedAndTheCloudAnswersReachTheComponent) {
     SdkRig rig;
-    rig.sdk->IsAdsSwitch = true;
-    rig.Start();
-    rig.Frames(2);
-    SDKBrimlea* adapter = Brimlea(rig);
+    SDKBrimlea* adapter = StartWithAds(rig);
     ASSERT_NE(adapter, nullptr);
     int shown = 0;
     adapter->ShowInterstitialAds([&] { ++shown; }, nullptr, "结算");

@@ -32,15 +32,9 @@ constexpr const char* kPrepare = "GameMain.ProcedurePrepare";
 
 struct PlatformStartup {
     test::StartupHarness h;
-    engine::PlatformMessageQueue queue;
-    engine::FakePublisherPlatform platform{&queue};
+    engine::FakePublisherPlatform& platform = h.platform;
 
-    PlatformStartup() {
-        h.engine->MutableServices().bridge = &platform;
-        queue.Attach(*h.engine);
-        platform.Attach(*h.engine);
-        h.LoadStartScene();
-    }
+    PlatformStartup() { h.LoadStartScene(); }
     static ProcedurePrepare* Prepare() {
         fw::ProcedureComponent* procedures = GameEntry::Procedure();
         return procedures ? procedures->GetProcedure<ProcedurePrepare>() : nullptr;
