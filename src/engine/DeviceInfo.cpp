@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonDocument.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
@@ -98,19 +99,13 @@ std::optional<SystemLanguage> SystemLanguageFromName(std::string_view name) {
 
 FileResult DeviceEnvironment::Load(const std::filesystem::path& path, DeviceEnvironment& out) {
     std::string text;
-    FileResult read = FileSystem::ReadAllText(path, text);
-    if (!read) return FileResult::Fail(fmt::format("device environment not read: {}", read.error));
+    if (FileResult read = JsonDocument::ReadText(path, "device environment", text); !read) return read;
     return Parse(text, path.string(), out);
 }
 
 FileResult DeviceEnvironment::Parse(std::string_view text, std::string_view source, DeviceEnvironment& out) {
     json doc;
-    try {
-        doc = JsonText::Parse(text);
-    } catch (const JsonTextError& e) {
-        return FileResult::Fail(fmt::format("{}: {}", source, e.what()));
-    }
-    if (!doc.is_object()) return FileResult::Fail(fmt::format("{}: the root must be a JSON object", source));
+    if (FileResult parsed = JsonDocument::ParseObject(text, source, doc); !parsed) return parsed;
 
     DeviceEnvironment env = out;
     try {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonDocument.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
@@ -52,19 +53,13 @@ PlatformScript::SignIn ReadSignIn(const json& value) {
 
 FileResult PlatformScript::Load(const std::filesystem::path& path, PlatformScript& out) {
     std::string text;
-    FileResult read = FileSystem::ReadAllText(path, text);
-    if (!read) return FileResult::Fail(fmt::format("platform script not read: {}", read.error));
+    if (FileResult read = JsonDocument::ReadText(path, "platform script", text); !read) return read;
     return Parse(text, path.string(), out);
 }
 
 FileResult PlatformScript::Parse(std::string_view text, std::string_view source, PlatformScript& out) {
     json doc;
-    try {
-        doc = JsonText::Parse(text);
-    } catch (const JsonTextError& e) {
-        return FileResult::Fail(fmt::format("{}: {}", source, e.what()));
-    }
-    if (!doc.is_object()) return FileResult::Fail(fmt::format("{}: the root must be a JSON object", source));
+    if (FileResult parsed = JsonDocument::ParseObject(text, source, doc); !parsed) return parsed;
     PlatformScript script;
     bool format = false;
     try {
