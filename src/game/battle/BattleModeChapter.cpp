@@ -130,8 +130,7 @@ void BattleModeChapter::InitData() {
 void BattleModeChapter::InitManager() {
     auto enemies = std::make_unique<BattleEnemyManagerChapter>(this);
     m_BattleEnemyManager = enemies.get();
-    m_BattleEnemyManager->SetBossMonsterId(m_BattleConfig != nullptr ? m_BattleConfig->NaturalRefreshLibBoss()
-                                                                     : 0);
+    m_BattleEnemyManager->SetBattleConfig(m_BattleConfig);
     m_BattleReportManager = std::make_unique<BattleReportManager>();
     SetBattleRoleGroup(m_MakeRoleGroup ? m_MakeRoleGroup() : nullptr);
     SetBattleEnemyManager(std::move(enemies));

@@ -40,14 +40,25 @@ private:
     SaveBaseConfigInfo m_Config;
 };
 
+// The natural waves of a battle row: their start times and counts, and the wave's monsters.
+struct Waves {
+    std::string refreshTimeNode;
+    std::string naturalRefresh = "[3,1,0,0,0,0,2,100,0][2,0,0,0,0,0,2,100,0]";
+    std::string libNormal;
+    std::string libElite;
+};
+
 struct ChapterRig {
     battletest::BattleHarness h;
     test::ConfigFixture config{*h.root};
     ScriptedChapterMode* mode = nullptr;
 
-    // A battle row with the boss (0: none) and the timed drops.
-    explicit ChapterRig(int bossId = 0, const std::string& drops = "") {
-        h.tables.Add<DRBattleBase>(kStage, {{"NaturalRefresh", "[3,1,0,0,0,0,2,100,0][2,0,0,0,0,0,2,100,0]"},
+    // A battle row with the boss (0: none), the timed drops and the waves (none start by default).
+    explicit ChapterRig(int bossId = 0, const std::string& drops = "", const Waves& waves = Waves()) {
+        h.tables.Add<DRBattleBase>(kStage, {{"RefreshTimeNode", waves.refreshTimeNode},
+                                            {"NaturalRefresh", waves.naturalRefresh},
+                                            {"NaturalRefreshLibNormal", waves.libNormal},
+                                            {"NaturalRefreshLibElite", waves.libElite},
                                             {"NaturalRefreshLibBoss", std::to_string(bossId)},
                                             {"BattleItemRefresh", drops}});
         engine::SceneTemplate scene;
@@ -57,6 +68,18 @@ struct ChapterRig {
         h.engine.GetWorld().LoadScene(scene);
         h.engine.GetWorld().CreateObject("Born_0").GetTransform().SetPosition({1.f, 0.f, 1.f});
         h.engine.GetWorld().CreateObject("BossBorn").GetTransform().SetPosition({0.f, 0.f, 10.f});
+        if (!waves.refreshTimeNode.empty()) {
+            engine::GameObject& root = h.engine.GetWorld().CreateObject("BornPosRoot");
+            engine::GameObject& group = h.engine.GetWorld().CreateObject("Group_0");
+            group.GetTransform().SetParent(&root.GetTransform());
+            for (int i = 0; i < 3; ++i) {
+                engine::GameObject& point = h.engine.GetWorld().CreateObject("Point_" + std::to_string(i));
+                point.GetTransform().SetParent(&group.GetTransform());
+                point.GetTransform().SetPosition({3.f + static_cast<float>(i), 0.f, 3.f});
+            }
+            h.engine.GetWorld().CreateObject("PlayerBornPos1").GetTransform().SetPosition({2.f, 0.f, 2.f});
+            m_BornGroups = {"Group_0"};
+        }
     }
     ~ChapterRig() { engine::Time::SetTimeScale(1.f); }
 
@@ -68,6 +91,11 @@ struct ChapterRig {
         SaveBaseConfigInfo scene;
         scene.playerBornPosNameList = {"Born_0"};
         scene.bossWarInfo.bossBornPosNameList = {"BossBorn"};
+        for (const std::string& group : m_BornGroups) {
+            SaveMonsterBornInfo born;
+            born.bornGroupName = group;
+            scene.bornInfoList.push_back(born);
+        }
         auto made = std::make_unique<ScriptedChapterMode>(stage, scene);
         mode = made.get();
         BattleManager::Instance().InitBattle(BattleModeEnum::CHAPTER, std::move(made));
@@ -95,6 +123,8 @@ struct ChapterRig {
         ASSERT_EQ(Phase(), "章节模式-战斗中阶段");
     }
     BattleEnemyManagerChapter& Enemies() { return *mode->ChapterEnemyManager(); }
+
+    std::vector<std::string> m_BornGroups;
 };
 
 TEST(ChapterBattleTest, ThePhasesRunFromTheDataPreloadToTheBattleWithTheStagesTarget) {
@@ -109,6 +139,43 @@ TEST(ChapterBattleTest, ThePhasesRunFromTheDataPreloadToTheBattleWithTheStagesTa
     EXPECT_TRUE(rig.Enemies().IsCanCreateEnemy);
     EXPECT_TRUE(BattleUIManager::Instance().IsBattleFormOpen());
     EXPECT_TRUE(BattleTimerManager::Instance().IsStarted());
+}
+
+TEST(ChapterBattleTest, NaturalWavesStartAtTheirSecondsAndTheBattleEndsOnceTheLastIsCleared) {
+    ChapterRig rig(0, "",
+                   {"[0,0,2,30][3,0]", "[3,1,1,0,0,0,0,100,0][2,0,0,0,0,0,0,100,0]",
+                    "[10010,100]*[10020,100]", "[10030,100]*[10030,100]"});
+    rig.Start();
+    rig.ToBattle();
+    BattleEnemyManagerChapter& enemies = rig.Enemies();
+    EXPECT_EQ(enemies.TargetEnemyNumber(), 6);
+    rig.Frames(2);
+    EXPECT_EQ(enemies.StartedWaves(), 1) << "the first wave at 0 s";
+    rig.Frames(90);
+    EXPECT_TRUE(enemies.IsCurWaveRefreshComplete()) << "four enemies over one second, all shown";
+    EXPECT_EQ(enemies.StartedWaves(), 1) << "the second wave waits for 3 s";
+    int elites = 0;
+    for (Enemy* enemy : enemies.GetAllEnemy()) {
+        if (enemy->GetEnemyType() == EnemyType::ELITE) ++elites;
+        const engine::Vector3 at = enemy->CachedTransform().Position();
+        if (enemy->GetEnemyData()->MonsterId() != BattlePhaseChapterPreload::StartEnemyId) {
+            EXPECT_FLOAT_EQ(at.z, 3.f) << "created at a point of the born group";
+        }
+    }
+    EXPECT_EQ(elites, 1);
+    // Cleared every half second, the enemies die; the battle holds until the last wave was made.
+    for (int i = 0; i < 300 && !rig.mode->IsBattleFinish(); ++i) {
+        rig.Frames(1);
+        if (i % 30 == 0) enemies.ClearAllActiveEnemy();
+        if (enemies.StartedWaves() < 2) {
+            ASSERT_FALSE(rig.mode->IsBattleFinish());
+        }
+    }
+    EXPECT_EQ(enemies.StartedWaves(), 2);
+    ASSERT_TRUE(rig.mode->IsBattleFinish());
+    EXPECT_EQ(rig.mode->BattleFinishResult(), BattleFinishResultEnum::MISSION_SUCESS);
+    EXPECT_GE(BattleTimerManager::Instance().BattlePassedTime(), 3.f);
+    EXPECT_GE(enemies.KillCounts().Size(), 1u);
 }
 
 TEST(ChapterBattleTest, ScriptedBattlesEndAsTheirStageSays) {
