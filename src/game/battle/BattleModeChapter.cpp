@@ -338,10 +338,13 @@ void BattleModeChapter::BossEnter() {
             u.OpenSkilCDPanel();
             u.ShowBtnPause();
             intro->GetGameObject().SetActive(false);
+            fw::Log::Info("Boss entry: the intro timeline ended.");
         };
+        fw::Log::Info("Boss entry: the intro timeline plays.");
         intro->PlayBegin();
         return;
     }
+    fw::Log::Info("Boss entry without the intro timeline.");
     battle.CDISPause = false;
     m_IsShowBossEnd = true;
     if (boss != nullptr) {
@@ -362,6 +365,7 @@ void BattleModeChapter::BossEnter() {
 }
 
 void BattleModeChapter::BossEnter_NoTimeLine(SkillEnemy* boss) {
+    fw::Log::Info("Boss entry: the boss has no intro timeline.");
     if (boss != nullptr) {
         boss->ShowRenderer(true);
         boss->EnemyToBeBorn();
