@@ -99,6 +99,7 @@ check_run back "$work/data" "$work/back.log" "" -- --seconds "$seconds" --enter 
 # Twice with the same seed on an emptied data folder at the same path: the logs must be identical.
 clear_wanted='进入=>章节模式-预加载数据阶段
 进入=>章节模式-结算阶段
+Plot group 1 shown
 Boss warning 0 for monster 10040
 Boss entry: the intro timeline plays
 解锁关卡！stageId=1021
