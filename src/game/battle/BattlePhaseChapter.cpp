@@ -27,6 +27,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameTimer.h"
+#include "game/core/ISDKCalls.h"
 #include "game/core/InputManager.h"
 #include "game/core/ScreenEffectComponent.h"
 #include "game/core/SoundExtension.h"
@@ -396,6 +397,8 @@ void BattlePhaseChapterBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     timers.AddActiveTimeUpdateAction(ActiveDelegate(this));
     if (m_BattleModeChapter == nullptr) return;
     const VOStageInfo& stage = m_BattleModeChapter->StageConfig();
+    if (ISDKCalls* sdk = GameEntry::SDKCalls())
+        sdk->ChallengeStart(stage.StageMode, stage.StageId, NewRoleManager::Instance().GetRoleIDByTeam());
     BattleUIManager& ui = BattleUIManager::Instance();
     ui.ShowBattleForm(true);
     ui.OpenBattleForm(stage);
@@ -430,6 +433,10 @@ void BattlePhaseChapterBattle::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elap
         const int minute = seconds / 60;
         if (!Contains(EventIndex, minute)) {
             EventIndex.push_back(minute);
+            if (ISDKCalls* sdk = GameEntry::SDKCalls())
+                sdk->GuideEvent(
+                    10013, "1",
+                    fw::Text::Format("Level_{0}_{1}_{2}min", stage.ChapterIndex, stage.StageNumber, minute));
         }
     }
 }

@@ -34,6 +34,10 @@ public:
                          const std::string& pos, int adPos) = 0;
     // Shows a platform failure the player must see (a failed sign-in) on the launch page.
     virtual void ShowWarring(const std::string& text, float height) = 0;
+    // Reports the start of a challenge: the stage's mode, its id and the heroes of the team.
+    virtual void ChallengeStart(int stageMode, int stageId, const std::vector<int>& team) = 0;
+    // Reports a guide event: its id, its type and its name.
+    virtual void GuideEvent(int guideId, const std::string& guideType, const std::string& name) = 0;
 
 protected:
     ISDKCalls() = default;

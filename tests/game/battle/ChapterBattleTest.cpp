@@ -15,6 +15,7 @@
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/core/GameEventFire.h"
+#include "game/entry/SDKComponent.h"
 #include "game/entry/TestComponent.h"
 #include "support/BattleHarness.h"
 #include "support/ConfigFixture.h"
@@ -176,6 +177,23 @@ TEST(ChapterBattleTest, NaturalWavesStartAtTheirSecondsAndTheBattleEndsOnceTheLa
     EXPECT_EQ(rig.mode->BattleFinishResult(), BattleFinishResultEnum::MISSION_SUCESS);
     EXPECT_GE(BattleTimerManager::Instance().BattlePassedTime(), 3.f);
     EXPECT_GE(enemies.KillCounts().Size(), 1u);
+}
+
+TEST(ChapterBattleTest, TheBattleStartAndEachMinuteOfAnEarlyStageAreReportedToTheAnalytics) {
+    ChapterRig rig;
+    SDKComponent& sdk = rig.h.root->AddComponent<SDKComponent>();
+    GameEntry::SetSDK(&sdk);
+    rig.Start(1011);
+    rig.ToBattle();
+    ASSERT_EQ(sdk.ChallengeStarts().size(), 1u);
+    EXPECT_EQ(sdk.ChallengeStarts()[0].stageId, 1011);
+    EXPECT_EQ(sdk.ChallengeStarts()[0].stageMode, 0);
+    rig.PhaseFrames(60 * 61);
+    ASSERT_EQ(sdk.GuideEvents().size(), 1u) << "once at the first minute";
+    EXPECT_EQ(sdk.GuideEvents()[0].guideId, 10013);
+    EXPECT_EQ(sdk.GuideEvents()[0].guideType, "1");
+    EXPECT_EQ(sdk.GuideEvents()[0].name, "Level_1_0_1min");
+    GameEntry::SetSDK(nullptr);
 }
 
 TEST(ChapterBattleTest, ScriptedBattlesEndAsTheirStageSays) {
