@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/TimelinePlayer.h"
+#include "framework/SettingComponent.h"
 #include "game/battle/BattleEnemyManagerChapter.h"
 #include "game/battle/BattleModeChapter.h"
 #include "game/battle/BattlePhaseChapter.h"
@@ -15,10 +22,13 @@
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/core/GameEventFire.h"
+#include "game/data/battle/DRChapterStage.h"
 #include "game/entry/SDKComponent.h"
 #include "game/entry/TestComponent.h"
+#include "game/heroes/NewRoleManager.h"
 #include "support/BattleHarness.h"
 #include "support/ConfigFixture.h"
+#include "support/HeroesHarness.h"
 
 namespace game {
 namespace {
@@ -51,11 +61,15 @@ struct Waves {
 
 struct ChapterRig {
     battletest::BattleHarness h;
-    test::ConfigFixture config{*h.root};
+    test::ConfigFixture config;
     ScriptedChapterMode* mode = nullptr;
+    // Stage fields of the next Start.
+    int stageType = 0;
 
     // A battle row with the boss (0: none), the timed drops and the waves (none start by default).
-    explicit ChapterRig(int bossId = 0, const std::string& drops = "", const Waves& waves = Waves()) {
+    explicit ChapterRig(int bossId = 0, const std::string& drops = "", const Waves& waves = Waves(),
+                        const std::function<void(nlohmann::json&)>& configPatch = {})
+        : config(*h.root, configPatch) {
         h.tables.Add<DRBattleBase>(kStage, {{"RefreshTimeNode", waves.refreshTimeNode},
                                             {"NaturalRefresh", waves.naturalRefresh},
                                             {"NaturalRefreshLibNormal", waves.libNormal},
@@ -89,6 +103,7 @@ struct ChapterRig {
         stage.StageId = stageId;
         stage.BattleId = kStage;
         stage.ChapterIndex = 1;
+        stage.StageType = stageType;
         SaveBaseConfigInfo scene;
         scene.playerBornPosNameList = {"Born_0"};
         scene.bossWarInfo.bossBornPosNameList = {"BossBorn"};
@@ -194,6 +209,85 @@ TEST(ChapterBattleTest, TheBattleStartAndEachMinuteOfAnEarlyStageAreReportedToTh
     EXPECT_EQ(sdk.GuideEvents()[0].guideType, "1");
     EXPECT_EQ(sdk.GuideEvents()[0].name, "Level_1_0_1min");
     GameEntry::SetSDK(nullptr);
+}
+
+TEST(ChapterBattleTest, AHardStageUsesTeamThreeAndEachTrialHeroNotOwnedJoinsOnce) {
+    ChapterRig rig;
+    rig.h.tables.Add<DRChapterStage>(7012, {{"StageDifficulty", "2"}})
+        .Add<DRChapterStage>(kStage, {{"StageDifficulty", "1"}});
+    rig.Start(7012);
+    rig.Frames(1);
+    EXPECT_EQ(NewRoleManager::Instance().currentTeamIndex, 3);
+    BattleManager::Instance().ClearBattle();
+    rig.Start(kStage);
+    rig.Frames(1);
+    EXPECT_EQ(NewRoleManager::Instance().currentTeamIndex, 0);
+
+    heroestest::LoadShipped<DRNewRoleBase>(rig.h.tables, "NewRoleBase");
+    heroestest::LoadShipped<DRNewRoleLevel>(rig.h.tables, "NewRoleLevel");
+    heroestest::LoadShipped<DRNewRoleStar>(rig.h.tables, "NewRoleStar");
+    heroestest::LoadShipped<DRNewWeaponBase>(rig.h.tables, "NewWeaponBase");
+    heroestest::LoadShipped<DRNewWeaponLevel>(rig.h.tables, "NewWeaponLevel");
+    heroestest::LoadShipped<DRNewWeaponStar>(rig.h.tables, "NewWeaponStar");
+    NewRoleManager::Instance().RoleUnlock(1001, "test");
+    ASSERT_TRUE(NewRoleManager::Instance().IsRoleUnLock(1001));
+    VOStageInfo stage;
+    stage.StageId = kStage;
+    stage.TryRole = {{1002, 3, 2, 0, 0, 0}, {1002, 5, 5, 0, 0, 0}, {1001, 9, 9, 0, 0, 0}, {1004, 1}, {0}};
+    const std::vector<VONewRoleInfo> list = BattlePhaseChapterDataPreload::BuildRoleList(stage, 0);
+    const auto count = [&](int id) {
+        return std::count_if(list.begin(), list.end(),
+                             [id](const VONewRoleInfo& r) { return r.RoleId == id; });
+    };
+    EXPECT_EQ(count(1002), 1) << "listed twice, added once";
+    EXPECT_EQ(count(1001), 0) << "an owned hero is no trial hero";
+    EXPECT_EQ(count(1004), 0) << "a row of the wrong length is refused";
+    const auto trial =
+        std::find_if(list.begin(), list.end(), [](const VONewRoleInfo& r) { return r.RoleId == 1002; });
+    ASSERT_NE(trial, list.end());
+    EXPECT_EQ(trial->RoleLevel, 3);
+    EXPECT_EQ(trial->RoleStar, 2);
+}
+
+TEST(ChapterBattleTest, TheEntranceTimelineOfAListedStagePlaysInItsFirstBattleOnly) {
+    ChapterRig rig(0, "", Waves(),
+                   [](nlohmann::json& c) { c["BATTLE_CHAPTER_CAMERA_ENTRANCE_STAGE_ID_LIST"] = {kStage}; });
+    fw::SettingComponent& setting = rig.h.root->AddComponent<fw::SettingComponent>();
+    setting.SetFilePath(std::filesystem::temp_directory_path() /
+                        ("chapter-entrance-" + std::to_string(::getpid()) + ".json"));
+    GameEntry::SetSetting(&setting);
+    engine::GameObject& timeline = rig.h.engine.GetWorld().CreateObject("TimeLine");
+    engine::GameObject& entrance = rig.h.engine.GetWorld().CreateObject("Entrance");
+    entrance.GetTransform().SetParent(&timeline.GetTransform());
+    auto& player = entrance.AddComponent<engine::TimelinePlayer>();
+    player.SetDuration(0.5f);
+    int plays = 0;
+    player.OnStopped([&](engine::TimelinePlayer&) { ++plays; });
+    for (int battle = 0; battle < 2; ++battle) {
+        entrance.SetActive(true);
+        rig.Start();
+        rig.ToBattle();
+        BattleManager::Instance().ClearBattle();
+    }
+    EXPECT_EQ(plays, 1);
+    EXPECT_TRUE(setting.GetBool(BattlePhaseChapterEntrance::SettingKey(kStage), false));
+    GameEntry::SetSetting(nullptr);
+    std::filesystem::remove(setting.FilePath());
+}
+
+TEST(ChapterBattleTest, TheFinishOfABossStageWaitsFourUnscaledSecondsAfterTheCamera) {
+    ChapterRig rig;
+    rig.stageType = 2;
+    rig.Start();
+    rig.ToBattle();
+    FireGameEvent(nullptr, BattleRoleAllDeadResponseEventArgs::Create());
+    rig.Frames(2);
+    engine::Time::SetTimeScale(0.f);
+    // 0.01 + 1 + 1 s of camera, then 4 s: about 6 s in all, unscaled.
+    rig.Frames(60 * 6 - 10);
+    EXPECT_TRUE(BattleUIManager::Instance().FinishRequests().empty());
+    rig.Frames(20);
+    EXPECT_EQ(BattleUIManager::Instance().FinishRequests().size(), 1u);
 }
 
 TEST(ChapterBattleTest, ScriptedBattlesEndAsTheirStageSays) {
