@@ -14,6 +14,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeChapter.h"
 #include "game/battle/BattleTimerManager.h"
+#include "game/battle/ChapterBattleScene.h"
 #include "game/battle/events/BattleBossShowRequestEventArgs.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/core/CoroutineManager.h"
@@ -30,12 +31,9 @@
 
 namespace game {
 
-namespace {
+using chapterbattle::FindSceneObject;
 
-engine::GameObject* FindSceneObject(const std::string& name) {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine != nullptr ? engine->GetWorld().FindActive(name) : nullptr;
-}
+namespace {
 
 int ConfiguredEnemyLimit() {
     GameConfigComponent* config = GameEntry::GameConfig();

@@ -15,6 +15,7 @@
 #include "game/battle/BattlePhaseChapter.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/BattleTimerManager.h"
+#include "game/battle/ChapterBattleScene.h"
 #include "game/battle/events/BattleBossShowRequestEventArgs.h"
 #include "game/battle/events/BattleBossShowResponseEventArgs.h"
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
@@ -42,12 +43,10 @@
 
 namespace game {
 
-namespace {
+using chapterbattle::FindSceneObject;
+using chapterbattle::SetInput;
 
-engine::GameObject* FindSceneObject(const std::string& name) {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine != nullptr ? engine->GetWorld().FindActive(name) : nullptr;
-}
+namespace {
 
 template <void (BattleModeChapter::*Method)(void*, const fw::GameEventArgs&)>
 fw::EventHandler Handler(BattleModeChapter* mode) {
@@ -60,15 +59,6 @@ BattleDelegates::OnRefreshTimeUpdate IntervalDelegate(BattleModeChapter* mode) {
 
 BattleDelegates::OnEnemyNumberUpdate TargetDelegate(BattleModeChapter* mode) {
     return BattleDelegates::OnEnemyNumberUpdate::Of(mode, &BattleModeChapter::OnTargetEnemyUpdate);
-}
-
-void SetInput(bool enabled) {
-    if (InputManager* input = InputManager::Instance()) {
-        if (enabled)
-            input->EnableInput();
-        else
-            input->DisableInput();
-    }
 }
 
 } // namespace

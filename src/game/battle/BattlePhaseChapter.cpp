@@ -20,6 +20,7 @@
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/BattleTimerManager.h"
+#include "game/battle/ChapterBattleScene.h"
 #include "game/battle/events/BattleStartedResponseEventArgs.h"
 #include "game/battle/events/StagePassEvent.h"
 #include "game/battle/spawn/PropSystem.h"
@@ -47,28 +48,17 @@
 
 namespace game {
 
+using chapterbattle::FindSceneObject;
+using chapterbattle::SetInput;
+
 namespace {
 
 // After this many seconds a phase held by a content fault says once what it waits for.
 constexpr float HoldLogSeconds = 10.f;
 
-engine::GameObject* FindSceneObject(const std::string& name) {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine != nullptr ? engine->GetWorld().FindActive(name) : nullptr;
-}
-
 const GameConfigInfo* Config() {
     GameConfigComponent* config = GameEntry::GameConfig();
     return config ? config->GameConfigInfo() : nullptr;
-}
-
-void SetInput(bool enabled) {
-    if (InputManager* input = InputManager::Instance()) {
-        if (enabled)
-            input->EnableInput();
-        else
-            input->DisableInput();
-    }
 }
 
 void SetGameSpeed(float speed) {
