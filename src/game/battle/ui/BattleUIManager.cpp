@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/core/EnumTraits.h"
 #include "framework/EventHandler.h"
 #include "framework/Log.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/events/BattleRoleComposeRequestEventArgs.h"
 #include "game/battle/events/BattleRoleCreateRequestEventArgs.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventSubscriptions.h"
@@ -21,6 +23,10 @@ namespace {
 
 fw::EventHandler RoleCreateHandler(BattleUIManager* manager) {
     return fw::EventHandler::Of(manager, &BattleUIManager::OnRoleCreateRequest);
+}
+
+fw::EventHandler RoleComposeHandler(BattleUIManager* manager) {
+    return fw::EventHandler::Of(manager, &BattleUIManager::OnRoleComposeRequest);
 }
 
 } // namespace
@@ -41,12 +47,15 @@ void BattleUIManager::Init() {
     m_PlotsShown.clear();
     m_Updates = 0;
     m_RoleCreateRequests = 0;
+    m_RoleComposeRequests = 0;
     SubscribeGameEvent(BattleRoleCreateRequestEventArgs::EventId(), RoleCreateHandler(this));
+    SubscribeGameEvent(BattleRoleComposeRequestEventArgs::EventId(), RoleComposeHandler(this));
 }
 
 void BattleUIManager::Clear() {
     ++m_Clears;
     UnsubscribeGameEvent(BattleRoleCreateRequestEventArgs::EventId(), RoleCreateHandler(this));
+    UnsubscribeGameEvent(BattleRoleComposeRequestEventArgs::EventId(), RoleComposeHandler(this));
     m_Plots.clear();
 }
 
@@ -102,6 +111,12 @@ void BattleUIManager::OnRoleCreateRequest(void* sender, const fw::GameEventArgs&
     (void)sender;
     (void)e;
     ++m_RoleCreateRequests;
+}
+
+void BattleUIManager::OnRoleComposeRequest(void* sender, const fw::GameEventArgs& e) {
+    (void)sender;
+    (void)e;
+    ++m_RoleComposeRequests;
 }
 
 } // namespace game
