@@ -49,6 +49,10 @@ public:
     virtual void UpLoadAllDataSuccess(bool isSuccess) = 0;
     // A purchase the store finished outside a pending purchase (its store identifier), to be granted.
     virtual void RecoverBuy(const std::string& productId) = 0;
+    // Reports the start of a challenge: the stage's mode, its id and the heroes of the team.
+    virtual void ChallengeStart(int stageMode, int stageId, const std::vector<int>& team) = 0;
+    // Reports a guide event: its id, its type and its name.
+    virtual void GuideEvent(int guideId, const std::string& guideType, const std::string& name) = 0;
 
 protected:
     ISDKCalls() = default;

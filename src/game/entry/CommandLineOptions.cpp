@@ -168,7 +168,7 @@ std::string CommandLine::Usage() {
            "                  CHAPTER, SPIDER, STORY, MINIGUN, RUNAWAY, ROADOFTRIAL) on stage STAGE\n"
            "  --back-after S  test pilot: send each battle back to the menu S seconds after it started\n"
            "  --rechallenge   test pilot: challenge the battle once more instead of the first return\n"
-           "                  (needs --back-after)\n"
+           "                  (by --back-after or the finish form; needs --enter)\n"
            "  --clear-enemies-every S  test pilot: clear all active enemies every S seconds of a battle\n"
            "  --kill-squad-at T  test pilot: kill the squad once, T seconds into the first battle\n"
            "  --window        show the game in a desktop window, paced by real time (needs a display)\n"
@@ -332,7 +332,7 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
     // A window stays open until it is closed, unless a budget was given.
     if (!o.seconds && !o.frames)
         o.seconds = o.window ? std::numeric_limits<double>::infinity() : CommandLineOptions::DefaultSeconds;
-    if (o.rechallenge && !o.backAfterSeconds) return fail("--rechallenge needs --back-after");
+    if (o.rechallenge && !o.enter) return fail("--rechallenge needs --enter");
     if (!dataGiven) {
         o.dataDir = DefaultDataDir(env);
         if (o.dataDir.empty() && !o.help) {

@@ -160,6 +160,17 @@ void SDKComponent::ClickBtn(int position, const std::string& name, int result) {
     fw::Log::Warning("The reporting API is on, but the click report is not available in this build.");
 }
 
+void SDKComponent::ChallengeStart(int stageMode, int stageId, const std::vector<int>& team) {
+    m_ChallengeStarts.push_back({stageMode, stageId, team});
+    fw::Log::Info("SDK: challenge start, stage mode {0}, stage {1}, {2} heroes.", stageMode, stageId,
+                  team.size());
+}
+
+void SDKComponent::GuideEvent(int guideId, const std::string& guideType, const std::string& name) {
+    m_GuideEvents.push_back({guideId, guideType, name});
+    fw::Log::Info("SDK: guide event {0} ({1}) {2}.", guideId, guideType, name);
+}
+
 void SDKComponent::InitSDK(std::function<void()> callBack) {
     engine::Engine* engine = engine::Engine::Current();
     engine::IPlatformBridge* bridge = engine ? engine->GetServices().bridge : nullptr;

@@ -105,6 +105,22 @@ public:
     // On the launch page, when there is one.
     void ShowWarring(const std::string& text, float height) override;
 
+    // ---- Analytics reports: kept in order; sending them to the server comes with the reports ----
+    struct ChallengeStartReport {
+        int stageMode = 0;
+        int stageId = 0;
+        std::vector<int> team;
+    };
+    struct GuideEventReport {
+        int guideId = 0;
+        std::string guideType;
+        std::string name;
+    };
+    void ChallengeStart(int stageMode, int stageId, const std::vector<int>& team) override;
+    void GuideEvent(int guideId, const std::string& guideType, const std::string& name) override;
+    const std::vector<ChallengeStartReport>& ChallengeStarts() const { return m_ChallengeStarts; }
+    const std::vector<GuideEventReport>& GuideEvents() const { return m_GuideEvents; }
+
     // ---- Rewarded advertisements ----
     // True with ad removal bought or an advertisement ticket held, else the adapter's answer (with
     // advertisements off the adapter is always ready; before InitSDK nothing is).
@@ -162,6 +178,8 @@ private:
     bool m_HasAds = false;
     bool m_PollingAds = false;
     float m_PollElapsed = 0.f;
+    std::vector<ChallengeStartReport> m_ChallengeStarts;
+    std::vector<GuideEventReport> m_GuideEvents;
 };
 
 } // namespace game
