@@ -4,6 +4,7 @@
 #include "game/ui/AutoSize.h"
 #include "game/ui/BattleEnergyForm.h"
 #include "game/ui/BattleForm.h"
+#include "game/ui/BossWarningForm.h"
 #include "game/ui/CloudAnimForm.h"
 #include "game/ui/CommonConfirmTipsForm.h"
 #include "game/ui/CommonGetRewardForm.h"
@@ -23,6 +24,7 @@
 #include "game/ui/NumberJump.h"
 #include "game/ui/OffLineRewardForm.h"
 #include "game/ui/OpenBoxForm.h"
+#include "game/ui/PlotForm.h"
 #include "game/ui/PropCollectAnimForm.h"
 #include "game/ui/QuickBuyOrGetItemForm.h"
 #include "game/ui/RecruitForm.h"
@@ -72,6 +74,8 @@ void RegisterClasses(Registries& registries) {
     c.Register<QuickBuyOrGetItemForm>("GameMain.QuickBuyOrGetItemForm");
     c.Register<BattleForm>("GameMain.BattleForm");
     c.Register<FinishForm>("GameMain.FinishForm");
+    c.Register<BossWarningForm>("GameMain.BossWarningForm");
+    c.Register<PlotForm>("GameMain.PlotForm");
     c.Register<SigninForm>("GameMain.SigninForm");
     c.Register<DailyMissionDetailsForm>("GameMain.DailyMissionDetailsForm");
     c.Register<FirstImpulseForm>("GameMain.FirstImpulseForm");
