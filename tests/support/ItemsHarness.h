@@ -48,7 +48,8 @@ public:
         GameEntry::SetSDK(m_Sdk);
         m_Events->Subscribe(DBSelectBoxExchangeEvent::EventId(),
                             fw::EventHandler::Of(this, &ItemsTest::OnExchange));
-        m_Events->Subscribe(DBRoleRemoveTeamEvent::EventId(), fw::EventHandler::Of(this, &ItemsTest::OnRemove));
+        m_Events->Subscribe(DBRoleRemoveTeamEvent::EventId(),
+                            fw::EventHandler::Of(this, &ItemsTest::OnRemove));
         engine::Random::Generator().Seed(7);
         InitManagers();
         Deliver();

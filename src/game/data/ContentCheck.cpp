@@ -25,13 +25,13 @@
 #include "game/data/meta/DRBattlePass.h"
 #include "game/data/meta/DRRecruitCard.h"
 #include "game/data/meta/DRRecruitLib.h"
-#include "game/data/meta/LibWeight.h"
 #include "game/data/meta/DRRelicStarLevelLib.h"
 #include "game/data/meta/DRSignin.h"
 #include "game/data/meta/DRSuperCardGiftBagLib.h"
 #include "game/data/meta/DRSurviveWayPage.h"
 #include "game/data/meta/DRSurviveWayTask.h"
 #include "game/data/meta/DRTaskLib.h"
+#include "game/data/meta/LibWeight.h"
 
 namespace game {
 
@@ -594,10 +594,12 @@ private:
             for (int id : list) {
                 const DRItem* item = items->Row(id);
                 bool owned = false;
-                for (const DRNewRoleBase* hero : heroes != nullptr ? heroes->Rows() : std::vector<const DRNewRoleBase*>{}) {
+                for (const DRNewRoleBase* hero :
+                     heroes != nullptr ? heroes->Rows() : std::vector<const DRNewRoleBase*>{}) {
                     if (!weapon) {
                         owned = owned || hero->RoleFragment() == id;
-                    } else if (const DRNewWeaponBase* w = weapons != nullptr ? weapons->Row(hero->RoleWeapon()) : nullptr) {
+                    } else if (const DRNewWeaponBase* w =
+                                   weapons != nullptr ? weapons->Row(hero->RoleWeapon()) : nullptr) {
                         owned = owned || w->WeaponFragment() == id;
                     }
                 }
@@ -627,7 +629,8 @@ private:
             for (const ListInt& entry : *library) {
                 if (LibWeight::IsHeroPosition(position)) {
                     if (entry.size() != 2) {
-                        Add(table, row.Id(), columns[position], "a hero entry is [hero id, weight], not " + Show(entry));
+                        Add(table, row.Id(), columns[position],
+                            "a hero entry is [hero id, weight], not " + Show(entry));
                     } else {
                         HeroRef(table, row.Id(), columns[position], entry[0]);
                     }

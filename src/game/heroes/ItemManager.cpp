@@ -40,7 +40,8 @@ void FireItemUpdate(ItemManager* sender, DBResponseResultEnum result, int statu,
 }
 
 // One gain or use for the analytics item path.
-void ReportItemChange(bool isGet, const VOItemInfo& info, const std::string& method, const std::string& reason) {
+void ReportItemChange(bool isGet, const VOItemInfo& info, const std::string& method,
+                      const std::string& reason) {
     ISDKCalls* sdk = GameEntry::SDKCalls();
     if (sdk == nullptr) return;
     sdk->ItemChange({.isGet = isGet,
@@ -147,7 +148,8 @@ void ItemManager::AddItem(int itemId, int addNum, const std::string& method) {
     fw::Log::Info("添加道具成功！id={0} addNum={1}", itemId, addNum);
 }
 
-void ItemManager::AddItemList(const std::vector<std::vector<int>>& itemsAndNumList, const std::string& method) {
+void ItemManager::AddItemList(const std::vector<std::vector<int>>& itemsAndNumList,
+                              const std::string& method) {
     // Every entry is read before any is added: a broken one leaves the store as it was. A count below 1
     // is no gain (it would otherwise make a record of nothing, or take away).
     std::vector<VOItemInfo> gains;
@@ -267,8 +269,9 @@ std::vector<VOItemInfo> ItemManager::GetBackpackInfo() const {
     for (const auto& [id, view] : m_VOItemInfoDict) {
         if (view.InBackpack) list.push_back(view);
     }
-    std::stable_sort(list.begin(), list.end(),
-                     [](const VOItemInfo& a, const VOItemInfo& b) { return a.BackpackSort < b.BackpackSort; });
+    std::stable_sort(list.begin(), list.end(), [](const VOItemInfo& a, const VOItemInfo& b) {
+        return a.BackpackSort < b.BackpackSort;
+    });
     return list;
 }
 

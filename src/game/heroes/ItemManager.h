@@ -53,7 +53,8 @@ public:
 
     // Removes removeNum when at least that many are held; a record that falls below 1 is deleted.
     bool RemoveItem(int itemId, int removeNum, const std::string& reason, bool isSave = true) override;
-    bool RemoveItem(ItemIdEnum itemId, int removeNum, const std::string& reason, bool isSave = true) override {
+    bool RemoveItem(ItemIdEnum itemId, int removeNum, const std::string& reason,
+                    bool isSave = true) override {
         return RemoveItem(static_cast<int>(itemId), removeNum, reason, isSave);
     }
     // Removes the whole held count, saving.

@@ -9,21 +9,21 @@
 #include "framework/EventComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
+#include "framework/SettingComponent.h"
 #include "framework/text/Text.h"
+#include "game/core/CheckDBComponent.h"
 #include "game/core/GameEntry.h"
+#include "game/core/ISDKCalls.h"
 #include "game/data/DataTableUtilityCommon.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
-#include "game/database/NewRoleService.h"
-#include "game/database/events/DBRoleAddTeamEvent.h"
-#include "game/database/events/DBRoleUnlockEvent.h"
-#include "game/heroes/ItemManager.h"
-#include "framework/SettingComponent.h"
-#include "game/core/CheckDBComponent.h"
-#include "game/core/ISDKCalls.h"
 #include "game/data/heroes/HeroRules.h"
 #include "game/database/CheckDbLogic.h"
+#include "game/database/NewRoleService.h"
+#include "game/database/events/DBRoleAddTeamEvent.h"
 #include "game/database/events/DBRoleRemoveTeamEvent.h"
+#include "game/database/events/DBRoleUnlockEvent.h"
 #include "game/heroes/ItemIdEnum.h"
+#include "game/heroes/ItemManager.h"
 #include "game/relics/RelicManager.h"
 
 namespace game {
@@ -315,7 +315,8 @@ void NewRoleManager::CheckSkillLevelData() {
             int passed = 0;
             for (int level = 1; level <= record->roleLevel; ++level) {
                 const DRNewRoleLevel* levelRow = GetDrRoleLevel(roleId, level);
-                if (levelRow != nullptr && levelRow->SkillGroup() == group && levelRow->RoleLevel() < record->roleLevel)
+                if (levelRow != nullptr && levelRow->SkillGroup() == group &&
+                    levelRow->RoleLevel() < record->roleLevel)
                     ++passed;
             }
             auto skill = MakeDB<DBNewSkillInfo>();
@@ -323,8 +324,8 @@ void NewRoleManager::CheckSkillLevelData() {
             skill->isUnlock = passed >= 1;
             skill->skillLevel = std::max(passed, 1);
             record->roleSkillInfoList.push_back(skill);
-            fw::Log::Info("检验后技能DB数据:解锁:{0},Index={1},Id={2},level={3},", skill->isUnlock, skill->skillIndex,
-                          group, skill->skillLevel);
+            fw::Log::Info("检验后技能DB数据:解锁:{0},Index={1},Id={2},level={3},", skill->isUnlock,
+                          skill->skillIndex, group, skill->skillLevel);
         }
     }
     SaveData(true);
@@ -358,7 +359,8 @@ bool NewRoleManager::CheckRoleUnLuck(int roleId, std::string& msg) const {
     const int price = DataTableUtility::GetDRRoleBaseNew(roleId).RolePieceUnlock();
     if (price <= 0) return false;
     if (!ItemManager::Instance().IsEnoughItem(ItemIdEnum::Diamond, price)) {
-        const std::string diamond = ItemManager::Instance().GetItemInfo(static_cast<int>(ItemIdEnum::Diamond)).Name;
+        const std::string diamond =
+            ItemManager::Instance().GetItemInfo(static_cast<int>(ItemIdEnum::Diamond)).Name;
         msg = fw::Text::Format(Localized("text_role_1_prompt_lackitem"), diamond);
         return false;
     }
@@ -468,7 +470,8 @@ bool NewRoleManager::IsTeamFull(int teamIndex, int limited) const {
     if (limited <= 0) return true;
     const std::vector<int>& team = GetTeam(teamIndex);
     if (static_cast<size_t>(limited) > team.size())
-        throw std::out_of_range(fw::Text::Format("队伍{0}只有{1}个位置，不能检查前{2}个", teamIndex, team.size(), limited));
+        throw std::out_of_range(
+            fw::Text::Format("队伍{0}只有{1}个位置，不能检查前{2}个", teamIndex, team.size(), limited));
     return std::find(team.begin(), team.begin() + limited, 0) == team.begin() + limited;
 }
 
@@ -490,8 +493,9 @@ void NewRoleManager::RemoveFromTeam(int roleId, int teamIndex) {
     *slot = 0;
     const bool saved = SaveData(true);
     if (events != nullptr)
-        events->Fire(this, DBRoleRemoveTeamEvent::Create(roleId, SaveResult(saved),
-                                                         DBResponseEvent::MessageAfterSave(saved, "角色下阵成功！")));
+        events->Fire(
+            this, DBRoleRemoveTeamEvent::Create(roleId, SaveResult(saved),
+                                                DBResponseEvent::MessageAfterSave(saved, "角色下阵成功！")));
 }
 
 void NewRoleManager::ResetCurrentTeamOrder(int teamIndex) {
@@ -507,7 +511,8 @@ void NewRoleManager::ResetCurrentTeam(int teamIndex, const std::vector<int>& exc
     if (exceptRoleIdList.empty()) return;
     bool changed = false;
     for (int& id : Team(teamIndex)) {
-        if (id > 0 && std::find(exceptRoleIdList.begin(), exceptRoleIdList.end(), id) != exceptRoleIdList.end()) {
+        if (id > 0 &&
+            std::find(exceptRoleIdList.begin(), exceptRoleIdList.end(), id) != exceptRoleIdList.end()) {
             id = 0;
             changed = true;
         }
@@ -533,7 +538,8 @@ std::vector<VONewRoleInfo> NewRoleManager::InTeamRoleInfos(std::initializer_list
     std::vector<int> seen;
     for (const int team : teams) {
         for (const int id : GetTeam(team)) {
-            if (id == 0 || !IsRoleUnlock(id) || std::find(seen.begin(), seen.end(), id) != seen.end()) continue;
+            if (id == 0 || !IsRoleUnlock(id) || std::find(seen.begin(), seen.end(), id) != seen.end())
+                continue;
             seen.push_back(id);
             list.push_back(GetRoleInfo(id));
         }

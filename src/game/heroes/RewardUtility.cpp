@@ -163,8 +163,8 @@ RewardUtility::FormData RewardUtility::ReceiveReward(const Entry& entry, const s
     return RewardConversion(std::vector<VORewardInfo>{*reward}, method);
 }
 
-RewardUtility::FormData RewardUtility::Grant(std::vector<VOUIItemInfo> drawn, std::vector<VOUIItemInfo> granted,
-                                             const std::string& method) {
+RewardUtility::FormData RewardUtility::Grant(std::vector<VOUIItemInfo> drawn,
+                                             std::vector<VOUIItemInfo> granted, const std::string& method) {
     ReceiveRewardCommon(granted, method);
     auto data = std::make_shared<CommonGetRewardFormData>();
     data->OriginUIItemInfos = std::move(drawn);
@@ -178,8 +178,8 @@ void RewardUtility::CheckRecords(const std::vector<VOUIItemInfo>& items) {
             DataTableUtility::GetDRItem(DataTableUtility::GetDRRoleBaseNew(item.ID).RoleFragment());
         } else if (item.Type == UIItemTypeEnum::RewardBox) {
             if (item.RandomBoxId == 0) {
-                throw std::runtime_error(
-                    fw::Text::Format("道具:{0}类型为随机宝箱，但是配置表中没有配置对应的随机宝箱ID!", item.ID));
+                throw std::runtime_error(fw::Text::Format(
+                    "道具:{0}类型为随机宝箱，但是配置表中没有配置对应的随机宝箱ID!", item.ID));
             }
             DataTableUtility::GetDRAdsReward(item.RandomBoxId);
         } else {
@@ -228,7 +228,8 @@ RewardUtility::FormData RewardUtility::RewardConversion(const VOUIItemInfo& item
     return Grant(std::move(opened), {std::move(granted)}, method);
 }
 
-RewardUtility::FormData RewardUtility::RewardConversion(const VORewardInfo& reward, const std::string& method) {
+RewardUtility::FormData RewardUtility::RewardConversion(const VORewardInfo& reward,
+                                                        const std::string& method) {
     if (!reward.ItemInfo && !reward.RoleInfo) {
         fw::Log::Warning("奖励类型{0}既不是道具也不是角色，未发放。", reward.RewardType);
         return nullptr;
@@ -248,7 +249,8 @@ RewardUtility::FormData RewardUtility::RewardConversion(const std::vector<VONewR
     return Grant(std::move(drawn), std::move(granted), method);
 }
 
-RewardUtility::FormData RewardUtility::RewardConversion(const VONewRoleInfo& role, const std::string& method) {
+RewardUtility::FormData RewardUtility::RewardConversion(const VONewRoleInfo& role,
+                                                        const std::string& method) {
     return RewardConversion(std::vector<VONewRoleInfo>{role}, method);
 }
 
@@ -382,7 +384,8 @@ std::vector<VOItemInfo> RewardUtility::GetRewardListExceptDuplicate(std::vector<
             vip.push_back(std::move(item));
             continue;
         }
-        auto first = std::find_if(merged.begin(), merged.end(), [&](const VOItemInfo& m) { return m.Id == item.Id; });
+        auto first =
+            std::find_if(merged.begin(), merged.end(), [&](const VOItemInfo& m) { return m.Id == item.Id; });
         if (first != merged.end())
             first->Num = AddCounts(first->Num, item.Num);
         else
@@ -392,7 +395,8 @@ std::vector<VOItemInfo> RewardUtility::GetRewardListExceptDuplicate(std::vector<
     return merged;
 }
 
-std::vector<VOUIItemInfo> RewardUtility::GetRewardListExceptDuplicate(const std::vector<VOUIItemInfo>& items) {
+std::vector<VOUIItemInfo>
+RewardUtility::GetRewardListExceptDuplicate(const std::vector<VOUIItemInfo>& items) {
     std::vector<VOUIItemInfo> merged;
     std::vector<VOUIItemInfo> vip;
     for (const VOUIItemInfo& item : items) {
@@ -400,7 +404,8 @@ std::vector<VOUIItemInfo> RewardUtility::GetRewardListExceptDuplicate(const std:
             vip.push_back(item);
             continue;
         }
-        auto first = std::find_if(merged.begin(), merged.end(), [&](const VOUIItemInfo& m) { return m.ID == item.ID; });
+        auto first = std::find_if(merged.begin(), merged.end(),
+                                  [&](const VOUIItemInfo& m) { return m.ID == item.ID; });
         if (first != merged.end())
             first->SetNumber(AddCounts(first->Number(), item.Number()));
         else
@@ -410,7 +415,8 @@ std::vector<VOUIItemInfo> RewardUtility::GetRewardListExceptDuplicate(const std:
     return merged;
 }
 
-std::vector<VORewardInfo> RewardUtility::GetRewardListExceptDuplicate(const std::vector<VORewardInfo>& rewards) {
+std::vector<VORewardInfo>
+RewardUtility::GetRewardListExceptDuplicate(const std::vector<VORewardInfo>& rewards) {
     std::vector<VORewardInfo> result;
     std::vector<VOItemInfo> items;
     for (const VORewardInfo& reward : rewards) {
@@ -425,8 +431,8 @@ std::vector<VORewardInfo> RewardUtility::GetRewardListExceptDuplicate(const std:
 }
 
 VOUIItemInfo RewardUtility::VOItemInfoToVOUIItemInfo(const VOItemInfo& item) {
-    return VOUIItemInfo(item.Id, item.Icon, UITypeOf(item.ItemType), item.StoreHouseSort, item.Name, item.Desc,
-                        item.Num, item.ItemQuality, item.IsDouble, item.RandomBoxId, item.IsVip);
+    return VOUIItemInfo(item.Id, item.Icon, UITypeOf(item.ItemType), item.StoreHouseSort, item.Name,
+                        item.Desc, item.Num, item.ItemQuality, item.IsDouble, item.RandomBoxId, item.IsVip);
 }
 
 std::vector<VOUIItemInfo> RewardUtility::VOItemInfoToVOUIItemInfo(const std::vector<VOItemInfo>& items) {
@@ -439,8 +445,8 @@ std::vector<VOUIItemInfo> RewardUtility::VOItemInfoToVOUIItemInfo(const std::vec
 VOUIItemInfo RewardUtility::VORoleInfoToVOUIItemInfo(const VONewRoleInfo& role) {
     // The hero's class text stands as its description (there is no other hero description).
     return VOUIItemInfo(role.RoleId, role.RoleIcon, UIItemTypeEnum::Role, 0, role.RoleName,
-                        Localized("text_career_role_" + std::to_string(role.RoleId)), 1, role.RoleStar, false, 0,
-                        false);
+                        Localized("text_career_role_" + std::to_string(role.RoleId)), 1, role.RoleStar, false,
+                        0, false);
 }
 
 VOUIItemInfo RewardUtility::VORewardInfoToVOUIItemInfo(const VORewardInfo& reward) {
@@ -450,14 +456,16 @@ VOUIItemInfo RewardUtility::VORewardInfoToVOUIItemInfo(const VORewardInfo& rewar
     return VOUIItemInfo();
 }
 
-std::vector<VOUIItemInfo> RewardUtility::VORewardInfoListToVOUIItemInfoList(const std::vector<VORewardInfo>& rewards) {
+std::vector<VOUIItemInfo>
+RewardUtility::VORewardInfoListToVOUIItemInfoList(const std::vector<VORewardInfo>& rewards) {
     std::vector<VOUIItemInfo> cells;
     for (const VORewardInfo& reward : rewards)
         cells.push_back(VORewardInfoToVOUIItemInfo(reward));
     return cells;
 }
 
-VOUIItemInfo RewardUtility::ConversionRoleByVOUIItemInfo(const VOUIItemInfo& item, const std::string& method) {
+VOUIItemInfo RewardUtility::ConversionRoleByVOUIItemInfo(const VOUIItemInfo& item,
+                                                         const std::string& method) {
     NewRoleManager& roles = NewRoleManager::Instance();
     if (!roles.IsRoleUnLock(item.ID)) {
         roles.RewardRoleUnlock(item.ID, method);

@@ -106,11 +106,13 @@ public:
     // An item reward through the item cell, a hero reward through the hero cell; a reward carrying
     // neither gives an empty cell.
     static VOUIItemInfo VORewardInfoToVOUIItemInfo(const VORewardInfo& reward);
-    static std::vector<VOUIItemInfo> VORewardInfoListToVOUIItemInfoList(const std::vector<VORewardInfo>& rewards);
+    static std::vector<VOUIItemInfo>
+    VORewardInfoListToVOUIItemInfoList(const std::vector<VORewardInfo>& rewards);
 
     // The record as it is granted: an owned hero becomes its fragments (a new hero is unlocked here),
     // a fragment of a star-capped hero becomes star dust.
-    static VOUIItemInfo ConversionVOUIItemInfoByVOUIItemInfo(const VOUIItemInfo& item, const std::string& method);
+    static VOUIItemInfo ConversionVOUIItemInfoByVOUIItemInfo(const VOUIItemInfo& item,
+                                                             const std::string& method);
     static VOUIItemInfo ConversionRoleByVOUIItemInfo(const VOUIItemInfo& item, const std::string& method);
     // A random box as its draws, one per unit of its count; any other record as it is.
     static std::vector<VOUIItemInfo> ParseRewardBox(const VOUIItemInfo& item);

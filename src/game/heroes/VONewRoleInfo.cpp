@@ -93,8 +93,8 @@ void VONewRoleInfo::InitData(int roleLevel, int roleStar, int roleStarPhase) {
     RoleTransformPiece = row.RoleTransformPiece();
     UnlockType = row.RoleBasesort();
     // The base power, without relics.
-    RoleCE = HeroRules::CombatPower(level.RoleCE(), RoleStarFactor, WeaponInfo.WeaponCE, WeaponInfo.WeaponStarFactor,
-                                    0.f);
+    RoleCE = HeroRules::CombatPower(level.RoleCE(), RoleStarFactor, WeaponInfo.WeaponCE,
+                                    WeaponInfo.WeaponStarFactor, 0.f);
     IsNewGain = !NewRoleManager::Instance().IsRoleUnlock(RoleId);
 }
 

@@ -16,8 +16,8 @@ constexpr int RoleQualityRaise = 2;
 VOUIItemInfo::VOUIItemInfo(int id, std::string icon, UIItemTypeEnum type, int storeHouseSort,
                            std::string itemName, std::string itemDes, int number, int quality, bool isDouble,
                            int randomBoxId, bool isVip)
-    : ID(id), Icon(std::move(icon)), Type(type), StoreHouseSort(storeHouseSort), ItemName(std::move(itemName)),
-      ItemDes(std::move(itemDes)), ShowNumber(number),
+    : ID(id), Icon(std::move(icon)), Type(type), StoreHouseSort(storeHouseSort),
+      ItemName(std::move(itemName)), ItemDes(std::move(itemDes)), ShowNumber(number),
       Quality(type == UIItemTypeEnum::Role ? quality + RoleQualityRaise : quality),
       PropSituation(isDouble ? DoubledSituation : 0), RandomBoxId(randomBoxId),
       IsNew(type == UIItemTypeEnum::Role && !NewRoleManager::Instance().IsRoleUnLock(id)), IsVip(isVip),

@@ -1,18 +1,18 @@
 #include "game/shop/AdsRewardManager.h"
 #include "game/core/ModuleStart.h"
 
+#include "framework/text/Text.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEventFire.h"
-#include "game/data/DataTableUtilityCommon.h"
-#include "game/database/AdsRewardService.h"
-#include "game/database/events/DBAdsBoxRefreshEvent.h"
-#include "framework/text/Text.h"
 #include "game/core/utility/CommonUtility.h"
+#include "game/data/DataTableUtilityCommon.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/data/meta/LibWeight.h"
+#include "game/database/AdsRewardService.h"
+#include "game/database/events/DBAdsBoxRefreshEvent.h"
 #include "game/heroes/RewardUtility.h"
-#include <stdexcept>
 #include "game/menu/FunctionUnlockManager.h"
+#include <stdexcept>
 
 namespace game {
 
@@ -88,8 +88,8 @@ VOUIItemInfo AdsRewardManager::GetRandomReward(bool isDouble, int boxId) const {
     const ListListInt* library = LibWeight::Library(row, index);
     if (library == nullptr) {
         // The content check keeps LibWeight at eight weights; a longer list has nothing to draw here.
-        throw std::runtime_error(
-            fw::Text::Format("随机宝箱表.xlsx中id={0}的LibWeight选中了第{1}个奖励库，但只有8个！", boxId, index));
+        throw std::runtime_error(fw::Text::Format(
+            "随机宝箱表.xlsx中id={0}的LibWeight选中了第{1}个奖励库，但只有8个！", boxId, index));
     }
     VOUIItemInfo reward;
     switch (static_cast<LibPosition>(index)) {

@@ -233,13 +233,17 @@ TEST_F(HeroRoster, HeroesAndTeams) {
 
 TEST_F(HeroRoster, SkillsAreCheckedAgainstTheLevelRowsAfterAVersionChangeOnly) {
     // Hero 1009: skill group 501, found on its level rows 5 and 7.
-    m_Tables.Add<DRNewRoleBase>(1009, {{"RoleFragment", "10010"}, {"RoleLevel", "1,10"}, {"RoleStar", "1,3"},
-                                       {"RoleSkill", "501"}, {"RoleWeapon", "1001"}});
+    m_Tables.Add<DRNewRoleBase>(1009, {{"RoleFragment", "10010"},
+                                       {"RoleLevel", "1,10"},
+                                       {"RoleStar", "1,3"},
+                                       {"RoleSkill", "501"},
+                                       {"RoleWeapon", "1001"}});
     m_Tables.Add<DRNewRoleStar>(100901, {{"RoleId", "1009"}, {"RoleStar", "1"}, {"RoleLeveLimit", "10"}});
     for (int level = 1; level <= 8; ++level) {
-        m_Tables.Add<DRNewRoleLevel>(100900 + level, {{"RoleId", "1009"},
-                                                      {"RoleLevel", std::to_string(level)},
-                                                      {"SkillGroup", level == 5 || level == 7 ? "501" : "0"}});
+        m_Tables.Add<DRNewRoleLevel>(100900 + level,
+                                     {{"RoleId", "1009"},
+                                      {"RoleLevel", std::to_string(level)},
+                                      {"SkillGroup", level == 5 || level == 7 ? "501" : "0"}});
     }
     Roles().InitPool();
     Roles().RoleUnlock(1009, "测试");

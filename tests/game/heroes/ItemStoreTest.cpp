@@ -111,8 +111,7 @@ TEST_F(ItemStore, GainsUsesAndCounts) {
              EXPECT_TRUE(ItemManager::Instance().RemoveItemHas(1001, "测试"));
          },
          [](ItemStore&) { EXPECT_TRUE(Store().empty()); }},
-        {"an item never held is enough for 0, and its name comes with the answer",
-         [](ItemStore&) {},
+        {"an item never held is enough for 0, and its name comes with the answer", [](ItemStore&) {},
          [](ItemStore&) {
              std::string name;
              EXPECT_TRUE(ItemManager::Instance().IsEnoughItem(1003, 0));
@@ -125,7 +124,9 @@ TEST_F(ItemStore, GainsUsesAndCounts) {
              ItemManager::Instance().AddItem(1001, 100, "测试");
              ItemManager::Instance().AddItemList(Entries{{7002, 0}, {1001, -50}}, "战斗");
          },
-         [](ItemStore&) { EXPECT_EQ(Store(), (std::vector<std::pair<int, int>>{{1001, 100}})); }},
+         [](ItemStore&) {
+             EXPECT_EQ(Store(), (std::vector<std::pair<int, int>>{{1001, 100}}));
+         }},
         {"a gain past the 32-bit top stops there",
          [](ItemStore&) {
              ItemManager::Instance().AddItem(1001, 2147483000, "测试");

@@ -22,8 +22,9 @@ class RewardPath : public ItemsTest {
 public:
     void SetUp() override {
         ItemsTest::SetUp();
-        DataTableUtility::SetUiItemUrlSource(
-            [](std::string_view package, std::string_view item) { return std::string(package) + "/" + std::string(item); });
+        DataTableUtility::SetUiItemUrlSource([](std::string_view package, std::string_view item) {
+            return std::string(package) + "/" + std::string(item);
+        });
     }
     void TearDown() override {
         DataTableUtility::SetUiItemUrlSource(nullptr);
@@ -72,23 +73,30 @@ TEST_F(RewardPath, GrantsDrawsFiltersAndRecords) {
         {"a random box without its box id throws naming the item",
          [](RewardPath& t) {
              t.m_Tables.Add<DRItem>(990003, {{"ItemType", "18"}});
-             ExpectThrows([] { RewardUtility::RewardConversion(std::vector<VOUIItemInfo>{Cell(990003, 1)}, "测试"); },
-                          "道具:990003类型为随机宝箱，但是配置表中没有配置对应的随机宝箱ID!");
+             ExpectThrows(
+                 [] { RewardUtility::RewardConversion(std::vector<VOUIItemInfo>{Cell(990003, 1)}, "测试"); },
+                 "道具:990003类型为随机宝箱，但是配置表中没有配置对应的随机宝箱ID!");
          }},
         {"a lone box of count 0 draws nothing and throws",
          [](RewardPath&) {
-             ExpectThrows([] { RewardUtility::RewardConversion(Cell(8101, 0), "测试"); }, "宝箱道具奖励解析错误");
+             ExpectThrows([] { RewardUtility::RewardConversion(Cell(8101, 0), "测试"); },
+                          "宝箱道具奖励解析错误");
          }},
         {"a single entry of four values is no item",
          [](RewardPath&) {
-             ExpectThrows([] { RewardUtility::ParseItemInfo(std::vector<int>{1, 1001, 5, 6}); }, "其他类型奖励 转换出错");
+             ExpectThrows(
+                 [] {
+                     RewardUtility::ParseItemInfo(std::vector<int>{1, 1001, 5, 6});
+                 },
+                 "其他类型奖励 转换出错");
              EXPECT_EQ(RewardUtility::ParseItemInfo(std::vector<int>{1001, 5}).Id, 1001);
              EXPECT_EQ(RewardUtility::ParseItemInfo(std::vector<int>{1, 1002, 5}).Num, 5);
          }},
         {"plain records merge by id, VIP shares follow unmerged",
          [](RewardPath&) {
-             const std::vector<VOItemInfo> merged = RewardUtility::GetRewardListExceptDuplicate(
-                 std::vector<VOItemInfo>{VOItemInfo(1001, 5), VOItemInfo(1001, 3, true, false), VOItemInfo(1001, 2)});
+             const std::vector<VOItemInfo> merged =
+                 RewardUtility::GetRewardListExceptDuplicate(std::vector<VOItemInfo>{
+                     VOItemInfo(1001, 5), VOItemInfo(1001, 3, true, false), VOItemInfo(1001, 2)});
              ASSERT_EQ(merged.size(), 2u);
              EXPECT_EQ(merged[0].Num, 7);
              EXPECT_FALSE(merged[0].IsVip);
@@ -104,7 +112,8 @@ TEST_F(RewardPath, GrantsDrawsFiltersAndRecords) {
          [](RewardPath&) {
              const Entries rows{{10010, 1, 3, 100}, {10040, 1, 3, 50}};
              EXPECT_EQ(RewardUtility::FilterRoleFragLib(rows), (Entries{{10010, 1, 3, 100}}));
-             EXPECT_EQ(RewardUtility::FilterRoleFragLib(Entries{{10040, 1, 3, 50}}), (Entries{{10040, 1, 3, 50}}));
+             EXPECT_EQ(RewardUtility::FilterRoleFragLib(Entries{{10040, 1, 3, 50}}),
+                       (Entries{{10040, 1, 3, 50}}));
              EXPECT_EQ(RewardUtility::FilterWeaponFragLib(Entries{{10011, 1, 3, 1}, {10041, 1, 3, 1}}),
                        (Entries{{10011, 1, 3, 1}}));
              EXPECT_EQ(VOSelectBoxPopupInfo(8102).AllReward.size(), 2u);
@@ -115,9 +124,13 @@ TEST_F(RewardPath, GrantsDrawsFiltersAndRecords) {
              EXPECT_FALSE(RewardUtility::IsSpecialRole(VONewRoleInfo(1001)));
          }},
         {"weights of nothing pick the first index",
-         [](RewardPath&) { EXPECT_EQ(CommonUtility::GetRandomIndexByWeight({0, 0}), 0); }},
+         [](RewardPath&) {
+             EXPECT_EQ(CommonUtility::GetRandomIndexByWeight({0, 0}), 0);
+         }},
         {"a drawn 3 times 1.5 gives 4",
-         [](RewardPath&) { EXPECT_EQ(RewardUtility::PropWeightReward(Entries{{1001, 3, 3, 1}}, 1.5f).Number(), 4); }},
+         [](RewardPath&) {
+             EXPECT_EQ(RewardUtility::PropWeightReward(Entries{{1001, 3, 3, 1}}, 1.5f).Number(), 4);
+         }},
         {"a hero draw gives the hero's cell",
          [](RewardPath&) {
              const VOUIItemInfo hero = RewardUtility::RoleWeightReward(Entries{{1002, 0}, {1004, 5}});
@@ -126,7 +139,8 @@ TEST_F(RewardPath, GrantsDrawsFiltersAndRecords) {
          }},
         {"a two-value entry keeps an empty slot; a one-entry grant of another kind grants nothing",
          [](RewardPath& t) {
-             const auto slots = RewardUtility::ParseRewardInfo(Entries{{1, 1001, 5}, {1001, 5}, {2, 1002, 1}});
+             const auto slots =
+                 RewardUtility::ParseRewardInfo(Entries{{1, 1001, 5}, {1001, 5}, {2, 1002, 1}});
              ASSERT_EQ(slots.size(), 3u);
              EXPECT_TRUE(slots[0].has_value());
              EXPECT_FALSE(slots[1].has_value());
@@ -198,7 +212,8 @@ TEST_F(RewardPath, GrantsDrawsFiltersAndRecords) {
         {"items handed over as records are merged and granted, a box among them is shown only",
          [](RewardPath&) {
              auto data = RewardUtility::ReceiveReward(
-                 std::vector<VOItemInfo>{VOItemInfo(1001, 5), VOItemInfo(8101, 1), VOItemInfo(1001, 5)}, "测试");
+                 std::vector<VOItemInfo>{VOItemInfo(1001, 5), VOItemInfo(8101, 1), VOItemInfo(1001, 5)},
+                 "测试");
              ASSERT_EQ(data->OriginUIItemInfos.size(), 2u);
              EXPECT_EQ(data->NewUIItemInfos[0].Number(), 10);
              EXPECT_EQ(Store(), (std::vector<std::pair<int, int>>{{1001, 10}}));
