@@ -183,10 +183,10 @@ void NewRoleManager::RoleUnlock(int roleId, const std::string& reason) {
     const bool saved = SaveData(true);
     fw::Log::Info("角色解锁成功！roleId={0} 来源：{1}", roleId, reason);
     if (ISDKCalls* sdk = GameEntry::SDKCalls()) {
-        const VONewRoleInfo role(*record);
+        // Named as the hero's view record names it.
         sdk->ItemChange({.isGet = true,
                          .itemType = "角色",
-                         .itemName = role.RoleName,
+                         .itemName = Localized(("text_name_role_" + std::to_string(roleId)).c_str()),
                          .itemNum = 1,
                          .method = reason,
                          .reason = reason});

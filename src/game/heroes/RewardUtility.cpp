@@ -95,6 +95,28 @@ int AddCounts(int a, int b) {
     return sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
 }
 
+// Plain records merged by id in order of first appearance, the first taking the later counts; then the
+// VIP shares unmerged, in the order given.
+template <class Record, class IdOf, class Merge, class First>
+std::vector<Record> MergeDuplicates(const std::vector<Record>& items, IdOf idOf, Merge merge, First first) {
+    std::vector<Record> merged;
+    std::vector<Record> vip;
+    for (const Record& item : items) {
+        if (item.IsVip) {
+            vip.push_back(item);
+            continue;
+        }
+        auto found = std::find_if(merged.begin(), merged.end(),
+                                  [&](const Record& m) { return idOf(m) == idOf(item); });
+        if (found != merged.end())
+            merge(*found, item);
+        else
+            merged.push_back(first(item));
+    }
+    merged.insert(merged.end(), vip.begin(), vip.end());
+    return merged;
+}
+
 } // namespace
 
 // ---- Granting ----
@@ -377,42 +399,21 @@ std::vector<VOItemInfo> RewardUtility::FilterFragLib(const Entries& rows) {
 // ---- Merging and conversion ----
 
 std::vector<VOItemInfo> RewardUtility::GetRewardListExceptDuplicate(std::vector<VOItemInfo> items) {
-    std::vector<VOItemInfo> merged;
-    std::vector<VOItemInfo> vip;
-    for (VOItemInfo& item : items) {
-        if (item.IsVip) {
-            vip.push_back(std::move(item));
-            continue;
-        }
-        auto first =
-            std::find_if(merged.begin(), merged.end(), [&](const VOItemInfo& m) { return m.Id == item.Id; });
-        if (first != merged.end())
-            first->Num = AddCounts(first->Num, item.Num);
-        else
-            merged.push_back(std::move(item));
-    }
-    merged.insert(merged.end(), vip.begin(), vip.end());
-    return merged;
+    return MergeDuplicates(
+        items, [](const VOItemInfo& item) { return item.Id; },
+        [](VOItemInfo& first, const VOItemInfo& later) { first.Num = AddCounts(first.Num, later.Num); },
+        [](const VOItemInfo& item) { return item; });
 }
 
 std::vector<VOUIItemInfo>
 RewardUtility::GetRewardListExceptDuplicate(const std::vector<VOUIItemInfo>& items) {
-    std::vector<VOUIItemInfo> merged;
-    std::vector<VOUIItemInfo> vip;
-    for (const VOUIItemInfo& item : items) {
-        if (item.IsVip) {
-            vip.push_back(item);
-            continue;
-        }
-        auto first = std::find_if(merged.begin(), merged.end(),
-                                  [&](const VOUIItemInfo& m) { return m.ID == item.ID; });
-        if (first != merged.end())
-            first->SetNumber(AddCounts(first->Number(), item.Number()));
-        else
-            merged.push_back(VOUIItemInfo::CopyOf(item));
-    }
-    merged.insert(merged.end(), vip.begin(), vip.end());
-    return merged;
+    // The merged cells are copies; the cells given are left as they are.
+    return MergeDuplicates(
+        items, [](const VOUIItemInfo& item) { return item.ID; },
+        [](VOUIItemInfo& first, const VOUIItemInfo& later) {
+            first.SetNumber(AddCounts(first.Number(), later.Number()));
+        },
+        [](const VOUIItemInfo& item) { return VOUIItemInfo::CopyOf(item); });
 }
 
 std::vector<VORewardInfo>

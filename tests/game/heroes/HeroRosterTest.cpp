@@ -10,6 +10,7 @@
 #include "framework/SettingComponent.h"
 #include "game/data/heroes/HeroRules.h"
 #include "game/database/CheckDbLogic.h"
+#include "game/entry/TestComponent.h"
 #include "support/ItemsHarness.h"
 
 namespace game::heroestest {
@@ -165,6 +166,21 @@ TEST_F(HeroRoster, HeroesAndTeams) {
              Roles().SetCurrentTeamIndex(2);
              EXPECT_EQ(Roles().GetTeamRoleNum(), 2);
              Roles().SetCurrentTeamIndex(0);
+         }},
+        {"with the three switches for trying heroes out, a new hero starts at level 200, star 5",
+         [](HeroRoster& t) {
+             auto& test = t.m_Engine.GetWorld().CreateObject("Test").AddComponent<TestComponent>();
+             test.IsTestData = true;
+             test.IsUnlockAllRoles = true;
+             GameEntry::SetTest(&test);
+             Roles().RoleUnlock(1001, "测试");
+             EXPECT_EQ(Roles().GetDBRoleInfo(1001)->roleLevel, 1) << "two of the three switches";
+             test.IsAllRoleMaxLevel = true;
+             Roles().RoleUnlock(1002, "测试");
+             GameEntry::SetTest(nullptr);
+             EXPECT_EQ(Roles().GetDBRoleInfo(1002)->roleLevel, 200);
+             EXPECT_EQ(Roles().GetDBRoleInfo(1002)->roleStar, 5);
+             EXPECT_EQ(Roles().GetDBRoleInfo(1002)->roleStarPhase, 0);
          }},
         {"the hero queries read the records and the usable heroes",
          [](HeroRoster&) {
