@@ -20,4 +20,10 @@ Status Task::Tick() {
     return m_Status;
 }
 
+void Task::Abort() {
+    if (m_Status != Status::Running) return;
+    m_Status = Status::Inactive;
+    OnEnd();
+}
+
 } // namespace bt

@@ -102,6 +102,9 @@ public:
     // the result is not Running.
     Status Tick();
     Status LastStatus() const { return m_Status; }
+    // Ends a running task from outside (its branch is left, or the tree stops): OnEnd, and the next
+    // tick starts it anew. A task that is not running is left alone.
+    void Abort();
 
 private:
     engine::Ref<engine::GameObject> m_Owner;

@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/DataNodeComponent.h"
 #include "framework/FsmComponent.h"
 #include "game/battle/BattleEnemyManagerBase.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattlePhaseBase.h"
 #include "game/battle/IBattleRoleGroup.h"
+#include "game/core/Constant.h"
+#include "game/core/GameEntry.h"
 #include "game/core/GameTimerComponent.h"
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/data/heroes/DRGlobalAttributeControlPPF.h"
@@ -130,6 +133,12 @@ struct BattleHarness : combattest::CombatHarness {
         timers = &root->AddComponent<GameTimerComponent>();
         GameEntry::SetFsm(fsm);
         GameEntry::SetGameTimer(timers);
+        // The monsters are scaled by the difficulty of the stage the battle plays.
+        nodes = &root->AddComponent<fw::DataNodeComponent>();
+        GameEntry::SetDataNode(nodes);
+        nodes->SetData(Constant::ProcedureData::CurrentBattleStageId, fw::Variable(kStageId));
+        heroestest::LoadShipped<DRStageDifficulty>(tables, "StageDifficulty");
+        heroestest::LoadShipped<DRMonsterSkill>(tables, "MonsterSkill");
         heroestest::LoadShipped<DRMonsterBase>(tables, "MonsterBase");
         heroestest::LoadShipped<DRResidue>(tables, "Residue");
         heroestest::LoadShipped<DRNewSkillPPF>(tables, "NewSkillPPF");
@@ -140,6 +149,7 @@ struct BattleHarness : combattest::CombatHarness {
         BattleManager::Instance().ClearBattle();
         GameEntry::SetFsm(nullptr);
         GameEntry::SetGameTimer(nullptr);
+        GameEntry::SetDataNode(nullptr);
     }
 
     // Starts a battle of the test mode and shows the squad at the position (a frame later).
@@ -159,7 +169,11 @@ struct BattleHarness : combattest::CombatHarness {
         return enemy;
     }
 
+    // The first chapter's first stage, at difficulty 1.
+    static constexpr int kStageId = 1011;
+
     tween::TweenManager tweens;
+    fw::DataNodeComponent* nodes = nullptr;
     fw::FsmComponent* fsm = nullptr;
     GameTimerComponent* timers = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "game/battle/IBattleEnemyManager.h"
 #include "game/battle/IBattleRoleGroup.h"
 #include "game/battle/events/BattleStopTimeCountRequestEventArgs.h"
+#include "game/battle/spawn/BattleRandEvent.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/GameEntry.h"

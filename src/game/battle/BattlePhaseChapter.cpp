@@ -22,6 +22,7 @@
 #include "game/battle/BattleTimerManager.h"
 #include "game/battle/events/BattleStartedResponseEventArgs.h"
 #include "game/battle/events/StagePassEvent.h"
+#include "game/battle/spawn/BattleRandEvent.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/core/GameEntry.h"

@@ -1,5 +1,6 @@
 #include "game/entry/GameRegistration.h"
 
+#include "behavior/TreeAsset.h"
 #include "game/battle/BattleRegistration.h"
 #include "game/data/DataRegistration.h"
 #include "game/debug/DebugRegistration.h"
@@ -10,6 +11,8 @@
 namespace game {
 
 void RegisterAll(Registries& registries) {
+    // The composites every tree file is built from, before the game's own tasks.
+    if (registries.tasks != nullptr) bt::RegisterBuiltInTasks(*registries.tasks);
     entry::RegisterClasses(registries);
     entity::RegisterClasses(registries);
     battle::RegisterClasses(registries);

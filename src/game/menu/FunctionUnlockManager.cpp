@@ -57,6 +57,7 @@ void FunctionUnlockManager::FunctionUnlockCheck() {
     Check(IsSigninUnlock, "签到", row.SigninUnlock());
     Check(IsTrialLandShopUnlock, "试炼之路商店", row.TrialLandShopUnLock());
     Check(IsVipUnlock, "VIP", row.VipUnlock());
+    Check(IsRandEventUnlock, "战场随机事件", row.RandEventUnlock());
 }
 
 void FunctionUnlockManager::Check(bool& flag, const char* label, const std::vector<int>& condition) {

@@ -42,6 +42,8 @@ public:
     bool IsTaskUnlock = false;
     bool IsVipUnlock = false;
     bool IsTrialLandShopUnlock = false;
+    // The battle's random events.
+    bool IsRandEventUnlock = false;
     // The three battle-pass lines (star, breakthrough, skill). The game-basic row has no unlock condition
     // for them yet, so they stay locked until the battle pass's unlocks are built.
     bool IsBattlePass_Star_Unlock = false;

@@ -13,7 +13,7 @@
 
 using namespace game;
 
-TEST(TreeTaskRegistration, TheHeroConditionsAndTheCommonCooldownTasksAreRegisteredByName) {
+TEST(TreeTaskRegistration, TheCompositesTheHeroConditionsAndTheCommonCooldownTasksAreRegisteredByName) {
     engine::ComponentRegistry components;
     fw::ClassRegistry<fw::ProcedureBase> procedures;
     fw::ClassRegistry<fw::EntityLogic> entityLogics;
@@ -21,7 +21,7 @@ TEST(TreeTaskRegistration, TheHeroConditionsAndTheCommonCooldownTasksAreRegister
     Registries registries{components, procedures, entityLogics, &tasks};
     RegisterAll(registries);
     for (const char* name :
-         {"GameMain.IsBattleCommonCDOver", "GameMain.ResetBattleCommonCDAction",
+         {"bt.Sequence", "bt.Selector", "GameMain.IsBattleCommonCDOver", "GameMain.ResetBattleCommonCDAction",
           "GameMain.IsCanUsedSkillByAOE", "GameMain.IsFindEnemysByAOE", "GameMain.IsInputMoveCondition",
           "GameMain.IsRoleMoving", "GameMain.IsRoleSkillCdOver", "GameMain.IsLookEnemyCondition",
           "GameMain.IsMainInputMoveCondition"})

@@ -59,7 +59,7 @@ TEST_F(FunctionUnlockManagerTest, InitUnlocksWhatTheLevelAndTheProgressAlreadyAl
     EXPECT_EQ(m_Log.TextsAt(engine::LogLevel::Warning).size(), 2u);
     // Every flag still locked announced its check, unlocked or not.
     Deliver();
-    EXPECT_EQ(menuUnlockNotices, 13);
+    EXPECT_EQ(menuUnlockNotices, 14); // one per flag, the random events among them
 }
 
 TEST_F(FunctionUnlockManagerTest, ALevelUpChecksTheLockedFlagsAgainUnlessItFailed) {
@@ -74,7 +74,7 @@ TEST_F(FunctionUnlockManagerTest, ALevelUpChecksTheLockedFlagsAgainUnlessItFaile
     LevelUp(5);
     EXPECT_TRUE(unlocks.IsTaskUnlock);
     Deliver();
-    EXPECT_EQ(menuUnlockNotices, 11); // the two flags already open are not checked again
+    EXPECT_EQ(menuUnlockNotices, 12); // the two flags already open are not checked again
 }
 
 TEST_F(FunctionUnlockManagerTest, APassedStageUnlocksAStageCondition) {
@@ -111,7 +111,7 @@ TEST_F(FunctionUnlockManagerTest, AFlagSetFromOutsideStaysAndIsNotCheckedAgain) 
     unlocks.Init();
     EXPECT_TRUE(unlocks.IsVipUnlock);
     Deliver();
-    EXPECT_EQ(menuUnlockNotices, 12);
+    EXPECT_EQ(menuUnlockNotices, 13);
 }
 
 } // namespace

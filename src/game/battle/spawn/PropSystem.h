@@ -44,20 +44,6 @@ private:
     GuideDropItemDict m_DropItemDict;
 };
 
-// The battle's random buff and debuff events. Shell: no random event is drawn (they come with the
-// battle's drops).
-class BattleRandEvent {
-public:
-    void InitRandEvent(bool isNormal) {
-        (void)isNormal;
-        m_Events.clear();
-    }
-    const std::vector<int>& DrawnEvents() const { return m_Events; }
-
-private:
-    std::vector<int> m_Events;
-};
-
 // The battle's chests: the stage's chest rule and the drop counters. Shell: the chest drops come with
 // the battle's drops; this keeps the stage and the chests dropped.
 class BattleChestManager {
