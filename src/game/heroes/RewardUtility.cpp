@@ -173,7 +173,7 @@ RewardUtility::FormData RewardUtility::ReceiveReward(const VOItemInfo& item, con
 
 RewardUtility::FormData RewardUtility::ReceiveReward(const std::vector<VOItemInfo>& items,
                                                      const std::string& method) {
-    return RewardConversion(GetRewardListExceptDuplicate(items), method);
+    return RewardConversion(items, method);
 }
 
 RewardUtility::FormData RewardUtility::ReceiveReward(const Entry& entry, const std::string& method) {
@@ -285,7 +285,7 @@ RewardUtility::FormData RewardUtility::RewardConversion(const std::vector<VOItem
     // Handed over as records, nothing is opened: a random box or a chip is shown but not added.
     std::vector<VOUIItemInfo> drawn;
     std::vector<VOUIItemInfo> granted;
-    for (const VOItemInfo& item : items) {
+    for (const VOItemInfo& item : GetRewardListExceptDuplicate(items)) {
         drawn.push_back(VOItemInfoToVOUIItemInfo(item));
         granted.push_back(VOItemInfoToVOUIItemInfo(ItemManager::Instance().GetTransformItemInfo(item)));
     }

@@ -44,7 +44,7 @@ public:
                                   int vipPrivilegeType = 0, bool video = false);
     // One item as it is (no box is opened): shown, converted and granted.
     static FormData ReceiveReward(const VOItemInfo& item, const std::string& method);
-    // Items merged by id first (VIP shares apart), then each as one item.
+    // Items merged by id first (VIP shares apart), then each as one item (RewardConversion).
     static FormData ReceiveReward(const std::vector<VOItemInfo>& items, const std::string& method);
     // One typed entry; an entry of another kind grants nothing (no form data).
     static FormData ReceiveReward(const Entry& entry, const std::string& method);
