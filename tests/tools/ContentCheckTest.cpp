@@ -16,6 +16,7 @@
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/data/meta/DRAdsReward.h"
 #include "game/data/meta/DRRecruitCard.h"
 #include "game/data/meta/DRTaskLib.h"
 #include "support/HeroTableFixture.h"
@@ -95,8 +96,10 @@ public:
         tables.Empty<DRMonsterBase>();
         tables.Empty<DRGameEffect>();
         tables.Empty<DRChapterStage>();
-        for (int item : {1002, 1010, 2001, 10010, 10011})
+        for (int item : {1002, 1010, 2001})
             Put<DRItem>("item " + std::to_string(item), item);
+        Put<DRItem>("item 10010", 10010, {{"ItemType", "6"}});
+        Put<DRItem>("item 10011", 10011, {{"ItemType", "7"}});
         Put<DRNewRoleBase>("hero", 1001,
                            {{"RoleFragment", "10010"},
                             {"RoleLevel", "1,2"},
@@ -181,6 +184,24 @@ public:
 private:
     std::string m_LeaveOut;
 };
+
+TEST(ContentCheck, SpecialFragmentsAreFragmentsOfAHeroOrItsWeapon) {
+    World world("");
+    world.Build();
+    ContentCheck::Settings settings;
+    settings.roleMaxStarPhase = 2;
+    settings.weaponMaxStarPhase = 2;
+    settings.specialRoleFrags = {10010};
+    settings.specialWeaponFrags = {10011};
+    EXPECT_TRUE(ContentCheck::Check(world.tables.component, settings).empty())
+        << Describe(ContentCheck::Check(world.tables.component, settings));
+    settings.specialRoleFrags = {10011, 1002};
+    settings.specialWeaponFrags = {10010};
+    EXPECT_EQ(Describe(ContentCheck::Check(world.tables.component, settings)),
+              "GameConfig row 0, SPECIAL_ROLE_FRAG_LIST: 10011 is no hero fragment of a hero\n"
+              "GameConfig row 0, SPECIAL_ROLE_FRAG_LIST: 1002 is no hero fragment of a hero\n"
+              "GameConfig row 0, SPECIAL_WEAPON_FRAG_LIST: 10010 is no weapon fragment of a hero\n");
+}
 
 TEST(ContentCheck, SoundWorldPasses) {
     World world("");
@@ -316,6 +337,46 @@ TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
              t.Add<DRTaskLib>(7, {{"TaskReward", "[1,1002,5][2,1009,1]"}});
          },
          "TaskLib row 7, TaskReward: hero 1009 is not in the NewRoleBase table"},
+        // Boxes, select boxes and the ways to get an item.
+        {"",
+         [](T& t) {
+             t.Empty<DRAdsReward>();
+             t.Add<DRItem>(8101, {{"ItemType", "18"}, {"RandomBoxId", "1001"}});
+         },
+         "Item row 8101, RandomBoxId: random box 1001 is not in the AdsReward table"},
+        {"",
+         [](T& t) {
+             t.Add<DRAdsReward>(1001, {{"LibWeight", "1,1,1,1,1,1,1"}});
+         },
+         "AdsReward row 1001, LibWeight: LibWeight holds 7 weights; it needs 8, one per library"},
+        {"",
+         [](T& t) {
+             t.Add<DRAdsReward>(
+                 1001,
+                 {{"LibWeight", "1,0,0,0,0,1,0,0"}, {"NormalLib", "[1003,1,2,5]"}, {"Role1Lib", "[1009,5]"}});
+         },
+         "AdsReward row 1001, NormalLib: item 1003 is not in the Item table"},
+        {"",
+         [](T& t) {
+             t.Add<DRAdsReward>(1001, {{"LibWeight", "1,0,0,0,0,1,0,0"}, {"Role1Lib", "[1009,5]"}});
+         },
+         "AdsReward row 1001, Role1Lib: hero 1009 is not in the NewRoleBase table"},
+        {"",
+         [](T& t) {
+             t.Add<DRItem>(1004, {{"GetWay", "[1,30]"}});
+         },
+         "Item row 1004, GetWay: way code 30 is none of the codes 1 to 29"},
+        {"",
+         [](T& t) {
+             t.Add<DRItem>(8102, {{"ItemType", "21"}, {"Optionalrewards", "[1,10010,5][2,1001,1]"}});
+         },
+         "Item row 8102, Optionalrewards: a choice is [1, item id, count] with a count of 1 or more, not "
+         "[2,1001,1]"},
+        {"",
+         [](T& t) {
+             t.Add<DRItem>(8102, {{"ItemType", "21"}, {"Optionalrewards", "[1,10099,5]"}});
+         },
+         "Item row 8102, Optionalrewards: item 10099 is not in the Item table"},
     };
     for (const Case& c : cases) {
         World world(c.leaveOut);

@@ -21,14 +21,17 @@
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/battle/DRMonsterManual.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/data/meta/DRAdsReward.h"
 #include "game/data/meta/DRBattlePass.h"
 #include "game/data/meta/DRRecruitCard.h"
+#include "game/data/meta/DRRecruitLib.h"
 #include "game/data/meta/DRRelicStarLevelLib.h"
 #include "game/data/meta/DRSignin.h"
 #include "game/data/meta/DRSuperCardGiftBagLib.h"
 #include "game/data/meta/DRSurviveWayPage.h"
 #include "game/data/meta/DRSurviveWayTask.h"
 #include "game/data/meta/DRTaskLib.h"
+#include "game/data/meta/LibWeight.h"
 
 namespace game {
 
@@ -45,6 +48,11 @@ constexpr int kDiamondItemId = 1002;
 constexpr int kAdsTicketItemId = 1010;
 constexpr int kEvolutionOfferLevel = 100;
 constexpr int kRewardBoxItemType = 18;
+constexpr int kRoleFragItemType = 6;
+constexpr int kWeaponFragItemType = 7;
+// The get-way codes the item form can jump to.
+constexpr int kFirstGetWay = 1;
+constexpr int kLastGetWay = 29;
 constexpr int kRewardKindItem = 1;
 constexpr int kRewardKindHero = 2;
 
@@ -543,9 +551,104 @@ private:
         for (const DRItem* item : items->Rows()) {
             if (item->ItemType() == kRewardBoxItemType && item->RandomBoxId() <= 0) {
                 Add("Item", item->Id(), "RandomBoxId", "a reward box needs the id of its random box");
+            } else if (item->ItemType() == kRewardBoxItemType && Missing<DRAdsReward>(item->RandomBoxId())) {
+                Add("Item", item->Id(), "RandomBoxId",
+                    fw::Text::Format("random box {0} is not in the AdsReward table", item->RandomBoxId()));
             }
-            Rewards("Item", item->Id(), "Optionalrewards", item->Optionalrewards(), true);
+            // A select box's choices are items, [1, item id, count] with a count of 1 or more.
+            for (const ListInt& entry : item->Optionalrewards()) {
+                if (entry.size() != 3 || entry[0] != kRewardKindItem || entry[2] < 1) {
+                    Add("Item", item->Id(), "Optionalrewards",
+                        "a choice is [1, item id, count] with a count of 1 or more, not " + Show(entry));
+                } else {
+                    ItemRef("Item", item->Id(), "Optionalrewards", entry[1]);
+                }
+            }
+            CheckGetWays(*item);
         }
+        CheckSpecialFragments();
+        CheckRandomBoxes();
+    }
+
+    // Each way is [text id, code]; a first entry of text id 0 says the item has none.
+    void CheckGetWays(const DRItem& item) {
+        const ListListInt& ways = item.GetWay();
+        for (size_t i = 0; i < ways.size(); ++i) {
+            const ListInt& way = ways[i];
+            if (way.size() != 2) {
+                Add("Item", item.Id(), "GetWay", "a way to get an item is [text id, code], not " + Show(way));
+            } else if (!(i == 0 && way[0] == 0) && (way[1] < kFirstGetWay || way[1] > kLastGetWay)) {
+                Add("Item", item.Id(), "GetWay",
+                    fw::Text::Format("way code {0} is none of the codes {1} to {2}", way[1], kFirstGetWay,
+                                     kLastGetWay));
+            }
+        }
+    }
+
+    // A special fragment must be some hero's fragment (or its weapon's), or no hero ever unlocks it.
+    void CheckSpecialFragments() {
+        const auto* items = Table<DRItem>();
+        const auto* heroes = Table<DRNewRoleBase>();
+        const auto* weapons = Table<DRNewWeaponBase>();
+        auto check = [&](const std::vector<int>& list, const char* column, int type, bool weapon) {
+            for (int id : list) {
+                const DRItem* item = items->Row(id);
+                bool owned = false;
+                for (const DRNewRoleBase* hero :
+                     heroes != nullptr ? heroes->Rows() : std::vector<const DRNewRoleBase*>{}) {
+                    if (!weapon) {
+                        owned = owned || hero->RoleFragment() == id;
+                    } else if (const DRNewWeaponBase* w =
+                                   weapons != nullptr ? weapons->Row(hero->RoleWeapon()) : nullptr) {
+                        owned = owned || w->WeaponFragment() == id;
+                    }
+                }
+                if (item == nullptr || item->ItemType() != type || (heroes != nullptr && !owned)) {
+                    Add("GameConfig", 0, column,
+                        fw::Text::Format("{0} is no {1} fragment of a hero", id, weapon ? "weapon" : "hero"));
+                }
+            }
+        };
+        check(m_Settings.specialRoleFrags, "SPECIAL_ROLE_FRAG_LIST", kRoleFragItemType, false);
+        check(m_Settings.specialWeaponFrags, "SPECIAL_WEAPON_FRAG_LIST", kWeaponFragItemType, true);
+    }
+
+    // A random box's LibWeight holds one weight per library, eight of them; item libraries name items
+    // and hero libraries heroes.
+    template <class Row> void CheckEightLibraries(const char* table, const Row& row) {
+        if (row.LibWeight().size() != static_cast<size_t>(LibWeight::PositionCount)) {
+            Add(table, row.Id(), "LibWeight",
+                fw::Text::Format("LibWeight holds {0} weights; it needs {1}, one per library",
+                                 row.LibWeight().size(), LibWeight::PositionCount));
+        }
+        static constexpr const char* columns[] = {"NormalLib",    "ExpItemLib", "StarItemLib", "RoleCardLib",
+                                                  "EquipCardLib", "Role1Lib",   "Role2Lib2",   "Role3Lib"};
+        for (int position = 0; position < LibWeight::PositionCount; ++position) {
+            const ListListInt* library = LibWeight::Library(row, position);
+            if (library == nullptr) continue;
+            for (const ListInt& entry : *library) {
+                if (LibWeight::IsHeroPosition(position)) {
+                    if (entry.size() != 2) {
+                        Add(table, row.Id(), columns[position],
+                            "a hero entry is [hero id, weight], not " + Show(entry));
+                    } else {
+                        HeroRef(table, row.Id(), columns[position], entry[0]);
+                    }
+                } else if (entry.size() != 4) {
+                    Add(table, row.Id(), columns[position],
+                        "an item entry is [item id, minimum, maximum, weight], not " + Show(entry));
+                } else {
+                    ItemRef(table, row.Id(), columns[position], entry[0]);
+                }
+            }
+        }
+    }
+
+    void CheckRandomBoxes() {
+        for (const DRAdsReward* row : RowsOf<DRAdsReward>())
+            CheckEightLibraries("AdsReward", *row);
+        for (const DRRecruitLib* row : RowsOf<DRRecruitLib>())
+            CheckEightLibraries("RecruitLib", *row);
     }
 
     void CheckPlayerLevels() {
@@ -684,6 +787,8 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
                 GameConfigComponent::Parse(TextOf(config), configPath.string(), nullptr);
             settings.roleMaxStarPhase = info.ROLE_MAX_STAR_PHASE;
             settings.weaponMaxStarPhase = info.WEAPON_MAX_STAR_PHASE;
+            settings.specialRoleFrags = info.SPECIAL_ROLE_FRAG_LIST;
+            settings.specialWeaponFrags = info.SPECIAL_WEAPON_FRAG_LIST;
         } catch (const std::exception& e) {
             problems.push_back({"GameConfig", 0, "", e.what()});
         }

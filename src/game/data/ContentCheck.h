@@ -30,6 +30,10 @@ public:
         // Star phases per star (ROLE_MAX_STAR_PHASE and WEAPON_MAX_STAR_PHASE of the configuration).
         int roleMaxStarPhase = 5;
         int weaponMaxStarPhase = 5;
+        // The fragments of heroes that count only once unlocked (SPECIAL_ROLE_FRAG_LIST and
+        // SPECIAL_WEAPON_FRAG_LIST of the configuration).
+        std::vector<int> specialRoleFrags;
+        std::vector<int> specialWeaponFrags;
     };
 
     // Checks the plain tables of the component. Tables that are not loaded are left out, and so are the
