@@ -69,7 +69,10 @@ void CommonGetRewardPanel::Refresh(const CommonGetRewardFormData& data, bool dou
     m_IsAniOver = false;
     if (m_Tips != nullptr) m_Tips->SetVisible(false);
     m_OriginInfos = data.OriginUIItemInfos;
-    m_NewInfos = data.NewUIItemInfos;
+    if (data.NewUIItemInfos.empty())
+        m_NewInfos.reset();
+    else
+        m_NewInfos = data.NewUIItemInfos;
     m_Cells.clear();
     if (m_ItemList != nullptr) {
         m_ItemList->SetItemRenderer(nullptr);
@@ -290,8 +293,8 @@ void CommonGetRewardForm::Doubling() {
         copy.PropSituation = AddedSituation;
         data.OriginUIItemInfos.push_back(std::move(copy));
     }
-    if (data.NewUIItemInfos) {
-        std::vector<VOUIItemInfo>& news = *data.NewUIItemInfos;
+    if (!data.NewUIItemInfos.empty()) {
+        std::vector<VOUIItemInfo>& news = data.NewUIItemInfos;
         const size_t count = news.size();
         for (size_t i = 0; i < count; ++i) {
             if (news[i].IsVip) continue;
@@ -308,10 +311,10 @@ void CommonGetRewardForm::ExtraReward() {
     CommonGetRewardFormData& data = *m_Data;
     if (!data.ExtraAction) return;
     VOUIItemInfo extra = data.ExtraAction();
-    ItemManager::Instance().AddItem(extra.ID, extra.Num, data.RewardSource);
+    ItemManager::Instance().AddItem(extra.ID, extra.Number(), data.RewardSource);
     extra.PropSituation = AddedSituation;
     data.OriginUIItemInfos.push_back(extra);
-    if (data.NewUIItemInfos) data.NewUIItemInfos->push_back(extra);
+    if (!data.NewUIItemInfos.empty()) data.NewUIItemInfos.push_back(extra);
     data.PanelStatu = 0;
     Refresh(true);
 }

@@ -223,7 +223,7 @@ TEST_F(RewardFormFixture, AnEmbeddedRewardListShowsEachRewardAsAnItemCell) {
     PropItem* second = RewardItemList::CellOf(list.ChildAt(1));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Shown().ID, 1010);
-    EXPECT_EQ(second->Shown().Num, 2);
+    EXPECT_EQ(second->Shown().Number(), 2);
     EXPECT_FALSE(second->HasChange()) << "shown as both origin and new state";
     const auto* data = std::any_cast<VOUIItemInfo>(&list.ChildAt(0)->Data());
     ASSERT_NE(data, nullptr);
