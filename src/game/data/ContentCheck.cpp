@@ -17,6 +17,7 @@
 #include "game/data/GameConfigComponent.h"
 #include "game/data/TableCompiler.h"
 #include "game/data/battle/DRBattleBase.h"
+#include "game/data/battle/DRBattleRandEvcentLib.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/battle/DRMonsterManual.h"
@@ -80,6 +81,7 @@ public:
         CheckStartingInventory();
         CheckStages();
         CheckBattles();
+        CheckRandomEvents();
         CheckMetaRewards();
         return std::move(m_Out);
     }
@@ -719,6 +721,21 @@ private:
             if (battle->NaturalRefreshLibBoss() > 0) {
                 MonsterRef("BattleBase", battle->Id(), "NaturalRefreshLibBoss",
                            battle->NaturalRefreshLibBoss());
+            }
+        }
+    }
+
+    // A random event's type is one the battle knows (1001 to 1009); the types that change a number
+    // (1001 to 1007) read it from the first Data value.
+    void CheckRandomEvents() {
+        for (const DRBattleRandEvcentLib* event : RowsOf<DRBattleRandEvcentLib>()) {
+            const int type = event->TypeID();
+            if (type < 1001 || type > 1009) {
+                Add("BattleRandEvcentLib", event->Id(), "TypeID",
+                    fw::Text::Format("type {0} is not a random event (1001 to 1009)", type));
+            } else if (type <= 1007 && event->Data().empty()) {
+                Add("BattleRandEvcentLib", event->Id(), "Data",
+                    fw::Text::Format("type {0} needs a Data value", type));
             }
         }
     }

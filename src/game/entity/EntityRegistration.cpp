@@ -1,6 +1,7 @@
 #include "game/entity/EntityRegistration.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/skills/BattleCommonCDTasks.h"
+#include "game/enemy/skills/EnemySkillData.h"
 #include "game/entity/AgentLinkMover.h"
 #include "game/entity/EffectEntity.h"
 #include "game/entity/GameEffect.h"
@@ -19,9 +20,12 @@ void RegisterClasses(Registries& registries) {
     logics.Register<PlayerSystem>("GameMain.PlayerSystem");
     logics.Register<Enemy>("GameMain.Enemy");
     logics.Register<NormalEnemy>("GameMain.NormalEnemy");
+    logics.Register<NormalEnemy_Shape>("GameMain.NormalEnemy_Shape");
     logics.Register<SkillEnemy>("GameMain.SkillEnemy");
     logics.Register<EliteEnemy>("GameMain.EliteEnemy");
     logics.Register<BossEnemy>("GameMain.BossEnemy");
+    logics.Register<SkillGreenVenomEntity>("GameMain.SkillGreenVenomEntity");
+    logics.Register<SkillAcidMucusEntity>("GameMain.SkillAcidMucusEntity");
     logics.Register<MiniGun>("GameMain.MiniGun");
     logics.Register<BattleStoryGuardCarEntity>("GameMain.BattleStoryGuardCarEntity");
     logics.Register<GameEffect>("GameMain.GameEffect");
@@ -33,6 +37,9 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<EffectDurationControl>("GameMain.EffectDurationControl");
     // Enemies cross off-mesh links with their mover.
     registries.components.Register<AgentLinkMover>("GameMain.AgentLinkMover");
+    // Monster assets name their external trees.
+    registries.components.Register<EnemyBehaviorTreeConfig>("GameMain.EnemyBehaviorTreeConfig");
+    registries.components.Register<SkillEffectControl>("GameMain.SkillEffectControl");
     // Hero prefabs name their animation parts and their trees.
     registries.components.Register<RoleAnimController>("GameMain.RoleAnimController");
     registries.components.Register<RoleAnimEvent>("GameMain.RoleAnimEvent");
