@@ -18,6 +18,7 @@ public:
     // A copy is bound to the same model and asks for its records itself.
     InstancedAnimation(const InstancedAnimation& other)
         : Behaviour(other), m_PrefabName(other.m_PrefabName) {}
+    InstancedAnimation& operator=(const InstancedAnimation&) = delete;
 
     const std::string& PrefabName() const { return m_PrefabName; }
     // Binds the animation to another model; its records are asked for again.
@@ -48,6 +49,15 @@ public:
     float LastFade() const { return m_LastFade; }
 
     void Load(const nlohmann::json& fields) override;
+
+    // Whether the renderer saw itself on screen last frame; the enemies repair a lost visibility.
+    bool Visible = true;
+    // The per-instance values the enemy shader reads: frozen tint (1 frozen, 0 normal), the blood
+    // mark's position, the variant look (1 on, 0 off) and which variant of the array.
+    int frozenColIndex = 0;
+    float bloodPosIndex = 0.f;
+    int variantIndex = 0;
+    int varArrayIndex = 0;
 
 private:
     std::string m_PrefabName;

@@ -87,18 +87,6 @@ private:
     engine::Routine HideAfterDeath();
 };
 
-// A normal enemy: the kind the test keys dress up with visual variants.
-class NormalEnemy : public Enemy {
-public:
-    void SetVariant(bool isOpen, int variantIndex) {
-        VariantOpen = isOpen;
-        VariantIndex = variantIndex;
-    }
-
-    bool VariantOpen = false;
-    int VariantIndex = -1;
-};
-
 // An enemy with skills: elites and bosses. It keeps its skinned meshes (the time stop greys them).
 class SkillEnemy : public Enemy {
 public:

@@ -1,7 +1,15 @@
 #include "game/entity/EntityRegistration.h"
+#include "game/enemy/Corpse.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyBody.h"
+#include "game/enemy/EnemyShields.h"
+#include "game/enemy/LockControl.h"
+#include "game/enemy/NormalEnemy.h"
+#include "game/enemy/ShapeCollider.h"
 #include "game/enemy/skills/BattleCommonCDTasks.h"
+#include "game/enemy/tree/EnemyTreeTypes.h"
 #include "game/entity/AgentLinkMover.h"
+#include "game/entity/AnimController.h"
 #include "game/entity/EffectEntity.h"
 #include "game/entity/GameEffect.h"
 #include "game/entity/MiniGun.h"
@@ -19,6 +27,7 @@ void RegisterClasses(Registries& registries) {
     logics.Register<PlayerSystem>("GameMain.PlayerSystem");
     logics.Register<Enemy>("GameMain.Enemy");
     logics.Register<NormalEnemy>("GameMain.NormalEnemy");
+    logics.Register<NormalEnemy_Shape>("GameMain.NormalEnemy_Shape");
     logics.Register<SkillEnemy>("GameMain.SkillEnemy");
     logics.Register<EliteEnemy>("GameMain.EliteEnemy");
     logics.Register<BossEnemy>("GameMain.BossEnemy");
@@ -33,6 +42,13 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<EffectDurationControl>("GameMain.EffectDurationControl");
     // Enemies cross off-mesh links with their mover.
     registries.components.Register<AgentLinkMover>("GameMain.AgentLinkMover");
+    // Enemy models, lock points, shields and corpses in scenes.
+    registries.components.Register<EnemyBody>("GameMain.EnemyBody");
+    registries.components.Register<LockControl>("GameMain.LockControl");
+    registries.components.Register<ShapeCollider>("GameMain.ShapeCollider");
+    registries.components.Register<EnemyShields>("GameMain.EnemyShields");
+    registries.components.Register<Corpse>("GameMain.Corpse");
+    registries.components.Register<AnimController>("GameMain.AnimController");
     // Hero prefabs name their animation parts and their trees.
     registries.components.Register<RoleAnimController>("GameMain.RoleAnimController");
     registries.components.Register<RoleAnimEvent>("GameMain.RoleAnimEvent");
@@ -40,6 +56,7 @@ void RegisterClasses(Registries& registries) {
     if (registries.tasks != nullptr) {
         RegisterRoleConditions(*registries.tasks);
         RegisterBattleCommonCDTasks(*registries.tasks);
+        RegisterEnemyTreeTasks(*registries.tasks);
     }
 }
 

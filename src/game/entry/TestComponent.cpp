@@ -24,6 +24,7 @@
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/NormalEnemy.h"
 #include "game/enemy/EnemyData.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/EffectManager.h"

@@ -17,6 +17,7 @@
 #include "game/core/GameEntry.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyData.h"
+#include "game/enemy/NormalEnemy.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/EffectManager.h"
 #include "game/entry/TestComponent.h"
@@ -116,11 +117,12 @@ TEST(TestComponentTest, WithTheMasterSwitchOnTheBattleKeysAct) {
     auto* nearest = static_cast<NormalEnemy*>(enemyList.front());
     auto* farthest = static_cast<NormalEnemy*>(enemyList.back());
     EXPECT_EQ(nearest->DefenseDurability, 5);
-    EXPECT_EQ(nearest->VariantIndex, 0);
-    EXPECT_EQ(farthest->VariantIndex, -1);
+    EXPECT_EQ(nearest->AnimInstancing()->variantIndex, 1);
+    EXPECT_EQ(nearest->AnimInstancing()->varArrayIndex, 0);
+    EXPECT_EQ(farthest->AnimInstancing()->variantIndex, 0);
 
     rig.Press({"X"});
-    EXPECT_EQ(nearest->VariantIndex, 1);
+    EXPECT_EQ(nearest->AnimInstancing()->varArrayIndex, 1);
     EXPECT_FALSE(nearest->CanKnockDown);
     const auto& buffs = nearest->GetBattleBuffManager()->Buffs();
     ASSERT_EQ(buffs.size(), 2u);
