@@ -25,6 +25,7 @@
 #include "framework/RegisterFrameworkComponents.h"
 #include "framework/ResourceComponent.h"
 #include "game/battle/BattleManager.h"
+#include "game/enemy/NormalEnemy.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/data/DRBuff.h"

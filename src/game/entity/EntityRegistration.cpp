@@ -1,9 +1,8 @@
 #include "game/entity/EntityRegistration.h"
-#include "game/enemy/Corpse.h"
+#include "behavior/TreeComponent.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyBody.h"
 #include "game/enemy/EnemyShields.h"
-#include "game/enemy/LockControl.h"
 #include "game/enemy/NormalEnemy.h"
 #include "game/enemy/ShapeCollider.h"
 #include "game/enemy/skills/BattleCommonCDTasks.h"
@@ -42,12 +41,12 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<EffectDurationControl>("GameMain.EffectDurationControl");
     // Enemies cross off-mesh links with their mover.
     registries.components.Register<AgentLinkMover>("GameMain.AgentLinkMover");
-    // Enemy models, lock points, shields and corpses in scenes.
+    // Enemy models: their body marks, shape triggers and shields.
     registries.components.Register<EnemyBody>("GameMain.EnemyBody");
-    registries.components.Register<LockControl>("GameMain.LockControl");
     registries.components.Register<ShapeCollider>("GameMain.ShapeCollider");
     registries.components.Register<EnemyShields>("GameMain.EnemyShields");
-    registries.components.Register<Corpse>("GameMain.Corpse");
+    // The behaviour tree an enemy model carries (empty until the enemy's tree is set).
+    registries.components.Register<bt::TreeComponent>("BehaviorTree");
     registries.components.Register<AnimController>("GameMain.AnimController");
     // Hero prefabs name their animation parts and their trees.
     registries.components.Register<RoleAnimController>("GameMain.RoleAnimController");

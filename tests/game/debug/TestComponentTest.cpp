@@ -17,6 +17,7 @@
 #include "game/core/GameEntry.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyData.h"
+#include "engine/animation/InstancedAnimation.h"
 #include "game/enemy/NormalEnemy.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/EffectManager.h"
@@ -57,6 +58,7 @@ struct TestRig {
         for (int i = 0; i < normals; ++i) {
             auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
             data->Position = engine::Vector3{0.f, 0.f, float(i + 1)};
+            data->AssetName = "Enemy/Normal_01";
             h.AddEnemy(mode, data);
         }
         h.Step();
