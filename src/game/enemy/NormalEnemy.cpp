@@ -40,10 +40,7 @@ namespace game {
 namespace {
 
 constexpr float FacingEpsilonDegrees = 3.f;
-constexpr float SinkDistance = 1.f;
-constexpr float SinkSeconds = 3.f;
 constexpr float PlainDeathHideDelay = 0.1f;
-constexpr int DefenseHitsPerPoint = 10;
 
 engine::Vector3 Flat(engine::Vector3 v) {
     v.y = 0.f;
@@ -95,7 +92,7 @@ engine::InstancedAnimation* NormalEnemy::AnimInstancing() const {
 }
 
 engine::NavAgent* NormalEnemy::Agent() const {
-    return m_NavMeshAgent.Get();
+    return GetNavMeshAgent();
 }
 
 // ---- Entity hooks ----
@@ -108,17 +105,14 @@ void NormalEnemy::OnInit(const std::any& userData) {
     if (controller == nullptr) controller = &go.AddComponent<AnimController>();
     controller->BindAnimInstance(m_AnimaInstancing.Get());
     m_AnimController = controller;
-    m_NavMeshAgent = go.GetComponent<engine::NavAgent>();
-    m_Collider = go.GetComponent<engine::Collider>();
     if (AnimGPUComponent* gpu = GameEntry::AnimGPU()) m_EnemyBody = gpu->enemyBody.Get();
     EnemyBody::BloodBody(m_AnimaInstancing.Get(), 0.3f);
-    if (auto* tree = go.GetComponent<bt::TreeComponent>()) tree->SetTree(nullptr);
+    if (auto* tree = GetBTree()) tree->SetTree(nullptr);
 }
 
 void NormalEnemy::OnShow(const std::any& userData) {
     ShowRenderer(false);
-    Enemy::OnShow(userData);
-    InitProperty();
+    Enemy::OnShow(userData); // runs InitProperty
     SetVariant(false, 0);
 }
 
@@ -126,21 +120,17 @@ void NormalEnemy::InitProperty() {
     m_IsChangedCluster = false;
     m_IsPlayHitSound = false;
     m_IsBroken = false;
-    if (m_Data) m_Data->IsActive = false;
+    SetActive(false);
     IsBorn = false;
     m_BrokenType = BrokenType::NONE;
     m_AnimationSpeed = 0.f;
     m_RunAniType = m_AttackAniType = m_WalkAniType = 0;
     m_NavSpeed = 0.f;
-    IsCharm = false;
-    CharmObject = nullptr;
-    IsInAir = false;
-    IsSpecialDead = false;
-    m_IsFreezing = m_IsDizziness = m_IsParalysis = false;
     const SaveBaseConfigInfo* scene = BattleManager::Instance().GetSceneCommonConfig();
     m_IsDustScnen = scene != nullptr && scene->sceneName.find("Dust") != std::string::npos;
     if (engine::NavAgent* agent = Agent()) agent->SetAvoidancePriority(50);
     RandomRotate();
+    Enemy::InitProperty();
 }
 
 void NormalEnemy::RandomRotate() {
@@ -156,7 +146,7 @@ void NormalEnemy::RandomRotate() {
 void NormalEnemy::ShowRenderer(bool isActive) {
     Enemy::ShowRenderer(isActive);
     if (engine::InstancedAnimation* inst = AnimInstancing()) inst->SetEnabled(isActive);
-    if (engine::Collider* collider = m_Collider.Get()) collider->SetEnabled(isActive);
+    EnableCollider(isActive);
 }
 
 void NormalEnemy::OnUpdate(float elapse, float realElapse) {
@@ -217,7 +207,6 @@ engine::Routine NormalEnemy::DelayBorn() {
     co_await engine::WaitEndOfFrame{};
     const EnemyBronType bron = m_EnemyData ? m_EnemyData->m_BronType : EnemyBronType::STANDOUT;
     if (bron == EnemyBronType::STANDOUT || bron == EnemyBronType::CLIMBOUT) {
-        m_NavMeshAgent = GetGameObject().GetComponent<engine::NavAgent>();
         if (engine::NavAgent* agent = Agent()) {
             if (SearchBornPoint(bron == EnemyBronType::STANDOUT ? 2.f : 1.5f)) {
                 agent->SetEnabled(true);
@@ -234,7 +223,7 @@ engine::Routine NormalEnemy::DelayBorn() {
             }
         }
     }
-    if (auto* tree = GetGameObject().GetComponent<bt::TreeComponent>()) engine::Object::Destroy(tree);
+    if (auto* tree = GetBTree()) engine::Object::Destroy(tree);
     InitAiData();
 }
 
@@ -256,7 +245,7 @@ void NormalEnemy::InitAiData() {
 
 void NormalEnemy::EnemyBorn() {
     IsBorn = true;
-    if (m_Data) m_Data->IsActive = true;
+    SetActive(true);
     ShowRenderer(true);
     PlayAnimation(m_Prefix + "_Idle_1", 0.2f);
     CreateEnemyState();
@@ -466,7 +455,7 @@ void NormalEnemy::PlayAnimation(const std::string& aniName, float crossFadeTime)
         controller->PlayEnemyAnim(aniName, crossFadeTime);
 }
 
-float NormalEnemy::AnimationSpeed(const std::string& animName) const {
+float NormalEnemy::AnimationSpeed(const std::string& animName) {
     float factor = 1.f;
     if (animName == "ZB001_Walk_1")
         factor = 1.2f;
@@ -484,12 +473,12 @@ void NormalEnemy::SetPlaySpeed(float speed) {
         controller->SetAnimationSpeed(speed * (m_EnemyData ? m_EnemyData->AnimationSpeedMultiple() : 1.f));
 }
 
-float NormalEnemy::CurAnimationTime() const {
+float NormalEnemy::CurAnimationTime() {
     AnimController* controller = m_AnimController.Get();
     return controller != nullptr ? controller->GetAnimationTime() : 0.f;
 }
 
-float NormalEnemy::AssignAnimationTime(const std::string& aniName) const {
+float NormalEnemy::AssignAnimationTime(const std::string& aniName) {
     AnimController* controller = m_AnimController.Get();
     return controller != nullptr ? controller->GetAnimationTime(aniName) : 0.f;
 }
@@ -528,15 +517,17 @@ int NormalEnemy::GetWalkAniType() {
     return m_WalkAniType;
 }
 
-int NormalEnemy::GetDeathAniType() const {
+int NormalEnemy::GetDeathAniType() {
     return engine::Random::Range(2, 8);
 }
 
-int NormalEnemy::GetBornAniType() const {
+int NormalEnemy::GetBornAniType() {
     return m_EnemyData && m_EnemyData->m_BronType == EnemyBronType::CLIMBOUT ? 2 : 3;
 }
 
-int NormalEnemy::GetHurtAniType(const DamageInfo& damageInfo) {
+int NormalEnemy::GetHurtAniType(const std::shared_ptr<DamageInfo>& damageInfoPtr) {
+    if (!damageInfoPtr) return 1;
+    const DamageInfo& damageInfo = *damageInfoPtr;
     switch (damageInfo.DamageType) {
     case DamageType::NORMAL:
     case DamageType::REAL:
@@ -594,81 +585,18 @@ engine::Routine NormalEnemy::WaitForDamage(std::shared_ptr<DamageInfo> applyDama
 }
 
 void NormalEnemy::ProDamage(const std::shared_ptr<DamageInfo>& applyDamageInfo) {
-    std::shared_ptr<DamageInfo> d = applyDamageInfo->CopySelf();
-    TargetableObject::ApplyDamage(d); // the damage-taken scaling
-    bool isCrit = false;
-    if (d->Damage > 0) {
-        if (d->DamageType != DamageType::REAL) {
-            if (!d->IgnoreDefenses) {
-                d->Damage =
-                    std::max(0, DamageFormula::GetDamage(d->Damage, d->GetCritRate(), d->GetCritBoost(),
-                                                         m_Data->Defense(), m_Data->CritResist(), isCrit));
-            }
-            d->Damage = ConsumeShield(d->Damage);
-        }
-        if (d->SkillId > 0)
-            FireGameEvent(this, BattleReportRecordDamageRequestEvent::Create(d->SkillId, Id(), d->Damage));
-        if (CheckDefenseDurability(d->DamageType)) ConsumeHP(d->Damage);
-        AddBuffList(d->BuffList);
-        if (d->isPlayeText) AddHPFlyText(-d->Damage, isCrit);
+    // The base's order: the copy, scaling, formula, shields, report, durability, buffs, number; the hit
+    // reaction with the stun and knock-back; then the death decision.
+    TakeHit(applyDamageInfo, true);
+}
+
+void NormalEnemy::PlayHitSound(const std::shared_ptr<DamageInfo>& damageInfo) {
+    if (!damageInfo || !damageInfo->isPlayeHitSound) return;
+    if (fw::SoundComponent* sound = GameEntry::Sound()) {
+        const int id = damageInfo->hitSoundID == -1 ? engine::Random::Range(10018, 10025) : damageInfo->hitSoundID;
+        SoundExtension::PlayFightSound(*sound, id, true, engine::Ref<engine::GameObject>(&GetGameObject()));
     }
-    OnHit(*applyDamageInfo);
-    if (CurHp() > 0) return;
-    // The death decision: a time stop postpones it to the per-frame death watch.
-    if (IsHaveBuff(BuffType::时间停止)) return;
-    if (IsHaveBuff(BuffType::冰冻)) return; // the death watch runs once the freeze ends
-    m_IsDeaded = true;
-    ProDead(d);
-}
-
-void NormalEnemy::OnHit(const DamageInfo& damageInfo) {
-    PlayHitSound(damageInfo);
-    HitBehavier(damageInfo);
-}
-
-void NormalEnemy::HitBehavier(const DamageInfo& damageInfo) {
-    if (IsDead()) return;
-    if (damageInfo.DamageType == DamageType::击退 && damageInfo.BackDis > 0.f) {
-        if (PlayerSystem* hero = BattleManager::Instance().GetMainRole())
-            m_BackDisVec =
-                Flat(CachedTransform().Position() - hero->CachedTransform().Position()).Normalized();
-        BackToAttack(damageInfo.BackDis);
-    }
-}
-
-bool NormalEnemy::CheckDefenseDurability(DamageType damageType) {
-    if (DefenseDurability < 1) return true;
-    if (damageType != DamageType::BOOM) {
-        if (++m_AtkCount < DefenseHitsPerPoint) return false;
-        m_AtkCount = 0;
-    }
-    --DefenseDurability;
-    SetEnemyCanKnockDown(DefenseDurability < 1);
-    return false;
-}
-
-bool NormalEnemy::IsCanResume(int buffType) const {
-    auto has = [this](BuffType type) { return IsHaveBuff(type); };
-    switch (buffType) {
-    case 2:
-        return !(has(BuffType::眩晕) || has(BuffType::时间停止) || has(BuffType::麻痹));
-    case 3:
-        return !(has(BuffType::冰冻) || has(BuffType::时间停止) || has(BuffType::麻痹));
-    case 19:
-        return !(has(BuffType::冰冻) || has(BuffType::麻痹));
-    case 23:
-        return !(has(BuffType::冰冻) || has(BuffType::时间停止) || has(BuffType::眩晕));
-    default:
-        return true;
-    }
-}
-
-void NormalEnemy::PlayHitSound(const DamageInfo& damageInfo) {
-    if (!damageInfo.isPlayeHitSound) return;
-    fw::SoundComponent* sound = GameEntry::Sound();
-    if (sound == nullptr) return;
-    const int id = damageInfo.hitSoundID == -1 ? engine::Random::Range(10018, 10025) : damageInfo.hitSoundID;
-    SoundExtension::PlayFightSound(*sound, id, true, engine::Ref<engine::GameObject>(&GetGameObject()));
+    Enemy::PlayHitSound();
 }
 
 void NormalEnemy::BoomSound() {
@@ -692,76 +620,27 @@ void NormalEnemy::ProDead(const std::shared_ptr<DamageInfo>& damageInfo) {
 void NormalEnemy::AfterDead(const std::shared_ptr<DamageInfo>& damageInfo) {
     const DamageType type = damageInfo ? damageInfo->DamageType : DamageType::NONE;
     if (type == DamageType::MACHINEGUNBIG) {
-        BoomDead();
+        BoomDead(damageInfo);
         return;
     }
     if (type == DamageType::MACHINEGUN) {
         // The other half leaves the body to the dead state's death clip and sinking.
-        if (CommonUtility::IsPercentTrigger(50.f)) MachineGunDead();
+        if (CommonUtility::IsPercentTrigger(50.f)) MachineGunDead(damageInfo);
         return;
     }
     if (type == DamageType::BOOM) {
-        BoomDead();
+        BoomDead(damageInfo);
         return;
     }
     if (type == DamageType::PUSH || IsInAir) {
-        BoomDead();
+        BoomDead(damageInfo);
         if (fw::SoundComponent* sound = GameEntry::Sound())
             SoundExtension::PlayGameSoundRandom(*sound, bloodSounds);
         return;
     }
-    if (damageInfo) Effect_DeathBlood(*damageInfo);
-    HideAfter(PlainDeathHideDelay);
+    Effect_DeathBlood(damageInfo);
+    StartRoutine(HideAfter(PlainDeathHideDelay));
     if (CommonUtility::IsPercentTrigger(15.f)) PlayDeathSound();
-}
-
-void NormalEnemy::BoomDead() {
-    SceneEntity::HideSelf();
-    PlayDeathSound();
-}
-
-void NormalEnemy::MachineGunDead() {
-    SceneEntity::HideSelf();
-    PlayDeathSound();
-}
-
-void NormalEnemy::Effect_DeathBlood(const DamageInfo& damageInfo) {
-    if (!BattleManager::Instance().IsHighQuality()) return;
-    EffectManager::Instance().AddGameEffect(static_cast<int>(damageInfo.effectType), 3.f,
-                                            CachedTransform().Position(), 1.f);
-}
-
-void NormalEnemy::PlayDeathSound() {
-    // The monster's sound set comes with the enemy base; a normal monster without one is silent.
-}
-
-void NormalEnemy::HideAfter(float seconds) {
-    StartRoutine(HideLater(seconds));
-}
-
-engine::Routine NormalEnemy::HideLater(float seconds) {
-    co_await engine::WaitSeconds{seconds};
-    SceneEntity::HideSelf();
-}
-
-void NormalEnemy::DeathEffect() {
-    if (Visible())
-        StartRoutine(SinkAndHide());
-    else
-        SceneEntity::HideSelf();
-}
-
-engine::Routine NormalEnemy::SinkAndHide() {
-    engine::Transform& t = CachedTransform();
-    const engine::Vector3 start = t.LocalPosition();
-    float elapsed = 0.f;
-    while (elapsed < SinkSeconds) {
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::DeltaTime();
-        const float f = std::min(1.f, elapsed / SinkSeconds);
-        t.SetLocalPosition(start - engine::Vector3(0.f, SinkDistance * f, 0.f));
-    }
-    SceneEntity::HideSelf();
 }
 
 // ---- Control effects ----
@@ -776,12 +655,12 @@ void NormalEnemy::Frozen(bool isFreeze) {
         }
     } else {
         m_IsFreezing = false;
-        if (IsCanResume(2)) {
+        if (IsCanResume(BuffType::冰冻)) {
             ResumeAction();
             ResumeMove();
         }
     }
-    if (engine::NavAgent* agent = Agent()) agent->SetEnabled(!isFreeze);
+    Enemy::Frozen(isFreeze);
 }
 
 engine::Routine NormalEnemy::StopMoveLater(float seconds) {
@@ -800,9 +679,9 @@ void NormalEnemy::Dizziness(bool isDizziness) {
         }
     } else {
         m_IsDizziness = false;
-        if (IsCanResume(3)) ResumeMove();
+        if (IsCanResume(BuffType::眩晕)) ResumeMove();
     }
-    if (engine::NavAgent* agent = Agent()) agent->SetEnabled(!isDizziness);
+    Enemy::Dizziness(isDizziness);
 }
 
 void NormalEnemy::Paralysis(bool isParalysis) {
@@ -816,7 +695,7 @@ void NormalEnemy::Paralysis(bool isParalysis) {
         }
     } else {
         m_IsParalysis = false;
-        if (IsCanResume(23)) ResumeMove();
+        if (IsCanResume(BuffType::麻痹)) ResumeMove();
     }
 }
 
@@ -874,15 +753,15 @@ void NormalEnemy::FindTarget(engine::GameObject* target, bool isWander) {
     (void)isWander;
     if (m_IsChangedCluster) return;
     m_IsChangedCluster = true;
-    if (auto* tree = GetGameObject().GetComponent<bt::TreeComponent>();
+    if (auto* tree = GetBTree();
         tree != nullptr && tree->HasVariable("ClusterType"))
         tree->SetVariable<int>("ClusterType", static_cast<int>(ClusterType::WANDOR));
 }
 
-bool NormalEnemy::IsQuickLockTarget() const {
+bool NormalEnemy::IsQuickLockTarget() {
     const DRMonsterBase* row = m_EnemyData ? m_EnemyData->BaseData() : nullptr;
-    // The enemy base's answer, for the monsters whose row lets them run.
-    return row != nullptr && row->IsRun() && IsActive() && !IsDead();
+    // Only the monsters whose row lets them run give the base's answer.
+    return row != nullptr && row->IsRun() && Enemy::IsQuickLockTarget();
 }
 
 } // namespace game

@@ -73,23 +73,22 @@ public:
     fw::Fsm<NormalEnemy>* StateMachine() const { return m_EnemyStates; }
 
     // ---- Animation ----
-    void PlayAnimation(const std::string& aniName, float crossFadeTime);
+    void PlayAnimation(const std::string& aniName, float crossFadeTime) override;
     // A walk clip's speed factor times the animation speed multiple.
-    float AnimationSpeed(const std::string& animName) const;
-    void SetPlaySpeed(float speed);
-    float CurAnimationTime() const;
-    float AssignAnimationTime(const std::string& aniName) const;
-    int GetAttackAniType();
-    int GetRunAniType();
-    int GetWalkAniType();
-    int GetDeathAniType() const;
-    int GetBornAniType() const;
-    int GetHurtAniType(const DamageInfo& damageInfo);
+    float AnimationSpeed(const std::string& animName) override;
+    void SetPlaySpeed(float speed) override;
+    float CurAnimationTime() override;
+    float AssignAnimationTime(const std::string& aniName) override;
+    int GetAttackAniType() override;
+    int GetRunAniType() override;
+    int GetWalkAniType() override;
+    int GetDeathAniType() override;
+    int GetBornAniType() override;
+    int GetHurtAniType(const std::shared_ptr<DamageInfo>& damageInfo) override;
 
     // ---- Hits, control effects and death ----
     void ApplyDamage(const std::shared_ptr<DamageInfo>& applyDamageInfo) override;
     void ProDamage(const std::shared_ptr<DamageInfo>& applyDamageInfo);
-    void OnHit(const DamageInfo& damageInfo);
     // The death presentation, chosen by the lethal hit.
     virtual void AfterDead(const std::shared_ptr<DamageInfo>& damageInfo);
     // Runs the presentation a deferred death queued.
@@ -102,15 +101,17 @@ public:
     void ResumeAction() override;
     void StopMove() override;
     void ResumeMove() override;
-    void BackToAttack(float backDis);
-    void UpToAir(float upDis, float maxHeight);
-    void BackToGround();
-    void CharmEnemy(engine::GameObject* target);
-    void FindTarget(engine::GameObject* target, bool isWander);
-    void PlayHitSound(const DamageInfo& damageInfo);
+    void BackToAttack(float backDis) override;
+    void UpToAir(float upDis, float maxHeight) override;
+    void BackToGround() override;
+    void CharmEnemy(engine::GameObject* target) override;
+    void FindTarget(engine::GameObject* target, bool isWander) override;
+    void PlayHitSound(const std::shared_ptr<DamageInfo>& damageInfo) override;
+    using Enemy::PlayHitSound;
     void BoomSound();
-    bool IsShowFlyText() const override { return true; }
-    bool IsQuickLockTarget() const;
+    bool IsShowFlyText() override { return true; }
+    bool IsQuickLockTarget() override;
+    void UpdateDefenseDurabilityEffect() override { Enemy::UpdateDefenseDurabilityEffect(); }
 
     // ---- State ----
     EnemyState currentState = EnemyState::EnemyIdle;
@@ -134,18 +135,6 @@ public:
     bool m_IsChangedCluster = false;
     std::vector<int> bloodSounds{20504, 20505, 20506};
 
-    // Of the enemy base's state, kept here until the base carries it.
-    bool IsBorn = false;
-    bool IsCharm = false;
-    engine::Ref<engine::GameObject> CharmObject;
-    bool IsInAir = false;
-    bool IsSpecialDead = false;
-    engine::Vector3 m_BackDisVec;
-    bool m_IsFreezing = false;
-    bool m_IsDizziness = false;
-    bool m_IsParalysis = false;
-    // Hits absorbed toward the next durability point; not reset between spawns.
-    int m_AtkCount = 0;
 
     engine::InstancedAnimation* AnimInstancing() const;
     engine::NavAgent* Agent() const;
@@ -160,7 +149,7 @@ protected:
     void OnHide(bool isShutdown, const std::any& userData) override;
     void OnUpdate(float elapse, float realElapse) override;
     void ProDead(const std::shared_ptr<DamageInfo>& damageInfo) override;
-    void InitProperty();
+    void InitProperty() override;
     void RandomRotate();
     void InitAiData();
     void EnemyBorn();
@@ -168,21 +157,8 @@ protected:
     // The birth search: true when the monster stands on the walkable area afterwards.
     bool SearchBornPoint(float radiusGrowth);
 
-    // Of the enemy base's hit and death paths, kept here until the base carries them.
-    bool CheckDefenseDurability(DamageType damageType);
-    bool IsCanResume(int buffType) const;
-    void HitBehavier(const DamageInfo& damageInfo);
-    void BoomDead();
-    void MachineGunDead();
-    void Effect_DeathBlood(const DamageInfo& damageInfo);
-    void PlayDeathSound();
-    void DeathEffect();
-    void HideAfter(float seconds);
-
     engine::Ref<engine::InstancedAnimation> m_AnimaInstancing;
     engine::Ref<AnimController> m_AnimController;
-    engine::Ref<engine::NavAgent> m_NavMeshAgent;
-    engine::Ref<engine::Collider> m_Collider;
     engine::Ref<EnemyBody> m_EnemyBody;
 
 private:
@@ -190,14 +166,12 @@ private:
     engine::Routine DelayBorn();
     engine::Routine WaitForDamage(std::shared_ptr<DamageInfo> applyDamageInfo);
     engine::Routine StopMoveLater(float seconds);
-    engine::Routine SinkAndHide();
-    engine::Routine HideLater(float seconds);
 
     fw::Fsm<NormalEnemy>* m_EnemyStates = nullptr;
     std::vector<std::unique_ptr<NormalEnemyStateBase>> m_FsmStateList;
 };
 
-// The low-quality stand-in model; behaves as the normal enemy.
+// The low-quality shape monster: for now it acts as a normal monster.
 class NormalEnemy_Shape : public NormalEnemy {};
 
 // The one lock-point choice the mini-gun enemies and the tree checks share: the nearest free point,

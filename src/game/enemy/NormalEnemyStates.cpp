@@ -139,13 +139,18 @@ void NormalEnemyStateDead::OnEnter(NormalEnemyFsm& fsm) {
     if (Owner == nullptr) return;
     Owner->PlayAnimation(fmt::format("{0}_Die_{1}", Owner->m_Prefix, Owner->GetDeathAniType()), 0.2f);
     AllAnimTime = Owner->CurAnimationTime();
+    m_Sunk = false;
 }
 
 void NormalEnemyStateDead::OnUpdate(NormalEnemyFsm& fsm, float elapse, float realElapse) {
     NormalEnemyStateBase::OnUpdate(fsm, elapse, realElapse);
-    if (Owner == nullptr || AllAnimTime <= 0.f) return;
-    AllAnimTime -= realElapse;
-    if (AllAnimTime <= 0.f) Owner->DeathEffect();
+    if (Owner == nullptr || m_Sunk) return;
+    if (AllAnimTime > 0.f) AllAnimTime -= realElapse;
+    // A model without the clip (length 0) sinks at once rather than lying there for good.
+    if (AllAnimTime <= 0.f) {
+        m_Sunk = true;
+        Owner->DeathEffect();
+    }
 }
 
 } // namespace game

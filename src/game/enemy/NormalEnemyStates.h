@@ -111,6 +111,9 @@ public:
 protected:
     void OnEnter(NormalEnemyFsm& fsm) override;
     void OnUpdate(NormalEnemyFsm& fsm, float elapse, float realElapse) override;
+
+private:
+    bool m_Sunk = false;
 };
 
 } // namespace game

@@ -41,6 +41,8 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<EffectDurationControl>("GameMain.EffectDurationControl");
     // Enemies cross off-mesh links with their mover.
     registries.components.Register<AgentLinkMover>("GameMain.AgentLinkMover");
+    // Monster assets name their external trees.
+    registries.components.Register<EnemyBehaviorTreeConfig>("GameMain.EnemyBehaviorTreeConfig");
     // Enemy models: their body marks, shape triggers and shields.
     registries.components.Register<EnemyBody>("GameMain.EnemyBody");
     registries.components.Register<ShapeCollider>("GameMain.ShapeCollider");
