@@ -13,6 +13,7 @@
 #include "game/data/DRGameBasic.h"
 #include "game/data/DRGameEffect.h"
 #include "game/data/battle/DRBattleBase.h"
+#include "game/data/battle/DRBattleRandEvcentLib.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
@@ -197,6 +198,17 @@ TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
     };
     using T = testing::Tables;
     const std::vector<Case> cases = {
+        // Random events: a known type, and a number for the types that change one.
+        {"",
+         [](T& t) {
+             t.Add<DRBattleRandEvcentLib>(7, {{"TypeID", "1010"}, {"Data", "0.5"}});
+         },
+         "BattleRandEvcentLib row 7, TypeID: type 1010 is not a random event (1001 to 1009)"},
+        {"",
+         [](T& t) {
+             t.Add<DRBattleRandEvcentLib>(8, {{"TypeID", "1007"}});
+         },
+         "BattleRandEvcentLib row 8, Data: type 1007 needs a Data value"},
         // Hero and weapon levels and steps.
         {"role level 2", nullptr, "NewRoleBase row 1001, RoleLevel: no NewRoleLevel row for level 2"},
         {"role star 1/1", nullptr, "NewRoleBase row 1001, RoleStar: no NewRoleStar row for star 1 phase 1"},

@@ -17,6 +17,7 @@
 #include "game/data/GameConfigComponent.h"
 #include "game/data/TableCompiler.h"
 #include "game/data/battle/DRBattleBase.h"
+#include "game/data/battle/DRBattleRandEvcentLib.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/battle/DRMonsterManual.h"
@@ -74,6 +75,7 @@ public:
         CheckStartingInventory();
         CheckStages();
         CheckBattles();
+        CheckRandomEvents();
         CheckMetaRewards();
         CheckStateMachineMonsters();
         return std::move(m_Out);
@@ -631,7 +633,23 @@ private:
         for (const auto* r : RowsOf<DRMonsterBase>()) {
             if (!IsStateMachineClass(r->ClassName())) continue;
             if (!(r->AttackSpeed() > 0.f))
-                Add("MonsterBase", r->Id(), "AttackSpeed", "a state-machine monster needs an attack speed above 0");
+                Add("MonsterBase", r->Id(), "AttackSpeed",
+                    "a state-machine monster needs an attack speed above 0");
+        }
+    }
+
+    // A random event's type is one the battle knows (1001 to 1009); the types that change a number
+    // (1001 to 1007) read it from the first Data value.
+    void CheckRandomEvents() {
+        for (const DRBattleRandEvcentLib* event : RowsOf<DRBattleRandEvcentLib>()) {
+            const int type = event->TypeID();
+            if (type < 1001 || type > 1009) {
+                Add("BattleRandEvcentLib", event->Id(), "TypeID",
+                    fw::Text::Format("type {0} is not a random event (1001 to 1009)", type));
+            } else if (type <= 1007 && event->Data().empty()) {
+                Add("BattleRandEvcentLib", event->Id(), "Data",
+                    fw::Text::Format("type {0} needs a Data value", type));
+            }
         }
     }
 
@@ -778,11 +796,16 @@ std::string InstancedModelOf(const nlohmann::json& object) {
 
 std::vector<std::string> ContentCheck::NormalEnemyClipNames() {
     std::vector<std::string> names;
-    for (int i = 0; i <= 5; ++i) names.push_back("Idle_" + std::to_string(i));
-    for (int i = 1; i <= 6; ++i) names.push_back("Walk_" + std::to_string(i));
-    for (int i = 1; i <= 9; ++i) names.push_back("Run_" + std::to_string(i));
-    for (int i = 1; i <= 4; ++i) names.push_back("Atk_" + std::to_string(i));
-    for (int i = 2; i <= 7; ++i) names.push_back("Die_" + std::to_string(i));
+    for (int i = 0; i <= 5; ++i)
+        names.push_back("Idle_" + std::to_string(i));
+    for (int i = 1; i <= 6; ++i)
+        names.push_back("Walk_" + std::to_string(i));
+    for (int i = 1; i <= 9; ++i)
+        names.push_back("Run_" + std::to_string(i));
+    for (int i = 1; i <= 4; ++i)
+        names.push_back("Atk_" + std::to_string(i));
+    for (int i = 2; i <= 7; ++i)
+        names.push_back("Die_" + std::to_string(i));
     return names;
 }
 
@@ -794,7 +817,8 @@ std::vector<ContentViolation> ContentCheck::CheckNormalEnemyClips(const fw::Data
     std::map<std::string, std::set<std::string>> clipsOf; // model -> clip names, read once
     for (const DRMonsterBase* row : monsters->Rows()) {
         if (row->ClassName() != "NormalEnemy") continue;
-        const std::filesystem::path prefab = contentDir / "Assets/GameMain/Prefabs/Enemy" / (row->AssetName() + ".prefab");
+        const std::filesystem::path prefab =
+            contentDir / "Assets/GameMain/Prefabs/Enemy" / (row->AssetName() + ".prefab");
         const AssetBytes prefabFile = DataAssetSource::ReadFile(prefab);
         if (!prefabFile.ok) {
             out.push_back({"MonsterBase", row->Id(), "AssetName", prefabFile.error});
@@ -802,13 +826,15 @@ std::vector<ContentViolation> ContentCheck::CheckNormalEnemyClips(const fw::Data
         }
         std::string model;
         try {
-            model = InstancedModelOf(engine::JsonText::Parse(TextOf(prefabFile)).value("root", nlohmann::json()));
+            model =
+                InstancedModelOf(engine::JsonText::Parse(TextOf(prefabFile)).value("root", nlohmann::json()));
         } catch (const std::exception& e) {
             out.push_back({"MonsterBase", row->Id(), "AssetName", prefab.string() + ": " + e.what()});
             continue;
         }
         if (model.empty()) {
-            out.push_back({"MonsterBase", row->Id(), "AssetName", prefab.string() + ": no instanced animation is bound"});
+            out.push_back({"MonsterBase", row->Id(), "AssetName",
+                           prefab.string() + ": no instanced animation is bound"});
             continue;
         }
         auto known = clipsOf.find(model);
@@ -831,7 +857,8 @@ std::vector<ContentViolation> ContentCheck::CheckNormalEnemyClips(const fw::Data
         for (const std::string& clip : NormalEnemyClipNames()) {
             const std::string name = "ZB001_" + clip;
             if (!known->second.count(name))
-                out.push_back({"MonsterBase", row->Id(), "AssetName", "model " + model + " has no clip " + name});
+                out.push_back(
+                    {"MonsterBase", row->Id(), "AssetName", "model " + model + " has no clip " + name});
         }
     }
     return out;

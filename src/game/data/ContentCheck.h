@@ -51,7 +51,7 @@ public:
     // Every normal monster's prefab binds an instanced animation whose baked source (its ".json") has
     // every clip the normal enemy plays.
     static std::vector<ContentViolation> CheckNormalEnemyClips(const fw::DataTableComponent& tables,
-                                                              const std::filesystem::path& contentDir);
+                                                               const std::filesystem::path& contentDir);
 };
 
 } // namespace game

@@ -593,7 +593,8 @@ void NormalEnemy::ProDamage(const std::shared_ptr<DamageInfo>& applyDamageInfo) 
 void NormalEnemy::PlayHitSound(const std::shared_ptr<DamageInfo>& damageInfo) {
     if (!damageInfo || !damageInfo->isPlayeHitSound) return;
     if (fw::SoundComponent* sound = GameEntry::Sound()) {
-        const int id = damageInfo->hitSoundID == -1 ? engine::Random::Range(10018, 10025) : damageInfo->hitSoundID;
+        const int id =
+            damageInfo->hitSoundID == -1 ? engine::Random::Range(10018, 10025) : damageInfo->hitSoundID;
         SoundExtension::PlayFightSound(*sound, id, true, engine::Ref<engine::GameObject>(&GetGameObject()));
     }
     Enemy::PlayHitSound();
@@ -753,8 +754,7 @@ void NormalEnemy::FindTarget(engine::GameObject* target, bool isWander) {
     (void)isWander;
     if (m_IsChangedCluster) return;
     m_IsChangedCluster = true;
-    if (auto* tree = GetBTree();
-        tree != nullptr && tree->HasVariable("ClusterType"))
+    if (auto* tree = GetBTree(); tree != nullptr && tree->HasVariable("ClusterType"))
         tree->SetVariable<int>("ClusterType", static_cast<int>(ClusterType::WANDOR));
 }
 

@@ -135,7 +135,6 @@ public:
     bool m_IsChangedCluster = false;
     std::vector<int> bloodSounds{20504, 20505, 20506};
 
-
     engine::InstancedAnimation* AnimInstancing() const;
     engine::NavAgent* Agent() const;
     // Whether the state machine's rules see this monster as dead (no HP, and no special death).

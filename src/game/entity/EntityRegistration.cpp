@@ -6,6 +6,7 @@
 #include "game/enemy/NormalEnemy.h"
 #include "game/enemy/ShapeCollider.h"
 #include "game/enemy/skills/BattleCommonCDTasks.h"
+#include "game/enemy/skills/EnemySkillData.h"
 #include "game/enemy/tree/EnemyTreeTypes.h"
 #include "game/entity/AgentLinkMover.h"
 #include "game/entity/AnimController.h"
@@ -30,6 +31,8 @@ void RegisterClasses(Registries& registries) {
     logics.Register<SkillEnemy>("GameMain.SkillEnemy");
     logics.Register<EliteEnemy>("GameMain.EliteEnemy");
     logics.Register<BossEnemy>("GameMain.BossEnemy");
+    logics.Register<SkillGreenVenomEntity>("GameMain.SkillGreenVenomEntity");
+    logics.Register<SkillAcidMucusEntity>("GameMain.SkillAcidMucusEntity");
     logics.Register<MiniGun>("GameMain.MiniGun");
     logics.Register<BattleStoryGuardCarEntity>("GameMain.BattleStoryGuardCarEntity");
     logics.Register<GameEffect>("GameMain.GameEffect");
@@ -50,6 +53,7 @@ void RegisterClasses(Registries& registries) {
     // The behaviour tree an enemy model carries (empty until the enemy's tree is set).
     registries.components.Register<bt::TreeComponent>("BehaviorTree");
     registries.components.Register<AnimController>("GameMain.AnimController");
+    registries.components.Register<SkillEffectControl>("GameMain.SkillEffectControl");
     // Hero prefabs name their animation parts and their trees.
     registries.components.Register<RoleAnimController>("GameMain.RoleAnimController");
     registries.components.Register<RoleAnimEvent>("GameMain.RoleAnimEvent");

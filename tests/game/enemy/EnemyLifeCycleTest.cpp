@@ -248,7 +248,8 @@ struct DropRig {
             {"links", {{{"start", {9, from, 0}}, {"end", {13, to, 0}}}}}};
         h.engine.GetWorld().LoadScene(scene);
         // A spider battle: the zombie's state machine idles and leaves the agent to the test.
-        TestMode& mode = h.StartBattle(std::make_unique<TestMode>(BattleModeEnum::SPIDER), {-9.f, from, -9.f});
+        TestMode& mode =
+            h.StartBattle(std::make_unique<TestMode>(BattleModeEnum::SPIDER), {-9.f, from, -9.f});
         auto data = std::make_shared<EnemyData>(10010);
         data->Position = {6.f, from, 0.f};
         zombie = h.AddEnemy(mode, data);

@@ -6,7 +6,9 @@
 #include "framework/EventHandler.h"
 #include "framework/Log.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/events/BattleBossHpUptadeEventArgs.h"
 #include "game/battle/events/BattleRoleCreateRequestEventArgs.h"
+#include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
 
 namespace game {
@@ -60,6 +62,10 @@ void BattleUIManager::OpenBossWarningForm(int type, int bossId) {
     if (battle.IsInBattle(BattleModeEnum::STORY) || battle.IsInBattle(BattleModeEnum::ROADOFTRIAL)) return;
     fw::Log::Info("Boss warning " + std::to_string(type) + " for monster " + std::to_string(bossId));
     m_BossWarnings.push_back({type, bossId});
+}
+
+void BattleUIManager::UpdateBossHpShow(int bossId, int hp, int maxHp, bool isAddHp) {
+    FireGameEvent(this, BattleBossHpUptadeEventArgs::Create(bossId, hp, maxHp, isAddHp));
 }
 
 void BattleUIManager::ShowPlotGroup(int groupId, const std::vector<int>& roleIdList,
