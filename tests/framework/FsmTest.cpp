@@ -82,7 +82,8 @@ TEST(FsmTest, StatesAreOneInstanceEachAndKeepTheirFieldsBetweenVisits) {
 
 TEST(FsmTest, ContractViolationsThrow) {
     Enemy owner;
-    EXPECT_THROW(EnemyFsm("empty", owner, std::vector<std::unique_ptr<fw::FsmState<Enemy>>>{}), fw::FrameworkError);
+    EXPECT_THROW(EnemyFsm("empty", owner, std::vector<std::unique_ptr<fw::FsmState<Enemy>>>{}),
+                 fw::FrameworkError);
     auto twice = States();
     twice.push_back(std::make_unique<Idle>());
     EXPECT_THROW(EnemyFsm("twice", owner, std::move(twice)), fw::FrameworkError);
