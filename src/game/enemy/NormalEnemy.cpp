@@ -669,35 +669,29 @@ engine::Routine NormalEnemy::StopMoveLater(float seconds) {
     StopMove();
 }
 
+void NormalEnemy::HoldStill(bool isHeld, bool& heldFlag, BuffType buffType) {
+    if (isHeld) {
+        if (heldFlag) return;
+        StartRoutine(StopMoveLater(0.13f));
+        PlayAnimation("ZB001_Idle_1", 0.13f);
+        SetPlaySpeed(1.f);
+        heldFlag = true;
+        return;
+    }
+    heldFlag = false;
+    if (IsCanResume(buffType)) ResumeMove();
+}
+
 void NormalEnemy::Dizziness(bool isDizziness) {
     if (IsDead()) return;
-    if (isDizziness) {
-        if (!m_IsDizziness) {
-            StartRoutine(StopMoveLater(0.13f));
-            PlayAnimation("ZB001_Idle_1", 0.13f);
-            SetPlaySpeed(1.f);
-            m_IsDizziness = true;
-        }
-    } else {
-        m_IsDizziness = false;
-        if (IsCanResume(BuffType::眩晕)) ResumeMove();
-    }
+    HoldStill(isDizziness, m_IsDizziness, BuffType::眩晕);
     Enemy::Dizziness(isDizziness);
 }
 
 void NormalEnemy::Paralysis(bool isParalysis) {
     if (IsDead()) return;
-    if (isParalysis) {
-        if (!m_IsParalysis) {
-            StartRoutine(StopMoveLater(0.13f));
-            PlayAnimation("ZB001_Idle_1", 0.13f);
-            SetPlaySpeed(1.f);
-            m_IsParalysis = true;
-        }
-    } else {
-        m_IsParalysis = false;
-        if (IsCanResume(BuffType::麻痹)) ResumeMove();
-    }
+    // The agent is left as it is.
+    HoldStill(isParalysis, m_IsParalysis, BuffType::麻痹);
 }
 
 void NormalEnemy::FrozenReduceSpeed(bool isFreezeReduceSpeed) {

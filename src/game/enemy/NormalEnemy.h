@@ -153,6 +153,9 @@ protected:
     void InitAiData();
     void EnemyBorn();
 
+    // A stun or paralysis starting (idle clip, movement stopped 0.13 s later) or ending (movement back
+    // unless another effect still holds the monster).
+    void HoldStill(bool isHeld, bool& heldFlag, BuffType buffType);
     // The birth search: true when the monster stands on the walkable area afterwards.
     bool SearchBornPoint(float radiusGrowth);
 
