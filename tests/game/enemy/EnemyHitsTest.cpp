@@ -232,6 +232,7 @@ TEST(EnemyHitsTest, AStunPlaysTheIdleClipWithTheAgentOffAndAKnockBackPushesForAF
     engine::NavAgent* agent = zombie->GetNavMeshAgent();
     ASSERT_NE(agent, nullptr);
     ASSERT_TRUE(agent->Enabled());
+    zombie->clips.clear(); // the birth and the idle state played theirs
     auto stun = Hit(1, DamageType::眩晕);
     stun->dizzinessTime = 1.f;
     zombie->ApplyDamage(stun);
