@@ -63,6 +63,17 @@ engine::GameObject* FindSceneObject(const std::string& name) {
     return engine != nullptr ? engine->GetWorld().FindActive(name) : nullptr;
 }
 
+// A fight sound in the zombie group; a missing row logs a warning and plays nothing.
+void PlayZombieFightSound(int soundId) {
+    fw::SoundComponent* sound = GameEntry::Sound();
+    if (sound == nullptr) return;
+    try {
+        SoundExtension::PlayFightSound(*sound, soundId, true);
+    } catch (const std::exception& e) {
+        fw::Log::Warning(e.what());
+    }
+}
+
 template <size_t N> int RandomOf(const std::array<int, N>& ids) {
     return ids[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(N)))];
 }
@@ -432,27 +443,14 @@ void Enemy::PlayRoarSound() {
 void Enemy::PlayHitSound() {
     const int set = m_EnemyData ? m_EnemyData->SoundType : 0;
     if (set != 1 && set != 2) return;
-    const int id = set == 1 ? RandomOf(hitSounds1) : RandomOf(hitSounds2);
-    if (fw::SoundComponent* sound = GameEntry::Sound()) {
-        try {
-            SoundExtension::PlayFightSound(*sound, id, true);
-        } catch (const std::exception& e) {
-            fw::Log::Warning(e.what());
-        }
-    }
+    PlayZombieFightSound(set == 1 ? RandomOf(hitSounds1) : RandomOf(hitSounds2));
 }
 
 void Enemy::PlayDeathSound() {
     const int set = m_EnemyData ? m_EnemyData->SoundType : 0;
     if (set != 1 && set != 2) return;
-    const int id = set == 1 ? engine::Random::Range(10013, 10018) : engine::Random::Range(10027, 10030);
-    if (fw::SoundComponent* sound = GameEntry::Sound()) {
-        try {
-            SoundExtension::PlayFightSound(*sound, id, true);
-        } catch (const std::exception& e) {
-            fw::Log::Warning(e.what());
-        }
-    }
+    PlayZombieFightSound(set == 1 ? engine::Random::Range(10013, 10018)
+                                  : engine::Random::Range(10027, 10030));
 }
 
 void Enemy::PlayDropDownSound() {

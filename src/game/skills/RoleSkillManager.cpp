@@ -1,5 +1,8 @@
 #include "game/skills/RoleSkillManager.h"
 
+#include <algorithm>
+
+#include "game/battle/BattleManager.h"
 #include "game/battle/events/BattleSelectSkillEventArgs.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
@@ -68,7 +71,19 @@ void RoleSkillManager::Update(engine::Transform& transform) {
 
 float RoleSkillManager::GetSkillBuff(int kind) const {
     auto it = m_SkillBuffs.find(kind);
-    return it == m_SkillBuffs.end() ? 0.f : it->second;
+    if (it != m_SkillBuffs.end()) return it->second;
+    // The coefficient kinds: prop effect, experience gain, pickup range, experience drop chance.
+    const bool coefficient = kind == 4 || kind == 8 || kind == 10 || kind == 12;
+    return coefficient ? 1.f : 0.f;
+}
+
+void RoleSkillManager::AddComSkill(int signId) {
+    if (std::find(m_ComSkillSigns.begin(), m_ComSkillSigns.end(), signId) == m_ComSkillSigns.end())
+        m_ComSkillSigns.push_back(signId);
+}
+
+void RoleSkillController_1019Max03::CDDown() {
+    if (RoleSkillManager* skills = BattleManager::Instance().GetSkillManager()) ++skills->CDDownRequests;
 }
 
 bool RoleSkillManager::AddSkill(int id, int level) {

@@ -52,7 +52,8 @@ public:
     // Empties the level-skill and evolved-skill controllers.
     void ClearSkill();
     void Update(engine::Transform& transform);
-    // The current skill-buff value of a kind: 0 without buff skills at work.
+    // The current skill-buff value of a kind. Without buff skills at work the coefficient kinds answer 1
+    // (4 prop effect, 8 experience gain, 10 pickup range, 12 experience drop chance) and the rest 0.
     float GetSkillBuff(int kind) const;
     // Sets the buff value of a kind (the buff skills' own effect comes with the hero skills; the squad's
     // use of the values is tested through it).
@@ -64,6 +65,11 @@ public:
     bool AddBuffSkill(int id, int level);
     // The evolved skill of the id.
     bool AddSkill(int id);
+    // A skill sign consumed by a compound skill: kept once, never offered again.
+    void AddComSkill(int signId);
+    const std::vector<int>& ComSkillSigns() const { return m_ComSkillSigns; }
+    // The restarts of the cooldown-reduction timer asked of skill 1019's evolution.
+    int CDDownRequests = 0;
 
     engine::OrderedMap<int, std::shared_ptr<RoleSkillLevelController>> m_SkillDict;
     engine::OrderedMap<int, std::shared_ptr<RoleMaxSkillController>> m_MaxSkillDic;
@@ -76,6 +82,15 @@ public:
 private:
     bool m_Subscribed = false;
     std::map<int, float> m_SkillBuffs;
+    std::vector<int> m_ComSkillSigns;
+};
+
+// The evolution of skill 1019 that cuts the squad's cooldowns. Shell: its timer comes with the hero
+// skills; a restart is counted on the battle's skill manager.
+class RoleSkillController_1019Max03 {
+public:
+    // Restarts the cooldown-reduction timer (its remaining time becomes its full time).
+    static void CDDown();
 };
 
 // The heroes' star passives in a battle. Shell: no star skill is active (they come with the hero skills).
