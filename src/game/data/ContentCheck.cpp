@@ -57,6 +57,8 @@ constexpr int kLastGetWay = 29;
 constexpr int kRewardKindItem = 1;
 constexpr int kRewardKindHero = 2;
 
+bool IsStateMachineClass(const std::string& className);
+
 bool IsAttributeSign(int sign) {
     return sign >= DataTableUtility::AttributeSkillFirstSignId &&
            sign <= DataTableUtility::AttributeSkillLastSignId;
@@ -83,6 +85,7 @@ public:
         CheckBattles();
         CheckRandomEvents();
         CheckMetaRewards();
+        CheckStateMachineMonsters();
         return std::move(m_Out);
     }
 
@@ -725,6 +728,19 @@ private:
         }
     }
 
+    // ---- Monsters ----
+
+    // The monsters driven by the six-state machine time their strikes by the attack speed; 0 would
+    // divide by zero and strike every frame.
+    void CheckStateMachineMonsters() {
+        for (const auto* r : RowsOf<DRMonsterBase>()) {
+            if (!IsStateMachineClass(r->ClassName())) continue;
+            if (!(r->AttackSpeed() > 0.f))
+                Add("MonsterBase", r->Id(), "AttackSpeed",
+                    "a state-machine monster needs an attack speed above 0");
+        }
+    }
+
     // A random event's type is one the battle knows (1001 to 1009); the types that change a number
     // (1001 to 1007) read it from the first Data value.
     void CheckRandomEvents() {
@@ -779,6 +795,11 @@ private:
     std::set<int> m_AttributeSigns;
     std::vector<ContentViolation> m_Out;
 };
+
+bool IsStateMachineClass(const std::string& className) {
+    return className == "NormalEnemy" || className == "NormalEnemy_Shape" || className == "Special_Dog" ||
+           className == "Special_Investigator";
+}
 
 std::string TextOf(const AssetBytes& file) {
     return std::string(file.bytes.begin(), file.bytes.end());
@@ -848,7 +869,104 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
         problems.push_back(std::move(v));
     for (auto& v : CheckSceneConfigNames(contentDir))
         problems.push_back(std::move(v));
+    for (auto& v : CheckNormalEnemyClips(tables, contentDir))
+        problems.push_back(std::move(v));
     return problems;
+}
+
+namespace {
+
+// The model name of the first instanced animation in a prefab's object tree, or "".
+std::string InstancedModelOf(const nlohmann::json& object) {
+    if (!object.is_object()) return {};
+    if (auto comps = object.find("components"); comps != object.end() && comps->is_array()) {
+        for (const auto& c : *comps) {
+            if (!c.is_object() || c.value("type", "") != "InstancedAnimation") continue;
+            auto fields = c.find("fields");
+            if (fields != c.end() && fields->is_object() && fields->contains("prefabName") &&
+                (*fields)["prefabName"].is_string())
+                return (*fields)["prefabName"].get<std::string>();
+        }
+    }
+    if (auto children = object.find("children"); children != object.end() && children->is_array()) {
+        for (const auto& child : *children) {
+            std::string model = InstancedModelOf(child);
+            if (!model.empty()) return model;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<std::string> ContentCheck::NormalEnemyClipNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i <= 5; ++i)
+        names.push_back("Idle_" + std::to_string(i));
+    for (int i = 1; i <= 6; ++i)
+        names.push_back("Walk_" + std::to_string(i));
+    for (int i = 1; i <= 9; ++i)
+        names.push_back("Run_" + std::to_string(i));
+    for (int i = 1; i <= 4; ++i)
+        names.push_back("Atk_" + std::to_string(i));
+    for (int i = 2; i <= 7; ++i)
+        names.push_back("Die_" + std::to_string(i));
+    return names;
+}
+
+std::vector<ContentViolation> ContentCheck::CheckNormalEnemyClips(const fw::DataTableComponent& tables,
+                                                                  const std::filesystem::path& contentDir) {
+    std::vector<ContentViolation> out;
+    const auto* monsters = tables.GetDataTable<DRMonsterBase>();
+    if (monsters == nullptr) return out;
+    std::map<std::string, std::set<std::string>> clipsOf; // model -> clip names, read once
+    for (const DRMonsterBase* row : monsters->Rows()) {
+        if (row->ClassName() != "NormalEnemy") continue;
+        const std::filesystem::path prefab =
+            contentDir / "Assets/GameMain/Prefabs/Enemy" / (row->AssetName() + ".prefab");
+        const AssetBytes prefabFile = DataAssetSource::ReadFile(prefab);
+        if (!prefabFile.ok) {
+            out.push_back({"MonsterBase", row->Id(), "AssetName", prefabFile.error});
+            continue;
+        }
+        std::string model;
+        try {
+            model =
+                InstancedModelOf(engine::JsonText::Parse(TextOf(prefabFile)).value("root", nlohmann::json()));
+        } catch (const std::exception& e) {
+            out.push_back({"MonsterBase", row->Id(), "AssetName", prefab.string() + ": " + e.what()});
+            continue;
+        }
+        if (model.empty()) {
+            out.push_back({"MonsterBase", row->Id(), "AssetName",
+                           prefab.string() + ": no instanced animation is bound"});
+            continue;
+        }
+        auto known = clipsOf.find(model);
+        if (known == clipsOf.end()) {
+            std::set<std::string> clips;
+            const std::filesystem::path bake =
+                contentDir / "Assets/GameMain/Animations/AnimaData/EnemyBakeData" / (model + ".json");
+            const AssetBytes bakeFile = DataAssetSource::ReadFile(bake);
+            try {
+                if (!bakeFile.ok) throw std::runtime_error(bakeFile.error);
+                const nlohmann::json doc = engine::JsonText::Parse(TextOf(bakeFile));
+                for (const auto& clip : doc.value("animations", nlohmann::json::array()))
+                    if (clip.is_object() && clip.contains("name") && clip["name"].is_string())
+                        clips.insert(clip["name"].get<std::string>());
+            } catch (const std::exception& e) {
+                out.push_back({"MonsterBase", row->Id(), "AssetName", bake.string() + ": " + e.what()});
+            }
+            known = clipsOf.emplace(model, std::move(clips)).first;
+        }
+        for (const std::string& clip : NormalEnemyClipNames()) {
+            const std::string name = "ZB001_" + clip;
+            if (!known->second.count(name))
+                out.push_back(
+                    {"MonsterBase", row->Id(), "AssetName", "model " + model + " has no clip " + name});
+        }
+    }
+    return out;
 }
 
 namespace {

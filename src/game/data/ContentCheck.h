@@ -49,6 +49,13 @@ public:
     // models, boss points, air-drop points, the guide point) exists in the scene it names. A violation
     // is reported against the table "SceneConfig" with the configuration's id as its row.
     static std::vector<ContentViolation> CheckSceneConfigNames(const std::filesystem::path& contentDir);
+
+    // The clips the normal enemy plays, without the model prefix ("Idle_0" ... "Die_7").
+    static std::vector<std::string> NormalEnemyClipNames();
+    // Every normal monster's prefab binds an instanced animation whose baked source (its ".json") has
+    // every clip the normal enemy plays.
+    static std::vector<ContentViolation> CheckNormalEnemyClips(const fw::DataTableComponent& tables,
+                                                               const std::filesystem::path& contentDir);
 };
 
 } // namespace game

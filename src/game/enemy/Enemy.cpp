@@ -909,34 +909,7 @@ engine::Routine Enemy::HideAfter(float seconds) {
     SceneEntity::HideSelf();
 }
 
-// ---------------------------------------------------------------- the least kinds
-
-void NormalEnemy::ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo) {
-    TakeHit(damageInfo, true);
-}
-
-void NormalEnemy::EnemyToBeBorn() {
-    Enemy::EnemyToBeBorn();
-    EnableAgent(true);
-    EnableCollider(true);
-    IsBorn = true;
-    SetActive(true);
-}
-
-void NormalEnemy::BackToAttack(float backDis) {
-    CachedTransform().SetPosition(CachedTransform().Position() +
-                                  m_BackDisVec * backDis * engine::Time::DeltaTime());
-}
-
-void NormalEnemy::OnUpdate(float elapse, float realElapse) {
-    Enemy::OnUpdate(elapse, realElapse);
-    SinkAfterWatchedDeath();
-}
-
-void NormalEnemy::ProDead(const std::shared_ptr<DamageInfo>& _damageInfo) {
-    (void)_damageInfo;
-    DieAndHideSoon();
-}
+// ---------------------------------------------------------------- the skill kinds
 
 void SkillEnemy::OnShow(const std::any& userData) {
     Enemy::OnShow(userData);

@@ -450,32 +450,6 @@ protected:
     bool m_IsDeathPresented = false;
 };
 
-// The normal monster, least form: it processes its own hits in the base's order (with the stun and
-// knock-back reaction), dies through the common death and is hidden 0.1 s later; a monster that died
-// through the death watch (emptied HP, a time stop) sinks and is hidden. Born at once, active.
-class NormalEnemy : public Enemy {
-public:
-    void ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo) override;
-    void EnemyToBeBorn() override;
-    bool IsShowFlyText() override { return true; }
-    void BackToAttack(float backDis) override;
-
-    void SetVariant(bool isOpen, int variantIndex) {
-        VariantOpen = isOpen;
-        VariantIndex = variantIndex;
-    }
-
-    bool VariantOpen = false;
-    int VariantIndex = -1;
-
-protected:
-    void OnUpdate(float elapse, float realElapse) override;
-    void ProDead(const std::shared_ptr<DamageInfo>& _damageInfo) override;
-};
-
-// The low-quality shape monster: for now it acts as a normal monster.
-class NormalEnemy_Shape : public NormalEnemy {};
-
 // A monster with skills: elites and bosses, least form. It keeps its skinned meshes (the time stop greys
 // them), processes its own hits in the base's order and dies through the common death, hidden 0.1 s
 // later. Born at once, active.

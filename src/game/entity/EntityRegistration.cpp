@@ -1,8 +1,15 @@
 #include "game/entity/EntityRegistration.h"
+#include "behavior/TreeComponent.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyBody.h"
+#include "game/enemy/EnemyShields.h"
+#include "game/enemy/NormalEnemy.h"
+#include "game/enemy/ShapeCollider.h"
 #include "game/enemy/skills/BattleCommonCDTasks.h"
 #include "game/enemy/skills/EnemySkillData.h"
+#include "game/enemy/tree/EnemyTreeTypes.h"
 #include "game/entity/AgentLinkMover.h"
+#include "game/entity/AnimController.h"
 #include "game/entity/EffectEntity.h"
 #include "game/entity/GameEffect.h"
 #include "game/entity/MiniGun.h"
@@ -39,6 +46,13 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<AgentLinkMover>("GameMain.AgentLinkMover");
     // Monster assets name their external trees.
     registries.components.Register<EnemyBehaviorTreeConfig>("GameMain.EnemyBehaviorTreeConfig");
+    // Enemy models: their body marks, shape triggers and shields.
+    registries.components.Register<EnemyBody>("GameMain.EnemyBody");
+    registries.components.Register<ShapeCollider>("GameMain.ShapeCollider");
+    registries.components.Register<EnemyShields>("GameMain.EnemyShields");
+    // The behaviour tree an enemy model carries (empty until the enemy's tree is set).
+    registries.components.Register<bt::TreeComponent>("BehaviorTree");
+    registries.components.Register<AnimController>("GameMain.AnimController");
     registries.components.Register<SkillEffectControl>("GameMain.SkillEffectControl");
     // Hero prefabs name their animation parts and their trees.
     registries.components.Register<RoleAnimController>("GameMain.RoleAnimController");
@@ -47,6 +61,7 @@ void RegisterClasses(Registries& registries) {
     if (registries.tasks != nullptr) {
         RegisterRoleConditions(*registries.tasks);
         RegisterBattleCommonCDTasks(*registries.tasks);
+        RegisterEnemyTreeTasks(*registries.tasks);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyData.h"
+#include "game/enemy/NormalEnemy.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/EffectManager.h"
 #include "game/entity/PlayerSystem.h"

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/animation/InstancedAnimation.h"
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
 #include "game/battle/BattleAirDropManager.h"
@@ -17,6 +18,7 @@
 #include "game/core/GameEntry.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyData.h"
+#include "game/enemy/NormalEnemy.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/EffectManager.h"
 #include "game/entry/TestComponent.h"
@@ -56,6 +58,7 @@ struct TestRig {
         for (int i = 0; i < normals; ++i) {
             auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
             data->Position = engine::Vector3{0.f, 0.f, float(i + 1)};
+            data->AssetName = "Enemy/Normal_01";
             h.AddEnemy(mode, data);
         }
         h.Step();
@@ -116,11 +119,12 @@ TEST(TestComponentTest, WithTheMasterSwitchOnTheBattleKeysAct) {
     auto* nearest = static_cast<NormalEnemy*>(enemyList.front());
     auto* farthest = static_cast<NormalEnemy*>(enemyList.back());
     EXPECT_EQ(nearest->DefenseDurability(), 5);
-    EXPECT_EQ(nearest->VariantIndex, 0);
-    EXPECT_EQ(farthest->VariantIndex, -1);
+    EXPECT_EQ(nearest->AnimInstancing()->variantIndex, 1);
+    EXPECT_EQ(nearest->AnimInstancing()->varArrayIndex, 0);
+    EXPECT_EQ(farthest->AnimInstancing()->variantIndex, 0);
 
     rig.Press({"X"});
-    EXPECT_EQ(nearest->VariantIndex, 1);
+    EXPECT_EQ(nearest->AnimInstancing()->varArrayIndex, 1);
     EXPECT_FALSE(nearest->IsCanKnockDown());
     const auto& buffs = nearest->GetBattleBuffManager()->Buffs();
     ASSERT_EQ(buffs.size(), 2u);

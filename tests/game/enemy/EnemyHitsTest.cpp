@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/ObjectTemplate.h"
 #include "engine/navigation/NavAgent.h"
 #include "framework/EventHandler.h"
 #include "game/battle/BattleEnemyDeadResponseEventArgs.h"
@@ -80,6 +83,12 @@ struct HitRig {
     HitRig() {
         AddControlRows(h);
         h.entityLogics.Register<Probe>("GameMain.Probe");
+        // A floor to be born on: a normal monster born off every walkable area walks nowhere.
+        engine::SceneTemplate floor;
+        floor.name = "Floor";
+        floor.navigation = nlohmann::json::parse(
+            R"({"cellSize":0.5, "agentRadius":0, "areas":[{"area":0, "y":0, "polygon":[[-50,-50],[50,-50],[50,50],[-50,50]]}]})");
+        h.engine.GetWorld().LoadScene(floor);
         mode = &h.StartBattle();
         h.events->Subscribe(BattleEnemyDeadResponseEventArgs::EventId(),
                             fw::EventHandler::Bind(this, "deaths", [this](void*, const fw::GameEventArgs& e) {
@@ -223,6 +232,7 @@ TEST(EnemyHitsTest, AStunPlaysTheIdleClipWithTheAgentOffAndAKnockBackPushesForAF
     engine::NavAgent* agent = zombie->GetNavMeshAgent();
     ASSERT_NE(agent, nullptr);
     ASSERT_TRUE(agent->Enabled());
+    zombie->clips.clear(); // the birth and the idle state played theirs
     auto stun = Hit(1, DamageType::眩晕);
     stun->dizzinessTime = 1.f;
     zombie->ApplyDamage(stun);

@@ -85,14 +85,15 @@ TEST(EnemyLifeCycleTest, AMonsterIsNamedForItsRowAndIdAndAnnouncesItsEndOncePerS
 }
 
 // A normal monster whose asset carries a behaviour tree and three external trees.
-class TreeEnemy : public NormalEnemy {
+// A tree-driven monster: the base's birth gives it its external tree.
+class TreeEnemy : public Enemy {
 protected:
     void OnInit(const std::any& userData) override {
         auto& tree = GetGameObject().AddComponent<bt::TreeComponent>();
         tree.SetTree(Authored());
         GetGameObject().AddComponent<game::EnemyBehaviorTreeConfig>().ExternalBehaviors = {
             "Trees/A", "Trees/B", "Trees/C"};
-        NormalEnemy::OnInit(userData);
+        Enemy::OnInit(userData);
     }
 
 public:
@@ -246,7 +247,9 @@ struct DropRig {
               {{"area", 0}, {"y", to}, {"polygon", {{12, -5}, {20, -5}, {20, 5}, {12, 5}}}}}},
             {"links", {{{"start", {9, from, 0}}, {"end", {13, to, 0}}}}}};
         h.engine.GetWorld().LoadScene(scene);
-        TestMode& mode = h.StartBattle(std::make_unique<TestMode>(), {-9.f, from, -9.f});
+        // A spider battle: the zombie's state machine idles and leaves the agent to the test.
+        TestMode& mode =
+            h.StartBattle(std::make_unique<TestMode>(BattleModeEnum::SPIDER), {-9.f, from, -9.f});
         auto data = std::make_shared<EnemyData>(10010);
         data->Position = {6.f, from, 0.f};
         zombie = h.AddEnemy(mode, data);
@@ -308,9 +311,10 @@ TEST(EnemyLifeCycleTest, QuickLockTakesTriggerMonstersAndTheLimitsAtTheirEdges) 
         EXPECT_EQ(shipped.Info().BATTLE_MonsterNum_Min, 5);
         EXPECT_EQ(shipped.Info().BATTLE_MonsterNum_Max, 60);
         mode.Enemies().SetTargetEnemyNumber(1);
-        EXPECT_TRUE(walker->IsQuickLockTarget());
+        // The base's answer (a normal monster gives it only when its row lets it run).
+        EXPECT_TRUE(walker->Enemy::IsQuickLockTarget());
         mode.Enemies().SetTargetEnemyNumber(50);
-        EXPECT_TRUE(walker->IsQuickLockTarget()) << "once true, until the next show";
+        EXPECT_TRUE(walker->Enemy::IsQuickLockTarget()) << "once true, until the next show";
     }
 }
 

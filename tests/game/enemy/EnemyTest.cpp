@@ -232,7 +232,8 @@ struct LinkRig {
         h.engine.GetWorld().LoadScene(scene);
         h.tables.Add<DRBuff>(kTimeStopBuff,
                              {{"BuffType", "19"}, {"BuffSec", "100"}, {"BuffCategory", "DEBUFF"}});
-        mode = &h.StartBattle(std::make_unique<TestMode>(), {-9.f, 0.f, -9.f});
+        // A spider battle: the zombie's state machine idles and leaves the agent to the test.
+        mode = &h.StartBattle(std::make_unique<TestMode>(BattleModeEnum::SPIDER), {-9.f, 0.f, -9.f});
         auto data = std::make_shared<EnemyData>(10010);
         data->Position = {6.f, 0.f, 0.f};
         data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
@@ -240,6 +241,7 @@ struct LinkRig {
         h.Step();
         zombie = dynamic_cast<NormalEnemy*>(h.entities->GetEntity(data->Id())->Logic());
         mode->Enemies().AddEnemy(zombie);
+        h.Step(); // born at the end of the frame
         agent = zombie->GetGameObject().GetComponent<engine::NavAgent>();
         agent->Warp({6.f, 0.f, 0.f});
         agent->SetAutoCrossLinks(false);

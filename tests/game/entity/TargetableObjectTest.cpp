@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/enemy/Enemy.h"
+#include "game/enemy/NormalEnemy.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/GameEntityData.h"
