@@ -13,7 +13,7 @@
 
 #include "framework/DataNodeComponent.h"
 #include "framework/FsmComponent.h"
-#include "game/battle/BattleEnemyManagerBase.h"
+#include "game/battle/spawn/BattleEnemyManagerBase.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattlePhaseBase.h"
 #include "game/battle/IBattleRoleGroup.h"

@@ -17,7 +17,7 @@
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
 #include "game/battle/BattleSceneStuffManager.h"
-#include "game/battle/IBattleEnemyManager.h"
+#include "game/battle/spawn/IBattleEnemyManager.h"
 #include "game/battle/IBattleRoleGroup.h"
 #include "game/battle/events/BattleStopTimeCountRequestEventArgs.h"
 #include "game/battle/spawn/BattleRandEvent.h"
