@@ -217,7 +217,7 @@ void TestComponent::CreateMonster(int monsterId) {
     }
     fw::EventComponent* events = GameEntry::Event();
     if (events == nullptr) return;
-    events->Fire(this, BattleEnemyCreateRequestEventArgs::Create(TestMonsterData(monsterId), 1));
+    events->Fire(this, BattleEnemyCreateRequestEventArgs::Create(TestMonsterData(monsterId), true));
     events->Fire(this, BattleEnemyTargetNumUpdateRequestEventArgs::Create(1));
 }
 

@@ -377,11 +377,9 @@ engine::Routine BattleEnemyManagerBase::CreateAutoEnemyList(int enemyNum, std::v
 
 void BattleEnemyManagerBase::OnEnemyCreateRequest(void*, const fw::GameEventArgs& e) {
     const auto& request = static_cast<const BattleEnemyCreateRequestEventArgs&>(e);
-    if (!request.Data) return;
-    CreateSingleEnemy(request.Data);
-    // Each further enemy of the request is a fresh data object of the same monster at the same place.
-    for (int i = 1; i < request.Count; ++i)
-        CreateEnemyByBornPos(request.Data, request.Data->Position);
+    // The request's own data object is shown: it is shared, never copied.
+    if (!request.EnemyData) return;
+    CreateSingleEnemy(request.EnemyData);
 }
 
 // ---------------------------------------------------------------- timed waves and activation
