@@ -18,6 +18,7 @@
 #include "game/battle/BattleEnemyDeadResponseEventArgs.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSceneStuffManager.h"
+#include "game/battle/spawn/BattleEnemyClearByDirectionRequestEventArgs.h"
 #include "game/core/CoroutineManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
@@ -146,6 +147,8 @@ void BattleEnemyManagerBase::SubscribeEvents() {
                        Handler(&BattleEnemyManagerBase::OnEnemyCreateRequest));
     SubscribeGameEvent(BattleEnemyDeadResponseEventArgs::EventId(),
                        Handler(&BattleEnemyManagerBase::OnEnemyDead));
+    SubscribeGameEvent(BattleEnemyClearByDirectionRequestEventArgs::EventId(),
+                       Handler(&BattleEnemyManagerBase::OnClearByDirectionRequest));
     SubscribeGameEvent(UINotifyEventArgs::EventId(), Handler(&BattleEnemyManagerBase::OnUINotify));
 }
 
@@ -154,6 +157,8 @@ void BattleEnemyManagerBase::UnsubscribeEvents() {
                          Handler(&BattleEnemyManagerBase::OnEnemyCreateRequest));
     UnsubscribeGameEvent(BattleEnemyDeadResponseEventArgs::EventId(),
                          Handler(&BattleEnemyManagerBase::OnEnemyDead));
+    UnsubscribeGameEvent(BattleEnemyClearByDirectionRequestEventArgs::EventId(),
+                         Handler(&BattleEnemyManagerBase::OnClearByDirectionRequest));
     UnsubscribeGameEvent(UINotifyEventArgs::EventId(), Handler(&BattleEnemyManagerBase::OnUINotify));
 }
 
@@ -379,7 +384,15 @@ void BattleEnemyManagerBase::OnEnemyCreateRequest(void*, const fw::GameEventArgs
     const auto& request = static_cast<const BattleEnemyCreateRequestEventArgs&>(e);
     // The request's own data object is shown: it is shared, never copied.
     if (!request.EnemyData) return;
-    CreateSingleEnemy(request.EnemyData);
+    if (request.IsAutoCreate)
+        CreateEnemyByAuto(request.EnemyData);
+    else
+        CreateSingleEnemy(request.EnemyData);
+}
+
+void BattleEnemyManagerBase::OnClearByDirectionRequest(void*, const fw::GameEventArgs& e) {
+    const auto& request = static_cast<const BattleEnemyClearByDirectionRequestEventArgs&>(e);
+    ClearEnemyByDirection(request.StartPoint, request.ClearDirection, request.ClearType);
 }
 
 // ---------------------------------------------------------------- timed waves and activation
@@ -486,6 +499,11 @@ template <class F>
 void BattleEnemyManagerBase::ForEachInSight(const engine::Vector3& center, float sight, F&& fn) {
     if (m_ActivedEnemyList.empty()) return;
     const float limit = sight * sight;
+    if (!m_UseSightIndex) {
+        for (const auto& handle : m_ActivedEnemyList)
+            if (Enemy* enemy = handle.Get(); enemy != nullptr && SqrDistance(*enemy, center) < limit) fn(enemy);
+        return;
+    }
     SightIndex().Candidates(center, sight, m_SightCandidates);
     // The grid hands candidates by cell; the answer keeps the active list's order.
     std::sort(m_SightCandidates.begin(), m_SightCandidates.end());

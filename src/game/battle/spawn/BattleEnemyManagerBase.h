@@ -145,6 +145,10 @@ public:
     // Even-odd rule on the ground plane; edges level with the x axis never count.
     static bool IsPointInPolygon(const engine::Vector3& p, const std::vector<engine::Vector3>& vertexs);
 
+    // The sight queries read the grid of active enemies (true, the default) or scan every active enemy
+    // (the benchmark's peer).
+    void SetUseSightIndex(bool use) { m_UseSightIndex = use; }
+
     // ---- Reading ----
     std::vector<Enemy*> CreatedEnemies() const;
     std::vector<Enemy*> ActiveEnemies() const;
@@ -165,6 +169,7 @@ public:
     void OnEnemyCreateRequest(void* sender, const fw::GameEventArgs& e);
     void OnEnemyDead(void* sender, const fw::GameEventArgs& e);
     void OnUINotify(void* sender, const fw::GameEventArgs& e);
+    void OnClearByDirectionRequest(void* sender, const fw::GameEventArgs& e);
 
 protected:
     // ---- The modes' hooks ----
@@ -233,6 +238,7 @@ private:
     std::vector<engine::Vector3> m_SightPositions;
     std::vector<uint8_t> m_SightPresent;
     std::vector<int> m_SightCandidates;
+    bool m_UseSightIndex = true;
     uint64_t m_ActiveVersion = 1;
     uint64_t m_IndexedVersion = 0;
     int m_IndexedFrame = -1;

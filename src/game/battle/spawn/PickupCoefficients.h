@@ -12,10 +12,11 @@ enum class PickupCoefficientKind : int {
     ExperienceDrop = 12, // 经验掉落概率: the chance a dead enemy drops a ball
 };
 
-// The coefficient of the kind from the battle's skill manager: 1 without one.
+// The coefficient of the kind from the battle's skill manager: 1 while no skill has set it.
 inline float PickupCoefficient(PickupCoefficientKind kind) {
     const RoleSkillManager* skills = BattleManager::Instance().GetSkillManager();
-    return skills != nullptr ? skills->GetSkillBuff(static_cast<int>(kind)) : 1.f;
+    const int k = static_cast<int>(kind);
+    return skills != nullptr && skills->HasSkillBuff(k) ? skills->GetSkillBuff(k) : 1.f;
 }
 
 } // namespace game

@@ -10,6 +10,8 @@
 #include "engine/FrameDriver.h"
 #include "engine/Random.h"
 #include "game/battle/BattleEnemyDeadResponseEventArgs.h"
+#include "game/battle/spawn/BattleEnemyClearByDirectionRequestEventArgs.h"
+#include "game/core/GameEventFire.h"
 #include "game/core/CoroutineManager.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/entity/RoleMotionController.h"
@@ -189,8 +191,8 @@ TEST(EnemyManagerSpawnTest, ClearingBySideHidesSilentlyOrKillsAndCountsNoHelperD
         rig.Listen(BattleEnemyDeadResponseEventArgs::EventId(), [&](void*, const fw::GameEventArgs&) { ++announced; });
         NormalEnemy* ahead = rig.Active({0.f, 0.f, 5.f});
         NormalEnemy* behind = rig.Active({0.f, 0.f, -5.f});
-        rig.Enemies().ClearEnemyByDirection({0.f, 0.f, 0.f}, 0, clearType);
-        rig.Step(3);
+        FireGameEvent(nullptr, BattleEnemyClearByDirectionRequestEventArgs::Create({0.f, 0.f, 0.f}, 0, clearType));
+        rig.Step(4);
         EXPECT_EQ(announced, deaths);
         EXPECT_FALSE(ahead->Visible() && !ahead->IsDead());
         EXPECT_EQ(rig.Enemies().ActiveEnemies(), std::vector<Enemy*>{behind});

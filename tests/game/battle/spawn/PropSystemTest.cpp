@@ -47,10 +47,6 @@ struct PropRig : herotest::HeroHarness {
         tables.Add<DRFightExp>(1, {{"MaxExp", "10"}}).Add<DRFightExp>(2, {{"MaxExp", "15"}}).Add<DRFightExp>(3, {{"MaxExp", "20"}});
         mode = &StartBattle();
         RoleSkillController_1019Max03::ResetCDDownCalls();
-        Skills().SetSkillBuff(4, 1.f);
-        Skills().SetSkillBuff(8, 1.f);
-        Skills().SetSkillBuff(10, 1.f);
-        Skills().SetSkillBuff(12, 1.f);
     }
     ~PropRig() { engine::Time::SetTimeScale(1.f); }
     PropSystem& Props() { return *BattleManager::Instance().GetPropSystem(); }
