@@ -198,7 +198,8 @@ struct Battle {
         // Ten deaths counted and ten enemies added: the same enemies come back as waiting ones.
         std::vector<Enemy*> dying;
         for (int i = 0; i < 10; ++i)
-            dying.push_back(enemies[static_cast<size_t>((frame * 10 + i) % static_cast<int>(enemies.size()))]);
+            dying.push_back(
+                enemies[static_cast<size_t>((frame * 10 + i) % static_cast<int>(enemies.size()))]);
         for (Enemy* enemy : dying) {
             GameEntry::Event()->FireNow(enemy, BattleEnemyDeadResponseEventArgs::Create(
                                                    enemy->Id(), enemy->CachedTransform().Position(), 0));
@@ -207,16 +208,21 @@ struct Battle {
         // Half wait for the activation tick, half are put into play at once (as a trigger's are), so
         // the active count holds steady.
         for (size_t i = 0; i < dying.size(); ++i) {
-            dying[i]->GetEnemyData()->m_BeCreateType = i % 2 == 0 ? EnemyBeCreateType::NATURE : EnemyBeCreateType::TRIGGER;
+            dying[i]->GetEnemyData()->m_BeCreateType =
+                i % 2 == 0 ? EnemyBeCreateType::NATURE : EnemyBeCreateType::TRIGGER;
             manager->AddEnemy(dying[i]);
         }
         manager->ActivationEnemy(10);
         for (int i = 0; i < 16; ++i) {
             const engine::Vector3& c = centres[static_cast<size_t>(i * 4 % 64)];
             found += manager->GetEnemyBySight(c, 10.f).size();
-            found += manager->GetValidEnemyBySight(centres[static_cast<size_t>((i * 4 + 1) % 64)], 10.f).size();
-            found += static_cast<size_t>(manager->GetValidEnemyBySightCount(centres[static_cast<size_t>((i * 4 + 2) % 64)], 10.f));
-            found += manager->IsFindActiveEnemyBySight(centres[static_cast<size_t>((i * 4 + 3) % 64)], 10.f) ? 1 : 0;
+            found +=
+                manager->GetValidEnemyBySight(centres[static_cast<size_t>((i * 4 + 1) % 64)], 10.f).size();
+            found += static_cast<size_t>(
+                manager->GetValidEnemyBySightCount(centres[static_cast<size_t>((i * 4 + 2) % 64)], 10.f));
+            found += manager->IsFindActiveEnemyBySight(centres[static_cast<size_t>((i * 4 + 3) % 64)], 10.f)
+                         ? 1
+                         : 0;
         }
         for (PropBase* pickup : pickups)
             if (pickup->Visible()) pickup->FlyToTarget(1.f / 60.f);
@@ -253,7 +259,19 @@ void BM_BattleFrame_Scan(benchmark::State& state) {
     BattleFrame(state, false);
 }
 
-BENCHMARK(BM_BattleFrame_Grid)->Arg(1000)->Arg(2000)->Arg(5000)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BattleFrame_Scan)->Arg(1000)->Arg(2000)->Arg(5000)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame_Grid)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame_Scan)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

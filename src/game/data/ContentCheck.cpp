@@ -573,7 +573,8 @@ private:
         for (const auto* r : RowsOf<DRFightExp>())
             if (r->MaxExp() <= 0)
                 Add("FightExp", r->Id(), "MaxExp",
-                    fw::Text::Format("a battle level must need more than 0 experience, not {0}", r->MaxExp()));
+                    fw::Text::Format("a battle level must need more than 0 experience, not {0}",
+                                     r->MaxExp()));
     }
 
     void CheckStartingInventory() {
@@ -741,20 +742,24 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
     return problems;
 }
 
-std::vector<ContentViolation> ContentCheck::CheckExpBalls(const GameConfigInfo& info, const std::string& file) {
+std::vector<ContentViolation> ContentCheck::CheckExpBalls(const GameConfigInfo& info,
+                                                          const std::string& file) {
     std::vector<ContentViolation> problems;
     const size_t weights = info.ExpBallWeight.size();
     const size_t adds = info.ExpBallAddExp.size();
     if (weights < 2)
-        problems.push_back({file, 0, "ExpBallWeight",
-                            fw::Text::Format("the two opening ball kinds need at least 2 weights, not {0}", weights)});
+        problems.push_back(
+            {file, 0, "ExpBallWeight",
+             fw::Text::Format("the two opening ball kinds need at least 2 weights, not {0}", weights)});
     if (adds < 2)
-        problems.push_back({file, 0, "ExpBallAddExp",
-                            fw::Text::Format("the two opening ball kinds need at least 2 values, not {0}", adds)});
+        problems.push_back(
+            {file, 0, "ExpBallAddExp",
+             fw::Text::Format("the two opening ball kinds need at least 2 values, not {0}", adds)});
     if (weights != adds)
-        problems.push_back({file, 0, "ExpBallAddExp",
-                            fw::Text::Format("one experience value per ball weight: {0} values for {1} weights", adds,
-                                             weights)});
+        problems.push_back(
+            {file, 0, "ExpBallAddExp",
+             fw::Text::Format("one experience value per ball weight: {0} values for {1} weights", adds,
+                              weights)});
     return problems;
 }
 
@@ -778,7 +783,8 @@ std::vector<std::pair<std::string, std::string>> BornGroups(const nlohmann::json
     std::vector<std::pair<std::string, std::string>> groups;
     if (auto it = common.find("bornInfoList"); it != common.end() && it->is_array())
         for (const nlohmann::json& born : *it)
-            if (auto n = born.find("bornGroupName"); n != born.end() && n->is_string() && !n->get<std::string>().empty())
+            if (auto n = born.find("bornGroupName");
+                n != born.end() && n->is_string() && !n->get<std::string>().empty())
                 groups.emplace_back("bornInfoList.bornGroupName", n->get<std::string>());
     if (auto war = common.find("bossWarInfo"); war != common.end() && war->is_object())
         if (auto it = war->find("bossBornPosNameList"); it != war->end() && it->is_array())

@@ -166,8 +166,8 @@ void BattleEnemyManagerBase::ReadBornGroups() {
     engine::Engine* engine = engine::Engine::Current();
     engine::GameObject* root = engine ? engine->GetWorld().FindActive(BORN_POS_ROOT) : nullptr;
     if (root == nullptr) {
-        fw::Log::Error(std::string("场景中节点") + BORN_POS_ROOT + "找不到或被关闭!   ***或检查" + BORN_POS_ROOT +
-                       "是否有空格 ");
+        fw::Log::Error(std::string("场景中节点") + BORN_POS_ROOT + "找不到或被关闭!   ***或检查" +
+                       BORN_POS_ROOT + "是否有空格 ");
         return;
     }
     for (engine::Transform* group : root->GetTransform().Children()) {
@@ -194,8 +194,8 @@ std::vector<Enemy*> BattleEnemyManagerBase::ActiveEnemies() const {
 }
 
 size_t BattleEnemyManagerBase::ActiveEnemyCount() const {
-    return static_cast<size_t>(
-        std::count_if(m_ActivedEnemyList.begin(), m_ActivedEnemyList.end(), [](const auto& h) { return h.IsAlive(); }));
+    return static_cast<size_t>(std::count_if(m_ActivedEnemyList.begin(), m_ActivedEnemyList.end(),
+                                             [](const auto& h) { return h.IsAlive(); }));
 }
 
 int BattleEnemyManagerBase::GetActivatedEnemyNumber() {
@@ -350,16 +350,18 @@ void BattleEnemyManagerBase::CreateEnemyByAuto(std::shared_ptr<EnemyData> enemyD
     CreateSingleEnemy(std::move(enemyData));
 }
 
-void BattleEnemyManagerBase::CreateEnemyByAutoWithBornList(std::shared_ptr<EnemyData> enemyData,
-                                                           const std::vector<engine::Vector3>& bornPointList) {
+void BattleEnemyManagerBase::CreateEnemyByAutoWithBornList(
+    std::shared_ptr<EnemyData> enemyData, const std::vector<engine::Vector3>& bornPointList) {
     if (!enemyData || bornPointList.empty()) return;
     enemyData->Position =
         bornPointList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(bornPointList.size())))];
     CreateSingleEnemy(std::move(enemyData));
 }
 
-engine::Routine BattleEnemyManagerBase::CreateAutoEnemyList(int enemyNum, std::vector<std::vector<int>> natualRefreshLib,
-                                                            float waitTime, int bornPointNum, float difficultRota) {
+engine::Routine BattleEnemyManagerBase::CreateAutoEnemyList(int enemyNum,
+                                                            std::vector<std::vector<int>> natualRefreshLib,
+                                                            float waitTime, int bornPointNum,
+                                                            float difficultRota) {
     // A copy: the list is reused by the next ask.
     const std::vector<engine::Vector3> points = GetAutoEnemyBornPointList(bornPointNum);
     for (int i = 0; i < enemyNum; ++i) {
@@ -501,7 +503,8 @@ void BattleEnemyManagerBase::ForEachInSight(const engine::Vector3& center, float
     const float limit = sight * sight;
     if (!m_UseSightIndex) {
         for (const auto& handle : m_ActivedEnemyList)
-            if (Enemy* enemy = handle.Get(); enemy != nullptr && SqrDistance(*enemy, center) < limit) fn(enemy);
+            if (Enemy* enemy = handle.Get(); enemy != nullptr && SqrDistance(*enemy, center) < limit)
+                fn(enemy);
         return;
     }
     SightIndex().Candidates(center, sight, m_SightCandidates);
@@ -541,8 +544,8 @@ bool BattleEnemyManagerBase::IsFindActiveEnemyBySight(const engine::Vector3& cen
     return found;
 }
 
-std::vector<engine::GameObject*> BattleEnemyManagerBase::GetValidEnemyBySight(const engine::Transform& centerObj,
-                                                                             float sight) {
+std::vector<engine::GameObject*>
+BattleEnemyManagerBase::GetValidEnemyBySight(const engine::Transform& centerObj, float sight) {
     std::vector<engine::GameObject*> found;
     found.reserve(5);
     engine::Physics* physics = engine::Physics::Current();
@@ -559,11 +562,13 @@ std::vector<engine::GameObject*> BattleEnemyManagerBase::GetValidEnemyBySight(co
     return found;
 }
 
-std::vector<Enemy*> BattleEnemyManagerBase::GetEnemyList(const engine::Vector3& startPoint, int direction) const {
+std::vector<Enemy*> BattleEnemyManagerBase::GetEnemyList(const engine::Vector3& startPoint,
+                                                         int direction) const {
     std::vector<Enemy*> selected;
     for (Enemy* enemy : ActiveEnemies()) {
         const engine::Vector3 p = enemy->CachedTransform().Position();
-        const bool take = (direction == 0 && p.z >= startPoint.z) || (direction == 1 && p.z <= startPoint.z) ||
+        const bool take = (direction == 0 && p.z >= startPoint.z) ||
+                          (direction == 1 && p.z <= startPoint.z) ||
                           (direction == 2 && p.x <= startPoint.x) || (direction == 3 && p.x >= startPoint.x);
         if (take) selected.push_back(enemy);
     }

@@ -129,9 +129,10 @@ public:
     // passes and there is one, else any.
     engine::Vector3 GetEnemyBornPoint(const std::vector<engine::Vector3>& usableList, int minDis, int maxDis,
                                       int createPercent);
-    std::vector<engine::Vector3> FindCreatePointBetweenDistance(const engine::Vector3& mainRolePos,
-                                                                const std::vector<engine::Vector3>& usableList,
-                                                                float minDis, float maxDis) const;
+    std::vector<engine::Vector3>
+    FindCreatePointBetweenDistance(const engine::Vector3& mainRolePos,
+                                   const std::vector<engine::Vector3>& usableList, float minDis,
+                                   float maxDis) const;
     engine::Vector3 FindCreatePointGreaterDistance(const engine::Vector3& mainRolePos,
                                                    const std::vector<engine::Vector3>& usableList);
     // One walkable point within dis of the squad, in a list; empty without a squad. At most 30 draws,

@@ -15,10 +15,10 @@
 #include "framework/Log.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/spawn/BattleEnemyManagerBase.h"
+#include "game/core/GameEntry.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/core/utility/CustomExtension.h"
 #include "game/data/GameConfigComponent.h"
-#include "game/core/GameEntry.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/RoleMotionController.h"
 
@@ -80,7 +80,8 @@ void Shrink(engine::Vector3& a, engine::Vector3& b, float k) {
 const std::vector<engine::Vector3>& BattleEnemyManagerBase::GetEnemyBornPointUsableList() {
     if (!m_UsableList.empty()) return m_UsableList;
     for (const auto& [name, points] : m_AllEnemyCreatePoint) {
-        if (std::find(m_BornPointNameList.begin(), m_BornPointNameList.end(), name) == m_BornPointNameList.end())
+        if (std::find(m_BornPointNameList.begin(), m_BornPointNameList.end(), name) ==
+            m_BornPointNameList.end())
             continue;
         for (const auto& point : points)
             if (point.Get() != nullptr) m_UsableList.push_back(PositionOf(point));
@@ -136,7 +137,8 @@ engine::Vector3 BattleEnemyManagerBase::GetAutoCreatePoint(const EnemyData& enem
     if (IsNeedCreateInOutSight()) return FindCreatePointGreaterDistance(m_BeforePos, usable);
     const GameConfigInfo* config = Config();
     if (config == nullptr) return Pick(usable);
-    const bool elite = enemyData.m_EnemyType == EnemyType::SPECIAL || enemyData.m_EnemyType == EnemyType::ELITE;
+    const bool elite =
+        enemyData.m_EnemyType == EnemyType::SPECIAL || enemyData.m_EnemyType == EnemyType::ELITE;
     return elite ? GetEnemyBornPoint(usable, config->BATTLE_AUTO_CREATE_DISTANCE_SHORT_ELITE,
                                      config->BATTLE_AUTO_CREATE_DISTANCE_LONG_ELITE,
                                      config->BATTLE_AUTO_CREATE_PERCENT_BETWEEN_DISTANCE_ELITE)
@@ -145,8 +147,8 @@ engine::Vector3 BattleEnemyManagerBase::GetAutoCreatePoint(const EnemyData& enem
                                      config->BATTLE_AUTO_CREATE_PERCENT_BETWEEN_DISTANCE);
 }
 
-engine::Vector3 BattleEnemyManagerBase::GetEnemyBornPoint(const std::vector<engine::Vector3>& usableList, int minDis,
-                                                          int maxDis, int createPercent) {
+engine::Vector3 BattleEnemyManagerBase::GetEnemyBornPoint(const std::vector<engine::Vector3>& usableList,
+                                                          int minDis, int maxDis, int createPercent) {
     if (usableList.empty()) return {};
     const std::vector<engine::Vector3> band = FindCreatePointBetweenDistance(
         m_BeforePos, usableList, static_cast<float>(minDis), static_cast<float>(maxDis));
@@ -157,8 +159,8 @@ engine::Vector3 BattleEnemyManagerBase::GetEnemyBornPoint(const std::vector<engi
 
 std::vector<engine::Vector3>
 BattleEnemyManagerBase::FindCreatePointBetweenDistance(const engine::Vector3& mainRolePos,
-                                                       const std::vector<engine::Vector3>& usableList, float minDis,
-                                                       float maxDis) const {
+                                                       const std::vector<engine::Vector3>& usableList,
+                                                       float minDis, float maxDis) const {
     std::vector<engine::Vector3> band;
     for (const engine::Vector3& p : usableList) {
         const float d = (p - mainRolePos).SqrMagnitude();
@@ -167,11 +169,13 @@ BattleEnemyManagerBase::FindCreatePointBetweenDistance(const engine::Vector3& ma
     return band;
 }
 
-engine::Vector3 BattleEnemyManagerBase::FindCreatePointGreaterDistance(const engine::Vector3& mainRolePos,
-                                                                       const std::vector<engine::Vector3>& usableList) {
+engine::Vector3
+BattleEnemyManagerBase::FindCreatePointGreaterDistance(const engine::Vector3& mainRolePos,
+                                                       const std::vector<engine::Vector3>& usableList) {
     if (usableList.empty()) return {};
     const GameConfigInfo* config = Config();
-    const std::vector<int> band = config ? config->BATTLE_AUTO_CREATE_OUT_SIGHT_DISTANCE_LIST : std::vector<int>{};
+    const std::vector<int> band =
+        config ? config->BATTLE_AUTO_CREATE_OUT_SIGHT_DISTANCE_LIST : std::vector<int>{};
     if (band.size() < 2) return Pick(usableList);
     const std::vector<engine::Vector3> within = FindCreatePointBetweenDistance(
         mainRolePos, usableList, static_cast<float>(band[0]), static_cast<float>(band[1]));
@@ -248,7 +252,8 @@ void BattleEnemyManagerBase::ViewSizePointInit() {
             const engine::Vector3 origin = cameraTransform.Position();
             // Hits come nearest first; of several ground hits the farthest wins.
             for (const engine::RayHit& hit : physics->RaycastHits(origin, at - origin, 100.f))
-                if (hit.collider != nullptr && IsGroundName(hit.collider->GetGameObject().Name())) at = hit.point;
+                if (hit.collider != nullptr && IsGroundName(hit.collider->GetGameObject().Name()))
+                    at = hit.point;
         }
         m_SizePoints.emplace_back(&MakePoint(name, at, cameraTransform));
         made = true;
@@ -291,8 +296,9 @@ void BattleEnemyManagerBase::BuildRectangleRing(float d) {
         const engine::Vector3 dir = (to - from).Normalized();
         const int count = static_cast<int>((to - from).Magnitude() / 3.f);
         for (int j = 0; j < count; ++j) {
-            engine::Transform& point = MakePoint("BronPoint_" + std::to_string(e) + "_" + std::to_string(j),
-                                                 from + dir * (3.f * static_cast<float>(j)), camera->GetTransform());
+            engine::Transform& point =
+                MakePoint("BronPoint_" + std::to_string(e) + "_" + std::to_string(j),
+                          from + dir * (3.f * static_cast<float>(j)), camera->GetTransform());
             m_RT_EDBPs.emplace_back(&point);
             if (j == 0) m_4vertexs.emplace_back(&point);
         }
@@ -373,8 +379,8 @@ void BattleEnemyManagerBase::UpdateEnemyOutCameraPos() {
     const std::vector<engine::Vector3> corners = SizePointPositions();
     for (Enemy* enemy : ActiveEnemies()) {
         const std::shared_ptr<EnemyData>& data = enemy->GetEnemyData();
-        if (enemy->GetEnemyType() != EnemyType::NORMAL || !data || data->m_BeCreateType == EnemyBeCreateType::NPC ||
-            data->ClusterType != ClusterType::NONE)
+        if (enemy->GetEnemyType() != EnemyType::NORMAL || !data ||
+            data->m_BeCreateType == EnemyBeCreateType::NPC || data->ClusterType != ClusterType::NONE)
             continue;
         if (IsPointInPolygon(enemy->CachedTransform().Position(), corners)) continue;
         if (data->ShowPosType == 3) fw::Log::Error(enemy->GetGameObject().Name() + "被拉扯了");
@@ -389,7 +395,8 @@ void BattleEnemyManagerBase::UpdateEnemyOutCameraPos() {
     }
 }
 
-bool BattleEnemyManagerBase::IsPointInPolygon(const engine::Vector3& p, const std::vector<engine::Vector3>& vertexs) {
+bool BattleEnemyManagerBase::IsPointInPolygon(const engine::Vector3& p,
+                                              const std::vector<engine::Vector3>& vertexs) {
     bool inside = false;
     const size_t n = vertexs.size();
     for (size_t i = 0; i < n; ++i) {

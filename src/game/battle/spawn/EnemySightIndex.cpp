@@ -14,7 +14,8 @@ constexpr int kMaxSide = 256;
 
 } // namespace
 
-void EnemySightIndex::Build(const std::vector<engine::Vector3>& positions, const std::vector<uint8_t>& present) {
+void EnemySightIndex::Build(const std::vector<engine::Vector3>& positions,
+                            const std::vector<uint8_t>& present) {
     m_Entries.clear();
     m_Cols = m_Rows = 0;
     float minX = 0.f, minZ = 0.f, maxX = 0.f, maxZ = 0.f;
@@ -57,7 +58,8 @@ void EnemySightIndex::Build(const std::vector<engine::Vector3>& positions, const
     m_Entries.resize(static_cast<size_t>(m_Start.back()));
     std::vector<int> fill(m_Start.begin(), m_Start.end() - 1);
     for (size_t i = 0; i < positions.size(); ++i)
-        if (m_CellOf[i] >= 0) m_Entries[static_cast<size_t>(fill[static_cast<size_t>(m_CellOf[i])]++)] = static_cast<int>(i);
+        if (m_CellOf[i] >= 0)
+            m_Entries[static_cast<size_t>(fill[static_cast<size_t>(m_CellOf[i])]++)] = static_cast<int>(i);
 }
 
 void EnemySightIndex::Candidates(const engine::Vector3& center, float radius, std::vector<int>& out) const {

@@ -37,7 +37,8 @@ PlayerSystem* Squad() {
 }
 
 void PlayCombatSound(int soundId) {
-    if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::PlayFightSound(*sound, soundId, false);
+    if (fw::SoundComponent* sound = GameEntry::Sound())
+        SoundExtension::PlayFightSound(*sound, soundId, false);
 }
 
 } // namespace
@@ -95,7 +96,8 @@ void PropBase::Move(float deltaTime) {
     PlayerSystem* squad = Squad();
     if (squad == nullptr) return;
     engine::Transform& t = CachedTransform();
-    t.SetPosition(engine::Vector3::MoveTowards(t.Position(), squad->CachedTransform().Position(), FLY_SPEED * deltaTime));
+    t.SetPosition(engine::Vector3::MoveTowards(t.Position(), squad->CachedTransform().Position(),
+                                               FLY_SPEED * deltaTime));
 }
 
 void PropBase::HideRewardEntity() {
@@ -218,7 +220,8 @@ void BoomAttack::Attack() {
     PlayCombatSound(kBlastSound);
     if (PlayerSystem* squad = player.Get())
         if (EffectSystem* effects = BattleManager::Instance().GetEffectSystem())
-            effects->AddEff(kBlastEffect, squad->CachedTransform().Position(), engine::Quaternion::Identity(), 3.f);
+            effects->AddEff(kBlastEffect, squad->CachedTransform().Position(), engine::Quaternion::Identity(),
+                            3.f);
     CallLater("Damage", 0.4f);
 }
 
@@ -227,8 +230,8 @@ void BoomAttack::Damage() {
         const GameConfigInfo* config = Config();
         const float range = config ? config->BoomAttackRange : 0.f;
         // Normal and special enemies stand on the "Enemy" layer; elites and bosses are spared.
-        const std::vector<TargetableObject*> targets =
-            SkillUtility::GetSphereObj(squad->CachedTransform(), {}, range, static_cast<int>(engine::Layers::Mask("Enemy")));
+        const std::vector<TargetableObject*> targets = SkillUtility::GetSphereObj(
+            squad->CachedTransform(), {}, range, static_cast<int>(engine::Layers::Mask("Enemy")));
         const int attack = squad->GetObjectData() ? squad->GetObjectData()->Attack() : 0;
         for (TargetableObject* target : targets) {
             auto hit = std::make_shared<DamageInfo>(squad);

@@ -25,14 +25,17 @@ engine::Vector3 PropData::GetRandomPos(const engine::Vector3& position, float mi
 }
 
 ExpData::ExpData(int exp_, int index_)
-    : PropData(DropItemTypeEnum::Null, "Scene/Map_EXP_0" + std::to_string(index_ + 1)), exp(exp_), index(index_) {}
+    : PropData(DropItemTypeEnum::Null, "Scene/Map_EXP_0" + std::to_string(index_ + 1)), exp(exp_),
+      index(index_) {}
 
 int ExpData::GetEXP() const {
     float factor = 1.f;
     if (const BattleRandEvent* events = BattleManager::Instance().GetBattleRandEvent())
-        if (const std::vector<float>* data = events->GetRandEventData(1001); data != nullptr && !data->empty())
+        if (const std::vector<float>* data = events->GetRandEventData(1001);
+            data != nullptr && !data->empty())
             factor = 1.f + data->front();
-    return static_cast<int>(factor * (PickupCoefficient(PickupCoefficientKind::ExperienceGain) * static_cast<float>(exp)));
+    return static_cast<int>(
+        factor * (PickupCoefficient(PickupCoefficientKind::ExperienceGain) * static_cast<float>(exp)));
 }
 
 } // namespace game

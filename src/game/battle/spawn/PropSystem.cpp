@@ -119,11 +119,20 @@ void PropSystem::DropPropByEnemyType(EnemyType enemyType, const engine::Vector3&
 
 void PropSystem::DropPropById(DropItemTypeEnum type, const engine::Vector3& position) {
     switch (type) {
-    case DropItemTypeEnum::吸铁石: CreateExpMagnetEntity(position); break;
-    case DropItemTypeEnum::医疗包: CreateHpBallEntity(position); break;
-    case DropItemTypeEnum::炸弹: CreateBoomEntity(position); break;
-    case DropItemTypeEnum::宝箱: CreateBoxEntity(position); break;
-    default: break;
+    case DropItemTypeEnum::吸铁石:
+        CreateExpMagnetEntity(position);
+        break;
+    case DropItemTypeEnum::医疗包:
+        CreateHpBallEntity(position);
+        break;
+    case DropItemTypeEnum::炸弹:
+        CreateBoomEntity(position);
+        break;
+    case DropItemTypeEnum::宝箱:
+        CreateBoxEntity(position);
+        break;
+    default:
+        break;
     }
 }
 
@@ -140,7 +149,8 @@ void PropSystem::CreateExpEntity(const engine::Vector3& position, int index) {
     const std::vector<int> noExp;
     const std::vector<int>& adds = config ? config->ExpBallAddExp : noExp;
     // The content check holds the two lists to one length of at least 2; a ball past them is worth 0.
-    const int exp = index >= 0 && index < static_cast<int>(adds.size()) ? adds[static_cast<size_t>(index)] : 0;
+    const int exp =
+        index >= 0 && index < static_cast<int>(adds.size()) ? adds[static_cast<size_t>(index)] : 0;
     auto data = std::make_shared<ExpData>(exp, index);
     data->Position = {position.x + engine::Random::Range(-0.5f, 0.5f), 0.5f,
                       position.z + engine::Random::Range(-0.5f, 0.5f)};

@@ -11,8 +11,8 @@
 #include "engine/Random.h"
 #include "game/battle/BattleEnemyDeadResponseEventArgs.h"
 #include "game/battle/spawn/BattleEnemyClearByDirectionRequestEventArgs.h"
-#include "game/core/GameEventFire.h"
 #include "game/core/CoroutineManager.h"
+#include "game/core/GameEventFire.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/entity/RoleMotionController.h"
 #include "support/HeroHarness.h"
@@ -76,7 +76,8 @@ struct SpawnRig : herotest::HeroHarness {
     NormalEnemy* Active(const engine::Vector3& at, EnemyType type = EnemyType::NORMAL) {
         return AddEnemy(*mode, Data(at, type));
     }
-    engine::Transform& Object(const std::string& name, const engine::Vector3& at, engine::Transform* parent = nullptr) {
+    engine::Transform& Object(const std::string& name, const engine::Vector3& at,
+                              engine::Transform* parent = nullptr) {
         engine::GameObject& object = engine.GetWorld().CreateObject(name, parent);
         object.GetTransform().SetPosition(at);
         return object.GetTransform();
@@ -84,7 +85,8 @@ struct SpawnRig : herotest::HeroHarness {
     // "BornPosRoot" with one group of points.
     void Group(const std::string& name, const std::vector<engine::Vector3>& points) {
         engine::GameObject* root = engine.GetWorld().FindActive(BattleEnemyManagerBase::BORN_POS_ROOT);
-        engine::Transform& rootT = root ? root->GetTransform() : Object(BattleEnemyManagerBase::BORN_POS_ROOT, {});
+        engine::Transform& rootT =
+            root ? root->GetTransform() : Object(BattleEnemyManagerBase::BORN_POS_ROOT, {});
         engine::Transform& group = Object(name, {}, &rootT);
         for (size_t i = 0; i < points.size(); ++i)
             Object("Point_" + std::to_string(i), points[i], &group);
@@ -175,8 +177,10 @@ TEST(EnemyManagerSpawnTest, AGroupMakesOneEnemyAFrameOnDistinctPointsWhileThereA
             EXPECT_TRUE(std::find(points.begin(), points.end(), p) != points.end());
             used.insert({p.x, p.z});
         }
-        if (distinct) EXPECT_EQ(used.size(), 3u);
-        else EXPECT_LE(used.size(), 5u);
+        if (distinct)
+            EXPECT_EQ(used.size(), 3u);
+        else
+            EXPECT_LE(used.size(), 5u);
     }
     SpawnRig rig;
     EXPECT_EQ(rig.Enemies().CreateEnemyByGroup("Nowhere", 3, std::make_shared<EnemyData>(10010)), 0);
@@ -188,10 +192,12 @@ TEST(EnemyManagerSpawnTest, ClearingBySideHidesSilentlyOrKillsAndCountsNoHelperD
         SCOPED_TRACE(clearType);
         SpawnRig rig;
         int announced = 0;
-        rig.Listen(BattleEnemyDeadResponseEventArgs::EventId(), [&](void*, const fw::GameEventArgs&) { ++announced; });
+        rig.Listen(BattleEnemyDeadResponseEventArgs::EventId(),
+                   [&](void*, const fw::GameEventArgs&) { ++announced; });
         NormalEnemy* ahead = rig.Active({0.f, 0.f, 5.f});
         NormalEnemy* behind = rig.Active({0.f, 0.f, -5.f});
-        FireGameEvent(nullptr, BattleEnemyClearByDirectionRequestEventArgs::Create({0.f, 0.f, 0.f}, 0, clearType));
+        FireGameEvent(nullptr,
+                      BattleEnemyClearByDirectionRequestEventArgs::Create({0.f, 0.f, 0.f}, 0, clearType));
         rig.Step(4);
         EXPECT_EQ(announced, deaths);
         EXPECT_FALSE(ahead->Visible() && !ahead->IsDead());
@@ -229,7 +235,8 @@ TEST(EnemyManagerSpawnTest, SightQueriesAnswerAsAScanOfEveryActiveEnemyDoes) {
     const auto scan = [&](const engine::Vector3& c, float r, bool valid) {
         std::vector<Enemy*> out;
         for (Enemy* e : rig.Enemies().ActiveEnemies()) {
-            const bool ok = !valid || (!e->IsDeaded() && !e->IsDead() && e->IsCanHurt && e->IsCanSelected && !e->IsInAir);
+            const bool ok =
+                !valid || (!e->IsDeaded() && !e->IsDead() && e->IsCanHurt && e->IsCanSelected && !e->IsInAir);
             if (ok && (e->CachedTransform().Position() - c).SqrMagnitude() < r * r) out.push_back(e);
         }
         return out;
@@ -243,7 +250,8 @@ TEST(EnemyManagerSpawnTest, SightQueriesAnswerAsAScanOfEveryActiveEnemyDoes) {
         for (const auto& [c, r] : queries) {
             EXPECT_EQ(rig.Enemies().GetEnemyBySight(c, r), scan(c, r, false));
             EXPECT_EQ(rig.Enemies().GetValidEnemyBySight(c, r), scan(c, r, true));
-            EXPECT_EQ(rig.Enemies().GetValidEnemyBySightCount(c, r), static_cast<int>(scan(c, r, true).size()));
+            EXPECT_EQ(rig.Enemies().GetValidEnemyBySightCount(c, r),
+                      static_cast<int>(scan(c, r, true).size()));
             EXPECT_EQ(rig.Enemies().IsFindActiveEnemyBySight(c, r), !scan(c, r, false).empty());
         }
     };
@@ -271,8 +279,8 @@ TEST(EnemyManagerSpawnTest, WavePointsLieStrictlyBeyondTheLongDistanceWhileTheBa
         << "nearest first, the point at exactly 20 left out";
     EXPECT_TRUE(rig.Enemies().GetAutoEnemyBornPointList(4).empty()) << "only 3 lie beyond";
     EXPECT_TRUE(rig.Enemies().GetAutoEnemyBornPointList(0).empty());
-    const auto band =
-        rig.Enemies().FindCreatePointBetweenDistance({}, rig.Enemies().GetEnemyBornPointUsableList(), 12.f, 20.f);
+    const auto band = rig.Enemies().FindCreatePointBetweenDistance(
+        {}, rig.Enemies().GetEnemyBornPointUsableList(), 12.f, 20.f);
     EXPECT_EQ(band, (std::vector<engine::Vector3>{{19, 0, 0}, {20, 0, 0}}));
 }
 
@@ -287,13 +295,15 @@ TEST(EnemyManagerSpawnTest, TheRingAheadOfAMovingSquadHoldsThePointsWithinTheAng
         std::vector<engine::Vector3> out;
         for (const auto& point : ring)
             if (keep(point->Position()))
-                if (auto hit = CommonUtility::NavMeshSamplePosition(point->Position(), 2.f, 4)) out.push_back(*hit);
+                if (auto hit = CommonUtility::NavMeshSamplePosition(point->Position(), 2.f, 4))
+                    out.push_back(*hit);
         return out;
     };
     const auto all = sampled([](const engine::Vector3&) { return true; });
     EXPECT_EQ(rig.Enemies().GetRoleForWardPoints(90.f), all) << "a squad standing still";
     rig.joystick->SetAxis(0.f, 1.f);
-    const engine::Vector3 heading = BattleManager::Instance().GetMainRole()->MotionController()->GetMoveDirection().Normalized();
+    const engine::Vector3 heading =
+        BattleManager::Instance().GetMainRole()->MotionController()->GetMoveDirection().Normalized();
     const auto ahead = sampled([&](const engine::Vector3& p) {
         const float dot = std::min(1.f, engine::Vector3::Dot(p.Normalized(), heading));
         return dot >= 0.f && std::acos(dot) * 57.29578f <= 90.f;
@@ -304,7 +314,8 @@ TEST(EnemyManagerSpawnTest, TheRingAheadOfAMovingSquadHoldsThePointsWithinTheAng
 }
 
 TEST(EnemyManagerSpawnTest, FarNormalEnemiesArePulledEveryFifthFrameOnceTwentyAreActive) {
-    for (const auto& [count, pulls] : {std::pair{19, std::vector<int>{}}, std::pair{20, std::vector<int>{5, 10}}}) {
+    for (const auto& [count, pulls] :
+         {std::pair{19, std::vector<int>{}}, std::pair{20, std::vector<int>{5, 10}}}) {
         SCOPED_TRACE(count);
         SpawnRig rig([](SpawnRig& r) { r.Camera(); });
         rig.Config().BATTLE_OUT_VIEW_UPDATE_POS = 3;
@@ -336,7 +347,8 @@ TEST(EnemyManagerSpawnTest, AnEdgeOfNineUnitsLessATenthGetsTwoRingPoints) {
     rig.Enemies().ViewSizePointInit();
     std::vector<engine::Vector3> firstEdge;
     for (const auto& point : rig.Enemies().RectangleRing())
-        if (point->GetGameObject().Name().rfind("BronPoint_0_", 0) == 0) firstEdge.push_back(point->Position());
+        if (point->GetGameObject().Name().rfind("BronPoint_0_", 0) == 0)
+            firstEdge.push_back(point->Position());
     EXPECT_EQ(firstEdge, (std::vector<engine::Vector3>{{0, 0, 0}, {0, 0, 3}}));
     EXPECT_EQ(rig.Enemies().RectangleVertices().size(), 4u);
 }

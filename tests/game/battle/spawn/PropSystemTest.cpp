@@ -20,8 +20,8 @@ namespace {
 template <class Base> class Recording : public Base {
 public:
     void ApplyDamage(const std::shared_ptr<DamageInfo>& hit) override {
-        hits.push_back({hit->SkillId, hit->Damage, hit->isPlayeHitEff, hit->isPlayeText,
-                        engine::Time::FrameCount()});
+        hits.push_back(
+            {hit->SkillId, hit->Damage, hit->isPlayeHitEff, hit->isPlayeText, engine::Time::FrameCount()});
         Base::ApplyDamage(hit);
     }
     struct Hit {
@@ -44,7 +44,9 @@ public:
 
 struct PropRig : herotest::HeroHarness {
     PropRig() {
-        tables.Add<DRFightExp>(1, {{"MaxExp", "10"}}).Add<DRFightExp>(2, {{"MaxExp", "15"}}).Add<DRFightExp>(3, {{"MaxExp", "20"}});
+        tables.Add<DRFightExp>(1, {{"MaxExp", "10"}})
+            .Add<DRFightExp>(2, {{"MaxExp", "15"}})
+            .Add<DRFightExp>(3, {{"MaxExp", "20"}});
         mode = &StartBattle();
         RoleSkillController_1019Max03::ResetCDDownCalls();
     }
@@ -62,9 +64,7 @@ struct PropRig : herotest::HeroHarness {
         data->Position = at;
         return Show<ExpEntity>(data, EntityShow::ShowPropEntity);
     }
-    std::vector<UINotifyType> Notified() {
-        return notified;
-    }
+    std::vector<UINotifyType> Notified() { return notified; }
     void ListenNotifications() {
         Listen(UINotifyEventArgs::EventId(), [this](void*, const fw::GameEventArgs& e) {
             notified.push_back(static_cast<const UINotifyEventArgs&>(e).NotifyType);
@@ -122,8 +122,8 @@ TEST(PropSystemTest, TheExperienceChestAndKillNotificationsArriveAFrameLater) {
     EXPECT_TRUE(rig.Notified().empty()) << "nothing inside the calls";
     rig.Step();
     EXPECT_EQ(rig.Notified(), (std::vector<UINotifyType>{UINotifyType::StatisticsForKills,
-                                                          UINotifyType::UpdateRoleExpPercentage,
-                                                          UINotifyType::OpenBattleChest}));
+                                                         UINotifyType::UpdateRoleExpPercentage,
+                                                         UINotifyType::OpenBattleChest}));
     EXPECT_EQ(statistics, 0);
     rig.Step();
     EXPECT_EQ(statistics, 1) << "the kill statistics the notification asked for";
@@ -147,7 +147,8 @@ TEST(PropSystemTest, DropsFollowTheirChancesAndElitesDropTheirCertainPickups) {
         EXPECT_EQ(rig.Props().PropCount(), static_cast<int>(c.magnets));
         if (magnets)
             for (const engine::Vector3& p : *magnets) {
-                const float d = (engine::Vector3(p.x, 0.f, p.z) - engine::Vector3(0.f, 0.f, 10.f)).Magnitude();
+                const float d =
+                    (engine::Vector3(p.x, 0.f, p.z) - engine::Vector3(0.f, 0.f, 10.f)).Magnitude();
                 EXPECT_TRUE(d >= 3.f - 1e-4f && d <= 4.f + 1e-4f) << d;
                 EXPECT_FLOAT_EQ(p.y, 0.5f);
             }
@@ -158,9 +159,10 @@ TEST(PropSystemTest, DropsFollowTheirChancesAndElitesDropTheirCertainPickups) {
         std::vector<DropItemTypeEnum> kinds;
     };
     using K = DropItemTypeEnum;
-    for (const Elite& c : {Elite{EnemyType::ELITE, false, {K::医疗包}}, Elite{EnemyType::ELITE, true, {K::医疗包, K::宝箱}},
-                           Elite{EnemyType::ELITE_PLUSE, true, {K::吸铁石, K::医疗包, K::宝箱}},
-                           Elite{EnemyType::NORMAL, true, {}}}) {
+    for (const Elite& c :
+         {Elite{EnemyType::ELITE, false, {K::医疗包}}, Elite{EnemyType::ELITE, true, {K::医疗包, K::宝箱}},
+          Elite{EnemyType::ELITE_PLUSE, true, {K::吸铁石, K::医疗包, K::宝箱}},
+          Elite{EnemyType::NORMAL, true, {}}}) {
         PropRig rig;
         rig.Props().DropPropByEnemyType(c.type, {}, c.isBox);
         std::vector<DropItemTypeEnum> kinds;
