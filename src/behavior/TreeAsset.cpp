@@ -7,8 +7,8 @@
 #include "engine/AssetDatabase.h"
 #include "engine/ContentError.h"
 #include "engine/ContentJson.h"
-#include "engine/core/JsonText.h"
 #include "engine/GameObject.h"
+#include "engine/core/JsonText.h"
 
 namespace bt {
 

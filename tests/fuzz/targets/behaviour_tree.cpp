@@ -2,8 +2,8 @@
 // owner, as a monster's tree is when it spawns.
 #include "FuzzTarget.h"
 #include "behavior/TreeAsset.h"
-#include "engine/ContentError.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ContentError.h"
 #include "game/entry/GameRegistration.h"
 
 namespace {
