@@ -259,19 +259,11 @@ void BM_BattleFrame_Scan(benchmark::State& state) {
     BattleFrame(state, false);
 }
 
-BENCHMARK(BM_BattleFrame_Grid)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(5000)
-    ->UseManualTime()
-    ->Iterations(300)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BattleFrame_Scan)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(5000)
-    ->UseManualTime()
-    ->Iterations(300)
-    ->Unit(benchmark::kMicrosecond);
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(2000)->Arg(5000)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_BattleFrame_Grid)->Apply(Sizes);
+BENCHMARK(BM_BattleFrame_Scan)->Apply(Sizes);
 
 } // namespace
