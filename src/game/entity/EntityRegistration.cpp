@@ -19,6 +19,7 @@ void RegisterClasses(Registries& registries) {
     logics.Register<PlayerSystem>("GameMain.PlayerSystem");
     logics.Register<Enemy>("GameMain.Enemy");
     logics.Register<NormalEnemy>("GameMain.NormalEnemy");
+    logics.Register<NormalEnemy_Shape>("GameMain.NormalEnemy_Shape");
     logics.Register<SkillEnemy>("GameMain.SkillEnemy");
     logics.Register<EliteEnemy>("GameMain.EliteEnemy");
     logics.Register<BossEnemy>("GameMain.BossEnemy");
@@ -33,6 +34,8 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<EffectDurationControl>("GameMain.EffectDurationControl");
     // Enemies cross off-mesh links with their mover.
     registries.components.Register<AgentLinkMover>("GameMain.AgentLinkMover");
+    // Monster assets name their external trees.
+    registries.components.Register<EnemyBehaviorTreeConfig>("GameMain.EnemyBehaviorTreeConfig");
     // Hero prefabs name their animation parts and their trees.
     registries.components.Register<RoleAnimController>("GameMain.RoleAnimController");
     registries.components.Register<RoleAnimEvent>("GameMain.RoleAnimEvent");

@@ -115,13 +115,13 @@ TEST(TestComponentTest, WithTheMasterSwitchOnTheBattleKeysAct) {
     EXPECT_EQ(rig.h.EffectsOf(kDressEffect).size(), 10u) << "only the 10 nearest normal enemies";
     auto* nearest = static_cast<NormalEnemy*>(enemyList.front());
     auto* farthest = static_cast<NormalEnemy*>(enemyList.back());
-    EXPECT_EQ(nearest->DefenseDurability, 5);
+    EXPECT_EQ(nearest->DefenseDurability(), 5);
     EXPECT_EQ(nearest->VariantIndex, 0);
     EXPECT_EQ(farthest->VariantIndex, -1);
 
     rig.Press({"X"});
     EXPECT_EQ(nearest->VariantIndex, 1);
-    EXPECT_FALSE(nearest->CanKnockDown);
+    EXPECT_FALSE(nearest->IsCanKnockDown());
     const auto& buffs = nearest->GetBattleBuffManager()->Buffs();
     ASSERT_EQ(buffs.size(), 2u);
     EXPECT_EQ(buffs[0]->BuffId(), 40104);
@@ -155,7 +155,7 @@ TEST(TestComponentTest, WithTheMasterSwitchOnTheBattleKeysAct) {
     rig.Press({"Alpha1"});
     for (Enemy* enemy : enemies.ActiveEnemies())
         EXPECT_TRUE(enemy->IsDead()) << "every active enemy dies";
-    rig.h.Step(20); // they die in their next update and are hidden a moment later
+    rig.h.Step(200); // they die in their next update, sink for 3 s and are hidden
     EXPECT_EQ(enemies.ActiveEnemyCount(), 0u);
 }
 

@@ -34,7 +34,8 @@ TEST(EntityShowTest, DataIdsRunFromMinusOneAndAnEntityIsPlacedFromItsData) {
     Enemy* shown = h.Show<NormalEnemy>(data);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Id(), data->Id());
-    EXPECT_EQ(shown->GetGameObject().Name(), "Zombie");
+    EXPECT_EQ(shown->GetGameObject().Name(), "Zombie" + std::to_string(data->Id()))
+        << "a monster's name ends in its id";
     EXPECT_EQ(shown->CachedTransform().Position(), (engine::Vector3{1.f, 0.f, 2.f}));
     EXPECT_EQ(shown->CachedTransform().LocalScale(), (engine::Vector3{2.f, 2.f, 2.f}));
     EXPECT_EQ(shown->GetEntity()->GetEntityGroup()->Name(), "Enemy");
