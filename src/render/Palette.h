@@ -1,6 +1,6 @@
 #pragma once
 // The colours of the schematic the window draws: the background, world objects by layer, trigger
-// volumes, scene points, navigation areas, the UI objects by kind and the overlays.
+// volumes, scene points, navigation areas, the bars over objects, the UI objects by kind and the overlays.
 #include <cstdint>
 #include <string_view>
 
@@ -24,6 +24,9 @@ inline constexpr Rgba TriggerFill = Hex(0x38bdf8, 36);
 inline constexpr Rgba Point = Hex(0xf472b6);
 inline constexpr Rgba PointName = Hex(0xf9a8d4, 200);
 inline constexpr Rgba Navigation = Hex(0x84cc16, 200);
+inline constexpr Rgba BarPlate = Hex(0x000000, 200);
+inline constexpr Rgba BarHealth = Hex(0x4ade80);
+inline constexpr Rgba BarShield = Hex(0xe0f2fe);
 inline constexpr Rgba Label = Hex(0xe5e7eb);
 inline constexpr Rgba LabelPlate = Hex(0x000000, 150);
 

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/WorldBar.h"
 #include "engine/physics/Collider.h"
 
 namespace render {
@@ -22,6 +23,10 @@ using engine::Vector3;
 
 constexpr float kPointRadius = 4.f;
 constexpr float kPointPickRadius = 7.f;
+constexpr float kPointMergeDistance = 1.5f;
+// A bar's size on the game's screen (design pixels).
+constexpr float kBarWidth = 96.f;
+constexpr float kBarHeight = 12.f;
 
 // Projects world points through the camera into the window, cutting what lies behind the near plane.
 class Projector {
@@ -133,6 +138,7 @@ bool HasLiveComponent(const engine::GameObject& go) {
 void AddPoints(const engine::Transform& t, const Projector& view, int uiLayer, std::vector<WorldItem>& out) {
     const engine::GameObject& go = t.GetGameObject();
     if (go.IsDestroyed() || !go.ActiveSelf()) return;
+    if (go.GetComponent<engine::WorldBar>() != nullptr) return; // the parts of a bar are the bar
     if (t.ChildCount() > 0) {
         for (const engine::Transform* child : t.Children())
             AddPoints(*child, view, uiLayer, out);
@@ -148,6 +154,27 @@ void AddPoints(const engine::Transform& t, const Projector& view, int uiLayer, s
     item.centre = view.ToWindow(p);
     item.depth = view.Depth(p);
     out.push_back(std::move(item));
+}
+
+// Points that fall on the same spot of the window (empty groups made in one place) share one marker,
+// named for the first with the count of the others.
+void MergeCoincidingPoints(std::vector<WorldItem>& points) {
+    std::vector<WorldItem> kept;
+    std::vector<int> others;
+    for (WorldItem& point : points) {
+        auto same = std::find_if(kept.begin(), kept.end(), [&](const WorldItem& k) {
+            return std::hypot(k.centre.x - point.centre.x, k.centre.y - point.centre.y) < kPointMergeDistance;
+        });
+        if (same != kept.end()) {
+            ++others[static_cast<size_t>(same - kept.begin())];
+            continue;
+        }
+        kept.push_back(std::move(point));
+        others.push_back(0);
+    }
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (others[i] > 0) kept[i].name += " (+" + std::to_string(others[i]) + ")";
+    points = std::move(kept);
 }
 
 // The "areas" of a scene's navigation block; members that are not as expected are passed over (the
@@ -176,6 +203,25 @@ void AddNavigation(const nlohmann::json& block, const std::string& scene, const 
     }
 }
 
+// A bar at its anchor, named for the object it stands over.
+void AddBar(const engine::WorldBar& bar, const Projector& view, float scale, std::vector<WorldItem>& out) {
+    const Vector3 at = bar.BarAnchor();
+    if (!view.Visible(at)) return;
+    WorldItem item;
+    item.kind = WorldItem::Kind::Bar;
+    const engine::Transform* owner = bar.GetTransform().Parent();
+    item.name = (owner != nullptr ? owner->GetGameObject() : bar.GetGameObject()).Name();
+    item.colour = palette::BarHealth;
+    item.centre = view.ToWindow(at);
+    item.depth = view.Depth(at);
+    item.fill = std::clamp(bar.BarFill(), 0.f, 1.f);
+    item.extraFill = std::clamp(bar.BarExtraFill(), 0.f, 1.f - item.fill);
+    const float w = kBarWidth * scale * 0.5f, h = std::max(2.f, kBarHeight * scale * 0.5f);
+    const Point c = item.centre;
+    item.outline = {{c.x - w, c.y - h}, {c.x + w, c.y - h}, {c.x + w, c.y + h}, {c.x - w, c.y + h}};
+    out.push_back(std::move(item));
+}
+
 int LabelSize(float labelScale, int base) {
     return std::max(9, static_cast<int>(std::lround(static_cast<float>(base) * labelScale)));
 }
@@ -197,11 +243,13 @@ std::vector<WorldItem> WorldSchematic::Collect(engine::Engine& engine, const eng
                                                const ScreenFit& fit, bool withNavigation) {
     const Projector view(camera, fit);
     engine::World& world = engine.GetWorld();
-    std::vector<WorldItem> navigation, triggers, solids, points;
+    std::vector<WorldItem> navigation, triggers, solids, bars, points;
     for (const engine::Collider* collider : world.FindAll<engine::Collider>()) {
         if (!collider->IsLive()) continue;
         AddCollider(*collider, view, engine.Layers(), collider->IsTrigger() ? triggers : solids);
     }
+    for (const engine::WorldBar* bar : world.FindAll<engine::WorldBar>())
+        if (bar->IsActiveAndEnabled()) AddBar(*bar, view, fit.Scale(), bars);
     const int uiLayer = engine.Layers().IndexOf("UI");
     for (const std::string& name : world.LoadedSceneNames()) {
         const engine::Scene* scene = world.FindScene(name);
@@ -210,11 +258,13 @@ std::vector<WorldItem> WorldSchematic::Collect(engine::Engine& engine, const eng
             AddPoints(root->GetTransform(), view, uiLayer, points);
         if (withNavigation) AddNavigation(scene->Navigation(), name, view, navigation);
     }
-    std::stable_sort(solids.begin(), solids.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
+    MergeCoincidingPoints(points);
+    const auto farToNear = [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; };
+    std::stable_sort(solids.begin(), solids.end(), farToNear);
+    std::stable_sort(bars.begin(), bars.end(), farToNear);
     std::vector<WorldItem> out;
-    out.reserve(navigation.size() + triggers.size() + solids.size() + points.size());
-    for (auto* list : {&navigation, &triggers, &solids, &points})
+    out.reserve(navigation.size() + triggers.size() + solids.size() + bars.size() + points.size());
+    for (auto* list : {&navigation, &triggers, &solids, &bars, &points})
         for (WorldItem& item : *list)
             out.push_back(std::move(item));
     return out;
@@ -254,6 +304,15 @@ void WorldSchematic::Draw(Canvas& canvas, const std::vector<WorldItem>& items, s
             canvas.FillPolygon(item.outline, item.colour.WithAlpha(190));
             canvas.StrokePolygon(item.outline, item.colour, std::max(1.f, line * 0.75f));
             break;
+        case WorldItem::Kind::Bar: {
+            // The strip on its plate: the fill from the left, the extra part right after it.
+            const Point& topLeft = item.outline[0];
+            const float w = item.outline[1].x - topLeft.x, h = item.outline[3].y - topLeft.y;
+            canvas.FillRect(topLeft.x - 1.f, topLeft.y - 1.f, w + 2.f, h + 2.f, palette::BarPlate);
+            canvas.FillRect(topLeft.x, topLeft.y, w * item.fill, h, item.colour);
+            canvas.FillRect(topLeft.x + w * item.fill, topLeft.y, w * item.extraFill, h, palette::BarShield);
+            break;
+        }
         case WorldItem::Kind::Point:
             canvas.FillCircle(item.centre, kPointRadius + 1.f, palette::Background);
             canvas.FillCircle(item.centre, kPointRadius, item.colour);

@@ -10,6 +10,7 @@
 #include "RenderTestSupport.h"
 #include "engine/Layers.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/WorldBar.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -125,13 +126,16 @@ TEST(WorldSchematic, NamedPointsAreTheLeavesWithoutComponents) {
     h.world.CreateObject("Hidden").SetActive(false);
     h.world.CreateObject("ArrowContainer").SetLayer(5);
     h.world.CreateObject("Behind").GetTransform().SetPosition({0.f, 18.f, -20.f});
+    // Three empty groups in one place share a marker.
+    for (const char* name : {"Group - Bullet", "Group - Role", "Group - Effect"})
+        h.world.CreateObject(name).GetTransform().SetPosition({3.f, 0.f, 0.f});
 
     const render::ScreenFit fit(540, 960, 1080, 1920);
     const std::vector<WorldItem> items = render::WorldSchematic::Collect(h.engine, camera, fit, false);
     std::vector<std::string> points;
     for (const WorldItem& item : items)
         if (item.kind == WorldItem::Kind::Point) points.push_back(item.name);
-    EXPECT_EQ(points, (std::vector<std::string>{"PlayerBornPos1", "Point_0"}));
+    EXPECT_EQ(points, (std::vector<std::string>{"PlayerBornPos1", "Point_0", "Group - Bullet (+2)"}));
     const Point at = Projected(camera, fit, {-1.f, 0.f, 4.f});
     EXPECT_NEAR(Find(items, "Point_0")->centre.x, at.x, 0.01f);
     EXPECT_NEAR(Find(items, "Point_0")->centre.y, at.y, 0.01f);
@@ -184,3 +188,60 @@ TEST(WorldSchematic, NavigationAreasAreOutlinedOnlyWhenAskedFor) {
 }
 
 } // namespace
+
+namespace {
+
+// A bar over an object with fixed fills, as the game's health bars answer them.
+class FixedBar : public engine::WorldBar {
+public:
+    float fill = 0.f;
+    float extra = 0.f;
+    float BarFill() const override { return fill; }
+    float BarExtraFill() const override { return extra; }
+};
+
+FixedBar& AddBar(engine::World& world, const std::string& owner, engine::Vector3 at, float fill,
+                 float extra) {
+    engine::GameObject& body = world.CreateObject(owner);
+    body.GetTransform().SetPosition(at);
+    engine::GameObject& strip = world.CreateObject("HP_Role", &body.GetTransform());
+    strip.GetTransform().SetLocalPosition({0.f, 2.f, 0.f});
+    world.CreateObject("Fill", &strip.GetTransform());
+    auto& bar = strip.AddComponent<FixedBar>();
+    bar.fill = fill;
+    bar.extra = extra;
+    return bar;
+}
+
+} // namespace
+
+TEST(WorldSchematic, ABarStandsOverItsOwnerWithItsFillAndThenItsShield) {
+    RenderHarness h;
+    engine::Camera& camera = h.AddCamera();
+    AddBar(h.world, "Hero", {0.f, 0.f, -6.f}, 0.5f, 0.3f);
+    FixedBar& hidden = AddBar(h.world, "Gone", {3.f, 0.f, -6.f}, 1.f, 0.f);
+    hidden.GetGameObject().SetActive(false);
+    const render::ScreenFit fit(540, 960, 1080, 1920);
+    const std::vector<WorldItem> items = render::WorldSchematic::Collect(h.engine, camera, fit, false);
+    EXPECT_EQ(Find(items, "Gone"), nullptr) << "a hidden bar is not drawn";
+    EXPECT_EQ(Find(items, "Fill"), nullptr) << "the parts of a bar are no scene points";
+    const WorldItem* bar = Find(items, "Hero");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->kind, WorldItem::Kind::Bar);
+    const Point anchor = Projected(camera, fit, {0.f, 2.f, -6.f});
+    EXPECT_NEAR(bar->centre.x, anchor.x, 0.01f);
+    EXPECT_NEAR(bar->centre.y, anchor.y, 0.01f);
+    EXPECT_FLOAT_EQ(bar->fill, 0.5f);
+    EXPECT_FLOAT_EQ(bar->extraFill, 0.3f);
+
+    h.Render();
+    const float left = bar->outline[0].x, width = bar->outline[1].x - left;
+    EXPECT_TRUE(
+        rendertest::ColourNear(h.picture, left + width * 0.25f, anchor.y, render::palette::BarHealth, 0));
+    EXPECT_TRUE(
+        rendertest::ColourNear(h.picture, left + width * 0.65f, anchor.y, render::palette::BarShield, 0));
+    EXPECT_FALSE(
+        rendertest::ColourNear(h.picture, left + width * 0.9f, anchor.y, render::palette::BarHealth, 1));
+    EXPECT_FALSE(
+        rendertest::ColourNear(h.picture, left + width * 0.9f, anchor.y, render::palette::BarShield, 1));
+}

@@ -9,45 +9,13 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/animation/AdvanceList.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
 
 namespace {
-
-// The animators of each live engine, advanced by one handler of its animation phase. The handler owns
-// the list; this map only finds it.
-struct AnimatorList {
-    std::vector<Ref<Animator>> animators;
-};
-
-std::map<const Engine*, std::weak_ptr<AnimatorList>>& ListsByEngine() {
-    static auto* map = new std::map<const Engine*, std::weak_ptr<AnimatorList>>();
-    return *map;
-}
-
-AnimatorList& ListOf(Engine& engine) {
-    auto& map = ListsByEngine();
-    auto it = map.find(&engine);
-    if (it != map.end()) {
-        if (auto list = it->second.lock()) return *list;
-    }
-    auto list = std::make_shared<AnimatorList>();
-    map[&engine] = list;
-    Engine* owner = &engine;
-    engine.Frames().AddPhaseHandler(Phase::Animation, "Animator.Advance", [list, owner] {
-        const float dt = owner->Frames().Time().deltaTime;
-        std::erase_if(list->animators, [](const Ref<Animator>& a) { return !a; });
-        // A copy: an event may make or destroy animators.
-        const std::vector<Ref<Animator>> now = list->animators;
-        for (const Ref<Animator>& ref : now) {
-            Animator* animator = ref.Get();
-            if (animator != nullptr && animator->IsActiveAndEnabled()) animator->Advance(dt);
-        }
-    });
-    return *list;
-}
 
 // The largest number of loops one advance fires events for (a long frame over a short clip).
 constexpr int kMaxLoopsPerAdvance = 64;
@@ -154,13 +122,9 @@ AnimatorPlayingState Animator::CurrentStateInfo(int layer) const {
 
 void Animator::FireEvents(const AnimationClipInfo& clip, float from, float to) {
     for (const AnimationClipEvent& event : clip.events) {
-        if (event.time > from && event.time <= to) {
-            MessageArgs args;
-            args.floatValue = event.floatValue;
-            args.intValue = event.intValue;
-            args.stringValue = event.stringValue;
-            GetGameObject().SendMessage(event.function, args);
-        }
+        if (event.time > from && event.time <= to)
+            GetGameObject().SendMessage(event.function,
+                                        MessageArgs::Of(event.floatValue, event.intValue, event.stringValue));
     }
 }
 
@@ -207,7 +171,9 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::OnCreate() {
-    if (World* world = GetGameObject().GetWorld()) ListOf(world->GetEngine()).animators.emplace_back(this);
+    if (World* world = GetGameObject().GetWorld())
+        AddToAdvanceList(world->GetEngine(), "Animator.Advance", *this,
+                         [](Behaviour& b, float seconds) { static_cast<Animator&>(b).Advance(seconds); });
 }
 
 void Animator::Load(const nlohmann::json& fields) {

@@ -3,6 +3,11 @@
 // baked records it plays. The records come from the data source registered with
 // InstancedAnimationManager, asked once, the first time they are needed. Playback keeps the clip
 // playing, the cross-fade asked for (the clip switches at once; no pose is blended), pause and speed.
+// The animation phase moves the frame on by the scaled frame time x the clip's frame rate x the speed:
+// a looping clip starts again after its last frame, a ping-pong clip runs back and forth between its
+// first and last frame, and any other clip stops on its last frame. A baked event fires when its
+// frame (its time x the frame rate) is passed: ReceiveMessage(function, {float, int, string}) on every
+// behaviour of the object, on each loop, and on the way back of a ping-pong clip too.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,20 +46,32 @@ public:
     void Stop();
     float Speed() const { return m_Speed; }
     void SetSpeed(float speed) { m_Speed = speed; }
-    float CurrentFrame() const { return m_Frame; }
+    // The frame shown, from 0 up to the clip's last frame (a looping clip's frame between its last and
+    // its first lies above the last).
+    float CurrentFrame() const;
     // The clip playing, or null.
     const AnimationInfo* CurrentClip() const { return m_Current; }
     // The fade of the last CrossFade (0 after Play).
     float LastFade() const { return m_LastFade; }
 
+    // Moves the frame on by seconds of play and fires the events passed.
+    void Advance(float seconds);
+
     void Load(const nlohmann::json& fields) override;
+    void OnCreate() override;
 
 private:
+    void FireEvents(const AnimationInfo& clip, float from, float to);
+
     std::string m_PrefabName;
     std::shared_ptr<const ModelAnimationInfo> m_Data;
     bool m_Asked = false;
     const AnimationInfo* m_Current = nullptr; // points into m_Data and is reset with it
+    // Frames played into the current cycle: up to the last frame for a clip that stops there, below
+    // the frame count for a looping clip, and below twice the last frame for a ping-pong clip.
     float m_Frame = 0.f;
+    // Bumped by every start, stop and change of model: an advance whose events did one keeps its hands off.
+    int m_PlaySerial = 0;
     float m_Speed = 1.f;
     float m_LastFade = 0.f;
     bool m_Paused = false;

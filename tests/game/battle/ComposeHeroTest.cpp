@@ -82,8 +82,12 @@ TEST(BattleTips, EachTipFiresItsLocalizedTextForItsSeconds) {
     TipManger::Instance().ShowComposite();
     TipManger::Instance().RoadOfTrialFinishTip();
     TipManger::Instance().RoadOfTrialShowLayerTip(3);
+    TipManger::Instance().StartGuard(); // loaded, but without the key: the placeholder
     h.Step(2);
     GameEntry::SetLocalization(nullptr);
-    EXPECT_EQ(tips, (std::vector<std::pair<std::string, float>>{
-                        {"text_Tips_2008", 5.f}, {"合体英雄登场", 5.f}, {"已完成", 2.5f}, {"第3层", 2.5f}}));
+    EXPECT_EQ(tips, (std::vector<std::pair<std::string, float>>{{"text_Tips_2008", 5.f},
+                                                                {"合体英雄登场", 5.f},
+                                                                {"已完成", 2.5f},
+                                                                {"第3层", 2.5f},
+                                                                {"<NoKey>text_Tips_2002", 5.f}}));
 }

@@ -7,6 +7,7 @@
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
 #include "game/battle/events/BattleRoleDeadResponseEventArgs.h"
 #include "game/battle/events/BattleRoleReviveRequestEventArgs.h"
+#include "game/data/heroes/DRNewRoleBase.h"
 #include "game/entity/DamageInfo.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/HeroHarness.h"
@@ -107,4 +108,31 @@ TEST(RoleGroupShow, AnEmptyTeamShowsNoSquadAndSaysWhy) {
     run.Step();
     EXPECT_EQ(run.group->GetMainRole(), nullptr);
     EXPECT_TRUE(run.log.Contains(engine::LogLevel::Error, "The squad is not created: the team has no hero."));
+}
+
+TEST(RoleGroupShow, EveryShippedHeroShowsAloneFromItsOwnAsset) {
+    std::vector<int> ids;
+    {
+        tabletest::Tables shipped;
+        heroestest::LoadShipped<DRNewRoleBase>(shipped, "NewRoleBase");
+        for (const DRNewRoleBase* row : shipped.Empty<DRNewRoleBase>()->Rows())
+            ids.push_back(row->Id());
+    }
+    ASSERT_FALSE(ids.empty());
+    for (const int id : ids) {
+        RoleGroupRun run(1);
+        // The run's team already has its hero's rows.
+        const VONewRoleInfo* inTeam = run.group->GetRoleInfo(id);
+        const VONewRoleInfo hero =
+            inTeam != nullptr ? *inTeam : herotest::AddHero(run.tables, id, 1000, 10, "1.0");
+        run.group->CreateRole(hero, engine::Vector3(2.f, 0.f, 1.f), 3, 0);
+        run.Step(2);
+        PlayerSystem* shown = run.group->GetMainRole();
+        ASSERT_NE(shown, nullptr) << id;
+        EXPECT_EQ(shown->GetRoleData()->AssetName, "Role/Role" + std::to_string(id));
+        EXPECT_EQ(shown->GetGameObject().Name().rfind("Role" + std::to_string(id) + "_", 0), 0u)
+            << shown->GetGameObject().Name();
+        EXPECT_NEAR(shown->CachedTransform().Position().x, 2.f, 1e-3f) << id;
+        EXPECT_EQ(run.log.Count(engine::LogLevel::Error), 0u) << id;
+    }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Random.h"
+#include "engine/WorldBar.h"
 #include "game/battle/events/BattleRoleDeadResponseEventArgs.h"
 #include "game/battle/ui/FlyTextController.h"
 #include "game/battle/ui/UIRoleMoveDirArgs.h"
@@ -207,6 +208,13 @@ TEST(HeroBar, TheHeroBarHangsOverTheHeroAndFollowsItsHpAndShield) {
     EXPECT_EQ(bar->Hp(), 600);
     EXPECT_EQ(bar->Shield(), 300);
     EXPECT_FLOAT_EQ(bar->HpFill(), 0.6f);
+    // What a window draws: the bar over the hero, its fill and the shield after it.
+    const std::vector<engine::WorldBar*> drawn = h.engine.GetWorld().FindAll<engine::WorldBar>();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_FLOAT_EQ(drawn[0]->BarFill(), 0.6f);
+    EXPECT_FLOAT_EQ(drawn[0]->BarExtraFill(), 0.3f);
+    EXPECT_NEAR(drawn[0]->BarAnchor().y, hero->CachedTransform().Position().y + 2.f, 1e-4f);
     hero->ShowHp(false);
     EXPECT_FALSE(bar->IsShown());
+    EXPECT_TRUE(h.engine.GetWorld().FindAll<engine::WorldBar>().empty());
 }

@@ -145,6 +145,26 @@ TEST_F(Teams, HeroViewRecordReadsTheHeroAndWeaponTables) {
     EXPECT_EQ(owned.RoleFragment, 10010);
 }
 
+TEST_F(Teams, ATrialHeroStandsAtItsOwnLevelAndStarWithItsWeaponAtItsOwn) {
+    InitManagers();
+    // Hero 1001 at level 5, star 2, weapon level 3, weapon star 2, skill level 1; not owned.
+    const VONewRoleInfo trial(1001, 5, 2, 3, 2, 1);
+    EXPECT_EQ(trial.RoleId, 1001);
+    EXPECT_EQ(trial.RoleLevel, 5);
+    EXPECT_EQ(trial.RoleStar, 2);
+    EXPECT_EQ(trial.RoleStarPhase, 0);
+    EXPECT_FLOAT_EQ(trial.RoleStarFactor, 1.5f);
+    EXPECT_EQ(trial.RoleMaxLevel, 7);
+    EXPECT_TRUE(trial.IsNewGain);
+    EXPECT_EQ(trial.WeaponInfo.WeaponId, 1001);
+    EXPECT_EQ(trial.WeaponInfo.WeaponLevel, 3);
+    EXPECT_EQ(trial.WeaponInfo.WeaponStar, 2);
+    EXPECT_EQ(trial.WeaponInfo.WeaponStarPhase, 0);
+    EXPECT_FLOAT_EQ(trial.WeaponInfo.WeaponStarFactor, 1.25f);
+    // Combat power: 1.5 x hero 180 (level 5) + 1.25 x weapon 60 (level 3).
+    EXPECT_EQ(trial.RoleCE, 345);
+}
+
 class Lifecycle : public HeroesTest {};
 
 TEST_F(Lifecycle, InitTwiceDoublesNothing) {

@@ -3,11 +3,11 @@
 // enemy's defence-durability bar. A bar is a prefab ("HP/HP_Enemy", "HP/HP_Role", "HP/HP_Building" in the
 // entity folder) whose root carries the controller; AddHpToObject loads it, hangs it over the owner at
 // the given height and then runs the owner's init action. The values are kept for the interface and for
-// tests to read; nothing is drawn headless.
+// tests to read; the window draws the fills over the owner, and nothing is drawn headless.
 #include <functional>
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/WorldBar.h"
 #include "engine/math/Vector3.h"
 
 namespace game {
@@ -15,7 +15,7 @@ namespace game {
 struct HpParentData;
 struct DefDurabilityParentData;
 
-class WorldBarController : public engine::Behaviour {
+class WorldBarController : public engine::WorldBar {
 public:
     // Maximum, start and end value set to hp, then a redraw.
     void InitHp(int hp);
@@ -36,6 +36,8 @@ public:
     // The HP and shield fills, 0..1 of the bar.
     float HpFill() const;
     float ShieldFill() const;
+    float BarFill() const override { return HpFill(); }
+    float BarExtraFill() const override { return ShieldFill(); }
     bool IsShown() const;
 
     // The bar assets by type: 0 an enemy's, 1 a hero's, 2 a building's, 3 a defence-durability bar.
@@ -43,7 +45,7 @@ public:
 
 protected:
     WorldBarController() = default;
-    WorldBarController(const WorldBarController& other) : Behaviour(other) {}
+    WorldBarController(const WorldBarController& other) : WorldBar(other) {}
     // Loads the bar of the type and hangs it over owner at height, gives it its controller (ready, the
     // bar's own when the prefab names one), then runs init; nothing without a resource component or an
     // owner.

@@ -1,7 +1,8 @@
 #pragma once
 // The battle's short text tips. Each operation looks up its text and fires one BattleTipEventArgs with
-// the text and the seconds it stays; the info-tip form shows them one after another. A key the
-// localization lacks shows the key itself.
+// the text and the seconds it stays; the info-tip form shows them one after another. A key the loaded
+// localization lacks reads as its placeholder, "<NoKey>" followed by the key; before any localization
+// is loaded the key itself is shown.
 #include <string>
 
 #include "game/base/SingletonBase.h"
