@@ -9,7 +9,6 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "framework/Log.h"
@@ -384,13 +383,7 @@ void BattleEnemyManagerBase::UpdateEnemyOutCameraPos() {
             continue;
         if (IsPointInPolygon(enemy->CachedTransform().Position(), corners)) continue;
         if (data->ShowPosType == 3) fw::Log::Error(enemy->GetGameObject().Name() + "被拉扯了");
-        engine::NavAgent* agent = enemy->GetGameObject().GetComponent<engine::NavAgent>();
-        if (agent != nullptr && agent->IsOnLink()) continue;
-        const engine::Vector3& to = Pick(targets);
-        if (agent != nullptr && agent->Enabled())
-            agent->Warp(to);
-        else
-            enemy->CachedTransform().SetPosition(to);
+        enemy->UpdateOutSpecifyRangePos(Pick(targets));
         ActiveListChanged();
     }
 }
