@@ -6,13 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "engine/AssetDatabase.h"
 #include "engine/Engine.h"
 #include "engine/FrameDriver.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -28,6 +32,7 @@
 #include "game/battle/IBattleRoleGroup.h"
 #include "game/battle/spawn/BattleEnemyManagerBase.h"
 #include "game/battle/spawn/PickupEntities.h"
+#include "game/core/Constant.h"
 #include "game/core/CoroutineManager.h"
 #include "game/core/GameEntry.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
@@ -127,6 +132,9 @@ struct Battle {
         RegisterAll(registries);
         framework = fw::FrameworkEntry::ForEngine(*engine);
         framework->SetEntityLogicClasses(&entityLogics);
+        // The start scene's layer names, as the game runs with them.
+        engine->Layers().Apply(engine->Assets().LoadScene("Assets/GameMain/Scenes/GameMain.scene")->layers);
+        Constant::Layer::Refresh();
         engine->GetWorld().CreateScene("Battle");
         engine::GameObject& root = engine->GetWorld().CreateObject("GameFramework");
         GameEntry::SetEvent(&root.AddComponent<fw::EventComponent>());
@@ -147,7 +155,7 @@ struct Battle {
         std::uniform_real_distribution<float> pos(-half, half);
         std::vector<int> ids;
         for (int i = 0; i < count; ++i) {
-            auto data = Data<EnemyData>("Normal_01", {pos(rng), 0.f, pos(rng)});
+            auto data = Data<EnemyData>("Enemy/Normal_01", {pos(rng), 0.f, pos(rng)});
             data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
             ids.push_back(data->Id());
             EntityExtension::Show<NormalEnemy>(EntityShow::ShowEnemy, data);
@@ -171,6 +179,13 @@ struct Battle {
             if (fw::Entity* entity = entities->GetEntity(id))
                 if (auto* pickup = dynamic_cast<PropBase*>(entity->Logic())) pickups.push_back(pickup);
         engine->Frames().StepFrames(40); // the pickups arm
+        if (enemies.empty() || pickups.empty() || BattleManager::Instance().GetMainRole() == nullptr) {
+            for (const auto& line : log.Lines())
+                if (line.level >= engine::LogLevel::Warning) std::fprintf(stderr, "%s\n", line.text.c_str());
+            std::fprintf(stderr, "battle_frame: the battle did not come up (%zu enemies, %zu pickups)\n",
+                         enemies.size(), pickups.size());
+            std::exit(1);
+        }
         for (int i = 0; i < 64; ++i)
             centres.push_back({pos(rng), 0.f, pos(rng)});
     }
