@@ -240,9 +240,9 @@ TEST(PropSystemTest, TheBombsBlastHitsNormalAndSpecialEnemiesAfterItsDelay) {
     special->m_EnemyType = EnemyType::SPECIAL;
     auto elite = std::make_shared<EnemyData>(10030);
     elite->Position = {0.f, 0.f, 2.f};
-    auto* a = rig.Show<Recording<NormalEnemy>>(normal);
-    auto* b = rig.Show<Recording<NormalEnemy>>(special);
-    auto* c = rig.Show<Recording<EliteEnemy>>(elite);
+    auto* a = rig.AddEnemy<Recording<NormalEnemy>>(*rig.mode, normal);
+    auto* b = rig.AddEnemy<Recording<NormalEnemy>>(*rig.mode, special);
+    auto* c = rig.AddEnemy<Recording<EliteEnemy>>(*rig.mode, elite);
     ASSERT_TRUE(a && b && c);
     BoomMagnet* bomb = rig.Pickup<BoomMagnet, BoomData>({0.f, 0.f, 30.f});
     const int collected = engine::Time::FrameCount();
