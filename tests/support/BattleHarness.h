@@ -13,10 +13,10 @@
 
 #include "framework/DataNodeComponent.h"
 #include "framework/FsmComponent.h"
-#include "game/battle/BattleEnemyManagerBase.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattlePhaseBase.h"
 #include "game/battle/IBattleRoleGroup.h"
+#include "game/battle/spawn/BattleEnemyManagerBase.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameTimerComponent.h"

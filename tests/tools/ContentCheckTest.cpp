@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/data/ContentCheck.h"
 #include "game/data/DRGameBasic.h"
 #include "game/data/DRGameEffect.h"
 #include "game/data/battle/DRBattleBase.h"
 #include "game/data/battle/DRBattleRandEvcentLib.h"
 #include "game/data/battle/DRChapterStage.h"
+#include "game/data/battle/DRFightExp.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/meta/DRAdsReward.h"
@@ -72,6 +75,61 @@ TEST(ContentCheck, EveryNameOfAShippedSceneConfigurationIsAnObjectOfItsScene) {
     EXPECT_EQ(
         text,
         "SceneConfig row 1011, playerBornPosNameList: no object \"PlayerBornPos2\" in Chapter01.scene\n");
+}
+
+// A born group that is no child of "BornPosRoot" (the enemy manager would never find it), a battle level
+// that needs nothing, and experience-ball lists that do not pair up.
+TEST(ContentCheck, BornGroupsBattleLevelsAndExperienceBallsAreChecked) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("borngroups-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode");
+    fs::create_directories(dir / "Assets/GameMain/Scenes");
+    const fs::path shipped = fs::path(GAME_CONTENT_DIR) / "Assets/GameMain";
+    fs::copy_file(shipped / "Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset",
+                  dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset");
+    std::ifstream in(shipped / "Scenes/Chapter01.scene");
+    nlohmann::json scene = nlohmann::json::parse(in);
+    // The boss group moved out of "BornPosRoot" to the scene's top.
+    for (auto& root : scene["roots"])
+        if (root["name"] == "BornPosRoot") {
+            auto& groups = root["children"];
+            for (auto it = groups.begin(); it != groups.end(); ++it)
+                if ((*it)["name"] == "BossGroup") {
+                    scene["roots"].push_back(*it);
+                    groups.erase(it);
+                    break;
+                }
+            break;
+        }
+    std::ofstream(dir / "Assets/GameMain/Scenes/Chapter01.scene") << scene.dump();
+    const std::string text = Describe(ContentCheck::CheckSceneConfigNames(dir));
+    fs::remove_all(dir);
+    EXPECT_EQ(text,
+              "SceneConfig row 1011, bossWarInfo.bossBornPosNameList: the born group \"BossGroup\" is no "
+              "child of \"BornPosRoot\" in Chapter01.scene\n");
+
+    testing::Tables tables;
+    tables.Add<DRFightExp>(1, {{"MaxExp", "10"}}).Add<DRFightExp>(2, {{"MaxExp", "0"}});
+    EXPECT_EQ(Describe(ContentCheck::Check(tables.component, {})),
+              "FightExp row 2, MaxExp: a battle level must need more than 0 experience, not 0\n");
+
+    GameConfigInfo config;
+    config.ExpBallWeight = {70, 30};
+    config.ExpBallAddExp = {1, 5};
+    EXPECT_TRUE(ContentCheck::CheckExpBalls(config, "GameConfig.json").empty());
+    config.ExpBallAddExp = {1, 5, 20};
+    EXPECT_EQ(Describe(ContentCheck::CheckExpBalls(config, "GameConfig.json")),
+              "GameConfig.json row 0, ExpBallAddExp: one experience value per ball weight: 3 values for 2 "
+              "weights\n");
+    config.ExpBallWeight = {100};
+    config.ExpBallAddExp = {1};
+    const std::string short_ = Describe(ContentCheck::CheckExpBalls(config, "GameConfig.json"));
+    EXPECT_NE(short_.find("ExpBallWeight: the two opening ball kinds need at least 2 weights, not 1"),
+              std::string::npos)
+        << short_;
+    EXPECT_NE(short_.find("ExpBallAddExp: the two opening ball kinds need at least 2 values, not 1"),
+              std::string::npos)
+        << short_;
 }
 
 // One hero with two levels and two stars (two phases a star), its weapon, a hero skill with its

@@ -19,6 +19,7 @@
 #include "game/data/battle/DRBattleBase.h"
 #include "game/data/battle/DRBattleRandEvcentLib.h"
 #include "game/data/battle/DRChapterStage.h"
+#include "game/data/battle/DRFightExp.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/battle/DRMonsterManual.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
@@ -80,6 +81,7 @@ public:
         CheckWeapons();
         CheckItems();
         CheckPlayerLevels();
+        CheckBattleLevels();
         CheckStartingInventory();
         CheckStages();
         CheckBattles();
@@ -674,6 +676,15 @@ private:
         }
     }
 
+    // The battle experience ratio divides by each level's need.
+    void CheckBattleLevels() {
+        for (const auto* r : RowsOf<DRFightExp>())
+            if (r->MaxExp() <= 0)
+                Add("FightExp", r->Id(), "MaxExp",
+                    fw::Text::Format("a battle level must need more than 0 experience, not {0}",
+                                     r->MaxExp()));
+    }
+
     void CheckStartingInventory() {
         const auto* basics = Table<DRGameBasic>();
         if (basics == nullptr) return;
@@ -827,6 +838,8 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
             settings.weaponMaxStarPhase = info.WEAPON_MAX_STAR_PHASE;
             settings.specialRoleFrags = info.SPECIAL_ROLE_FRAG_LIST;
             settings.specialWeaponFrags = info.SPECIAL_WEAPON_FRAG_LIST;
+            for (auto& v : CheckExpBalls(info, configPath.string()))
+                problems.push_back(std::move(v));
         } catch (const std::exception& e) {
             problems.push_back({"GameConfig", 0, "", e.what()});
         }
@@ -871,6 +884,27 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
         problems.push_back(std::move(v));
     for (auto& v : CheckNormalEnemyClips(tables, contentDir))
         problems.push_back(std::move(v));
+    return problems;
+}
+
+std::vector<ContentViolation> ContentCheck::CheckExpBalls(const GameConfigInfo& info,
+                                                          const std::string& file) {
+    std::vector<ContentViolation> problems;
+    const size_t weights = info.ExpBallWeight.size();
+    const size_t adds = info.ExpBallAddExp.size();
+    if (weights < 2)
+        problems.push_back(
+            {file, 0, "ExpBallWeight",
+             fw::Text::Format("the two opening ball kinds need at least 2 weights, not {0}", weights)});
+    if (adds < 2)
+        problems.push_back(
+            {file, 0, "ExpBallAddExp",
+             fw::Text::Format("the two opening ball kinds need at least 2 values, not {0}", adds)});
+    if (weights != adds)
+        problems.push_back(
+            {file, 0, "ExpBallAddExp",
+             fw::Text::Format("one experience value per ball weight: {0} values for {1} weights", adds,
+                              weights)});
     return problems;
 }
 
@@ -971,6 +1005,35 @@ std::vector<ContentViolation> ContentCheck::CheckNormalEnemyClips(const fw::Data
 
 namespace {
 
+// The names of the direct children of the scene's "BornPosRoot" (the groups the enemy manager reads).
+std::set<std::string> BornGroupNames(const nlohmann::json& roots) {
+    std::set<std::string> groups;
+    if (!roots.is_array()) return groups;
+    for (const nlohmann::json& object : roots) {
+        if (!object.is_object() || object.value("name", std::string()) != "BornPosRoot") continue;
+        if (auto it = object.find("children"); it != object.end() && it->is_array())
+            for (const nlohmann::json& child : *it)
+                if (child.is_object()) groups.insert(child.value("name", std::string()));
+    }
+    return groups;
+}
+
+// The born groups a configuration's common part gives: its birth groups and its boss groups.
+std::vector<std::pair<std::string, std::string>> BornGroups(const nlohmann::json& common) {
+    std::vector<std::pair<std::string, std::string>> groups;
+    if (auto it = common.find("bornInfoList"); it != common.end() && it->is_array())
+        for (const nlohmann::json& born : *it)
+            if (auto n = born.find("bornGroupName");
+                n != born.end() && n->is_string() && !n->get<std::string>().empty())
+                groups.emplace_back("bornInfoList.bornGroupName", n->get<std::string>());
+    if (auto war = common.find("bossWarInfo"); war != common.end() && war->is_object())
+        if (auto it = war->find("bossBornPosNameList"); it != war->end() && it->is_array())
+            for (const nlohmann::json& name : *it)
+                if (name.is_string() && !name.get<std::string>().empty())
+                    groups.emplace_back("bossWarInfo.bossBornPosNameList", name.get<std::string>());
+    return groups;
+}
+
 void CollectObjectNames(const nlohmann::json& objects, std::set<std::string>& names) {
     if (!objects.is_array()) return;
     for (const nlohmann::json& object : objects) {
@@ -1041,12 +1104,19 @@ std::vector<ContentViolation> ContentCheck::CheckSceneConfigNames(const std::fil
             const AssetBytes sceneBytes = DataAssetSource::ReadFile(scenePath);
             if (!sceneBytes.ok) throw std::runtime_error(file.string() + ": its scene: " + sceneBytes.error);
             std::set<std::string> objects;
-            CollectObjectNames(
-                engine::JsonText::Parse(TextOf(sceneBytes)).value("roots", nlohmann::json::array()), objects);
+            const nlohmann::json roots =
+                engine::JsonText::Parse(TextOf(sceneBytes)).value("roots", nlohmann::json::array());
+            CollectObjectNames(roots, objects);
             for (const auto& [member, name] : NamedObjects(common))
                 if (objects.count(name) == 0)
                     problems.push_back({"SceneConfig", id, member,
                                         "no object \"" + name + "\" in " + scenePath.filename().string()});
+            const std::set<std::string> groups = BornGroupNames(roots);
+            for (const auto& [member, name] : BornGroups(common))
+                if (objects.count(name) != 0 && groups.count(name) == 0)
+                    problems.push_back({"SceneConfig", id, member,
+                                        "the born group \"" + name + "\" is no child of \"BornPosRoot\" in " +
+                                            scenePath.filename().string()});
         } catch (const std::exception& e) {
             problems.push_back({"SceneConfig", id, "", file.string() + ": " + e.what()});
         }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/DataTableComponent.h"
+#include "game/data/GameConfigInfo.h"
 
 namespace game {
 
@@ -45,8 +46,13 @@ public:
     // configuration, then checks them. A file that is missing or does not load is a violation too.
     static std::vector<ContentViolation> CheckContent(const std::filesystem::path& contentDir);
 
+    // The experience balls of the game configuration: ExpBallWeight and ExpBallAddExp of one length, at
+    // least 2 (the opening balls are of kinds 0 and 1). Violations name the file as their table.
+    static std::vector<ContentViolation> CheckExpBalls(const GameConfigInfo& info, const std::string& file);
+
     // Every scene object a shipped scene configuration names (birth points and groups, triggers,
-    // models, boss points, air-drop points, the guide point) exists in the scene it names. A violation
+    // models, boss points, air-drop points, the guide point) exists in the scene it names, and every
+    // born group (birth groups and boss groups) is a child of the scene's "BornPosRoot". A violation
     // is reported against the table "SceneConfig" with the configuration's id as its row.
     static std::vector<ContentViolation> CheckSceneConfigNames(const std::filesystem::path& contentDir);
 

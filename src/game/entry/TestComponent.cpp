@@ -18,7 +18,7 @@
 #include "game/battle/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSkillStopTimeManager.h"
-#include "game/battle/IBattleEnemyManager.h"
+#include "game/battle/spawn/IBattleEnemyManager.h"
 #include "game/core/CustomComponentOrder.h"
 #include "game/core/GameEntry.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"

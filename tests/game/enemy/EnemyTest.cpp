@@ -169,12 +169,9 @@ TEST(EnemyManagerTest, QueriesActivationAndBirthGroups) {
     BattleEnemyManagerBase& enemies = mode.Enemies();
     EXPECT_EQ(enemies.CreateEnemyByGroup("Group9", 3, Data(10.f)), 0);
     EXPECT_TRUE(h.log.Contains(engine::LogLevel::Error, "不存在这个出生点：Group9"));
-    EXPECT_THROW(enemies.GetEnemyPoints({}), std::invalid_argument);
-    try {
-        enemies.GetEnemyPoints({});
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "获取怪物的位置中所需怪物类型不正确！");
-    }
+    EXPECT_EQ(enemies.GetEnemyPoints({}).Size(), 0u)
+        << "an empty type list answers nothing, the update goes on";
+    EXPECT_TRUE(h.log.Contains(engine::LogLevel::Error, "获取怪物的位置中所需怪物类型不正确！"));
 
     // Five elites around the squad at the origin, and a normal one nearer than all of them.
     std::vector<Enemy*> elites;
