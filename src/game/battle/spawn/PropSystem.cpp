@@ -15,7 +15,7 @@
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/entity/EntityExtension.h"
-#include "game/skills/RoleSkillController_1019Max03.h"
+#include "game/skills/RoleSkillManager.h"
 #include "game/ui/UINotifyEventArgs.h"
 
 namespace game {

@@ -8,7 +8,6 @@
 #include "game/battle/spawn/PropSystem.h"
 #include "game/core/GameEventFire.h"
 #include "game/data/battle/DRFightExp.h"
-#include "game/skills/RoleSkillController_1019Max03.h"
 #include "game/skills/RoleSkillManager.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/HeroHarness.h"
@@ -48,7 +47,6 @@ struct PropRig : herotest::HeroHarness {
             .Add<DRFightExp>(2, {{"MaxExp", "15"}})
             .Add<DRFightExp>(3, {{"MaxExp", "20"}});
         mode = &StartBattle();
-        RoleSkillController_1019Max03::ResetCDDownCalls();
     }
     ~PropRig() { engine::Time::SetTimeScale(1.f); }
     PropSystem& Props() { return *BattleManager::Instance().GetPropSystem(); }
@@ -87,7 +85,7 @@ TEST(PropSystemTest, ExperienceRaisesLevelsAlongTheCurveAndKeepsGrowingAtTheTop)
     props.AddExp(40);
     EXPECT_EQ(props.GetNowLevel(), 3) << "the highest level";
     EXPECT_FLOAT_EQ(props.GetExpRatio(), 210.f);
-    EXPECT_EQ(RoleSkillController_1019Max03::CDDownCalls(), 2);
+    EXPECT_EQ(BattleManager::Instance().GetSkillManager()->CDDownRequests, 2);
     props.ClearExp();
     EXPECT_EQ(props.GetNowLevel(), 1);
 }
@@ -117,7 +115,7 @@ TEST(PropSystemTest, TheExperienceChestAndKillNotificationsArriveAFrameLater) {
     rig.notified.clear();
     FireGameEvent(nullptr, UINotifyEventArgs::Create(UINotifyType::StatisticsForKills, {}));
     rig.Props().AddExp(0);
-    EXPECT_EQ(RoleSkillController_1019Max03::CDDownCalls(), 1) << "a gain of nothing still reaches the skill";
+    EXPECT_EQ(rig.Skills().CDDownRequests, 1) << "a gain of nothing still reaches the skill";
     box->HideRewardEntity();
     EXPECT_TRUE(rig.Notified().empty()) << "nothing inside the calls";
     rig.Step();
