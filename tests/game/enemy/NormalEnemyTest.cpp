@@ -221,6 +221,8 @@ TEST(NormalEnemyBirth, SearchesTheWalkableAreaButASplitMonsterNot) {
 TEST(NormalEnemyBirth, FarFromAnyWalkableAreaIsBornInPlaceAfterTenAttempts) {
     ZombieRig rig;
     rig.Floor();
+    // The bare test battle has no born groups, which its start reports; only the birth's error counts.
+    const size_t errorsBefore = rig.h.log.Count(engine::LogLevel::Error);
     auto data = ZombieData({55.f, 0.f, 0.f});
     data->m_BronType = EnemyBronType::CLIMBOUT;
     NormalEnemy* zombie = rig.Add(data);
@@ -228,7 +230,7 @@ TEST(NormalEnemyBirth, FarFromAnyWalkableAreaIsBornInPlaceAfterTenAttempts) {
     EXPECT_TRUE(zombie->IsActive()) << "it still fights and can be killed";
     EXPECT_FALSE(zombie->Agent()->Enabled());
     EXPECT_FLOAT_EQ(zombie->CachedTransform().Position().x, 55.f);
-    EXPECT_EQ(rig.h.log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(rig.h.log.Count(engine::LogLevel::Error), errorsBefore + 1);
     EXPECT_TRUE(rig.h.log.Contains("found no walkable point after 10 attempts"));
     zombie->ApplyDamage(Hit(1000));
     EXPECT_TRUE(zombie->IsDeaded());
