@@ -35,6 +35,7 @@
 #include "game/core/Constant.h"
 #include "game/core/CoroutineManager.h"
 #include "game/core/GameEntry.h"
+#include "game/enemy/NormalEnemy.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/PlayerSystem.h"
