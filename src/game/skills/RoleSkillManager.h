@@ -58,8 +58,6 @@ public:
     // Sets the buff value of a kind (the buff skills' own effect comes with the hero skills; the squad's
     // use of the values is tested through it).
     void SetSkillBuff(int kind, float value) { m_SkillBuffs[kind] = value; }
-    // Whether a buff skill (or a test) has set a value of the kind.
-    bool HasSkillBuff(int kind) const { return m_SkillBuffs.find(kind) != m_SkillBuffs.end(); }
 
     // The level skill of the sign at that level (its row); false when there is no such row.
     bool AddSkill(int id, int level);

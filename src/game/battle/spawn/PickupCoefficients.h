@@ -12,11 +12,11 @@ enum class PickupCoefficientKind : int {
     ExperienceDrop = 12, // 经验掉落概率: the chance a dead enemy drops a ball
 };
 
-// The coefficient of the kind from the battle's skill manager: 1 while no skill has set it.
+// The coefficient of the kind from the battle's skill manager (which answers 1 for these kinds while no
+// skill has set them), and 1 outside a battle.
 inline float PickupCoefficient(PickupCoefficientKind kind) {
     const RoleSkillManager* skills = BattleManager::Instance().GetSkillManager();
-    const int k = static_cast<int>(kind);
-    return skills != nullptr && skills->HasSkillBuff(k) ? skills->GetSkillBuff(k) : 1.f;
+    return skills != nullptr ? skills->GetSkillBuff(static_cast<int>(kind)) : 1.f;
 }
 
 } // namespace game
