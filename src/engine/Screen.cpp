@@ -28,9 +28,10 @@ Screen& Screen::Main() {
     return *fallback;
 }
 
-void Screen::SetResolution(int width, int height) {
+void Screen::SetResolution(int width, int height, bool fullScreen) {
     m_Width = std::max(1, width);
     m_Height = std::max(1, height);
+    m_FullScreen = fullScreen;
 }
 
 } // namespace engine

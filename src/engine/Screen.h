@@ -15,13 +15,15 @@ public:
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
     float Dpi() const { return m_Dpi; }
-    // Sizes below 1 pixel are raised to 1.
-    void SetResolution(int width, int height);
+    // Sizes below 1 pixel are raised to 1. Headless the size only changes what the screen reports.
+    void SetResolution(int width, int height, bool fullScreen = true);
+    bool FullScreen() const { return m_FullScreen; }
 
 private:
     int m_Width;
     int m_Height;
     float m_Dpi;
+    bool m_FullScreen = true;
     Screen* m_Previous = nullptr;
 };
 

@@ -57,6 +57,11 @@ public:
     // Editor mode reads the asset files as they are in the project; here it reads the same content.
     bool EditorResourceMode() const { return m_EditorMode; }
     void SetEditorResourceMode(bool on) { m_EditorMode = on; }
+    // The variant of the assets that come in several variants (the localized ones: "zh-cn", "en-us",
+    // ...); empty until the game sets one. The shipped content has one variant of everything, so the
+    // variant is kept for what reads it and changes no load.
+    const std::string& CurrentVariant() const { return m_CurrentVariant; }
+    void SetCurrentVariant(std::string variant) { m_CurrentVariant = std::move(variant); }
 
     // Completes in the loader step of the next frame.
     void InitResources(std::function<void()> callback);
@@ -150,6 +155,7 @@ private:
 
     ResourceMode m_Mode = ResourceMode::Package;
     bool m_EditorMode = false;
+    std::string m_CurrentVariant;
     bool m_Initialised = false;
     std::vector<std::function<void()>> m_InitCallbacks;
     uint64_t m_InitDueAt = 0;

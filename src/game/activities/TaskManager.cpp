@@ -60,7 +60,7 @@ void TaskManager::Init() {
                                     static_cast<float>(PlayerManager::Instance().GetPlayerLevel()), -1);
                             },
                         .save = [this] { return SaveData(true); }},
-                       FunctionUnlockManager::Instance().IsTaskUnlock);
+                       FunctionUnlockManager::Instance().IsTaskUnlock());
     Clear();
     SubscribeGameEvent(StatisticsEnemyEvent::EventId(),
                        fw::EventHandler::Of(this, &TaskManager::OnKillMonster));

@@ -68,6 +68,8 @@ public:
     virtual void ChallengeStart(int stageMode, int stageId, const std::vector<int>& team) = 0;
     // Reports a guide event: its id, its type and its name.
     virtual void GuideEvent(int guideId, const std::string& guideType, const std::string& name) = 0;
+    // Sets the brightness of the game's window (0 to 1; values outside are clamped), not the system's.
+    virtual void SetApplicationBrightnessTo(float brightness) = 0;
 
 protected:
     ISDKCalls() = default;

@@ -2,6 +2,7 @@
 // The data a hero entity is shown with: which heroes it stands for, how it enters the battle and with
 // which attributes. A single hero's attributes come from its level, star and weapon rows; the squad's
 // are the team's taken together.
+#include <memory>
 #include <vector>
 
 #include "game/entity/TargetableObjectData.h"
@@ -41,7 +42,8 @@ public:
     // 1 and 5 a normal appearance (5 in the mini-gun mode), 2 a revive, 3 a saved hero restored, 6 a
     // hero that does not play.
     int CreateType = 0;
-    RoleComposeSkillData ComposeSkillData;
+    // The skills of a hero composed in battle, from its record; null for every other hero.
+    std::shared_ptr<RoleComposeSkillData> ComposeSkillData;
     // Made empty and never filled.
     std::vector<VONewRoleInfo> roleByTeam;
 

@@ -99,7 +99,7 @@ bool RedTagSources::HasSelectBox() const {
 }
 
 bool RedTagSources::IsShopUnlock() const {
-    return FunctionUnlockManager::Instance().IsShopUnlock;
+    return FunctionUnlockManager::Instance().IsShopUnlock();
 }
 
 bool RedTagSources::VideoGiftHasRed(int giftId) const {
@@ -122,11 +122,11 @@ bool RedTagSources::IsBattlePassUnlock(int passKind) const {
     const FunctionUnlockManager& unlocks = FunctionUnlockManager::Instance();
     switch (passKind) {
     case 1:
-        return unlocks.IsBattlePass_Star_Unlock;
+        return unlocks.IsBattlePass_Star_Unlock();
     case 3:
-        return unlocks.IsBattlePass_BreakThrough_Unlock;
+        return unlocks.IsBattlePass_BreakThrough_Unlock();
     case 4:
-        return unlocks.IsBattlePass_Skill_Unlock;
+        return unlocks.IsBattlePass_Skill_Unlock();
     default:
         return true;
     }
@@ -220,7 +220,7 @@ bool RedTagSources::SurviveWayRedTag() const {
 }
 
 bool RedTagSources::IsTrialLandShopUnlock() const {
-    return FunctionUnlockManager::Instance().IsTrialLandShopUnlock;
+    return FunctionUnlockManager::Instance().IsTrialLandShopUnlock();
 }
 
 bool RedTagSources::TrialLandDailyReward() const {

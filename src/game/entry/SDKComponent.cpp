@@ -1,7 +1,10 @@
 #include "game/entry/SDKComponent.h"
 
+#include <algorithm>
+
 #include "engine/DeviceInfo.h"
 #include "engine/Engine.h"
+#include "engine/PlatformBridge.h"
 #include "engine/Time.h"
 #include "engine/core/EnumTraits.h"
 #include "framework/EventComponent.h"
@@ -169,6 +172,26 @@ void SDKComponent::ChallengeStart(int stageMode, int stageId, const std::vector<
 void SDKComponent::GuideEvent(int guideId, const std::string& guideType, const std::string& name) {
     m_GuideEvents.push_back({guideId, guideType, name});
     fw::Log::Info("SDK: guide event {0} ({1}) {2}.", guideId, guideType, name);
+}
+
+void SDKComponent::SetApplicationBrightnessTo(float brightness) {
+    const float value = std::clamp(brightness, 0.f, 1.f);
+    m_Brightnesses.push_back(value);
+    engine::Engine* engine = engine::Engine::Current();
+    engine::IPlatformBridge* bridge = engine ? engine->GetServices().bridge : nullptr;
+    if (bridge == nullptr) return;
+    bridge->RunOnUiThread([bridge, value] {
+        const engine::BridgeValue window = bridge->Call(bridge->CurrentActivity(), "getWindow", {});
+        const auto* windowObject = std::get_if<engine::BridgeObject>(&window);
+        if (windowObject == nullptr || !*windowObject) return;
+        const engine::BridgeValue attributes = bridge->Call(*windowObject, "getAttributes", {});
+        const auto* attributesObject = std::get_if<engine::BridgeObject>(&attributes);
+        if (attributesObject == nullptr || !*attributesObject) return;
+        const engine::BridgeValue field[] = {std::string("screenBrightness"), value};
+        bridge->Call(*attributesObject, "setFloatField", field);
+        const engine::BridgeValue layout[] = {*attributesObject};
+        bridge->Call(*windowObject, "setAttributes", layout);
+    });
 }
 
 void SDKComponent::InitSDK(std::function<void()> callBack) {

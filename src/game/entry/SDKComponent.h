@@ -125,6 +125,11 @@ public:
     const std::vector<ChallengeStartReport>& ChallengeStarts() const { return m_ChallengeStarts; }
     const std::vector<GuideEventReport>& GuideEvents() const { return m_GuideEvents; }
 
+    // On the platform's user-interface thread: the host activity's window takes the clamped brightness
+    // as its layout's "screenBrightness". Each clamped value is kept, in call order.
+    void SetApplicationBrightnessTo(float brightness) override;
+    const std::vector<float>& Brightnesses() const { return m_Brightnesses; }
+
     // ---- Rewarded advertisements ----
     // True with ad removal bought or an advertisement ticket held, else the adapter's answer (with
     // advertisements off the adapter is always ready; before InitSDK nothing is).
@@ -185,6 +190,7 @@ private:
     float m_PollElapsed = 0.f;
     std::vector<ChallengeStartReport> m_ChallengeStarts;
     std::vector<GuideEventReport> m_GuideEvents;
+    std::vector<float> m_Brightnesses;
 };
 
 } // namespace game

@@ -164,19 +164,19 @@ void TestComponent::CompleteTestGuide() {
 void TestComponent::UnlockAllFunction() {
     if (!IsUnlockAllFunction) return;
     FunctionUnlockManager& f = FunctionUnlockManager::Instance();
-    f.IsFirstChargeUnlock = true;
-    f.IsRelicUnlock = true;
-    f.IsShopUnlock = true;
-    f.IsRoleUnlock = true;
-    f.IsWeaponUnlock = true;
-    f.IsHardModeUnlock = true;
-    f.IsAdBoxUnlock = true;
-    f.IsAdShopUnlock = true;
-    f.IsAdventureUnlock = true;
-    f.IsSigninUnlock = true;
-    f.IsTaskUnlock = true;
-    f.IsVipUnlock = true;
-    f.IsTrialLandShopUnlock = true;
+    f.SetIsFirstChargeUnlock(true);
+    f.SetIsRelicUnlock(true);
+    f.SetIsShopUnlock(true);
+    f.SetIsRoleUnlock(true);
+    f.SetIsWeaponUnlock(true);
+    f.SetIsHardModeUnlock(true);
+    f.SetIsAdBoxUnlock(true);
+    f.SetIsAdShopUnlock(true);
+    f.SetIsAdventureUnlock(true);
+    f.SetIsSigninUnlock(true);
+    f.SetIsTaskUnlock(true);
+    f.SetIsVipUnlock(true);
+    f.SetIsTrialLandShopUnlock(true);
     PlayerManager::Instance().AddPlayerExp(UnlockAllFunctionExp);
 }
 

@@ -449,11 +449,8 @@ int NewRoleManager::GetLv40WeaponCount() const {
 int NewRoleManager::GetRoleAttack(int roleId) const {
     DBRef<DBNewRoleInfo> record = GetDBRoleInfo(roleId);
     if (record == nullptr) throw std::runtime_error("该角色未解锁");
-    const VONewRoleInfo role(*record);
-    const DRNewRoleLevel& level = DataTableUtility::GetDRRoleLevelByRoleNew(roleId, role.RoleLevel);
-    return HeroRules::CombatPower(level.RoleCE(), role.RoleStarFactor, role.WeaponInfo.WeaponCE,
-                                  role.WeaponInfo.WeaponStarFactor,
-                                  RelicManager::Instance().GetRelicCombatpowerAddition(roleId));
+    // The same combat power the hero's record shows.
+    return VONewRoleInfo(*record).CalculateRoleCE();
 }
 
 VONewWeaponInfo NewRoleManager::GetWeaponInfo(int roleId) const {

@@ -3,16 +3,21 @@
 #include <optional>
 
 #include "engine/App.h"
+#include "engine/DeviceInfo.h"
+#include "engine/Quality.h"
+#include "engine/Screen.h"
 #include "engine/ShaderGlobals.h"
 #include "engine/core/EnumTraits.h"
 #include "framework/BaseComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
+#include "framework/ResourceComponent.h"
 #include "framework/SettingComponent.h"
 #include "framework/SoundComponent.h"
 #include "game/core/DateTimeComponent.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEntry.h"
+#include "game/core/ISDKCalls.h"
 #include "game/core/SoundExtension.h"
 
 namespace game {
@@ -24,12 +29,156 @@ bool EditorMode() {
     return base != nullptr && base->EditorResourceMode();
 }
 
+void SaveSettings() {
+    if (fw::SettingComponent* setting = GameEntry::Setting()) setting->Save();
+}
+
+// The game sound groups the player's sound switch covers, and those a volume covers.
+constexpr const char* PlayerSoundGroups[] = {SoundExtension::SoundGroup, SoundExtension::EnvSoundGroup,
+                                             SoundExtension::UISoundGroup, SoundExtension::ZombieSoundGroup};
+constexpr const char* SoundVolumeGroups[] = {SoundExtension::SoundGroup, SoundExtension::EnvSoundGroup,
+                                             SoundExtension::UISoundGroup};
+
+constexpr int LowGraphicsMemoryMB = 1281;
+constexpr int LowSystemMemoryMB = 3501;
+constexpr int MediumGraphicsMemoryMB = 1901;
+constexpr int MediumSystemMemoryMB = 7501;
+
 } // namespace
 
 void SettingManager::Init() {
     InitLanguageSettings();
+    InitVariantSettings();
+    SetMusicVolume(1.f);
+    SetMusicActive(IsMusicActive());
+    SetSoundVolume(1.f);
+    SetSoundActive(IsSoundActive());
+    fw::SettingComponent* setting = GameEntry::Setting();
+    SetFrameRateMode(GetFrameRateMode());
+    // The device default is worked out once, on the first start, and stored with the level.
+    SetQualityLevel(setting != nullptr && setting->Has(QualityLevelKey)
+                        ? setting->GetInt(QualityLevelKey)
+                        : SetQualityBySystemMemorySizeOrGraphicsMemorySize());
+    SetResolution();
     InitRefreshTime();
     m_Initialised = true;
+}
+
+void SettingManager::InitVariantSettings() {
+    if (EditorMode()) return;
+    fw::LocalizationComponent* localization = GameEntry::Localization();
+    fw::ResourceComponent* resource = GameEntry::Resource();
+    if (localization != nullptr && resource != nullptr)
+        resource->SetCurrentVariant(VariantOf(localization->Language()));
+    fw::Log::Info("初始化变体设置完成.");
+}
+
+const char* SettingManager::VariantOf(fw::Language language) {
+    switch (language) {
+    case fw::Language::English:
+        return "en-us";
+    case fw::Language::ChineseTraditional:
+        return "zh-tw";
+    case fw::Language::Korean:
+        return "ko-kr";
+    default:
+        return "zh-cn";
+    }
+}
+
+void SettingManager::SetMusicActive(bool value) {
+    if (fw::SoundComponent* sound = GameEntry::Sound())
+        SoundExtension::Mute(*sound, SoundExtension::MusicGroup, !value);
+    if (fw::SettingComponent* setting = GameEntry::Setting()) setting->SetBool(MusicMutedKey, !value);
+    SaveSettings();
+}
+
+bool SettingManager::IsMusicActive() const {
+    fw::SettingComponent* setting = GameEntry::Setting();
+    return setting == nullptr || !setting->GetBool(MusicMutedKey, false);
+}
+
+void SettingManager::SetMusicVolume(float volume) {
+    if (fw::SoundComponent* sound = GameEntry::Sound())
+        SoundExtension::SetVolume(*sound, SoundExtension::MusicGroup, volume);
+    SaveSettings();
+}
+
+void SettingManager::SetSoundActive(bool value) {
+    if (fw::SoundComponent* sound = GameEntry::Sound())
+        for (const char* group : PlayerSoundGroups)
+            SoundExtension::Mute(*sound, group, !value);
+    if (fw::SettingComponent* setting = GameEntry::Setting()) setting->SetBool(SoundMutedKey, !value);
+    SaveSettings();
+}
+
+void SettingManager::SetSoundVolume(float volume) {
+    if (fw::SoundComponent* sound = GameEntry::Sound())
+        for (const char* group : SoundVolumeGroups)
+            SoundExtension::SetVolume(*sound, group, volume);
+    SaveSettings();
+}
+
+void SettingManager::SetFrameRateMode(int mode) {
+    if (fw::BaseComponent* base = GameEntry::Base()) {
+        if (mode == 2) base->SetFrameRate(MenuFrameRate);
+        if (mode == 1) base->SetFrameRate(BattleFrameRate);
+    }
+    if (fw::SettingComponent* setting = GameEntry::Setting()) setting->SetInt(FrameRateModeKey, mode);
+    SaveSettings();
+}
+
+void SettingManager::SetQualityLevel(int level) {
+    if (level == 0 || level == 1) engine::ShaderGlobals::Current().SetMaximumLod(LowShaderLod);
+    if (level == 2) engine::ShaderGlobals::Current().SetMaximumLod(HighShaderLod);
+    engine::Quality::SetLevel(EngineQualityIndex, true);
+    if (fw::SettingComponent* setting = GameEntry::Setting()) setting->SetInt(QualityLevelKey, level);
+    SaveSettings();
+}
+
+int SettingManager::QualityLevelForMemory(int systemMemoryMB, int graphicsMemoryMB) {
+    if (graphicsMemoryMB < LowGraphicsMemoryMB || systemMemoryMB < LowSystemMemoryMB) return 0;
+    if (graphicsMemoryMB < MediumGraphicsMemoryMB || systemMemoryMB < MediumSystemMemoryMB) return 1;
+    return 2;
+}
+
+int SettingManager::SetQualityBySystemMemorySizeOrGraphicsMemorySize() const {
+    if (const engine::DeviceInfo* device = engine::DeviceInfo::Current())
+        return QualityLevelForMemory(device->SystemMemoryMB(), device->GraphicsMemoryMB());
+    const engine::DeviceEnvironment defaults;
+    return QualityLevelForMemory(defaults.memoryMB, defaults.graphicsMemoryMB);
+}
+
+void SettingManager::SetResolution() {
+    engine::Screen& screen = engine::Screen::Main();
+    const int width = static_cast<int>(static_cast<float>(screen.Width()) * ResolutionScale);
+    const int height = static_cast<int>(static_cast<float>(screen.Height()) * ResolutionScale);
+    screen.SetResolution(width, height, true);
+}
+
+float SettingManager::GetBattleSpeedMultiple() const {
+    fw::SettingComponent* setting = GameEntry::Setting();
+    return setting != nullptr ? setting->GetFloat(BattleSpeedMultipleKey, 1.f) : 1.f;
+}
+
+void SettingManager::SetBattleSpeedMultiple(float value) {
+    if (fw::SettingComponent* setting = GameEntry::Setting())
+        setting->SetFloat(BattleSpeedMultipleKey, value);
+    SaveSettings();
+}
+
+bool SettingManager::GetAdsTicketSetting() const {
+    fw::SettingComponent* setting = GameEntry::Setting();
+    return setting != nullptr && setting->GetBool(DefaultUseAdsTicketTipKey, false);
+}
+
+void SettingManager::SetAdsTicketSetting(bool value) {
+    if (fw::SettingComponent* setting = GameEntry::Setting())
+        setting->SetBool(DefaultUseAdsTicketTipKey, value);
+}
+
+void SettingManager::SetApplicationBrightnessTo(float brightness) {
+    if (ISDKCalls* sdk = GameEntry::SDKCalls()) sdk->SetApplicationBrightnessTo(brightness);
 }
 
 void SettingManager::InitRefreshTime() {
@@ -131,7 +280,7 @@ void SettingManager::SetLanguage(fw::Language language) {
     }
     if (fw::LocalizationComponent* localization = GameEntry::Localization())
         localization->SetLanguage(language);
-    if (fw::SettingComponent* setting = GameEntry::Setting()) setting->Save();
+    SaveSettings();
 }
 
 fw::Language SettingManager::GetLanguage() const {

@@ -51,7 +51,7 @@ void AdsRewardManager::Update() {
 }
 
 void AdsRewardManager::UpdateData() {
-    if (!FunctionUnlockManager::Instance().IsAdBoxUnlock) return;
+    if (!FunctionUnlockManager::Instance().IsAdBoxUnlock()) return;
     const fw::DateTime now = GameClock::Now();
     if (now >= m_Record.AdBoxTimeRefresh) {
         // The day's first box is out whether or not one already was; the cool-down is left alone.

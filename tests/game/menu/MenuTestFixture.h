@@ -79,7 +79,6 @@ protected:
                                   [this] { return Dates().GetNextDayRefreshTime(); });
         AddCampaignRows();
         m_Tables.Add<DRPlayerLevel>(1, {{"PlayerGrade", "1"}, {"PlayerEXP", "100"}});
-        ResetFlags();
         Record<DBChapterUnlockEvent>("chapter", [](const DBChapterUnlockEvent& e) { return e.Chapter; });
         Record<DBChapterStageUnlockEvent>("stage-unlock",
                                           [](const DBChapterStageUnlockEvent& e) { return e.StageId; });
@@ -96,15 +95,6 @@ protected:
         GameEntry::SetDateTime(nullptr);
         fw::TimeSource::Set(nullptr, nullptr);
         dbtest::SaveFolderTest::TearDown();
-    }
-
-    static void ResetFlags() {
-        FunctionUnlockManager& f = FunctionUnlockManager::Instance();
-        for (bool* flag :
-             {&f.IsFirstChargeUnlock, &f.IsRelicUnlock, &f.IsShopUnlock, &f.IsRoleUnlock, &f.IsWeaponUnlock,
-              &f.IsHardModeUnlock, &f.IsAdBoxUnlock, &f.IsAdShopUnlock, &f.IsAdventureUnlock,
-              &f.IsSigninUnlock, &f.IsTaskUnlock, &f.IsVipUnlock, &f.IsTrialLandShopUnlock})
-            *flag = false;
     }
 
     // Three chapters of two normal and two difficult stages each (the second normal stage of chapter 1

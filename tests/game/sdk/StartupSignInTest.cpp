@@ -116,7 +116,7 @@ struct TestDataLog {
     }
     void OnExp(void*, const fw::GameEventArgs&) {
         // The functions are unlocked right before the experience that comes with them.
-        order.push_back(FunctionUnlockManager::Instance().IsTrialLandShopUnlock ? "functions+exp" : "exp");
+        order.push_back(FunctionUnlockManager::Instance().IsTrialLandShopUnlock() ? "functions+exp" : "exp");
     }
 };
 

@@ -127,12 +127,12 @@ TEST_F(ShopDailyRefresh, TheAdvertisementBoxDayStartsAtTheRefreshMomentUnlessThe
     BoxRefreshes();
 
     SetNow(DateTime(2026, 3, 3, 5, 0, 0));
-    FunctionUnlockManager::Instance().IsAdBoxUnlock = false;
+    FunctionUnlockManager::Instance().SetIsAdBoxUnlock(false);
     ads.Update();
     EXPECT_EQ(BoxRefreshes(), 0);
     EXPECT_EQ(ads.AdBoxTime(), 1);
 
-    FunctionUnlockManager::Instance().IsAdBoxUnlock = true;
+    FunctionUnlockManager::Instance().SetIsAdBoxUnlock(true);
     ads.Update();
     EXPECT_EQ(BoxRefreshes(), 1);
     EXPECT_EQ(ads.AdBoxTime(), 3);

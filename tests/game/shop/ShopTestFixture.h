@@ -53,12 +53,12 @@ protected:
         DataTableUtility::SetComponent(&m_Tables.component);
         DBRecordClock::SetSources([this] { return m_DateTime->GetTimeNow(); },
                                   [this] { return m_DateTime->GetNextDayRefreshTime(); });
-        m_WasAdBoxUnlocked = FunctionUnlockManager::Instance().IsAdBoxUnlock;
-        FunctionUnlockManager::Instance().IsAdBoxUnlock = true;
+        m_WasAdBoxUnlocked = FunctionUnlockManager::Instance().IsAdBoxUnlock();
+        FunctionUnlockManager::Instance().SetIsAdBoxUnlock(true);
         AddShopRows();
     }
     void TearDown() override {
-        FunctionUnlockManager::Instance().IsAdBoxUnlock = m_WasAdBoxUnlocked;
+        FunctionUnlockManager::Instance().SetIsAdBoxUnlock(m_WasAdBoxUnlocked);
         m_Events->FrameworkShutdown();
         DBRecordClock::SetSources({}, {});
         DataTableUtility::SetComponent(nullptr);

@@ -16,7 +16,7 @@ BattleRandData::BattleRandData(const DRBattleRandEvcentLib& row)
       title(row.TitleDesID()), roleID(row.RoleID()), data(row.Data()) {}
 
 void BattleRandEvent::InitRandEvent(bool isNormal) {
-    if (!FunctionUnlockManager::Instance().IsRandEventUnlock) return;
+    if (!FunctionUnlockManager::Instance().IsRandEventUnlock()) return;
     const GameConfigComponent* config = GameEntry::GameConfig();
     if (config == nullptr || config->GameConfigInfo() == nullptr) return;
     const auto& info = *config->GameConfigInfo();

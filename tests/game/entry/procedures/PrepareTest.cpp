@@ -248,16 +248,16 @@ TEST(PrepareTest, TheTaskManagerSetsUpOnceTheFunctionUnlocksAreKnown) {
         PlayerManager::Instance().AddPlayerExp(PlayerManager::Instance().GetPlayerInfo().PlayerExpMax);
         first.h.engine->Frames().StepFrames(2);
         ASSERT_GE(PlayerManager::Instance().GetPlayerLevel(), 2);
-        EXPECT_TRUE(FunctionUnlockManager::Instance().IsTaskUnlock);
+        EXPECT_TRUE(FunctionUnlockManager::Instance().IsTaskUnlock());
         kept = first.KeepData();
     }
-    FunctionUnlockManager::Instance().IsTaskUnlock = false; // as in a new process
+    FunctionUnlockManager::Instance().SetIsTaskUnlock(false); // as in a new process
     std::optional<bool> unlockedWhenTasksWereSaved;
     PrepareRun second(kept);
     const auto taskModule = second.h.data / "Task.txt";
     engine::ScopedFileFault watch([&](engine::FileFault step, const std::filesystem::path& path) {
         if (step == engine::FileFault::OpenTemp && path == taskModule && !unlockedWhenTasksWereSaved)
-            unlockedWhenTasksWereSaved = FunctionUnlockManager::Instance().IsTaskUnlock;
+            unlockedWhenTasksWereSaved = FunctionUnlockManager::Instance().IsTaskUnlock();
         return false;
     });
     ASSERT_TRUE(second.Enter());
