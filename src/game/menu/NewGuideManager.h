@@ -1,15 +1,19 @@
 #pragma once
 // The new-player guide: a chain of guide steps (rows of the guide table) that point the player at one
-// button after another. This part keeps the guide's progress: the step to start next, the step started
-// last, the completed steps and groups, saved in the "NewGuide" module after every change; it completes
-// steps and follows the chain, and at start-up and after a lost or abandoned battle rolls an unfinished
-// step back to the step from which it can be replayed.
+// button after another. It decides which step may start, starts it (opening the guide form), records
+// completion (reporting the steps that have an analytics name), follows the chain and keeps the
+// joystick off between two steps of one group; the progress (the step to start next, the step started
+// last, the completed steps and groups) is saved in the "NewGuide" module after every change. At
+// start-up and after a lost or abandoned battle an unfinished step rolls back to the step from which it
+// can be replayed.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/base/SingletonBase.h"
 #include "game/menu/NewGuideType.h"
+#include "game/menu/VONewGuideInfo.h"
 
 namespace game {
 
@@ -31,17 +35,38 @@ public:
     void Clear();
 
     bool IsComplete(int guideId) const;
-    // Completes one step: records it and its group, moves will and current to the row's next step and
-    // saves. An id below 1 is ignored; an id without a row logs "引导ID{0}不存在" and changes nothing.
+    // Completes one step: reports it when it has a report name, runs its complete action (closing the
+    // guide form), records it and its group, moves will and current to the row's next step and saves;
+    // a next step of the same group turns the joystick off until CheckGuide decides. An id below 1 is
+    // ignored; an id without a row logs "引导ID{0}不存在" and changes nothing.
     void CompleteGuide(int guideId);
+    // Completes the current step, when there is one.
+    void CompleteCurrentGuide();
     // The start-up roll-back: a soft-click step left open counts as done; another unfinished step goes
     // back to its reset step, whose completion and that of the steps after it is forgotten.
     void CheckResetGuide();
 
-    // Starts the guide step unless one runs; the step runs until CompleteGuide ends it.
+    // Starts the guide step unless one runs: saves it as current and shows it (the guide form for the
+    // shown kinds; a manual step shows nothing). The step runs until CompleteGuide ends it. An id
+    // without a row logs "引导ID{0}不存在".
     void ExecuteGuide(int guideId);
-    // Starts the pending step (m_WillGuideId) when the guide is on and no step runs.
+    // With the guide on and no step running: starts the pending step when its start conditions hold
+    // (never 9999, which only its battle starts), else gives the joystick back.
     void CheckGuide();
+    // The pending step's id when it may start now (not 9999), else 0.
+    int FindCanGuideId() const;
+    // Whether the step may start: not complete, not manual, its previous step complete and every start
+    // condition holding (each refusal logged with the id).
+    bool CheckGuideStartCondition(int guideId) const;
+    bool CheckSingleStartCondition(const std::vector<std::string>& condition) const;
+    // True without a record or conditions; else whether every complete condition holds.
+    bool CheckCompleteCondition(const VONewGuideInfo* voGuideInfo) const;
+    bool CheckSingleCompleteCondition(const std::vector<std::string>& condition) const;
+    VONewGuideInfo GetGuideInfo(int guideId) const { return VONewGuideInfo(guideId); }
+    // Switches the joystick input on or off.
+    void InputControl(bool value);
+    // The analytics name of a step, or none.
+    static std::optional<std::string> GetGuidReportName(int guideId);
 
     bool IsGuiding() const { return m_IsGuiding; }
     int CurrentGuideId() const { return m_CurrentGuideId; }
@@ -58,6 +83,7 @@ private:
     // Forgets the completion of begin and of the steps after it, as far as they are complete.
     void ResetAfterGuide(int begin);
     void RepairAgainstTable();
+    void ShowGuide(int guideId);
 
     int m_CurrentGuideId = 0;
     int m_CurrentGuideGroupId = 0;

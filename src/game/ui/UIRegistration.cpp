@@ -21,6 +21,7 @@
 #include "game/ui/MaskForm.h"
 #include "game/ui/MenuForm.h"
 #include "game/ui/MenuReadyBattleForm.h"
+#include "game/ui/NewGuideForm.h"
 #include "game/ui/NumberJump.h"
 #include "game/ui/OffLineRewardForm.h"
 #include "game/ui/OpenBoxForm.h"
@@ -72,6 +73,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<AdsTicketForm>("GameMain.AdsTicketForm");
     c.Register<BattleEnergyForm>("GameMain.BattleEnergyForm");
     c.Register<QuickBuyOrGetItemForm>("GameMain.QuickBuyOrGetItemForm");
+    c.Register<NewGuideForm>("GameMain.NewGuideForm");
     c.Register<BattleForm>("GameMain.BattleForm");
     c.Register<FinishForm>("GameMain.FinishForm");
     c.Register<BossWarningForm>("GameMain.BossWarningForm");

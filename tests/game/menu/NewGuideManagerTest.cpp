@@ -2,8 +2,13 @@
 // progress against the table, and the roll-back of an unfinished step.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "MenuTestFixture.h"
+#include "engine/TouchJoystick.h"
+#include "game/core/InputManager.h"
 #include "game/database/NewGuideService.h"
+#include "game/menu/ChapterManager.h"
 #include "game/menu/NewGuideManager.h"
 #include "game/ui/FGuiForm.h"
 
@@ -26,11 +31,15 @@ protected:
         AddGuide(300, 3, 1, 0, 100);
         AddGuide(20005, 9, 0, 0, 0);
     }
-    void AddGuide(int id, int group, int type, int next, int reset) {
+    void AddGuide(int id, int group, int type, int next, int reset, int prev = 0,
+                  const std::string& start = "", const std::string& complete = "") {
         m_Tables.Add<DRNewGuide>(id, {{"Group", std::to_string(group)},
                                       {"GuideType", std::to_string(type)},
+                                      {"PrevGuideId", std::to_string(prev)},
                                       {"NextGuideId", std::to_string(next)},
-                                      {"ResetGuideId", std::to_string(reset)}});
+                                      {"ResetGuideId", std::to_string(reset)},
+                                      {"StartGuideCondition", start},
+                                      {"CompleteGuideCondition", complete}});
     }
 
     // A saved progress as an earlier run left it.
@@ -199,11 +208,167 @@ TEST_F(NewGuideManagerTest, AFormAsksForThePendingStepWhichRunsUntilItIsComplete
     form.CheckGuide();
     EXPECT_EQ(guide.CurrentGuideId(), 100) << "a running step is not replaced";
 
+    // Completing it asks for the next step of the chain, which starts at once.
     guide.CompleteGuide(100);
-    EXPECT_FALSE(guide.IsGuiding());
-    form.CheckGuide();
+    EXPECT_TRUE(guide.IsGuiding());
     EXPECT_EQ(guide.CurrentGuideId(), 101);
     FGuiForm::SetGuideHooks({});
+}
+
+// The guide's start rules, its joystick switch and its conditions, over a table of their own: the
+// chain 9000 -> 9001 (group 5, 9001 needs a level and replays from 9000), the battle's step 9999, a
+// manual step 9100, a step 9200 that waits for 9100, and 9300, which waits for a passed stage.
+class GuideRulesTest : public NewGuideManagerTest {
+protected:
+    void SetUp() override {
+        NewGuideManagerTest::SetUp();
+        AddGuide(9000, 5, 1, 9001, 0);
+        AddGuide(9001, 5, 1, 0, 9000, 0, "[PlayerLevel,3]");
+        AddGuide(9100, 6, 0, 0, 0);
+        AddGuide(9200, 6, 1, 0, 0, 9100);
+        AddGuide(9300, 7, 1, 0, 0, 0, "[StagePass,1,1011,7]");
+        AddGuide(9999, 1, 0, 0, 0);
+        engine::GameObject& input = m_Engine.GetWorld().CreateObject("InputManager");
+        input.AddComponent<engine::TouchJoystick>();
+        m_Input = &input.AddComponent<InputManager>();
+        guide.Init();
+        guide.IsEnableGuide = true;
+    }
+
+public:
+    void Will(int id) { guide.m_WillGuideId = id; }
+    using MenuTest::Logged;
+    using MenuTest::SetPlayerLevel;
+    InputManager* m_Input = nullptr;
+};
+
+TEST_F(GuideRulesTest, TheGuideStartsCompletesAndSwitchesTheJoystickByItsRules) {
+    struct Case {
+        const char* name;
+        std::function<void(GuideRulesTest&, NewGuideManager&)> run;
+    };
+    const std::vector<Case> cases = {
+        {"the battle's step never starts by a check, only by its battle",
+         [](GuideRulesTest& t, NewGuideManager& g) {
+             t.Will(9999);
+             g.CheckGuide();
+             EXPECT_FALSE(g.IsGuiding());
+             EXPECT_EQ(g.FindCanGuideId(), 0);
+             g.ExecuteGuide(9999);
+             EXPECT_TRUE(g.IsGuiding());
+             EXPECT_EQ(g.CurrentGuideId(), 9999);
+         }},
+        {"a manual step never starts by a check; started, it runs until completed",
+         [](GuideRulesTest& t, NewGuideManager& g) {
+             t.Will(9100);
+             g.CheckGuide();
+             EXPECT_FALSE(g.IsGuiding());
+             EXPECT_TRUE(t.Logged(engine::LogLevel::Debug, "9100是手动引导，不自动引导！"));
+             g.ExecuteGuide(9100);
+             EXPECT_TRUE(g.IsGuiding());
+             g.CheckGuide();
+             EXPECT_EQ(g.CurrentGuideId(), 9100);
+             g.CompleteCurrentGuide();
+             EXPECT_FALSE(g.IsGuiding());
+             EXPECT_TRUE(g.IsComplete(9100));
+         }},
+        {"a step waits for its previous step",
+         [](GuideRulesTest& t, NewGuideManager& g) {
+             EXPECT_FALSE(g.CheckGuideStartCondition(9200));
+             EXPECT_TRUE(t.Logged(engine::LogLevel::Debug, "9200前置引导未完成，无法引导！"));
+             g.CompleteGuide(9100);
+             EXPECT_TRUE(g.CheckGuideStartCondition(9200));
+         }},
+        {"a next step of the group that cannot start gives the joystick back in the same call",
+         [](GuideRulesTest& t, NewGuideManager& g) {
+             t.SetPlayerLevel(1);
+             g.ExecuteGuide(9000);
+             g.CompleteGuide(9000);
+             EXPECT_FALSE(g.IsGuiding());
+             EXPECT_EQ(g.m_WillGuideId, 9001);
+             EXPECT_TRUE(t.m_Input->IsEnableInput());
+             EXPECT_TRUE(t.Logged(engine::LogLevel::Debug, "9001前置条件不满足，无法引导！"));
+         }},
+        {"a next step of the group that starts keeps the joystick off",
+         [](GuideRulesTest& t, NewGuideManager& g) {
+             t.SetPlayerLevel(3);
+             t.m_Input->EnableInput();
+             g.ExecuteGuide(9000);
+             g.CompleteGuide(9000);
+             EXPECT_TRUE(g.IsGuiding());
+             EXPECT_EQ(g.CurrentGuideId(), 9001);
+             EXPECT_FALSE(t.m_Input->IsEnableInput());
+         }},
+        {"a stage condition of four entries logs its count and is still asked about its stage",
+         [](GuideRulesTest& t, NewGuideManager& g) {
+             ChapterManager::Instance().Init();
+             EXPECT_FALSE(g.CheckSingleStartCondition({"StagePass", "1", "1021", "7"}));
+             EXPECT_TRUE(t.Logged(engine::LogLevel::Error, "通关条件参数数量错误，应该为2个参数！"));
+             ChapterManager::Instance().ChapterUnlock(1001, 1);
+             ChapterManager::Instance().StagePass(1011);
+             ChapterManager::Instance().StagePass(1021);
+             EXPECT_TRUE(g.CheckSingleStartCondition({"StagePass", "1", "1021", "7"}));
+         }},
+        {"a stage condition of two entries fails after its count",
+         [](GuideRulesTest& t, NewGuideManager& g) {
+             EXPECT_FALSE(g.CheckSingleStartCondition({"StagePass", "1"}));
+             EXPECT_TRUE(t.Logged(engine::LogLevel::Error, "通关条件参数数量错误，应该为2个参数！"));
+         }},
+        {"names that do not parse fail their condition with their log",
+         [](GuideRulesTest& t, NewGuideManager& g) {
+             EXPECT_FALSE(g.CheckSingleStartCondition({"Sometimes"}));
+             EXPECT_TRUE(t.Logged(engine::LogLevel::Error, "Sometimes 条件类型配置错误，请检查配置！"));
+             EXPECT_FALSE(g.CheckSingleStartCondition({"OpenForm", "NoSuchForm"}));
+             EXPECT_TRUE(
+                 t.Logged(engine::LogLevel::Error, "打开界面:NoSuchForm条件填写有误！无法解析枚举！"));
+             EXPECT_FALSE(g.CheckSingleStartCondition({"CloseForm", "NoSuchForm"}));
+             EXPECT_TRUE(
+                 t.Logged(engine::LogLevel::Error, "关闭界面:NoSuchForm条件填写有误！无法解析枚举！"));
+             EXPECT_FALSE(g.CheckSingleStartCondition({"MenuIndex", "Attic"}));
+             EXPECT_TRUE(
+                 t.Logged(engine::LogLevel::Error, "主界面当前索引:Attic条件填写有误！无法解析枚举！"));
+             EXPECT_FALSE(g.CheckSingleCompleteCondition({"Whenever"}));
+             EXPECT_TRUE(t.Logged(engine::LogLevel::Error, "Whenever 完成条件类型配置错误，请检查配置！"));
+             EXPECT_FALSE(g.CheckSingleStartCondition({}));
+         }},
+        {"without the menu open no menu page holds; a closed form holds as closed",
+         [](GuideRulesTest&, NewGuideManager& g) {
+             EXPECT_FALSE(g.CheckSingleStartCondition({"MenuIndex", "MenuMain"}));
+             EXPECT_TRUE(g.CheckSingleStartCondition({"CloseForm", "MenuForm"}));
+             EXPECT_FALSE(g.CheckSingleStartCondition({"OpenForm", "MenuForm"}));
+             EXPECT_TRUE(g.CheckSingleStartCondition({"None"}));
+         }},
+        {"complete conditions: a level holds at once, a hero's level needs the hero",
+         [](GuideRulesTest&, NewGuideManager& g) {
+             EXPECT_TRUE(g.CheckCompleteCondition(nullptr));
+             EXPECT_TRUE(g.CheckSingleCompleteCondition({"PlayerLevel", "99"}));
+             EXPECT_TRUE(g.CheckSingleCompleteCondition({"ClickTarget"}));
+             EXPECT_FALSE(g.CheckSingleCompleteCondition({"RoleLevel", "1001", "1"}));
+             EXPECT_FALSE(g.CheckSingleCompleteCondition({}));
+         }},
+        {"an unknown step neither starts nor completes",
+         [](GuideRulesTest& t, NewGuideManager& g) {
+             g.ExecuteGuide(4242);
+             EXPECT_FALSE(g.IsGuiding());
+             EXPECT_TRUE(t.Logged(engine::LogLevel::Error, "引导ID4242不存在"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Saved(0, 0, 0, {}, {});
+        guide.LoadData();
+        guide.Clear();
+        guide.IsEnableGuide = true;
+        m_Log.Clear();
+        c.run(*this, guide);
+        guide.Clear();
+    }
+}
+
+TEST_F(GuideRulesTest, OnlyTheNamedStepsReportTheirCompletion) {
+    EXPECT_EQ(NewGuideManager::GetGuidReportName(9999), "Guide_1_1_Tutorial_Move");
+    EXPECT_EQ(NewGuideManager::GetGuidReportName(200001), "Guide_1_2战斗失败_设计失败");
+    EXPECT_EQ(NewGuideManager::GetGuidReportName(9000), std::nullopt);
 }
 
 } // namespace
