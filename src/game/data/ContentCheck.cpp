@@ -820,7 +820,10 @@ std::string TextOf(const AssetBytes& file) {
 
 std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& tables,
                                                   const Settings& settings) {
-    return Checker(tables, settings).Run();
+    std::vector<ContentViolation> problems = Checker(tables, settings).Run();
+    for (auto& v : CheckGuidesAndUnlocks(tables, settings))
+        problems.push_back(std::move(v));
+    return problems;
 }
 
 std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::path& contentDir) {

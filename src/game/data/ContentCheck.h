@@ -35,6 +35,9 @@ public:
         // SPECIAL_WEAPON_FRAG_LIST of the configuration).
         std::vector<int> specialRoleFrags;
         std::vector<int> specialWeaponFrags;
+        // The main menu's page names a guide's menu-page condition may name; empty leaves those names
+        // unchecked (the menu's pages are the interface's, which this library does not see).
+        std::vector<std::string> menuPanelNames;
     };
 
     // Checks the plain tables of the component. Tables that are not loaded are left out, and so are the
@@ -45,6 +48,14 @@ public:
     // Loads every table of the content's table list (the compiled ".bytes" files) and the game
     // configuration, then checks them. A file that is missing or does not load is a violation too.
     static std::vector<ContentViolation> CheckContent(const std::filesystem::path& contentDir);
+
+    // The guide table and the unlock conditions of the game-basics row, as the guide and the function
+    // unlocks read them at start-up: a previous, next or replay step without its row; a condition kind
+    // that is not one of the guide's; a form name that names no form of the UI form table, a menu page
+    // not among settings.menuPanelNames (when given); a [difficulty, chapter, stage number] condition
+    // naming no stage.
+    static std::vector<ContentViolation> CheckGuidesAndUnlocks(const fw::DataTableComponent& tables,
+                                                               const Settings& settings);
 
     // The experience balls of the game configuration: ExpBallWeight and ExpBallAddExp of one length, at
     // least 2 (the opening balls are of kinds 0 and 1). Violations name the file as their table.

@@ -1,0 +1,136 @@
+// The content check of the guide table and of the game-basics row's unlock conditions.
+#include <algorithm>
+
+#include "engine/core/EnumTraits.h"
+#include "framework/text/Text.h"
+#include "game/data/ContentCheck.h"
+#include "game/data/DRGameBasic.h"
+#include "game/data/DRNewGuide.h"
+#include "game/data/DRUIForm.h"
+#include "game/data/NewGuideConditionType.h"
+#include "game/data/battle/DRChapterStage.h"
+
+namespace game {
+
+namespace {
+
+class GuideChecker {
+public:
+    GuideChecker(const fw::DataTableComponent& tables, const ContentCheck::Settings& settings)
+        : m_Tables(tables), m_Settings(settings) {}
+
+    std::vector<ContentViolation> Run() {
+        CheckGuides();
+        CheckUnlockConditions();
+        return std::move(m_Out);
+    }
+
+private:
+    void Add(const char* table, int row, const char* column, const std::string& message) {
+        m_Out.push_back({table, row, column, message});
+    }
+
+    bool IsFormName(const std::string& name) const {
+        const auto* forms = m_Tables.GetDataTable<DRUIForm>();
+        if (forms == nullptr) return true; // the form table is not loaded: left out
+        return forms->FindRow([&](const DRUIForm& form) { return form.AssetName() == name; }) != nullptr;
+    }
+    bool IsMenuPanelName(const std::string& name) const {
+        const std::vector<std::string>& names = m_Settings.menuPanelNames;
+        return names.empty() || std::find(names.begin(), names.end(), name) != names.end();
+    }
+
+    void StepRef(const fw::DataTable<DRNewGuide>& guides, int row, const char* column, int step, int none) {
+        if (step > none && !guides.HasRow(step))
+            Add("NewGuide", row, column, fw::Text::Format("no NewGuide row {0}", step));
+    }
+
+    void FormArgument(int row, const char* column, const std::vector<std::string>& condition) {
+        const std::string name = condition.size() > 1 ? condition[1] : std::string();
+        if (!IsFormName(name))
+            Add("NewGuide", row, column, "'" + name + "' names no form of the UIForm table");
+    }
+
+    void CheckGuides() {
+        const auto* guides = m_Tables.GetDataTable<DRNewGuide>();
+        if (guides == nullptr) return;
+        for (const DRNewGuide* guide : guides->Rows()) {
+            const int id = guide->Id();
+            StepRef(*guides, id, "PrevGuideId", guide->PrevGuideId(), 0);
+            StepRef(*guides, id, "NextGuideId", guide->NextGuideId(), 0);
+            StepRef(*guides, id, "ResetGuideId", guide->ResetGuideId(), 0);
+            for (const std::vector<std::string>& condition : guide->StartGuideCondition()) {
+                const auto type = condition.empty()
+                                      ? std::nullopt
+                                      : engine::TryParseEnum<NewGuideStartConditionTypeEnum>(condition[0]);
+                if (!type) {
+                    Add("NewGuide", id, "StartGuideCondition",
+                        "'" + (condition.empty() ? std::string() : condition[0]) + "' is no start condition");
+                    continue;
+                }
+                if (*type == NewGuideStartConditionTypeEnum::OpenForm ||
+                    *type == NewGuideStartConditionTypeEnum::CloseForm)
+                    FormArgument(id, "StartGuideCondition", condition);
+                if (*type == NewGuideStartConditionTypeEnum::MenuIndex &&
+                    !IsMenuPanelName(condition.size() > 1 ? condition[1] : std::string()))
+                    Add("NewGuide", id, "StartGuideCondition",
+                        "'" + (condition.size() > 1 ? condition[1] : std::string()) + "' is no menu page");
+            }
+            for (const std::vector<std::string>& condition : guide->CompleteGuideCondition()) {
+                const auto type = condition.empty()
+                                      ? std::nullopt
+                                      : engine::TryParseEnum<NewGuideCompleteConditionTypeEnum>(condition[0]);
+                if (!type) {
+                    Add("NewGuide", id, "CompleteGuideCondition",
+                        "'" + (condition.empty() ? std::string() : condition[0]) +
+                            "' is no complete condition");
+                    continue;
+                }
+                if (*type == NewGuideCompleteConditionTypeEnum::OpenForm)
+                    FormArgument(id, "CompleteGuideCondition", condition);
+            }
+            const std::vector<std::string>& action = guide->CompleteAction();
+            if (action.size() >= 2 && action[0] == "CloseForm") FormArgument(id, "CompleteAction", action);
+        }
+    }
+
+    // A [difficulty, chapter, stage number] condition must name a stage; other lengths never hold and
+    // need nothing.
+    void Condition(int row, const char* column, const ListInt& condition) {
+        if (condition.size() != 3) return;
+        const auto* stages = m_Tables.GetDataTable<DRChapterStage>();
+        if (stages == nullptr) return;
+        const DRChapterStage* stage = stages->FindRow([&](const DRChapterStage& s) {
+            return s.Chapter() == condition[1] && s.StageNumber() == condition[2] &&
+                   s.StageDifficulty() == condition[0];
+        });
+        if (stage == nullptr)
+            Add("GameBasic", row, column,
+                fw::Text::Format("no ChapterStage row of difficulty {0}, chapter {1}, stage {2}",
+                                 condition[0], condition[1], condition[2]));
+    }
+    template <class T> void Condition(int, const char*, const T&) {}
+
+    void CheckUnlockConditions() {
+        const auto* basics = m_Tables.GetDataTable<DRGameBasic>();
+        if (basics == nullptr) return;
+        for (const DRGameBasic* row : basics->Rows()) {
+#define GAME_CHECK_UNLOCK_CONDITION(type, name) Condition(row->Id(), #name, row->name());
+            GAME_DRGAMEBASIC_COLUMNS(GAME_CHECK_UNLOCK_CONDITION)
+#undef GAME_CHECK_UNLOCK_CONDITION
+        }
+    }
+
+    const fw::DataTableComponent& m_Tables;
+    const ContentCheck::Settings& m_Settings;
+    std::vector<ContentViolation> m_Out;
+};
+
+} // namespace
+
+std::vector<ContentViolation> ContentCheck::CheckGuidesAndUnlocks(const fw::DataTableComponent& tables,
+                                                                  const Settings& settings) {
+    return GuideChecker(tables, settings).Run();
+}
+
+} // namespace game

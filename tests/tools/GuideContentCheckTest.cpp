@@ -1,0 +1,121 @@
+// The content check of the guide table and of the unlock conditions: each fault the guide or the
+// function unlocks would meet at start-up is named with its table, row and column.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/data/ContentCheck.h"
+#include "game/data/DRGameBasic.h"
+#include "game/data/DRNewGuide.h"
+#include "game/data/DRUIForm.h"
+#include "game/data/battle/DRChapterStage.h"
+#include "game/ui/MenuPanelIndexEnum.h"
+#include "support/TableTestFixture.h"
+
+namespace game {
+namespace {
+
+using tabletest::Cells;
+
+std::vector<std::string> Lines(const std::vector<ContentViolation>& violations) {
+    std::vector<std::string> lines;
+    for (const ContentViolation& v : violations)
+        lines.push_back(v.ToString());
+    return lines;
+}
+
+ContentCheck::Settings WithMenuPages() {
+    ContentCheck::Settings settings;
+    for (MenuPanelIndexEnum page : engine::EnumValues<MenuPanelIndexEnum>())
+        settings.menuPanelNames.push_back(engine::EnumName(page));
+    return settings;
+}
+
+// A sound world: forms 1 and 254, stage 1011, two guide steps and a game-basics row.
+void SoundWorld(tabletest::Tables& t) {
+    t.Add<DRUIForm>(1, Cells{{"AssetName", "MenuForm"}})
+        .Add<DRUIForm>(254, Cells{{"AssetName", "NewGuideForm"}});
+    t.Add<DRChapterStage>(1011, Cells{{"Chapter", "1"}, {"StageDifficulty", "1"}, {"StageNumber", "1"}});
+    t.Add<DRNewGuide>(100,
+                      Cells{{"NextGuideId", "101"},
+                            {"StartGuideCondition", "[OpenForm,MenuForm][MenuIndex,Role][StagePass,1,1011]"},
+                            {"CompleteGuideCondition", "[ClickTarget]"},
+                            {"CompleteAction", "CloseForm,NewGuideForm"}});
+    t.Add<DRNewGuide>(101, Cells{{"PrevGuideId", "100"}, {"ResetGuideId", "100"}});
+    t.Add<DRGameBasic>(10000, Cells{{"ShopUnlock", "1,1,1"}, {"RoleUnlock", "3"}});
+}
+
+TEST(GuideContentCheck, ASoundGuideAndUnlockRowPass) {
+    tabletest::Tables t;
+    SoundWorld(t);
+    EXPECT_EQ(Lines(ContentCheck::CheckGuidesAndUnlocks(t.component, WithMenuPages())),
+              std::vector<std::string>{});
+}
+
+TEST(GuideContentCheck, EachFaultNamesTableRowAndColumn) {
+    const struct {
+        const char* name;
+        std::function<void(tabletest::Tables&)> breakIt;
+        std::string line;
+    } cases[] = {
+        {"a next step without its row",
+         [](tabletest::Tables& t) {
+             t.Add<DRNewGuide>(102, Cells{{"NextGuideId", "7"}});
+         },
+         "NewGuide row 102, NextGuideId: no NewGuide row 7"},
+        {"a previous step without its row",
+         [](tabletest::Tables& t) {
+             t.Add<DRNewGuide>(102, Cells{{"PrevGuideId", "7"}});
+         },
+         "NewGuide row 102, PrevGuideId: no NewGuide row 7"},
+        {"a replay step without its row",
+         [](tabletest::Tables& t) {
+             t.Add<DRNewGuide>(102, Cells{{"ResetGuideId", "7"}});
+         },
+         "NewGuide row 102, ResetGuideId: no NewGuide row 7"},
+        {"a start condition of no kind",
+         [](tabletest::Tables& t) {
+             t.Add<DRNewGuide>(102, Cells{{"StartGuideCondition", "[Sometimes]"}});
+         },
+         "NewGuide row 102, StartGuideCondition: 'Sometimes' is no start condition"},
+        {"a complete condition of no kind",
+         [](tabletest::Tables& t) {
+             t.Add<DRNewGuide>(102, Cells{{"CompleteGuideCondition", "[Whenever]"}});
+         },
+         "NewGuide row 102, CompleteGuideCondition: 'Whenever' is no complete condition"},
+        {"a form of no row",
+         [](tabletest::Tables& t) {
+             t.Add<DRNewGuide>(102, Cells{{"StartGuideCondition", "[CloseForm,NoForm]"}});
+         },
+         "NewGuide row 102, StartGuideCondition: 'NoForm' names no form of the UIForm table"},
+        {"a closed form of no row",
+         [](tabletest::Tables& t) {
+             t.Add<DRNewGuide>(102, Cells{{"CompleteAction", "CloseForm,NoForm"}});
+         },
+         "NewGuide row 102, CompleteAction: 'NoForm' names no form of the UIForm table"},
+        {"a menu page of no name",
+         [](tabletest::Tables& t) {
+             t.Add<DRNewGuide>(102, Cells{{"StartGuideCondition", "[MenuIndex,Attic]"}});
+         },
+         "NewGuide row 102, StartGuideCondition: 'Attic' is no menu page"},
+        {"a stage condition naming no stage",
+         [](tabletest::Tables& t) {
+             t.component.DestroyTable<DRGameBasic>();
+             t.Add<DRGameBasic>(10000, Cells{{"HardModeUnlock", "1,1,3"}});
+         },
+         "GameBasic row 10000, HardModeUnlock: no ChapterStage row of difficulty 1, chapter 1, stage 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tabletest::Tables t;
+        SoundWorld(t);
+        c.breakIt(t);
+        EXPECT_EQ(Lines(ContentCheck::CheckGuidesAndUnlocks(t.component, WithMenuPages())),
+                  std::vector<std::string>{c.line});
+    }
+}
+
+} // namespace
+} // namespace game
