@@ -12,6 +12,7 @@
 #include "game/heroes/VOSelectBoxPopupInfo.h"
 #include "game/shop/AdsRewardManager.h"
 #include "support/ItemsHarness.h"
+#include "support/ShippedPackages.h"
 
 namespace game::heroestest {
 namespace {
@@ -225,6 +226,26 @@ TEST_F(RewardPath, GrantsDrawsFiltersAndRecords) {
         InitManagers();
         c.run(*this);
     }
+}
+
+// Every item the tables ship shows its icon and its quality frame from the packages loaded at start-up.
+TEST_F(RewardPath, EveryShippedItemFindsItsIconAndQualityFrameInTheLoadedPackages) {
+    uikit::PackageRegistry packages;
+    test_support::LoadShippedPackages(packages);
+    DataTableUtility::SetUiItemUrlSource([&packages](std::string_view package, std::string_view item) {
+        return packages.ItemUrl(package, item);
+    });
+    for (const DRItem* row : m_Tables.component.GetDataTable<DRItem>()->Rows()) {
+        SCOPED_TRACE(row->Id());
+        const VOItemInfo item(row->Id(), 1);
+        EXPECT_NE(packages.ItemByUrl(item.Icon), nullptr) << item.Icon;
+        EXPECT_NE(packages.ByName("Icon_Common")->ItemByName("bg_prop_" + std::to_string(item.ItemQuality)),
+                  nullptr)
+            << "quality " << item.ItemQuality;
+    }
+    EXPECT_NE(packages.ItemByUrl(VOSelectBoxPopupInfo(8102).BoxLevel), nullptr);
+    for (int quality = 1; quality <= 5; ++quality)
+        EXPECT_NE(packages.ByName("Icon_Common")->ItemByName("bg_prop_" + std::to_string(quality)), nullptr);
 }
 
 } // namespace
