@@ -5,6 +5,7 @@
 #include "MenuTestFixture.h"
 #include "game/database/events/DBPlayerLevelUpEvent.h"
 #include "game/menu/ChapterManager.h"
+#include "game/menu/VOFunctionUnlockInfo.h"
 #include "game/ui/UIFormId.h"
 #include "game/ui/UINotifyEventArgs.h"
 
@@ -215,6 +216,13 @@ TEST_F(FunctionUnlockManagerTest, ConditionValuesOfTheWrongLengthLogTheirErrorAn
     EXPECT_EQ(unlocks.GetUnlockStageId({1}), 0);
     EXPECT_TRUE(Logged(engine::LogLevel::Error, "游戏基础表.xlsx 中解锁关卡的数据长度不为3!请检查!"));
     EXPECT_EQ(unlocks.GetStageDetails5RoleUnlockCondition(), (std::vector<int>{1, 1, 2}));
+}
+
+TEST(FunctionUnlockInfo, AFunctionIsNamedAndPicturedByItsNumber) {
+    const VOFunctionUnlockInfo vault(FuncitonBtnEnum::Vault, 12);
+    EXPECT_EQ(vault.LimitLevel, 12);
+    EXPECT_EQ(vault.FunctionName, "FunctionName19");
+    EXPECT_EQ(vault.FunctionIcon, "function_19");
 }
 
 } // namespace
