@@ -172,6 +172,7 @@ TEST_F(HeroRecord, ALevelSetAloneChangesThePowerButNoBoundOrCost) {
 TEST_F(HeroRecord, AnOwnedHeroIsNotNewAndItsRelicsCountAlikeForTheRecordAndTheHeroManager) {
     InitManagers();
     RewardUtility::ReceiveReward(Entries{{2, 1900, 1}}, "测试");
+    Deliver(); // the relic grids of the new hero
     EXPECT_FALSE(NewRoleManager::Instance().GetRoleInfo(1900).IsNewGain);
     m_Tables.Add<DRRelicStarLevelLib>(9901, Cells{{"Reliccombatpower", "500"}});
     auto* grids =

@@ -2,6 +2,8 @@
 // progress against the table, and the roll-back of an unfinished step.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "MenuTestFixture.h"
@@ -369,6 +371,23 @@ TEST_F(GuideRulesTest, OnlyTheNamedStepsReportTheirCompletion) {
     EXPECT_EQ(NewGuideManager::GetGuidReportName(9999), "Guide_1_1_Tutorial_Move");
     EXPECT_EQ(NewGuideManager::GetGuidReportName(200001), "Guide_1_2战斗失败_设计失败");
     EXPECT_EQ(NewGuideManager::GetGuidReportName(9000), std::nullopt);
+}
+
+TEST(ShippedGuide, OnlyTheMovementTheSkillChoiceAndTheSecondStageStepsReportAName) {
+    const std::filesystem::path path =
+        std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / "Assets/GameMain/Configs/DataTables/NewGuide.txt";
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    fw::DataTable<DRNewGuide> table("");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        ASSERT_TRUE(table.AddRowText(line, nullptr)) << table.LastError();
+    }
+    Ids named;
+    for (const DRNewGuide* row : table.Rows())
+        if (NewGuideManager::GetGuidReportName(row->Id())) named.push_back(row->Id());
+    EXPECT_EQ(named, (Ids{9999, 10000, 20001}));
 }
 
 } // namespace

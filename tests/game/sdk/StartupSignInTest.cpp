@@ -148,10 +148,10 @@ TEST(StartupSignInTest, WithTheTestDataOnTheHeroesComeBeforeTheFunctions) {
     for (const DRNewRoleBase* row : DataTableUtility::GetDRRoleBaseCanUse(GameEntry::GameConfig()))
         EXPECT_TRUE(NewRoleManager::Instance().IsRoleUnlock(row->Id())) << row->Id();
     FunctionUnlockManager& f = FunctionUnlockManager::Instance();
-    EXPECT_TRUE(f.IsFirstChargeUnlock && f.IsRelicUnlock && f.IsShopUnlock && f.IsRoleUnlock &&
-                f.IsWeaponUnlock && f.IsHardModeUnlock && f.IsAdBoxUnlock && f.IsAdShopUnlock &&
-                f.IsAdventureUnlock && f.IsSigninUnlock && f.IsTaskUnlock && f.IsVipUnlock &&
-                f.IsTrialLandShopUnlock);
+    EXPECT_TRUE(f.IsFirstChargeUnlock() && f.IsRelicUnlock() && f.IsShopUnlock() && f.IsRoleUnlock() &&
+                f.IsWeaponUnlock() && f.IsHardModeUnlock() && f.IsAdBoxUnlock() && f.IsAdShopUnlock() &&
+                f.IsAdventureUnlock() && f.IsSigninUnlock() && f.IsTaskUnlock() && f.IsVipUnlock() &&
+                f.IsTrialLandShopUnlock());
 }
 
 } // namespace
