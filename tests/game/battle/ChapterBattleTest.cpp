@@ -2,6 +2,8 @@
 // defeat, the test stage that never ends, the timed drops and the boss's entry paths.
 #include <gtest/gtest.h>
 
+#include "game/data/heroes/DRItem.h"
+
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -229,6 +231,7 @@ TEST(ChapterBattleTest, AHardStageUsesTeamThreeAndEachTrialHeroNotOwnedJoinsOnce
     heroestest::LoadShipped<DRNewWeaponBase>(rig.h.tables, "NewWeaponBase");
     heroestest::LoadShipped<DRNewWeaponLevel>(rig.h.tables, "NewWeaponLevel");
     heroestest::LoadShipped<DRNewWeaponStar>(rig.h.tables, "NewWeaponStar");
+    heroestest::LoadShipped<DRItem>(rig.h.tables, "Item"); // the records' costs are items
     NewRoleManager::Instance().RoleUnlock(1001, "test");
     ASSERT_TRUE(NewRoleManager::Instance().IsRoleUnLock(1001));
     VOStageInfo stage;

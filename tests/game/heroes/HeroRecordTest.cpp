@@ -55,6 +55,8 @@ public:
                                                                  {"WeaponCE", std::to_string(40 * level)}});
         AddWeaponStar(190010, 1, "1.25");
         AddWeaponStar(190020, 2, "1.5");
+        for (int item : {19000, 19001, 2009}) // the fragments and a star stone
+            m_Tables.Add<DRItem>(item);
         m_Localization->AddRawString("text_name_role_1900", "测试英雄");
         m_Localization->AddRawString("text_career_role_1900", "射手");
         m_Localization->AddRawString("text_name_weapon_77", "测试枪");

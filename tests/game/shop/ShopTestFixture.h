@@ -48,13 +48,15 @@ protected:
         m_Settings->SetFilePath(m_Folder / "settings.json");
         m_DateTime->SetRefreshTime(fw::TimeSpan::FromHours(5));
         GameEntry::SetDateTime(m_DateTime);
+        // Unlocked before the event pool is in place, so that its menu notice is not among the events
+        // the tests count.
+        m_WasAdBoxUnlocked = FunctionUnlockManager::Instance().IsAdBoxUnlock();
+        FunctionUnlockManager::Instance().SetIsAdBoxUnlock(true);
         GameEntry::SetEvent(m_Events);
         GameEntry::SetSetting(m_Settings);
         DataTableUtility::SetComponent(&m_Tables.component);
         DBRecordClock::SetSources([this] { return m_DateTime->GetTimeNow(); },
                                   [this] { return m_DateTime->GetNextDayRefreshTime(); });
-        m_WasAdBoxUnlocked = FunctionUnlockManager::Instance().IsAdBoxUnlock();
-        FunctionUnlockManager::Instance().SetIsAdBoxUnlock(true);
         AddShopRows();
     }
     void TearDown() override {

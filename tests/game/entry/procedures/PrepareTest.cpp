@@ -371,7 +371,11 @@ TEST(PrepareTest, TheQualityLevelAndTheScreenShapeDecideWhichFormsOpen) {
 }
 
 TEST(PrepareTest, APreOpenedFormThatNeverOpensHoldsTheStartUpAndIsNamedInTheWaitReport) {
-    PrepareRun run;
+    // A device of high quality, whose start-up pre-opens the forms.
+    engine::DeviceEnvironment device;
+    device.memoryMB = 8192;
+    device.graphicsMemoryMB = 2048;
+    PrepareRun run(FreshStartupFolder(), device);
     ASSERT_TRUE(run.h.RunUntilIn("GameMain.ProcedurePreload", 600));
     GameEntry::UI()->SetLoadDelay(0); // no form ever finishes loading
     ASSERT_TRUE(run.Enter());

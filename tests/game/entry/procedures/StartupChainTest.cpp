@@ -180,7 +180,11 @@ TEST(StartupChainTest, AUIPackageThatCannotBeReadIsLeftOutAndTheStartUpGoesOn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.package);
-        StartupHarness h;
+        // A device of high quality, whose start-up pre-opens the forms.
+        engine::DeviceEnvironment device;
+        device.memoryMB = 8192;
+        device.graphicsMemoryMB = 2048;
+        StartupHarness h(device);
         h.LoadStartScene();
         GameEntry::Resource()->SetForcedFailure(std::string("Assets/GameMain/UI/FGUI/") + c.package + "/",
                                                 "broken on purpose");

@@ -123,8 +123,11 @@ TEST(LaunchPageTest, AScreenWiderThanSixTenthsMatchesTheUiRootToTheScreenHeight)
         uikit::ContentScaler* scaler = UIExtension::GetUIRootContentScaler(GameEntry::UI());
         ASSERT_NE(scaler, nullptr);
         EXPECT_EQ(scaler->MatchMode() == uikit::ScreenMatchMode::MatchHeight, c.switched);
+        // The launch reads the screen after the settings set its resolution to four fifths.
+        const int width = static_cast<int>(static_cast<float>(c.width) * 0.8f);
+        const int height = static_cast<int>(static_cast<float>(c.height) * 0.8f);
         EXPECT_EQ(h.Logged(engine::LogLevel::Info,
-                           "屏幕宽" + std::to_string(c.width) + "高" + std::to_string(c.height)),
+                           "屏幕宽" + std::to_string(width) + "高" + std::to_string(height)),
                   c.switched);
         std::filesystem::remove_all(folder);
     }
