@@ -74,6 +74,11 @@ if [[ -s "$unexpected" ]]; then
     sed 's/^/  /' "$unexpected"
     failed=1
 fi
+# Entering the battle phase sets up the squad's skill pool: hero 1001's starting skill gets its controller.
+if ! grep -q -E '^\[Info\] skill pool: 4000 level 1$' "$log"; then
+    echo "smoke: the battle made no controller for the team's starting skill 4000"
+    failed=1
+fi
 if [[ $failed -ne 0 ]]; then
     echo "smoke: last lines of the run:"
     tail -n 40 "$log" | sed 's/^/  /'
