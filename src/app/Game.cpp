@@ -24,6 +24,7 @@
 #include "engine/Input.h"
 #include "engine/InputSource.h"
 #include "engine/PlatformBridge.h"
+#include "engine/PlatformScript.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/ScriptedInput.h"
@@ -258,7 +259,7 @@ int Game::StartAndRun() {
     if (!InstallSettings() || !PrepareDataFolder() || !ReadDevice()) return ExitStartupError;
     StartClock();
     if (!StartInput()) return ExitStartupError;
-    StartNetwork();
+    if (!StartNetwork()) return ExitStartupError;
     StartEngine();
     if (!RegisterClasses() || !LoadStartScene()) return ExitStartupError;
     const bool selfTestPassed = RunSelfTest();
@@ -361,8 +362,9 @@ bool Game::StartInput() {
 }
 
 // Real HTTP only when the install settings ask for the network (web time or the reporting API); the
-// shipped settings keep both off, so a normal run never leaves the machine.
-void Game::StartNetwork() {
+// shipped settings keep both off, so a normal run never leaves the machine. The publisher platform is
+// the off-device one, answering as --platform scripts it; its cloud slots are files in the data folder.
+bool Game::StartNetwork() {
     RunState& r = *m_Run;
     const game::LaunchSettings& installed = game::LaunchSettings::Installed();
     const bool useNetwork = installed.TimeStamp.IsUseWebTime || installed.SDK.IsEnableAPI;
@@ -371,6 +373,17 @@ void Game::StartNetwork() {
     r.http = r.curlHttp ? static_cast<engine::IHttpClient*>(r.curlHttp.get()) : r.fakeHttp.get();
     r.messages = std::make_unique<engine::PlatformMessageQueue>();
     r.bridge = std::make_unique<engine::FakePublisherPlatform>(r.messages.get());
+    r.bridge->SetCloudFolder(m_Options.dataDir);
+    if (!m_Options.platformFile.empty()) {
+        engine::PlatformScript script;
+        engine::FileResult loaded = engine::PlatformScript::Load(m_Options.platformFile, script);
+        if (!loaded) {
+            LogError(loaded.error);
+            return false;
+        }
+        script.ApplyTo(*r.bridge);
+    }
+    return true;
 }
 
 void Game::StartEngine() {

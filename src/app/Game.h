@@ -61,7 +61,7 @@ private:
     bool ReadDevice();
     void StartClock();
     bool StartInput();
-    void StartNetwork();
+    bool StartNetwork();
     void StartEngine();
     bool RegisterClasses();
     bool LoadStartScene();

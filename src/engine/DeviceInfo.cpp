@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonDocument.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
@@ -53,6 +54,35 @@ std::vector<std::string> ReadStrings(const json& value, std::string_view member)
     return out;
 }
 
+std::vector<NetworkInterface> ReadInterfaces(const json& value) {
+    const char* shape = "member \"networkInterfaces\" must be an array of texts or of objects with "
+                        "\"description\", \"mac\" (texts) and \"addresses\" (an array of texts)";
+    if (!value.is_array()) throw BadMember(shape);
+    std::vector<NetworkInterface> out;
+    for (const auto& item : value) {
+        NetworkInterface nic;
+        if (item.is_string()) {
+            nic.description = item.get<std::string>();
+        } else if (item.is_object()) {
+            for (auto& [key, member] : item.items()) {
+                if (key == "description" && member.is_string())
+                    nic.description = member.get<std::string>();
+                else if (key == "mac" && member.is_string())
+                    nic.mac = member.get<std::string>();
+                else if (key == "addresses" && member.is_array())
+                    nic.addresses = ReadStrings(member, "networkInterfaces.addresses");
+                else
+                    throw BadMember(fmt::format("{} (\"{}\" is not one of them or has the wrong type)", shape,
+                                                JsonText::Cut(key)));
+            }
+        } else {
+            throw BadMember(shape);
+        }
+        out.push_back(std::move(nic));
+    }
+    return out;
+}
+
 } // namespace
 
 const char* SystemLanguageName(SystemLanguage language) {
@@ -69,19 +99,13 @@ std::optional<SystemLanguage> SystemLanguageFromName(std::string_view name) {
 
 FileResult DeviceEnvironment::Load(const std::filesystem::path& path, DeviceEnvironment& out) {
     std::string text;
-    FileResult read = FileSystem::ReadAllText(path, text);
-    if (!read) return FileResult::Fail(fmt::format("device environment not read: {}", read.error));
+    if (FileResult read = JsonDocument::ReadText(path, "device environment", text); !read) return read;
     return Parse(text, path.string(), out);
 }
 
 FileResult DeviceEnvironment::Parse(std::string_view text, std::string_view source, DeviceEnvironment& out) {
     json doc;
-    try {
-        doc = JsonText::Parse(text);
-    } catch (const JsonTextError& e) {
-        return FileResult::Fail(fmt::format("{}: {}", source, e.what()));
-    }
-    if (!doc.is_object()) return FileResult::Fail(fmt::format("{}: the root must be a JSON object", source));
+    if (FileResult parsed = JsonDocument::ParseObject(text, source, doc); !parsed) return parsed;
 
     DeviceEnvironment env = out;
     try {
@@ -124,7 +148,7 @@ FileResult DeviceEnvironment::Parse(std::string_view text, std::string_view sour
             } else if (key == "graphicsApi") {
                 env.graphicsApi = Read<std::string>(value, key, &json::is_string, "a text");
             } else if (key == "networkInterfaces") {
-                env.networkInterfaces = ReadStrings(value, key);
+                env.networkInterfaces = ReadInterfaces(value);
             } else if (key == "unsupportedShaders") {
                 env.unsupportedShaders = ReadStrings(value, key);
             } else {

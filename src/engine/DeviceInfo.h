@@ -3,8 +3,11 @@
 // (--device FILE):
 //   {"format":"device/1", "language":"ChineseSimplified", "memoryMB":4096, "graphicsMemoryMB":1024,
 //    "screen":[1080,1920], "dpi":440, "network":true, "version":"1.0.0", "platform":"Android",
-//    "region":"CN", "deviceId":"..."}
-// Every member is optional; unknown members are reported as warnings.
+//    "region":"CN", "deviceId":"...",
+//    "networkInterfaces":["lo", {"description":"wlan0", "mac":"02:00:00:00:00:01",
+//                                "addresses":["192.168.1.20", "fe80::1"]}]}
+// Every member is optional; unknown members are reported as warnings. A network interface given as a
+// plain text is an interface of that description with no hardware address and no address.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,6 +32,14 @@ enum class SystemLanguage {
 const char* SystemLanguageName(SystemLanguage language);
 std::optional<SystemLanguage> SystemLanguageFromName(std::string_view name);
 
+// One network interface of the device, its unicast addresses (IPv4 and IPv6 texts) in order.
+struct NetworkInterface {
+    std::string description;
+    std::string mac;
+    std::vector<std::string> addresses;
+    friend bool operator==(const NetworkInterface&, const NetworkInterface&) = default;
+};
+
 struct DeviceEnvironment {
     SystemLanguage language = SystemLanguage::English;
     int memoryMB = 4096;
@@ -42,7 +53,7 @@ struct DeviceEnvironment {
     std::string region = "US";
     std::string deviceId = "headless-device";
     std::string graphicsApi = "Vulkan";
-    std::vector<std::string> networkInterfaces = {"wlan0"};
+    std::vector<NetworkInterface> networkInterfaces = {{"wlan0", {}, {}}};
     std::vector<std::string> unsupportedShaders;
 
     // Reads a device environment file. A broken file fails with its path and the position (byte
@@ -69,7 +80,7 @@ public:
     const std::string& Region() const { return m_Env.region; }
     bool SupportsShader(std::string_view shaderName) const;
     bool SupportsRenderTargetFormat(std::string_view) const { return true; }
-    const std::vector<std::string>& NetworkInterfaces() const { return m_Env.networkInterfaces; }
+    const std::vector<NetworkInterface>& NetworkInterfaces() const { return m_Env.networkInterfaces; }
 
     const DeviceEnvironment& Environment() const { return m_Env; }
 

@@ -16,14 +16,17 @@ namespace engine {
 class Engine;
 class World;
 
-using BridgeValue = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string>;
-
 // A handle to an object living on the platform side; id 0 is the null object.
 struct BridgeObject {
     uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
     friend bool operator==(BridgeObject, BridgeObject) = default;
 };
+
+// A boxed argument or result of a platform call. Platform objects (the host activity, an instance
+// made by Instance) travel as arguments too.
+using BridgeValue =
+    std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, BridgeObject>;
 
 class IPlatformBridge {
 public:
@@ -35,6 +38,12 @@ public:
     virtual BridgeValue Call(BridgeObject obj, std::string_view method,
                              std::span<const BridgeValue> args) = 0;
     virtual void RunOnUiThread(std::function<void()> fn) = 0;
+    // The host activity the platform runs the game in. Callers fetch it afresh for every call that
+    // takes it, as the platform may have replaced it since.
+    virtual BridgeObject CurrentActivity() = 0;
+    // A value about to be handed to the platform (an account secret, a key) that the bridge must never
+    // show in a log of its calls.
+    virtual void MarkSecret(std::string value) = 0;
 };
 
 struct PlatformMessage {

@@ -64,6 +64,18 @@ TEST(DeviceEnvironment, UnknownMemberWarnsAndLoads) {
     EXPECT_TRUE(sink.Contains(LogLevel::Warning, "battery"));
 }
 
+TEST(DeviceEnvironment, NetworkInterfacesTakePlainNamesOrDescriptionsWithAddresses) {
+    DeviceEnvironment env;
+    ASSERT_TRUE(DeviceEnvironment::Parse(
+        R"({"format":"device/1","networkInterfaces":["lo",
+            {"description":"wlan0","mac":"02:00:00:00:00:01","addresses":["192.168.1.20","fe80::1"]}]})",
+        "device.json", env));
+    ASSERT_EQ(env.networkInterfaces.size(), 2u);
+    EXPECT_EQ(env.networkInterfaces[0], (NetworkInterface{"lo", "", {}})) << "a plain name stays valid";
+    EXPECT_EQ(env.networkInterfaces[1],
+              (NetworkInterface{"wlan0", "02:00:00:00:00:01", {"192.168.1.20", "fe80::1"}}));
+}
+
 TEST(DeviceEnvironment, BrokenFileFailsWithPathAndPositionAndKeepsDefaults) {
     struct Case {
         const char* text;
@@ -81,6 +93,9 @@ TEST(DeviceEnvironment, BrokenFileFailsWithPathAndPositionAndKeepsDefaults) {
         {R"({"dpi":1e300})", "dpi"},
         {R"({"memoryMB":4294967296})", "memoryMB"},
         {R"({"screen":[1080,1e10]})", "screen"},
+        {R"({"networkInterfaces":[3]})", "networkInterfaces"},
+        {R"({"networkInterfaces":[{"addresses":"10.0.0.1"}]})", "networkInterfaces"},
+        {R"({"networkInterfaces":[{"name":"wlan0"}]})", "networkInterfaces"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

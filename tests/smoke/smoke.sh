@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Headless smoke run of the whole game: runs `game` on a fresh, empty data folder through the whole loop
-# once (start-up, the menu, the test pilot's chapter battle of stage 1011 sent back after 5 seconds, the
-# menu again), and fails when the run does not end cleanly (exit status 0 and the summary line of a run
-# that ended in the menu with the player data saved), does not go round the loop, or logs an error-level
-# line that the allow-list does not excuse.
+# Headless smoke runs of the whole game, each on a fresh, empty data folder through the whole loop
+# (start-up, the menu, the test pilot's chapter battle of stage 1011, the menu again): the battle sent
+# back after 5 seconds; the battle won through the pilot's enemy clears, twice with the same seed and
+# compared; the battle lost when the pilot kills the squad. A run fails when it does not end cleanly
+# (exit status 0 and the summary line of a run that ended in the menu with the player data saved), does
+# not go round the loop, lacks the lines of its battle, or logs an error-level line that the allow-list
+# does not excuse.
 #
 #   smoke.sh GAME_BINARY ALLOW_LIST [SECONDS]
 #
@@ -30,59 +32,100 @@ log="$work/run.log"
 patterns="$work/patterns"
 grep -v -E '^[[:space:]]*(#|$)' "$allow" > "$patterns" || true
 
-"$game" --data "$work/data" --seconds "$seconds" --enter 0:1011 --back-after 5 > "$log" 2>&1
-status=$?
-
-# The procedures entered, in order, must hold the loop: menu, battle scene change, battle, the change
-# back, and the menu again.
-entered="$work/entered"
-sed -n 's/.*进入流程=======>//p' "$log" > "$entered"
-loop_ok=0
-if tr '\n' '|' < "$entered" | grep -q '主页流程|从主页切换战斗过渡流程|战斗流程|从战斗回到主页过渡流程|主页流程'; then
-    loop_ok=1
-fi
-
-errors="$work/errors"
-grep -E '^\[(Error|Fatal)\]' "$log" > "$errors" || true
-unexpected="$work/unexpected"
-if [[ -s "$patterns" ]]; then
-    grep -v -E -f "$patterns" "$errors" > "$unexpected" || true
-else
-    cp "$errors" "$unexpected"
-fi
-
 failed=0
-if [[ $status -ne 0 ]]; then
-    echo "smoke: the game exited with status $status"
+
+# One run of the game on a data folder, checked: exit status 0, the loop from the menu into the battle
+# and back, the summary line of a clean run in the menu, settings saved, no error line outside the
+# allow-list, and every further pattern (extended regular expressions) in the log.
+#   check_run NAME DATA_DIR LOG "PATTERN..." -- GAME_ARGS...
+check_run() {
+    local name="$1" data="$2" log="$3" wanted="$4"
+    shift 5
+    "$game" --data "$data" "$@" > "$log" 2>&1
+    local status=$?
+    local bad=0
+    local entered="$work/$name.entered" errors="$work/$name.errors" unexpected="$work/$name.unexpected"
+    if [[ $status -ne 0 ]]; then
+        echo "smoke ($name): the game exited with status $status"
+        bad=1
+    fi
+    # The procedures entered, in order, must hold the loop: menu, battle scene change, battle, the
+    # change back, and the menu again.
+    sed -n 's/.*进入流程=======>//p' "$log" > "$entered"
+    if ! tr '\n' '|' < "$entered" | grep -q '主页流程|从主页切换战斗过渡流程|战斗流程|从战斗回到主页过渡流程|主页流程'; then
+        echo "smoke ($name): the run did not go from the menu into the battle and back; procedures entered:"
+        sed 's/^/  /' "$entered"
+        bad=1
+    fi
+    if ! tail -n 1 "$log" | grep -q -E '^\[Info\] Game ended: .* in 主页流程 \(ProcedureMenu\), player data saved .*, exit status 0\.$'; then
+        echo "smoke ($name): the run does not end with the summary of a clean run in the menu"
+        bad=1
+    fi
+    if [[ ! -s "$data/settings.json" ]]; then
+        echo "smoke ($name): no settings were saved in the data folder"
+        bad=1
+    fi
+    grep -E '^\[(Error|Fatal)\]' "$log" > "$errors" || true
+    if [[ -s "$patterns" ]]; then
+        grep -v -E -f "$patterns" "$errors" > "$unexpected" || true
+    else
+        cp "$errors" "$unexpected"
+    fi
+    if [[ -s "$unexpected" ]]; then
+        echo "smoke ($name): error lines outside the allow-list:"
+        sed 's/^/  /' "$unexpected"
+        bad=1
+    fi
+    local pattern
+    while IFS= read -r pattern; do
+        [[ -z "$pattern" ]] && continue
+        if ! grep -q -E "$pattern" "$log"; then
+            echo "smoke ($name): the log lacks: $pattern"
+            bad=1
+        fi
+    done <<< "$wanted"
+    if [[ $bad -ne 0 ]]; then
+        echo "smoke ($name): last lines of the run:"
+        tail -n 40 "$log" | sed 's/^/  /'
+        failed=1
+    fi
+}
+
+# The battle sent back by the pilot after 5 seconds. Entering the battle phase sets up the squad's skill
+# pool: hero 1001's starting skill gets its controller.
+check_run back "$work/data" "$work/back.log" '^\[Info\] skill pool: 4000 level 1$' -- \
+    --seconds "$seconds" --enter 0:1011 --back-after 5
+
+# The squad at rest: the pilot's clears end the waves, the boss comes with its warning and timeline and
+# dies at a later clear, the stage is won and passed (the next stage unlocks), and the pilot taps the finish form's back button.
+# Twice with the same seed on an emptied data folder at the same path: the logs must be identical.
+clear_wanted='进入=>章节模式-预加载数据阶段
+进入=>章节模式-结算阶段
+Plot group 1 shown
+Boss warning 0 for monster 10040
+Boss entry: the intro timeline plays
+解锁关卡！stageId=1021
+Finish form requested: MISSION_SUCESS, stage 1011
+TestPilot: tapping ContinueBtn on the finish form'
+for run in 1 2; do
+    rm -rf "$work/clear"
+    check_run "clear$run" "$work/clear" "$work/clear$run.log" "$clear_wanted" -- \
+        --seconds 300 --seed 7 --enter 0:1011 --clear-enemies-every 5
+done
+if ! cmp -s "$work/clear1.log" "$work/clear2.log"; then
+    echo "smoke (clear): two runs with the same seed printed different logs:"
+    diff "$work/clear1.log" "$work/clear2.log" | head -n 20 | sed 's/^/  /'
     failed=1
 fi
-if [[ $loop_ok -ne 1 ]]; then
-    echo "smoke: the run did not go from the menu into the battle and back; procedures entered:"
-    sed 's/^/  /' "$entered"
-    failed=1
-fi
-if ! tail -n 1 "$log" | grep -q -E '^\[Info\] Game ended: .* in 主页流程 \(ProcedureMenu\), player data saved .*, exit status 0\.$'; then
-    echo "smoke: the run does not end with the summary of a clean run in the menu"
-    failed=1
-fi
-if [[ ! -s "$work/data/settings.json" ]]; then
-    echo "smoke: no settings were saved in the data folder"
-    failed=1
-fi
-if [[ -s "$unexpected" ]]; then
-    echo "smoke: error lines outside the allow-list:"
-    sed 's/^/  /' "$unexpected"
-    failed=1
-fi
-# Entering the battle phase sets up the squad's skill pool: hero 1001's starting skill gets its controller.
-if ! grep -q -E '^\[Info\] skill pool: 4000 level 1$' "$log"; then
-    echo "smoke: the battle made no controller for the team's starting skill 4000"
-    failed=1
-fi
+
+# The squad killed at 20 s: the revive offer counts down, all heroes dead, the finish form, the menu.
+kill_wanted='Revive offer for hero .*: [0-9]+ s
+Revive offer: 1 s left
+Finish form requested: ROLE_ALL_DEAD, stage 1011
+TestPilot: tapping ContinueBtn on the finish form'
+check_run kill "$work/kill" "$work/kill.log" "$kill_wanted" -- --seconds 45 --enter 0:1011 --kill-squad-at 20
+
 if [[ $failed -ne 0 ]]; then
-    echo "smoke: last lines of the run:"
-    tail -n 40 "$log" | sed 's/^/  /'
     exit 1
 fi
-echo "smoke: clean run of ${seconds}s through menu, battle and back ($(grep -c '' "$log") log lines, $(grep -c '' "$errors") allowed error lines)"
 exit 0

@@ -16,6 +16,8 @@
 #include "engine/DeviceInfo.h"
 #include "engine/Engine.h"
 #include "engine/FakeHttpClient.h"
+#include "engine/FakePublisherPlatform.h"
+#include "engine/PlatformBridge.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
@@ -59,6 +61,9 @@ struct StartupHarness {
     std::unique_ptr<engine::Screen> screen;
     std::unique_ptr<engine::App> app;
     engine::FakeHttpClient http;
+    // The publisher's platform, as in a run of the game: the off-device one with its defaults.
+    engine::PlatformMessageQueue messages;
+    engine::FakePublisherPlatform platform{&messages};
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<tween::TweenManager> tweens;
     fw::ClassRegistry<fw::ProcedureBase> procedures;
@@ -82,7 +87,10 @@ struct StartupHarness {
         s.contentRoot = content;
         s.dataRoot = data;
         s.http = realHttp != nullptr ? realHttp : &http;
+        s.bridge = &platform;
         engine = std::make_unique<engine::Engine>(engine::FrameConfig{}, s);
+        messages.Attach(*engine);
+        platform.Attach(*engine);
         tweens = std::make_unique<tween::TweenManager>();
         tweens->Attach(*engine);
         http.Attach(*engine);

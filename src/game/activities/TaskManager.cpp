@@ -3,8 +3,12 @@
 
 #include <algorithm>
 
+#include "framework/EventHandler.h"
+#include "game/battle/events/BattleRoleComposeActivatedResponseEventArgs.h"
+#include "game/battle/events/StatisticsEnemyEvent.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEventFire.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/TaskService.h"
 #include "game/database/events/DBTaskDailyRefreshEvent.h"
@@ -57,11 +61,48 @@ void TaskManager::Init() {
                             },
                         .save = [this] { return SaveData(true); }},
                        FunctionUnlockManager::Instance().IsTaskUnlock);
+    Clear();
+    SubscribeGameEvent(StatisticsEnemyEvent::EventId(),
+                       fw::EventHandler::Of(this, &TaskManager::OnKillMonster));
+    SubscribeGameEvent(BattleRoleComposeActivatedResponseEventArgs::EventId(),
+                       fw::EventHandler::Of(this, &TaskManager::OnCollectAirBox));
     m_IsInited = true;
 }
 
 void TaskManager::Clear() {
-    // The task progress is fed by calls from the other features; nothing is subscribed to undo.
+    UnsubscribeGameEvent(StatisticsEnemyEvent::EventId(),
+                         fw::EventHandler::Of(this, &TaskManager::OnKillMonster));
+    UnsubscribeGameEvent(BattleRoleComposeActivatedResponseEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &TaskManager::OnCollectAirBox));
+}
+
+void TaskManager::OnKillMonster(void* sender, const fw::GameEventArgs& e) {
+    (void)sender;
+    const auto& kills = static_cast<const StatisticsEnemyEvent&>(e);
+    for (const auto& [type, count] : kills.KillEnemyDic) {
+        switch (type) {
+        case EnemyType::NORMAL:
+        case EnemyType::SPECIAL:
+            AddTaskNormalProgressNotSave(TaskEnum::KillMonster, static_cast<float>(count), -1);
+            break;
+        case EnemyType::BOSS:
+            AddTaskNormalProgressNotSave(TaskEnum::KillBoss, static_cast<float>(count), -1);
+            break;
+        case EnemyType::ELITE:
+            AddTaskNormalProgressNotSave(TaskEnum::KillEliteMonster, static_cast<float>(count), -1);
+            break;
+        default:
+            // Other and elite-plus enemies count for no task.
+            break;
+        }
+    }
+    SaveData(true);
+}
+
+void TaskManager::OnCollectAirBox(void* sender, const fw::GameEventArgs& e) {
+    (void)sender;
+    (void)e;
+    AddTaskNormalProgress(TaskEnum::CollectAirBox, 1.f, -1);
 }
 
 void TaskManager::Update() {

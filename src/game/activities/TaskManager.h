@@ -12,6 +12,10 @@
 #include "game/database/DBTaskProgress.h"
 #include "game/database/DBTypes.h"
 
+namespace fw {
+class GameEventArgs;
+}
+
 namespace game {
 
 class TaskManager : public SingletonBase<TaskManager> {
@@ -26,6 +30,11 @@ public:
     void Init();
     // Undoes what Init subscribed.
     void Clear();
+    // The battle's kill statistics: normal and special enemies count as monsters killed, bosses and
+    // elites as their own kinds; one save after them.
+    void OnKillMonster(void* sender, const fw::GameEventArgs& e);
+    // A dropped hero joining the squad counts as a collected air box.
+    void OnCollectAirBox(void* sender, const fw::GameEventArgs& e);
     // The once-a-second tick (also in battle): the daily and weekly refreshes and the online minute.
     // Nothing before Init.
     void Update();

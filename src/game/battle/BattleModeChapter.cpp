@@ -15,6 +15,7 @@
 #include "game/battle/BattlePhaseChapter.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/BattleTimerManager.h"
+#include "game/battle/ChapterBattleScene.h"
 #include "game/battle/events/BattleBossShowRequestEventArgs.h"
 #include "game/battle/events/BattleBossShowResponseEventArgs.h"
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
@@ -42,12 +43,10 @@
 
 namespace game {
 
-namespace {
+using chapterbattle::FindSceneObject;
+using chapterbattle::SetInput;
 
-engine::GameObject* FindSceneObject(const std::string& name) {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine != nullptr ? engine->GetWorld().FindActive(name) : nullptr;
-}
+namespace {
 
 template <void (BattleModeChapter::*Method)(void*, const fw::GameEventArgs&)>
 fw::EventHandler Handler(BattleModeChapter* mode) {
@@ -60,15 +59,6 @@ BattleDelegates::OnRefreshTimeUpdate IntervalDelegate(BattleModeChapter* mode) {
 
 BattleDelegates::OnEnemyNumberUpdate TargetDelegate(BattleModeChapter* mode) {
     return BattleDelegates::OnEnemyNumberUpdate::Of(mode, &BattleModeChapter::OnTargetEnemyUpdate);
-}
-
-void SetInput(bool enabled) {
-    if (InputManager* input = InputManager::Instance()) {
-        if (enabled)
-            input->EnableInput();
-        else
-            input->DisableInput();
-    }
 }
 
 } // namespace
@@ -130,8 +120,7 @@ void BattleModeChapter::InitData() {
 void BattleModeChapter::InitManager() {
     auto enemies = std::make_unique<BattleEnemyManagerChapter>(this);
     m_BattleEnemyManager = enemies.get();
-    m_BattleEnemyManager->SetBossMonsterId(m_BattleConfig != nullptr ? m_BattleConfig->NaturalRefreshLibBoss()
-                                                                     : 0);
+    m_BattleEnemyManager->SetBattleConfig(m_BattleConfig);
     m_BattleReportManager = std::make_unique<BattleReportManager>();
     SetBattleRoleGroup(m_MakeRoleGroup ? m_MakeRoleGroup() : nullptr);
     SetBattleEnemyManager(std::move(enemies));
@@ -339,10 +328,13 @@ void BattleModeChapter::BossEnter() {
             u.OpenSkilCDPanel();
             u.ShowBtnPause();
             intro->GetGameObject().SetActive(false);
+            fw::Log::Info("Boss entry: the intro timeline ended.");
         };
+        fw::Log::Info("Boss entry: the intro timeline plays.");
         intro->PlayBegin();
         return;
     }
+    fw::Log::Info("Boss entry without the intro timeline.");
     battle.CDISPause = false;
     m_IsShowBossEnd = true;
     if (boss != nullptr) {
@@ -363,6 +355,7 @@ void BattleModeChapter::BossEnter() {
 }
 
 void BattleModeChapter::BossEnter_NoTimeLine(SkillEnemy* boss) {
+    fw::Log::Info("Boss entry: the boss has no intro timeline.");
     if (boss != nullptr) {
         boss->ShowRenderer(true);
         boss->EnemyToBeBorn();

@@ -20,6 +20,7 @@
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/BattleTimerManager.h"
+#include "game/battle/ChapterBattleScene.h"
 #include "game/battle/events/BattleStartedResponseEventArgs.h"
 #include "game/battle/events/StagePassEvent.h"
 #include "game/battle/spawn/BattleRandEvent.h"
@@ -28,6 +29,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameTimer.h"
+#include "game/core/ISDKCalls.h"
 #include "game/core/InputManager.h"
 #include "game/core/ScreenEffectComponent.h"
 #include "game/core/SoundExtension.h"
@@ -47,28 +49,17 @@
 
 namespace game {
 
+using chapterbattle::FindSceneObject;
+using chapterbattle::SetInput;
+
 namespace {
 
 // After this many seconds a phase held by a content fault says once what it waits for.
 constexpr float HoldLogSeconds = 10.f;
 
-engine::GameObject* FindSceneObject(const std::string& name) {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine != nullptr ? engine->GetWorld().FindActive(name) : nullptr;
-}
-
 const GameConfigInfo* Config() {
     GameConfigComponent* config = GameEntry::GameConfig();
     return config ? config->GameConfigInfo() : nullptr;
-}
-
-void SetInput(bool enabled) {
-    if (InputManager* input = InputManager::Instance()) {
-        if (enabled)
-            input->EnableInput();
-        else
-            input->DisableInput();
-    }
 }
 
 void SetGameSpeed(float speed) {
@@ -397,6 +388,8 @@ void BattlePhaseChapterBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     timers.AddActiveTimeUpdateAction(ActiveDelegate(this));
     if (m_BattleModeChapter == nullptr) return;
     const VOStageInfo& stage = m_BattleModeChapter->StageConfig();
+    if (ISDKCalls* sdk = GameEntry::SDKCalls())
+        sdk->ChallengeStart(stage.StageMode, stage.StageId, NewRoleManager::Instance().GetRoleIDByTeam());
     BattleUIManager& ui = BattleUIManager::Instance();
     ui.ShowBattleForm(true);
     ui.OpenBattleForm(stage);
@@ -431,6 +424,10 @@ void BattlePhaseChapterBattle::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elap
         const int minute = seconds / 60;
         if (!Contains(EventIndex, minute)) {
             EventIndex.push_back(minute);
+            if (ISDKCalls* sdk = GameEntry::SDKCalls())
+                sdk->GuideEvent(
+                    10013, "1",
+                    fw::Text::Format("Level_{0}_{1}_{2}min", stage.ChapterIndex, stage.StageNumber, minute));
         }
     }
 }

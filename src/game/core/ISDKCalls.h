@@ -2,15 +2,21 @@
 // The calls the game makes on the SDK front (the publisher's platform and the analytics server)
 // without knowing the start-up's SDK component, which implements them. Reached through
 // GameEntry::SDKCalls(), empty while there is no SDK component.
+#include <any>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/OrderedMap.h"
+
 namespace game {
 
 // An analytics event's labels, in order.
 using SDKLabels = std::vector<std::pair<std::string, std::string>>;
+// Labels whose values are any JSON value of the bridge's small JSON (texts, numbers, lists, ...), in
+// order.
+using SDKObjectLabels = engine::OrderedMap<std::string, std::any>;
 
 class ISDKCalls {
 public:
@@ -34,6 +40,19 @@ public:
                          const std::string& pos, int adPos) = 0;
     // Shows a platform failure the player must see (a failed sign-in) on the launch page.
     virtual void ShowWarring(const std::string& text, float height) = 0;
+    // Whether advertisements are switched on in this build.
+    virtual bool AdsSwitchOn() const = 0;
+    // The platform adapter's advertisement report: type 2 load result, 4 button pressed, 5 shown, 6
+    // finished or closed early.
+    virtual void Adshow(int type, const std::string& pos, bool result) = 0;
+    // The platform adapter's answer to a cloud upload.
+    virtual void UpLoadAllDataSuccess(bool isSuccess) = 0;
+    // A purchase the store finished outside a pending purchase (its store identifier), to be granted.
+    virtual void RecoverBuy(const std::string& productId) = 0;
+    // Reports the start of a challenge: the stage's mode, its id and the heroes of the team.
+    virtual void ChallengeStart(int stageMode, int stageId, const std::vector<int>& team) = 0;
+    // Reports a guide event: its id, its type and its name.
+    virtual void GuideEvent(int guideId, const std::string& guideType, const std::string& name) = 0;
 
 protected:
     ISDKCalls() = default;

@@ -156,6 +156,35 @@ void ReadSdk(ObjectReader& r, LaunchSettings::SdkSettings& s) {
     r.Float("m_AdsCheckInterval", s.m_AdsCheckInterval);
 }
 
+void ReadAdManager(ObjectReader& r, LaunchSettings::AdManagerSettings& a) {
+    r.StringList("AndroidBannerID", a.AndroidBannerID);
+    r.StringList("AndroidInterstitialID", a.AndroidInterstitialID);
+    r.StringList("AndroidVideoID", a.AndroidVideoID);
+    r.StringList("AndroidOpenID", a.AndroidOpenID);
+    r.StringList("AndroidRewardedInterstitialID", a.AndroidRewardedInterstitialID);
+    r.Int("RepeatTime", a.RepeatTime);
+    r.String("AndroidAdmobId", a.AndroidAdmobId);
+    r.String("AndroidUmengAppid", a.AndroidUmengAppid);
+    r.String("AndroidPangleAppID", a.AndroidPangleAppID);
+    r.String("AndroidFacebookID", a.AndroidFacebookID);
+    r.String("AndroidFacebookDisplayname", a.AndroidFacebookDisplayname);
+    r.String("AndroidGameId", a.AndroidGameId);
+    r.String("AndroidGameSecret", a.AndroidGameSecret);
+    r.String("GoogleGamesAppID", a.GoogleGamesAppID);
+    r.String("umengChannel", a.umengChannel);
+    r.String("AttributionDevKey", a.AttributionDevKey);
+    // The key goes to the platform as it is; one of another shape is a packaging mistake. Its value
+    // stays out of the message.
+    const std::string& key = a.AttributionDevKey;
+    bool alnum = key.size() == LaunchSettings::AdManagerSettings::AttributionKeyLength;
+    for (char c : key)
+        alnum = alnum && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
+    if (!alnum)
+        throw MemberError("member 'AdManagerSettings.AttributionDevKey' must be " +
+                          std::to_string(LaunchSettings::AdManagerSettings::AttributionKeyLength) +
+                          " letters or digits");
+}
+
 } // namespace
 
 const LaunchSettings& LaunchSettings::Installed() {
@@ -211,6 +240,12 @@ LaunchSettingsReadResult LaunchSettingsReader::ReadText(std::string_view text, s
             r.String("AnalyticsServer", s.Servers.AnalyticsServer);
             r.String("UrlRoot", s.Servers.UrlRoot);
         });
+        if (document.contains("AdManagerSettings"))
+            root.Object("AdManagerSettings", [&](ObjectReader& r) { ReadAdManager(r, s.AdManager); });
+        else
+            result.warnings.push_back(source +
+                                      ": 'AdManagerSettings' is missing; the publisher platform starts "
+                                      "with the default settings (no ad units, no game account)");
         root.String("DBXorKey", s.DBXorKey);
         std::vector<std::string> unknown;
         root.CollectUnknown(unknown);

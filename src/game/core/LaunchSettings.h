@@ -4,12 +4,13 @@
 // Assets/GameMain/Configs/LaunchSettings.json:
 //
 //     {"format":"launchsettings/1", "Test":{...}, "TimeStamp":{...}, "SDK":{...}, "Servers":{...},
-//      "DBXorKey":"..."}
+//      "AdManagerSettings":{...}, "DBXorKey":"..."}
 //
 // Absent members keep the defaults below; unknown members are reported as warnings; a broken file, a
 // wrong "format", a member of the wrong type or a missing save-file key fails the read with a message
-// naming the file (and the position, for a JSON syntax error). The save-file key is never written to
-// the log.
+// naming the file (and the position, for a JSON syntax error). The save-file key, the publisher's game
+// secret and the attribution key are never written to the log: errors name the member only. A missing
+// "AdManagerSettings" keeps its defaults with one warning.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -69,10 +70,34 @@ struct LaunchSettings {
         std::string UrlRoot;
     };
 
+    // The publisher platform's settings: ad units, application ids, the game's account and the
+    // attribution service's developer key, sent to the platform when its SDK starts.
+    struct AdManagerSettings {
+        std::vector<std::string> AndroidBannerID;
+        std::vector<std::string> AndroidInterstitialID;
+        std::vector<std::string> AndroidVideoID;
+        std::vector<std::string> AndroidOpenID;
+        std::vector<std::string> AndroidRewardedInterstitialID;
+        int RepeatTime = 120;
+        std::string AndroidAdmobId;
+        std::string AndroidUmengAppid;
+        std::string AndroidPangleAppID;
+        std::string AndroidFacebookID;
+        std::string AndroidFacebookDisplayname = "Android";
+        std::string AndroidGameId;
+        std::string AndroidGameSecret;
+        std::string GoogleGamesAppID;
+        std::string umengChannel = "GooglePlay";
+        // The attribution service's developer key: 22 letters or digits.
+        std::string AttributionDevKey;
+        static constexpr size_t AttributionKeyLength = 22;
+    };
+
     TestSwitches Test;
     TimeStampSettings TimeStamp;
     SdkSettings SDK;
     ServerSettings Servers;
+    AdManagerSettings AdManager;
     // The key that scrambles the player's save files. Read by the player database; never logged.
     std::string DBXorKey;
 

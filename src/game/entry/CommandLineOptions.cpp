@@ -160,6 +160,7 @@ std::string CommandLine::Usage() {
            "                  (default 2026-01-01T00:00:00Z); 'system' runs on the system clock\n"
            "  --device FILE   device environment (format device/1)\n"
            "  --input FILE    scripted input (format input/1)\n"
+           "  --platform FILE answers of the off-device publisher platform (format platform/1)\n"
            "  --seconds S     run S seconds of simulated unscaled time (default 60; with --window,\n"
            "                  until the window is closed)\n"
            "  --frames N      run N frames instead\n"
@@ -167,7 +168,7 @@ std::string CommandLine::Usage() {
            "                  CHAPTER, SPIDER, STORY, MINIGUN, RUNAWAY, ROADOFTRIAL) on stage STAGE\n"
            "  --back-after S  test pilot: send each battle back to the menu S seconds after it started\n"
            "  --rechallenge   test pilot: challenge the battle once more instead of the first return\n"
-           "                  (needs --back-after)\n"
+           "                  (by --back-after or the finish form; needs --enter)\n"
            "  --clear-enemies-every S  test pilot: clear all active enemies every S seconds of a battle\n"
            "  --kill-squad-at T  test pilot: kill the squad once, T seconds into the first battle\n"
            "  --window        show the game in a desktop window, paced by real time (needs a display)\n"
@@ -224,10 +225,10 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
             continue;
         }
         static const char* const withValue[] = {
-            "--content",      "--data",        "--seed",       "--step",          "--now",
-            "--device",       "--input",       "--seconds",    "--frames",        "--enter",
-            "--back-after",   "--window-size", "--screenshot", "--screenshot-at", "--clear-enemies-every",
-            "--kill-squad-at"};
+            "--content",       "--data",        "--seed",       "--step",          "--now",
+            "--device",        "--input",       "--seconds",    "--frames",        "--enter",
+            "--back-after",    "--window-size", "--screenshot", "--screenshot-at", "--clear-enemies-every",
+            "--kill-squad-at", "--platform"};
         bool known = false;
         for (const char* name : withValue)
             known = known || arg == name;
@@ -261,6 +262,8 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
             o.deviceFile = value;
         } else if (arg == "--input") {
             o.inputFile = value;
+        } else if (arg == "--platform") {
+            o.platformFile = value;
         } else if (arg == "--seconds") {
             double seconds = 0;
             if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0) {
@@ -329,7 +332,7 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
     // A window stays open until it is closed, unless a budget was given.
     if (!o.seconds && !o.frames)
         o.seconds = o.window ? std::numeric_limits<double>::infinity() : CommandLineOptions::DefaultSeconds;
-    if (o.rechallenge && !o.backAfterSeconds) return fail("--rechallenge needs --back-after");
+    if (o.rechallenge && !o.enter) return fail("--rechallenge needs --enter");
     if (!dataGiven) {
         o.dataDir = DefaultDataDir(env);
         if (o.dataDir.empty() && !o.help) {

@@ -24,6 +24,8 @@ struct CommandLineOptions {
     std::optional<int64_t> nowTicks;
     std::filesystem::path deviceFile;
     std::filesystem::path inputFile;
+    // Scripted answers of the off-device publisher platform (format platform/1).
+    std::filesystem::path platformFile;
     // How long to run: simulated unscaled seconds, or a number of frames (the one given last wins).
     std::optional<double> seconds;
     std::optional<int64_t> frames;

@@ -7,6 +7,7 @@
 
 #include "engine/App.h"
 #include "engine/Time.h"
+#include "framework/Log.h"
 #include "framework/utility/Rand.h"
 #include "game/core/CustomComponentOrder.h"
 #include "game/core/WebUtility.h"
@@ -130,6 +131,8 @@ void LaunchPageComponent::ShowWarring(const std::string& content, float height) 
     m_ID.width = 500.f;
     m_ID.height = height;
     m_ID.bestFit = true;
+    // Headless, the log is where the player's warning shows.
+    fw::Log::Warning("Launch page warning (height {0}): {1}", height, content);
 }
 
 void LaunchPageComponent::OnFrameUpdate() {

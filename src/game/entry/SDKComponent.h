@@ -2,8 +2,11 @@
 // The one front through which the game reaches the publisher's platform (sign-in, purchases,
 // advertisements, analytics events, review prompt, cloud save) and the game's own analytics server.
 // Its switches come from the install settings (LaunchSettings.json, "SDK" and "Servers").
-// For now: platform start-up and sign-in, custom events, the cloud download request, the recover check
-// and the reporting-API gate; the analytics reports, purchases and advertisements come later.
+// Built: platform start-up and sign-in, custom events and their company gate, the forwarding calls,
+// the device queries, rewarded videos, the cloud download request, the recover check and the
+// reporting-API gate. The analytics reports, purchases and cloud uploads come later; the adapter's
+// report, upload and recover hooks only log until then.
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +19,8 @@
 #include "game/database/events/DBEventPayloads.h"
 #include "game/database/events/DBResponseEvent.h"
 #include "game/sdk/CompanyEnum.h"
-#include "game/sdk/SDKBase.h"
+#include "game/sdk/ReleasePlatform.h"
+#include "game/sdk/bridge/SDKBase.h"
 
 namespace game {
 
@@ -31,8 +35,10 @@ public:
     // Analytics register and login reports; nothing while the reporting API is off.
     void APIRegister();
     void APILogin();
-    // Makes the platform adapter over the engine's platform bridge and starts it. callBack runs on every
-    // successful platform sign-in (not here). A second call replaces the adapter.
+    // Makes the platform adapter (SDKFactory.CreateSDK), starts it with callBack (run by the adapter
+    // once the platform's sign-in succeeded, never here), starts its advertisement module when
+    // advertisements are on, and last starts the advertisement-availability poll. A second call
+    // replaces the adapter.
     void InitSDK(std::function<void()> callBack);
     // Asks the adapter for the cloud save when cloud archives are on. A manual request first checks
     // the network (a toast and nothing else without one).
@@ -42,15 +48,78 @@ public:
     // Grants a purchase the store finished while the game was not waiting for it, when the adapter
     // holds one, and forgets it.
     void CheckRecover();
-    // The adapter's purchase switch (true before the adapter exists, as the adapter's default).
-    bool GetInpSwitch() const override;
-    // Sends a custom analytics event through the adapter, with a network and an adapter only.
+    // ---- Custom analytics events: forwarded with a network and an adapter only ----
     void CustomEvent(const std::string& eventId, const SDKLabels& labels, bool isAd = false) override;
+    // Object labels. A template, so that a braced list of text pairs always picks the overload above.
+    template <class Labels>
+    requires std::same_as<Labels, SDKObjectLabels>
+    void CustomEvent(const std::string& eventId, const Labels& labels, bool isAd) {
+        CustomObjectEvent(eventId, labels, isAd);
+    }
+    void CustomEvent(const std::string& eventId);
+    // The companion events of the analytics reports: forwarded only for Quintarr builds. The label
+    // variants first warn "上报事件:" + the name, labels or not, and forward nothing without labels.
+    void WexlorSdkCustomEvent(const std::string& eventName);
+    void WexlorSdkCustomEvent(const std::string& eventName, const SDKLabels* lable);
+    void WexlorSdkCustomEvent(const std::string& eventName, const SDKObjectLabels* lable);
+
+    // ---- Forwarding to the adapter. Before InitSDK each logs an error naming itself and answers its
+    // default; the purchase shortcuts and the review prompt need a network as well. ----
+    // Whether purchase pages may be offered (true before the adapter exists, the adapter's default).
+    bool GetInpSwitch() const override;
+    void LaunchReview(std::function<void(bool)> callBack = nullptr);
+    void ProblemFeedback();
+    void PrivacyPolicy();
+    void UserAgreement();
+    void MoreGame();
+    int GetSettingPanel();
+    void PayNoAds();
+    void PreferentialBuyNoAds();
+    void DiscountBuyNoAds();
+    void FirstFlushBuy();
+
+    // ---- Device queries ----
+    // "android", "ios" or "".
+    std::string GetPlatform() const;
+    // The last IPv4 address over every interface and address, or "".
+    std::string GetIP() const;
+    // The hardware address of the first interface named "en0" or with a hardware address, or "".
+    std::string GetMac() const;
+    // The device's two-letter region.
+    std::string GetRegion() const;
+    // len letters and digits, drawn uniformly; "" for 0 or less.
+    std::string GetRandomUUID(int len) const;
+
+    // ---- The adapter's calls back into the game ----
+    bool AdsSwitchOn() const override { return IsAdsSwitch; }
+    // The adshow report (posted by the analytics reports once they exist; logged until then).
+    void Adshow(int type, const std::string& pos, bool result) override;
+    // The result of a cloud upload (the cloud save's upload flow waits on it; logged until then).
+    void UpLoadAllDataSuccess(bool isSuccess) override;
+    // A purchase the store finished outside a pending purchase (granted by the mall once purchases
+    // exist; logged until then).
+    void RecoverBuy(const std::string& productId) override;
     // Reports a button click to the analytics server; nothing while the reporting API is off or
     // position is 0.
     void ClickBtn(int position, const std::string& name, int result) override;
     // On the launch page, when there is one.
     void ShowWarring(const std::string& text, float height) override;
+
+    // ---- Analytics reports: kept in order; sending them to the server comes with the reports ----
+    struct ChallengeStartReport {
+        int stageMode = 0;
+        int stageId = 0;
+        std::vector<int> team;
+    };
+    struct GuideEventReport {
+        int guideId = 0;
+        std::string guideType;
+        std::string name;
+    };
+    void ChallengeStart(int stageMode, int stageId, const std::vector<int>& team) override;
+    void GuideEvent(int guideId, const std::string& guideType, const std::string& name) override;
+    const std::vector<ChallengeStartReport>& ChallengeStarts() const { return m_ChallengeStarts; }
+    const std::vector<GuideEventReport>& GuideEvents() const { return m_GuideEvents; }
 
     // ---- Rewarded advertisements ----
     // True with ad removal bought or an advertisement ticket held, else the adapter's answer (with
@@ -90,16 +159,27 @@ public:
     // reported and read as Corvane). It hides the name kept in SdkSettings on purpose: the game reads
     // the company as this enum.
     CompanyEnum m_Company = CompanyEnum::Corvane;
+    // The release channel, from the install settings' "m_Platform" name (an unknown name is reported
+    // and read as the first channel). Hides the name kept in SdkSettings, as m_Company does.
+    game::ReleasePlatform m_Platform = game::ReleasePlatform::OverseasAndroid;
+    game::ReleasePlatform ReleasePlatform() const { return m_Platform; }
+    // The five-star review prompt is offered.
+    bool IsOpenFiveStarEvaluation() const { return m_IsOpenEvaluation; }
     // Base address of the analytics server.
     std::string m_AnalyticsServer;
 
 private:
     void PollAds(float unscaledDeltaTime);
+    void CustomObjectEvent(const std::string& eventId, const SDKObjectLabels& labels, bool isAd);
+    // The adapter for a forwarding call; null, with an error naming the call, before InitSDK.
+    SDKBase* AdapterFor(const char* operation) const;
 
     std::unique_ptr<SDKBase> m_SDK;
     bool m_HasAds = false;
     bool m_PollingAds = false;
     float m_PollElapsed = 0.f;
+    std::vector<ChallengeStartReport> m_ChallengeStarts;
+    std::vector<GuideEventReport> m_GuideEvents;
 };
 
 } // namespace game

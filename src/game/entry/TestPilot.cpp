@@ -23,9 +23,13 @@
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/entry/procedures/ProcedureMenu.h"
 #include "game/menu/ChapterManager.h"
+#include "game/ui/FGuiForm.h"
+#include "game/ui/FinishForm.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
 #include "game/ui/UINotifyEventArgs.h"
+#include "uikit/Button.h"
+#include "uikit/GComponent.h"
 
 namespace game {
 
@@ -140,6 +144,7 @@ void TestPilot::InBattle(float realElapseSeconds) {
     }
     *m_BattleTime += realElapseSeconds;
     TestActions();
+    if (!m_BattleSentBack && TapFinishForm()) return;
     if (!m_Plan.backAfterSeconds || m_BattleSentBack || *m_BattleTime < *m_Plan.backAfterSeconds) return;
     m_BattleSentBack = true;
     if (m_Plan.rechallenge && !m_Rechallenged) {
@@ -151,6 +156,23 @@ void TestPilot::InBattle(float realElapseSeconds) {
     ++m_SentBack;
     fw::Log::Info("TestPilot: back to the menu after {0} s of battle.", *m_Plan.backAfterSeconds);
     Post(UINotifyType::BackToMenu);
+}
+
+bool TestPilot::TapFinishForm() {
+    FGuiForm* form = UIExtension::GetUIForm(GameEntry::UI(), UIFormId::FinishForm);
+    if (form == nullptr || form->UI == nullptr || form->IsCloseRequested()) return false;
+    const bool again = m_Plan.rechallenge && !m_Rechallenged;
+    const char* name = again ? FinishForm::ChallengeAgainButton : FinishForm::ContinueButton;
+    auto* button = dynamic_cast<uikit::Button*>(form->UI->Child(name));
+    if (button == nullptr) return false;
+    m_BattleSentBack = true;
+    if (again)
+        m_Rechallenged = true;
+    else
+        ++m_SentBack;
+    fw::Log::Info("TestPilot: tapping {0} on the finish form.", std::string(name));
+    button->FireClick();
+    return true;
 }
 
 void TestPilot::TestActions() {

@@ -4,7 +4,9 @@
 // into a battle and back. It acts only through what a player's taps would cause: once the menu is up
 // (the menu procedure is current, its form is open and no battle entry is under way) it sets the stage
 // on the manager that owns it and posts the enter-battle notification; a set time after each battle
-// procedure started it posts the back-to-menu notification, or once the re-challenge notification.
+// procedure started it posts the back-to-menu notification, or once the re-challenge notification; a
+// finish form that opens first is answered by a tap on its back-to-menu button, or once on its
+// challenge-again button.
 // In a battle it can also clear all active enemies every few seconds and kill the squad once, through
 // the test component's actions (called directly: their keys need the test data switch).
 //
@@ -55,6 +57,9 @@ private:
     void InBattle(float realElapseSeconds);
     // The test component's actions the plan asks for at this point of the battle visit.
     void TestActions();
+    // Taps the finish form's button once it is open: "ChallengeAgainButton" for the first planned
+    // re-challenge, else "ContinueBtn"; false while no finish form is open.
+    bool TapFinishForm();
     // Sets the stage of the plan on the manager that owns it; why not when the battle cannot be entered.
     std::optional<std::string> SetStage();
     // Logs the refusal (once) and keeps it.

@@ -1,4 +1,5 @@
 #include "game/menu/NewGuideManager.h"
+
 #include "game/core/ModuleStart.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "game/core/GameEntry.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/NewGuideService.h"
+#include "game/ui/FGuiForm.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
 
@@ -40,6 +42,13 @@ void NewGuideManager::Init() {
                                                 .save = [this] { return SaveData(); },
                                                 .saveWhen = ModuleStart::SaveWhen::Created});
     CheckResetGuide();
+    // Forms ask for the pending step when they open and the guide is idle.
+    FGuiForm::SetGuideHooks({.canCheck =
+                                 [] {
+                                     const NewGuideManager& guide = Instance();
+                                     return guide.IsEnableGuide && !guide.IsGuiding();
+                                 },
+                             .check = [] { Instance().CheckGuide(); }});
 }
 
 void NewGuideManager::LoadData(std::optional<std::string_view> sourceData) {

@@ -1,5 +1,6 @@
 #include "game/menu/VOStageInfo.h"
 
+#include "game/activities/VODailyMissionStageInfo.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 
 namespace game {
@@ -7,6 +8,23 @@ namespace game {
 VOStageInfo::VOStageInfo(int stageId, int stageState, int failCount)
     : StageId(stageId), StageState(stageState), FailCount(failCount) {
     InitData();
+}
+
+VOStageInfo::VOStageInfo(const VODailyMissionStageInfo& stage) {
+    StageId = stage.StageId;
+    StageMode = static_cast<int>(stage.StageMode);
+    ChapterIndex = stage.DailyMissionId;
+    StageDifficulty = stage.Order;
+    StageNumber = stage.Order;
+    SceneConfigId = stage.SceneConfigIdList.empty() ? 0 : stage.SceneConfigIdList.front();
+    BattleId = stage.BattleIdList.empty() ? 0 : stage.BattleIdList.front();
+    MonsterInfo = stage.MonsterInfo;
+    RecommendBattle = stage.RecommendBattle;
+    RecommendRole = stage.RecommendRole;
+    StageState = stage.State;
+    EndAdSwitch = stage.EndAdSwitch;
+    StageTitle = "text_Dailycopy_title_" + std::to_string(stage.StageId);
+    StageDesc = "text_Dailycopy_des_" + std::to_string(stage.StageId);
 }
 
 void VOStageInfo::InitData() {
@@ -26,6 +44,7 @@ void VOStageInfo::InitData() {
     RecommendBattle = row.RecommendBattle();
     RecommendRole = row.RecommendRole();
     TryRole = row.TryRole();
+    RewardCommon = row.RewardCommon();
     StageTitle = std::to_string(ChapterIndex) + "-" + std::to_string(StageNumber);
     StartPlotGroupID = row.StartPlotGroupID();
     EndPlotGroupID = row.EndPlotGroupID();

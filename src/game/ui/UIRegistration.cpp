@@ -2,6 +2,7 @@
 
 #include "game/ui/AutoSize.h"
 #include "game/ui/BattleForm.h"
+#include "game/ui/BossWarningForm.h"
 #include "game/ui/CloudAnimForm.h"
 #include "game/ui/CommonConfirmTipsForm.h"
 #include "game/ui/CommonGetRewardForm.h"
@@ -21,6 +22,7 @@
 #include "game/ui/NumberJump.h"
 #include "game/ui/OffLineRewardForm.h"
 #include "game/ui/OpenBoxForm.h"
+#include "game/ui/PlotForm.h"
 #include "game/ui/PropCollectAnimForm.h"
 #include "game/ui/RecruitForm.h"
 #include "game/ui/RecruitGetRoleForm.h"
@@ -66,6 +68,8 @@ void RegisterClasses(Registries& registries) {
     c.Register<EmptyMaskForm>("GameMain.EmptyMaskForm");
     c.Register<BattleForm>("GameMain.BattleForm");
     c.Register<FinishForm>("GameMain.FinishForm");
+    c.Register<BossWarningForm>("GameMain.BossWarningForm");
+    c.Register<PlotForm>("GameMain.PlotForm");
     c.Register<SigninForm>("GameMain.SigninForm");
     c.Register<DailyMissionDetailsForm>("GameMain.DailyMissionDetailsForm");
     c.Register<FirstImpulseForm>("GameMain.FirstImpulseForm");

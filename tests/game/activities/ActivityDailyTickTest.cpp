@@ -11,6 +11,8 @@
 #include "game/activities/SurviveWayManager.h"
 #include "game/activities/TaskManager.h"
 #include "game/activities/VaultManager.h"
+#include "game/battle/events/BattleRoleComposeActivatedResponseEventArgs.h"
+#include "game/battle/events/StatisticsEnemyEvent.h"
 #include "game/database/OffLineRewardService.h"
 #include "game/database/SigninService.h"
 #include "game/database/SurviveWayService.h"
@@ -170,6 +172,39 @@ TEST_F(ActivityTickTest, AFullVaultEndsWhenItsTimeComesAndTheNextVaultBecomesCur
 
     vault.Init();
     EXPECT_EQ(vault.CurrentData()->VaultId, 5202);
+}
+
+TEST_F(ActivityTickTest, TasksCountABattlesKillsByEnemyTypeAndEachJoiningDroppedHeroAsAnAirBox) {
+    m_Tables.Add<DRTaskLib>(3, {{"TaskCategory", "1"}, {"TaskType", "7"}, {"TaskValues", "100"}})
+        .Add<DRTaskLib>(4, {{"TaskCategory", "1"}, {"TaskType", "8"}, {"TaskValues", "100"}})
+        .Add<DRTaskLib>(5, {{"TaskCategory", "1"}, {"TaskType", "9"}, {"TaskValues", "100"}})
+        .Add<DRTaskLib>(6, {{"TaskCategory", "1"}, {"TaskType", "41"}, {"TaskValues", "100"}});
+    m_Tables.Empty<DRTaskDaily>()->RemoveAllRows();
+    m_Tables.Add<DRTaskDaily>(1, {{"Tasktype", "1"}, {"DailyTaskLevel", "1"}, {"TaskLibIds", "3,4,5,6"}})
+        .Add<DRTaskDaily>(2, {{"Tasktype", "2"}, {"DailyTaskLevel", "1"}, {"TaskLibIds", "101"}});
+    TaskManager& task = TaskManager::Instance();
+    task.Init();
+    task.Init(); // a second start does not count twice
+    KillEnemyCounts kills;
+    kills[EnemyType::NORMAL] = 3;
+    kills[EnemyType::SPECIAL] = 2;
+    kills[EnemyType::BOSS] = 1;
+    kills[EnemyType::ELITE] = 4;
+    kills[EnemyType::OTHER] = 7;
+    kills[EnemyType::ELITE_PLUSE] = 5;
+    m_Events->Fire(nullptr, StatisticsEnemyEvent::Create(kills, {}));
+    m_Events->Fire(nullptr, BattleRoleComposeActivatedResponseEventArgs::Create(1, 1, engine::Vector3{}, 0));
+    m_Events->DeliverQueued();
+    const auto& list = task.DailyTaskProgressList();
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0]->taskCurrentProgress, 5.0f) << "normal and special enemies";
+    EXPECT_EQ(list[1]->taskCurrentProgress, 1.0f) << "bosses";
+    EXPECT_EQ(list[2]->taskCurrentProgress, 4.0f) << "elites";
+    EXPECT_EQ(list[3]->taskCurrentProgress, 1.0f) << "air boxes";
+    task.Clear();
+    m_Events->Fire(nullptr, StatisticsEnemyEvent::Create(kills, {}));
+    m_Events->DeliverQueued();
+    EXPECT_EQ(list[0]->taskCurrentProgress, 5.0f) << "not counted after Clear";
 }
 
 TEST_F(ActivityTickTest, TasksRefreshOncePerMomentAndCreditAnOnlineMinuteAfterSixtyQuietTicks) {

@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/TimelinePlayer.h"
+#include "framework/SettingComponent.h"
 #include "game/battle/BattleEnemyManagerChapter.h"
 #include "game/battle/BattleModeChapter.h"
 #include "game/battle/BattlePhaseChapter.h"
@@ -15,9 +22,13 @@
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/core/GameEventFire.h"
+#include "game/data/battle/DRChapterStage.h"
+#include "game/entry/SDKComponent.h"
 #include "game/entry/TestComponent.h"
+#include "game/heroes/NewRoleManager.h"
 #include "support/BattleHarness.h"
 #include "support/ConfigFixture.h"
+#include "support/HeroesHarness.h"
 
 namespace game {
 namespace {
@@ -40,14 +51,29 @@ private:
     SaveBaseConfigInfo m_Config;
 };
 
+// The natural waves of a battle row: their start times and counts, and the wave's monsters.
+struct Waves {
+    std::string refreshTimeNode;
+    std::string naturalRefresh = "[3,1,0,0,0,0,2,100,0][2,0,0,0,0,0,2,100,0]";
+    std::string libNormal;
+    std::string libElite;
+};
+
 struct ChapterRig {
     battletest::BattleHarness h;
-    test::ConfigFixture config{*h.root};
+    test::ConfigFixture config;
     ScriptedChapterMode* mode = nullptr;
+    // Stage fields of the next Start.
+    int stageType = 0;
 
-    // A battle row with the boss (0: none) and the timed drops.
-    explicit ChapterRig(int bossId = 0, const std::string& drops = "") {
-        h.tables.Add<DRBattleBase>(kStage, {{"NaturalRefresh", "[3,1,0,0,0,0,2,100,0][2,0,0,0,0,0,2,100,0]"},
+    // A battle row with the boss (0: none), the timed drops and the waves (none start by default).
+    explicit ChapterRig(int bossId = 0, const std::string& drops = "", const Waves& waves = Waves(),
+                        const std::function<void(nlohmann::json&)>& configPatch = {})
+        : config(*h.root, configPatch) {
+        h.tables.Add<DRBattleBase>(kStage, {{"RefreshTimeNode", waves.refreshTimeNode},
+                                            {"NaturalRefresh", waves.naturalRefresh},
+                                            {"NaturalRefreshLibNormal", waves.libNormal},
+                                            {"NaturalRefreshLibElite", waves.libElite},
                                             {"NaturalRefreshLibBoss", std::to_string(bossId)},
                                             {"BattleItemRefresh", drops}});
         engine::SceneTemplate scene;
@@ -57,6 +83,18 @@ struct ChapterRig {
         h.engine.GetWorld().LoadScene(scene);
         h.engine.GetWorld().CreateObject("Born_0").GetTransform().SetPosition({1.f, 0.f, 1.f});
         h.engine.GetWorld().CreateObject("BossBorn").GetTransform().SetPosition({0.f, 0.f, 10.f});
+        if (!waves.refreshTimeNode.empty()) {
+            engine::GameObject& root = h.engine.GetWorld().CreateObject("BornPosRoot");
+            engine::GameObject& group = h.engine.GetWorld().CreateObject("Group_0");
+            group.GetTransform().SetParent(&root.GetTransform());
+            for (int i = 0; i < 3; ++i) {
+                engine::GameObject& point = h.engine.GetWorld().CreateObject("Point_" + std::to_string(i));
+                point.GetTransform().SetParent(&group.GetTransform());
+                point.GetTransform().SetPosition({3.f + static_cast<float>(i), 0.f, 3.f});
+            }
+            h.engine.GetWorld().CreateObject("PlayerBornPos1").GetTransform().SetPosition({2.f, 0.f, 2.f});
+            m_BornGroups = {"Group_0"};
+        }
     }
     ~ChapterRig() { engine::Time::SetTimeScale(1.f); }
 
@@ -65,9 +103,15 @@ struct ChapterRig {
         stage.StageId = stageId;
         stage.BattleId = kStage;
         stage.ChapterIndex = 1;
+        stage.StageType = stageType;
         SaveBaseConfigInfo scene;
         scene.playerBornPosNameList = {"Born_0"};
         scene.bossWarInfo.bossBornPosNameList = {"BossBorn"};
+        for (const std::string& group : m_BornGroups) {
+            SaveMonsterBornInfo born;
+            born.bornGroupName = group;
+            scene.bornInfoList.push_back(born);
+        }
         auto made = std::make_unique<ScriptedChapterMode>(stage, scene);
         mode = made.get();
         BattleManager::Instance().InitBattle(BattleModeEnum::CHAPTER, std::move(made));
@@ -95,6 +139,8 @@ struct ChapterRig {
         ASSERT_EQ(Phase(), "章节模式-战斗中阶段");
     }
     BattleEnemyManagerChapter& Enemies() { return *mode->ChapterEnemyManager(); }
+
+    std::vector<std::string> m_BornGroups;
 };
 
 TEST(ChapterBattleTest, ThePhasesRunFromTheDataPreloadToTheBattleWithTheStagesTarget) {
@@ -109,6 +155,139 @@ TEST(ChapterBattleTest, ThePhasesRunFromTheDataPreloadToTheBattleWithTheStagesTa
     EXPECT_TRUE(rig.Enemies().IsCanCreateEnemy);
     EXPECT_TRUE(BattleUIManager::Instance().IsBattleFormOpen());
     EXPECT_TRUE(BattleTimerManager::Instance().IsStarted());
+}
+
+TEST(ChapterBattleTest, NaturalWavesStartAtTheirSecondsAndTheBattleEndsOnceTheLastIsCleared) {
+    ChapterRig rig(0, "",
+                   {"[0,0,2,30][3,0]", "[3,1,1,0,0,0,0,100,0][2,0,0,0,0,0,0,100,0]",
+                    "[10010,100]*[10020,100]", "[10030,100]*[10030,100]"});
+    rig.Start();
+    rig.ToBattle();
+    BattleEnemyManagerChapter& enemies = rig.Enemies();
+    EXPECT_EQ(enemies.TargetEnemyNumber(), 6);
+    rig.Frames(2);
+    EXPECT_EQ(enemies.StartedWaves(), 1) << "the first wave at 0 s";
+    rig.Frames(90);
+    EXPECT_TRUE(enemies.IsCurWaveRefreshComplete()) << "four enemies over one second, all shown";
+    EXPECT_EQ(enemies.StartedWaves(), 1) << "the second wave waits for 3 s";
+    int elites = 0;
+    for (Enemy* enemy : enemies.GetAllEnemy()) {
+        if (enemy->GetEnemyType() == EnemyType::ELITE) ++elites;
+        const engine::Vector3 at = enemy->CachedTransform().Position();
+        if (enemy->GetEnemyData()->MonsterId() != BattlePhaseChapterPreload::StartEnemyId) {
+            EXPECT_FLOAT_EQ(at.z, 3.f) << "created at a point of the born group";
+        }
+    }
+    EXPECT_EQ(elites, 1);
+    // Cleared every half second, the enemies die; the battle holds until the last wave was made.
+    for (int i = 0; i < 300 && !rig.mode->IsBattleFinish(); ++i) {
+        rig.Frames(1);
+        if (i % 30 == 0) enemies.ClearAllActiveEnemy();
+        if (enemies.StartedWaves() < 2) {
+            ASSERT_FALSE(rig.mode->IsBattleFinish());
+        }
+    }
+    EXPECT_EQ(enemies.StartedWaves(), 2);
+    ASSERT_TRUE(rig.mode->IsBattleFinish());
+    EXPECT_EQ(rig.mode->BattleFinishResult(), BattleFinishResultEnum::MISSION_SUCESS);
+    EXPECT_GE(BattleTimerManager::Instance().BattlePassedTime(), 3.f);
+    EXPECT_GE(enemies.KillCounts().Size(), 1u);
+}
+
+TEST(ChapterBattleTest, TheBattleStartAndEachMinuteOfAnEarlyStageAreReportedToTheAnalytics) {
+    ChapterRig rig;
+    SDKComponent& sdk = rig.h.root->AddComponent<SDKComponent>();
+    GameEntry::SetSDK(&sdk);
+    rig.Start(1011);
+    rig.ToBattle();
+    ASSERT_EQ(sdk.ChallengeStarts().size(), 1u);
+    EXPECT_EQ(sdk.ChallengeStarts()[0].stageId, 1011);
+    EXPECT_EQ(sdk.ChallengeStarts()[0].stageMode, 0);
+    rig.PhaseFrames(60 * 61);
+    ASSERT_EQ(sdk.GuideEvents().size(), 1u) << "once at the first minute";
+    EXPECT_EQ(sdk.GuideEvents()[0].guideId, 10013);
+    EXPECT_EQ(sdk.GuideEvents()[0].guideType, "1");
+    EXPECT_EQ(sdk.GuideEvents()[0].name, "Level_1_0_1min");
+    GameEntry::SetSDK(nullptr);
+}
+
+TEST(ChapterBattleTest, AHardStageUsesTeamThreeAndEachTrialHeroNotOwnedJoinsOnce) {
+    ChapterRig rig;
+    rig.h.tables.Add<DRChapterStage>(7012, {{"StageDifficulty", "2"}})
+        .Add<DRChapterStage>(kStage, {{"StageDifficulty", "1"}});
+    rig.Start(7012);
+    rig.Frames(1);
+    EXPECT_EQ(NewRoleManager::Instance().currentTeamIndex, 3);
+    BattleManager::Instance().ClearBattle();
+    rig.Start(kStage);
+    rig.Frames(1);
+    EXPECT_EQ(NewRoleManager::Instance().currentTeamIndex, 0);
+
+    heroestest::LoadShipped<DRNewRoleBase>(rig.h.tables, "NewRoleBase");
+    heroestest::LoadShipped<DRNewRoleLevel>(rig.h.tables, "NewRoleLevel");
+    heroestest::LoadShipped<DRNewRoleStar>(rig.h.tables, "NewRoleStar");
+    heroestest::LoadShipped<DRNewWeaponBase>(rig.h.tables, "NewWeaponBase");
+    heroestest::LoadShipped<DRNewWeaponLevel>(rig.h.tables, "NewWeaponLevel");
+    heroestest::LoadShipped<DRNewWeaponStar>(rig.h.tables, "NewWeaponStar");
+    NewRoleManager::Instance().RoleUnlock(1001, "test");
+    ASSERT_TRUE(NewRoleManager::Instance().IsRoleUnLock(1001));
+    VOStageInfo stage;
+    stage.StageId = kStage;
+    stage.TryRole = {{1002, 3, 2, 0, 0, 0}, {1002, 5, 5, 0, 0, 0}, {1001, 9, 9, 0, 0, 0}, {1004, 1}, {0}};
+    const std::vector<VONewRoleInfo> list = BattlePhaseChapterDataPreload::BuildRoleList(stage, 0);
+    const auto count = [&](int id) {
+        return std::count_if(list.begin(), list.end(),
+                             [id](const VONewRoleInfo& r) { return r.RoleId == id; });
+    };
+    EXPECT_EQ(count(1002), 1) << "listed twice, added once";
+    EXPECT_EQ(count(1001), 0) << "an owned hero is no trial hero";
+    EXPECT_EQ(count(1004), 0) << "a row of the wrong length is refused";
+    const auto trial =
+        std::find_if(list.begin(), list.end(), [](const VONewRoleInfo& r) { return r.RoleId == 1002; });
+    ASSERT_NE(trial, list.end());
+    EXPECT_EQ(trial->RoleLevel, 3);
+    EXPECT_EQ(trial->RoleStar, 2);
+}
+
+TEST(ChapterBattleTest, TheEntranceTimelineOfAListedStagePlaysInItsFirstBattleOnly) {
+    ChapterRig rig(0, "", Waves(),
+                   [](nlohmann::json& c) { c["BATTLE_CHAPTER_CAMERA_ENTRANCE_STAGE_ID_LIST"] = {kStage}; });
+    fw::SettingComponent& setting = rig.h.root->AddComponent<fw::SettingComponent>();
+    setting.SetFilePath(std::filesystem::temp_directory_path() /
+                        ("chapter-entrance-" + std::to_string(::getpid()) + ".json"));
+    GameEntry::SetSetting(&setting);
+    engine::GameObject& timeline = rig.h.engine.GetWorld().CreateObject("TimeLine");
+    engine::GameObject& entrance = rig.h.engine.GetWorld().CreateObject("Entrance");
+    entrance.GetTransform().SetParent(&timeline.GetTransform());
+    auto& player = entrance.AddComponent<engine::TimelinePlayer>();
+    player.SetDuration(0.5f);
+    int plays = 0;
+    player.OnStopped([&](engine::TimelinePlayer&) { ++plays; });
+    for (int battle = 0; battle < 2; ++battle) {
+        entrance.SetActive(true);
+        rig.Start();
+        rig.ToBattle();
+        BattleManager::Instance().ClearBattle();
+    }
+    EXPECT_EQ(plays, 1);
+    EXPECT_TRUE(setting.GetBool(BattlePhaseChapterEntrance::SettingKey(kStage), false));
+    GameEntry::SetSetting(nullptr);
+    std::filesystem::remove(setting.FilePath());
+}
+
+TEST(ChapterBattleTest, TheFinishOfABossStageWaitsFourUnscaledSecondsAfterTheCamera) {
+    ChapterRig rig;
+    rig.stageType = 2;
+    rig.Start();
+    rig.ToBattle();
+    FireGameEvent(nullptr, BattleRoleAllDeadResponseEventArgs::Create());
+    rig.Frames(2);
+    engine::Time::SetTimeScale(0.f);
+    // 0.01 + 1 + 1 s of camera, then 4 s: about 6 s in all, unscaled.
+    rig.Frames(60 * 6 - 10);
+    EXPECT_TRUE(BattleUIManager::Instance().FinishRequests().empty());
+    rig.Frames(20);
+    EXPECT_EQ(BattleUIManager::Instance().FinishRequests().size(), 1u);
 }
 
 TEST(ChapterBattleTest, ScriptedBattlesEndAsTheirStageSays) {

@@ -55,7 +55,8 @@ TEST(PilotOptions, BackAfterAndRechallenge) {
     EXPECT_FALSE(Parse({"--back-after", "soon"}).ok);
     auto alone = Parse({"--rechallenge"});
     EXPECT_FALSE(alone.ok);
-    EXPECT_NE(alone.error.find("--back-after"), std::string::npos);
+    EXPECT_NE(alone.error.find("--enter"), std::string::npos);
+    EXPECT_TRUE(Parse({"--enter", "0:1011", "--rechallenge"}).ok) << "the finish form's button re-challenges";
 
     auto none = Parse({});
     ASSERT_TRUE(none.ok);

@@ -3,8 +3,10 @@
 
 #include "MenuTestFixture.h"
 #include "engine/FileSystem.h"
+#include "game/activities/VODailyMissionStageInfo.h"
 #include "game/database/ChapterService.h"
 #include "game/menu/ChapterManager.h"
+#include "game/menu/VOStageInfo.h"
 
 namespace game::menutest {
 namespace {
@@ -306,4 +308,35 @@ TEST_F(ChapterManagerTest, StageNeighboursCrossChapterBorders) {
 }
 
 } // namespace
+TEST(VOStageInfoTest, ADailyMissionStageIsPlayedAsAStageRecordOfItsMissionAndOrder) {
+    VODailyMissionStageInfo daily;
+    daily.StageId = 30102;
+    daily.State = 1;
+    daily.StageMode = DailyMissionType::STORY;
+    daily.DailyMissionId = 301;
+    daily.Order = 2;
+    daily.BattleIdList = {9001, 9002};
+    daily.SceneConfigIdList = {3001, 3002};
+    daily.MonsterInfo = {10010};
+    daily.RecommendRole = {1, 2};
+    daily.EndAdSwitch = 1;
+    daily.RecommendBattle = 150;
+    VOStageInfo stage(daily);
+    EXPECT_EQ(stage.StageId, 30102);
+    EXPECT_EQ(stage.StageMode, 2);
+    EXPECT_EQ(stage.ChapterIndex, 301);
+    EXPECT_EQ(stage.StageDifficulty, 2);
+    EXPECT_EQ(stage.StageNumber, 2);
+    EXPECT_EQ(stage.BattleId, 9001);
+    EXPECT_EQ(stage.SceneConfigId, 3001);
+    EXPECT_EQ(stage.StartPlotGroupID, 0);
+    EXPECT_EQ(stage.EndPlotGroupID, 0);
+    EXPECT_EQ(stage.StageTitle, "text_Dailycopy_title_30102");
+    EXPECT_EQ(stage.StageDesc, "text_Dailycopy_des_30102");
+    EXPECT_EQ(stage.RecommendRole, (std::vector<int>{1, 2}));
+    stage.ChangeReward({{1, 1001, 50}});
+    EXPECT_EQ(stage.RewardCommon, (std::vector<std::vector<int>>{{1, 1001, 50}}));
+    EXPECT_EQ(VOStageInfo(VODailyMissionStageInfo{}).BattleId, 0) << "empty lists";
+}
+
 } // namespace game::menutest

@@ -5,6 +5,7 @@
 #include "MenuTestFixture.h"
 #include "game/database/NewGuideService.h"
 #include "game/menu/NewGuideManager.h"
+#include "game/ui/FGuiForm.h"
 
 namespace game::menutest {
 namespace {
@@ -179,6 +180,30 @@ TEST_F(NewGuideManagerTest, ClearForgetsTheProgressInMemoryOnly) {
     EXPECT_FALSE(guide.IsComplete(100));
     EXPECT_EQ(guide.CurrentGuideGroupId(), 1);
     EXPECT_EQ(Reloaded().CompleteGuideIdList, Ids{100});
+}
+
+TEST_F(NewGuideManagerTest, AFormAsksForThePendingStepWhichRunsUntilItIsCompleted) {
+    guide.Init();
+    engine::GameObject& object = m_Engine.GetWorld().CreateObject("Form");
+    FGuiForm& form = object.AddComponent<FGuiForm>();
+    object.SetActive(false); // an inactive form asks at once, not at the end of its frame
+
+    form.CheckGuide();
+    EXPECT_FALSE(guide.IsGuiding()) << "the guide is off";
+
+    guide.IsEnableGuide = true;
+    form.CheckGuide();
+    EXPECT_TRUE(guide.IsGuiding());
+    EXPECT_EQ(guide.CurrentGuideId(), 100);
+    guide.ExecuteGuide(300);
+    form.CheckGuide();
+    EXPECT_EQ(guide.CurrentGuideId(), 100) << "a running step is not replaced";
+
+    guide.CompleteGuide(100);
+    EXPECT_FALSE(guide.IsGuiding());
+    form.CheckGuide();
+    EXPECT_EQ(guide.CurrentGuideId(), 101);
+    FGuiForm::SetGuideHooks({});
 }
 
 } // namespace

@@ -20,57 +20,31 @@
 #include "game/database/events/DBAdVideoPlaySuccessEvent.h"
 #include "game/entry/LaunchPageComponent.h"
 #include "game/entry/SDKComponent.h"
-#include "game/sdk/DrumvelMobileAndroid.h"
-#include "game/sdk/DrumvelMobileManger.h"
-#include "support/EntryHarness.h"
+#include "game/sdk/bridge/DrumvelMobileAndroid.h"
+#include "game/sdk/bridge/DrumvelMobileManger.h"
+#include "support/SdkRig.h"
 
 namespace game {
 namespace {
 
-// An engine with the platform played by the fake bridge, and a framework root carrying the SDK and
-// the launch page.
-struct SdkRig {
-    test::EntryHarness h;
-    engine::App app{engine::DeviceEnvironment{}, GAME_SOURCE_CONTENT_DIR, h.data};
-    engine::PlatformMessageQueue queue;
-    engine::FakePublisherPlatform platform{&queue};
-    SDKComponent* sdk = nullptr;
-    LaunchPageComponent* page = nullptr;
-    int callbacks = 0;
+using test::SdkRig;
 
-    SdkRig() {
-        h.engine.MutableServices().bridge = &platform;
-        queue.Attach(h.engine);
-        platform.Attach(h.engine);
-        engine::GameObject& root = h.engine.GetWorld().CreateObject("GameFramework");
-        root.AddComponent<fw::BaseComponent>();
-        root.AddComponent<fw::EventComponent>();
-        page = &root.AddComponent<LaunchPageComponent>();
-        sdk = &root.AddComponent<SDKComponent>();
-        root.AddComponent<GameEntry>();
-        Frames(1); // the launch page is up long before any sign-in
-    }
-    void Start() {
-        sdk->InitSDK([this] { ++callbacks; });
-    }
-    void Frames(int n) { h.engine.Frames().StepFrames(n); }
-};
-
-TEST(SDKComponentTest, SignInCode200CallsBackAfterAFrameAndAgainOnALaterSignIn) {
+TEST(SDKComponentTest, SignInCode200CallsBackOnceAfterAFrameEvenWhenAnotherSuccessFollows) {
     SdkRig rig;
     rig.Start();
     EXPECT_EQ(rig.callbacks, 0) << "the callback waits for the platform's answer";
-    EXPECT_EQ(rig.platform.CallCount(DrumvelMobileAndroid::GoogleGameManagerClass, "loginGame"), 1u);
+    EXPECT_EQ(rig.platform.CallCount(DrumvelMobileAndroid::BrimleaClass, DrumvelMobileAndroid::SdkInitMethod),
+              1u);
     ASSERT_NE(rig.h.engine.GetWorld().FindActive(DrumvelMobileManger::ObjectName), nullptr);
 
     rig.Frames(3);
     EXPECT_EQ(rig.callbacks, 1);
-    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Info, "登录成功"));
+    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Debug, "登录成功\n UserID:local-player"));
 
     rig.platform.ScheduleMessage(1, DrumvelMobileManger::ObjectName, "loginGame",
                                  engine::FakePublisherPlatform::SignInPayload(200));
     rig.Frames(3);
-    EXPECT_EQ(rig.callbacks, 2);
+    EXPECT_EQ(rig.callbacks, 1) << "the start-up goes on once";
     EXPECT_FALSE(rig.page->m_ID.shown);
 }
 
@@ -89,7 +63,7 @@ TEST(SDKComponentTest, FailedOrUnreadableSignInDoesNotCallBackAndWarnsOnTheLaunc
     };
     for (const Case& c : cases) {
         SdkRig rig;
-        rig.platform.NeverAnswer("*", "loginGame");
+        rig.platform.SetSignInNever(true);
         rig.Start();
         rig.platform.ScheduleMessage(1, DrumvelMobileManger::ObjectName, "loginGame", c.payload);
         rig.Frames(3);
@@ -103,7 +77,7 @@ TEST(SDKComponentTest, FailedOrUnreadableSignInDoesNotCallBackAndWarnsOnTheLaunc
 
 TEST(SDKComponentTest, AnEmptySignInAnswerIsIgnored) {
     SdkRig rig;
-    rig.platform.NeverAnswer("*", "loginGame");
+    rig.platform.SetSignInNever(true);
     rig.Start();
     rig.platform.ScheduleMessage(1, DrumvelMobileManger::ObjectName, "loginGame", "");
     rig.Frames(3);
@@ -149,7 +123,7 @@ TEST(SDKComponentTest, CustomEventGoesThroughTheBridgeOnlyWithAnAdapterAndANetwo
     ASSERT_NE(call, nullptr);
     ASSERT_EQ(call->args.size(), 2u);
     EXPECT_EQ(std::get<std::string>(call->args[0]), "BattleStart");
-    EXPECT_EQ(std::get<std::string>(call->args[1]), R"({"mode":"CHAPTER","关卡":"1011"})");
+    EXPECT_EQ(std::get<std::string>(call->args[1]), R"({"关卡":"1011","mode":"CHAPTER"})");
 }
 
 TEST(SDKComponentTest, SilentCloudDownloadAsksForTheGameDataSlotWhenCloudArchivesAreOn) {
@@ -161,7 +135,7 @@ TEST(SDKComponentTest, SilentCloudDownloadAsksForTheGameDataSlotWhenCloudArchive
     EXPECT_EQ(rig.sdk->m_DownloadRequests, 1);
     const auto* call = rig.platform.LastCall("loadGame");
     ASSERT_NE(call, nullptr);
-    EXPECT_EQ(std::get<std::string>(call->args.at(0)), "GameData");
+    EXPECT_EQ(std::get<std::string>(call->args.at(1)), "GameData");
 
     rig.sdk->IsUploadArchives = false;
     rig.sdk->DownAllDbData(false);

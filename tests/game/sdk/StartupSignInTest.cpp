@@ -11,6 +11,7 @@
 #include "engine/PlatformBridge.h"
 #include "framework/EventComponent.h"
 #include "framework/EventHandler.h"
+#include "framework/SettingComponent.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/database/events/DBPlayerExpUpdateEvent.h"
 #include "game/database/events/DBRoleUnlockEvent.h"
@@ -19,7 +20,7 @@
 #include "game/entry/procedures/ProcedurePrepare.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/menu/FunctionUnlockManager.h"
-#include "game/sdk/DrumvelMobileAndroid.h"
+#include "game/sdk/bridge/DrumvelMobileAndroid.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
 #include "support/StartupHarness.h"
@@ -31,15 +32,9 @@ constexpr const char* kPrepare = "GameMain.ProcedurePrepare";
 
 struct PlatformStartup {
     test::StartupHarness h;
-    engine::PlatformMessageQueue queue;
-    engine::FakePublisherPlatform platform{&queue};
+    engine::FakePublisherPlatform& platform = h.platform;
 
-    PlatformStartup() {
-        h.engine->MutableServices().bridge = &platform;
-        queue.Attach(*h.engine);
-        platform.Attach(*h.engine);
-        h.LoadStartScene();
-    }
+    PlatformStartup() { h.LoadStartScene(); }
     static ProcedurePrepare* Prepare() {
         fw::ProcedureComponent* procedures = GameEntry::Procedure();
         return procedures ? procedures->GetProcedure<ProcedurePrepare>() : nullptr;
@@ -53,7 +48,8 @@ struct PlatformStartup {
 TEST(StartupSignInTest, ThePlatformSignInALittleLaterCompletesThePreparation) {
     PlatformStartup run;
     ASSERT_TRUE(run.h.RunUntilIn(kPrepare, 1200));
-    ASSERT_EQ(run.platform.CallCount(DrumvelMobileAndroid::GoogleGameManagerClass, "loginGame"), 1u);
+    ASSERT_EQ(run.platform.CallCount(DrumvelMobileAndroid::BrimleaClass, DrumvelMobileAndroid::SdkInitMethod),
+              1u);
     EXPECT_FALSE(run.SignedIn()) << "the answer comes a frame after the request";
     int frames = 0;
     while (!run.SignedIn() && frames < 5) {
@@ -67,6 +63,19 @@ TEST(StartupSignInTest, ThePlatformSignInALittleLaterCompletesThePreparation) {
     EXPECT_EQ(run.platform.CallCount(DrumvelMobileAndroid::GoogleGameManagerClass, "loadGame"), 1u);
     EXPECT_TRUE(run.h.engine->Frames().RunUntil([&] { return run.h.Current() != kPrepare; }, 600))
         << "start-up leaves the preparation once the sign-in came";
+}
+
+TEST(StartupSignInTest, ASecondSuccessfulSignInCountsNothingMore) {
+    PlatformStartup run;
+    ASSERT_TRUE(run.h.RunUntilIn(kPrepare, 1200));
+    ASSERT_TRUE(run.h.engine->Frames().RunUntil([&] { return run.SignedIn(); }, 10));
+    run.platform.ScheduleMessage(1, "DrumvelMobile", "loginGame",
+                                 engine::FakePublisherPlatform::SignInPayload(200));
+    run.h.engine->Frames().StepFrames(3);
+    fw::SettingComponent* setting = GameEntry::Setting();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting->GetInt(ProcedurePrepare::LoginCountKey, 0), 1) << "one sign-in counted";
+    EXPECT_EQ(GameEntry::SDK()->m_DownloadRequests, 1) << "the cloud asked for once";
 }
 
 TEST(StartupSignInTest, AFailedSignInKeepsTheStartUpOnThePreparation) {

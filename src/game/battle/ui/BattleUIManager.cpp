@@ -2,12 +2,20 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/core/EnumTraits.h"
 #include "framework/EventHandler.h"
 #include "framework/Log.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/events/BattleRoleComposeRequestEventArgs.h"
 #include "game/battle/events/BattleRoleCreateRequestEventArgs.h"
+#include "game/core/GameEntry.h"
 #include "game/core/GameEventSubscriptions.h"
+#include "game/ui/BattleForm.h"
+#include "game/ui/BossWarningForm.h"
+#include "game/ui/FinishForm.h"
+#include "game/ui/PlotForm.h"
+#include "game/ui/UIExtension.h"
 
 namespace game {
 
@@ -15,6 +23,10 @@ namespace {
 
 fw::EventHandler RoleCreateHandler(BattleUIManager* manager) {
     return fw::EventHandler::Of(manager, &BattleUIManager::OnRoleCreateRequest);
+}
+
+fw::EventHandler RoleComposeHandler(BattleUIManager* manager) {
+    return fw::EventHandler::Of(manager, &BattleUIManager::OnRoleComposeRequest);
 }
 
 } // namespace
@@ -36,12 +48,15 @@ void BattleUIManager::Init() {
     m_RemovedSkillCDIcons.clear();
     m_Updates = 0;
     m_RoleCreateRequests = 0;
+    m_RoleComposeRequests = 0;
     SubscribeGameEvent(BattleRoleCreateRequestEventArgs::EventId(), RoleCreateHandler(this));
+    SubscribeGameEvent(BattleRoleComposeRequestEventArgs::EventId(), RoleComposeHandler(this));
 }
 
 void BattleUIManager::Clear() {
     ++m_Clears;
     UnsubscribeGameEvent(BattleRoleCreateRequestEventArgs::EventId(), RoleCreateHandler(this));
+    UnsubscribeGameEvent(BattleRoleComposeRequestEventArgs::EventId(), RoleComposeHandler(this));
     m_Plots.clear();
 }
 
@@ -54,6 +69,7 @@ void BattleUIManager::Update(float deltaTime, float realDeltaTime) {
 void BattleUIManager::OpenBattleForm(const VOStageInfo& stage) {
     m_IsBattleFormOpen = true;
     m_BattleFormStageId = stage.StageId;
+    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::BattleForm, std::any(BattleFormData{stage}));
 }
 
 void BattleUIManager::OpenBossWarningForm(int type, int bossId) {
@@ -61,13 +77,17 @@ void BattleUIManager::OpenBossWarningForm(int type, int bossId) {
     if (battle.IsInBattle(BattleModeEnum::STORY) || battle.IsInBattle(BattleModeEnum::ROADOFTRIAL)) return;
     fw::Log::Info("Boss warning " + std::to_string(type) + " for monster " + std::to_string(bossId));
     m_BossWarnings.push_back({type, bossId});
+    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::BossWarningForm,
+                            std::any(BossWarningFormData{type, bossId}));
 }
 
 void BattleUIManager::ShowPlotGroup(int groupId, const std::vector<int>& roleIdList,
                                     std::function<void()> callback) {
-    (void)roleIdList;
     m_PlotsShown.push_back(groupId);
     m_Plots.push_back({groupId, std::move(callback)});
+    // The plot form closes this plot when it closes.
+    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::PlotForm,
+                            std::any(PlotFormData{groupId, roleIdList, [] { Instance().ClosePlot(); }}));
 }
 
 bool BattleUIManager::ClosePlot() {
@@ -84,12 +104,20 @@ void BattleUIManager::OpenFinishForm(BattleFinishResultEnum finishResult, bool f
     fw::Log::Info(std::string("Finish form requested: ") + engine::EnumName(finishResult) + ", stage " +
                   std::to_string(stageInfo.StageId));
     m_FinishRequests.push_back({finishResult, stageInfo.StageId});
+    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::FinishForm,
+                            std::any(FinishFormData{finishResult, stageInfo}));
 }
 
 void BattleUIManager::OnRoleCreateRequest(void* sender, const fw::GameEventArgs& e) {
     (void)sender;
     (void)e;
     ++m_RoleCreateRequests;
+}
+
+void BattleUIManager::OnRoleComposeRequest(void* sender, const fw::GameEventArgs& e) {
+    (void)sender;
+    (void)e;
+    ++m_RoleComposeRequests;
 }
 
 } // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // The battle's side of its interface: what the modes and phases ask the battle forms to show. It keeps
 // what was asked (the goal number, whether the battle form, its pause button and the skill-cooldown
-// display show, the boss warnings, the plots and the finish requests) and counts the hero create
-// requests it hears. The battle forms read it; the forms themselves come with the battle interface.
+// display show, the boss warnings, the plots and the finish requests) and counts the hero create and
+// compose requests it hears. The battle forms read it; the forms themselves come with the battle interface.
 #include <functional>
 #include <vector>
 
@@ -32,7 +32,7 @@ public:
     };
 
     // Everything as at the start of a battle: the battle form hidden, the pause button and the
-    // cooldown display on, nothing asked; the hero create requests subscribed.
+    // cooldown display on, nothing asked; the hero create and compose requests subscribed.
     void Init();
     // Unsubscribes.
     void Clear();
@@ -77,8 +77,10 @@ public:
     int Clears() const { return m_Clears; }
     int Updates() const { return m_Updates; }
     int RoleCreateRequests() const { return m_RoleCreateRequests; }
+    int RoleComposeRequests() const { return m_RoleComposeRequests; }
 
     void OnRoleCreateRequest(void* sender, const fw::GameEventArgs& e);
+    void OnRoleComposeRequest(void* sender, const fw::GameEventArgs& e);
 
 private:
     int m_TargetEnemyNumber = 0;
@@ -98,6 +100,7 @@ private:
     int m_Clears = 0;
     int m_Updates = 0;
     int m_RoleCreateRequests = 0;
+    int m_RoleComposeRequests = 0;
 };
 
 } // namespace game

@@ -1,0 +1,15 @@
+#include "game/sdk/bridge/SDKFactory.h"
+
+#include "framework/Log.h"
+#include "game/sdk/bridge/SDKBrimlea.h"
+
+namespace game {
+
+std::unique_ptr<SDKBase> SDKFactory::CreateSDK(engine::IPlatformBridge* bridge) {
+    if (bridge != nullptr) return std::make_unique<SDKBrimlea>();
+    fw::Log::Error("SDKFactory.CreateSDK: there is no platform bridge; the game runs without a publisher "
+                   "platform (sign-in answers at once, no purchases, no advertisements).");
+    return std::make_unique<SDKDevelop>();
+}
+
+} // namespace game
