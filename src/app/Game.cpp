@@ -44,6 +44,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/LaunchSettings.h"
 #include "game/data/TableCompiler.h"
+#include "game/enemy/Enemy.h"
 #include "game/entry/GameRegistration.h"
 #include "game/entry/StartupSelfTest.h"
 #include "game/entry/TestPilot.h"
@@ -175,6 +176,7 @@ struct Game::RunState {
     struct SkillControllersReset {
         ~SkillControllersReset() { game::RoleSkillControllerRegistry::SetCurrent(nullptr); }
     } skillControllersReset;
+    std::shared_ptr<bt::TreeLibrary> trees;
     std::shared_ptr<fw::FrameworkEntry> framework;
     // What the self-test found: names the start scene mentions that no registry knows, then the
     // GameEntry properties left empty.
@@ -440,6 +442,13 @@ bool Game::RegisterClasses() {
         LogError(std::string("Class registration failed: ") + e.what());
         return false;
     }
+    // The monsters' external trees, parsed once each; none once this run is gone.
+    r.trees = std::make_shared<bt::TreeLibrary>(r.engine->Assets(), r.tasks);
+    game::EnemyTreeLibrary::Instance().Set(
+        [weak = std::weak_ptr<bt::TreeLibrary>(r.trees)](const std::string& path) {
+            std::shared_ptr<bt::TreeLibrary> trees = weak.lock();
+            return trees ? trees->Load(path) : nullptr;
+        });
     r.framework = fw::FrameworkEntry::ForEngine(*r.engine);
     r.framework->SetProcedureRegistry(&r.procedures);
     r.framework->SetEntityLogicClasses(&r.entityLogics);

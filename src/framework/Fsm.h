@@ -25,20 +25,17 @@ public:
     // class throw fw::FrameworkError.
     Fsm(std::string name, TOwner& owner, std::vector<std::unique_ptr<State>> states)
         : FsmBase(std::move(name)), m_Owner(&owner) {
-        if (states.empty())
-            throw FrameworkError("State machine '" + m_Name + "' needs its states, none of them null.");
-        for (auto& state : states) {
-            if (!state)
-                throw FrameworkError("State machine '" + m_Name + "' needs its states, none of them null.");
-            std::type_index type = typeid(*state);
-            if (FindState(type) != nullptr) {
-                throw FrameworkError("State machine '" + m_Name + "' state '" +
-                                     ReadableTypeName(typeid(*state)) + "' is given twice.");
-            }
-            m_States.emplace_back(type, std::move(state));
-        }
-        for (auto& entry : m_States)
-            entry.second->OnInit(*this);
+        std::vector<State*> kept;
+        for (auto& state : states)
+            kept.push_back(state.get());
+        m_Owned = std::move(states);
+        Adopt(kept);
+    }
+    // Over states the caller keeps: they outlive the machine and keep their fields for the next one
+    // (a pooled enemy makes its states once and a new machine over them at every birth).
+    Fsm(std::string name, TOwner& owner, const std::vector<State*>& keptStates)
+        : FsmBase(std::move(name)), m_Owner(&owner) {
+        Adopt(keptStates);
     }
     ~Fsm() override {
         if (!m_Destroyed) Shutdown();
@@ -59,7 +56,7 @@ public:
     std::vector<State*> AllStates() const {
         std::vector<State*> all;
         for (auto& entry : m_States)
-            all.push_back(entry.second.get());
+            all.push_back(entry.second);
         return all;
     }
 
@@ -112,9 +109,25 @@ public:
     }
 
 private:
+    void Adopt(const std::vector<State*>& states) {
+        if (states.empty())
+            throw FrameworkError("State machine '" + m_Name + "' needs its states, none of them null.");
+        for (State* state : states) {
+            if (!state)
+                throw FrameworkError("State machine '" + m_Name + "' needs its states, none of them null.");
+            std::type_index type = typeid(*state);
+            if (FindState(type) != nullptr) {
+                throw FrameworkError("State machine '" + m_Name + "' state '" +
+                                     ReadableTypeName(typeid(*state)) + "' is given twice.");
+            }
+            m_States.emplace_back(type, state);
+        }
+        for (auto& entry : m_States)
+            entry.second->OnInit(*this);
+    }
     State* FindState(std::type_index type) const {
         for (auto& entry : m_States) {
-            if (entry.first == type) return entry.second.get();
+            if (entry.first == type) return entry.second;
         }
         return nullptr;
     }
@@ -127,7 +140,8 @@ private:
     }
 
     TOwner* m_Owner;
-    std::vector<std::pair<std::type_index, std::unique_ptr<State>>> m_States;
+    std::vector<std::pair<std::type_index, State*>> m_States;
+    std::vector<std::unique_ptr<State>> m_Owned; // empty when the caller keeps the states
     State* m_Current = nullptr;
     std::function<void(State*, State*)> m_ChangeObserver;
 };

@@ -26,6 +26,16 @@ public:
         Add(std::move(fsm));
         return made;
     }
+    // The same over states the caller keeps alive beyond the machine (they keep their fields from one
+    // machine to the next).
+    template <class T>
+    Fsm<T>* CreateFsm(std::string name, T& owner, const std::vector<FsmState<T>*>& keptStates) {
+        ThrowIfTaken(name);
+        auto fsm = std::make_unique<Fsm<T>>(std::move(name), owner, keptStates);
+        Fsm<T>* made = fsm.get();
+        Add(std::move(fsm));
+        return made;
+    }
     // Shuts the machine down (OnLeave with isShutdown, then OnDestroy of each state). It is freed after the
     // running update pass, so a state may destroy its own machine. False when there is no such machine.
     bool DestroyFsm(std::string_view name);

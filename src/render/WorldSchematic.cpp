@@ -264,7 +264,8 @@ std::vector<WorldItem> WorldSchematic::Collect(engine::Engine& engine, const eng
     std::stable_sort(bars.begin(), bars.end(), farToNear);
     std::vector<WorldItem> out;
     out.reserve(navigation.size() + triggers.size() + solids.size() + bars.size() + points.size());
-    for (auto* list : {&navigation, &triggers, &solids, &bars, &points})
+    // Trigger outlines over the solids: a ground box under the whole walkable area would hide them.
+    for (auto* list : {&navigation, &solids, &triggers, &bars, &points})
         for (WorldItem& item : *list)
             out.push_back(std::move(item));
     return out;

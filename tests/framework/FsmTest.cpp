@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +82,8 @@ TEST(FsmTest, StatesAreOneInstanceEachAndKeepTheirFieldsBetweenVisits) {
 
 TEST(FsmTest, ContractViolationsThrow) {
     Enemy owner;
-    EXPECT_THROW(EnemyFsm("empty", owner, {}), fw::FrameworkError);
+    EXPECT_THROW(EnemyFsm("empty", owner, std::vector<std::unique_ptr<fw::FsmState<Enemy>>>{}),
+                 fw::FrameworkError);
     auto twice = States();
     twice.push_back(std::make_unique<Idle>());
     EXPECT_THROW(EnemyFsm("twice", owner, std::move(twice)), fw::FrameworkError);
@@ -174,6 +176,25 @@ TEST(FsmComponentTest, UpdatesInCreationOrderAndMachinesMadeOrDestroyedInThePass
     EXPECT_EQ(owner.log, (std::vector<std::string>{"b.Update", "c.Update"}));
     ASSERT_NE(machines.GetFsm<Enemy>("c"), nullptr);
     EXPECT_EQ(machines.GetFsm<int>("c"), nullptr);
+}
+
+TEST(FsmComponentTest, OwnerKeptStatesOutliveEachMachineAndKeepTheirFields) {
+    fw::FsmComponent machines;
+    Enemy owner;
+    Idle idle;
+    Chase chase;
+    const std::vector<fw::FsmState<Enemy>*> kept{&idle, &chase};
+    for (int life = 0; life < 2; ++life) {
+        auto* fsm = machines.CreateFsm("State_Zombie", owner, kept);
+        EXPECT_EQ(fsm->GetState<Idle>(), &idle);
+        fsm->Start<Idle>();
+        EXPECT_TRUE(machines.DestroyFsm("State_Zombie"));
+    }
+    // The same objects served both machines; their fields went on from the first to the second.
+    EXPECT_EQ(idle.visits, 2);
+    EXPECT_EQ(std::count(owner.log.begin(), owner.log.end(), "Idle.Destroy"), 2);
+    EXPECT_THROW(machines.CreateFsm("none", owner, std::vector<fw::FsmState<Enemy>*>{&idle, nullptr}),
+                 fw::FrameworkError);
 }
 
 } // namespace

@@ -55,6 +55,7 @@ echo '{ "format": "scene/1", "name": ' > "$broken/Assets/GameMain/Scenes/Chapter
 # name | exit status | the line the log must hold (an extended regular expression) | options
 cases=(
     "clean run|0|^\[Info\] Game ended: [0-9]+ frames, 12\.000 s simulated, in 主页流程 \(ProcedureMenu\), player data saved \([0-9]+ files written\), exit status 0\.$|--seconds 12"
+    "a new player's starting pack|0|^\[Info\] 添加道具成功！id=1002 addNum=200$|--seconds 30"
     "clean run with --log-time|0|^ +[0-9]+ +[0-9]+\.[0-9]{3}s \[Info\] 进入流程=======>主页流程$|--seconds 12 --log-time"
     "the splash still running|4|^\[Error\] Game ended: [0-9]+ frames, 1\.000 s simulated, held in 闪屏流程 \(ProcedureSplash\) waiting for the end of the splash, player data saved \([0-9]+ files written\), exit status 4\.$|--seconds 1"
     "a table cut at a row boundary|4|held in 预加载流程 \(ProcedurePreload\) waiting for $item, .*exit status 4\.$|--seconds 12 --content $cut"

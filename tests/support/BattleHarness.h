@@ -13,10 +13,10 @@
 
 #include "framework/DataNodeComponent.h"
 #include "framework/FsmComponent.h"
-#include "game/battle/BattleEnemyManagerBase.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattlePhaseBase.h"
 #include "game/battle/IBattleRoleGroup.h"
+#include "game/battle/spawn/BattleEnemyManagerBase.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameTimerComponent.h"
@@ -24,6 +24,7 @@
 #include "game/data/heroes/DRGlobalAttributeControlPPF.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
+#include "game/enemy/NormalEnemy.h"
 #include "game/entity/PlayerSystem.h"
 #include "support/CombatHarness.h"
 #include "tween/TweenManager.h"
@@ -161,11 +162,13 @@ struct BattleHarness : combattest::CombatHarness {
         Step();
         return *made;
     }
-    // An enemy of the data put into play at once.
+    // An enemy of the data put into play at once (a normal enemy is born at the end of that frame,
+    // which is stepped).
     template <class T = NormalEnemy> T* AddEnemy(TestMode& mode, std::shared_ptr<EnemyData> data) {
         data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
         T* enemy = Show<T>(data);
         if (enemy != nullptr) mode.Enemies().AddEnemy(enemy);
+        if constexpr (std::is_base_of_v<NormalEnemy, T>) Step();
         return enemy;
     }
 

@@ -29,6 +29,7 @@
 #include "game/core/GameEntry.h"
 #include "game/data/DRBuff.h"
 #include "game/data/DRGameEffect.h"
+#include "game/enemy/NormalEnemy.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/EffectManager.h"
 #include "game/entity/EntityExtension.h"

@@ -18,6 +18,18 @@ namespace game::dbtest {
 
 inline const std::string TestKey = "k3y-for-tests-only_0123456789abcdefghijklmnopq"; // 46 characters
 
+// The player database in the given folder (made when missing) with the tests' key while it lives; the
+// folder and key are forgotten when it goes.
+struct ScopedSaveFolder {
+    explicit ScopedSaveFolder(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(DBService::Initialise(folder, TestKey));
+    }
+    ~ScopedSaveFolder() { DBService::Forget(); }
+    ScopedSaveFolder(const ScopedSaveFolder&) = delete;
+    ScopedSaveFolder& operator=(const ScopedSaveFolder&) = delete;
+};
+
 class SaveFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {

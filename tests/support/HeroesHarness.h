@@ -61,6 +61,7 @@ struct ItemEvent {
     DBResponseResultEnum result;
     int statu;
     int itemId;
+    std::string message;
 };
 
 struct TeamEvent {
@@ -76,7 +77,7 @@ struct UnlockEvent {
 };
 
 class HeroesTest : public dbtest::SaveFolderTest {
-protected:
+public:
     void SetUp() override {
         dbtest::SaveFolderTest::SetUp();
         LoadShipped<DRNewRoleBase>(m_Tables, "NewRoleBase");
@@ -145,7 +146,7 @@ protected:
 
     void OnItem(void*, const fw::GameEventArgs& args) {
         const auto& e = static_cast<const DBItemUpdateEvent&>(args);
-        m_ItemEvents.push_back({e.ResponseResult, e.Statu, e.ItemId});
+        m_ItemEvents.push_back({e.ResponseResult, e.Statu, e.ItemId, e.Message});
     }
     void OnTeam(void*, const fw::GameEventArgs& args) {
         const auto& e = static_cast<const DBRoleAddTeamEvent&>(args);

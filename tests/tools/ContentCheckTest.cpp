@@ -9,13 +9,18 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/data/ContentCheck.h"
 #include "game/data/DRGameBasic.h"
 #include "game/data/DRGameEffect.h"
 #include "game/data/battle/DRBattleBase.h"
+#include "game/data/battle/DRBattleRandEvcentLib.h"
 #include "game/data/battle/DRChapterStage.h"
+#include "game/data/battle/DRFightExp.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/data/meta/DRAdsReward.h"
 #include "game/data/meta/DRRecruitCard.h"
 #include "game/data/meta/DRTaskLib.h"
 #include "support/HeroTableFixture.h"
@@ -72,6 +77,61 @@ TEST(ContentCheck, EveryNameOfAShippedSceneConfigurationIsAnObjectOfItsScene) {
         "SceneConfig row 1011, playerBornPosNameList: no object \"PlayerBornPos2\" in Chapter01.scene\n");
 }
 
+// A born group that is no child of "BornPosRoot" (the enemy manager would never find it), a battle level
+// that needs nothing, and experience-ball lists that do not pair up.
+TEST(ContentCheck, BornGroupsBattleLevelsAndExperienceBallsAreChecked) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("borngroups-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode");
+    fs::create_directories(dir / "Assets/GameMain/Scenes");
+    const fs::path shipped = fs::path(GAME_CONTENT_DIR) / "Assets/GameMain";
+    fs::copy_file(shipped / "Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset",
+                  dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset");
+    std::ifstream in(shipped / "Scenes/Chapter01.scene");
+    nlohmann::json scene = nlohmann::json::parse(in);
+    // The boss group moved out of "BornPosRoot" to the scene's top.
+    for (auto& root : scene["roots"])
+        if (root["name"] == "BornPosRoot") {
+            auto& groups = root["children"];
+            for (auto it = groups.begin(); it != groups.end(); ++it)
+                if ((*it)["name"] == "BossGroup") {
+                    scene["roots"].push_back(*it);
+                    groups.erase(it);
+                    break;
+                }
+            break;
+        }
+    std::ofstream(dir / "Assets/GameMain/Scenes/Chapter01.scene") << scene.dump();
+    const std::string text = Describe(ContentCheck::CheckSceneConfigNames(dir));
+    fs::remove_all(dir);
+    EXPECT_EQ(text,
+              "SceneConfig row 1011, bossWarInfo.bossBornPosNameList: the born group \"BossGroup\" is no "
+              "child of \"BornPosRoot\" in Chapter01.scene\n");
+
+    testing::Tables tables;
+    tables.Add<DRFightExp>(1, {{"MaxExp", "10"}}).Add<DRFightExp>(2, {{"MaxExp", "0"}});
+    EXPECT_EQ(Describe(ContentCheck::Check(tables.component, {})),
+              "FightExp row 2, MaxExp: a battle level must need more than 0 experience, not 0\n");
+
+    GameConfigInfo config;
+    config.ExpBallWeight = {70, 30};
+    config.ExpBallAddExp = {1, 5};
+    EXPECT_TRUE(ContentCheck::CheckExpBalls(config, "GameConfig.json").empty());
+    config.ExpBallAddExp = {1, 5, 20};
+    EXPECT_EQ(Describe(ContentCheck::CheckExpBalls(config, "GameConfig.json")),
+              "GameConfig.json row 0, ExpBallAddExp: one experience value per ball weight: 3 values for 2 "
+              "weights\n");
+    config.ExpBallWeight = {100};
+    config.ExpBallAddExp = {1};
+    const std::string short_ = Describe(ContentCheck::CheckExpBalls(config, "GameConfig.json"));
+    EXPECT_NE(short_.find("ExpBallWeight: the two opening ball kinds need at least 2 weights, not 1"),
+              std::string::npos)
+        << short_;
+    EXPECT_NE(short_.find("ExpBallAddExp: the two opening ball kinds need at least 2 values, not 1"),
+              std::string::npos)
+        << short_;
+}
+
 // One hero with two levels and two stars (two phases a star), its weapon, a hero skill with its
 // evolution, an attribute skill, a compound of the two, player levels, the starting inventory and one
 // stage with its battle and monster. Put skips the row whose key the case leaves out.
@@ -95,8 +155,10 @@ public:
         tables.Empty<DRMonsterBase>();
         tables.Empty<DRGameEffect>();
         tables.Empty<DRChapterStage>();
-        for (int item : {1002, 1010, 2001, 10010, 10011})
+        for (int item : {1002, 1010, 2001})
             Put<DRItem>("item " + std::to_string(item), item);
+        Put<DRItem>("item 10010", 10010, {{"ItemType", "6"}});
+        Put<DRItem>("item 10011", 10011, {{"ItemType", "7"}});
         Put<DRNewRoleBase>("hero", 1001,
                            {{"RoleFragment", "10010"},
                             {"RoleLevel", "1,2"},
@@ -182,6 +244,24 @@ private:
     std::string m_LeaveOut;
 };
 
+TEST(ContentCheck, SpecialFragmentsAreFragmentsOfAHeroOrItsWeapon) {
+    World world("");
+    world.Build();
+    ContentCheck::Settings settings;
+    settings.roleMaxStarPhase = 2;
+    settings.weaponMaxStarPhase = 2;
+    settings.specialRoleFrags = {10010};
+    settings.specialWeaponFrags = {10011};
+    EXPECT_TRUE(ContentCheck::Check(world.tables.component, settings).empty())
+        << Describe(ContentCheck::Check(world.tables.component, settings));
+    settings.specialRoleFrags = {10011, 1002};
+    settings.specialWeaponFrags = {10010};
+    EXPECT_EQ(Describe(ContentCheck::Check(world.tables.component, settings)),
+              "GameConfig row 0, SPECIAL_ROLE_FRAG_LIST: 10011 is no hero fragment of a hero\n"
+              "GameConfig row 0, SPECIAL_ROLE_FRAG_LIST: 1002 is no hero fragment of a hero\n"
+              "GameConfig row 0, SPECIAL_WEAPON_FRAG_LIST: 10010 is no weapon fragment of a hero\n");
+}
+
 TEST(ContentCheck, SoundWorldPasses) {
     World world("");
     world.Build();
@@ -197,6 +277,17 @@ TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
     };
     using T = testing::Tables;
     const std::vector<Case> cases = {
+        // Random events: a known type, and a number for the types that change one.
+        {"",
+         [](T& t) {
+             t.Add<DRBattleRandEvcentLib>(7, {{"TypeID", "1010"}, {"Data", "0.5"}});
+         },
+         "BattleRandEvcentLib row 7, TypeID: type 1010 is not a random event (1001 to 1009)"},
+        {"",
+         [](T& t) {
+             t.Add<DRBattleRandEvcentLib>(8, {{"TypeID", "1007"}});
+         },
+         "BattleRandEvcentLib row 8, Data: type 1007 needs a Data value"},
         // Hero and weapon levels and steps.
         {"role level 2", nullptr, "NewRoleBase row 1001, RoleLevel: no NewRoleLevel row for level 2"},
         {"role star 1/1", nullptr, "NewRoleBase row 1001, RoleStar: no NewRoleStar row for star 1 phase 1"},
@@ -337,6 +428,46 @@ TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
              t.Add<DRTaskLib>(7, {{"TaskReward", "[1,1002,5][2,1009,1]"}});
          },
          "TaskLib row 7, TaskReward: hero 1009 is not in the NewRoleBase table"},
+        // Boxes, select boxes and the ways to get an item.
+        {"",
+         [](T& t) {
+             t.Empty<DRAdsReward>();
+             t.Add<DRItem>(8101, {{"ItemType", "18"}, {"RandomBoxId", "1001"}});
+         },
+         "Item row 8101, RandomBoxId: random box 1001 is not in the AdsReward table"},
+        {"",
+         [](T& t) {
+             t.Add<DRAdsReward>(1001, {{"LibWeight", "1,1,1,1,1,1,1"}});
+         },
+         "AdsReward row 1001, LibWeight: LibWeight holds 7 weights; it needs 8, one per library"},
+        {"",
+         [](T& t) {
+             t.Add<DRAdsReward>(
+                 1001,
+                 {{"LibWeight", "1,0,0,0,0,1,0,0"}, {"NormalLib", "[1003,1,2,5]"}, {"Role1Lib", "[1009,5]"}});
+         },
+         "AdsReward row 1001, NormalLib: item 1003 is not in the Item table"},
+        {"",
+         [](T& t) {
+             t.Add<DRAdsReward>(1001, {{"LibWeight", "1,0,0,0,0,1,0,0"}, {"Role1Lib", "[1009,5]"}});
+         },
+         "AdsReward row 1001, Role1Lib: hero 1009 is not in the NewRoleBase table"},
+        {"",
+         [](T& t) {
+             t.Add<DRItem>(1004, {{"GetWay", "[1,30]"}});
+         },
+         "Item row 1004, GetWay: way code 30 is none of the codes 1 to 29"},
+        {"",
+         [](T& t) {
+             t.Add<DRItem>(8102, {{"ItemType", "21"}, {"Optionalrewards", "[1,10010,5][2,1001,1]"}});
+         },
+         "Item row 8102, Optionalrewards: a choice is [1, item id, count] with a count of 1 or more, not "
+         "[2,1001,1]"},
+        {"",
+         [](T& t) {
+             t.Add<DRItem>(8102, {{"ItemType", "21"}, {"Optionalrewards", "[1,10099,5]"}});
+         },
+         "Item row 8102, Optionalrewards: item 10099 is not in the Item table"},
     };
     for (const Case& c : cases) {
         World world(c.leaveOut);

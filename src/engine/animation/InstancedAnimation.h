@@ -23,6 +23,7 @@ public:
     // A copy is bound to the same model and asks for its records itself.
     InstancedAnimation(const InstancedAnimation& other)
         : Behaviour(other), m_PrefabName(other.m_PrefabName) {}
+    InstancedAnimation& operator=(const InstancedAnimation&) = delete;
 
     const std::string& PrefabName() const { return m_PrefabName; }
     // Binds the animation to another model; its records are asked for again.
@@ -59,6 +60,15 @@ public:
 
     void Load(const nlohmann::json& fields) override;
     void OnCreate() override;
+
+    // Whether the renderer saw itself on screen last frame; the enemies repair a lost visibility.
+    bool Visible = true;
+    // The per-instance values the enemy shader reads: frozen tint (1 frozen, 0 normal), the blood
+    // mark's position, the variant look (1 on, 0 off) and which variant of the array.
+    int frozenColIndex = 0;
+    float bloodPosIndex = 0.f;
+    int variantIndex = 0;
+    int varArrayIndex = 0;
 
 private:
     void FireEvents(const AnimationInfo& clip, float from, float to);

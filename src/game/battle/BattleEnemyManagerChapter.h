@@ -16,7 +16,7 @@
 
 #include "framework/entity/EntityHandle.h"
 #include "game/battle/BattleDelegates.h"
-#include "game/battle/BattleEnemyManagerBase.h"
+#include "game/battle/spawn/BattleEnemyManagerBase.h"
 
 namespace game {
 

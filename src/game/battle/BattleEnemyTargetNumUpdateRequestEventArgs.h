@@ -1,8 +1,9 @@
 #pragma once
-// Changes the battle's number of enemies to defeat by `Delta`.
+// Changes the battle's number of enemies to defeat: `ChangeNumber` is added to the enemy manager's
+// target count (a split adds 2, a summon the number summoned).
 #include "framework/GameEventDecl.h"
 
-#define GAME_BATTLEENEMYTARGETNUMUPDATEREQUESTEVENTARGS_FIELDS(X) X(Reset, int, Delta)
+#define GAME_BATTLEENEMYTARGETNUMUPDATEREQUESTEVENTARGS_FIELDS(X) X(Keep, int, ChangeNumber)
 
 namespace game {
 

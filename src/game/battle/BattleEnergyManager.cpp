@@ -223,9 +223,13 @@ bool BattleEnergyManager::ConsumeEnergySweep() {
     return Consume(m_DrEnergy->Dailycostconsumption(), "日常本广告扫荡-消耗体力");
 }
 
+int BattleEnergyManager::NextDiamondPrice() const {
+    if (!m_DrEnergy || m_Record.DiamondBuyCount < 1) return -1;
+    return BattleEnergyRule::DiamondPurchasePrice(*m_DrEnergy, m_Record.DiamondBuyCount);
+}
+
 bool BattleEnergyManager::DiamondBuyEnergy() {
-    if (!m_DrEnergy || m_Record.DiamondBuyCount < 1) return false;
-    const int price = BattleEnergyRule::DiamondPurchasePrice(*m_DrEnergy, m_Record.DiamondBuyCount);
+    const int price = NextDiamondPrice();
     if (price < 0) return false;
     if (!ItemManager::Instance().RemoveItem(ItemIdEnum::Diamond, price, "钻石购买体力")) return false;
     --m_Record.DiamondBuyCount;

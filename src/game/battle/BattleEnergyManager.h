@@ -57,6 +57,10 @@ public:
     int MAdBuyCount() const { return m_Record.AdBuyCount; }
 
     bool IsLoaded() const { return m_DrEnergy.has_value(); }
+    // The energy row, null before Init read it.
+    const DRBattleEnergy* DrEnergy() const { return m_DrEnergy ? &*m_DrEnergy : nullptr; }
+    // The price of the next diamond purchase today, or -1 when none is left (or the row lacks it).
+    int NextDiamondPrice() const;
     fw::DateTime RecoveryStartTime() const { return m_Record.RecoveryStartTime; }
     fw::DateTime OneRecoveryEndTime() const { return m_Record.OneRecoveryEndTime; }
     fw::DateTime HangupRefreshTime() const { return m_Record.HangUpRefreshTime; }

@@ -11,8 +11,8 @@
 
 #include "framework/FsmState.h"
 #include "game/battle/BattleFinishResultEnum.h"
-#include "game/battle/IBattleEnemyManager.h"
 #include "game/battle/IBattleRoleGroup.h"
+#include "game/battle/spawn/IBattleEnemyManager.h"
 #include "game/data/BattleModeEnum.h"
 #include "game/data/sceneconfig/SaveBaseConfigInfo.h"
 

@@ -3,6 +3,8 @@
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/battle/Trap.h"
 #include "game/battle/ui/HPController.h"
+#include "game/enemy/Corpse.h"
+#include "game/enemy/LockControl.h"
 #include "game/scene_art/LookatPoint.h"
 #include "game/scene_art/MoveDirectionExecuter.h"
 #include "game/scene_art/StyleScenesSetting.h"
@@ -21,6 +23,9 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<HPController>("GameMain.HPController");
     registries.components.Register<DurabilityBarController>("GameMain.DurabilityBarController");
     registries.components.Register<StyleScenesSetting>("GameMain.StyleScenesSetting");
+    // Battle scenes carry lock points for the enemies and corpses that lure them.
+    registries.components.Register<LockControl>("GameMain.LockControl");
+    registries.components.Register<Corpse>("GameMain.Corpse");
     registries.components.Register<LookatPoint>("GameMain.LookatPoint");
     registries.components.Register<RoleDirectionGuid>("GameMain.RoleDirectionGuid");
     registries.components.Register<MoveDirectionExecuter>("GameMain.MoveDirectionExecuter");

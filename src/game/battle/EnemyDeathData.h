@@ -1,15 +1,23 @@
 #pragma once
-// One enemy death handed to the shared death-effect pass.
-#include "engine/math/Vector3.h"
+// One deferred death presentation: the monster, what kind of death it shows, and the lethal hit. The
+// death-effect manager runs it at its next update (only a test switch defers deaths).
+#include <memory>
+
+#include "framework/entity/EntityHandle.h"
+#include "game/enemy/Enemy.h"
 
 namespace game {
 
-enum class EnemyDeathKind { Zombie, Spider };
+class Enemy;
+class DamageInfo;
 
 struct EnemyDeathData {
-    EnemyDeathKind Kind = EnemyDeathKind::Zombie;
-    int MonsterId = 0;
-    engine::Vector3 Position;
+    EnemyDeathData(Enemy* enemy, EnemyDeadType enemyDeadType, std::shared_ptr<DamageInfo> damageInfo)
+        : enemy(enemy), enemyDeadType(enemyDeadType), damageInfo(std::move(damageInfo)) {}
+
+    fw::EntityHandle<Enemy> enemy;
+    EnemyDeadType enemyDeadType = EnemyDeadType::Zombies;
+    std::shared_ptr<DamageInfo> damageInfo;
 };
 
 } // namespace game

@@ -18,6 +18,19 @@ using SDKLabels = std::vector<std::pair<std::string, std::string>>;
 // order.
 using SDKObjectLabels = engine::OrderedMap<std::string, std::any>;
 
+// One gain or use of an item, or a newly unlocked hero, for the analytics server's item path.
+struct SDKItemChange {
+    bool isGet = true;
+    // The item kind's name ("ROLE_FRAG"), or the hero kind for a hero.
+    std::string itemType;
+    // "道具ID:" and the id, or the hero's name.
+    std::string itemName;
+    int itemNum = 0;
+    std::string method;
+    std::string reason;
+    bool operator==(const SDKItemChange&) const = default;
+};
+
 class ISDKCalls {
 public:
     virtual ~ISDKCalls() = default;
@@ -38,6 +51,8 @@ public:
     // whether the reward was earned and the failure message. See SDKComponent for when it is called.
     virtual void ShowAds(std::function<void(bool success, const std::string& message)> callBack,
                          const std::string& pos, int adPos) = 0;
+    // Reports an item gain or use (or a hero unlock); fire and forget.
+    virtual void ItemChange(const SDKItemChange& change) = 0;
     // Shows a platform failure the player must see (a failed sign-in) on the launch page.
     virtual void ShowWarring(const std::string& text, float height) = 0;
     // Whether advertisements are switched on in this build.

@@ -18,19 +18,24 @@
 #include "game/data/GameConfigComponent.h"
 #include "game/data/TableCompiler.h"
 #include "game/data/battle/DRBattleBase.h"
+#include "game/data/battle/DRBattleRandEvcentLib.h"
 #include "game/data/battle/DRChapterStage.h"
+#include "game/data/battle/DRFightExp.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/battle/DRMonsterManual.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/heroes/SkillControllerNames.h"
+#include "game/data/meta/DRAdsReward.h"
 #include "game/data/meta/DRBattlePass.h"
 #include "game/data/meta/DRRecruitCard.h"
+#include "game/data/meta/DRRecruitLib.h"
 #include "game/data/meta/DRRelicStarLevelLib.h"
 #include "game/data/meta/DRSignin.h"
 #include "game/data/meta/DRSuperCardGiftBagLib.h"
 #include "game/data/meta/DRSurviveWayPage.h"
 #include "game/data/meta/DRSurviveWayTask.h"
 #include "game/data/meta/DRTaskLib.h"
+#include "game/data/meta/LibWeight.h"
 
 namespace game {
 
@@ -47,8 +52,15 @@ constexpr int kDiamondItemId = 1002;
 constexpr int kAdsTicketItemId = 1010;
 constexpr int kEvolutionOfferLevel = 100;
 constexpr int kRewardBoxItemType = 18;
+constexpr int kRoleFragItemType = 6;
+constexpr int kWeaponFragItemType = 7;
+// The get-way codes the item form can jump to.
+constexpr int kFirstGetWay = 1;
+constexpr int kLastGetWay = 29;
 constexpr int kRewardKindItem = 1;
 constexpr int kRewardKindHero = 2;
+
+bool IsStateMachineClass(const std::string& className);
 
 bool IsAttributeSign(int sign) {
     return sign >= DataTableUtility::AttributeSkillFirstSignId &&
@@ -71,10 +83,13 @@ public:
         CheckWeapons();
         CheckItems();
         CheckPlayerLevels();
+        CheckBattleLevels();
         CheckStartingInventory();
         CheckStages();
         CheckBattles();
+        CheckRandomEvents();
         CheckMetaRewards();
+        CheckStateMachineMonsters();
         return std::move(m_Out);
     }
 
@@ -580,9 +595,104 @@ private:
         for (const DRItem* item : items->Rows()) {
             if (item->ItemType() == kRewardBoxItemType && item->RandomBoxId() <= 0) {
                 Add("Item", item->Id(), "RandomBoxId", "a reward box needs the id of its random box");
+            } else if (item->ItemType() == kRewardBoxItemType && Missing<DRAdsReward>(item->RandomBoxId())) {
+                Add("Item", item->Id(), "RandomBoxId",
+                    fw::Text::Format("random box {0} is not in the AdsReward table", item->RandomBoxId()));
             }
-            Rewards("Item", item->Id(), "Optionalrewards", item->Optionalrewards(), true);
+            // A select box's choices are items, [1, item id, count] with a count of 1 or more.
+            for (const ListInt& entry : item->Optionalrewards()) {
+                if (entry.size() != 3 || entry[0] != kRewardKindItem || entry[2] < 1) {
+                    Add("Item", item->Id(), "Optionalrewards",
+                        "a choice is [1, item id, count] with a count of 1 or more, not " + Show(entry));
+                } else {
+                    ItemRef("Item", item->Id(), "Optionalrewards", entry[1]);
+                }
+            }
+            CheckGetWays(*item);
         }
+        CheckSpecialFragments();
+        CheckRandomBoxes();
+    }
+
+    // Each way is [text id, code]; a first entry of text id 0 says the item has none.
+    void CheckGetWays(const DRItem& item) {
+        const ListListInt& ways = item.GetWay();
+        for (size_t i = 0; i < ways.size(); ++i) {
+            const ListInt& way = ways[i];
+            if (way.size() != 2) {
+                Add("Item", item.Id(), "GetWay", "a way to get an item is [text id, code], not " + Show(way));
+            } else if (!(i == 0 && way[0] == 0) && (way[1] < kFirstGetWay || way[1] > kLastGetWay)) {
+                Add("Item", item.Id(), "GetWay",
+                    fw::Text::Format("way code {0} is none of the codes {1} to {2}", way[1], kFirstGetWay,
+                                     kLastGetWay));
+            }
+        }
+    }
+
+    // A special fragment must be some hero's fragment (or its weapon's), or no hero ever unlocks it.
+    void CheckSpecialFragments() {
+        const auto* items = Table<DRItem>();
+        const auto* heroes = Table<DRNewRoleBase>();
+        const auto* weapons = Table<DRNewWeaponBase>();
+        auto check = [&](const std::vector<int>& list, const char* column, int type, bool weapon) {
+            for (int id : list) {
+                const DRItem* item = items->Row(id);
+                bool owned = false;
+                for (const DRNewRoleBase* hero :
+                     heroes != nullptr ? heroes->Rows() : std::vector<const DRNewRoleBase*>{}) {
+                    if (!weapon) {
+                        owned = owned || hero->RoleFragment() == id;
+                    } else if (const DRNewWeaponBase* w =
+                                   weapons != nullptr ? weapons->Row(hero->RoleWeapon()) : nullptr) {
+                        owned = owned || w->WeaponFragment() == id;
+                    }
+                }
+                if (item == nullptr || item->ItemType() != type || (heroes != nullptr && !owned)) {
+                    Add("GameConfig", 0, column,
+                        fw::Text::Format("{0} is no {1} fragment of a hero", id, weapon ? "weapon" : "hero"));
+                }
+            }
+        };
+        check(m_Settings.specialRoleFrags, "SPECIAL_ROLE_FRAG_LIST", kRoleFragItemType, false);
+        check(m_Settings.specialWeaponFrags, "SPECIAL_WEAPON_FRAG_LIST", kWeaponFragItemType, true);
+    }
+
+    // A random box's LibWeight holds one weight per library, eight of them; item libraries name items
+    // and hero libraries heroes.
+    template <class Row> void CheckEightLibraries(const char* table, const Row& row) {
+        if (row.LibWeight().size() != static_cast<size_t>(LibWeight::PositionCount)) {
+            Add(table, row.Id(), "LibWeight",
+                fw::Text::Format("LibWeight holds {0} weights; it needs {1}, one per library",
+                                 row.LibWeight().size(), LibWeight::PositionCount));
+        }
+        static constexpr const char* columns[] = {"NormalLib",    "ExpItemLib", "StarItemLib", "RoleCardLib",
+                                                  "EquipCardLib", "Role1Lib",   "Role2Lib2",   "Role3Lib"};
+        for (int position = 0; position < LibWeight::PositionCount; ++position) {
+            const ListListInt* library = LibWeight::Library(row, position);
+            if (library == nullptr) continue;
+            for (const ListInt& entry : *library) {
+                if (LibWeight::IsHeroPosition(position)) {
+                    if (entry.size() != 2) {
+                        Add(table, row.Id(), columns[position],
+                            "a hero entry is [hero id, weight], not " + Show(entry));
+                    } else {
+                        HeroRef(table, row.Id(), columns[position], entry[0]);
+                    }
+                } else if (entry.size() != 4) {
+                    Add(table, row.Id(), columns[position],
+                        "an item entry is [item id, minimum, maximum, weight], not " + Show(entry));
+                } else {
+                    ItemRef(table, row.Id(), columns[position], entry[0]);
+                }
+            }
+        }
+    }
+
+    void CheckRandomBoxes() {
+        for (const DRAdsReward* row : RowsOf<DRAdsReward>())
+            CheckEightLibraries("AdsReward", *row);
+        for (const DRRecruitLib* row : RowsOf<DRRecruitLib>())
+            CheckEightLibraries("RecruitLib", *row);
     }
 
     void CheckPlayerLevels() {
@@ -601,6 +711,15 @@ private:
                 Add("PlayerLevel", rows[i]->Id(), "PlayerEXP", "a level cannot need less than 0");
             Rewards("PlayerLevel", rows[i]->Id(), "PlayerReward", rows[i]->PlayerReward(), false);
         }
+    }
+
+    // The battle experience ratio divides by each level's need.
+    void CheckBattleLevels() {
+        for (const auto* r : RowsOf<DRFightExp>())
+            if (r->MaxExp() <= 0)
+                Add("FightExp", r->Id(), "MaxExp",
+                    fw::Text::Format("a battle level must need more than 0 experience, not {0}",
+                                     r->MaxExp()));
     }
 
     void CheckStartingInventory() {
@@ -657,6 +776,34 @@ private:
         }
     }
 
+    // ---- Monsters ----
+
+    // The monsters driven by the six-state machine time their strikes by the attack speed; 0 would
+    // divide by zero and strike every frame.
+    void CheckStateMachineMonsters() {
+        for (const auto* r : RowsOf<DRMonsterBase>()) {
+            if (!IsStateMachineClass(r->ClassName())) continue;
+            if (!(r->AttackSpeed() > 0.f))
+                Add("MonsterBase", r->Id(), "AttackSpeed",
+                    "a state-machine monster needs an attack speed above 0");
+        }
+    }
+
+    // A random event's type is one the battle knows (1001 to 1009); the types that change a number
+    // (1001 to 1007) read it from the first Data value.
+    void CheckRandomEvents() {
+        for (const DRBattleRandEvcentLib* event : RowsOf<DRBattleRandEvcentLib>()) {
+            const int type = event->TypeID();
+            if (type < 1001 || type > 1009) {
+                Add("BattleRandEvcentLib", event->Id(), "TypeID",
+                    fw::Text::Format("type {0} is not a random event (1001 to 1009)", type));
+            } else if (type <= 1007 && event->Data().empty()) {
+                Add("BattleRandEvcentLib", event->Id(), "Data",
+                    fw::Text::Format("type {0} needs a Data value", type));
+            }
+        }
+    }
+
     // ---- Rewards, prices and owners of the meta-game tables ----
 
     void CheckMetaRewards() {
@@ -697,6 +844,11 @@ private:
     std::vector<ContentViolation> m_Out;
 };
 
+bool IsStateMachineClass(const std::string& className) {
+    return className == "NormalEnemy" || className == "NormalEnemy_Shape" || className == "Special_Dog" ||
+           className == "Special_Investigator";
+}
+
 std::string TextOf(const AssetBytes& file) {
     return std::string(file.bytes.begin(), file.bytes.end());
 }
@@ -721,6 +873,10 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
                 GameConfigComponent::Parse(TextOf(config), configPath.string(), nullptr);
             settings.roleMaxStarPhase = info.ROLE_MAX_STAR_PHASE;
             settings.weaponMaxStarPhase = info.WEAPON_MAX_STAR_PHASE;
+            settings.specialRoleFrags = info.SPECIAL_ROLE_FRAG_LIST;
+            settings.specialWeaponFrags = info.SPECIAL_WEAPON_FRAG_LIST;
+            for (auto& v : CheckExpBalls(info, configPath.string()))
+                problems.push_back(std::move(v));
         } catch (const std::exception& e) {
             problems.push_back({"GameConfig", 0, "", e.what()});
         }
@@ -763,10 +919,157 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
         problems.push_back(std::move(v));
     for (auto& v : CheckSceneConfigNames(contentDir))
         problems.push_back(std::move(v));
+    for (auto& v : CheckNormalEnemyClips(tables, contentDir))
+        problems.push_back(std::move(v));
+    return problems;
+}
+
+std::vector<ContentViolation> ContentCheck::CheckExpBalls(const GameConfigInfo& info,
+                                                          const std::string& file) {
+    std::vector<ContentViolation> problems;
+    const size_t weights = info.ExpBallWeight.size();
+    const size_t adds = info.ExpBallAddExp.size();
+    if (weights < 2)
+        problems.push_back(
+            {file, 0, "ExpBallWeight",
+             fw::Text::Format("the two opening ball kinds need at least 2 weights, not {0}", weights)});
+    if (adds < 2)
+        problems.push_back(
+            {file, 0, "ExpBallAddExp",
+             fw::Text::Format("the two opening ball kinds need at least 2 values, not {0}", adds)});
+    if (weights != adds)
+        problems.push_back(
+            {file, 0, "ExpBallAddExp",
+             fw::Text::Format("one experience value per ball weight: {0} values for {1} weights", adds,
+                              weights)});
     return problems;
 }
 
 namespace {
+
+// The model name of the first instanced animation in a prefab's object tree, or "".
+std::string InstancedModelOf(const nlohmann::json& object) {
+    if (!object.is_object()) return {};
+    if (auto comps = object.find("components"); comps != object.end() && comps->is_array()) {
+        for (const auto& c : *comps) {
+            if (!c.is_object() || c.value("type", "") != "InstancedAnimation") continue;
+            auto fields = c.find("fields");
+            if (fields != c.end() && fields->is_object() && fields->contains("prefabName") &&
+                (*fields)["prefabName"].is_string())
+                return (*fields)["prefabName"].get<std::string>();
+        }
+    }
+    if (auto children = object.find("children"); children != object.end() && children->is_array()) {
+        for (const auto& child : *children) {
+            std::string model = InstancedModelOf(child);
+            if (!model.empty()) return model;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<std::string> ContentCheck::NormalEnemyClipNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i <= 5; ++i)
+        names.push_back("Idle_" + std::to_string(i));
+    for (int i = 1; i <= 6; ++i)
+        names.push_back("Walk_" + std::to_string(i));
+    for (int i = 1; i <= 9; ++i)
+        names.push_back("Run_" + std::to_string(i));
+    for (int i = 1; i <= 4; ++i)
+        names.push_back("Atk_" + std::to_string(i));
+    for (int i = 2; i <= 7; ++i)
+        names.push_back("Die_" + std::to_string(i));
+    return names;
+}
+
+std::vector<ContentViolation> ContentCheck::CheckNormalEnemyClips(const fw::DataTableComponent& tables,
+                                                                  const std::filesystem::path& contentDir) {
+    std::vector<ContentViolation> out;
+    const auto* monsters = tables.GetDataTable<DRMonsterBase>();
+    if (monsters == nullptr) return out;
+    std::map<std::string, std::set<std::string>> clipsOf; // model -> clip names, read once
+    for (const DRMonsterBase* row : monsters->Rows()) {
+        if (row->ClassName() != "NormalEnemy") continue;
+        const std::filesystem::path prefab =
+            contentDir / "Assets/GameMain/Prefabs/Enemy" / (row->AssetName() + ".prefab");
+        const AssetBytes prefabFile = DataAssetSource::ReadFile(prefab);
+        if (!prefabFile.ok) {
+            out.push_back({"MonsterBase", row->Id(), "AssetName", prefabFile.error});
+            continue;
+        }
+        std::string model;
+        try {
+            model =
+                InstancedModelOf(engine::JsonText::Parse(TextOf(prefabFile)).value("root", nlohmann::json()));
+        } catch (const std::exception& e) {
+            out.push_back({"MonsterBase", row->Id(), "AssetName", prefab.string() + ": " + e.what()});
+            continue;
+        }
+        if (model.empty()) {
+            out.push_back({"MonsterBase", row->Id(), "AssetName",
+                           prefab.string() + ": no instanced animation is bound"});
+            continue;
+        }
+        auto known = clipsOf.find(model);
+        if (known == clipsOf.end()) {
+            std::set<std::string> clips;
+            const std::filesystem::path bake =
+                contentDir / "Assets/GameMain/Animations/AnimaData/EnemyBakeData" / (model + ".json");
+            const AssetBytes bakeFile = DataAssetSource::ReadFile(bake);
+            try {
+                if (!bakeFile.ok) throw std::runtime_error(bakeFile.error);
+                const nlohmann::json doc = engine::JsonText::Parse(TextOf(bakeFile));
+                for (const auto& clip : doc.value("animations", nlohmann::json::array()))
+                    if (clip.is_object() && clip.contains("name") && clip["name"].is_string())
+                        clips.insert(clip["name"].get<std::string>());
+            } catch (const std::exception& e) {
+                out.push_back({"MonsterBase", row->Id(), "AssetName", bake.string() + ": " + e.what()});
+            }
+            known = clipsOf.emplace(model, std::move(clips)).first;
+        }
+        for (const std::string& clip : NormalEnemyClipNames()) {
+            const std::string name = "ZB001_" + clip;
+            if (!known->second.count(name))
+                out.push_back(
+                    {"MonsterBase", row->Id(), "AssetName", "model " + model + " has no clip " + name});
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// The names of the direct children of the scene's "BornPosRoot" (the groups the enemy manager reads).
+std::set<std::string> BornGroupNames(const nlohmann::json& roots) {
+    std::set<std::string> groups;
+    if (!roots.is_array()) return groups;
+    for (const nlohmann::json& object : roots) {
+        if (!object.is_object() || object.value("name", std::string()) != "BornPosRoot") continue;
+        if (auto it = object.find("children"); it != object.end() && it->is_array())
+            for (const nlohmann::json& child : *it)
+                if (child.is_object()) groups.insert(child.value("name", std::string()));
+    }
+    return groups;
+}
+
+// The born groups a configuration's common part gives: its birth groups and its boss groups.
+std::vector<std::pair<std::string, std::string>> BornGroups(const nlohmann::json& common) {
+    std::vector<std::pair<std::string, std::string>> groups;
+    if (auto it = common.find("bornInfoList"); it != common.end() && it->is_array())
+        for (const nlohmann::json& born : *it)
+            if (auto n = born.find("bornGroupName");
+                n != born.end() && n->is_string() && !n->get<std::string>().empty())
+                groups.emplace_back("bornInfoList.bornGroupName", n->get<std::string>());
+    if (auto war = common.find("bossWarInfo"); war != common.end() && war->is_object())
+        if (auto it = war->find("bossBornPosNameList"); it != war->end() && it->is_array())
+            for (const nlohmann::json& name : *it)
+                if (name.is_string() && !name.get<std::string>().empty())
+                    groups.emplace_back("bossWarInfo.bossBornPosNameList", name.get<std::string>());
+    return groups;
+}
 
 void CollectObjectNames(const nlohmann::json& objects, std::set<std::string>& names) {
     if (!objects.is_array()) return;
@@ -838,12 +1141,19 @@ std::vector<ContentViolation> ContentCheck::CheckSceneConfigNames(const std::fil
             const AssetBytes sceneBytes = DataAssetSource::ReadFile(scenePath);
             if (!sceneBytes.ok) throw std::runtime_error(file.string() + ": its scene: " + sceneBytes.error);
             std::set<std::string> objects;
-            CollectObjectNames(
-                engine::JsonText::Parse(TextOf(sceneBytes)).value("roots", nlohmann::json::array()), objects);
+            const nlohmann::json roots =
+                engine::JsonText::Parse(TextOf(sceneBytes)).value("roots", nlohmann::json::array());
+            CollectObjectNames(roots, objects);
             for (const auto& [member, name] : NamedObjects(common))
                 if (objects.count(name) == 0)
                     problems.push_back({"SceneConfig", id, member,
                                         "no object \"" + name + "\" in " + scenePath.filename().string()});
+            const std::set<std::string> groups = BornGroupNames(roots);
+            for (const auto& [member, name] : BornGroups(common))
+                if (objects.count(name) != 0 && groups.count(name) == 0)
+                    problems.push_back({"SceneConfig", id, member,
+                                        "the born group \"" + name + "\" is no child of \"BornPosRoot\" in " +
+                                            scenePath.filename().string()});
         } catch (const std::exception& e) {
             problems.push_back({"SceneConfig", id, "", file.string() + ": " + e.what()});
         }

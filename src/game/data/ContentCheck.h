@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/DataTableComponent.h"
+#include "game/data/GameConfigInfo.h"
 
 namespace game {
 
@@ -30,6 +31,10 @@ public:
         // Star phases per star (ROLE_MAX_STAR_PHASE and WEAPON_MAX_STAR_PHASE of the configuration).
         int roleMaxStarPhase = 5;
         int weaponMaxStarPhase = 5;
+        // The fragments of heroes that count only once unlocked (SPECIAL_ROLE_FRAG_LIST and
+        // SPECIAL_WEAPON_FRAG_LIST of the configuration).
+        std::vector<int> specialRoleFrags;
+        std::vector<int> specialWeaponFrags;
     };
 
     // Checks the plain tables of the component. Tables that are not loaded are left out, and so are the
@@ -41,10 +46,22 @@ public:
     // configuration, then checks them. A file that is missing or does not load is a violation too.
     static std::vector<ContentViolation> CheckContent(const std::filesystem::path& contentDir);
 
+    // The experience balls of the game configuration: ExpBallWeight and ExpBallAddExp of one length, at
+    // least 2 (the opening balls are of kinds 0 and 1). Violations name the file as their table.
+    static std::vector<ContentViolation> CheckExpBalls(const GameConfigInfo& info, const std::string& file);
+
     // Every scene object a shipped scene configuration names (birth points and groups, triggers,
-    // models, boss points, air-drop points, the guide point) exists in the scene it names. A violation
+    // models, boss points, air-drop points, the guide point) exists in the scene it names, and every
+    // born group (birth groups and boss groups) is a child of the scene's "BornPosRoot". A violation
     // is reported against the table "SceneConfig" with the configuration's id as its row.
     static std::vector<ContentViolation> CheckSceneConfigNames(const std::filesystem::path& contentDir);
+
+    // The clips the normal enemy plays, without the model prefix ("Idle_0" ... "Die_7").
+    static std::vector<std::string> NormalEnemyClipNames();
+    // Every normal monster's prefab binds an instanced animation whose baked source (its ".json") has
+    // every clip the normal enemy plays.
+    static std::vector<ContentViolation> CheckNormalEnemyClips(const fw::DataTableComponent& tables,
+                                                               const std::filesystem::path& contentDir);
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/data/GameConfigComponent.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
@@ -98,6 +100,15 @@ void GameConfigComponent::InitAssetData() {
         for (const auto& name : missing) {
             fw::Log::Warning("Game configuration '{0}' has no member '{1}'; it keeps its default value.",
                              m_ConfigAsset, name);
+        }
+        // The enemies steer on every frame count that is a multiple of these intervals; 0 would divide
+        // by zero, so it steers every frame like 1 (the enemies read it so) and is named here.
+        for (auto [name, value] :
+             {std::pair{"ENEMY_SPECIAL_SEEK_INTERVAL_FRAME", info->ENEMY_SPECIAL_SEEK_INTERVAL_FRAME},
+              std::pair{"ELITE_BOSS_SEEk_INTERVAL_FRAME", info->ELITE_BOSS_SEEk_INTERVAL_FRAME}}) {
+            if (value == 0)
+                fw::Log::Warning("Game configuration '{0}' member '{1}' is 0; the enemies steer every frame.",
+                                 m_ConfigAsset, name);
         }
         m_GameConfigInfo = std::move(info);
         m_BattleConfigInfo = std::make_unique<game::BattleConfigInfo>();

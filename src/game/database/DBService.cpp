@@ -111,8 +111,13 @@ bool DBService::Save(std::string_view moduleName, std::string_view text, bool up
     std::vector<uint8_t> bytes = EncryptionUtility::GetXorBytes(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     const std::string path = ServiceUtility::GetDBFilePath(moduleName);
-    const engine::FileResult written = engine::FileSystem::WriteAllBytesKeepingPrevious(
-        path, bytes, ServiceUtility::GetDBPreviousFilePath(moduleName));
+    // Without a data folder the module's path would be relative: a save never lands in whatever folder
+    // the process happens to run in.
+    const engine::FileResult written =
+        ServiceUtility::DataFolder().empty()
+            ? engine::FileResult{false, NoDataFolderMessage}
+            : engine::FileSystem::WriteAllBytesKeepingPrevious(
+                  path, bytes, ServiceUtility::GetDBPreviousFilePath(moduleName));
     std::vector<std::string>& unsaved = Unsaved();
     const auto failing = std::find(unsaved.begin(), unsaved.end(), moduleName);
     if (!written) {

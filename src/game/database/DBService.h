@@ -34,6 +34,10 @@ public:
         "DBService => 存档密钥不可用：LaunchSettings.json 的 DBXorKey 必须正好是46个可打印ASCII字符，"
         "拒绝读写存档";
 
+    // Why a save is refused while there is no data folder at all (none given and no application).
+    static constexpr const char* NoDataFolderMessage =
+        "没有存档文件夹（未设置，也没有应用的数据文件夹），不写入当前工作目录";
+
     // Sets the folder of the module files and the save-file key, and forgets which modules of the
     // folder before failed to save. Returns false when the key is not usable. Without this call the folder is
     // the application's data folder and the key is read from the key source on first use.

@@ -27,6 +27,7 @@
 #include "game/core/SoundExtension.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/NormalEnemy.h"
 #include "game/enemy/skills/SkillManager.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/DamageFormula.h"

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/IBattleEnemyManager.h"
+#include "game/battle/spawn/IBattleEnemyManager.h"
 #include "game/core/Constant.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/skills/SkillManager.h"

@@ -104,6 +104,10 @@ public:
     void ClickBtn(int position, const std::string& name, int result) override;
     // On the launch page, when there is one.
     void ShowWarring(const std::string& text, float height) override;
+    // Keeps the report (the latest ItemChangeKept of them) until the analytics item path sends it.
+    void ItemChange(const SDKItemChange& change) override;
+    const std::vector<SDKItemChange>& ItemChanges() const { return m_ItemChanges; }
+    static constexpr size_t ItemChangeKept = 256;
 
     // ---- Analytics reports: kept in order; sending them to the server comes with the reports ----
     struct ChallengeStartReport {
@@ -176,6 +180,7 @@ private:
 
     std::unique_ptr<SDKBase> m_SDK;
     bool m_HasAds = false;
+    std::vector<SDKItemChange> m_ItemChanges;
     bool m_PollingAds = false;
     float m_PollElapsed = 0.f;
     std::vector<ChallengeStartReport> m_ChallengeStarts;

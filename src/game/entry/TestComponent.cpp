@@ -18,13 +18,14 @@
 #include "game/battle/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSkillStopTimeManager.h"
-#include "game/battle/IBattleEnemyManager.h"
+#include "game/battle/spawn/IBattleEnemyManager.h"
 #include "game/core/CustomComponentOrder.h"
 #include "game/core/GameEntry.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyData.h"
+#include "game/enemy/NormalEnemy.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/EffectManager.h"
 #include "game/entity/PlayerSystem.h"
@@ -217,7 +218,7 @@ void TestComponent::CreateMonster(int monsterId) {
     }
     fw::EventComponent* events = GameEntry::Event();
     if (events == nullptr) return;
-    events->Fire(this, BattleEnemyCreateRequestEventArgs::Create(TestMonsterData(monsterId), 1));
+    events->Fire(this, BattleEnemyCreateRequestEventArgs::Create(TestMonsterData(monsterId), true));
     events->Fire(this, BattleEnemyTargetNumUpdateRequestEventArgs::Create(1));
 }
 

@@ -3,7 +3,6 @@
 // matching entry i of the other, and the offers the form makes on it. The form keeps the object and
 // changes it in place (a doubling or an extra appends to the lists).
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,12 +12,11 @@ namespace game {
 
 class CommonGetRewardFormData {
 public:
-    // The rewards as granted (an owned hero shown as its fragments).
-    std::vector<VOUIItemInfo> RewardList;
-    // The entries the form lists (an owned hero still shown as the hero), one cell each.
+    // The rewards as drawn, one cell each (an owned hero still shown as the hero, boxes opened).
     std::vector<VOUIItemInfo> OriginUIItemInfos;
-    // Per entry, the state a cell reveals when it plays its effect; none: the cells show their entry.
-    std::optional<std::vector<VOUIItemInfo>> NewUIItemInfos;
+    // The rewards as granted, entry for entry (an owned hero as its fragments); the state a cell
+    // reveals when it plays its effect.
+    std::vector<VOUIItemInfo> NewUIItemInfos;
     // Run when the form closes.
     std::function<void()> CallBack;
     // 0 the plain panel; 1 the offer panel with the double button; 2 the one with the extra button.

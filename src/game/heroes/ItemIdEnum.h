@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/EnumTraits.h"
+
 // Ids of the item table that the code names. Any other id of the item table is equally valid.
 namespace game {
 
@@ -78,3 +80,9 @@ enum class ItemTypeEnum : int {
 };
 
 } // namespace game
+
+// The item kinds by name, as the analytics item reports name them.
+ENGINE_ENUM_TRAITS(game::ItemTypeEnum, None, Bill, Gold, ROLE_EXP, WEAPON_EXP, STAR, ROLE_FRAG, WEAPON_FRAG,
+                   ADS_TICKET, PLAYER_EXP, RECRUIT_TICKET, DAILY_MISSION_SCORE, STAR_DUST, ROLE_BREACH,
+                   WEAPON_BREACH, ROLE_STAR_UP_STONE, WEAPON_STAR_UP_STONE, ROLE_SKILL_POINT, RewardBox,
+                   SelcetBox, ItemBox, CHIP, CHIP_DEBRIS)

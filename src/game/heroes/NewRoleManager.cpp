@@ -9,14 +9,22 @@
 #include "framework/EventComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
+#include "framework/SettingComponent.h"
 #include "framework/text/Text.h"
+#include "game/core/CheckDBComponent.h"
 #include "game/core/GameEntry.h"
+#include "game/core/ISDKCalls.h"
 #include "game/data/DataTableUtilityCommon.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/data/heroes/HeroRules.h"
+#include "game/database/CheckDbLogic.h"
 #include "game/database/NewRoleService.h"
 #include "game/database/events/DBRoleAddTeamEvent.h"
+#include "game/database/events/DBRoleRemoveTeamEvent.h"
 #include "game/database/events/DBRoleUnlockEvent.h"
+#include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/ItemManager.h"
+#include "game/relics/RelicManager.h"
 
 namespace game {
 
@@ -37,13 +45,16 @@ std::string Localized(const char* key) {
 void NewRoleManager::Init() {
     m_NewRoleIdList.clear();
     m_AllRoleId.reset(); // read again from this run's tables
+    // The skill check of a loaded module reads the level rows through the index.
+    InitPool();
     ModuleStart::LoadOrCreate<NewRoleService>({.load = [this](std::string_view text) { LoadData(text); },
                                                .loaded =
                                                    [this] {
-                                                       CheckDifficultyCurrentTeamRoleIdList();
+                                                       CheckData();
+                                                       CheckSkillLevelData();
                                                        // A team of nobody (the copy of a save made before
                                                        // the starting hero joined, say) cannot fight.
-                                                       if (GetTeamRoleIds(0).empty())
+                                                       if (GetRoleIDByTeam(0).empty())
                                                            RestoreStartingTeam(EmptyTeamWhy);
                                                    },
                                                .create =
@@ -58,7 +69,6 @@ void NewRoleManager::Init() {
                                                .restore = [this] { RestoreStartingTeam(RebuiltWhy); },
                                                .save = [this] { return SaveData(true); },
                                                .saveWhen = ModuleStart::SaveWhen::Created});
-    InitPool();
 }
 
 void NewRoleManager::RestoreStartingTeam(const char* why) {
@@ -150,6 +160,12 @@ void NewRoleManager::RoleUnlock(int roleId, const std::string& reason) {
     record->roleLevel = row.RoleLevel().empty() ? 1 : row.RoleLevel()[0];
     record->roleStar = row.RoleStar().empty() ? 1 : row.RoleStar()[0];
     record->roleStarPhase = 0;
+    // The debug switches for trying heroes out start every new hero at its top.
+    const LaunchSettings::TestSwitches* test = GameEntry::TestSwitches();
+    if (test != nullptr && test->IsTestData && test->IsUnlockAllRoles && test->IsAllRoleMaxLevel) {
+        record->roleLevel = TestDataLevel;
+        record->roleStar = TestDataStar;
+    }
     for (size_t i = 0; i < row.RoleSkill().size(); ++i) {
         auto skill = MakeDB<DBNewSkillInfo>();
         skill->skillIndex = static_cast<int>(i);
@@ -166,6 +182,15 @@ void NewRoleManager::RoleUnlock(int roleId, const std::string& reason) {
     m_Record.RoleInfoDict.InsertOrAssign(roleId, record);
     const bool saved = SaveData(true);
     fw::Log::Info("角色解锁成功！roleId={0} 来源：{1}", roleId, reason);
+    if (ISDKCalls* sdk = GameEntry::SDKCalls()) {
+        // Named as the hero's view record names it.
+        sdk->ItemChange({.isGet = true,
+                         .itemType = "角色",
+                         .itemName = Localized(("text_name_role_" + std::to_string(roleId)).c_str()),
+                         .itemNum = 1,
+                         .method = reason,
+                         .reason = reason});
+    }
     if (fw::EventComponent* events = GameEntry::Event())
         events->Fire(this, DBRoleUnlockEvent::Create(roleId, SaveResult(saved),
                                                      DBResponseEvent::MessageAfterSave(saved)));
@@ -219,15 +244,13 @@ const std::vector<int>& NewRoleManager::GetAllRoleId() {
 std::vector<std::optional<VONewRoleInfo>> NewRoleManager::GetCurrentTeamRoleInfoList(int index) const {
     std::vector<std::optional<VONewRoleInfo>> slots;
     for (const int id : GetTeam(index)) {
-        if (id == 0)
-            slots.emplace_back(std::nullopt);
-        else
-            slots.emplace_back(GetRoleInfo(id));
+        // An empty slot, or an id of no unlocked hero, holds nobody.
+        slots.emplace_back(id == 0 ? std::nullopt : GetUnlockRoleInfo(id));
     }
     return slots;
 }
 
-std::vector<int> NewRoleManager::GetTeamRoleIds(int teamIndex) const {
+std::vector<int> NewRoleManager::GetRoleIDByTeam(int teamIndex) const {
     std::vector<int> ids;
     for (const int id : GetTeam(teamIndex)) {
         if (id != 0) ids.push_back(id);
@@ -270,6 +293,289 @@ bool NewRoleManager::AddToTeam(int roleId, int teamIndex) {
                                                 DBResponseEvent::MessageAfterSave(
                                                     saved, fw::Text::Format("{0}加入编队成功！", roleId))));
     return true;
+}
+
+void NewRoleManager::CheckData() {
+    CheckDifficultyCurrentTeamRoleIdList();
+}
+
+void NewRoleManager::CheckSkillLevelData() {
+    fw::SettingComponent* settings = GameEntry::Setting();
+    if (settings == nullptr || !settings->Has(CheckDbLogic::IsUpdateDBKey) ||
+        !settings->GetBool(CheckDbLogic::IsUpdateDBKey, false))
+        return;
+    fw::Log::Warning("技能DB数据校验开始");
+    for (auto& [roleId, record] : m_Record.RoleInfoDict) {
+        const DRNewRoleBase& row = DataTableUtility::GetDRRoleBaseNew(roleId);
+        record->roleSkillInfoList.clear();
+        for (size_t i = 0; i < row.RoleSkill().size(); ++i) {
+            const int group = row.RoleSkill()[i];
+            // A level row of the skill's group at a level the hero has passed is one step of the skill;
+            // a row at exactly the hero's level is a breakthrough not made yet.
+            int passed = 0;
+            for (int level = 1; level <= record->roleLevel; ++level) {
+                const DRNewRoleLevel* levelRow = GetDrRoleLevel(roleId, level);
+                if (levelRow != nullptr && levelRow->SkillGroup() == group &&
+                    levelRow->RoleLevel() < record->roleLevel)
+                    ++passed;
+            }
+            auto skill = MakeDB<DBNewSkillInfo>();
+            skill->skillIndex = static_cast<int>(i);
+            skill->isUnlock = passed >= 1;
+            skill->skillLevel = std::max(passed, 1);
+            record->roleSkillInfoList.push_back(skill);
+            fw::Log::Info("检验后技能DB数据:解锁:{0},Index={1},Id={2},level={3},", skill->isUnlock,
+                          skill->skillIndex, group, skill->skillLevel);
+        }
+    }
+    SaveData(true);
+    if (CheckDBComponent* check = GameEntry::CheckDb()) {
+        CheckDbSettingsOf<fw::SettingComponent> store(*settings);
+        check->Logic().CheckDataComplete(store, DBCheckDataEnum::CHECKROLESKILL, "技能DB数据校验完成");
+    }
+}
+
+const DRNewRoleStar* NewRoleManager::GetDrRoleStar(int roleId) const {
+    if (DBRef<DBNewRoleInfo> record = GetDBRoleInfo(roleId))
+        return GetDrRoleStar(roleId, record->roleStar, record->roleStarPhase);
+    return GetDrRoleStar(roleId, 1, 0);
+}
+
+const DRNewWeaponStar* NewRoleManager::GetDrWeaponStar(int roleId) const {
+    DBRef<DBNewRoleInfo> record = GetDBRoleInfo(roleId);
+    if (record != nullptr && record->weaponInfo != nullptr) {
+        const DBNewWeaponInfo& weapon = *record->weaponInfo;
+        return GetDrWeaponStar(weapon.weaponId, weapon.weaponStar, weapon.weaponStarPhase);
+    }
+    return GetDrWeaponStar(DataTableUtility::GetDRRoleBaseNew(roleId).RoleWeapon(), 0, 0);
+}
+
+bool NewRoleManager::CheckRoleUnLuck(int roleId, std::string& msg) const {
+    msg.clear();
+    if (IsRoleUnlock(roleId)) {
+        msg = "已解锁";
+        return false;
+    }
+    const int price = DataTableUtility::GetDRRoleBaseNew(roleId).RolePieceUnlock();
+    if (price <= 0) return false;
+    if (!ItemManager::Instance().IsEnoughItem(ItemIdEnum::Diamond, price)) {
+        const std::string diamond =
+            ItemManager::Instance().GetItemInfo(static_cast<int>(ItemIdEnum::Diamond)).Name;
+        msg = fw::Text::Format(Localized("text_role_1_prompt_lackitem"), diamond);
+        return false;
+    }
+    return true;
+}
+
+bool NewRoleManager::RoleUnlock(int roleId) {
+    std::string msg;
+    if (!CheckRoleUnLuck(roleId, msg)) {
+        if (fw::EventComponent* events = GameEntry::Event())
+            events->Fire(this, DBRoleUnlockEvent::Create(roleId, DBResponseResultEnum::FAILURE, msg));
+        return false;
+    }
+    const int price = DataTableUtility::GetDRRoleBaseNew(roleId).RolePieceUnlock();
+    const std::string reason = fw::Text::Format(UnlockReasonFormat, roleId);
+    ItemManager::Instance().RemoveItem(ItemIdEnum::Diamond, price, reason, true);
+    RoleUnlock(roleId, reason);
+    return true;
+}
+
+void NewRoleManager::RoleGet(const std::vector<int>& roleIdList, const std::string& reason) {
+    for (const int roleId : roleIdList)
+        RoleGet(roleId, reason);
+}
+
+bool NewRoleManager::IsRoleStarLimit(int roleId) const {
+    DBRef<DBNewRoleInfo> record = GetDBRoleInfo(roleId);
+    if (record == nullptr) return false;
+    return HeroRules::IsStarLimit({record->roleStar, record->roleStarPhase},
+                                  DataTableUtility::GetRoleStarLimitNew(roleId));
+}
+
+std::optional<VONewRoleInfo> NewRoleManager::GetUnlockRoleInfo(int roleId) const {
+    if (DBRef<DBNewRoleInfo> record = GetDBRoleInfo(roleId)) return VONewRoleInfo(*record);
+    return std::nullopt;
+}
+
+std::vector<VONewRoleInfo> NewRoleManager::GetLockRoleInfoList() const {
+    std::vector<VONewRoleInfo> list;
+    for (const int roleId : const_cast<NewRoleManager*>(this)->GetAllRoleId()) {
+        if (!IsRoleUnlock(roleId)) list.emplace_back(roleId);
+    }
+    return list;
+}
+
+std::optional<VONewRoleInfo> NewRoleManager::GetLockRoleInfo(int roleId) const {
+    for (VONewRoleInfo& role : GetLockRoleInfoList()) {
+        if (role.RoleId == roleId) return std::move(role);
+    }
+    return std::nullopt;
+}
+
+std::vector<VONewRoleInfo> NewRoleManager::GetUnlockRoleInfoList() const {
+    std::vector<VONewRoleInfo> list;
+    for (const auto& [roleId, record] : m_Record.RoleInfoDict)
+        list.emplace_back(*record);
+    return list;
+}
+
+int NewRoleManager::GetCurrMaxLevelRoleId() const {
+    int best = 0;
+    int bestLevel = 0;
+    for (const auto& [roleId, record] : m_Record.RoleInfoDict) {
+        if (best == 0 || record->roleLevel > bestLevel) {
+            best = roleId;
+            bestLevel = record->roleLevel;
+        }
+    }
+    return best;
+}
+
+int NewRoleManager::GetLv40UnlockRoleCount() const {
+    int count = 0;
+    for (const auto& [roleId, record] : m_Record.RoleInfoDict)
+        count += record->roleLevel >= CountedLevel ? 1 : 0;
+    return count;
+}
+
+int NewRoleManager::GetLv40WeaponCount() const {
+    int count = 0;
+    for (const auto& [roleId, record] : m_Record.RoleInfoDict)
+        count += record->weaponInfo != nullptr && record->weaponInfo->weaponLevel >= CountedLevel ? 1 : 0;
+    return count;
+}
+
+int NewRoleManager::GetRoleAttack(int roleId) const {
+    DBRef<DBNewRoleInfo> record = GetDBRoleInfo(roleId);
+    if (record == nullptr) throw std::runtime_error("该角色未解锁");
+    const VONewRoleInfo role(*record);
+    const DRNewRoleLevel& level = DataTableUtility::GetDRRoleLevelByRoleNew(roleId, role.RoleLevel);
+    return HeroRules::CombatPower(level.RoleCE(), role.RoleStarFactor, role.WeaponInfo.WeaponCE,
+                                  role.WeaponInfo.WeaponStarFactor,
+                                  RelicManager::Instance().GetRelicCombatpowerAddition(roleId));
+}
+
+VONewWeaponInfo NewRoleManager::GetWeaponInfo(int roleId) const {
+    return VONewWeaponInfo(*GetDBWeaponInfo(roleId));
+}
+
+DBRef<DBNewWeaponInfo> NewRoleManager::GetDBWeaponInfo(int roleId) const {
+    DBRef<DBNewRoleInfo> record = GetDBRoleInfo(roleId);
+    if (record == nullptr || record->weaponInfo == nullptr) throw std::runtime_error("该角色未解锁");
+    return record->weaponInfo;
+}
+
+bool NewRoleManager::IsTeamFull(int teamIndex, int limited) const {
+    if (limited <= 0) return true;
+    const std::vector<int>& team = GetTeam(teamIndex);
+    if (static_cast<size_t>(limited) > team.size())
+        throw std::out_of_range(
+            fw::Text::Format("队伍{0}只有{1}个位置，不能检查前{2}个", teamIndex, team.size(), limited));
+    return std::find(team.begin(), team.begin() + limited, 0) == team.begin() + limited;
+}
+
+bool NewRoleManager::IsTeamEmpty(int teamIndex) const {
+    const std::vector<int>& team = GetTeam(teamIndex);
+    return std::none_of(team.begin(), team.end(), [](int id) { return id >= 1; });
+}
+
+void NewRoleManager::RemoveFromTeam(int roleId, int teamIndex) {
+    std::vector<int>& team = Team(teamIndex);
+    auto slot = std::find(team.begin(), team.end(), roleId);
+    fw::EventComponent* events = GameEntry::Event();
+    if (roleId == 0 || slot == team.end()) {
+        if (events != nullptr)
+            events->Fire(this, DBRoleRemoveTeamEvent::Create(roleId, DBResponseResultEnum::FAILURE,
+                                                             "角色未在编队中，无法下阵！"));
+        return;
+    }
+    *slot = 0;
+    const bool saved = SaveData(true);
+    if (events != nullptr)
+        events->Fire(
+            this, DBRoleRemoveTeamEvent::Create(roleId, SaveResult(saved),
+                                                DBResponseEvent::MessageAfterSave(saved, "角色下阵成功！")));
+}
+
+void NewRoleManager::ResetCurrentTeamOrder(int teamIndex) {
+    std::vector<int>& team = Team(teamIndex);
+    std::vector<int> packed = team;
+    std::stable_partition(packed.begin(), packed.end(), [](int id) { return id >= 1; });
+    if (packed == team) return;
+    team = std::move(packed);
+    SaveData(false);
+}
+
+void NewRoleManager::ResetCurrentTeam(int teamIndex, const std::vector<int>& exceptRoleIdList) {
+    if (exceptRoleIdList.empty()) return;
+    bool changed = false;
+    for (int& id : Team(teamIndex)) {
+        if (id > 0 &&
+            std::find(exceptRoleIdList.begin(), exceptRoleIdList.end(), id) != exceptRoleIdList.end()) {
+            id = 0;
+            changed = true;
+        }
+    }
+    if (changed) SaveData(false);
+}
+
+void NewRoleManager::ResetCurrentTeam(int teamIndex, int limitedNum) {
+    std::vector<int>& team = Team(teamIndex);
+    if (limitedNum <= 0 || static_cast<size_t>(limitedNum) >= team.size()) return;
+    bool changed = false;
+    for (size_t i = static_cast<size_t>(limitedNum); i < team.size(); ++i) {
+        if (team[i] != 0) {
+            team[i] = 0;
+            changed = true;
+        }
+    }
+    if (changed) SaveData(false);
+}
+
+std::vector<VONewRoleInfo> NewRoleManager::InTeamRoleInfos(std::initializer_list<int> teams) const {
+    std::vector<VONewRoleInfo> list;
+    std::vector<int> seen;
+    for (const int team : teams) {
+        for (const int id : GetTeam(team)) {
+            if (id == 0 || !IsRoleUnlock(id) || std::find(seen.begin(), seen.end(), id) != seen.end())
+                continue;
+            seen.push_back(id);
+            list.push_back(GetRoleInfo(id));
+        }
+    }
+    return list;
+}
+
+std::vector<VONewRoleInfo> NewRoleManager::GetAllInTeamRoleInfoList() const {
+    return InTeamRoleInfos({0, 1, 2});
+}
+
+std::vector<VONewRoleInfo> NewRoleManager::GetAllInTeamRoleInfoByStoryList() const {
+    return InTeamRoleInfos({1, 2});
+}
+
+bool NewRoleManager::IsItemListEnough(const std::vector<std::vector<int>>& list, std::string& msg) const {
+    msg.clear();
+    for (const std::vector<int>& entry : list) {
+        if (!IsItemListEnough(entry, msg)) return false;
+    }
+    return true;
+}
+
+bool NewRoleManager::IsItemListEnough(const std::vector<int>& itemList, std::string& msg) const {
+    msg.clear();
+    if (itemList.size() < 3) return true;
+    ItemManager& items = ItemManager::Instance();
+    if (items.IsEnoughItem(itemList[1], itemList[2])) return true;
+    msg = items.GetItemInfo(itemList[1]).Name;
+    return false;
+}
+
+bool NewRoleManager::IsResourcesSufficient(int itemId, int cast, std::string& msg) const {
+    const bool enough = ItemManager::Instance().GetItemNum(itemId) >= cast;
+    msg = enough ? "" : "升级材料不足";
+    return enough;
 }
 
 } // namespace game

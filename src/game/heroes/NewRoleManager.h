@@ -2,6 +2,7 @@
 // The player's heroes: one record per unlocked hero (level, star, phase, skills and its weapon), the
 // four hero teams (0 current, 1 first, 2 second, 3 the current team of hard stages) and the
 // breakthrough reward states, kept in the "NewRole" module.
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +39,11 @@ public:
     bool SaveData(bool updateRedTag);
     // A stored module without a hard-stage team gets one of empty slots.
     void CheckDifficultyCurrentTeamRoleIdList();
+    // The checks of a loaded module: the hard-stage team.
+    void CheckData();
+    // After a version change ("Setting.IsUpdateDB" set), rebuilds every hero's skill entries from its
+    // level rows, saves and tells the version check; nothing otherwise. Init runs it after a load.
+    void CheckSkillLevelData();
     // After the hero module had to be made new over a save that could not be read, or was read with
     // nobody in the current team: the starting heroes of the game-basics row are unlocked again and put
     // in the current team, so that no battle starts with nobody. Nothing else of the starting pack is
@@ -48,6 +54,9 @@ public:
     // Starting-pack entries of this kind are heroes: [2, hero id, count].
     static constexpr int StartingHeroEntryKind = 2;
     static constexpr const char* StartingTeamRestoreReason = "存档无法读取后恢复起始英雄";
+    // Where a new hero starts while the debug switches for trying heroes out are all on.
+    static constexpr int TestDataLevel = 200;
+    static constexpr int TestDataStar = 5;
 
     // Indexes every hero star, hero level and weapon star row for the growth queries.
     void InitPool();
@@ -55,15 +64,26 @@ public:
     const DRNewRoleStar* GetDrRoleStar(int roleId, int star, int starPhase) const;
     const DRNewRoleLevel* GetDrRoleLevel(int roleId, int level) const;
     const DRNewWeaponStar* GetDrWeaponStar(int weaponId, int star, int starPhase) const;
+    // The star row of the hero's star and phase (of star 1, phase 0 for a locked hero), and its
+    // weapon's (of the table weapon at star 0, phase 0 for a locked hero); null when absent.
+    const DRNewRoleStar* GetDrRoleStar(int roleId) const;
+    const DRNewWeaponStar* GetDrWeaponStar(int roleId) const;
 
     bool IsRoleUnlock(int roleId) const;
     bool IsRoleUnLock(int roleId) const { return IsRoleUnlock(roleId); }
     // Creates the record of a new hero; the one place that adds heroes.
     void RoleUnlock(int roleId, const std::string& reason);
+    // Buys a locked hero with its diamond price; false (and a failure event with the check's message)
+    // when CheckRoleUnLuck refuses.
+    bool RoleUnlock(int roleId);
     // Unlocks a granted hero; an owned hero is refused with a failure event.
     void RewardRoleUnlock(int roleId, const std::string& reason);
     // A hero obtained as an item: unlocked when new, its fragments when owned.
     void RoleGet(int roleId, const std::string& reason);
+    void RoleGet(const std::vector<int>& roleIdList, const std::string& reason);
+    // The hero is owned, at its table's highest star, phase 0: no star-up from there, and its fragments
+    // arrive as star dust.
+    bool IsRoleStarLimit(int roleId) const;
 
     // The live record, or null.
     DBRef<DBNewRoleInfo> GetDBRoleInfo(int roleId) const;
@@ -72,6 +92,29 @@ public:
     int GetUnlockRoleInfoCount() const { return static_cast<int>(m_Record.RoleInfoDict.Size()); }
     // The view record of a hero, owned or not.
     VONewRoleInfo GetRoleInfo(int roleId) const;
+    // The view record of an unlocked hero; none for a locked one.
+    std::optional<VONewRoleInfo> GetUnlockRoleInfo(int roleId) const;
+    // A view record per usable hero without a record, in table order, and the one of an id.
+    std::vector<VONewRoleInfo> GetLockRoleInfoList() const;
+    std::optional<VONewRoleInfo> GetLockRoleInfo(int roleId) const;
+    // A view record per unlocked hero, in the order they were unlocked.
+    std::vector<VONewRoleInfo> GetUnlockRoleInfoList() const;
+    // The unlocked hero of the highest level (the first unlocked among equals); 0 with none unlocked.
+    int GetCurrMaxLevelRoleId() const;
+    // Heroes of level 40 or more; heroes whose weapon is of level 40 or more.
+    int GetLv40UnlockRoleCount() const;
+    int GetLv40WeaponCount() const;
+    static constexpr int CountedLevel = 40;
+    // The hero's combat power with its relics; a locked hero throws "该角色未解锁".
+    int GetRoleAttack(int roleId) const;
+    // The weapon of an unlocked hero as a view record and as its live record; a locked hero throws.
+    VONewWeaponInfo GetWeaponInfo(int roleId) const;
+    DBRef<DBNewWeaponInfo> GetDBWeaponInfo(int roleId) const;
+    // Relic skills have no levels: always 0.
+    int GetRoleRelicSkillLevel(int roleId) const {
+        (void)roleId;
+        return 0;
+    }
     // Heroes gained during this run (the very first hero excepted), for the new-hero mark.
     const std::vector<int>& GetNewRoleIdList() const { return m_NewRoleIdList; }
 
@@ -96,33 +139,57 @@ public:
     RoleTryUpResultEnum IsCanWeaponStarUp(int roleId, std::string& msg) const {
         return NoGrowthYet(roleId, msg);
     }
-    // A locked hero can be unlocked with its cost.
-    bool CheckRoleUnLuck(int roleId, std::string& msg) const {
-        (void)roleId;
-        msg.clear();
-        return false;
-    }
+    // A locked hero with a diamond price the player can pay. Refused: already unlocked ("已解锁"), not
+    // for sale (no message), too few diamonds ("text_role_1_prompt_lackitem" with the diamond's name).
+    bool CheckRoleUnLuck(int roleId, std::string& msg) const;
 
     // The live slot list of a team (1 first, 2 second, 3 hard stages, any other value the current team).
     const std::vector<int>& GetTeam(int teamIndex) const;
     // The hero ids of a team in slot order, empty slots left out.
-    std::vector<int> GetTeamRoleIds(int teamIndex) const;
+    std::vector<int> GetRoleIDByTeam(int teamIndex) const;
+    int GetTeamRoleNum(int teamIndex) const { return static_cast<int>(GetRoleIDByTeam(teamIndex).size()); }
     bool IsInTeam(int roleId, int teamIndex) const;
     // True when no slot is empty.
     bool IsTeamFull(int teamIndex) const;
+    // True for a limit of 0 or less; otherwise when none of the first `limited` slots is empty. A limit
+    // past the slots throws std::out_of_range.
+    bool IsTeamFull(int teamIndex, int limited) const;
+    // True when no slot holds a hero.
+    bool IsTeamEmpty(int teamIndex) const;
+    void SetCurrentTeamIndex(int index) { currentTeamIndex = index; }
     // Puts an unlocked hero not yet in the team into the first empty slot, saves and fires
     // DBRoleAddTeamEvent; a locked hero, a hero already in the team or a full team fire it with
     // failure and a message. Returns whether the hero was added.
     bool AddToTeam(int roleId, int teamIndex);
     bool AddToTeam(int roleId) { return AddToTeam(roleId, 0); }
+    // Empties the hero's slot (the others keep their places), saves and fires DBRoleRemoveTeamEvent;
+    // a hero not in the team fires it with failure.
+    void RemoveFromTeam(int roleId, int teamIndex);
+    // Packs the heroes to the front, keeping their order; saves only when a slot changed.
+    void ResetCurrentTeamOrder(int teamIndex);
+    // Empties the slots of the listed heroes; saves only when a slot changed.
+    void ResetCurrentTeam(int teamIndex, const std::vector<int>& exceptRoleIdList);
+    // Empties every slot at limitedNum or later (nothing for 0 or a limit not below the slot count);
+    // saves only when a slot changed.
+    void ResetCurrentTeam(int teamIndex, int limitedNum);
+
+    // Every cost entry [kind, item id, count] is held; at the first that is not, false with msg the
+    // item's name. An empty list is enough.
+    bool IsItemListEnough(const std::vector<std::vector<int>>& list, std::string& msg) const;
+    bool IsItemListEnough(const std::vector<int>& itemList, std::string& msg) const;
+    // At least cast of the item is held; else msg "升级材料不足".
+    bool IsResourcesSufficient(int itemId, int cast, std::string& msg) const;
 
     // The ids of every usable hero (the configuration's ROLE_LIST_NOT_USE left out) in hero-table order,
     // read once; the index in this list is a hero's index in the per-hero red-dot ids.
     const std::vector<int>& GetAllRoleId();
     // The five slots of a team as the heroes' records, nothing for an empty slot.
     std::vector<std::optional<VONewRoleInfo>> GetCurrentTeamRoleInfoList(int index) const;
+    // The heroes of teams 0, 1 and 2 (of teams 1 and 2 for the story), each once, first place kept.
+    std::vector<VONewRoleInfo> GetAllInTeamRoleInfoList() const;
+    std::vector<VONewRoleInfo> GetAllInTeamRoleInfoByStoryList() const;
     // The heroes of the team in use (currentTeamIndex), in slot order.
-    std::vector<int> GetRoleIDByTeam() const { return GetTeamRoleIds(currentTeamIndex); }
+    std::vector<int> GetRoleIDByTeam() const { return GetRoleIDByTeam(currentTeamIndex); }
     // The occupied slots of the team in use.
     int GetTeamRoleNum() const { return static_cast<int>(GetRoleIDByTeam().size()); }
 
@@ -133,6 +200,9 @@ private:
     NewRoleManager() = default;
 
     std::vector<int>& Team(int teamIndex);
+    std::vector<VONewRoleInfo> InTeamRoleInfos(std::initializer_list<int> teams) const;
+    // What a diamond purchase of a hero names as the diamonds' use.
+    static constexpr const char* UnlockReasonFormat = "角色{0}解锁消耗";
     static RoleTryUpResultEnum NoGrowthYet(int roleId, std::string& msg) {
         (void)roleId;
         msg.clear();

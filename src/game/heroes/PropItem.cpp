@@ -19,7 +19,7 @@ void PropItem::Refresh(const VOUIItemInfo& origin, const VOUIItemInfo* newInfo, 
     m_PropSituation = propSituation;
     m_New.reset();
     if (newInfo != nullptr &&
-        (newInfo->Type != origin.Type || newInfo->ID != origin.ID || newInfo->Num != origin.Num))
+        (newInfo->Type != origin.Type || newInfo->ID != origin.ID || newInfo->Number() != origin.Number()))
         m_New = *newInfo;
     Show(origin);
 }
@@ -33,7 +33,7 @@ void PropItem::PlayEffect() {
 void PropItem::Show(const VOUIItemInfo& info) {
     m_Shown = info;
     if (m_Icon != nullptr) m_Icon->SetUrl(info.Icon);
-    if (m_Count != nullptr) m_Count->SetText(std::to_string(info.Num));
+    if (m_Count != nullptr) m_Count->SetText(std::to_string(info.ShowNumber));
 }
 
 } // namespace game

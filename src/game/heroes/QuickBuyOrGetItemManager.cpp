@@ -11,6 +11,8 @@
 #include "game/data/DataTableException.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/QuickBuyOrGetService.h"
+#include "game/ui/UIExtension.h"
+#include "game/ui/UIFormId.h"
 
 namespace game {
 
@@ -95,6 +97,10 @@ void QuickBuyOrGetItemManager::Update() {
         }
     }
     if (changed) SaveData();
+}
+
+void QuickBuyOrGetItemManager::OpenQuickBuyOrGetForm() {
+    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::QuickBuyOrGetItemForm);
 }
 
 } // namespace game

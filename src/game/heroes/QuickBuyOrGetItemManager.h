@@ -31,6 +31,9 @@ public:
     void InitData();
     bool SaveData();
 
+    // Opens the quick buy-or-get form (309).
+    static void OpenQuickBuyOrGetForm();
+
     // The record of an offer, or null.
     DBRef<DBQuickBuyOrGetItemInfo> GetInfo(QuickType quickType) const;
     bool IsInited() const { return m_IsInited; }

@@ -3,6 +3,7 @@
 #include "framework/LocalizationComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/data/heroes/HeroRules.h"
 #include "game/heroes/NewRoleManager.h"
 
 namespace game {
@@ -91,10 +92,9 @@ void VONewRoleInfo::InitData(int roleLevel, int roleStar, int roleStarPhase) {
     RolePieceUnlock = row.RolePieceUnlock();
     RoleTransformPiece = row.RoleTransformPiece();
     UnlockType = row.RoleBasesort();
-    // Single precision, truncated toward zero, as the hero screens show it.
-    const float power = RoleStarFactor * static_cast<float>(level.RoleCE()) +
-                        WeaponInfo.WeaponStarFactor * static_cast<float>(WeaponInfo.WeaponCE);
-    RoleCE = static_cast<int>(power);
+    // The base power, without relics.
+    RoleCE = HeroRules::CombatPower(level.RoleCE(), RoleStarFactor, WeaponInfo.WeaponCE,
+                                    WeaponInfo.WeaponStarFactor, 0.f);
     IsNewGain = !NewRoleManager::Instance().IsRoleUnlock(RoleId);
 }
 

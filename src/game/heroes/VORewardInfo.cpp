@@ -12,7 +12,7 @@ VORewardInfo::VORewardInfo(const DBRewardInfo& info) : RewardType(info.rewardTyp
 }
 
 VORewardInfo::VORewardInfo(const VOItemInfo& item)
-    : RewardType(ItemReward), IsDouble(item.IsDouble), ItemInfo(item.CopySelf()) {}
+    : RewardType(ItemReward), IsDouble(item.IsDouble), ItemInfo(std::make_shared<VOItemInfo>(item)) {}
 
 VORewardInfo::VORewardInfo(const VONewRoleInfo& role)
     : RewardType(RoleReward), RoleInfo(std::make_shared<VONewRoleInfo>(role)) {}

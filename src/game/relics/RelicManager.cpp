@@ -190,6 +190,13 @@ std::vector<std::pair<int, int>> RelicManager::GetRelicPropertyAddition(int role
     return additions;
 }
 
+float RelicManager::GetRelicCombatpowerAddition(int roleId) const {
+    int sum = 0;
+    for (const DRRelicStarLevelLib* relic : WornRelics(roleId))
+        sum += relic->Reliccombatpower();
+    return static_cast<float>(sum) * 0.001f;
+}
+
 int RelicManager::GetRoleRelicTalentAddition(int roleId, int talentType) const {
     int count = 0;
     for (const DRRelicStarLevelLib* relic : WornRelics(roleId))

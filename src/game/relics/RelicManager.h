@@ -74,6 +74,9 @@ public:
     // whose unlock count the hero's worn relics reach (each entry of the type on a worn relic counts);
     // 0 when none is reached.
     int GetRoleRelicTalentAddition(int roleId, int talentType) const;
+    // The hero's combat-power multiple from its worn relics: the sum of their Reliccombatpower times
+    // 0.001; 0 for a hero without grids or worn relics.
+    float GetRelicCombatpowerAddition(int roleId) const;
     bool IsSubscribed() const { return m_Subscribed; }
 
 private:

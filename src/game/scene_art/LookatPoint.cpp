@@ -3,8 +3,8 @@
 #include "engine/Transform.h"
 #include "framework/EventHandler.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/IBattleEnemyManager.h"
 #include "game/battle/events/BattleBossShowResponseEventArgs.h"
+#include "game/battle/spawn/IBattleEnemyManager.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/enemy/Enemy.h"
 

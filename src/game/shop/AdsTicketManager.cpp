@@ -1,9 +1,17 @@
 #include "game/shop/AdsTicketManager.h"
 
 #include <climits>
+#include <utility>
 
+#include "framework/Log.h"
+#include "framework/SettingComponent.h"
+#include "game/core/Constant.h"
+#include "game/core/GameEntry.h"
 #include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/ItemManager.h"
+#include "game/shop/AdsTicketData.h"
+#include "game/ui/UIExtension.h"
+#include "game/ui/UIFormId.h"
 
 namespace game {
 
@@ -14,6 +22,26 @@ int AdsTicketManager::GetAdsTicketNum() const {
 
 void AdsTicketManager::TestAdd() {
     ItemManager::Instance().AddItem(static_cast<int>(ItemIdEnum::AdTicket), 1, "测试添加");
+}
+
+void AdsTicketManager::UseAdsTicket() {
+    if (GetAdsTicketNum() < 1) {
+        fw::Log::Warning("在没有观影券的时候尝试使用");
+        return;
+    }
+    ItemManager::Instance().RemoveItem(static_cast<int>(ItemIdEnum::AdTicket), 1, "使用观影券", true);
+}
+
+void AdsTicketManager::OpenTicketFormOrJustUse(std::function<void()> ads, std::function<void()> noAds,
+                                               std::function<void()> close) {
+    const fw::SettingComponent* setting = GameEntry::Setting();
+    if (setting != nullptr && setting->GetBool(Constant::Setting::DefaultUseAdsTicketTip, false)) {
+        UseAdsTicket();
+        if (noAds) noAds();
+        return;
+    }
+    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::AdsTicketForm,
+                            std::any(AdsTicketData{std::move(ads), std::move(noAds), std::move(close)}));
 }
 
 } // namespace game

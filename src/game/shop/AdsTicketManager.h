@@ -1,6 +1,8 @@
 #pragma once
 // Advertisement tickets (item 1010): a ticket is spent in place of watching a rewarded advertisement.
 // Tickets are items of the item store, so the manager keeps no state of its own.
+#include <functional>
+
 #include "game/base/SingletonBase.h"
 
 namespace game {
@@ -15,6 +17,14 @@ public:
     int GetAdsTicketNum() const;
     // Adds one ticket, for testing.
     void TestAdd();
+    // Spends one ticket (saved); with none held it only logs.
+    void UseAdsTicket();
+    // The choice between watching an advertisement and spending a ticket: the ticket form (302) with
+    // the three actions, unless the player chose to spend tickets without asking today
+    // ("Setting.DefaultUseAdsTicketTip"), in which case one ticket is spent and noAds runs at once
+    // (close does not run on that path). Callers offer this only while a ticket is held.
+    void OpenTicketFormOrJustUse(std::function<void()> ads, std::function<void()> noAds,
+                                 std::function<void()> close);
 
 private:
     AdsTicketManager() = default;

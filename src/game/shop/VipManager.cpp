@@ -4,10 +4,13 @@
 #include <algorithm>
 
 #include "game/core/GameClock.h"
+#include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/VipService.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
+#include "game/ui/UIExtension.h"
+#include "game/ui/UIFormId.h"
 
 namespace game {
 
@@ -86,6 +89,14 @@ void VipManager::CheckLevUp(int exp) {
     }
     // Every level-up makes the new level's daily package claimable at once.
     if (rose) m_DBData->FreeGiftReceive = GameClock::Now();
+}
+
+bool VipManager::ShowVipLevelUpTips() {
+    if (!m_IsCanLevelUp) return false;
+    if (!UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::VipLevelTipsForm, std::any(m_BeforeVipId)))
+        return false;
+    m_IsCanLevelUp = false;
+    return true;
 }
 
 int VipManager::GetPlayerCurrentVipId() const {

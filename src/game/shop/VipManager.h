@@ -10,6 +10,7 @@
 #include "game/data/meta/DRVip.h"
 #include "game/database/DBTypes.h"
 #include "game/database/DBVipInfo.h"
+#include "game/heroes/VORewardInfo.h"
 
 namespace game {
 
@@ -31,6 +32,18 @@ public:
     // Adds VIP experience, crossing as many levels as it pays for; a level-up fires DBVipUpgradeEvent
     // with the new row id. Saves.
     void CollectExp(int exp);
+    // Adds the player's VIP bonus of a privilege type to a reward list. The privileges' bonus rewards
+    // are not offered yet: the list stays as it is.
+    void VipBonus_Reward(std::vector<VORewardInfo>& rewardList, int vipPrivilegeType) const {
+        (void)rewardList;
+        (void)vipPrivilegeType;
+    }
+
+    // A VIP level gained since the last call opens the level-up tip (form 285) with the VIP id held
+    // before it, and answers true; otherwise, or while the tip form cannot open, false (a level-up that
+    // could not be shown stays pending). The reward form asks when it closes, the menu when it checks.
+    bool ShowVipLevelUpTips();
+    bool HasPendingLevelUp() const { return m_IsCanLevelUp; }
 
     int GetPlayerCurrentVipId() const;
     int GetPlayerCurrentVipGrade() const;

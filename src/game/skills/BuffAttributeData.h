@@ -43,6 +43,19 @@ struct BuffAttributeData {
         GAME_BUFF_ATTRIBUTES(GAME_BUFF_ATTRIBUTE_ADD)
 #undef GAME_BUFF_ATTRIBUTE_ADD
     }
+    // Sets the coefficient of an index; an index outside the list changes nothing.
+    void Set(int index, float value) {
+        switch (static_cast<BuffAttributeDataEnum>(index)) {
+#define GAME_BUFF_ATTRIBUTE_SET(Id, Field, Start)                                                            \
+    case BuffAttributeDataEnum::Id:                                                                          \
+        Field = value;                                                                                       \
+        break;
+            GAME_BUFF_ATTRIBUTES(GAME_BUFF_ATTRIBUTE_SET)
+#undef GAME_BUFF_ATTRIBUTE_SET
+        default:
+            break;
+        }
+    }
     // The coefficient of an index; 1 for an index outside the list.
     float Get(int index) const {
         switch (static_cast<BuffAttributeDataEnum>(index)) {

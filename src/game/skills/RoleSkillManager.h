@@ -13,6 +13,7 @@
 #include "game/skills/BuffAttributeData.h"
 #include "game/skills/VOGlobalSkillInfo.h"
 #include "game/skills/controllers/RoleSkillControllerBase.h"
+#include "game/skills/controllers/RoleSkillController_1019Max03.h"
 
 namespace engine {
 class Transform;
@@ -61,8 +62,12 @@ public:
     void RestoreBuffSkill(const DRGlobalAttributeControlPPF& row, bool isAdd);
     // Recomputes the summed coefficients from the owned buff rows.
     void UpdateBuffSkill();
-    // The summed coefficient of a BuffAttributeDataEnum index; 1 for any other index.
+    // The summed coefficient of a BuffAttributeDataEnum index; 1 for any other index. Unset by any buff
+    // skill, the coefficients answer 1 (the pickups, the experience gain and the cooldowns multiply by
+    // them) and the heal-over-time ratio 0.
     float GetSkillBuff(int dataType) const { return m_tempBuffData.Get(dataType); }
+    // Sets one summed coefficient by its index (the next buff skill recomputes them from its rows).
+    void SetSkillBuff(int dataType, float value) { m_tempBuffData.Set(dataType, value); }
 
     void AddCDList(int skillSignID, bool isMax);
     void UpdateCDUI(int skillSignID, float cd, float maxCD);
@@ -70,6 +75,9 @@ public:
     void CDDown(float cdper);
     // Marks a sign id consumed (once).
     void AddComSkill(int signID);
+    const std::vector<int>& ComSkillSigns() const { return comSkillSingID; }
+    // The restarts of the cooldown-reduction timer asked of skill 1019's evolution.
+    int CDDownRequests = 0;
 
     engine::OrderedMap<int, std::unique_ptr<RoleSkillControllerBase>> m_SkillDict;
     engine::OrderedMap<int, std::unique_ptr<RoleSkillControllerBase>> m_MaxSkillDic;

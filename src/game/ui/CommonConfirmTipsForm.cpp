@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "framework/LocalizationComponent.h"
-#include "game/core/GameEntry.h"
+#include "game/ui/LocalizedText.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
@@ -13,8 +12,7 @@
 namespace game {
 
 std::string CommonConfirmTipsForm::Localized(const char* key) {
-    fw::LocalizationComponent* localization = GameEntry::Localization();
-    return localization != nullptr ? localization->GetString(key) : std::string(key);
+    return LocalizedText(key);
 }
 
 void CommonConfirmTipsForm::OnInit(const std::any& userData) {

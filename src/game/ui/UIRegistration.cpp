@@ -1,6 +1,8 @@
 #include "game/ui/UIRegistration.h"
 
+#include "game/ui/AdsTicketForm.h"
 #include "game/ui/AutoSize.h"
+#include "game/ui/BattleEnergyForm.h"
 #include "game/ui/BattleForm.h"
 #include "game/ui/BossWarningForm.h"
 #include "game/ui/CloudAnimForm.h"
@@ -24,6 +26,7 @@
 #include "game/ui/OpenBoxForm.h"
 #include "game/ui/PlotForm.h"
 #include "game/ui/PropCollectAnimForm.h"
+#include "game/ui/QuickBuyOrGetItemForm.h"
 #include "game/ui/RecruitForm.h"
 #include "game/ui/RecruitGetRoleForm.h"
 #include "game/ui/RoleDaricGiftForm.h"
@@ -66,6 +69,9 @@ void RegisterClasses(Registries& registries) {
     c.Register<IpadMaskForm>("GameMain.IpadMaskForm");
     c.Register<MaskForm>("GameMain.MaskForm");
     c.Register<EmptyMaskForm>("GameMain.EmptyMaskForm");
+    c.Register<AdsTicketForm>("GameMain.AdsTicketForm");
+    c.Register<BattleEnergyForm>("GameMain.BattleEnergyForm");
+    c.Register<QuickBuyOrGetItemForm>("GameMain.QuickBuyOrGetItemForm");
     c.Register<BattleForm>("GameMain.BattleForm");
     c.Register<FinishForm>("GameMain.FinishForm");
     c.Register<BossWarningForm>("GameMain.BossWarningForm");

@@ -203,7 +203,7 @@ TEST_F(ActivityTest, ASecondStartLoadsTheSavedModulesInsteadOfRebuildingThem) {
     ASSERT_TRUE(BattleEnergyManager::Instance().ConsumeEnergy(DailyMissionType::NONE));
     InitAll();
     EXPECT_EQ(TrialLandManager::Instance().GetCurrentLayer(), 2);
-    EXPECT_EQ(TrialLandManager::Instance().GetRewardInfoNotNull().Num, 40);
+    EXPECT_EQ(TrialLandManager::Instance().GetRewardInfoNotNull().Number(), 40);
     // No second first-start grant of energy.
     EXPECT_EQ(BattleEnergyManager::Instance().GetCurrentEnergyNum(), 25);
     ClearAll();

@@ -73,17 +73,17 @@ TEST_F(TrialLandTest, ResetGoesToTheFirstLayerOfTheCurrentDifficulty) {
 
 TEST_F(TrialLandTest, PendingGoldIsPaidAsGoldAndFinishingTheRewardClearsIt) {
     EXPECT_EQ(trial.GetRewardInfoNotNull().ID, static_cast<int>(ItemIdEnum::Gold));
-    EXPECT_EQ(trial.GetRewardInfoNotNull().Num, 0);
+    EXPECT_EQ(trial.GetRewardInfoNotNull().Number(), 0);
     EXPECT_FALSE(trial.GetRewardInfo().has_value());
 
     trial.UpdateDbData(1, 120, true);
     const VOUIItemInfo reward = trial.GetRewardInfoNotNull();
     EXPECT_EQ(reward.ID, 1008);
-    EXPECT_EQ(reward.Num, 120);
+    EXPECT_EQ(reward.Number(), 120);
     ASSERT_TRUE(trial.GetRewardInfo().has_value());
 
     trial.FinishReward();
-    EXPECT_EQ(trial.GetRewardInfoNotNull().Num, 0);
+    EXPECT_EQ(trial.GetRewardInfoNotNull().Number(), 0);
     EXPECT_EQ(Saved()->RewardNum, 0);
 }
 

@@ -77,8 +77,8 @@ TEST(BattleSceneSetupTest, StartingABattleSetsTheShaderValuesTheProcedureExpects
 TEST(BoomDeathEffectTest, DeathsQueuedBeforeAFrameAreHandledInThatFrameOnly) {
     BoomDeathEffectManager& boom = BoomDeathEffectManager::Instance();
     boom.Init();
-    boom.AddDeadEffet({EnemyDeathKind::Zombie, 1, {}});
-    boom.AddDeadEffet({EnemyDeathKind::Spider, 2, {}});
+    boom.AddDeadEffet({nullptr, EnemyDeadType::Zombies, nullptr});
+    boom.AddDeadEffet({nullptr, EnemyDeadType::Spiders, nullptr});
     EXPECT_EQ(boom.PendingCount(), 2u);
     boom.Update(0.02f, 0.02f);
     EXPECT_EQ(boom.PendingCount(), 0u);

@@ -121,6 +121,8 @@ TEST(RoleGroupShow, EveryShippedHeroShowsAloneFromItsOwnAsset) {
     ASSERT_FALSE(ids.empty());
     for (const int id : ids) {
         RoleGroupRun run(1);
+        // The test battle's scene has no birth groups, which the enemy manager reports as it starts.
+        const size_t errorsBefore = run.log.Count(engine::LogLevel::Error);
         // The run's team already has its hero's rows.
         const VONewRoleInfo* inTeam = run.group->GetRoleInfo(id);
         const VONewRoleInfo hero =
@@ -133,6 +135,6 @@ TEST(RoleGroupShow, EveryShippedHeroShowsAloneFromItsOwnAsset) {
         EXPECT_EQ(shown->GetGameObject().Name().rfind("Role" + std::to_string(id) + "_", 0), 0u)
             << shown->GetGameObject().Name();
         EXPECT_NEAR(shown->CachedTransform().Position().x, 2.f, 1e-3f) << id;
-        EXPECT_EQ(run.log.Count(engine::LogLevel::Error), 0u) << id;
+        EXPECT_EQ(run.log.Count(engine::LogLevel::Error), errorsBefore) << id;
     }
 }

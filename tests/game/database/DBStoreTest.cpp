@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/App.h"
 #include "engine/FileSystem.h"
 #include "game/database/DBException.h"
 #include "game/database/DBKeyTableText.h"
@@ -65,6 +68,14 @@ TEST_F(DBStoreTest, SaveAsksForRedDotRefreshOnlyWhenTold) {
     ASSERT_TRUE(DBService::Instance().Save("Task", "{}", true));
     EXPECT_EQ(DBRedTagRefresh::RequestCount(), 1);
     EXPECT_TRUE(DBService::Instance().HasModule("Task"));
+}
+
+TEST_F(DBStoreTest, ASaveWithNoDataFolderIsRefusedAndWritesNothingIntoTheWorkingFolder) {
+    ASSERT_TRUE(DBService::Initialise("", TestKey));
+    ASSERT_EQ(engine::App::Current(), nullptr) << "no application folder to fall back on";
+    EXPECT_FALSE(DBService::Instance().Save("NoFolderProbe", "{}", false));
+    EXPECT_FALSE(std::filesystem::exists("NoFolderProbe.txt"));
+    EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, DBService::NoDataFolderMessage));
 }
 
 TEST_F(DBStoreTest, ModulePathJoinsFolderAndNameWithForwardSlashes) {

@@ -8,15 +8,17 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/animation/InstancedAnimation.h"
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
 #include "game/battle/BattleAirDropManager.h"
-#include "game/battle/BattleEnemyManagerBase.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSkillStopTimeManager.h"
+#include "game/battle/spawn/BattleEnemyManagerBase.h"
 #include "game/core/GameEntry.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyData.h"
+#include "game/enemy/NormalEnemy.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/EffectManager.h"
 #include "game/entry/TestComponent.h"
@@ -56,6 +58,7 @@ struct TestRig {
         for (int i = 0; i < normals; ++i) {
             auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
             data->Position = engine::Vector3{0.f, 0.f, float(i + 1)};
+            data->AssetName = "Enemy/Normal_01";
             h.AddEnemy(mode, data);
         }
         h.Step();
@@ -115,13 +118,14 @@ TEST(TestComponentTest, WithTheMasterSwitchOnTheBattleKeysAct) {
     EXPECT_EQ(rig.h.EffectsOf(kDressEffect).size(), 10u) << "only the 10 nearest normal enemies";
     auto* nearest = static_cast<NormalEnemy*>(enemyList.front());
     auto* farthest = static_cast<NormalEnemy*>(enemyList.back());
-    EXPECT_EQ(nearest->DefenseDurability, 5);
-    EXPECT_EQ(nearest->VariantIndex, 0);
-    EXPECT_EQ(farthest->VariantIndex, -1);
+    EXPECT_EQ(nearest->DefenseDurability(), 5);
+    EXPECT_EQ(nearest->AnimInstancing()->variantIndex, 1);
+    EXPECT_EQ(nearest->AnimInstancing()->varArrayIndex, 0);
+    EXPECT_EQ(farthest->AnimInstancing()->variantIndex, 0);
 
     rig.Press({"X"});
-    EXPECT_EQ(nearest->VariantIndex, 1);
-    EXPECT_FALSE(nearest->CanKnockDown);
+    EXPECT_EQ(nearest->AnimInstancing()->varArrayIndex, 1);
+    EXPECT_FALSE(nearest->IsCanKnockDown());
     const auto& buffs = nearest->GetBattleBuffManager()->Buffs();
     ASSERT_EQ(buffs.size(), 2u);
     EXPECT_EQ(buffs[0]->BuffId(), 40104);
@@ -155,7 +159,7 @@ TEST(TestComponentTest, WithTheMasterSwitchOnTheBattleKeysAct) {
     rig.Press({"Alpha1"});
     for (Enemy* enemy : enemies.ActiveEnemies())
         EXPECT_TRUE(enemy->IsDead()) << "every active enemy dies";
-    rig.h.Step(20); // they die in their next update and are hidden a moment later
+    rig.h.Step(200); // they die in their next update, sink for 3 s and are hidden
     EXPECT_EQ(enemies.ActiveEnemyCount(), 0u);
 }
 

@@ -169,12 +169,9 @@ TEST(EnemyManagerTest, QueriesActivationAndBirthGroups) {
     BattleEnemyManagerBase& enemies = mode.Enemies();
     EXPECT_EQ(enemies.CreateEnemyByGroup("Group9", 3, Data(10.f)), 0);
     EXPECT_TRUE(h.log.Contains(engine::LogLevel::Error, "不存在这个出生点：Group9"));
-    EXPECT_THROW(enemies.GetEnemyPoints({}), std::invalid_argument);
-    try {
-        enemies.GetEnemyPoints({});
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "获取怪物的位置中所需怪物类型不正确！");
-    }
+    EXPECT_EQ(enemies.GetEnemyPoints({}).Size(), 0u)
+        << "an empty type list answers nothing, the update goes on";
+    EXPECT_TRUE(h.log.Contains(engine::LogLevel::Error, "获取怪物的位置中所需怪物类型不正确！"));
 
     // Five elites around the squad at the origin, and a normal one nearer than all of them.
     std::vector<Enemy*> elites;
@@ -232,7 +229,8 @@ struct LinkRig {
         h.engine.GetWorld().LoadScene(scene);
         h.tables.Add<DRBuff>(kTimeStopBuff,
                              {{"BuffType", "19"}, {"BuffSec", "100"}, {"BuffCategory", "DEBUFF"}});
-        mode = &h.StartBattle(std::make_unique<TestMode>(), {-9.f, 0.f, -9.f});
+        // A spider battle: the zombie's state machine idles and leaves the agent to the test.
+        mode = &h.StartBattle(std::make_unique<TestMode>(BattleModeEnum::SPIDER), {-9.f, 0.f, -9.f});
         auto data = std::make_shared<EnemyData>(10010);
         data->Position = {6.f, 0.f, 0.f};
         data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
@@ -240,6 +238,7 @@ struct LinkRig {
         h.Step();
         zombie = dynamic_cast<NormalEnemy*>(h.entities->GetEntity(data->Id())->Logic());
         mode->Enemies().AddEnemy(zombie);
+        h.Step(); // born at the end of the frame
         agent = zombie->GetGameObject().GetComponent<engine::NavAgent>();
         agent->Warp({6.f, 0.f, 0.f});
         agent->SetAutoCrossLinks(false);

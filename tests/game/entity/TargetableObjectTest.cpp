@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/enemy/Enemy.h"
+#include "game/enemy/NormalEnemy.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/GameEntityData.h"
@@ -34,7 +35,8 @@ TEST(EntityShowTest, DataIdsRunFromMinusOneAndAnEntityIsPlacedFromItsData) {
     Enemy* shown = h.Show<NormalEnemy>(data);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Id(), data->Id());
-    EXPECT_EQ(shown->GetGameObject().Name(), "Zombie");
+    EXPECT_EQ(shown->GetGameObject().Name(), "Zombie" + std::to_string(data->Id()))
+        << "a monster's name ends in its id";
     EXPECT_EQ(shown->CachedTransform().Position(), (engine::Vector3{1.f, 0.f, 2.f}));
     EXPECT_EQ(shown->CachedTransform().LocalScale(), (engine::Vector3{2.f, 2.f, 2.f}));
     EXPECT_EQ(shown->GetEntity()->GetEntityGroup()->Name(), "Enemy");

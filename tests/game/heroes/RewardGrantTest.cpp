@@ -65,10 +65,10 @@ TEST_F(RewardGrant, StartingPackGrantsItsItemsAndHeroAndTheHeroJoinsTheCurrentTe
     EXPECT_EQ(m_UnlockEvents[0].result, DBResponseResultEnum::SUCCESS);
     ASSERT_EQ(m_TeamEvents.size(), 1u);
     EXPECT_EQ(m_TeamEvents[0].message, "1001加入编队成功！");
-    ASSERT_EQ(data->RewardList.size(), 4u);
-    EXPECT_EQ(data->RewardList[3].Type, UIItemTypeEnum::Role);
-    EXPECT_EQ(data->RewardList[3].ID, 1001);
-    EXPECT_TRUE(data->RewardList[3].IsNew);
+    ASSERT_EQ(data->NewUIItemInfos.size(), 4u);
+    EXPECT_EQ(data->NewUIItemInfos[3].Type, UIItemTypeEnum::Role);
+    EXPECT_EQ(data->NewUIItemInfos[3].ID, 1001);
+    EXPECT_TRUE(data->NewUIItemInfos[3].IsNew);
 
     // The reason reaches the item report and the hero unlock.
     EXPECT_TRUE(m_Log.Contains("道具获得：id=1002 num=200 来源：初始配置发放"));
@@ -102,7 +102,7 @@ TEST_F(RewardGrant, StartingPackRunAgainAfterACrashKeepsTheHeroOnceInTheTeam) {
     EXPECT_FALSE(NewRoleManager::Instance().AddToTeam(1001, 0));
     Deliver();
 
-    EXPECT_EQ(NewRoleManager::Instance().GetTeamRoleIds(0), (std::vector<int>{1001}));
+    EXPECT_EQ(NewRoleManager::Instance().GetRoleIDByTeam(0), (std::vector<int>{1001}));
     EXPECT_EQ(Held(10010), 0) << "no fragments for the starting hero";
     EXPECT_EQ(Held(1002), 400);
     ASSERT_EQ(m_TeamEvents.size(), 2u);
@@ -150,9 +150,9 @@ TEST_F(RewardGrant, TableEntryShapes) {
 
 TEST_F(RewardGrant, DoubledRewardListsTheDoubledCopiesFirst) {
     auto data = RewardUtility::ReceiveReward(Entries{{1001, 100}}, "测试", true);
-    ASSERT_EQ(data->RewardList.size(), 2u);
-    EXPECT_TRUE(data->RewardList[0].IsDouble());
-    EXPECT_FALSE(data->RewardList[1].IsDouble());
+    ASSERT_EQ(data->NewUIItemInfos.size(), 2u);
+    EXPECT_TRUE(data->NewUIItemInfos[0].IsDouble());
+    EXPECT_FALSE(data->NewUIItemInfos[1].IsDouble());
     EXPECT_EQ(Held(1001), 200);
 }
 
@@ -162,8 +162,8 @@ TEST_F(RewardGrant, OwnedHeroBecomesFragmentsAndAStarCappedHerosFragmentsBecomeS
     EXPECT_EQ(Held(10010), 10);
     ASSERT_EQ(again->OriginUIItemInfos.size(), 1u);
     EXPECT_EQ(again->OriginUIItemInfos[0].Type, UIItemTypeEnum::Role);
-    EXPECT_EQ(again->RewardList[0].ID, 10010);
-    EXPECT_EQ(again->RewardList[0].Type, UIItemTypeEnum::RoleDebris);
+    EXPECT_EQ(again->NewUIItemInfos[0].ID, 10010);
+    EXPECT_EQ(again->NewUIItemInfos[0].Type, UIItemTypeEnum::RoleDebris);
 
     // At its highest star (phase 0) the hero's fragments arrive as star dust, 5 for each.
     DBRef<DBNewRoleInfo> hero = NewRoleManager::Instance().GetDBRoleInfo(1001);
@@ -172,7 +172,7 @@ TEST_F(RewardGrant, OwnedHeroBecomesFragmentsAndAStarCappedHerosFragmentsBecomeS
     auto capped = RewardUtility::ReceiveReward(Entries{{2, 1001, 1}}, "测试");
     EXPECT_EQ(Held(10010), 10);
     EXPECT_EQ(Held(static_cast<int>(ItemIdEnum::STAR_DUST)), 50);
-    EXPECT_EQ(capped->RewardList[0].ID, 1005);
+    EXPECT_EQ(capped->NewUIItemInfos[0].ID, 1005);
     Deliver();
     // The failed unlock of an owned hero is announced; only the first grant unlocked it.
     ASSERT_EQ(m_UnlockEvents.size(), 1u);
@@ -186,8 +186,8 @@ TEST_F(RewardGrant, AnItemMissingFromTheTableFailsBeforeAnythingIsGranted) {
 }
 
 TEST_F(RewardGrant, OneRewardRecordIsGrantedThroughTheSameConversion) {
-    RewardUtility::ReceiveReward(VOUIItemInfo(1008, 7, UIItemTypeEnum::OtherItem), "试炼奖励");
-    RewardUtility::ReceiveReward(RewardUtility::RoleToUIItem(1004), "试炼奖励");
+    RewardUtility::RewardConversion(VOUIItemInfo(1008, 7, UIItemTypeEnum::OtherItem), "试炼奖励");
+    RewardUtility::RewardConversion(RewardUtility::VORoleInfoToVOUIItemInfo(VONewRoleInfo(1004)), "试炼奖励");
     EXPECT_EQ(Held(1008), 7);
     EXPECT_TRUE(NewRoleManager::Instance().IsRoleUnlock(1004));
 }
@@ -233,7 +233,7 @@ TEST_F(RewardGrant, RewardRecordsTurnIntoViewRecordsAndCopyWithoutTheirHero) {
     EXPECT_TRUE(itemReward.ItemInfo->IsDouble);
     const VOUIItemInfo shown = RewardUtility::VORewardInfoToVOUIItemInfo(itemReward);
     EXPECT_EQ(shown.ID, 1008);
-    EXPECT_EQ(shown.Num, 6);
+    EXPECT_EQ(shown.Number(), 6);
     EXPECT_TRUE(shown.IsDouble());
 
     const VORewardInfo roleReward(DBRewardInfo({2, 1004, 1}));

@@ -71,9 +71,9 @@ TEST_F(Teams, AddToTeamRefusesLockedHeroesHeroesAlreadyInTheTeamAndFullTeams) {
                   c.added ? DBResponseResultEnum::SUCCESS : DBResponseResultEnum::FAILURE);
     }
     EXPECT_EQ(NewRoleManager::Instance().GetTeam(0), (std::vector<int>{1001, 1002, 0, 0, 0}));
-    EXPECT_EQ(NewRoleManager::Instance().GetTeamRoleIds(2), (std::vector<int>{1001}));
-    EXPECT_EQ(NewRoleManager::Instance().GetTeamRoleIds(3), (std::vector<int>{1002}));
-    EXPECT_TRUE(NewRoleManager::Instance().GetTeamRoleIds(1).empty());
+    EXPECT_EQ(NewRoleManager::Instance().GetRoleIDByTeam(2), (std::vector<int>{1001}));
+    EXPECT_EQ(NewRoleManager::Instance().GetRoleIDByTeam(3), (std::vector<int>{1002}));
+    EXPECT_TRUE(NewRoleManager::Instance().GetRoleIDByTeam(1).empty());
 }
 
 TEST_F(Teams, TheBattleReadsTheTeamInUseAndEmptySlotsHoldNoRecord) {

@@ -337,7 +337,10 @@ TEST_F(ShippedScenes, TheFirstChapterSceneHasWhatItsStageConfigurationNamesAndRe
     ASSERT_NE(volume, nullptr);
     EXPECT_NE(volume->GetComponent<engine::BoxCollider>(), nullptr);
     ASSERT_NE(engine::Camera::Main(), nullptr);
-    EXPECT_NE(Find("Main Camera/Point_3"), nullptr);
+    // The view's corners are measured at battle start; none is authored (it would be taken as one).
+    EXPECT_EQ(Find("Main Camera/Point_3"), nullptr);
+    EXPECT_NE(Find("BornPosRoot/BossGroup"), nullptr) << "the boss group is one of the born groups";
+    EXPECT_NE(Find("Ground"), nullptr);
     // The walkable ground covers the spawn points.
     auto hit =
         engine::Navigation::Of(eng).SamplePosition(Find("PlayerBornPos1")->GetTransform().Position(), 1.f, 1);

@@ -15,6 +15,7 @@
 #include "game/ui/PropCollectAnimEventArgs.h"
 #include "game/ui/PropCollectAnimForm.h"
 #include "game/ui/UIExtension.h"
+#include "support/DBTestSupport.h"
 #include "support/UITestHarness.h"
 #include "uikit/GComponent.h"
 #include "uikit/Loader.h"
@@ -79,6 +80,8 @@ TEST_F(PropCollectAnimFixture, WithoutLoadedTargetsEveryEntryFliesToTheBackpack)
 }
 
 TEST_F(PropCollectAnimFixture, TheCountersShowTheItemsHeld) {
+    // The store saves every grant: into this test's own save folder, never the working folder.
+    dbtest::ScopedSaveFolder saves(h.data / "saves");
     Open();
     auto* items = GameEntry::DataTable()->CreateTable<DRItem>();
     const std::string error = DataTableExtension::ParseText(

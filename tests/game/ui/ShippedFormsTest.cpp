@@ -52,6 +52,9 @@ TEST(ShippedForms, EveryShippedFormOpensAndClosesById) {
                                        UIFormId::IpadMaskForm,
                                        UIFormId::MaskForm,
                                        UIFormId::EmptyMaskForm,
+                                       UIFormId::AdsTicketForm,
+                                       UIFormId::BattleEnergyForm,
+                                       UIFormId::QuickBuyOrGetItemForm,
                                        UIFormId::CommonConfirmTipsForm_Top2};
     for (UIFormId id : ids) {
         SCOPED_TRACE(engine::EnumName(id));

@@ -59,7 +59,7 @@ public:
         game::UIFormBase::OnInit(ud);
         main = &AddPanel<JournalPanel>(UI->ComponentByPath("double"), "main");
         child = &main->AddPanel<JournalPanel>(UI->ComponentByPath("double.window"), "child");
-        side = &AddPanel<JournalPanel>(UI->ComponentByPath("TipsTitle"), "side");
+        side = &AddPanel<JournalPanel>(UI->ComponentByPath("normal"), "side");
         RegisterPanel(main); // twice: still once
         main->BindCallback("ItemClick",
                            [this] { ++clicks; }); // bound before the first open: lost at its close
@@ -123,7 +123,7 @@ TEST(UIFormPanels, PanelsOpenUpdateAndCloseInRegistrationOrderAroundTheFormsOwnH
     ASSERT_NE(f.form, nullptr);
     EXPECT_EQ(f.Hooks(),
               (std::vector<std::string>{"main.initUI:double", "main.initLogic", "child.initUI:window",
-                                        "child.initLogic", "side.initUI:TipsTitle", "side.initLogic",
+                                        "child.initLogic", "side.initUI:normal", "side.initLogic",
                                         "main.open", "main.subscribe", "child.open", "child.subscribe",
                                         "side.open", "side.subscribe", "form.bind", "form.subscribe"}));
     f.journal.clear();

@@ -7,9 +7,11 @@
 #include "framework/EventHandler.h"
 #include "framework/Log.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/events/BattleBossHpUptadeEventArgs.h"
 #include "game/battle/events/BattleRoleComposeRequestEventArgs.h"
 #include "game/battle/events/BattleRoleCreateRequestEventArgs.h"
 #include "game/core/GameEntry.h"
+#include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/ui/BattleForm.h"
 #include "game/ui/BossWarningForm.h"
@@ -79,6 +81,10 @@ void BattleUIManager::OpenBossWarningForm(int type, int bossId) {
     m_BossWarnings.push_back({type, bossId});
     UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::BossWarningForm,
                             std::any(BossWarningFormData{type, bossId}));
+}
+
+void BattleUIManager::UpdateBossHpShow(int bossId, int hp, int maxHp, bool isAddHp) {
+    FireGameEvent(this, BattleBossHpUptadeEventArgs::Create(bossId, hp, maxHp, isAddHp));
 }
 
 void BattleUIManager::ShowPlotGroup(int groupId, const std::vector<int>& roleIdList,

@@ -53,6 +53,11 @@ public:
     const std::vector<int>& RemovedSkillCDIcons() const { return m_RemovedSkillCDIcons; }
     // No warning in the story and road-of-trial battles.
     void OpenBossWarningForm(int type, int bossId);
+    // Shows the battle form's talk bubble for a wave that starts at the time (the times asked are kept).
+    void ShowTalkPanel(float time) { m_TalkPanelTimes.push_back(time); }
+    const std::vector<float>& TalkPanelTimes() const { return m_TalkPanelTimes; }
+    // Fires the boss-HP update for the battle form.
+    void UpdateBossHpShow(int bossId, int hp, int maxHp, bool isAddHp);
     void UpdateActiveEnemyNumber(int number) { m_ActiveEnemyNumber = number; }
     void UpdateLeftEnemyNumber(int number) { m_LeftEnemyNumber = number; }
     // Asks for the plot of the group; the callback runs when it closes (ClosePlot).
@@ -84,6 +89,7 @@ public:
 
 private:
     int m_TargetEnemyNumber = 0;
+    std::vector<float> m_TalkPanelTimes;
     bool m_IsBattleFormOpen = false;
     int m_BattleFormStageId = 0;
     bool m_IsBattleFormShown = false;

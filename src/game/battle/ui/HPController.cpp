@@ -65,6 +65,8 @@ std::string WorldBarController::BarAsset(int type) {
         return "HP/HP_Role";
     case 2:
         return "HP/HP_Building";
+    case 3:
+        return "HP/HP_DefDurability";
     default:
         return "HP/HP_Enemy";
     }
@@ -102,8 +104,17 @@ void HPController::AddHpToObject(const HpParentData& data) {
 }
 
 void DurabilityBarController::AddHpToObject(const DefDurabilityParentData& data) {
-    Attach(data.Type, data.Owner.Get(), data.Hp_Height, &EnsureController<DurabilityBarController>,
-           data.InitAction);
+    Attach(3, data.Owner.Get(), data.Hp_Height, &EnsureController<DurabilityBarController>, data.InitAction);
+}
+
+void DurabilityBarController::SetBarNum(int n) {
+    m_Segments = n;
+    m_Fill = 1.f;
+}
+
+void DurabilityBarController::UpdateShowBar(int n) {
+    m_Fill = m_Segments > 0 ? static_cast<float>(n) / static_cast<float>(m_Segments) : 0.f;
+    if (n <= 0) ShowHP(false);
 }
 
 } // namespace game

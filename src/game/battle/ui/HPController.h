@@ -40,7 +40,7 @@ public:
     float BarExtraFill() const override { return ShieldFill(); }
     bool IsShown() const;
 
-    // The bar assets by type: 0 an enemy's, 1 a hero's, 2 a building's.
+    // The bar assets by type: 0 an enemy's, 1 a hero's, 2 a building's, 3 a defence-durability bar.
     static std::string BarAsset(int type);
 
 protected:
@@ -70,7 +70,22 @@ class DurabilityBarController : public WorldBarController {
 public:
     DurabilityBarController() = default;
     DurabilityBarController(const DurabilityBarController& other) : WorldBarController(other) {}
+    // Loads "HP/HP_DefDurability" over the owner.
     static void AddHpToObject(const DefDurabilityParentData& data);
+
+    // n segments, the bar full.
+    void SetBarNum(int n);
+    // Fills the bar to n of its segments; hides it at 0.
+    void UpdateShowBar(int n);
+    int Segments() const { return m_Segments; }
+    float Fill() const { return m_Fill; }
+    // The bar's background: the bar object itself.
+    void ShowBackground(bool show) { ShowHP(show); }
+    bool IsBackgroundShown() const { return IsShown(); }
+
+private:
+    int m_Segments = 0;
+    float m_Fill = 0.f;
 };
 
 } // namespace game

@@ -41,7 +41,8 @@ int HeroRules::CombatPower(int roleCE, float roleStarFactor, int weaponCE, float
                            float relicAddition) {
     const float hero = roleStarFactor * static_cast<float>(roleCE);
     const float weapon = weaponStarFactor * static_cast<float>(weaponCE);
-    return TruncateToInt((1.f + relicAddition) * (hero + weapon));
+    const int base = TruncateToInt(hero + weapon);
+    return TruncateToInt((1.f + relicAddition) * static_cast<float>(base));
 }
 
 int HeroRules::ScaleAttribute(int value, float starFactor) {

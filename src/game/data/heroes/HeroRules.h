@@ -35,8 +35,9 @@ public:
     // The same over the player-level table (needs from PlayerEXP, the highest level from its last row).
     static PlayerLevelProgress AddPlayerExperience(PlayerLevelProgress current, int amount);
 
-    // (1 + relic addition) times (hero star factor times RoleCE plus weapon star factor times WeaponCE),
-    // in single precision, truncated.
+    // (1 + relic addition) times the base power (hero star factor times RoleCE plus weapon star factor
+    // times WeaponCE), in single precision; the base is truncated before the relics multiply it and the
+    // product truncated again, so every screen and the hero manager show the same number.
     static int CombatPower(int roleCE, float roleStarFactor, int weaponCE, float weaponStarFactor,
                            float relicAddition);
     // A level attribute scaled by a star factor and truncated (attack speed and move speed are not scaled).

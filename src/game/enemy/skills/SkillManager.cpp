@@ -80,4 +80,11 @@ void SkillManager::AddSkillDuration(int id, float time) {
     if (SkillData* skill = GetSkillDataByID(id)) skill->DurationAddition += time;
 }
 
+std::vector<int> SkillManager::GetCanUseSKills() const {
+    std::vector<int> ids;
+    for (const auto& [id, skill] : m_SkillDict)
+        if (IsCanUsedSkill(id, 0.f)) ids.push_back(id);
+    return ids;
+}
+
 } // namespace game

@@ -51,6 +51,9 @@ public:
     // skill when its counter reached the trigger, a chance skill when a roll of 0..100 falls below it, a
     // threshold skill when `number` is below it.
     bool IsCanUsedSkill(int id, float number) const;
+    // The ids of the registered skills usable now (IsCanUsedSkill with a number of 0), in registration
+    // order.
+    std::vector<int> GetCanUseSKills() const;
     // A time skill's counter becomes minus its duration.
     void UsedSkill(int id);
 

@@ -210,7 +210,7 @@ void ProcedureMenu::OnReconnectCancel() {
     trial.UpdateChalleng(false);
     trial.UpdateCheckReConnect(false, false);
     trial.ReSetLayer(true);
-    auto reward = RewardUtility::ReceiveReward(trial.GetRewardInfoNotNull(), TrialRewardReason);
+    auto reward = RewardUtility::RewardConversion(trial.GetRewardInfoNotNull(), TrialRewardReason);
     UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::CommonGetRewardForm, std::any(reward));
     trial.FinishReward();
 }

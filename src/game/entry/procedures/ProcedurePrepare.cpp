@@ -199,7 +199,7 @@ void ProcedurePrepare::InitFirstRunData() {
 
     for (const std::vector<int>& entry : basic.InitialBackpPack()) {
         if (!IsHeroEntry(entry)) continue;
-        const std::vector<int> team = roles.GetTeamRoleIds(0);
+        const std::vector<int> team = roles.GetRoleIDByTeam(0);
         if (std::find(team.begin(), team.end(), entry[1]) != team.end()) continue;
         roles.AddToTeam(entry[1], 0);
     }

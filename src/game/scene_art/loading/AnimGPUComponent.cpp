@@ -1,5 +1,8 @@
 #include "game/scene_art/loading/AnimGPUComponent.h"
 
+#include "engine/GameObject.h"
+#include "game/enemy/EnemyBody.h"
+
 #include <any>
 
 #include "engine/InstancedAnimationManager.h"
@@ -33,6 +36,7 @@ AnimGPUComponent::~AnimGPUComponent() {
 }
 
 void AnimGPUComponent::OnStart() {
+    if (enemyBody.Get() == nullptr) enemyBody = GetGameObject().GetComponent<EnemyBody>();
     FrameworkComponent::OnStart();
     engine::InstancedAnimationManager::Instance().UseAnimData(this);
 }

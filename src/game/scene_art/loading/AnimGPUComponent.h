@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/animation/InstancedAnimationData.h"
+#include "engine/core/Ref.h"
 #include "framework/FrameworkComponent.h"
 
 namespace fw {
@@ -19,6 +20,7 @@ class Asset;
 namespace game {
 
 class AnimGPUDataHelper;
+class EnemyBody;
 
 class AnimGPUComponent : public fw::FrameworkComponent, public engine::IInstancedAnimData {
 public:
@@ -49,6 +51,9 @@ public:
     const std::vector<std::shared_ptr<engine::AnimationTexture>>& GetAnimationTextureList() const {
         return m_AnimTextureList;
     }
+
+    // The body marks every normal enemy shares: the EnemyBody beside this component, found at start.
+    engine::Ref<EnemyBody> enemyBody;
 
 private:
     void OnLoadAnimDataSuccess(const std::string& assetName, const fw::Asset* asset,

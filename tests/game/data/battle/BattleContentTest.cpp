@@ -140,7 +140,7 @@ TEST_F(ShippedBattleRows, PickupsChestsAndResiduesNameExistingRows) {
         for (int buff : skill->SkillBuff())
             EXPECT_NO_THROW(dtu::GetDRBuff(buff)) << "skill " << skill->Id();
     }
-    EXPECT_EQ(dtu::GetAllExpData().size(), 5u);
+    EXPECT_EQ(dtu::GetAllExpData().size(), 10u);
 }
 
 } // namespace

@@ -236,7 +236,7 @@ TEST(ReconnectDialog, CancelDropsTheRunResetsTheLayerAndGrantsTheStoredReward) {
     EXPECT_FALSE(trial.IsReConnectBattle());
     EXPECT_EQ(trial.GetCurrentLayer(), firstLayer);
     EXPECT_EQ(ItemManager::Instance().GetItemNum(1008), gold + 50);
-    EXPECT_EQ(trial.GetRewardInfoNotNull().Num, 0);
+    EXPECT_EQ(trial.GetRewardInfoNotNull().Number(), 0);
     EXPECT_TRUE(UIExtension::HasUIForm(GameEntry::UI(), UIFormId::CommonGetRewardForm));
     EXPECT_FALSE(h.Node<std::string>(Constant::ProcedureData::CurrentBattleMode).has_value());
     EXPECT_EQ(h.Current(), Menu);

@@ -43,7 +43,7 @@ void ExpectStartingPack() {
     for (const auto& [item, count] : StartingItems)
         EXPECT_EQ(ItemManager::Instance().GetItemNum(item), count) << "item " << item;
     EXPECT_TRUE(NewRoleManager::Instance().IsRoleUnlock(StartingHero));
-    EXPECT_EQ(NewRoleManager::Instance().GetTeamRoleIds(0), std::vector<int>{StartingHero});
+    EXPECT_EQ(NewRoleManager::Instance().GetRoleIDByTeam(0), std::vector<int>{StartingHero});
     EXPECT_TRUE(ChapterManager::Instance().IsChapterUnlock(1001, 1));
 }
 
@@ -102,7 +102,7 @@ TEST(PrepareTest, AStartThatEndedBeforeTheMarkWasSavedKeepsThePackAndTheNextStar
                 // Every change is saved at once, so what the managers hold now is on the disk too.
                 grantedBeforeMark =
                     NewRoleManager::Instance().IsRoleUnlock(StartingHero) &&
-                    NewRoleManager::Instance().GetTeamRoleIds(0) == std::vector<int>{StartingHero} &&
+                    NewRoleManager::Instance().GetRoleIDByTeam(0) == std::vector<int>{StartingHero} &&
                     ItemManager::Instance().GetItemNum(1002) == 200 &&
                     ChapterManager::Instance().IsChapterUnlock(1001, 1);
             }
@@ -124,7 +124,7 @@ TEST(PrepareTest, AStartThatEndedBeforeTheMarkWasSavedKeepsThePackAndTheNextStar
     // The owned hero is neither granted again (no fragments) nor put in the team twice; the chapter
     // stays unlocked; the mark is saved this time.
     EXPECT_TRUE(NewRoleManager::Instance().IsRoleUnlock(StartingHero));
-    EXPECT_EQ(NewRoleManager::Instance().GetTeamRoleIds(0), std::vector<int>{StartingHero});
+    EXPECT_EQ(NewRoleManager::Instance().GetRoleIDByTeam(0), std::vector<int>{StartingHero});
     EXPECT_TRUE(ChapterManager::Instance().IsChapterUnlock(1001, 1));
     EXPECT_EQ(SortedItemIds(), itemsAfterFirst);
     EXPECT_EQ(ReadSettingsFile(again.h.data).value(ProcedurePrepare::IsDataInitedKey, false), true);

@@ -103,7 +103,7 @@ TEST(SaveFolderTest, AnEmptiedModuleFileNeverStopsTheStartUp) {
         PrepareRun run(folder);
         ASSERT_TRUE(ToMenu(run));
         EXPECT_EQ(LinesNaming(run, module).size(), 1u);
-        EXPECT_FALSE(NewRoleManager::Instance().GetTeamRoleIds(0).empty());
+        EXPECT_FALSE(NewRoleManager::Instance().GetRoleIDByTeam(0).empty());
     }
     fs::remove_all(save);
 }
@@ -132,7 +132,7 @@ TEST(SaveFolderTest, AFolderOfRandomBytesReachesTheMenuKeepsEveryFileAndAStartin
         }
     }
     // The player can still fight: the starting hero is back in the team and the first chapter is open.
-    EXPECT_EQ(NewRoleManager::Instance().GetTeamRoleIds(0), std::vector<int>{StartingHero});
+    EXPECT_EQ(NewRoleManager::Instance().GetRoleIDByTeam(0), std::vector<int>{StartingHero});
     EXPECT_TRUE(ChapterManager::Instance().IsChapterUnlock(ChapterManager::FirstChapterId, 1));
     EXPECT_TRUE(run.h.Logged(engine::LogLevel::Warning, "起始英雄1001已放回当前队伍"));
 }

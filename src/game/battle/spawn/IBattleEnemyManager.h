@@ -1,7 +1,8 @@
 #pragma once
 // The enemies of the current battle, as each battle mode's enemy manager offers them to the rest of the
 // game: the target count, creating and adding enemies, the sight queries (heroes' skills, bombs, freeze
-// and time-stop effects), activation and the kill statistics.
+// and time-stop effects), the places near the squad the experience balls take, activation and the kill
+// statistics.
 #include <memory>
 #include <vector>
 
@@ -32,12 +33,17 @@ public:
     virtual void CreateSingleEnemy(std::shared_ptr<EnemyData> enemyData) = 0;
     // Every active enemy dies.
     virtual void ClearAllActiveEnemy() = 0;
+    // The positions of every point of the stage's allowed birth groups, taken once per battle.
+    virtual const std::vector<engine::Vector3>& GetEnemyBornPointUsableList() = 0;
     // The active enemies strictly closer than `sight` to `center`, in the manager's order.
     virtual std::vector<Enemy*> GetEnemyBySight(const engine::Vector3& center, float sight) = 0;
     // The active enemies strictly within `sight` that are alive, can be hurt, can be selected and are
     // not in the air.
     virtual int GetValidEnemyBySightCount(const engine::Vector3& center, float sight) = 0;
     virtual std::vector<Enemy*> GetValidEnemyBySight(const engine::Vector3& center, float sight) = 0;
+    // The objects of at most 5 monster colliders within `sight` of the transform (a physics query).
+    virtual std::vector<engine::GameObject*> GetValidEnemyBySight(const engine::Transform& centerObj,
+                                                                  float sight) = 0;
     // The created enemies, then the active ones.
     virtual std::vector<Enemy*> GetAllEnemy() = 0;
     virtual int GetActivatedEnemyNumber() = 0;
@@ -45,6 +51,8 @@ public:
     // Puts up to `count` waiting enemies into play.
     virtual void ActivationEnemy(int count) = 0;
     virtual void ViewSizePointInit() = 0;
+    // Walkable points near the squad (where the opening experience balls lie).
+    virtual std::vector<engine::Vector3> InPlayerRangPosList() = 0;
     virtual void OnUpdate(float deltaTime, float realDeltaTime) = 0;
     virtual void CheckCreateEnemy(int enemyEntityId) = 0;
     // Announces the kills by enemy type when any were counted.

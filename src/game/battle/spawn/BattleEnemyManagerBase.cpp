@@ -1,23 +1,29 @@
-#include "game/battle/BattleEnemyManagerBase.h"
+#include "game/battle/spawn/BattleEnemyManagerBase.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <array>
 
 #include "engine/Engine.h"
+#include "engine/FrameDriver.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "framework/EntityComponent.h"
 #include "framework/Log.h"
 #include "game/battle/BattleEnemyCreateRequestEventArgs.h"
 #include "game/battle/BattleEnemyDeadResponseEventArgs.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSceneStuffManager.h"
+#include "game/battle/spawn/BattleEnemyClearByDirectionRequestEventArgs.h"
 #include "game/core/CoroutineManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
+#include "game/core/utility/CommonUtility.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/EntityExtension.h"
@@ -89,8 +95,14 @@ void BattleEnemyManagerBase::Init() {
     m_AllEnemyCreatePoint.Clear();
     m_CreateEnemyList.clear();
     m_ActivedEnemyList.clear();
+    m_TempBornList.clear();
+    m_UsableList.clear();
     m_Enemytypes.clear();
     m_KillEnemyNums.Clear();
+    m_SizePoints.clear();
+    m_RT_EDBPs.clear();
+    m_4vertexs.clear();
+    ActiveListChanged();
     ReadBornGroups();
     if (const GameConfigInfo* config = Config()) {
         const std::string& scene = BattleManager::Instance().SceneName();
@@ -112,9 +124,21 @@ void BattleEnemyManagerBase::Clear() {
         enemy->HideSelf(true);
     m_CreateEnemyList.clear();
     m_ActivedEnemyList.clear();
+    ActiveListChanged();
+    // The corners and the rectangle ring go; the ellipse ring stays on the camera and is found again
+    // by name when the view is measured anew.
+    for (auto& point : m_SizePoints)
+        if (engine::Transform* t = point.Get()) engine::Object::Destroy(&t->GetGameObject());
+    for (auto& point : m_RT_EDBPs)
+        if (engine::Transform* t = point.Get()) engine::Object::Destroy(&t->GetGameObject());
     m_AllEnemyCreatePoint.Clear();
+    m_TempBornList.clear();
+    m_UsableList.clear();
     m_Enemytypes.clear();
     m_KillEnemyNums.Clear();
+    m_SizePoints.clear();
+    m_4vertexs.clear();
+    m_RT_EDBPs.clear();
     m_BornPointNameList.clear();
 }
 
@@ -123,6 +147,8 @@ void BattleEnemyManagerBase::SubscribeEvents() {
                        Handler(&BattleEnemyManagerBase::OnEnemyCreateRequest));
     SubscribeGameEvent(BattleEnemyDeadResponseEventArgs::EventId(),
                        Handler(&BattleEnemyManagerBase::OnEnemyDead));
+    SubscribeGameEvent(BattleEnemyClearByDirectionRequestEventArgs::EventId(),
+                       Handler(&BattleEnemyManagerBase::OnClearByDirectionRequest));
     SubscribeGameEvent(UINotifyEventArgs::EventId(), Handler(&BattleEnemyManagerBase::OnUINotify));
 }
 
@@ -131,13 +157,19 @@ void BattleEnemyManagerBase::UnsubscribeEvents() {
                          Handler(&BattleEnemyManagerBase::OnEnemyCreateRequest));
     UnsubscribeGameEvent(BattleEnemyDeadResponseEventArgs::EventId(),
                          Handler(&BattleEnemyManagerBase::OnEnemyDead));
+    UnsubscribeGameEvent(BattleEnemyClearByDirectionRequestEventArgs::EventId(),
+                         Handler(&BattleEnemyManagerBase::OnClearByDirectionRequest));
     UnsubscribeGameEvent(UINotifyEventArgs::EventId(), Handler(&BattleEnemyManagerBase::OnUINotify));
 }
 
 void BattleEnemyManagerBase::ReadBornGroups() {
     engine::Engine* engine = engine::Engine::Current();
     engine::GameObject* root = engine ? engine->GetWorld().FindActive(BORN_POS_ROOT) : nullptr;
-    if (root == nullptr) return;
+    if (root == nullptr) {
+        fw::Log::Error(std::string("场景中节点") + BORN_POS_ROOT + "找不到或被关闭!   ***或检查" +
+                       BORN_POS_ROOT + "是否有空格 ");
+        return;
+    }
     for (engine::Transform* group : root->GetTransform().Children()) {
         std::vector<engine::Ref<engine::Transform>> points;
         for (engine::Transform* point : group->Children())
@@ -161,6 +193,15 @@ std::vector<Enemy*> BattleEnemyManagerBase::ActiveEnemies() const {
     return Live(m_ActivedEnemyList);
 }
 
+size_t BattleEnemyManagerBase::ActiveEnemyCount() const {
+    return static_cast<size_t>(std::count_if(m_ActivedEnemyList.begin(), m_ActivedEnemyList.end(),
+                                             [](const auto& h) { return h.IsAlive(); }));
+}
+
+int BattleEnemyManagerBase::GetActivatedEnemyNumber() {
+    return static_cast<int>(ActiveEnemyCount());
+}
+
 bool BattleEnemyManagerBase::AddEnemy(Enemy* enemy) {
     if (enemy == nullptr) {
         fw::Log::Warning("添加的怪物是无效的");
@@ -173,6 +214,7 @@ bool BattleEnemyManagerBase::AddEnemy(Enemy* enemy) {
     } else {
         enemy->EnemyToBeBorn();
         if (!Contains(m_ActivedEnemyList, enemy)) m_ActivedEnemyList.emplace_back(enemy);
+        ActiveListChanged();
     }
     return true;
 }
@@ -183,6 +225,7 @@ bool BattleEnemyManagerBase::RemoveEnemy(Enemy* enemy) {
                            [&](const auto& h) { return h.Get() == enemy; });
     if (it == m_ActivedEnemyList.end()) return false;
     m_ActivedEnemyList.erase(it);
+    ActiveListChanged();
     if (enemy->GetEnemyType() == EnemyType::OTHER) return false;
     CheckCreateEnemy(enemy->Id());
     return true;
@@ -199,6 +242,7 @@ bool BattleEnemyManagerBase::RemoveEnemy(int enemyEntityId) {
         return enemy != nullptr && enemy->GetEnemyData() && enemy->GetEnemyData()->Id() == enemyEntityId;
     });
     if (m_ActivedEnemyList.size() == before) return false;
+    ActiveListChanged();
     CheckCreateEnemy(enemyEntityId);
     return true;
 }
@@ -224,15 +268,24 @@ std::vector<Enemy*> BattleEnemyManagerBase::GetAllEnemy() {
 
 void BattleEnemyManagerBase::CreateSingleEnemy(std::shared_ptr<EnemyData> enemyData) {
     if (!enemyData) return;
-    // Where an elite-plus enemy stands near the squad comes with the spawn points; it keeps its own.
+    if (enemyData->m_EnemyType == EnemyType::ELITE_PLUSE) {
+        const std::vector<engine::Vector3> near = GetRoleRoundPoints(15.f);
+        if (!near.empty())
+            enemyData->Position = near.front();
+        else if (BattleManager::Instance().GetMainRole() != nullptr)
+            fw::Log::Warning("精英怪找不到主角附近的可行走点，保持原位置：" + enemyData->ClassName);
+    }
     const std::string& className = enemyData->ClassName;
     auto cached = m_Enemytypes.find(className);
     if (cached == m_Enemytypes.end())
         cached = m_Enemytypes.emplace(className, EntityExtension::FindLogicClass(className)).first;
-    if (cached->second != nullptr)
-        EntityExtension::ShowClass(EntityShow::ShowEnemy, *cached->second, std::move(enemyData));
-    else
-        EntityExtension::ShowByClassName(EntityShow::ShowEnemy, className, std::move(enemyData));
+    if (cached->second == nullptr) {
+        // A monster row naming a class the game does not have shows nothing: the error names both.
+        fw::Log::Error("找不到怪物的逻辑类：GameMain." + className + "（怪物 " +
+                       std::to_string(enemyData->MonsterId()) + "）");
+        return;
+    }
+    EntityExtension::ShowClass(EntityShow::ShowEnemy, *cached->second, std::move(enemyData));
 }
 
 void BattleEnemyManagerBase::CreateEnemyByBornPos(const std::shared_ptr<EnemyData>& enemyData,
@@ -289,13 +342,59 @@ engine::Routine BattleEnemyManagerBase::CreateAtGroup(std::vector<engine::Vector
     }
 }
 
+void BattleEnemyManagerBase::CreateEnemyByAuto(std::shared_ptr<EnemyData> enemyData) {
+    if (!enemyData) return;
+    engine::Vector3 at = GetViewRoundRandomPoint();
+    if (at == engine::Vector3()) at = GetAutoCreatePoint(*enemyData);
+    enemyData->Position = at;
+    CreateSingleEnemy(std::move(enemyData));
+}
+
+void BattleEnemyManagerBase::CreateEnemyByAutoWithBornList(
+    std::shared_ptr<EnemyData> enemyData, const std::vector<engine::Vector3>& bornPointList) {
+    if (!enemyData || bornPointList.empty()) return;
+    enemyData->Position =
+        bornPointList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(bornPointList.size())))];
+    CreateSingleEnemy(std::move(enemyData));
+}
+
+engine::Routine BattleEnemyManagerBase::CreateAutoEnemyList(int enemyNum,
+                                                            std::vector<std::vector<int>> natualRefreshLib,
+                                                            float waitTime, int bornPointNum,
+                                                            float difficultRota) {
+    // A copy: the list is reused by the next ask.
+    const std::vector<engine::Vector3> points = GetAutoEnemyBornPointList(bornPointNum);
+    for (int i = 0; i < enemyNum; ++i) {
+        if (BattleManager::Instance().IsBattleFinish()) co_return;
+        const int typeId = CommonUtility::GetWeightID(natualRefreshLib);
+        if (typeId == 0) continue;
+        std::shared_ptr<EnemyData> data = BattleEntityDataPoolManager::Instance().GetData<EnemyData>(typeId);
+        data->DifficultRota(difficultRota);
+        data->Rotation = engine::Quaternion::Identity();
+        data->Scale = engine::Vector3(1.f, 1.f, 1.f);
+        if (data->m_EnemyType == EnemyType::NORMAL) data->SoundType = data->Id() % 2 == 0 ? 1 : 2;
+        data->m_BronType = m_IsStandOut ? EnemyBronType::STANDOUT : EnemyBronType::CLIMBOUT;
+        if (points.empty())
+            CreateEnemyByAuto(std::move(data));
+        else
+            CreateEnemyByAutoWithBornList(std::move(data), points);
+        co_await engine::WaitSeconds{waitTime};
+    }
+}
+
 void BattleEnemyManagerBase::OnEnemyCreateRequest(void*, const fw::GameEventArgs& e) {
     const auto& request = static_cast<const BattleEnemyCreateRequestEventArgs&>(e);
-    if (!request.Data) return;
-    CreateSingleEnemy(request.Data);
-    // Each further enemy of the request is a fresh data object of the same monster at the same place.
-    for (int i = 1; i < request.Count; ++i)
-        CreateEnemyByBornPos(request.Data, request.Data->Position);
+    // The request's own data object is shown: it is shared, never copied.
+    if (!request.EnemyData) return;
+    if (request.IsAutoCreate)
+        CreateEnemyByAuto(request.EnemyData);
+    else
+        CreateSingleEnemy(request.EnemyData);
+}
+
+void BattleEnemyManagerBase::OnClearByDirectionRequest(void*, const fw::GameEventArgs& e) {
+    const auto& request = static_cast<const BattleEnemyClearByDirectionRequestEventArgs&>(e);
+    ClearEnemyByDirection(request.StartPoint, request.ClearDirection, request.ClearType);
 }
 
 // ---------------------------------------------------------------- timed waves and activation
@@ -354,6 +453,7 @@ engine::Routine BattleEnemyManagerBase::Activate(int num) {
                 }
                 enemy->EnemyToBeBorn();
                 if (!Contains(m_ActivedEnemyList, enemy)) m_ActivedEnemyList.emplace_back(enemy);
+                ActiveListChanged();
             }
             m_CreateEnemyList.erase(m_CreateEnemyList.begin());
         }
@@ -362,9 +462,9 @@ engine::Routine BattleEnemyManagerBase::Activate(int num) {
 }
 
 void BattleEnemyManagerBase::OnUpdate(float deltaTime, float realDeltaTime) {
-    // The pull of enemies left outside the view comes with the spawn points.
-    (void)deltaTime;
     (void)realDeltaTime;
+    if (deltaTime <= 0.f) return; // paused
+    UpdateEnemyOutCameraPos();
 }
 
 // ---------------------------------------------------------------- queries
@@ -374,30 +474,123 @@ void BattleEnemyManagerBase::ClearAllActiveEnemy() {
         enemy->EnemyDie();
 }
 
+const EnemySightIndex& BattleEnemyManagerBase::SightIndex() {
+    engine::Engine* engine = engine::Engine::Current();
+    const int frame = engine ? engine->Frames().FrameCount() : -1;
+    const int phase = engine ? engine->Frames().CurrentPhase() : -1;
+    // Between frames (tools and tests placing enemies by hand) every query sees the places as they are.
+    const bool fresh = phase >= 0 && frame == m_IndexedFrame && phase == m_IndexedPhase &&
+                       m_IndexedVersion == m_ActiveVersion;
+    if (fresh) return m_SightIndex;
+    const size_t n = m_ActivedEnemyList.size();
+    m_SightPositions.resize(n);
+    m_SightPresent.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        Enemy* enemy = m_ActivedEnemyList[i].Get();
+        m_SightPresent[i] = enemy != nullptr;
+        if (enemy != nullptr) m_SightPositions[i] = enemy->CachedTransform().Position();
+    }
+    m_SightIndex.Build(m_SightPositions, m_SightPresent);
+    m_IndexedFrame = frame;
+    m_IndexedPhase = phase;
+    m_IndexedVersion = m_ActiveVersion;
+    return m_SightIndex;
+}
+
+template <class F>
+void BattleEnemyManagerBase::ForEachInSight(const engine::Vector3& center, float sight, F&& fn) {
+    if (m_ActivedEnemyList.empty()) return;
+    const float limit = sight * sight;
+    if (!m_UseSightIndex) {
+        for (const auto& handle : m_ActivedEnemyList)
+            if (Enemy* enemy = handle.Get(); enemy != nullptr && SqrDistance(*enemy, center) < limit)
+                fn(enemy);
+        return;
+    }
+    SightIndex().Candidates(center, sight, m_SightCandidates);
+    // The grid hands candidates by cell; the answer keeps the active list's order.
+    std::sort(m_SightCandidates.begin(), m_SightCandidates.end());
+    for (int index : m_SightCandidates) {
+        Enemy* enemy = m_ActivedEnemyList[static_cast<size_t>(index)].Get();
+        if (enemy != nullptr && SqrDistance(*enemy, center) < limit) fn(enemy);
+    }
+}
+
 std::vector<Enemy*> BattleEnemyManagerBase::GetEnemyBySight(const engine::Vector3& center, float sight) {
     std::vector<Enemy*> found;
-    const float limit = sight * sight;
-    for (Enemy* enemy : ActiveEnemies())
-        if (SqrDistance(*enemy, center) < limit) found.push_back(enemy);
+    if (!m_ActivedEnemyList.empty()) found.reserve(50);
+    ForEachInSight(center, sight, [&](Enemy* enemy) { found.push_back(enemy); });
     return found;
 }
 
 std::vector<Enemy*> BattleEnemyManagerBase::GetValidEnemyBySight(const engine::Vector3& center, float sight) {
     std::vector<Enemy*> found;
-    const float limit = sight * sight;
-    for (Enemy* enemy : ActiveEnemies())
-        if (IsValidTarget(*enemy) && SqrDistance(*enemy, center) < limit) found.push_back(enemy);
+    found.reserve(std::min<size_t>(50, m_ActivedEnemyList.size()));
+    ForEachInSight(center, sight, [&](Enemy* enemy) {
+        if (IsValidTarget(*enemy)) found.push_back(enemy);
+    });
     return found;
 }
 
 int BattleEnemyManagerBase::GetValidEnemyBySightCount(const engine::Vector3& center, float sight) {
-    return static_cast<int>(GetValidEnemyBySight(center, sight).size());
+    int count = 0;
+    ForEachInSight(center, sight, [&](Enemy* enemy) { count += IsValidTarget(*enemy) ? 1 : 0; });
+    return count;
 }
 
 bool BattleEnemyManagerBase::IsFindActiveEnemyBySight(const engine::Vector3& center, float sight) {
-    for (Enemy* enemy : GetEnemyBySight(center, sight))
-        if (enemy->IsActive()) return true;
-    return false;
+    bool found = false;
+    ForEachInSight(center, sight, [&](Enemy* enemy) { found = found || enemy->IsActive(); });
+    return found;
+}
+
+std::vector<engine::GameObject*>
+BattleEnemyManagerBase::GetValidEnemyBySight(const engine::Transform& centerObj, float sight) {
+    std::vector<engine::GameObject*> found;
+    found.reserve(5);
+    engine::Physics* physics = engine::Physics::Current();
+    if (physics == nullptr) return found;
+    // The caller takes at most five: the query fills a buffer of five.
+    std::array<engine::Collider*, 5> buffer{};
+    const int n = physics->OverlapSphere(centerObj.Position(), sight, buffer,
+                                         engine::Layers::Mask("Enemy", "Elite", "Boss"));
+    for (int i = 0; i < n; ++i)
+        if (buffer[static_cast<size_t>(i)] != nullptr) {
+            engine::GameObject& object = buffer[static_cast<size_t>(i)]->GetGameObject();
+            if (object.ActiveSelf()) found.push_back(&object);
+        }
+    return found;
+}
+
+std::vector<Enemy*> BattleEnemyManagerBase::GetEnemyList(const engine::Vector3& startPoint,
+                                                         int direction) const {
+    std::vector<Enemy*> selected;
+    for (Enemy* enemy : ActiveEnemies()) {
+        const engine::Vector3 p = enemy->CachedTransform().Position();
+        const bool take = (direction == 0 && p.z >= startPoint.z) ||
+                          (direction == 1 && p.z <= startPoint.z) ||
+                          (direction == 2 && p.x <= startPoint.x) || (direction == 3 && p.x >= startPoint.x);
+        if (take) selected.push_back(enemy);
+    }
+    return selected;
+}
+
+void BattleEnemyManagerBase::ClearEnemyByDirection(const engine::Vector3& startPoint, int direction,
+                                                   int clearType) {
+    for (Enemy* enemy : GetEnemyList(startPoint, direction)) {
+        const int id = enemy->Id();
+        const bool counts = enemy->GetEnemyType() != EnemyType::OTHER;
+        if (clearType == 1)
+            enemy->HideSelf(true);
+        else
+            enemy->EnemyDie();
+        // A hidden enemy's handle no longer answers: it leaves the list by its object.
+        const size_t before = m_ActivedEnemyList.size();
+        std::erase_if(m_ActivedEnemyList, [&](const auto& h) { return h.Unchecked() == enemy; });
+        if (m_ActivedEnemyList.size() == before) continue;
+        ActiveListChanged();
+        if (counts) CheckCreateEnemy(id);
+    }
 }
 
 bool BattleEnemyManagerBase::IsNeedCreateInOutSight() const {
@@ -406,8 +599,11 @@ bool BattleEnemyManagerBase::IsNeedCreateInOutSight() const {
 
 engine::OrderedMap<int, engine::Vector3>
 BattleEnemyManagerBase::GetEnemyPoints(const std::vector<EnemyType>& enemyTypes) {
-    if (enemyTypes.empty()) throw std::invalid_argument("获取怪物的位置中所需怪物类型不正确！");
     engine::OrderedMap<int, engine::Vector3> points;
+    if (enemyTypes.empty()) {
+        fw::Log::Error("获取怪物的位置中所需怪物类型不正确！");
+        return points;
+    }
     PlayerSystem* squad = BattleManager::Instance().GetMainRole();
     if (squad == nullptr) return points;
     std::vector<Enemy*> matching;

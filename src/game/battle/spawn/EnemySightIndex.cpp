@@ -1,0 +1,92 @@
+#include "game/battle/spawn/EnemySightIndex.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+// Cells of 4 units: a sight of 10 meets about 36 of them. A field wider than 256 cells a side takes
+// larger cells, so the grid never outgrows the enemies.
+constexpr float kCell = 4.f;
+constexpr int kMaxSide = 256;
+
+} // namespace
+
+void EnemySightIndex::Build(const std::vector<engine::Vector3>& positions,
+                            const std::vector<uint8_t>& present) {
+    m_Entries.clear();
+    m_Cols = m_Rows = 0;
+    float minX = 0.f, minZ = 0.f, maxX = 0.f, maxZ = 0.f;
+    bool any = false;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (!present[i]) continue;
+        const engine::Vector3& p = positions[i];
+        if (!std::isfinite(p.x) || !std::isfinite(p.z)) continue;
+        if (!any) {
+            minX = maxX = p.x;
+            minZ = maxZ = p.z;
+            any = true;
+        } else {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minZ = std::min(minZ, p.z);
+            maxZ = std::max(maxZ, p.z);
+        }
+    }
+    if (!any) return;
+    const float extent = std::max(maxX - minX, maxZ - minZ);
+    m_Cell = std::max(kCell, extent / static_cast<float>(kMaxSide - 1));
+    m_MinX = minX;
+    m_MinZ = minZ;
+    m_Cols = static_cast<int>((maxX - minX) / m_Cell) + 1;
+    m_Rows = static_cast<int>((maxZ - minZ) / m_Cell) + 1;
+    m_Start.assign(static_cast<size_t>(m_Cols * m_Rows) + 1, 0);
+    m_CellOf.assign(positions.size(), -1);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (!present[i]) continue;
+        const engine::Vector3& p = positions[i];
+        if (!std::isfinite(p.x) || !std::isfinite(p.z)) continue;
+        const int col = std::min(m_Cols - 1, static_cast<int>((p.x - m_MinX) / m_Cell));
+        const int row = std::min(m_Rows - 1, static_cast<int>((p.z - m_MinZ) / m_Cell));
+        m_CellOf[i] = row * m_Cols + col;
+        ++m_Start[static_cast<size_t>(m_CellOf[i]) + 1];
+    }
+    for (size_t c = 1; c < m_Start.size(); ++c)
+        m_Start[c] += m_Start[c - 1];
+    m_Entries.resize(static_cast<size_t>(m_Start.back()));
+    std::vector<int> fill(m_Start.begin(), m_Start.end() - 1);
+    for (size_t i = 0; i < positions.size(); ++i)
+        if (m_CellOf[i] >= 0)
+            m_Entries[static_cast<size_t>(fill[static_cast<size_t>(m_CellOf[i])]++)] = static_cast<int>(i);
+}
+
+void EnemySightIndex::Candidates(const engine::Vector3& center, float radius, std::vector<int>& out) const {
+    out.clear();
+    if (m_Entries.empty() || !(radius > 0.f)) return;
+    const auto clampCol = [&](float x) {
+        const float c = std::floor((x - m_MinX) / m_Cell);
+        return static_cast<int>(std::clamp(c, 0.f, static_cast<float>(m_Cols - 1)));
+    };
+    const auto clampRow = [&](float z) {
+        const float r = std::floor((z - m_MinZ) / m_Cell);
+        return static_cast<int>(std::clamp(r, 0.f, static_cast<float>(m_Rows - 1)));
+    };
+    // Entirely beside the grid: nothing.
+    const float maxX = m_MinX + static_cast<float>(m_Cols) * m_Cell;
+    const float maxZ = m_MinZ + static_cast<float>(m_Rows) * m_Cell;
+    if (center.x + radius < m_MinX || center.x - radius > maxX || center.z + radius < m_MinZ ||
+        center.z - radius > maxZ)
+        return;
+    const int c0 = clampCol(center.x - radius), c1 = clampCol(center.x + radius);
+    const int r0 = clampRow(center.z - radius), r1 = clampRow(center.z + radius);
+    for (int row = r0; row <= r1; ++row) {
+        const int base = row * m_Cols;
+        const int from = m_Start[static_cast<size_t>(base + c0)];
+        const int to = m_Start[static_cast<size_t>(base + c1 + 1)];
+        out.insert(out.end(), m_Entries.begin() + from, m_Entries.begin() + to);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,184 @@
+#pragma once
+// The ordinary zombie, the bulk of every wave. It is drawn by the GPU-instanced animation through an
+// AnimController and, once born, driven by a six-state machine instead of a behaviour tree: every frame
+// the condition check of the battle mode picks Dead, Attack, Charm, Seek, WanderToTarget or Idle (in
+// that priority), and the machine follows it. It steers once every few frames (AIUtility), strikes at
+// half of each attack cycle when its target is within its damage distance, and shows its death by the
+// lethal hit's type.
+//
+// Birth runs at the end of the frame it is asked for: a standing or climbing monster off the walkable
+// area looks for a point on it in growing circles, at most BornSearchAttempts times; after that it is
+// born where it stands with its agent off, and an error names it. It still fights and can be killed.
+#include <string>
+#include <vector>
+
+#include "engine/Routine.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "framework/Fsm.h"
+#include "game/enemy/Enemy.h"
+
+namespace engine {
+class InstancedAnimation;
+class NavAgent;
+class Collider;
+} // namespace engine
+
+namespace bt {
+class TreeComponent;
+}
+
+namespace game {
+
+class AnimController;
+class EnemyBody;
+class LockControl;
+class NormalEnemyStateBase;
+
+class NormalEnemy : public Enemy {
+public:
+    // Attempts of the birth search for a walkable point before the monster is born where it stands.
+    static constexpr int BornSearchAttempts = 10;
+    static constexpr int BornSampleTries = 5;
+    static constexpr const char* DefaultPrefix = "ZB001";
+
+    NormalEnemy();
+    ~NormalEnemy() override;
+
+    // ---- Birth and the state machine ----
+    void EnemyToBeBorn() override;
+    void ShowRenderer(bool isActive) override;
+    // The variant look on or off (the elites' strengthening skills switch it on).
+    void SetVariant(bool isOpen, int variantIndex);
+    void InitVariant() { SetVariant(false, 0); }
+    // The climb-out dust: only a climbing monster, 20013 in a dust scene, else 20001.
+    void BirthEffect();
+
+    // The state the battle mode's rules give now; stored in currentState (not in spider and story
+    // modes, where it is always Idle). 0 for a mode without rules.
+    int CheckStateCondition();
+    void Attack();
+    void Attack_Normal();
+    void Attack_MiniGun();
+    void UpdateAgent(float speed, float stopDis);
+    // Turns half the way toward the agent's steering target; true once facing it within 3 degrees.
+    bool UpdateAgentRotate();
+    void AgentRotateToTarget();
+    engine::Transform* GetLockTarget() const;
+    // Chooses the obstruction to go for in mini-gun mode and counts it on its lock point.
+    engine::GameObject* GetTargetObject();
+    int GetIdleType() const;
+    void CreateEnemyState();
+    void ClearAi();
+    fw::Fsm<NormalEnemy>* StateMachine() const { return m_EnemyStates; }
+
+    // ---- Animation ----
+    void PlayAnimation(const std::string& aniName, float crossFadeTime) override;
+    // A walk clip's speed factor times the animation speed multiple.
+    float AnimationSpeed(const std::string& animName) override;
+    void SetPlaySpeed(float speed) override;
+    float CurAnimationTime() override;
+    float AssignAnimationTime(const std::string& aniName) override;
+    int GetAttackAniType() override;
+    int GetRunAniType() override;
+    int GetWalkAniType() override;
+    int GetDeathAniType() override;
+    int GetBornAniType() override;
+    int GetHurtAniType(const std::shared_ptr<DamageInfo>& damageInfo) override;
+
+    // ---- Hits, control effects and death ----
+    void ApplyDamage(const std::shared_ptr<DamageInfo>& applyDamageInfo) override;
+    void ProDamage(const std::shared_ptr<DamageInfo>& applyDamageInfo);
+    // The death presentation, chosen by the lethal hit.
+    virtual void AfterDead(const std::shared_ptr<DamageInfo>& damageInfo);
+    // Runs the presentation a deferred death queued.
+    void DeadEffect(const std::shared_ptr<DamageInfo>& damageInfo) { AfterDead(damageInfo); }
+    void Frozen(bool isFreeze) override;
+    void Dizziness(bool isDizziness) override;
+    void Paralysis(bool isParalysis) override;
+    void FrozenReduceSpeed(bool isFreezeReduceSpeed) override;
+    void StopAction() override;
+    void ResumeAction() override;
+    void StopMove() override;
+    void ResumeMove() override;
+    void BackToAttack(float backDis) override;
+    void UpToAir(float upDis, float maxHeight) override;
+    void BackToGround() override;
+    void CharmEnemy(engine::GameObject* target) override;
+    void FindTarget(engine::GameObject* target, bool isWander) override;
+    void PlayHitSound(const std::shared_ptr<DamageInfo>& damageInfo) override;
+    using Enemy::PlayHitSound;
+    void BoomSound();
+    bool IsShowFlyText() override { return true; }
+    bool IsQuickLockTarget() override;
+    void UpdateDefenseDurabilityEffect() override { Enemy::UpdateDefenseDurabilityEffect(); }
+
+    // ---- State ----
+    EnemyState currentState = EnemyState::EnemyIdle;
+    float SqrAttackDis = 0.f;
+    float ViewSqrDis = 0.f;
+    float DamageDqrDis = 0.f;
+    std::string m_Prefix = DefaultPrefix;
+    std::vector<engine::Ref<engine::GameObject>> MiniGun_Targets;
+    engine::Ref<engine::GameObject> MiniGunLockTarget;
+    BrokenType m_BrokenType = BrokenType::NONE;
+    bool m_IsBroken = false;
+    int m_RunAniType = 0;
+    int m_AttackAniType = 0;
+    int m_WalkAniType = 0;
+    float m_NavSpeed = 0.f;
+    float m_AnimationSpeed = 1.f;
+    bool m_IsPlayHitSound = false;
+    bool m_IsDustScnen = false;
+    bool m_IsVariant = false;
+    float m_waitDamageTimes = 0.f;
+    bool m_IsChangedCluster = false;
+    std::vector<int> bloodSounds{20504, 20505, 20506};
+
+    engine::InstancedAnimation* AnimInstancing() const;
+    engine::NavAgent* Agent() const;
+    // Whether the state machine's rules see this monster as dead (no HP, and no special death).
+    bool IsJudgedDead() const { return IsDead() && !IsSpecialDead; }
+    // Alive and in play, as the states ask before acting.
+    bool IsAliveAndActive() const { return !IsDead() && IsActive(); }
+
+protected:
+    void OnInit(const std::any& userData) override;
+    void OnShow(const std::any& userData) override;
+    void OnHide(bool isShutdown, const std::any& userData) override;
+    void OnUpdate(float elapse, float realElapse) override;
+    void ProDead(const std::shared_ptr<DamageInfo>& damageInfo) override;
+    void InitProperty() override;
+    void RandomRotate();
+    void InitAiData();
+    void EnemyBorn();
+
+    // A stun or paralysis starting (idle clip, movement stopped 0.13 s later) or ending (movement back
+    // unless another effect still holds the monster).
+    void HoldStill(bool isHeld, bool& heldFlag, BuffType buffType);
+    // The birth search: true when the monster stands on the walkable area afterwards.
+    bool SearchBornPoint(float radiusGrowth);
+
+    engine::Ref<engine::InstancedAnimation> m_AnimaInstancing;
+    engine::Ref<AnimController> m_AnimController;
+    engine::Ref<EnemyBody> m_EnemyBody;
+
+private:
+    friend class NormalEnemyStateDead;
+    engine::Routine DelayBorn();
+    engine::Routine WaitForDamage(std::shared_ptr<DamageInfo> applyDamageInfo);
+    engine::Routine StopMoveLater(float seconds);
+
+    fw::Fsm<NormalEnemy>* m_EnemyStates = nullptr;
+    std::vector<std::unique_ptr<NormalEnemyStateBase>> m_FsmStateList;
+};
+
+// The low-quality shape monster: for now it acts as a normal monster.
+class NormalEnemy_Shape : public NormalEnemy {};
+
+// The one lock-point choice the mini-gun enemies and the tree checks share: the nearest free point,
+// where a full point restarts the comparison and ties go to the later point; when the chosen point is
+// full, a random point of the list. Null for an empty list. The caller counts the point it takes.
+LockControl* ChooseLockPoint(const engine::Vector3& from, const std::vector<LockControl*>& points);
+
+} // namespace game

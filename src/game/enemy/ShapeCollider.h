@@ -1,0 +1,20 @@
+#pragma once
+// The trigger child of a low-quality shape enemy: a collider tagged "Player" entering it lets the owner
+// attack, leaving it stops that. Without an owner, or for other tags, nothing changes.
+#include "engine/Behaviour.h"
+#include "framework/entity/EntityHandle.h"
+
+namespace game {
+
+class NormalEnemy_Shape;
+
+class ShapeCollider : public engine::Behaviour {
+public:
+    void SetShape(NormalEnemy_Shape* shape) { m_Shape = shape; }
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    fw::EntityHandle<NormalEnemy_Shape> m_Shape;
+};
+
+} // namespace game

@@ -1,0 +1,478 @@
+// The normal zombie: its condition table per battle mode, its birth, attack timing, steering pace, the
+// lock-point choice, damage processing, death presentations and hurt clips.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/InstancedAnimationManager.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Random.h"
+#include "engine/animation/InstancedAnimation.h"
+#include "engine/navigation/NavAgent.h"
+#include "framework/EventHandler.h"
+#include "game/battle/events/BattleReportRecordDamageRequestEvent.h"
+#include "game/enemy/AIUtility.h"
+#include "game/enemy/LockControl.h"
+#include "game/enemy/NormalEnemyStates.h"
+#include "game/entity/ShieldData.h"
+#include "support/BattleHarness.h"
+
+namespace game {
+namespace {
+
+using battletest::BattleHarness;
+using battletest::TestMode;
+
+// The clips of the "ZB001" model: attacks of 1 s, deaths of 2 s.
+class ZombieClips : public engine::IInstancedAnimData {
+public:
+    ZombieClips() {
+        auto add = [&](const std::string& name, int frames) {
+            engine::AnimationInfo info;
+            info.animName = name;
+            info.animNameHash = engine::AnimationNameHash(name);
+            info.totalFrame = frames;
+            info.fps = 30;
+            m_Info->animations.push_back(info);
+        };
+        for (int i = 0; i <= 5; ++i)
+            add("ZB001_Idle_" + std::to_string(i), 60);
+        for (int i = 1; i <= 6; ++i)
+            add("ZB001_Walk_" + std::to_string(i), 32);
+        for (int i = 1; i <= 9; ++i)
+            add("ZB001_Run_" + std::to_string(i), 24);
+        for (int i = 1; i <= 4; ++i)
+            add("ZB001_Atk_" + std::to_string(i), 30);
+        for (int i = 2; i <= 7; ++i)
+            add("ZB001_Die_" + std::to_string(i), 60);
+        std::sort(m_Info->animations.begin(), m_Info->animations.end(),
+                  [](const auto& a, const auto& b) { return a.animNameHash < b.animNameHash; });
+    }
+    std::shared_ptr<const engine::ModelAnimationInfo> GetAnimData(std::string_view prefabName) override {
+        return prefabName == "ZB001" ? m_Info : nullptr;
+    }
+    int FindAnimationTextureIndex(std::string_view) const override { return -1; }
+
+private:
+    std::shared_ptr<engine::ModelAnimationInfo> m_Info = std::make_shared<engine::ModelAnimationInfo>();
+};
+
+std::shared_ptr<EnemyData> ZombieData(const engine::Vector3& at, float hp = 100.f, float attack = 10.f) {
+    auto data = combattest::DataWith<EnemyData>(combattest::Stats(hp, attack));
+    data->Position = at;
+    data->AssetName = "Enemy/Normal_01";
+    data->m_BronType = EnemyBronType::SPLITOUT;
+    return data;
+}
+
+std::shared_ptr<DamageInfo> Hit(int damage, DamageType type = DamageType::NORMAL) {
+    auto hit = std::make_shared<DamageInfo>();
+    hit->Damage = damage;
+    hit->DamageType = type;
+    hit->IgnoreDefenses = true;
+    hit->isPlayeText = false;
+    return hit;
+}
+
+// A battle of one mode with the squad at the origin and the zombie model's clips.
+struct ZombieRig {
+    explicit ZombieRig(BattleModeEnum battleMode = BattleModeEnum::CHAPTER) {
+        engine::InstancedAnimationManager::Instance().UseAnimData(&clips);
+        mode = &h.StartBattle(std::make_unique<TestMode>(battleMode));
+    }
+    ~ZombieRig() { engine::InstancedAnimationManager::Instance().UseAnimData(nullptr); }
+
+    NormalEnemy* Add(std::shared_ptr<EnemyData> data) {
+        NormalEnemy* zombie = h.AddEnemy(*mode, std::move(data));
+        EXPECT_NE(zombie, nullptr);
+        return zombie;
+    }
+    NormalEnemy* Add(const engine::Vector3& at) { return Add(ZombieData(at)); }
+    PlayerSystem* Hero() const { return BattleManager::Instance().GetMainRole(); }
+    // The floor of 10 x 10 around the origin.
+    void Floor() {
+        engine::SceneTemplate scene;
+        scene.name = "Floor";
+        scene.navigation = nlohmann::json::parse(
+            R"({"cellSize":0.5, "agentRadius":0, "areas":[{"area":0, "y":0, "polygon":[[-5,-5],[5,-5],[5,5],[-5,5]]}]})");
+        h.engine.GetWorld().LoadScene(scene);
+    }
+
+    ZombieClips clips;
+    BattleHarness h;
+    TestMode* mode = nullptr;
+};
+
+TEST(NormalEnemyStateTable, TheOrdinaryRulesPickTheFirstMatchingState) {
+    struct Case {
+        const char* what;
+        float distance;
+        bool charm;
+        bool dead;
+        bool hero;
+        EnemyState expected;
+    };
+    const Case cases[] = {
+        {"dead", 2.f, false, true, true, EnemyState::EnemyDead},
+        {"exactly at attack distance", 2.f, true, false, true, EnemyState::EnemyAttack},
+        {"charmed", 6.f, true, false, true, EnemyState::EnemyCharm},
+        {"within sensing", 6.f, false, false, true, EnemyState::EnemySeek},
+        {"a hero far away", 20.f, false, false, true, EnemyState::EnemyWanderToTarget},
+        {"no hero", 20.f, false, false, false, EnemyState::EnemyIdle},
+    };
+    for (const Case& c : cases) {
+        ZombieRig rig;
+        NormalEnemy* zombie = rig.Add({0.f, 0.f, c.distance});
+        zombie->SqrAttackDis = 4.f;
+        zombie->ViewSqrDis = 100.f;
+        zombie->IsCharm = c.charm;
+        if (c.dead) zombie->GetEnemyData()->EmtyHP();
+        if (!c.hero) BattleManager::Instance().BattleRoleGroup()->SetMainRole(nullptr);
+        EXPECT_EQ(zombie->CheckStateCondition(), static_cast<int>(c.expected)) << c.what;
+    }
+}
+
+TEST(NormalEnemyStateTable, SpiderAndStoryModesStayIdleEvenDead) {
+    for (BattleModeEnum mode : {BattleModeEnum::SPIDER, BattleModeEnum::STORY}) {
+        ZombieRig rig(mode);
+        NormalEnemy* zombie = rig.Add({0.f, 0.f, 1.f});
+        zombie->SqrAttackDis = 4.f;
+        zombie->currentState = EnemyState::EnemySeek;
+        zombie->GetEnemyData()->EmtyHP();
+        EXPECT_EQ(zombie->CheckStateCondition(), 1);
+        EXPECT_EQ(zombie->currentState, EnemyState::EnemySeek) << "not updated in these modes";
+    }
+}
+
+TEST(NormalEnemyStateTable, MiniGunIgnoresAnObstructionExactlyAtAttackDistance) {
+    for (float distance : {2.f, 1.9f}) {
+        ZombieRig rig(BattleModeEnum::MINIGUN);
+        engine::GameObject& wall = rig.h.engine.GetWorld().CreateObject("Wall");
+        wall.SetTag("Obstructions");
+        wall.AddComponent<LockControl>();
+        NormalEnemy* zombie = rig.Add({0.f, 0.f, distance + 10.f});
+        zombie->CachedTransform().SetPosition({10.f, 0.f, 0.f});
+        wall.GetTransform().SetPosition({10.f, 0.f, distance});
+        zombie->SqrAttackDis = 4.f;
+        const int state = zombie->CheckStateCondition();
+        EXPECT_EQ(state, distance == 2.f ? 3 : 5) << distance;
+        EXPECT_EQ(zombie->MiniGunLockTarget.Get(), &wall);
+    }
+}
+
+TEST(NormalEnemyStateTable, RunawaySeeksAtAnyDistanceUnlessClustered) {
+    struct Case {
+        ClusterType cluster;
+        float distance;
+        int expected;
+    };
+    for (const Case& c : {Case{ClusterType::NONE, 500.f, 3}, Case{ClusterType::STAND, 500.f, 1},
+                          Case{ClusterType::STAND, 5.f, 3}}) {
+        ZombieRig rig(BattleModeEnum::RUNAWAY);
+        auto data = ZombieData({0.f, 0.f, c.distance});
+        data->ClusterType = c.cluster;
+        NormalEnemy* zombie = rig.Add(data);
+        zombie->ViewSqrDis = 100.f;
+        EXPECT_EQ(zombie->CheckStateCondition(), c.expected)
+            << static_cast<int>(c.cluster) << " " << c.distance;
+    }
+}
+
+TEST(NormalEnemyBirth, ComesAtTheEndOfTheActivationFrameInIdle) {
+    ZombieRig rig;
+    auto data = ZombieData({0.f, 0.f, 20.f});
+    NormalEnemy* zombie = rig.h.Show<NormalEnemy>(data);
+    ASSERT_NE(zombie, nullptr);
+    zombie->EnemyToBeBorn();
+    EXPECT_FALSE(zombie->IsActive());
+    EXPECT_EQ(zombie->StateMachine(), nullptr);
+    rig.h.Step();
+    EXPECT_TRUE(zombie->IsActive());
+    EXPECT_TRUE(zombie->IsBorn);
+    ASSERT_NE(zombie->StateMachine(), nullptr);
+    EXPECT_EQ(zombie->StateMachine()->Name(), "State_" + zombie->GetGameObject().Name());
+    EXPECT_EQ(zombie->StateMachine()->CurrentState(),
+              zombie->StateMachine()->GetState<NormalEnemyStateIdle>());
+}
+
+TEST(NormalEnemyBirth, SearchesTheWalkableAreaButASplitMonsterNot) {
+    ZombieRig rig;
+    rig.Floor();
+    auto standing = ZombieData({9.f, 0.f, 0.f});
+    standing->m_BronType = EnemyBronType::STANDOUT;
+    NormalEnemy* zombie = rig.Add(standing);
+    EXPECT_TRUE(zombie->Agent()->Enabled());
+    EXPECT_TRUE(zombie->Agent()->IsOnArea());
+    EXPECT_LE(zombie->CachedTransform().Position().x, 5.001f) << "born on the area, 4 units in";
+
+    auto split = ZombieData({9.f, 0.f, 0.f});
+    split->m_BeCreateType = EnemyBeCreateType::TRIGGER;
+    NormalEnemy* child = rig.h.Show<NormalEnemy>(split);
+    child->Agent()->SetEnabled(false);
+    rig.mode->Enemies().AddEnemy(child);
+    rig.h.Step();
+    EXPECT_TRUE(child->IsBorn);
+    EXPECT_FALSE(child->Agent()->Enabled()) << "a split monster's agent keeps its state";
+    EXPECT_FLOAT_EQ(child->CachedTransform().Position().x, 9.f);
+}
+
+TEST(NormalEnemyBirth, FarFromAnyWalkableAreaIsBornInPlaceAfterTenAttempts) {
+    ZombieRig rig;
+    rig.Floor();
+    // The bare test battle has no born groups, which its start reports; only the birth's error counts.
+    const size_t errorsBefore = rig.h.log.Count(engine::LogLevel::Error);
+    auto data = ZombieData({55.f, 0.f, 0.f});
+    data->m_BronType = EnemyBronType::CLIMBOUT;
+    NormalEnemy* zombie = rig.Add(data);
+    EXPECT_TRUE(zombie->IsBorn);
+    EXPECT_TRUE(zombie->IsActive()) << "it still fights and can be killed";
+    EXPECT_FALSE(zombie->Agent()->Enabled());
+    EXPECT_FLOAT_EQ(zombie->CachedTransform().Position().x, 55.f);
+    EXPECT_EQ(rig.h.log.Count(engine::LogLevel::Error), errorsBefore + 1);
+    EXPECT_TRUE(rig.h.log.Contains("found no walkable point after 10 attempts"));
+    zombie->ApplyDamage(Hit(1000));
+    EXPECT_TRUE(zombie->IsDeaded());
+}
+
+TEST(NormalEnemyAttack, StrikesAtOneAndAHalfCyclesThenEveryCycleWithinItsDamageDistance) {
+    ZombieRig rig;
+    auto data = ZombieData({0.f, 0.f, 1.9f});
+    data->Attributes().BaseAttr().Set(AttributeTypeEnum::ATTACK_SPEED, 1.1111f);
+    data->Attributes().CalculateFinalAttrData();
+    NormalEnemy* zombie = rig.Add(data);
+    zombie->SqrAttackDis = 4.f;
+    zombie->DamageDqrDis = 4.f;
+    PlayerSystem* hero = rig.Hero();
+    const int full = hero->CurHp();
+    std::vector<int> strikeFrames;
+    int last = full;
+    for (int frame = 1; frame <= 240; ++frame) {
+        rig.h.Step();
+        if (frame == 1) {
+            auto* attack = zombie->StateMachine()->GetState<NormalEnemyStateAttack>();
+            ASSERT_EQ(zombie->StateMachine()->CurrentState(), attack);
+            EXPECT_FLOAT_EQ(attack->AniSpeed, 0.9f);
+            EXPECT_NEAR(attack->AllAnimTime, 1.f, 1e-5f);
+        }
+        if (hero->CurHp() < last) strikeFrames.push_back(frame);
+        last = hero->CurHp();
+        if (frame == 200) zombie->DamageDqrDis = 1.f; // the hero is now out of reach
+    }
+    // Entered on frame 1; strikes 1.5, 2.5 and 3.5 s later (frames 91, 151, 211), the last out of reach.
+    ASSERT_EQ(strikeFrames.size(), 2u);
+    EXPECT_NEAR(strikeFrames[0], 91, 3);
+    EXPECT_NEAR(strikeFrames[1], 151, 3);
+
+    // A later entry goes on from the timers the last attack left.
+    auto* attack = zombie->StateMachine()->GetState<NormalEnemyStateAttack>();
+    zombie->CachedTransform().SetPosition({0.f, 0.f, 10.f});
+    rig.h.Step(2);
+    const float left = attack->m_TimeCount;
+    zombie->CachedTransform().SetPosition({0.f, 0.f, 1.9f});
+    rig.h.Step(3);
+    EXPECT_GT(attack->m_TimeCount, left);
+}
+
+TEST(NormalEnemySteering, PacesByTheConfiguredIntervalAndZeroSteersEveryFrame) {
+    std::vector<int> normal, elitePlus, zero;
+    for (int frame = 1; frame <= 9; ++frame) {
+        if (AIUtility::IsEnemyCanSeek(frame, EnemyType::NORMAL, 3, 5)) normal.push_back(frame);
+        if (AIUtility::IsEnemyCanSeek(frame, EnemyType::ELITE_PLUSE, 3, 5)) elitePlus.push_back(frame);
+        if (frame <= 3 && AIUtility::IsEnemyCanSeek(frame, EnemyType::NORMAL, 0, 0)) zero.push_back(frame);
+    }
+    EXPECT_EQ(normal, (std::vector<int>{3, 6, 9}));
+    EXPECT_EQ(elitePlus.size(), 9u);
+    EXPECT_EQ(zero, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(AIUtility::IsEnemyCanSeek(7, EnemyType::BOSS, 3, -1));
+}
+
+TEST(NormalEnemySteering, AWalkClipsSpeedScalesWithTheMoveSpeedMultiple) {
+    ZombieRig rig;
+    auto data = ZombieData({0.f, 0.f, 20.f});
+    data->Attributes().StrengthAttr().Set(AttributeTypeEnum::MOVE_SPEED_MULTIPLE, 1.f); // 1 + 1
+    data->Attributes().CalculateFinalAttrData();
+    NormalEnemy* zombie = rig.Add(data);
+    ASSERT_FLOAT_EQ(data->AnimationSpeedMultiple(), 2.f);
+    EXPECT_NEAR(zombie->AnimationSpeed("ZB001_Walk_4"), 1.4f, 1e-5f);
+    EXPECT_NEAR(zombie->AnimationSpeed("ZB001_Run_1"), 2.f, 1e-5f);
+}
+
+TEST(LockPointChoice, AFullPointRestartsTheComparisonAndTheFallbackReachesTheLastPoint) {
+    ZombieRig rig;
+    auto point = [&](float x, int locks) {
+        engine::GameObject& go = rig.h.engine.GetWorld().CreateObject("Point");
+        go.GetTransform().SetPosition({x, 0.f, 0.f});
+        auto& c = go.AddComponent<LockControl>();
+        c.LockCount = locks;
+        return &c;
+    };
+    LockControl* a = point(1.f, 0);
+    LockControl* b = point(2.f, 4);
+    LockControl* c = point(5.f, 0);
+    EXPECT_EQ(ChooseLockPoint({}, {a, b, c}), c);
+    EXPECT_EQ(ChooseLockPoint({}, {}), nullptr);
+
+    for (int i = 0; i < 4; ++i)
+        ++a->LockCount;
+    EXPECT_TRUE(a->IsMaxLock()) << "full after the fourth choice";
+    c->LockCount = 4;
+    engine::Random::Seed(7);
+    std::set<LockControl*> drawn;
+    for (int i = 0; i < 300; ++i)
+        drawn.insert(ChooseLockPoint({}, {a, b, c}));
+    EXPECT_TRUE(drawn.count(c)) << "the last point is a possible fallback";
+}
+
+TEST(NormalEnemyDamage, FreeHitsAreSkippedExceptByTheBombPickupsBlast) {
+    ZombieRig rig;
+    auto data = ZombieData({0.f, 0.f, 20.f});
+    data->InjuryFreeNum = 2;
+    NormalEnemy* zombie = rig.Add(data);
+    auto blast = Hit(10);
+    blast->SkillId = -999999;
+    zombie->ApplyDamage(blast);
+    EXPECT_EQ(zombie->CurHp(), 90);
+    EXPECT_EQ(data->InjuryFreeNum, 2) << "the blast neither uses nor is stopped by free hits";
+    zombie->ApplyDamage(Hit(10));
+    EXPECT_EQ(data->InjuryFreeNum, 1);
+    EXPECT_EQ(zombie->CurHp(), 80) << "a count still at 1 lets the hit through";
+    zombie->ApplyDamage(Hit(10));
+    EXPECT_EQ(zombie->CurHp(), 80) << "the hit that ends the count is ignored wholly";
+    zombie->ApplyDamage(Hit(10));
+    EXPECT_EQ(zombie->CurHp(), 70);
+}
+
+TEST(NormalEnemyDamage, RealSkipsFormulaAndShieldsIgnoreDefensesOnlyTheFormula) {
+    ZombieRig rig;
+    NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+    auto shield = std::make_shared<ShieldData>();
+    shield->numberMax = shield->number = 15;
+    zombie->AddShield(shield);
+    auto real = Hit(10, DamageType::REAL);
+    real->IgnoreDefenses = false;
+    zombie->ApplyDamage(real);
+    EXPECT_EQ(zombie->CurHp(), 90);
+    zombie->ApplyDamage(Hit(10));
+    EXPECT_EQ(zombie->CurHp(), 90) << "the shield took it";
+}
+
+TEST(NormalEnemyDamage, DurabilityKeepsTheHpButNotTheBuffsOrTheReaction) {
+    ZombieRig rig;
+    NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 3.f}));
+    zombie->SetDefenseDurability(1);
+    auto push = Hit(10, DamageType::击退);
+    push->BackDis = 1.f;
+    const float before = zombie->CachedTransform().Position().z;
+    zombie->ApplyDamage(push);
+    EXPECT_EQ(zombie->CurHp(), 100);
+    EXPECT_NE(zombie->CachedTransform().Position().z, before) << "the knock-back still acts";
+}
+
+TEST(NormalEnemyDamage, FloatingHitsLandAfterTheirDelay) {
+    for (float delay : {0.5f, 0.f}) {
+        ZombieRig rig;
+        NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+        auto up = Hit(10, DamageType::FLOATING);
+        up->DelayedDamage = delay;
+        zombie->ApplyDamage(up);
+        EXPECT_EQ(zombie->CurHp(), 100);
+        rig.h.Step(delay > 0.f ? 29 : 0);
+        if (delay > 0.f) {
+            EXPECT_EQ(zombie->CurHp(), 100) << "not before 0.5 s";
+        }
+        rig.h.Step(delay > 0.f ? 2 : 1);
+        EXPECT_EQ(zombie->CurHp(), 90) << delay;
+    }
+}
+
+TEST(NormalEnemyDamage, ASkillsHitIsReportedAfterTheShields) {
+    ZombieRig rig;
+    NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+    auto shield = std::make_shared<ShieldData>();
+    shield->numberMax = shield->number = 4;
+    zombie->AddShield(shield);
+    std::vector<int> reported;
+    rig.h.events->Subscribe(
+        BattleReportRecordDamageRequestEvent::EventId(),
+        fw::EventHandler::Bind(&reported, "reports", [&](void*, const fw::GameEventArgs& e) {
+            reported.push_back(static_cast<const BattleReportRecordDamageRequestEvent&>(e).Damage);
+        }));
+    auto hit = Hit(10);
+    hit->SkillId = 7;
+    zombie->ApplyDamage(hit);
+    rig.h.Step();
+    EXPECT_EQ(reported, (std::vector<int>{6}));
+}
+
+TEST(NormalEnemyDeath, ThePresentationFollowsTheLethalHit) {
+    struct Case {
+        DamageType type;
+        bool inAir;
+        bool hiddenAtOnce;
+    };
+    for (const Case& c : {Case{DamageType::MACHINEGUNBIG, false, true}, Case{DamageType::BOOM, false, true},
+                          Case{DamageType::PUSH, false, true}, Case{DamageType::NORMAL, true, true},
+                          Case{DamageType::NORMAL, false, false}}) {
+        ZombieRig rig;
+        NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+        zombie->IsInAir = c.inAir;
+        zombie->ApplyDamage(Hit(1000, c.type));
+        EXPECT_TRUE(zombie->IsDeaded());
+        EXPECT_EQ(!zombie->Available(), c.hiddenAtOnce) << static_cast<int>(c.type);
+        if (!c.hiddenAtOnce) {
+            rig.h.Step(5);
+            EXPECT_TRUE(zombie->Available()) << "shown for 0.1 s";
+            rig.h.Step(3);
+            EXPECT_FALSE(zombie->Available());
+        }
+    }
+}
+
+TEST(NormalEnemyDeath, AMachineGunDeathEitherHidesOrLeavesTheBodyToSink) {
+    std::set<bool> outcomes;
+    for (uint64_t seed = 1; seed <= 12 && outcomes.size() < 2; ++seed) {
+        ZombieRig rig;
+        NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+        engine::Random::Seed(seed);
+        zombie->ApplyDamage(Hit(1000, DamageType::MACHINEGUN));
+        const bool kept = zombie->Available();
+        outcomes.insert(kept);
+        if (!kept) continue;
+        rig.h.Step(2);
+        auto* dead = zombie->StateMachine()->GetState<NormalEnemyStateDead>();
+        ASSERT_EQ(zombie->StateMachine()->CurrentState(), dead);
+        const std::string clip = zombie->AnimInstancing()->CurrentClip()->animName;
+        EXPECT_EQ(clip.rfind("ZB001_Die_", 0), 0u) << clip;
+        rig.h.Step(120 + 90);
+        EXPECT_TRUE(zombie->Available()) << "sinking";
+        EXPECT_LT(zombie->CachedTransform().LocalPosition().y, -0.5f);
+        rig.h.Step(100);
+        EXPECT_FALSE(zombie->Available());
+    }
+    EXPECT_EQ(outcomes.size(), 2u);
+}
+
+TEST(NormalEnemyHurtClip, AnExplosionPicksByDistanceAndSide) {
+    ZombieRig rig;
+    NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+    zombie->CachedTransform().SetRotation(engine::Quaternion::Identity()); // facing +z
+    const engine::Vector3 at = zombie->CachedTransform().Position();
+    struct Case {
+        engine::Vector3 offset;
+        int clip;
+    };
+    for (const Case& c : {Case{{0.f, 0.f, 1.f}, 1}, Case{{0.f, 0.f, -3.f}, 5}, Case{{1.f, 0.f, 0.f}, 3},
+                          Case{{-1.f, 0.f, 0.f}, 4}, Case{{0.f, 0.f, -1.f}, 2}}) {
+        auto blast = std::make_shared<DamageInfo>();
+        blast->DamageType = DamageType::BOOM;
+        blast->BoomRaduis = 4.f;
+        blast->BoomNearFarRatio = 0.5f;
+        blast->attackObjPos = at + c.offset;
+        EXPECT_EQ(zombie->GetHurtAniType(blast), c.clip) << c.offset.x << "," << c.offset.z;
+    }
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// The shipped forms over a save folder of their own: the UI harness, the player database in a fresh
+// folder with the tests' key, the shipped tables the purchase and reward forms read, the item store
+// and the ad-removal record, and optionally the SDK component without a publisher platform (so
+// advertisements are off: every rewarded video is there and succeeds at once).
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/DataTableComponent.h"
+#include "game/core/GameEntry.h"
+#include "game/data/DataTableExtension.h"
+#include "game/database/DBService.h"
+#include "game/entry/SDKComponent.h"
+#include "game/heroes/ItemManager.h"
+#include "game/shop/PermanentManager.h"
+#include "game/ui/UIExtension.h"
+#include "support/DBTestSupport.h"
+#include "support/UITestHarness.h"
+
+namespace game::uitest {
+
+struct FormsHarness {
+    UIHarness h;
+    dbtest::ScopedSaveFolder saves{h.data / "saves"};
+    SDKComponent* sdk = nullptr;
+
+    explicit FormsHarness(bool withSdk = true) {
+        if (withSdk) {
+            sdk = &h.root->AddComponent<SDKComponent>();
+            GameEntry::InitCustomComponents();
+            sdk->InitSDK([] {});
+        }
+        ItemManager::Instance().Init();
+        PermanentManager::Instance().Init();
+    }
+    ~FormsHarness() { PermanentManager::Instance().Clear(); }
+
+    template <class Row> void LoadShippedTable(const std::string& name) {
+        auto* table = GameEntry::DataTable()->CreateTable<Row>();
+        const std::string error = DataTableExtension::ParseText(
+            *table, name, ReadSourceContent("Assets/GameMain/Configs/DataTables/" + name + ".txt"));
+        ASSERT_TRUE(error.empty()) << error;
+    }
+
+    template <class T> T* Open(UIFormId id, const std::any& data = {}) {
+        EXPECT_TRUE(UIExtension::OpenUIForm(h.ui, id, data).has_value());
+        h.Step();
+        return dynamic_cast<T*>(UIExtension::GetUIForm(h.ui, id));
+    }
+    bool IsOpen(UIFormId id) { return UIExtension::HasUIForm(h.ui, id); }
+    void Seconds(float s, float dt = 0.01f) {
+        const int steps = static_cast<int>(s / dt + 0.5f);
+        for (int i = 0; i < steps; ++i)
+            h.engine.Frames().Step(dt);
+    }
+    void SetAdRemoval(bool on) { PermanentManager::Instance().GetDBData()->IsBuyPermanent = on; }
+};
+
+} // namespace game::uitest
