@@ -49,7 +49,7 @@ TEST_F(ItemStore, GainsUsesAndCounts) {
          [](ItemStore&) { ItemManager::Instance().AddItem(4001, 350, "测试"); },
          [](ItemStore& t) {
              EXPECT_TRUE(Store().empty());
-             EXPECT_EQ(PlayerManager::Instance().GetPlayerInfo().Level, 3);
+             EXPECT_EQ(PlayerManager::Instance().GetPlayerInfo().PlayerLevel, 3);
              EXPECT_EQ(PlayerManager::Instance().GetPlayerInfo().PlayerExp, 50);
              ASSERT_EQ(t.m_ItemEvents.size(), 1u);
              EXPECT_EQ(t.m_ItemEvents[0].itemId, 4001);

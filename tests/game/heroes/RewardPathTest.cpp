@@ -9,6 +9,8 @@
 
 #include "game/core/utility/CommonUtility.h"
 #include "game/database/DBRewardInfo.h"
+#include "game/heroes/VOBagItemInfo.h"
+#include "game/heroes/VOBreakthroughRewardInfo.h"
 #include "game/heroes/VOSelectBoxPopupInfo.h"
 #include "game/shop/AdsRewardManager.h"
 #include "support/ItemsHarness.h"
@@ -226,6 +228,37 @@ TEST_F(RewardPath, GrantsDrawsFiltersAndRecords) {
         InitManagers();
         c.run(*this);
     }
+}
+
+TEST_F(RewardPath, BreakthroughAndBackpackRecordsComeFromTheirSources) {
+    auto record = MakeDB<DBBreakthroughRewardInfo>();
+    record->RoleId = 1001;
+    record->BreakthroughTime = 2;
+    record->BreakthroughRewardReceivedState = {0, 1, 2};
+    VOBreakthroughRewardInfo rewards(record);
+    EXPECT_EQ(rewards.RoleId, 1001);
+    EXPECT_EQ(rewards.BreakthroughTime, 2);
+    ASSERT_EQ(rewards.BreakthroughRewardList.size(), 3u);
+    for (const VOItemInfo& reward : rewards.BreakthroughRewardList) {
+        EXPECT_EQ(reward.Id, 2008);
+        EXPECT_EQ(reward.Num, 1);
+        EXPECT_FALSE(reward.IsDouble || reward.IsVip);
+    }
+    // The claim states are the record's own: a claim written there shows in the view record.
+    record->BreakthroughRewardReceivedState[1] = 0;
+    EXPECT_EQ(rewards.BreakthroughRewardReceivedState()[1], 0);
+    const VOBreakthroughRewardInfo unknown(1001);
+    EXPECT_EQ(unknown.RoleId, 0);
+    EXPECT_TRUE(unknown.BreakthroughRewardList.empty());
+
+    const VOBagItemInfo item(Cell(1001, 5));
+    EXPECT_EQ(item.ItemId, 1001);
+    EXPECT_EQ(item.ItemType, VOItemInfo(1001, 1).StoreHouseSort);
+    VOChipInfo chip;
+    chip.ChipID = 77;
+    const VOBagItemInfo chipCell(chip);
+    EXPECT_EQ(chipCell.ItemId, 77);
+    EXPECT_EQ(chipCell.ItemType, 3);
 }
 
 // Every item the tables ship shows its icon and its quality frame from the packages loaded at start-up.
