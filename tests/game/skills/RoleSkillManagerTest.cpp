@@ -182,7 +182,7 @@ TEST(SkillPool, TheRandomCompoundEventGrantsOneCompoundPerHero) {
     h.tables.Add<DRBattleRandEvcentLib>(900001,
                                         Cells{{"TypeID", "1001"}, {"IsDebuff", "True"}, {"Prob", "1"}});
     h.tables.Add<DRBattleRandEvcentLib>(900002, Cells{{"TypeID", "1002"}, {"Prob", "1"}, {"Data", "1906"}});
-    FunctionUnlockManager::Instance().IsRandEventUnlock = true;
+    FunctionUnlockManager::Instance().SetIsRandEventUnlock(true);
     h.Config().NormalRandEventProb = 100;
     BattleManager::Instance().GetBattleRandEvent()->InitRandEvent(true);
     ASSERT_NE(BattleManager::Instance().GetBattleRandEvent()->GetRandEventData(1002), nullptr);
