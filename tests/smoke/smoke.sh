@@ -142,6 +142,12 @@ if [[ "$progress" != "DBSimpleChapterInfoDict 1001 1011:2 1021:1" ]]; then
     echo "$progress" | sed 's/^/  /'
     failed=1
 fi
+unlock_line="$(grep -n -m1 '解锁关卡！stageId=1021' "$work/clear2.log" | cut -d: -f1)"
+finish_line="$(grep -n -m1 'Finish form requested: MISSION_SUCESS' "$work/clear2.log" | cut -d: -f1)"
+if [[ -z "$unlock_line" || -z "$finish_line" || "$unlock_line" -gt "$finish_line" ]]; then
+    echo "smoke (clear): stage 1021 was not unlocked before the won battle's finish"
+    failed=1
+fi
 cp "$work/clear/Chapter.txt" "$work/chapter-after-first-win"
 check_run clear-again "$work/clear" "$work/clear-again.log" "$clear_wanted_again" -- \
     --seconds 300 --seed 7 --enter 0:1011 --clear-enemies-every 5
