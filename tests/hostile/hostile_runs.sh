@@ -95,13 +95,15 @@ if ! grep -q '进入流程=======>主页流程' "$work/run$case_no.log"; then
     failed=1
 fi
 
-# The same fault in the package of a form the preparation opens: the start-up holds in the
-# preparation, naming the form, and the run ends as a hold.
+# The same fault in the package of a form the preparation opens (on a device of high quality, whose
+# start-up pre-opens its forms): the start-up holds in the preparation, naming the form, and the run ends
+# as a hold.
 copy="$(content_copy form)"
 break_first_item "$copy" Ui_MenuReadyBattle
 reseal "$copy"
+echo '{"format":"device/1","memoryMB":8192,"graphicsMemoryMB":2048}' > "$work/high.device.json"
 run "a pre-opened form's package with \"xy\":[1]" 4 "准备流程: still waiting for MenuReadyBattleForm" \
-    -- --content "$copy" --seconds 20
+    -- --content "$copy" --seconds 20 --device "$work/high.device.json"
 
 # A battle scene nested 100,000 deep: the change into the battle reports the scene and the run goes
 # on without a crash.

@@ -19,6 +19,8 @@
 #include "game/core/GameEntry.h"
 #include "game/core/ISDKCalls.h"
 #include "game/core/SoundExtension.h"
+#include "game/ui/UIExtension.h"
+#include "uikit/Stage.h"
 
 namespace game {
 
@@ -154,6 +156,9 @@ void SettingManager::SetResolution() {
     const int width = static_cast<int>(static_cast<float>(screen.Width()) * ResolutionScale);
     const int height = static_cast<int>(static_cast<float>(screen.Height()) * ResolutionScale);
     screen.SetResolution(width, height, true);
+    // The interface's root fits itself to the screen's new size.
+    if (uikit::ContentScaler* scaler = UIExtension::GetUIRootContentScaler(GameEntry::UI()))
+        scaler->Apply(static_cast<float>(width), static_cast<float>(height));
 }
 
 float SettingManager::GetBattleSpeedMultiple() const {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "game/data/meta/DRRelicStarLevelLib.h"
 #include "game/entity/RoleFormula.h"
@@ -22,6 +24,9 @@ class HeroRecord : public HeroesTest {
 public:
     void SetUp() override {
         HeroesTest::SetUp();
+        DataTableUtility::SetUiItemUrlSource([](std::string_view package, std::string_view item) {
+            return "ui://" + std::string(package) + "/" + std::string(item);
+        });
         m_Tables.Add<DRNewRoleBase>(1900, Cells{{"RoleFragment", "19000"},
                                                 {"RolePieceUnlock", "120"},
                                                 {"RoleTransformPiece", "8"},
@@ -60,6 +65,10 @@ public:
         m_Localization->AddRawString("text_name_role_1900", "测试英雄");
         m_Localization->AddRawString("text_career_role_1900", "射手");
         m_Localization->AddRawString("text_name_weapon_77", "测试枪");
+    }
+    void TearDown() override {
+        DataTableUtility::SetUiItemUrlSource({});
+        HeroesTest::TearDown();
     }
     void AddRoleStar(int id, int star, int phase, const std::string& factor, int cap,
                      const std::string& fragments, const std::string& others) {
@@ -104,11 +113,11 @@ TEST_F(HeroRecord, ALockedHeroAtItsFirstStepShowsItsTablesAndCosts) {
     EXPECT_FLOAT_EQ(hero.RoleStarFactor, 1.5f);
     EXPECT_EQ(hero.UnlockType, 4);
     EXPECT_EQ(hero.AllSkillCE, 0);
-    EXPECT_NE(hero.RoleImage.find("img_role_19001"), std::string::npos);
-    EXPECT_NE(hero.RoleSpine.find("spine_role_19001"), std::string::npos);
-    EXPECT_NE(hero.RoleFragmentIcon.find("icon_piece_role_1900"), std::string::npos);
-    EXPECT_NE(hero.RoleProfessionImage.find("c_icon_sx_2"), std::string::npos);
-    EXPECT_NE(hero.RoleStarImage.find("bg_xing_1"), std::string::npos);
+    EXPECT_EQ(hero.RoleImage, "ui://Icon_Role/img_role_19001");
+    EXPECT_EQ(hero.RoleSpine, "ui://Spine_Role/spine_role_19001");
+    EXPECT_EQ(hero.RoleFragmentIcon, "ui://Icon_Prop/icon_piece_role_1900");
+    EXPECT_EQ(hero.RoleProfessionImage, "ui://CommonRes/c_icon_sx_2");
+    EXPECT_EQ(hero.RoleStarImage, "ui://Icon_Common/bg_xing_1");
     // The free first entry of a cost list goes; the star step is the fragments, then the others.
     EXPECT_EQ(Items(hero.UpgradeItemList), (Pairs{{1002, 5}}));
     EXPECT_EQ(Items(hero.RisingStarItemList), (Pairs{{19000, 5}, {2007, 1}}));
@@ -119,7 +128,7 @@ TEST_F(HeroRecord, ALockedHeroAtItsFirstStepShowsItsTablesAndCosts) {
 
     const VONewWeaponInfo& weapon = hero.WeaponInfo;
     EXPECT_EQ(weapon.WeaponName, "测试枪");
-    EXPECT_NE(weapon.WeaponIcon.find("icon_piece_weapon_1900_1"), std::string::npos);
+    EXPECT_EQ(weapon.WeaponIcon, "ui://Icon_Equip/icon_piece_weapon_1900_1");
     EXPECT_EQ(weapon.WeaponAssetId, (std::vector<int>{77, 78}));
     EXPECT_EQ(Items(weapon.UpgradeItemList), (Pairs{{1001, 3}}));
     EXPECT_EQ(Items(weapon.RisingStarItemList), (Pairs{{19001, 4}}));

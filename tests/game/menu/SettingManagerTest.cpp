@@ -6,6 +6,7 @@
 
 #include "MenuTestFixture.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/ShaderGlobals.h"
 #include "engine/World.h"
 #include "framework/BaseComponent.h"
@@ -44,6 +45,8 @@ protected:
     std::string StoredRefresh() const { return Settings().GetString(SettingManager::AdsTicketRefreshKey); }
     bool Muted(const char* group) { return SoundExtension::IsMuted(*m_Sound, group); }
 
+    // The start sets the resolution of the live screen; this one ends with the test.
+    engine::Screen m_Screen;
     fw::BaseComponent* m_Base = nullptr;
     fw::SoundComponent* m_Sound = nullptr;
     SettingManager& settings = SettingManager::Instance();
