@@ -1,20 +1,26 @@
 // The skills' shared hit tests among 2,000 enemies on a 200 m by 200 m field: a sphere of radius 5
 // (GetSphereEnemy), a box of 6 x 2 x 10 (GetRectObj) and a sector of radius 8 and 90 degrees
-// (GetUmbrellaObjects), each through the physics overlap queries and beside a peer that tests the shape
-// on every enemy, on the same field in the same run.
+// (GetUmbrellaObjects), each through the physics grid broad phase and beside two peers on the same field
+// in the same run: the same query with the grid off (the shape tested on every enemy's collider) and a
+// tight loop testing the shape on every enemy's position.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
-#include "engine/AssetDatabase.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/Constant.h"
 #include "game/enemy/NormalEnemy.h"
@@ -28,16 +34,26 @@ const engine::Vector3 BoxSize(6.f, 2.f, 10.f);
 constexpr float SectorRadius = 8.f;
 constexpr float SectorAngle = 90.f;
 
+// The layer names of the start scene (the scene itself needs the game's components to load).
+engine::LayerSettings StartSceneLayers() {
+    std::ifstream in(std::string(GAME_SOURCE_CONTENT_DIR) + "/Assets/GameMain/Scenes/GameMain.scene");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    engine::LayerSettings settings;
+    for (size_t i = 0; i < settings.names.size() && i < scene.at("layers").size(); ++i)
+        settings.names[i] = scene.at("layers")[i].get<std::string>();
+    settings.matrix.fill(~0u);
+    settings.present = true;
+    return settings;
+}
+
 struct Field {
     std::unique_ptr<engine::Engine> engine;
     std::vector<game::Enemy*> enemies;
     std::vector<engine::Transform*> users;
 
     explicit Field(int count) {
-        engine::Services services;
-        services.contentRoot = GAME_SOURCE_CONTENT_DIR;
-        engine = std::make_unique<engine::Engine>(engine::FrameConfig{}, services);
-        engine->Layers().Apply(engine->Assets().LoadScene("Assets/GameMain/Scenes/GameMain.scene")->layers);
+        engine = std::make_unique<engine::Engine>(engine::FrameConfig{}, engine::Services{});
+        engine->Layers().Apply(StartSceneLayers());
         game::Constant::Layer::Refresh();
         engine->GetWorld().CreateScene("Field");
         const float half = 100.f * std::sqrt(static_cast<float>(count) / 2000.f);
@@ -59,8 +75,11 @@ struct Field {
     }
 };
 
-template <class Query> void Measure(benchmark::State& state, Query query) {
+// Through the grid broad phase, or with the grid off, when the physics tests the shape on every enemy's
+// collider.
+template <class Query> void Measure(benchmark::State& state, Query query, bool grid = true) {
     Field field(static_cast<int>(state.range(0)));
+    engine::Physics::Of(*field.engine).SetUseGrid(grid);
     size_t i = 0, found = 0;
     for (auto _ : state)
         found += query(field, *field.users[i++ % field.users.size()]);
@@ -68,8 +87,8 @@ template <class Query> void Measure(benchmark::State& state, Query query) {
     state.counters["enemies"] = static_cast<double>(field.enemies.size());
 }
 
-// The peers: every enemy tested against the shape, with its collider's radius, as a scan without the
-// broad phase would.
+// The second peers: a tight loop over the enemies' positions testing the shape with the collider's
+// radius, with no collider or target lookups at all.
 size_t ScanSphere(Field& field, engine::Transform& user) {
     static std::vector<game::Enemy*> found;
     found.clear();
@@ -112,32 +131,45 @@ size_t ScanSector(Field& field, engine::Transform& user) {
     return found.size();
 }
 
+constexpr auto SphereQuery = [](Field&, engine::Transform& user) {
+    return game::SkillUtility::GetSphereEnemy(user, engine::Vector3(), SphereRange, true).size();
+};
+constexpr auto BoxQuery = [](Field&, engine::Transform& user) {
+    return game::SkillUtility::GetRectObj(user, game::Constant::Layer::MonsterLayerMask(), engine::Vector3(),
+                                          user.Rotation(), BoxSize)
+        .size();
+};
+constexpr auto SectorQuery = [](Field&, engine::Transform& user) {
+    return game::SkillUtility::GetUmbrellaObjects(user, user.Position(), SectorRadius, SectorAngle,
+                                                  game::Constant::Layer::MonsterLayerMask())
+        .size();
+};
+
 void BM_SphereEnemy(benchmark::State& state) {
-    Measure(state, [](Field&, engine::Transform& user) {
-        return game::SkillUtility::GetSphereEnemy(user, engine::Vector3(), SphereRange, true).size();
-    });
+    Measure(state, SphereQuery);
 }
 void BM_SphereEnemyScan(benchmark::State& state) {
+    Measure(state, SphereQuery, false);
+}
+void BM_SphereEnemyPositionLoop(benchmark::State& state) {
     Measure(state, ScanSphere);
 }
 void BM_RectObj(benchmark::State& state) {
-    Measure(state, [](Field&, engine::Transform& user) {
-        return game::SkillUtility::GetRectObj(user, game::Constant::Layer::MonsterLayerMask(),
-                                              engine::Vector3(), user.Rotation(), BoxSize)
-            .size();
-    });
+    Measure(state, BoxQuery);
 }
 void BM_RectObjScan(benchmark::State& state) {
+    Measure(state, BoxQuery, false);
+}
+void BM_RectObjPositionLoop(benchmark::State& state) {
     Measure(state, ScanBox);
 }
 void BM_UmbrellaObjects(benchmark::State& state) {
-    Measure(state, [](Field&, engine::Transform& user) {
-        return game::SkillUtility::GetUmbrellaObjects(user, user.Position(), SectorRadius, SectorAngle,
-                                                      game::Constant::Layer::MonsterLayerMask())
-            .size();
-    });
+    Measure(state, SectorQuery);
 }
 void BM_UmbrellaObjectsScan(benchmark::State& state) {
+    Measure(state, SectorQuery, false);
+}
+void BM_UmbrellaObjectsPositionLoop(benchmark::State& state) {
     Measure(state, ScanSector);
 }
 
@@ -151,7 +183,10 @@ void FieldSizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_SphereEnemy)->Apply(FieldSizes);
 BENCHMARK(BM_SphereEnemyScan)->Apply(FieldSizes);
+BENCHMARK(BM_SphereEnemyPositionLoop)->Apply(FieldSizes);
 BENCHMARK(BM_RectObj)->Apply(FieldSizes);
 BENCHMARK(BM_RectObjScan)->Apply(FieldSizes);
+BENCHMARK(BM_RectObjPositionLoop)->Apply(FieldSizes);
 BENCHMARK(BM_UmbrellaObjects)->Apply(FieldSizes);
 BENCHMARK(BM_UmbrellaObjectsScan)->Apply(FieldSizes);
+BENCHMARK(BM_UmbrellaObjectsPositionLoop)->Apply(FieldSizes);
