@@ -132,6 +132,22 @@ float AngleDegrees(const engine::Vector3& a, const engine::Vector3& b, bool clam
     return std::acos(c) * engine::Mathf::Rad2Deg;
 }
 
+// The scene objects of the colliders overlapping a sphere of the reach at the research position whose
+// offset from it the shape takes, in the order the overlap reported them.
+template <class Inside>
+std::vector<engine::GameObject*> ObjectsInShape(ShapeBuffer& buffer, const engine::Vector3& researchPos,
+                                                float reach, int layerMask, Inside inside) {
+    std::vector<engine::GameObject*> objects;
+    const int count = OverlapSphere(buffer, researchPos, reach, layerMask);
+    for (int i = 0; i < count; ++i) {
+        engine::Collider* collider = buffer[static_cast<size_t>(i)];
+        if (collider == nullptr) break;
+        engine::GameObject& object = collider->GetGameObject();
+        if (inside(object.GetTransform().Position() - researchPos)) objects.push_back(&object);
+    }
+    return objects;
+}
+
 // Between the minimum and the maximum distance from the centre. Written as "below the maximum or above the
 // minimum" this let nearly every candidate through; a candidate must satisfy both.
 bool WithinDistance(const engine::Vector3& position, const engine::Vector3& center, float maxDistance,
@@ -287,37 +303,21 @@ std::vector<Enemy*>& SkillUtility::GetSphereEnemy(const engine::Transform& user,
 std::vector<engine::GameObject*> SkillUtility::WithinRectangle(const engine::Transform& attacker,
                                                                const engine::Vector3& researchPos,
                                                                float length, float halfWidth, int layerMask) {
-    std::vector<engine::GameObject*> inside;
-    const int count = OverlapSphere(m_RectangleCols, researchPos, length, layerMask);
     const engine::Vector3 forward = attacker.Forward();
     const engine::Vector3 right = attacker.Right();
-    for (int i = 0; i < count; ++i) {
-        engine::Collider* collider = m_RectangleCols[static_cast<size_t>(i)];
-        if (collider == nullptr) break;
-        engine::GameObject& object = collider->GetGameObject();
-        const engine::Vector3 v = object.GetTransform().Position() - researchPos;
+    return ObjectsInShape(m_RectangleCols, researchPos, length, layerMask, [&](const engine::Vector3& v) {
         const float d = engine::Vector3::Dot(forward, v);
-        if (d > 0.f && d <= length && std::fabs(engine::Vector3::Dot(right, v)) < halfWidth)
-            inside.push_back(&object);
-    }
-    return inside;
+        return d > 0.f && d <= length && std::fabs(engine::Vector3::Dot(right, v)) < halfWidth;
+    });
 }
 
 std::vector<engine::GameObject*> SkillUtility::GetUmbrellaObjects(const engine::Transform& attacker,
                                                                   const engine::Vector3& researchPos,
                                                                   float radius, float angle, int layerMask) {
-    std::vector<engine::GameObject*> inside;
-    const int count = OverlapSphere(m_UmbrellaCols, researchPos, radius, layerMask);
     const engine::Vector3 forward = attacker.Forward();
-    for (int i = 0; i < count; ++i) {
-        engine::Collider* collider = m_UmbrellaCols[static_cast<size_t>(i)];
-        if (collider == nullptr) break;
-        engine::GameObject& object = collider->GetGameObject();
-        const engine::Vector3 v = object.GetTransform().Position() - researchPos;
-        if (v.Magnitude() <= radius && AngleDegrees(v, forward, true) <= angle * 0.5f)
-            inside.push_back(&object);
-    }
-    return inside;
+    return ObjectsInShape(m_UmbrellaCols, researchPos, radius, layerMask, [&](const engine::Vector3& v) {
+        return v.Magnitude() <= radius && AngleDegrees(v, forward, true) <= angle * 0.5f;
+    });
 }
 
 // ---------------------------------------------------------------- nearest and most-hit
