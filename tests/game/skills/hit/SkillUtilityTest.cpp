@@ -13,12 +13,13 @@
 #include "engine/World.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/Constant.h"
-#include "game/entry/TestComponent.h"
 #include "game/enemy/NormalEnemy.h"
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/RoleBase.h"
+#include "game/entry/TestComponent.h"
 #include "game/skills/hit/SkillUtility.h"
+#include "support/BattleHarness.h"
 #include "support/CombatHarness.h"
 #include "support/ConfigFixture.h"
 
@@ -261,6 +262,27 @@ TEST(SkillHitTests, PointDamageHitsOnlyWithinItsRangeAndFindsTheTargetAboveOrBel
     EXPECT_EQ(enemy.hits, (std::vector<int>{5, 5}));
     SkillUtility::PointDamage(engine::Vector3(), child.GetTransform(), 0.f, 9.f, Hit(6));
     EXPECT_EQ(enemy.hits.back(), 6) << "the target found on a parent";
+}
+
+TEST(SkillHitTests, SelectableEnemiesAreNoneWithNothingInSightAndMayBeEmptyAfterTheFilter) {
+    battletest::BattleHarness h;
+    battletest::TestMode& mode = h.StartBattle();
+    EXPECT_FALSE(SkillUtility::FindEnemyListSortByDistance({}, 10.f, true, true).has_value());
+    auto data = [](EnemyType type, const engine::Vector3& at) {
+        auto d = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
+        d->m_EnemyType = type;
+        d->Position = at;
+        return d;
+    };
+    SkillEnemy* boss = h.AddEnemy<SkillEnemy>(mode, data(EnemyType::BOSS, {0.f, 0.f, 3.f}));
+    ASSERT_NE(boss, nullptr);
+    const auto filtered = SkillUtility::FindEnemyListSortByDistance({}, 10.f, false, true);
+    ASSERT_TRUE(filtered.has_value());
+    EXPECT_TRUE(filtered->empty()) << "the boss is in sight but left out";
+    SkillEnemy* near = h.AddEnemy<SkillEnemy>(mode, data(EnemyType::NORMAL, {0.f, 0.f, 1.f}));
+    const auto all = SkillUtility::FindEnemyListSortByDistance({}, 10.f, true, true);
+    ASSERT_TRUE(all.has_value());
+    EXPECT_EQ(*all, (std::vector<Enemy*>{near, boss}));
 }
 
 TEST(SkillHitTests, TheArcOfFourPointsStopsShortOfTheTarget) {
