@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Renderer.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -170,6 +171,7 @@ TEST(TestSoundTest, AStartsASoloOfItsGroupAndDStopsIt) {
 }
 
 TEST(TestUIRecastTest, APointerPressLogsEveryInterfaceObjectUnderThePointerTopmostFirst) {
+    engine::Screen screen(1080, 1920); // the screen of a phone, whatever earlier tests did to the default one
     test::EntryHarness h;
     uikit::Stage& stage = *uikit::Stage::ForEngine(h.engine);
     stage.Packages().AddPackage(
