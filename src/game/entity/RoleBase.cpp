@@ -39,6 +39,7 @@
 #include "game/entity/ShieldData.h"
 #include "game/relics/RelicManager.h"
 #include "game/skills/RoleSkillManager.h"
+#include "game/skills/StarSkill.h"
 #include "tween/Tweens.h"
 
 namespace game {
@@ -217,7 +218,6 @@ void RoleBase::ReviveShow() {
     if (EffectSystem* effects = BattleManager::Instance().GetEffectSystem())
         effects->AddEff(InvincibleEffectId, this, 3.f);
     SetInvincible(3.f);
-    if (StarSkill* stars = BattleManager::Instance().GetStarSkill()) stars->AddStarSkillEvent(false);
 }
 
 void RoleBase::OnUpdate(float elapse, float realElapse) {
@@ -296,6 +296,12 @@ void RoleBase::UpdateDirectionTip(float elapse) {
 
 void RoleBase::OnHide(bool isShutdown, const std::any& userData) {
     UnsubscribeEvents();
+    // The star and hero skills hook these anew when the hero is shown again (a revived squad may be this
+    // very object): a handler left over would act twice.
+    hitEvent.Clear();
+    attackDeath.Clear();
+    attackEvent.Clear();
+    deathEvent.Clear();
     EnableNavMeshAgent(false);
     IsInputMove = false;
     m_IsMoving = false;

@@ -93,28 +93,4 @@ public:
     static void CDDown();
 };
 
-// The heroes' star passives in a battle. Shell: no star skill is active (they come with the hero skills).
-class StarSkill {
-public:
-    void InitStarSkill(const std::vector<int>& roleIds) { m_RoleIds = roleIds; }
-    // Hooks the active star skills to the main role's callbacks again (none are active).
-    void AddStarSkillEvent(bool isInit) { (void)isInit; }
-    // True and the values when the star skill of the type is active in this battle.
-    bool GetStarSkillData(int type, std::vector<float>& values) const {
-        values.clear();
-        auto it = m_Active.find(type);
-        if (it == m_Active.end()) return false;
-        values = it->second;
-        return true;
-    }
-    // Makes the star skill of the type active with its values (the star skills' own set-up comes with
-    // the hero skills; the battle's hooks are tested through it).
-    void SetStarSkillData(int type, std::vector<float> values) { m_Active[type] = std::move(values); }
-    const std::vector<int>& RoleIds() const { return m_RoleIds; }
-
-private:
-    std::vector<int> m_RoleIds;
-    std::map<int, std::vector<float>> m_Active;
-};
-
 } // namespace game

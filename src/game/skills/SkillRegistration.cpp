@@ -1,0 +1,13 @@
+#include "game/skills/SkillRegistration.h"
+
+#include "game/skills/bullets/HolyFire.h"
+
+namespace game::skills {
+
+void RegisterEntityClasses(Registries& registries) {
+    auto& logics = registries.entityLogics;
+    logics.Register<FireCtrl>("GameMain.FireCtrl");
+    logics.Register<FireMagnet>("GameMain.FireMagnet");
+}
+
+} // namespace game::skills
