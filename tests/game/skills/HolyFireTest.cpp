@@ -31,10 +31,18 @@ struct FireRig {
         h.entityLogics.Register<HitCounter>("GameMain.HitCounter");
         mode = &h.StartBattle();
     }
+    // A monster on the enemy layer (the stand-in body is the squad's, on the player layer).
     HitCounter* AddEnemy(const engine::Vector3& at = {}) {
         auto data = combattest::DataWith<EnemyData>(combattest::Stats(100000.f));
         data->Position = at;
-        return h.AddEnemy<HitCounter>(*mode, data);
+        HitCounter* enemy = h.AddEnemy<HitCounter>(*mode, data);
+        if (enemy != nullptr) OnEnemyLayer(enemy->CachedTransform());
+        return enemy;
+    }
+    static void OnEnemyLayer(engine::Transform& t) {
+        t.GetGameObject().SetLayer(Constant::Layer::EnemyLayerId());
+        for (engine::Transform* child : t.Children())
+            OnEnemyLayer(*child);
     }
     template <class T> std::vector<T*> Shown() const {
         std::vector<T*> out;
@@ -91,6 +99,7 @@ TEST(HolyFireTest, APatchHitsWithTheSquadsAttackAndOnceWhenItLivesShorterThanIts
     HitCounter* far = rig.AddEnemy({10.f, 0.f, 0.f});
     ASSERT_NE(near, nullptr);
     ASSERT_NE(far, nullptr);
+    rig.h.Step(60); // a second into the battle: a new patch's last hit is long ago
     FireMagnet* patch = rig.Patch(0.5f, 0.3f, 2.f);
     ASSERT_NE(patch, nullptr);
     EXPECT_EQ(patch->da, 105);

@@ -120,7 +120,7 @@ TEST(SkillBulletBaseTest, ThePenetrationListSetsHowManyHitsEndTheBullet) {
     } cases[] = {{"-1", 0}, {"", 1}, {"1", 1}, {"3", 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("list [") + c.list + "]");
-        BulletRig rig({{"PenetrateCount", c.list}});
+        BulletRig rig(tabletest::Cells{{"PenetrateCount", c.list}});
         TestBullet* bullet = rig.Fire();
         ASSERT_NE(bullet, nullptr);
         bullet->SetAttackRange(false, false);
@@ -131,7 +131,7 @@ TEST(SkillBulletBaseTest, ThePenetrationListSetsHowManyHitsEndTheBullet) {
         }
         EXPECT_EQ(endedAt, c.endsAt);
     }
-    BulletRig rig({{"PenetrateCount", "2,5"}});
+    BulletRig rig(tabletest::Cells{{"PenetrateCount", "2,5"}});
     TestBullet* bullet = rig.Fire();
     ASSERT_NE(bullet, nullptr);
     std::set<int> drawn;
@@ -143,7 +143,7 @@ TEST(SkillBulletBaseTest, ThePenetrationListSetsHowManyHitsEndTheBullet) {
 }
 
 TEST(SkillBulletBaseTest, ADeadSquadStopsAgeingAndAnEvolvedBulletExpiresByTheLevelLifetime) {
-    BulletRig rig({{"BulletLifeTile", "1"}});
+    BulletRig rig(tabletest::Cells{{"BulletLifeTile", "1"}});
     TestBullet* bullet = rig.Fire(true);
     ASSERT_NE(bullet, nullptr);
     rig.h.Step(30);
@@ -159,7 +159,7 @@ TEST(SkillBulletBaseTest, ADeadSquadStopsAgeingAndAnEvolvedBulletExpiresByTheLev
     EXPECT_FLOAT_EQ(bullet->m_lifeTime, aged);
     EXPECT_TRUE(bullet->Visible());
 
-    BulletRig alive({{"BulletLifeTile", "1"}});
+    BulletRig alive(tabletest::Cells{{"BulletLifeTile", "1"}});
     TestBullet* evolved = alive.Fire(true);
     ASSERT_NE(evolved, nullptr);
     alive.h.Step(55);
@@ -195,7 +195,7 @@ TEST(SkillBulletBaseTest, TheStarBonusRaisesHitsOnElitesAndBossesOnly) {
 }
 
 TEST(SkillBulletBaseTest, TheHitRecordTakesItsFlagsAndTheEffectValueOnlyForStunAndKnockBack) {
-    BulletRig rig({{"Crit", "0.25"}});
+    BulletRig rig(tabletest::Cells{{"Crit", "0.25"}});
     TestBullet* bullet = rig.Fire();
     ASSERT_NE(bullet, nullptr);
     const struct {
@@ -220,7 +220,7 @@ TEST(SkillBulletBaseTest, TheHitRecordTakesItsFlagsAndTheEffectValueOnlyForStunA
 }
 
 TEST(SkillBulletBaseTest, TheSizeCoefficientScalesTheRangeAndTheLookAndTheSpreadTurnsWithinItsDegrees) {
-    BulletRig rig({{"AttackRange", "2"}, {"ScaleCoefficient", "2"}, {"SkillTowards", "3"}});
+    BulletRig rig(tabletest::Cells{{"AttackRange", "2"}, {"ScaleCoefficient", "2"}, {"SkillTowards", "3"}});
     rig.Skills().m_tempBuffData.SkillScaleChangeCoefficient = 1.5f;
     TestBullet* bullet = rig.Fire();
     ASSERT_NE(bullet, nullptr);
@@ -302,7 +302,8 @@ TEST(SkillBulletBaseTest, AStrikeOnACorpseIsNoSecondKill) {
 }
 
 TEST(SkillBulletBaseTest, TheBonusHitAppliesTheEvolutionCoefficientTwiceAtCertainty) {
-    BulletRig rig({}, {{"EffectDamageCoefficient", "2"}, {"EffectDamageProbability", "1"}});
+    BulletRig rig(tabletest::Cells{},
+                  tabletest::Cells{{"EffectDamageCoefficient", "2"}, {"EffectDamageProbability", "1"}});
     rig.SquadWithAttack(100.f);
     TestBullet* bullet = rig.Fire(true);
     ASSERT_NE(bullet, nullptr);
@@ -332,7 +333,7 @@ TEST(SkillBulletBaseTest, AHitOnWhatIsNoEnemyAndAShowWithoutARecordAreRefused) {
 
 // A hide stops what the bullet hosts: the delayed hide of the first shot never reaches the second.
 TEST(SkillBulletBaseTest, ADelayedHideOfAnEarlierShotNeverHidesTheBulletShownAgain) {
-    BulletRig rig({{"BulletLifeTile", "1"}});
+    BulletRig rig(tabletest::Cells{{"BulletLifeTile", "1"}});
     TestBullet::HideAfter = 2.f;
     TestBullet* first = rig.Fire();
     ASSERT_NE(first, nullptr);

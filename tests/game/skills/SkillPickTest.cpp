@@ -40,7 +40,11 @@ struct TeamOf {
 };
 
 struct PickHarness : skilltest::SkillPoolHarness {
-    PickHarness() {
+    explicit PickHarness(int weightA = 1, int weightB = 1) {
+        // The pack alone: the shipped skill rows stay out.
+        Fresh<DRNewSkillPPF>();
+        Fresh<DRNewMaxSkillPPF>();
+        Fresh<DRGlobalAttributeControlPPF>();
         for (int sign : {SkillA, SkillB, Compound, HeroLocked, StageLocked})
             RegisterLevel(sign);
         RegisterEvolution(SkillA, 1);
@@ -61,11 +65,17 @@ struct PickHarness : skilltest::SkillPoolHarness {
         AddBuff(BuffA, 2, {{"SkillType", "2"}, {"IsMax", "True"}});
         AddBuff(BuffB, 1, {{"SkillType", "2"}});
         heroestest::LoadShipped<DRChapterStage>(tables, "ChapterStage");
-        for (int sign : {SkillA, SkillB, Compound, HeroLocked, StageLocked, BuffA, BuffB})
+        Weights(SkillA, weightA, weightA, weightA);
+        Weights(SkillB, weightB, weightB, weightB);
+        for (int sign : {Compound, HeroLocked, StageLocked, BuffA, BuffB})
             Weights(sign, 1, 1, 1);
         StartBattle();
         Skills().InitSkillPool({});
         Config().RandomSkillCountLimit = 10;
+    }
+    template <class T> void Fresh() {
+        tables.component.DestroyTable<T>();
+        tables.Empty<T>();
     }
     // The weight rows of a sign: a new skill (level 1), the next levels 2 and 3, and the top.
     void Weights(int sign, int low, int mid, int high) {
@@ -126,7 +136,9 @@ TEST(SkillPick, ACompoundIsACandidateOnlyWithEveryPartAtItsTop) {
             ASSERT_TRUE(h.Skills().AddSkill(SkillA * 10 + 1));
         }
         ASSERT_TRUE(h.Skills().AddBuffSkill(BuffA, 1));
-        if (c.buffAtTop) ASSERT_TRUE(h.Skills().AddBuffSkill(BuffA, 2));
+        if (c.buffAtTop) {
+            ASSERT_TRUE(h.Skills().AddBuffSkill(BuffA, 2));
+        }
         EXPECT_EQ(h.Candidate(Compound), c.offered);
     }
 }
@@ -169,18 +181,12 @@ TEST(SkillPick, FewerWeightedCandidatesThanTheLimitGiveEachOnceAndNoWeightGivesN
     h.Skills().PickSkill();
     EXPECT_EQ(h.Skills().PickSkillIndex, 2) << "a re-roll counts";
 
-    PickHarness none;
-    none.tables.Empty<DRNewSkillWeightPPF>();
-    none.Weights(SkillA, 0, 0, 0);
-    none.Weights(SkillB, 0, 0, 0);
+    PickHarness none(0, 0);
     EXPECT_TRUE(none.Skills().PickSkill().empty());
 }
 
 TEST(SkillPick, AtALimitOfOneDrawsFollowTheWeights) {
-    PickHarness h;
-    h.tables.Empty<DRNewSkillWeightPPF>();
-    h.Weights(SkillA, 1, 1, 1);
-    h.Weights(SkillB, 3, 3, 3);
+    PickHarness h(1, 3);
     h.Config().RandomSkillCountLimit = 1;
     engine::Random::Seed(42);
     std::map<int, int> counts;
