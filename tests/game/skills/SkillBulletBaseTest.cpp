@@ -337,15 +337,16 @@ TEST(SkillBulletBaseTest, ADelayedHideOfAnEarlierShotNeverHidesTheBulletShownAga
     TestBullet::HideAfter = 2.f;
     TestBullet* first = rig.Fire();
     ASSERT_NE(first, nullptr);
+    engine::TrailRenderer& trail = first->GetGameObject().AddComponent<engine::TrailRenderer>();
     rig.h.Step(65); // hidden by its lifetime at about 1 s
     ASSERT_FALSE(first->Visible());
+    EXPECT_EQ(trail.ClearCount(), 1) << "the hide clears the trails";
     rig.h.Step(24); // 1.5 s
     TestBullet::HideAfter = 0.f;
     TestBullet* second = rig.Fire();
     ASSERT_EQ(second, first) << "the pooled bullet is shown again";
     rig.h.Step(55); // 2.5 s
     EXPECT_TRUE(second->Visible());
-    EXPECT_EQ(second->GetGameObject().FindAllInChildren<engine::TrailRenderer>(true).size(), 0u);
 }
 
 } // namespace
