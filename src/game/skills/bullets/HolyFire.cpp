@@ -4,12 +4,13 @@
 #include "engine/Transform.h"
 #include "engine/core/Num.h"
 #include "game/battle/BattleManager.h"
+#include "game/enemy/Enemy.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/TargetableObjectData.h"
 #include "game/skills/RoleSkillManager.h"
-#include "game/skills/SkillUtility.h"
+#include "game/skills/hit/SkillUtility.h"
 
 namespace game {
 
@@ -88,10 +89,10 @@ void FireMagnet::OnUpdate(float elapse, float realElapse) {
     if (now - lastDamageTime > fireData->damageCD) {
         lastDamageTime = now;
         // The query's list is shared: a hit may query again (a death, a star skill), so it is copied.
-        const std::vector<TargetableObject*> targets =
+        const std::vector<Enemy*> targets =
             SkillUtility::GetSphereEnemy(CachedTransform(), engine::Vector3(), fireData->range, false);
         PlayerSystem* squad = Player();
-        for (TargetableObject* target : targets) {
+        for (Enemy* target : targets) {
             auto hit = std::make_shared<DamageInfo>(squad);
             hit->Damage = da;
             target->ApplyDamage(hit);
