@@ -366,6 +366,11 @@ TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
              t.Add<DRStarSkillLib>(9, {{"TypeID", "1010"}});
          },
          "StarSkillLib row 9, TypeID: 1010 is no kind of star passive"},
+        {"",
+         [](T& t) {
+             t.Add<DRStarSkillLib>(9, {{"TypeID", "1002"}, {"Data", "0.5,0.1,0.5"}});
+         },
+         "StarSkillLib row 9, Data: kind 1002 grants every N kills; N is 0.5, it must be at least 1"},
         {"weight 1005/2", nullptr,
          "NewSkillPPF row 1005002, SkillLevel: no NewSkillWeightPPF row weighs level 2 of skill 1005"},
         // Attribute skills and compounds.

@@ -38,6 +38,7 @@
 #include "game/heroes/NewRoleManager.h"
 #include "game/menu/SettingManager.h"
 #include "game/skills/RoleSkillManager.h"
+#include "game/skills/StarSkill.h"
 
 namespace game {
 

@@ -73,6 +73,7 @@ public:
     // The heroes of the current team.
     int GetRoleNumber() const;
     bool HasRole(int roleId) const;
+    // The skill offer of a level-up, drawn by the skill pool (empty outside a battle with one).
     std::vector<VOGlobalSkillInfo> GetSkillByWeight();
     // The squad's skills now: its level skills (without the compound ones, whose row lists two or more
     // components, unless isGetCom), then its evolved skills, then its buff skills.

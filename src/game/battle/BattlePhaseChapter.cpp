@@ -45,6 +45,7 @@
 #include "game/menu/ChapterManager.h"
 #include "game/menu/NewGuideManager.h"
 #include "game/skills/RoleSkillManager.h"
+#include "game/skills/StarSkill.h"
 #include "game/ui/UIExtension.h"
 
 namespace game {
@@ -404,8 +405,8 @@ void BattlePhaseChapterBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
         events->InitRandEvent(stage.StageDifficulty == 1);
     const std::vector<int> team = NewRoleManager::Instance().GetRoleIDByTeam();
     if (RoleSkillManager* skills = battle.GetSkillManager()) skills->InitSkillPool(team);
-    if (BattleChestManager* chests = battle.GetChestManager()) chests->Init(stage.StageId);
     if (StarSkill* stars = battle.GetStarSkill()) stars->InitStarSkill(team);
+    if (BattleChestManager* chests = battle.GetChestManager()) chests->Init(stage.StageId);
 }
 
 void BattlePhaseChapterBattle::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {

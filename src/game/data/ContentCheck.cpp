@@ -378,20 +378,22 @@ private:
         }
     }
 
-    // The parameters each kind of star passive reads from Data, by position.
+    // The parameters each kind of star passive reads from Data, by position; a kill step below 1 would
+    // divide the battle's kill count by zero.
     void CheckStarSkills() {
-        static const std::map<int, size_t> kParameters = {{1001, 1}, {1002, 3}, {1003, 3},
-                                                          {1004, 1}, {1005, 1}, {1006, 1},
-                                                          {1007, 3}, {1008, 3}, {1009, 5}};
         for (const DRStarSkillLib* r : RowsOf<DRStarSkillLib>()) {
-            auto it = kParameters.find(r->TypeID());
-            if (it == kParameters.end()) {
+            const int parameters = StarSkillParameterCount(r->TypeID());
+            if (parameters < 0) {
                 Add("StarSkillLib", r->Id(), "TypeID",
                     fw::Text::Format("{0} is no kind of star passive", r->TypeID()));
-            } else if (r->Data().size() < it->second) {
+            } else if (r->Data().size() < static_cast<size_t>(parameters)) {
                 Add("StarSkillLib", r->Id(), "Data",
                     fw::Text::Format("kind {0} reads {1} parameters, the row has {2}", r->TypeID(),
-                                     it->second, r->Data().size()));
+                                     parameters, r->Data().size()));
+            } else if (IsStarSkillKillKind(r->TypeID()) && static_cast<int>(r->Data()[0]) < 1) {
+                Add("StarSkillLib", r->Id(), "Data",
+                    fw::Text::Format("kind {0} grants every N kills; N is {1}, it must be at least 1",
+                                     r->TypeID(), r->Data()[0]));
             }
         }
     }

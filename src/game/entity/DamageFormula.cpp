@@ -1,6 +1,7 @@
 #include "game/entity/DamageFormula.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Random.h"
 #include "engine/core/Num.h"
@@ -35,6 +36,11 @@ int DamageFormula::GetDamage(int attack, int critRate, int critBoost, int defens
 int DamageFormula::GetDamage(int attack, int critRate, int critBoost, int defense, int critResist) {
     bool isCrit = false;
     return GetDamage(attack, critRate, critBoost, defense, critResist, isCrit);
+}
+
+int DamageFormula::CeilBoost(float fraction, int value) {
+    const double boosted = (static_cast<double>(fraction) + 1.0) * static_cast<double>(value);
+    return static_cast<int>(std::ceil(std::round(boosted * 10000.0) / 10000.0));
 }
 
 } // namespace game

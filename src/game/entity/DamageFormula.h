@@ -15,6 +15,10 @@ public:
     static int GetFloatDamage();
     static int GetCritDamage(int normalDamage, int critBoost, int critResist);
     static int GetShieldDamage(int attack) { return attack; }
+    // A value raised by a table fraction, taken up to a whole number: ceil((1 + fraction) x value). The
+    // fraction is a single-precision table value (0.2 is stored as 0.200000003), so the product is
+    // rounded to four decimals first: 100 raised by 0.2 is 120, not 121.
+    static int CeilBoost(float fraction, int value);
 };
 
 } // namespace game

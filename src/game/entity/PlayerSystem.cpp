@@ -27,6 +27,7 @@
 #include "game/entity/RoleMotionController.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/skills/RoleSkillManager.h"
+#include "game/skills/StarSkill.h"
 #include "game/skills/hit/SkillUtility.h"
 
 namespace game {
@@ -76,6 +77,10 @@ void PlayerSystem::OnShow(const std::any& userData) {
     SetMoving(true);
     RegisterAsMainRole(*this);
     BattleSceneStuffManager::Instance().CameraFollowMainRole();
+    // A revived squad: the star skills hook it again, once it is the battle's main role.
+    if (m_RoleData && m_RoleData->CreateType == 2) {
+        if (StarSkill* stars = BattleManager::Instance().GetStarSkill()) stars->AddStarSkillEvent(false);
+    }
 }
 
 void PlayerSystem::BuildFollowRing(const std::vector<int>& roleIds) {

@@ -39,6 +39,7 @@
 #include "game/entity/ShieldData.h"
 #include "game/relics/RelicManager.h"
 #include "game/skills/RoleSkillManager.h"
+#include "game/skills/StarSkill.h"
 #include "tween/Tweens.h"
 
 namespace game {
@@ -217,7 +218,6 @@ void RoleBase::ReviveShow() {
     if (EffectSystem* effects = BattleManager::Instance().GetEffectSystem())
         effects->AddEff(InvincibleEffectId, this, 3.f);
     SetInvincible(3.f);
-    if (StarSkill* stars = BattleManager::Instance().GetStarSkill()) stars->AddStarSkillEvent(false);
 }
 
 void RoleBase::OnUpdate(float elapse, float realElapse) {
@@ -296,6 +296,12 @@ void RoleBase::UpdateDirectionTip(float elapse) {
 
 void RoleBase::OnHide(bool isShutdown, const std::any& userData) {
     UnsubscribeEvents();
+    // The star and hero skills hook these anew when the hero is shown again (a revived squad may be this
+    // very object): a handler left over would act twice.
+    hitEvent.Clear();
+    attackDeath.Clear();
+    attackEvent.Clear();
+    deathEvent.Clear();
     EnableNavMeshAgent(false);
     IsInputMove = false;
     m_IsMoving = false;
@@ -465,12 +471,8 @@ void RoleBase::DoHit(const std::shared_ptr<DamageInfo>& damageInfo) {
 void RoleBase::AddHP(int value) {
     std::vector<float> boost;
     StarSkill* stars = BattleManager::Instance().GetStarSkill();
-    if (stars != nullptr && stars->GetStarSkillData(HealBoostStarSkill, boost) && !boost.empty()) {
-        // The boost is a table fraction (0.2 is stored as 0.200000003): the product is rounded to four
-        // decimals before it is taken up to a whole heal, so 100 healed at 0.2 is 120, not 121.
-        const double boosted = (static_cast<double>(boost[0]) + 1.0) * static_cast<double>(value);
-        value = static_cast<int>(std::ceil(std::round(boosted * 10000.0) / 10000.0));
-    }
+    if (stars != nullptr && stars->GetStarSkillData(HealBoostStarSkill, boost) && !boost.empty())
+        value = DamageFormula::CeilBoost(boost[0], value);
     if (m_FlyTextController) {
         if (value < 1)
             m_FlyTextController->AddFlyText(FlyTextTypeEnum::REDUCE, FlyTextColorEnum::RED, 1, value);

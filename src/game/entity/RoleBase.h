@@ -39,6 +39,7 @@ public:
     bool Remove(Id id) {
         return std::erase_if(m_Handlers, [id](const auto& entry) { return entry.first == id; }) > 0;
     }
+    void Clear() { m_Handlers.clear(); }
     size_t Count() const { return m_Handlers.size(); }
     bool Invoke() const {
         auto snapshot = m_Handlers;
@@ -189,8 +190,8 @@ protected:
     void CheckHp();
     void OnDeath();
     void UpdateDirectionTip(float elapse);
-    // The revive appearance: visible, collider on, active, 3 s of invincibility with its effect, the star
-    // skills hooked again.
+    // The revive appearance: visible, collider on, active, 3 s of invincibility with its effect (the
+    // squad then hooks the star skills again).
     void ReviveShow();
 
     std::shared_ptr<game::RoleData> m_RoleData;

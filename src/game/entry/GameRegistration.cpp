@@ -6,6 +6,7 @@
 #include "game/debug/DebugRegistration.h"
 #include "game/entity/EntityRegistration.h"
 #include "game/scene_art/SceneArtRegistration.h"
+#include "game/skills/SkillRegistration.h"
 #include "game/skills/controllers/RoleSkillControllerRegistry.h"
 #include "game/ui/UIRegistration.h"
 
@@ -16,6 +17,7 @@ void RegisterAll(Registries& registries) {
     if (registries.tasks != nullptr) bt::RegisterBuiltInTasks(*registries.tasks);
     entry::RegisterClasses(registries);
     entity::RegisterClasses(registries);
+    skills::RegisterEntityClasses(registries);
     battle::RegisterClasses(registries);
     data::RegisterClasses(registries.components);
     ui::RegisterClasses(registries);

@@ -108,10 +108,6 @@ void RoleSkillManager::InitSkillPool(const std::vector<int>& roleID) {
     }
 }
 
-std::vector<VOGlobalSkillInfo> RoleSkillManager::PickSkill() {
-    return {};
-}
-
 void RoleSkillManager::ClearSkill() {
     m_SkillDict.Clear();
     m_MaxSkillDic.Clear();

@@ -4,6 +4,7 @@
 // sign id with their summed coefficients, the cooldown icons the battle form shows, and the sign ids
 // compound skills consumed. The battle manager makes one per battle; the battle phase sets it up with
 // the hero team, and the skill-selected event applies the player's picks.
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -40,8 +41,18 @@ public:
 
     // The starting skills of the hero team (0 is an empty slot); everything earlier is dropped.
     void InitSkillPool(const std::vector<int>& roleID);
-    // The weighted skill offer: empty until the offer draw is built.
+    // ---- The offer of a level-up (drawn by weight) ----
+    // The offer: evolution offers first, then the rest, each in draw order; counts in PickSkillIndex (a
+    // re-roll too).
     std::vector<VOGlobalSkillInfo> PickSkill();
+    // Up to RandomSkillCountLimit distinct sign ids, one draw step each, in draw order.
+    std::vector<int> PickSkillSignIDByWeight();
+    // The candidates of one draw step.
+    void SkillIDList();
+    // The candidates' weights: an evolution, a next level, a new skill; no weight, no draw.
+    void CalculationSkillWeight();
+    // Each weighted candidate's range [low, high) of draw numbers from 1.
+    void CalculationSkillWeightArea();
     // Empties both controller maps without calling the controllers.
     void ClearSkill();
     // Ticks the level controllers, then the evolution controllers, each in insertion order.
@@ -85,38 +96,25 @@ public:
     // Exists once the pool is set up; the modes without hero skills have none.
     std::unique_ptr<engine::OrderedMap<int, DataBySkillCD>> m_SkillCDDic;
     BuffAttributeData m_tempBuffData;
+    // The offers drawn in this battle, and the working state of a draw (rebuilt at every step).
     int PickSkillIndex = 0;
+    engine::OrderedMap<int, VOGlobalSkillInfo> canUseSkillPool;
+    int canUseSkillNum = 0;
+    engine::OrderedMap<int, VOGlobalSkillInfo> SkillPoolBack;
+    engine::OrderedMap<VOGlobalSkillInfo, int, VOGlobalSkillInfoHash> allSkillWeightPool;
+    engine::OrderedMap<VOGlobalSkillInfo, std::array<int, 2>, VOGlobalSkillInfoHash> allSkillWeightArea;
+    std::vector<int> usedSkillSignID;
+    std::vector<int> canUseSkillSingID;
+    std::vector<int> canUseBuffSkillSingID;
     std::vector<int> comSkillSingID;
 
 private:
+    // An owned buff skill whose owned row is its top one.
+    bool IsOwnedBuffAtTop(int sign) const;
     // A controller of the named class, or null with an error naming the class and the row.
     static std::unique_ptr<RoleSkillControllerBase> CreateController(const std::string& className, int rowId);
 
     bool m_Subscribed = false;
-};
-
-// The heroes' star passives in a battle. Shell: no star skill is active (they come with the hero skills).
-class StarSkill {
-public:
-    void InitStarSkill(const std::vector<int>& roleIds) { m_RoleIds = roleIds; }
-    // Hooks the active star skills to the main role's callbacks again (none are active).
-    void AddStarSkillEvent(bool isInit) { (void)isInit; }
-    // True and the values when the star skill of the type is active in this battle.
-    bool GetStarSkillData(int type, std::vector<float>& values) const {
-        values.clear();
-        auto it = m_Active.find(type);
-        if (it == m_Active.end()) return false;
-        values = it->second;
-        return true;
-    }
-    // Makes the star skill of the type active with its values (the star skills' own set-up comes with
-    // the hero skills; the battle's hooks are tested through it).
-    void SetStarSkillData(int type, std::vector<float> values) { m_Active[type] = std::move(values); }
-    const std::vector<int>& RoleIds() const { return m_RoleIds; }
-
-private:
-    std::vector<int> m_RoleIds;
-    std::map<int, std::vector<float>> m_Active;
 };
 
 } // namespace game

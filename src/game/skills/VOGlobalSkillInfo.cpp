@@ -1,5 +1,7 @@
 #include "game/skills/VOGlobalSkillInfo.h"
 
+#include <functional>
+
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 
 namespace game {
@@ -37,6 +39,13 @@ VOGlobalSkillInfo::VOGlobalSkillInfo(int skillId, int skillType) : SkillId(skill
 void VOGlobalSkillInfo::TakeCompound(std::vector<int> ids) {
     compoundIDs = std::move(ids);
     IsCompoundSkill = compoundIDs.size() > 1;
+}
+
+size_t VOGlobalSkillInfoHash::operator()(const VOGlobalSkillInfo& info) const {
+    size_t h = std::hash<int>()(info.SkillId);
+    h = h * 31 + std::hash<int>()(info.SignSkillId);
+    h = h * 31 + std::hash<int>()(info.SkillLevel);
+    return h * 31 + std::hash<int>()(info.SkillType);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 // A skill as the battle offers or holds it: the skill's row id, its sign (the skill family), its level
 // (100 marks the offer to evolve), its kind (0 a level skill, 1 an evolved skill, 2 a buff skill), its
 // recommendation value and, for a compound skill, the sign ids it is made of.
+#include <cstddef>
 #include <vector>
 
 namespace game {
@@ -30,6 +31,11 @@ public:
 
 private:
     void TakeCompound(std::vector<int> ids);
+};
+
+// A hash over the fields that tell two offers apart.
+struct VOGlobalSkillInfoHash {
+    size_t operator()(const VOGlobalSkillInfo& info) const;
 };
 
 } // namespace game

@@ -8,9 +8,11 @@
 #include "game/battle/events/BattleRoleDeadResponseEventArgs.h"
 #include "game/battle/ui/FlyTextController.h"
 #include "game/battle/ui/UIRoleMoveDirArgs.h"
+#include "game/data/heroes/DRStarSkillLib.h"
 #include "game/entity/DamageFormula.h"
 #include "game/entity/ShieldData.h"
 #include "game/skills/RoleSkillManager.h"
+#include "game/skills/StarSkill.h"
 #include "support/HeroHarness.h"
 
 using namespace game;
@@ -138,7 +140,10 @@ TEST(HeroHeal, TheHealBoostStarSkillRaisesTheShownHealAndHpStopsAtTheMaximum) {
     h.StartBattle();
     PlayerSystem* hero = BattleManager::Instance().GetMainRole();
     ASSERT_NE(hero, nullptr);
-    BattleManager::Instance().GetStarSkill()->SetStarSkillData(1006, {0.2f});
+    h.tables.Add<DRStarSkillLib>(2, {{"TypeID", "1006"}, {"Data", "0.2"}, {"Priority", "1"}});
+    StarSkill& stars = *BattleManager::Instance().GetStarSkill();
+    stars.starSkillList = {2};
+    stars.CheckStarSkillData();
     hero->ApplyDamage(Hit(50, DamageType::REAL));
     hero->AddHP(100);
     EXPECT_EQ(hero->CurHp(), hero->MaxHp());

@@ -6,6 +6,7 @@
 #include "engine/core/EnumTraits.h"
 #include "framework/EventHandler.h"
 #include "framework/Log.h"
+#include "game/battle/BattleEnemyDeadResponseEventArgs.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/events/BattleBossHpUptadeEventArgs.h"
 #include "game/battle/events/BattleRoleComposeRequestEventArgs.h"
@@ -31,6 +32,10 @@ fw::EventHandler RoleComposeHandler(BattleUIManager* manager) {
     return fw::EventHandler::Of(manager, &BattleUIManager::OnRoleComposeRequest);
 }
 
+fw::EventHandler EnemyDeadHandler(BattleUIManager* manager) {
+    return fw::EventHandler::Of(manager, &BattleUIManager::OnEnemyDead);
+}
+
 } // namespace
 
 void BattleUIManager::Init() {
@@ -51,15 +56,23 @@ void BattleUIManager::Init() {
     m_Updates = 0;
     m_RoleCreateRequests = 0;
     m_RoleComposeRequests = 0;
+    KillEnemyNum = 0;
     SubscribeGameEvent(BattleRoleCreateRequestEventArgs::EventId(), RoleCreateHandler(this));
     SubscribeGameEvent(BattleRoleComposeRequestEventArgs::EventId(), RoleComposeHandler(this));
+    SubscribeGameEvent(BattleEnemyDeadResponseEventArgs::EventId(), EnemyDeadHandler(this));
 }
 
 void BattleUIManager::Clear() {
     ++m_Clears;
     UnsubscribeGameEvent(BattleRoleCreateRequestEventArgs::EventId(), RoleCreateHandler(this));
     UnsubscribeGameEvent(BattleRoleComposeRequestEventArgs::EventId(), RoleComposeHandler(this));
+    UnsubscribeGameEvent(BattleEnemyDeadResponseEventArgs::EventId(), EnemyDeadHandler(this));
+    KillEnemyNum = 0;
     m_Plots.clear();
+}
+
+void BattleUIManager::OnEnemyDead(void*, const fw::GameEventArgs&) {
+    ++KillEnemyNum;
 }
 
 void BattleUIManager::Update(float deltaTime, float realDeltaTime) {

@@ -32,9 +32,10 @@ public:
     };
 
     // Everything as at the start of a battle: the battle form hidden, the pause button and the
-    // cooldown display on, nothing asked; the hero create and compose requests subscribed.
+    // cooldown display on, nothing asked, no kill; the hero create and compose requests and the enemy
+    // deaths subscribed.
     void Init();
-    // Unsubscribes.
+    // Unsubscribes; the kill count returns to 0.
     void Clear();
     void Update(float deltaTime, float realDeltaTime);
 
@@ -85,6 +86,11 @@ public:
     int RoleComposeRequests() const { return m_RoleComposeRequests; }
 
     void OnRoleCreateRequest(void* sender, const fw::GameEventArgs& e);
+    // Every enemy-death announcement counts one kill.
+    void OnEnemyDead(void* sender, const fw::GameEventArgs& e);
+
+    // The enemies killed in the running battle (0 at Init and Clear).
+    int KillEnemyNum = 0;
     void OnRoleComposeRequest(void* sender, const fw::GameEventArgs& e);
 
 private:

@@ -1,0 +1,9 @@
+#pragma once
+// The hero skills' entity classes, by the names their shows and assets use.
+#include "game/base/Registries.h"
+
+namespace game::skills {
+
+void RegisterEntityClasses(Registries& registries);
+
+} // namespace game::skills
