@@ -503,11 +503,16 @@ const EnemySightIndex& BattleEnemyManagerBase::SightIndex() {
     const size_t n = m_ActivedEnemyList.size();
     m_SightPositions.resize(n);
     m_SightPresent.resize(n);
+    m_SightTransforms.resize(n);
+    // Two passes, each reaching one step further from the list (the live enemy, then its transform):
+    // the steps of different enemies do not wait on each other, so their memory reads overlap.
     for (size_t i = 0; i < n; ++i) {
         Enemy* enemy = m_ActivedEnemyList[i].Get();
         m_SightPresent[i] = enemy != nullptr;
-        if (enemy != nullptr) m_SightPositions[i] = enemy->CachedTransform().Position();
+        m_SightTransforms[i] = enemy != nullptr ? &enemy->CachedTransform() : nullptr;
     }
+    for (size_t i = 0; i < n; ++i)
+        if (const engine::Transform* t = m_SightTransforms[i]) m_SightPositions[i] = t->Position();
     m_SightIndex.Build(m_SightPositions, m_SightPresent);
     m_IndexedFrame = frame;
     m_IndexedPhase = phase;

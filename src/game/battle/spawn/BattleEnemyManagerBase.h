@@ -240,6 +240,7 @@ private:
     EnemySightIndex m_SightIndex;
     std::vector<engine::Vector3> m_SightPositions;
     std::vector<uint8_t> m_SightPresent;
+    std::vector<const engine::Transform*> m_SightTransforms;
     std::vector<int> m_SightCandidates;
     bool m_UseSightIndex = true;
     uint64_t m_ActiveVersion = 1;
