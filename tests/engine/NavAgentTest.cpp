@@ -93,6 +93,19 @@ TEST(NavigationPaths, ACarvingObstacleIsWalkedRoundAndANonCarvingOneIsNot) {
     obstacle.SetEnabled(false);
     ASSERT_TRUE(w.nav.CalculatePath({-4.f, 0.f, 0.f}, {4.f, 0.f, 0.f}, NavArea::AllAreas, path));
     EXPECT_NEAR(PathLength(path), 8.f, 1e-4f);
+
+    // It carves while it is enabled on an active object, and from the moment it is destroyed no more.
+    const auto carves = [&] { return !w.nav.SamplePosition({0.f, 0.f, 0.f}, 0.1f).has_value(); };
+    obstacle.SetEnabled(true);
+    EXPECT_TRUE(carves());
+    wall.SetActive(false);
+    EXPECT_FALSE(carves());
+    wall.SetActive(true);
+    EXPECT_TRUE(carves());
+    Object::Destroy(&wall);
+    EXPECT_FALSE(carves());
+    w.h.frames.Step();
+    EXPECT_FALSE(carves());
 }
 
 TEST(NavigationAgents, AnAgentWalksAtItsSpeedAndStopsShortByItsStoppingDistance) {

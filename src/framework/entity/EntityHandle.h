@@ -30,6 +30,12 @@ public:
         m_Serial = 0;
     }
 
+    // The same show of the same object as other, told without resolving either handle (a search of a
+    // long list of handles); two dead handles of one show are the same too.
+    bool SameShow(const EntityHandle& other) const {
+        return m_Logic == other.m_Logic && m_Serial == other.m_Serial;
+    }
+
     // The logic while its object exists, whatever show it is in now (identity tests only).
     T* Unchecked() const { return m_Logic.Get(); }
     uint64_t Serial() const { return m_Serial; }

@@ -1,6 +1,9 @@
 #pragma once
 // One layer of a fighter's attributes: a value per attribute kind. A getter of a kind that was never set
 // throws (the layer has no entry for it); a setter sets or adds the entry.
+#include <array>
+#include <cstdint>
+
 #include "engine/core/OrderedMap.h"
 #include "game/entity/AttributeTypeEnum.h"
 
@@ -29,13 +32,13 @@ namespace game {
 
 class AttributeData {
 public:
-    using Values = engine::OrderedMap<AttributeTypeEnum, float>;
-
-    const Values& ValueDict() const { return m_ValueDict; }
-
     // The entry of a kind; throws std::out_of_range naming the kind when it was never set.
-    float Get(AttributeTypeEnum type) const;
-    void Set(AttributeTypeEnum type, float value) { m_ValueDict[type] = value; }
+    float Get(AttributeTypeEnum type) const {
+        const int slot = Slot(type);
+        if (slot >= 0 && m_Has[static_cast<size_t>(slot)]) return m_Values[static_cast<size_t>(slot)];
+        return GetOther(type);
+    }
+    void Set(AttributeTypeEnum type, float value);
     // entry += value; the entry must exist.
     void AddAttr(AttributeTypeEnum type, float value);
     // Every kind of the enum to 0.
@@ -52,7 +55,23 @@ public:
 #undef GAME_ATTRIBUTE_ACCESSOR
 
 private:
-    Values m_ValueDict;
+    // The declared kinds sit in a fixed slot each (flat 1..11, then the multiples 101..107), so the
+    // getters every frame reads cost no lookup; a kind outside those goes to the map.
+    static constexpr int kFlatKinds = 11;
+    static constexpr int kMultipleBase = 101;
+    static constexpr int kMultipleKinds = 7;
+    static constexpr int Slot(AttributeTypeEnum type) {
+        const int kind = static_cast<int>(type);
+        if (kind >= 1 && kind <= kFlatKinds) return kind - 1;
+        if (kind >= kMultipleBase && kind < kMultipleBase + kMultipleKinds)
+            return kFlatKinds + kind - kMultipleBase;
+        return -1;
+    }
+    float GetOther(AttributeTypeEnum type) const;
+
+    std::array<float, kFlatKinds + kMultipleKinds> m_Values{};
+    std::array<uint8_t, kFlatKinds + kMultipleKinds> m_Has{};
+    engine::OrderedMap<AttributeTypeEnum, float> m_Others;
 };
 
 } // namespace game

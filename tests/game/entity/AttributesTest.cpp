@@ -2,6 +2,8 @@
 // adding and integration, and the data object's HP read-outs.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/entity/Attributes.h"
 #include "game/entity/TargetableObjectData.h"
 #include "game/entity/VOAttributeInfo.h"
@@ -57,6 +59,28 @@ TEST(VOAttributeInfoTest, ScalingTruncatesEveryValueButTheTwoSpeedsAndAddingFill
         EXPECT_STREQ(e.what(), "找不到属性值attributeType = SHIELD!");
     }
     EXPECT_EQ(Bag({{A::ATTACK, 2.f}}).ToString(), "属性详情：ATTACK : 2 | ");
+}
+
+TEST(AttributesTest, ALayerAnswersTheKindsSetOnItAndThrowsNamingOneNeverSet) {
+    AttributeData layer;
+    layer.Set(A::RUN_SPEED_MULTIPLE, 2.f);
+    layer.AddAttr(A::RUN_SPEED_MULTIPLE, 0.5f);
+    EXPECT_FLOAT_EQ(layer.RunSpeedMultiple(), 2.5f);
+    const auto undeclared = static_cast<A>(50);
+    layer.Set(undeclared, 7.f);
+    EXPECT_FLOAT_EQ(layer.Get(undeclared), 7.f);
+    for (const auto& never : {std::function<void()>([&] { layer.HP(); }),
+                              std::function<void()>([&] { layer.AddAttr(A::HP, 1.f); })}) {
+        try {
+            never();
+            FAIL() << "a kind never set throws";
+        } catch (const std::out_of_range& e) {
+            EXPECT_STREQ(e.what(), "The attribute layer has no value of HP.");
+        }
+    }
+    layer.Reset();
+    EXPECT_FLOAT_EQ(layer.HP(), 0.f);
+    EXPECT_FLOAT_EQ(layer.RunSpeedMultiple(), 0.f);
 }
 
 TEST(AttributesTest, TheFinalLayerSumsTheLayersAndClampsOnlyItsOwnHpAndDamageTakenMultiple) {

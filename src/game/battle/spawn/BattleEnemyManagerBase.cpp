@@ -47,12 +47,24 @@ template <class T> std::vector<T*> Live(const std::vector<fw::EntityHandle<T>>& 
     return out;
 }
 
-template <class T> bool Contains(const std::vector<fw::EntityHandle<T>>& handles, const T* item) {
-    return std::any_of(handles.begin(), handles.end(), [&](const auto& h) { return h.Get() == item; });
+// The place of the live handle of the item's current show in the list, or the end. The item's own handle
+// is resolved once and the list's handles compared with it by identity, so a long list costs no lookups.
+template <class T>
+typename std::vector<fw::EntityHandle<T>>::iterator FindLive(std::vector<fw::EntityHandle<T>>& handles,
+                                                             T* item) {
+    if (item == nullptr) return handles.end();
+    const fw::EntityHandle<T> own(item);
+    if (!own.IsAlive()) return handles.end();
+    return std::find_if(handles.begin(), handles.end(), [&](const auto& h) { return h.SameShow(own); });
+}
+
+template <class T> bool Contains(std::vector<fw::EntityHandle<T>>& handles, T* item) {
+    return FindLive(handles, item) != handles.end();
 }
 
 bool IsValidTarget(const Enemy& enemy) {
-    return !enemy.IsDeaded() && !enemy.IsDead() && enemy.IsCanHurt && enemy.IsCanSelected && !enemy.IsInAir;
+    // The flags first: the health is read only for an enemy they let through.
+    return !enemy.IsDeaded() && enemy.IsCanHurt && enemy.IsCanSelected && !enemy.IsInAir && !enemy.IsDead();
 }
 
 float SqrDistance(const Enemy& enemy, const engine::Vector3& center) {
@@ -198,6 +210,13 @@ size_t BattleEnemyManagerBase::ActiveEnemyCount() const {
                                              [](const auto& h) { return h.IsAlive(); }));
 }
 
+bool BattleEnemyManagerBase::HasActiveEnemies(size_t count) const {
+    size_t live = 0;
+    for (const auto& handle : m_ActivedEnemyList)
+        if (handle.IsAlive() && ++live >= count) return true;
+    return count == 0;
+}
+
 int BattleEnemyManagerBase::GetActivatedEnemyNumber() {
     return static_cast<int>(ActiveEnemyCount());
 }
@@ -221,8 +240,7 @@ bool BattleEnemyManagerBase::AddEnemy(Enemy* enemy) {
 
 bool BattleEnemyManagerBase::RemoveEnemy(Enemy* enemy) {
     if (enemy == nullptr) return false;
-    auto it = std::find_if(m_ActivedEnemyList.begin(), m_ActivedEnemyList.end(),
-                           [&](const auto& h) { return h.Get() == enemy; });
+    auto it = FindLive(m_ActivedEnemyList, enemy);
     if (it == m_ActivedEnemyList.end()) return false;
     m_ActivedEnemyList.erase(it);
     ActiveListChanged();
@@ -485,11 +503,16 @@ const EnemySightIndex& BattleEnemyManagerBase::SightIndex() {
     const size_t n = m_ActivedEnemyList.size();
     m_SightPositions.resize(n);
     m_SightPresent.resize(n);
+    m_SightTransforms.resize(n);
+    // Two passes, each reaching one step further from the list (the live enemy, then its transform):
+    // the steps of different enemies do not wait on each other, so their memory reads overlap.
     for (size_t i = 0; i < n; ++i) {
         Enemy* enemy = m_ActivedEnemyList[i].Get();
         m_SightPresent[i] = enemy != nullptr;
-        if (enemy != nullptr) m_SightPositions[i] = enemy->CachedTransform().Position();
+        m_SightTransforms[i] = enemy != nullptr ? &enemy->CachedTransform() : nullptr;
     }
+    for (size_t i = 0; i < n; ++i)
+        if (const engine::Transform* t = m_SightTransforms[i]) m_SightPositions[i] = t->Position();
     m_SightIndex.Build(m_SightPositions, m_SightPresent);
     m_IndexedFrame = frame;
     m_IndexedPhase = phase;
@@ -507,13 +530,11 @@ void BattleEnemyManagerBase::ForEachInSight(const engine::Vector3& center, float
                 fn(enemy);
         return;
     }
-    SightIndex().Candidates(center, sight, m_SightCandidates);
-    // The grid hands candidates by cell; the answer keeps the active list's order.
-    std::sort(m_SightCandidates.begin(), m_SightCandidates.end());
-    for (int index : m_SightCandidates) {
-        Enemy* enemy = m_ActivedEnemyList[static_cast<size_t>(index)].Get();
-        if (enemy != nullptr && SqrDistance(*enemy, center) < limit) fn(enemy);
-    }
+    // The grid measures the places it was built from in this phase, in the active list's order; an
+    // enemy hidden since answers no more.
+    SightIndex().Within(center, sight, m_SightCandidates);
+    for (int index : m_SightCandidates)
+        if (Enemy* enemy = m_ActivedEnemyList[static_cast<size_t>(index)].Get()) fn(enemy);
 }
 
 std::vector<Enemy*> BattleEnemyManagerBase::GetEnemyBySight(const engine::Vector3& center, float sight) {

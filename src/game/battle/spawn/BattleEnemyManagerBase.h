@@ -154,6 +154,8 @@ public:
     std::vector<Enemy*> CreatedEnemies() const;
     std::vector<Enemy*> ActiveEnemies() const;
     size_t ActiveEnemyCount() const;
+    // At least count live active enemies (stops counting there).
+    bool HasActiveEnemies(size_t count) const;
     const std::vector<std::string>& BornPointNames() const { return m_BornPointNameList; }
     const engine::OrderedMap<std::string, std::vector<engine::Ref<engine::Transform>>>& BornGroups() const {
         return m_AllEnemyCreatePoint;
@@ -238,6 +240,7 @@ private:
     EnemySightIndex m_SightIndex;
     std::vector<engine::Vector3> m_SightPositions;
     std::vector<uint8_t> m_SightPresent;
+    std::vector<const engine::Transform*> m_SightTransforms;
     std::vector<int> m_SightCandidates;
     bool m_UseSightIndex = true;
     uint64_t m_ActiveVersion = 1;

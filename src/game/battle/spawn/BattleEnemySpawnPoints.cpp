@@ -365,7 +365,7 @@ engine::Vector3 BattleEnemyManagerBase::GetActivePos(int batchShowPosType) {
 }
 
 void BattleEnemyManagerBase::UpdateEnemyOutCameraPos() {
-    if (ActiveEnemyCount() < 20) return;
+    if (!HasActiveEnemies(20)) return;
     const GameConfigInfo* config = Config();
     const int every = config ? config->BATTLE_OUT_VIEW_UPDATE_POS : 0;
     if (m_UpdateFrame <= every) {

@@ -20,10 +20,12 @@ void EnemySightIndex::Build(const std::vector<engine::Vector3>& positions,
     m_Cols = m_Rows = 0;
     float minX = 0.f, minZ = 0.f, maxX = 0.f, maxZ = 0.f;
     bool any = false;
+    m_CellOf.assign(positions.size(), -1);
     for (size_t i = 0; i < positions.size(); ++i) {
         if (!present[i]) continue;
         const engine::Vector3& p = positions[i];
         if (!std::isfinite(p.x) || !std::isfinite(p.z)) continue;
+        m_CellOf[i] = 0;
         if (!any) {
             minX = maxX = p.x;
             minZ = maxZ = p.z;
@@ -43,11 +45,9 @@ void EnemySightIndex::Build(const std::vector<engine::Vector3>& positions,
     m_Cols = static_cast<int>((maxX - minX) / m_Cell) + 1;
     m_Rows = static_cast<int>((maxZ - minZ) / m_Cell) + 1;
     m_Start.assign(static_cast<size_t>(m_Cols * m_Rows) + 1, 0);
-    m_CellOf.assign(positions.size(), -1);
     for (size_t i = 0; i < positions.size(); ++i) {
-        if (!present[i]) continue;
+        if (m_CellOf[i] < 0) continue;
         const engine::Vector3& p = positions[i];
-        if (!std::isfinite(p.x) || !std::isfinite(p.z)) continue;
         const int col = std::min(m_Cols - 1, static_cast<int>((p.x - m_MinX) / m_Cell));
         const int row = std::min(m_Rows - 1, static_cast<int>((p.z - m_MinZ) / m_Cell));
         m_CellOf[i] = row * m_Cols + col;
@@ -56,13 +56,14 @@ void EnemySightIndex::Build(const std::vector<engine::Vector3>& positions,
     for (size_t c = 1; c < m_Start.size(); ++c)
         m_Start[c] += m_Start[c - 1];
     m_Entries.resize(static_cast<size_t>(m_Start.back()));
-    std::vector<int> fill(m_Start.begin(), m_Start.end() - 1);
+    m_Fill.assign(m_Start.begin(), m_Start.end() - 1);
     for (size_t i = 0; i < positions.size(); ++i)
         if (m_CellOf[i] >= 0)
-            m_Entries[static_cast<size_t>(fill[static_cast<size_t>(m_CellOf[i])]++)] = static_cast<int>(i);
+            m_Entries[static_cast<size_t>(m_Fill[static_cast<size_t>(m_CellOf[i])]++)] = {
+                positions[i], static_cast<int>(i)};
 }
 
-void EnemySightIndex::Candidates(const engine::Vector3& center, float radius, std::vector<int>& out) const {
+void EnemySightIndex::Within(const engine::Vector3& center, float radius, std::vector<int>& out) const {
     out.clear();
     if (m_Entries.empty() || !(radius > 0.f)) return;
     const auto clampCol = [&](float x) {
@@ -79,14 +80,18 @@ void EnemySightIndex::Candidates(const engine::Vector3& center, float radius, st
     if (center.x + radius < m_MinX || center.x - radius > maxX || center.z + radius < m_MinZ ||
         center.z - radius > maxZ)
         return;
+    const float limit = radius * radius;
     const int c0 = clampCol(center.x - radius), c1 = clampCol(center.x + radius);
     const int r0 = clampRow(center.z - radius), r1 = clampRow(center.z + radius);
     for (int row = r0; row <= r1; ++row) {
         const int base = row * m_Cols;
-        const int from = m_Start[static_cast<size_t>(base + c0)];
-        const int to = m_Start[static_cast<size_t>(base + c1 + 1)];
-        out.insert(out.end(), m_Entries.begin() + from, m_Entries.begin() + to);
+        const Entry* entry = m_Entries.data() + m_Start[static_cast<size_t>(base + c0)];
+        const Entry* end = m_Entries.data() + m_Start[static_cast<size_t>(base + c1 + 1)];
+        for (; entry != end; ++entry)
+            if ((entry->position - center).SqrMagnitude() < limit) out.push_back(entry->index);
     }
+    // The cells hand entries row by row; the answer keeps the active list's order.
+    std::sort(out.begin(), out.end());
 }
 
 } // namespace game
