@@ -12,10 +12,12 @@
 #include "engine/animation/InstancedAnimation.h"
 #include "engine/navigation/NavAgent.h"
 #include "framework/EventHandler.h"
+#include "framework/SettingComponent.h"
 #include "game/battle/events/BattleReportRecordDamageRequestEvent.h"
 #include "game/enemy/AIUtility.h"
 #include "game/enemy/LockControl.h"
 #include "game/enemy/NormalEnemyStates.h"
+#include "game/entity/EffectEntity.h"
 #include "game/entity/ShieldData.h"
 #include "support/BattleHarness.h"
 
@@ -370,6 +372,20 @@ TEST(NormalEnemyDamage, DurabilityKeepsTheHpButNotTheBuffsOrTheReaction) {
     EXPECT_NE(zombie->CachedTransform().Position().z, before) << "the knock-back still acts";
 }
 
+TEST(NormalEnemyDamage, EveryTenthHitRemovesADurabilityPointAndTheHitAfterTheLastTakesHp) {
+    ZombieRig rig;
+    NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+    zombie->SetDefenseDurability(1);
+    for (int i = 1; i <= 9; ++i)
+        zombie->ApplyDamage(Hit(10));
+    EXPECT_EQ(zombie->DefenseDurability(), 1);
+    zombie->ApplyDamage(Hit(10));
+    EXPECT_EQ(zombie->DefenseDurability(), 0) << "the 10th hit";
+    EXPECT_EQ(zombie->CurHp(), 100) << "every hit while a point was left cost no HP";
+    zombie->ApplyDamage(Hit(10));
+    EXPECT_EQ(zombie->CurHp(), 90);
+}
+
 TEST(NormalEnemyDamage, FloatingHitsLandAfterTheirDelay) {
     for (float delay : {0.5f, 0.f}) {
         ZombieRig rig;
@@ -427,6 +443,32 @@ TEST(NormalEnemyDeath, ThePresentationFollowsTheLethalHit) {
             rig.h.Step(3);
             EXPECT_FALSE(zombie->Available());
         }
+    }
+}
+
+TEST(NormalEnemyDeath, APlainDeathShowsTheBloodEffectOnlyAtHighQuality) {
+    for (int quality : {0, 1, 2}) {
+        ZombieRig rig;
+        auto& settings = rig.h.root->AddComponent<fw::SettingComponent>();
+        GameEntry::SetSetting(&settings);
+        struct Unset {
+            ~Unset() { GameEntry::SetSetting(nullptr); }
+        } unset;
+        settings.SetInt("Setting.QualityLevel", quality);
+        rig.mode = &rig.h.StartBattle(); // the battle reads the quality as it starts
+        NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+        auto lethal = Hit(1000);
+        lethal->effectType = EffectType::怪物受击;
+        lethal->isPlayeHitEff = false; // the hit's own effect has the same id
+        zombie->ApplyDamage(lethal);
+        rig.h.Step();
+        int blood = 0;
+        for (fw::Entity* entity : rig.h.entities->GetAllLoadedEntities())
+            if (auto* effect = dynamic_cast<EffectEntity*>(entity->Logic());
+                effect != nullptr && effect->GetEffectData() &&
+                effect->GetEffectData()->TypeId == static_cast<int>(EffectType::怪物受击))
+                ++blood;
+        EXPECT_EQ(blood, quality > 1 ? 1 : 0) << "quality " << quality;
     }
 }
 
