@@ -44,6 +44,7 @@
 #include "game/core/Constant.h"
 #include "game/core/CoroutineManager.h"
 #include "game/core/GameEntry.h"
+#include "game/core/GameTimerComponent.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/enemy/NormalEnemy.h"
 #include "game/enemy/NormalEnemyStates.h"
@@ -211,6 +212,7 @@ struct Chase {
         GameEntry::SetEvent(&root.AddComponent<fw::EventComponent>());
         GameEntry::SetResource(&root.AddComponent<fw::ResourceComponent>());
         GameEntry::SetFsm(&root.AddComponent<fw::FsmComponent>());
+        GameEntry::SetGameTimer(&root.AddComponent<GameTimerComponent>());
         auto& entities = root.AddComponent<fw::EntityComponent>();
         for (const char* group : EntityExtension::Groups)
             entities.AddEntityGroup(group);
@@ -235,7 +237,6 @@ struct Chase {
             auto data =
                 Data<EnemyData>("Enemy/Normal_01", Stats(100.f, 1.f, run(rng)), {pos(rng), 0.f, pos(rng)});
             data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
-            data->m_BronType = EnemyBronType::SPLITOUT;
             ids.push_back(data->Id());
             EntityExtension::Show<NormalEnemy>(EntityShow::ShowEnemy, data);
         }
@@ -264,6 +265,10 @@ struct Chase {
                 if (line.level >= engine::LogLevel::Warning) std::fprintf(stderr, "%s\n", line.text.c_str());
             std::fprintf(stderr, "normal_enemies: the chase did not come up (%zu shown, %zu born of %d)\n",
                          zombies.size(), born, count);
+            if (!zombies.empty())
+                std::fprintf(stderr, "first: born %d, machine %d, agent %d, on area %d\n", zombies[0]->IsBorn,
+                             zombies[0]->StateMachine() != nullptr, zombies[0]->Agent() != nullptr,
+                             zombies[0]->Agent() != nullptr && zombies[0]->Agent()->IsOnArea());
             std::exit(1);
         }
     }
@@ -275,6 +280,7 @@ struct Chase {
         GameEntry::SetResource(nullptr);
         GameEntry::SetEntity(nullptr);
         GameEntry::SetFsm(nullptr);
+        GameEntry::SetGameTimer(nullptr);
         GameEntry::SetGameConfig(nullptr);
     }
 

@@ -4,7 +4,11 @@
 #include <stdexcept>
 
 #include "engine/ContentJson.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/navigation/Navigation.h"
 
 namespace engine {
 
@@ -15,6 +19,15 @@ NavBlocker NavObstacle::Blocker() const {
     b.center = m_Center;
     b.halfSize = Vector3(std::fabs(m_Size.x), std::fabs(m_Size.y), std::fabs(m_Size.z)) * 0.5f;
     return b;
+}
+
+void NavObstacle::OnEnable() {
+    if (World* world = GetGameObject().GetWorld()) Navigation::Of(world->GetEngine()).AddObstacle(*this);
+}
+
+void NavObstacle::OnDisable() {
+    World* world = GetGameObject().GetWorld();
+    if (Navigation* nav = world ? Navigation::Find(world->GetEngine()) : nullptr) nav->RemoveObstacle(*this);
 }
 
 void NavObstacle::Load(const nlohmann::json& fields) {

@@ -23,6 +23,10 @@ public:
     NavBlocker Blocker() const;
 
     void Load(const nlohmann::json& fields) override;
+    // The navigation keeps the enabled obstacles, so the carving ones are found without walking the
+    // world.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool m_Carve = true;

@@ -1,5 +1,6 @@
 #include "engine/navigation/Navigation.h"
 
+#include <algorithm>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -94,9 +95,20 @@ std::vector<const Scene*> Navigation::LoadedScenes() {
 
 std::vector<NavBlocker> Navigation::Blockers() const {
     std::vector<NavBlocker> blockers;
-    for (NavObstacle* obstacle : m_Engine.GetWorld().FindAll<NavObstacle>())
-        if (obstacle->IsCarving()) blockers.push_back(obstacle->Blocker());
+    for (NavObstacle* obstacle : m_Obstacles)
+        // One destroyed this frame (its handles read null) carves no more, though it leaves the list
+        // only when it is disabled at the end of the frame.
+        if (Ref<NavObstacle>(obstacle) && obstacle->IsCarving()) blockers.push_back(obstacle->Blocker());
     return blockers;
+}
+
+void Navigation::AddObstacle(NavObstacle& obstacle) {
+    if (std::find(m_Obstacles.begin(), m_Obstacles.end(), &obstacle) == m_Obstacles.end())
+        m_Obstacles.push_back(&obstacle);
+}
+
+void Navigation::RemoveObstacle(NavObstacle& obstacle) {
+    std::erase(m_Obstacles, &obstacle);
 }
 
 std::optional<NavHit> Navigation::SamplePosition(const Vector3& position, float maxDistance, int areaMask) {

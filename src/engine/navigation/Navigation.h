@@ -19,6 +19,7 @@ namespace engine {
 
 class Engine;
 class NavAgent;
+class NavObstacle;
 class Scene;
 
 class Navigation {
@@ -46,6 +47,9 @@ public:
                        const NavArea** area = nullptr);
     // The carving obstacles as they stand now.
     std::vector<NavBlocker> Blockers() const;
+    // Obstacles join while they are enabled on an active object.
+    void AddObstacle(NavObstacle& obstacle);
+    void RemoveObstacle(NavObstacle& obstacle);
 
     // Agents join while they are enabled on an active object.
     void AddAgent(NavAgent& agent);
@@ -69,6 +73,7 @@ private:
     Engine& m_Engine;
     std::vector<Cached> m_Cache;
     std::vector<NavAgent*> m_Agents;
+    std::vector<NavObstacle*> m_Obstacles;
 };
 
 } // namespace engine
