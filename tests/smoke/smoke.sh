@@ -91,8 +91,10 @@ check_run() {
     fi
 }
 
-# The battle sent back by the pilot after 5 seconds.
-check_run back "$work/data" "$work/back.log" "" -- --seconds "$seconds" --enter 0:1011 --back-after 5
+# The battle sent back by the pilot after 5 seconds. Entering the battle phase sets up the squad's skill
+# pool: hero 1001's starting skill gets its controller.
+check_run back "$work/data" "$work/back.log" '^\[Info\] skill pool: 4000 level 1$' -- \
+    --seconds "$seconds" --enter 0:1011 --back-after 5
 
 # The squad at rest: the pilot's clears end the waves, the boss comes with its warning and timeline and
 # dies at a later clear, the stage is won and passed (the next stage unlocks), and the pilot taps the finish form's back button.
