@@ -87,30 +87,6 @@ std::shared_ptr<D> Data(const char* asset, const VOAttributeInfo& stats, const e
 }
 
 using enemytest::ZombieClips;
-for (int i = 0; i <= 5; ++i)
-    add("ZB001_Idle_" + std::to_string(i), 60);
-for (int i = 1; i <= 6; ++i)
-    add("ZB001_Walk_" + std::to_string(i), 32);
-for (int i = 1; i <= 9; ++i)
-    add("ZB001_Run_" + std::to_string(i), 24);
-for (int i = 1; i <= 4; ++i)
-    add("ZB001_Atk_" + std::to_string(i), 30);
-for (int i = 2; i <= 7; ++i)
-    add("ZB001_Die_" + std::to_string(i), 60);
-std::sort(m_Info->animations.begin(), m_Info->animations.end(),
-          [](const auto& a, const auto& b) { return a.animNameHash < b.animNameHash; });
-}
-std::shared_ptr<const engine::ModelAnimationInfo> GetAnimData(std::string_view prefabName) override {
-    return prefabName == "ZB001" ? m_Info : nullptr;
-}
-int FindAnimationTextureIndex(std::string_view) const override {
-    return -1;
-}
-
-private:
-std::shared_ptr<engine::ModelAnimationInfo> m_Info = std::make_shared<engine::ModelAnimationInfo>();
-}
-;
 
 class Squad : public IBattleRoleGroup {
 public:
