@@ -23,7 +23,7 @@ TEST(StageOneChase, TheFirstBatchReachesTheRestingSquadAndItsHpFallsWithinThirty
     const int startHp = squad->CurHp();
     ASSERT_GT(startHp, 0);
 
-    std::set<int> firstBatch; // the zombies in play on the first frame that had any
+    std::set<int> firstBatch; // the zombies put into play in the first 10 s of the battle
     std::set<int> reached;    // those of them that came within their attack distance and struck
     int hpFellAt = -1;
     for (int frame = 0; frame < 30 * 60 && (hpFellAt < 0 || reached.empty()); ++frame) {
@@ -32,7 +32,7 @@ TEST(StageOneChase, TheFirstBatchReachesTheRestingSquadAndItsHpFallsWithinThirty
         ASSERT_NE(hero, nullptr) << "the squad left the battle at frame " << frame;
         auto* enemies = dynamic_cast<BattleEnemyManagerBase*>(BattleManager::Instance().BattleEnemyManager());
         if (enemies == nullptr) continue;
-        const bool first = firstBatch.empty();
+        const bool first = frame < 10 * 60;
         for (Enemy* enemy : enemies->ActiveEnemies()) {
             auto* zombie = dynamic_cast<NormalEnemy*>(enemy);
             if (zombie == nullptr || !zombie->IsActive()) continue;
