@@ -107,6 +107,8 @@ Boss entry: the intro timeline plays
 解锁关卡！stageId=1021
 Finish form requested: MISSION_SUCESS, stage 1011
 TestPilot: tapping ContinueBtn on the finish form'
+# The same battle won again on the kept folder: no stage is unlocked a second time.
+clear_wanted_again='Finish form requested: MISSION_SUCESS, stage 1011'
 for run in 1 2; do
     rm -rf "$work/clear"
     check_run "clear$run" "$work/clear" "$work/clear$run.log" "$clear_wanted" -- \
@@ -115,6 +117,42 @@ done
 if ! cmp -s "$work/clear1.log" "$work/clear2.log"; then
     echo "smoke (clear): two runs with the same seed printed different logs:"
     diff "$work/clear1.log" "$work/clear2.log" | head -n 20 | sed 's/^/  /'
+    failed=1
+fi
+
+# The campaign the won battle left: chapter 1001 holding stage 1011 passed, then 1021 unlocked. A second
+# run on the same folder (not emptied) wins 1011 again, which opens nothing new: the module stays byte for
+# byte as it was.
+content="$(dirname "$game")/../content"
+chapter_progress() {
+    python3 - "$1" "$content/Assets/GameMain/Configs/LaunchSettings.json" << 'PY'
+import json, sys
+key = json.load(open(sys.argv[2]))["DBXorKey"].encode()
+data = open(sys.argv[1], "rb").read()
+module = json.loads(bytes(b ^ key[i % len(key)] for i, b in enumerate(data)).decode())
+for difficulty in ("DBSimpleChapterInfoDict", "DBDifficultChapterInfoDict"):
+    for chapter_id, chapter in json.loads(module[difficulty]).items():
+        stages = " ".join(f"{s['stageId']}:{s['stageState']}" for s in chapter["DBStageInfoList"])
+        print(f"{difficulty} {chapter_id} {stages}")
+PY
+}
+progress="$(chapter_progress "$work/clear/Chapter.txt" 2>&1)"
+if [[ "$progress" != "DBSimpleChapterInfoDict 1001 1011:2 1021:1" ]]; then
+    echo "smoke (clear): the campaign after the won battle is not chapter 1001 with 1011 passed and 1021 unlocked:"
+    echo "$progress" | sed 's/^/  /'
+    failed=1
+fi
+unlock_line="$(grep -n -m1 '解锁关卡！stageId=1021' "$work/clear2.log" | cut -d: -f1)"
+finish_line="$(grep -n -m1 'Finish form requested: MISSION_SUCESS' "$work/clear2.log" | cut -d: -f1)"
+if [[ -z "$unlock_line" || -z "$finish_line" || "$unlock_line" -gt "$finish_line" ]]; then
+    echo "smoke (clear): stage 1021 was not unlocked before the won battle's finish"
+    failed=1
+fi
+cp "$work/clear/Chapter.txt" "$work/chapter-after-first-win"
+check_run clear-again "$work/clear" "$work/clear-again.log" "$clear_wanted_again" -- \
+    --seconds 300 --seed 7 --enter 0:1011 --clear-enemies-every 5
+if ! cmp -s "$work/chapter-after-first-win" "$work/clear/Chapter.txt"; then
+    echo "smoke (clear): winning stage 1011 again changed the saved campaign"
     failed=1
 fi
 
