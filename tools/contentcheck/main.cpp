@@ -1,10 +1,11 @@
 // contentcheck: checks the compiled content of a build.
 //   contentcheck <contentDir>
-// Prints one line per violation (table, row, column and what is wrong) and exits with 1 when there is
-// any, 0 when the content is sound, 2 on a usage error.
+// Prints one line per violation (table, row, column and what is wrong; a tree file and the place in it) and
+// exits with 1 when there is any, 0 when the content is sound, 2 on a usage error.
 #include <exception>
 #include <iostream>
 
+#include "TreeContent.h"
 #include "game/data/ContentCheck.h"
 
 int main(int argc, char** argv) {
@@ -16,8 +17,12 @@ int main(int argc, char** argv) {
         const auto violations = game::ContentCheck::CheckContent(argv[1]);
         for (const auto& v : violations)
             std::cerr << "contentcheck: " << v.ToString() << "\n";
-        if (!violations.empty()) {
-            std::cerr << "contentcheck: " << violations.size() << " problem(s) in " << argv[1] << "\n";
+        const auto trees = contentcheck::CheckTrees(argv[1]);
+        for (const auto& line : trees)
+            std::cerr << "contentcheck: " << line << "\n";
+        if (!violations.empty() || !trees.empty()) {
+            std::cerr << "contentcheck: " << violations.size() + trees.size() << " problem(s) in " << argv[1]
+                      << "\n";
             return 1;
         }
         std::cout << "contentcheck: the content in " << argv[1] << " is sound\n";

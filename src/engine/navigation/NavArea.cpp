@@ -295,6 +295,29 @@ bool NavArea::LineOpen(const Region& r, const Vector3& a, const Vector3& b,
     return true;
 }
 
+// Nothing is shorter than an open straight line, so a goal in sight on the same region needs no search:
+// the path is the one the search would straighten to, the start and the walkable point nearest the goal.
+bool NavArea::StraightPath(const Vector3& from, const Vector3& to, int areaMask, int startRegion,
+                           int64_t startCell, int goalRegion, NavPath& path,
+                           std::span<const NavBlocker> blockers) const {
+    if (startRegion != goalRegion) return false;
+    const Region& r = m_Regions[static_cast<size_t>(startRegion)];
+    std::optional<NavHit> hit = NearestPoint(to, std::numeric_limits<float>::infinity(), areaMask, blockers);
+    if (!hit || hit->position.y != r.y) return false;
+    Vector3 startPoint = from;
+    startPoint.y = r.y;
+    if (!LineOpen(r, startPoint, startPoint, blockers))
+        startPoint = CellCentre(r, startCell % r.cols, startCell / r.cols);
+    if (!LineOpen(r, startPoint, hit->position, blockers)) return false;
+    path.corners.push_back(startPoint);
+    path.linkAt.push_back(-1);
+    if (hit->position != startPoint) {
+        path.corners.push_back(hit->position);
+        path.linkAt.push_back(-1);
+    }
+    return true;
+}
+
 bool NavArea::FindPath(const Vector3& from, const Vector3& to, int areaMask, NavPath& path,
                        std::span<const NavBlocker> blockers) const {
     path.Clear();
@@ -303,6 +326,7 @@ bool NavArea::FindPath(const Vector3& from, const Vector3& to, int areaMask, Nav
     if (!NearestCell(from, m_CellSize * 2.f, areaMask, blockers, startRegion, startCell)) return false;
     if (!NearestCell(to, std::numeric_limits<float>::infinity(), areaMask, blockers, goalRegion, goalCell))
         return false;
+    if (StraightPath(from, to, areaMask, startRegion, startCell, goalRegion, path, blockers)) return true;
 
     // One node per cell of every region, numbered region after region.
     std::vector<int64_t> offset(m_Regions.size() + 1, 0);

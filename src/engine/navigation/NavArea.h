@@ -114,6 +114,10 @@ private:
     // Every cell the straight line from a to b (both over region r) passes over is open.
     bool LineOpen(const Region& r, const Vector3& a, const Vector3& b,
                   std::span<const NavBlocker> blockers) const;
+    // The two-corner path when the goal's nearest walkable point is in sight of the start on its region.
+    bool StraightPath(const Vector3& from, const Vector3& to, int areaMask, int startRegion,
+                      int64_t startCell, int goalRegion, NavPath& path,
+                      std::span<const NavBlocker> blockers) const;
     // The region and cell of the open cell nearest the point within limit; false when none.
     bool NearestCell(const Vector3& p, float limit, int areaMask, std::span<const NavBlocker> blockers,
                      int& region, int64_t& cell) const;

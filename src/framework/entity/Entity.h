@@ -23,10 +23,13 @@ public:
 
 private:
     friend class EntityComponent;
+    friend class EntityGroup;
 
     int m_Id = 0;
     std::string m_AssetName;
     EntityGroup* m_Group = nullptr;
+    // The group whose shown entities list it, or null while it is hidden.
+    const EntityGroup* m_ShownIn = nullptr;
 };
 
 } // namespace fw

@@ -28,8 +28,7 @@ std::vector<Entity*> EntityGroup::Entities() const {
 }
 
 bool EntityGroup::HasEntity(const Entity* entity) const {
-    return entity != nullptr && std::any_of(m_Entities.begin(), m_Entities.end(),
-                                            [&](const auto& ref) { return ref.Get() == entity; });
+    return entity != nullptr && entity->m_ShownIn == this && !entity->IsDestroyed();
 }
 
 int EntityGroup::PooledCount(std::string_view assetName) const {
@@ -45,10 +44,12 @@ int EntityGroup::PooledCount() const {
 
 void EntityGroup::Add(Entity& entity) {
     m_Entities.emplace_back(&entity);
+    entity.m_ShownIn = this;
 }
 
-void EntityGroup::Remove(const Entity& entity) {
+void EntityGroup::Remove(Entity& entity) {
     std::erase_if(m_Entities, [&](const auto& ref) { return ref.Get() == &entity || ref.Get() == nullptr; });
+    entity.m_ShownIn = nullptr;
 }
 
 void EntityGroup::Recycle(std::string asset, engine::GameObject& instance) {

@@ -26,6 +26,7 @@ public:
     int EntityCount() const;
     // Shown entities, in show order.
     std::vector<Entity*> Entities() const;
+    // Whether it is one of the shown entities (a look at the entity itself, not a search of the list).
     bool HasEntity(const Entity* entity) const;
     // Hidden instances kept for reuse.
     int PooledCount(std::string_view assetName) const;
@@ -40,7 +41,7 @@ private:
     };
 
     void Add(Entity& entity);
-    void Remove(const Entity& entity);
+    void Remove(Entity& entity);
     void Recycle(std::string asset, engine::GameObject& instance);
     // The oldest live instance of the asset, taken out of the pool; null when there is none.
     engine::GameObject* TakePooled(std::string_view asset);

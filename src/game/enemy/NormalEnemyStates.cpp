@@ -52,13 +52,15 @@ void NormalEnemyStateMoving::Enter(NormalEnemyFsm& fsm, const char* clip, int cl
     m_SeekCount = 0;
 }
 
-void NormalEnemyStateMoving::Steer(NormalEnemyFsm& fsm, float elapse, float realElapse, float speed) {
+void NormalEnemyStateMoving::Steer(NormalEnemyFsm& fsm, float elapse, float realElapse, bool run) {
     NormalEnemyStateBase::OnUpdate(fsm, elapse, realElapse);
     if (!AliveAndActive()) return;
     ++m_SeekCount;
     if (!AIUtility::IsEnemyCanSeek(m_SeekCount, Owner->GetEnemyType())) return;
     m_SeekCount = 0;
-    if (Owner->UpdateAgentRotate()) Owner->UpdateAgent(speed, 1.f);
+    if (!Owner->UpdateAgentRotate()) return;
+    const auto& data = Owner->GetEnemyData();
+    Owner->UpdateAgent(data ? (run ? data->RunSpeed() : data->MoveSpeed()) : 0.f, 1.f);
 }
 
 void NormalEnemyStateMoving::OnLeave(NormalEnemyFsm& fsm, bool isShutdown) {
@@ -73,8 +75,7 @@ void NormalEnemyStateWanderToTarget::OnEnter(NormalEnemyFsm& fsm) {
 }
 
 void NormalEnemyStateWanderToTarget::OnUpdate(NormalEnemyFsm& fsm, float elapse, float realElapse) {
-    const auto& data = fsm.Owner().GetEnemyData();
-    Steer(fsm, elapse, realElapse, data ? data->MoveSpeed() : 0.f);
+    Steer(fsm, elapse, realElapse, false);
 }
 
 void NormalEnemyStateSeek::OnEnter(NormalEnemyFsm& fsm) {
@@ -85,8 +86,7 @@ void NormalEnemyStateSeek::OnEnter(NormalEnemyFsm& fsm) {
 }
 
 void NormalEnemyStateSeek::OnUpdate(NormalEnemyFsm& fsm, float elapse, float realElapse) {
-    const auto& data = fsm.Owner().GetEnemyData();
-    Steer(fsm, elapse, realElapse, data ? data->RunSpeed() : 0.f);
+    Steer(fsm, elapse, realElapse, true);
 }
 
 void NormalEnemyStateCharm::OnEnter(NormalEnemyFsm& fsm) {

@@ -47,7 +47,9 @@ public:
 
 protected:
     void Enter(NormalEnemyFsm& fsm, const char* clip, int clipNumber, float playSpeed);
-    void Steer(NormalEnemyFsm& fsm, float elapse, float realElapse, float speed);
+    // The agent's speed is read only on the frames that steer: the run speed when running, else the
+    // walk speed.
+    void Steer(NormalEnemyFsm& fsm, float elapse, float realElapse, bool run);
     void OnLeave(NormalEnemyFsm& fsm, bool isShutdown) override;
 };
 

@@ -1,14 +1,10 @@
 #include "game/entry/StartupSelfTest.h"
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "game/core/GameEntry.h"
+#include "game/entry/TreeFileCheck.h"
 
 namespace game {
 
@@ -86,31 +82,7 @@ StartupSelfTest::CheckSceneNames(const nlohmann::json& scene, std::string_view s
 std::vector<std::string> StartupSelfTest::CheckTreeNames(const std::filesystem::path& folder,
                                                          std::string_view assetFolder,
                                                          const bt::TaskRegistry& tasks) {
-    std::vector<std::string> out;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return out;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".tree") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        const std::string source = std::string(assetFolder) + "/" + file.filename().string();
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json tree;
-        try {
-            // The depth-limited reader: a number beyond a double or a tree nested past the limit is
-            // refused with its byte, so the walk below never meets an unbounded depth.
-            tree = engine::JsonText::Parse(text.str());
-        } catch (const engine::JsonTextError& e) {
-            out.push_back(source + ": unreadable: " + e.what() + ".");
-            continue;
-        }
-        for (std::string& line : bt::UnknownTaskNames(tree, source, tasks))
-            out.push_back(std::move(line));
-    }
-    return out;
+    return TreeFileCheck::CheckFolder(folder, assetFolder, tasks);
 }
 
 bool StartupSelfTest::Report(const std::vector<std::string>& problems) {

@@ -27,8 +27,8 @@ public:
     static std::vector<std::string> CheckSceneNames(const nlohmann::json& scene, std::string_view sourceName,
                                                     const engine::ComponentRegistry& components,
                                                     const fw::ClassRegistry<fw::ProcedureBase>& procedures);
-    // One line per tree file ("*.tree" in the folder, assetFolder naming it in the lines) that cannot be
-    // read, and per task of one whose name no registry knows. A missing folder has nothing to check.
+    // The problems of every tree file ("*.tree" under the folder, assetFolder naming it in the lines), as
+    // TreeFileCheck::CheckFolder finds them. A missing folder has nothing to check.
     static std::vector<std::string> CheckTreeNames(const std::filesystem::path& folder,
                                                    std::string_view assetFolder,
                                                    const bt::TaskRegistry& tasks);

@@ -7,7 +7,9 @@
 #include "framework/Log.h"
 #include "framework/text/Text.h"
 #include "game/battle/BattleFinishResultEnum.h"
+#include "game/battle/BattleManager.h"
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
+#include "game/battle/spawn/BattleRandEvent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
@@ -36,10 +38,16 @@ void BattleForm::OnOpen(const std::any& userData) {
     const auto* data = std::any_cast<BattleFormData>(&userData);
     m_Stage = data != nullptr ? data->Stage : VOStageInfo{};
     m_Revive.reset();
+    m_TalkPanel.reset();
+    BattleTalkPanel talk;
+    if (BattleRandEvent* events = BattleManager::Instance().GetBattleRandEvent();
+        events != nullptr && events->OpenTalkUI(talk.talks, talk.title, talk.roleID))
+        m_TalkPanel = std::move(talk);
 }
 
 void BattleForm::OnClose(bool isShutdown, const std::any& userData) {
     m_Revive.reset();
+    m_TalkPanel.reset();
     UIFormBase::OnClose(isShutdown, userData);
 }
 

@@ -6,8 +6,14 @@
 // for a revive, the squad, skills, bosses and combat text come with the battle screen. Giving up opens
 // the finish form with GIVE_UP for the form's stage and asks for the kill statistics; the battle mode
 // is not told.
+//
+// As it opens, the form asks the battle for the dialogue of its random events (drawn as the battle
+// phase began) and, when there is one, keeps it as its talk panel: the events' texts in order, the title
+// and the speaking hero.
 #include <any>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "game/menu/VOStageInfo.h"
@@ -21,6 +27,13 @@ namespace game {
 
 struct BattleFormData {
     VOStageInfo Stage;
+};
+
+// The random events' dialogue the battle form shows.
+struct BattleTalkPanel {
+    std::vector<std::string> talks;
+    std::string title;
+    std::string roleID;
 };
 
 class BattleForm : public UIFormBase {
@@ -42,6 +55,8 @@ public:
     // Seconds left on the revive offer (0 when none is open).
     float ReviveCountdown() const { return m_Revive ? m_Revive->secondsLeft : 0.f; }
     int RevivesLeft() const { return m_Revive ? m_Revive->revivesLeft : 0; }
+    // The random events' dialogue shown since the form opened; none when the battle drew no event.
+    const std::optional<BattleTalkPanel>& TalkPanel() const { return m_TalkPanel; }
 
 private:
     struct ReviveOffer {
@@ -59,6 +74,7 @@ private:
 
     VOStageInfo m_Stage;
     std::optional<ReviveOffer> m_Revive;
+    std::optional<BattleTalkPanel> m_TalkPanel;
 };
 
 } // namespace game

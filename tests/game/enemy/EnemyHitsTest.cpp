@@ -14,6 +14,7 @@
 #include "framework/EventHandler.h"
 #include "game/battle/BattleEnemyDeadResponseEventArgs.h"
 #include "game/battle/ui/HPController.h"
+#include "game/entity/AnimController.h"
 #include "game/entity/PlayerSystem.h"
 #include "support/BattleHarness.h"
 
@@ -23,12 +24,14 @@ namespace {
 using battletest::BattleHarness;
 using battletest::TestMode;
 
-constexpr int kFreeze = 92001;    // type 2, 3 s
-constexpr int kStun = 92002;      // type 3
-constexpr int kParalysis = 92003; // type 23
-constexpr int kTimeStop = 92004;  // type 19
-constexpr int kRose = 92005;      // type 10
-constexpr int kPhantom = 92006;   // type 11, figure 10
+// Rows of the tests' own: a freeze of 3 s, and a stun and a time stop that outlast every test.
+constexpr int kFreeze = 92001;   // type 2, 3 s
+constexpr int kStun = 92002;     // type 3
+constexpr int kTimeStop = 92004; // type 19
+// Shipped rows.
+constexpr int kRose = 10007;      // type 10
+constexpr int kPhantom = 10008;   // type 11, figure 10
+constexpr int kParalysis = 10009; // type 23
 
 void AddControlRows(BattleHarness& h) {
     auto row = [&](int id, int type, const char* seconds, const char* figures = "0") {
@@ -39,10 +42,7 @@ void AddControlRows(BattleHarness& h) {
     };
     row(kFreeze, 2, "3");
     row(kStun, 3, "100");
-    row(kParalysis, 23, "100");
     row(kTimeStop, 19, "100");
-    row(kRose, 10, "100");
-    row(kPhantom, 11, "100", "10");
 }
 
 std::shared_ptr<EnemyData> Data(float hp, EnemyType type = EnemyType::NORMAL) {
@@ -67,6 +67,10 @@ public:
         (void)crossFadeTime;
     }
     void BackToAttack(float backDis) override { backs.push_back(backDis); }
+    bool AnimationPaused() const {
+        AnimController* controller = m_AnimController.Get();
+        return controller != nullptr && controller->IsPause();
+    }
 
     std::vector<std::string> clips;
     std::vector<float> backs;
@@ -129,6 +133,21 @@ TEST(EnemyHitsTest, AControlLetsTheMonsterMoveAgainOnlyWhenNoOtherHoldsIt) {
             zombie->AddBuff(nullptr, buff, 0.f);
         EXPECT_EQ(zombie->IsCanResume(c.ending), c.resumes)
             << engine::EnumName(c.ending) << " with " << c.held.size() << " held";
+    }
+}
+
+TEST(EnemyHitsTest, AFreezeEndingWhileAStunStillHoldsTheZombieResumesNothing) {
+    for (bool stunned : {false, true}) {
+        HitRig rig;
+        auto data = Data(100.f);
+        data->AssetName = "Enemy/Normal_01"; // with its instanced model
+        Probe* zombie = rig.Add(data);
+        if (stunned) zombie->AddBuff(nullptr, kStun, 0.f);
+        zombie->AddBuff(nullptr, kFreeze, 0.f);
+        rig.h.Step();
+        EXPECT_TRUE(zombie->AnimationPaused()) << "frozen";
+        rig.h.Step(3 * 60 + 5); // the 3-s freeze ends
+        EXPECT_EQ(zombie->AnimationPaused(), stunned) << (stunned ? "the stun still holds it" : "free again");
     }
 }
 

@@ -12,12 +12,15 @@
 #include "engine/animation/InstancedAnimation.h"
 #include "engine/navigation/NavAgent.h"
 #include "framework/EventHandler.h"
+#include "framework/SettingComponent.h"
 #include "game/battle/events/BattleReportRecordDamageRequestEvent.h"
 #include "game/enemy/AIUtility.h"
 #include "game/enemy/LockControl.h"
 #include "game/enemy/NormalEnemyStates.h"
+#include "game/entity/EffectEntity.h"
 #include "game/entity/ShieldData.h"
 #include "support/BattleHarness.h"
+#include "support/ZombieClips.h"
 
 namespace game {
 namespace {
@@ -25,39 +28,7 @@ namespace {
 using battletest::BattleHarness;
 using battletest::TestMode;
 
-// The clips of the "ZB001" model: attacks of 1 s, deaths of 2 s.
-class ZombieClips : public engine::IInstancedAnimData {
-public:
-    ZombieClips() {
-        auto add = [&](const std::string& name, int frames) {
-            engine::AnimationInfo info;
-            info.animName = name;
-            info.animNameHash = engine::AnimationNameHash(name);
-            info.totalFrame = frames;
-            info.fps = 30;
-            m_Info->animations.push_back(info);
-        };
-        for (int i = 0; i <= 5; ++i)
-            add("ZB001_Idle_" + std::to_string(i), 60);
-        for (int i = 1; i <= 6; ++i)
-            add("ZB001_Walk_" + std::to_string(i), 32);
-        for (int i = 1; i <= 9; ++i)
-            add("ZB001_Run_" + std::to_string(i), 24);
-        for (int i = 1; i <= 4; ++i)
-            add("ZB001_Atk_" + std::to_string(i), 30);
-        for (int i = 2; i <= 7; ++i)
-            add("ZB001_Die_" + std::to_string(i), 60);
-        std::sort(m_Info->animations.begin(), m_Info->animations.end(),
-                  [](const auto& a, const auto& b) { return a.animNameHash < b.animNameHash; });
-    }
-    std::shared_ptr<const engine::ModelAnimationInfo> GetAnimData(std::string_view prefabName) override {
-        return prefabName == "ZB001" ? m_Info : nullptr;
-    }
-    int FindAnimationTextureIndex(std::string_view) const override { return -1; }
-
-private:
-    std::shared_ptr<engine::ModelAnimationInfo> m_Info = std::make_shared<engine::ModelAnimationInfo>();
-};
+using enemytest::ZombieClips;
 
 std::shared_ptr<EnemyData> ZombieData(const engine::Vector3& at, float hp = 100.f, float attack = 10.f) {
     auto data = combattest::DataWith<EnemyData>(combattest::Stats(hp, attack));
@@ -370,6 +341,20 @@ TEST(NormalEnemyDamage, DurabilityKeepsTheHpButNotTheBuffsOrTheReaction) {
     EXPECT_NE(zombie->CachedTransform().Position().z, before) << "the knock-back still acts";
 }
 
+TEST(NormalEnemyDamage, EveryTenthHitRemovesADurabilityPointAndTheHitAfterTheLastTakesHp) {
+    ZombieRig rig;
+    NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+    zombie->SetDefenseDurability(1);
+    for (int i = 1; i <= 9; ++i)
+        zombie->ApplyDamage(Hit(10));
+    EXPECT_EQ(zombie->DefenseDurability(), 1);
+    zombie->ApplyDamage(Hit(10));
+    EXPECT_EQ(zombie->DefenseDurability(), 0) << "the 10th hit";
+    EXPECT_EQ(zombie->CurHp(), 100) << "every hit while a point was left cost no HP";
+    zombie->ApplyDamage(Hit(10));
+    EXPECT_EQ(zombie->CurHp(), 90);
+}
+
 TEST(NormalEnemyDamage, FloatingHitsLandAfterTheirDelay) {
     for (float delay : {0.5f, 0.f}) {
         ZombieRig rig;
@@ -427,6 +412,32 @@ TEST(NormalEnemyDeath, ThePresentationFollowsTheLethalHit) {
             rig.h.Step(3);
             EXPECT_FALSE(zombie->Available());
         }
+    }
+}
+
+TEST(NormalEnemyDeath, APlainDeathShowsTheBloodEffectOnlyAtHighQuality) {
+    for (int quality : {0, 1, 2}) {
+        ZombieRig rig;
+        auto& settings = rig.h.root->AddComponent<fw::SettingComponent>();
+        GameEntry::SetSetting(&settings);
+        struct Unset {
+            ~Unset() { GameEntry::SetSetting(nullptr); }
+        } unset;
+        settings.SetInt("Setting.QualityLevel", quality);
+        rig.mode = &rig.h.StartBattle(); // the battle reads the quality as it starts
+        NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+        auto lethal = Hit(1000);
+        lethal->effectType = EffectType::怪物受击;
+        lethal->isPlayeHitEff = false; // the hit's own effect has the same id
+        zombie->ApplyDamage(lethal);
+        rig.h.Step();
+        int blood = 0;
+        for (fw::Entity* entity : rig.h.entities->GetAllLoadedEntities())
+            if (auto* effect = dynamic_cast<EffectEntity*>(entity->Logic());
+                effect != nullptr && effect->GetEffectData() &&
+                effect->GetEffectData()->TypeId == static_cast<int>(EffectType::怪物受击))
+                ++blood;
+        EXPECT_EQ(blood, quality > 1 ? 1 : 0) << "quality " << quality;
     }
 }
 

@@ -58,8 +58,10 @@ TEST(TreeTaskRegistration, TheSelfTestNamesEveryTreeFileItCannotRead) {
     tasks.Register<bt::Conditional>("GameMain.IsRoleMoving");
     const auto problems = StartupSelfTest::CheckTreeNames(folder, "Trees", tasks);
     std::filesystem::remove_all(folder);
-    ASSERT_EQ(problems.size(), 3u);
+    ASSERT_EQ(problems.size(), 4u);
     EXPECT_NE(problems[0].find("Trees/A_Cut.tree: unreadable"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("Trees/B_Overflow.tree: unreadable"), std::string::npos) << problems[1];
     EXPECT_NE(problems[2].find("Trees/C_Deep.tree: unreadable"), std::string::npos) << problems[2];
+    EXPECT_NE(problems[3].find("Trees/D_NoRoot.tree: the tree has no root task"), std::string::npos)
+        << problems[3];
 }

@@ -1,0 +1,308 @@
+// One frame of N normal zombies (1,000, 2,000, 5,000) chasing the squad on the first chapter's walkable
+// area: every zombie's state check, its steering (a path request on the frames its seek interval
+// allows), the agents' moves along their paths, and the attack timers of those that reached the squad,
+// which circles the middle of the area so that the chase never settles. The whole engine frame is
+// timed, as the battle runs it. The throttled frame steers every 5th frame of a zombie, as the shipped
+// configuration says; the peer steers every zombie on every frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/FrameDriver.h"
+#include "engine/GameObject.h"
+#include "engine/InstancedAnimationManager.h"
+#include "engine/Layers.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/animation/InstancedAnimationData.h"
+#include "engine/core/Log.h"
+#include "engine/navigation/NavAgent.h"
+#include "framework/EntityComponent.h"
+#include "framework/EventComponent.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/FsmComponent.h"
+#include "framework/RegisterFrameworkComponents.h"
+#include "framework/ResourceComponent.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/BattleModeBase.h"
+#include "game/battle/IBattleRoleGroup.h"
+#include "game/battle/spawn/BattleEnemyManagerBase.h"
+#include "game/core/Constant.h"
+#include "game/core/CoroutineManager.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameTimerComponent.h"
+#include "game/data/GameConfigComponent.h"
+#include "game/enemy/NormalEnemy.h"
+#include "game/enemy/NormalEnemyStates.h"
+#include "game/entity/BattleEntityDataPoolManager.h"
+#include "game/entity/EntityExtension.h"
+#include "game/entity/PlayerSystem.h"
+#include "game/entity/RoleData.h"
+#include "game/entity/VOAttributeInfo.h"
+#include "game/entry/GameRegistration.h"
+#include "support/ZombieClips.h"
+
+namespace {
+
+using namespace game;
+
+VOAttributeInfo Stats(float hp, float attack, float run) {
+    VOAttributeInfo info;
+    for (AttributeTypeEnum type : engine::EnumValues<AttributeTypeEnum>())
+        if (static_cast<int>(type) < 100) info.SetFloatValue(type, 0.f);
+    info.SetFloatValue(AttributeTypeEnum::MAX_HP, hp);
+    info.SetFloatValue(AttributeTypeEnum::HP, hp);
+    info.SetFloatValue(AttributeTypeEnum::ATTACK, attack);
+    info.SetFloatValue(AttributeTypeEnum::ATTACK_SPEED, 1.f);
+    info.SetFloatValue(AttributeTypeEnum::MOVE_SPEED, run * 0.5f);
+    info.SetFloatValue(AttributeTypeEnum::RUN_SPEED, run);
+    info.SetFloatValue(AttributeTypeEnum::MOVE_SPEED_MULTIPLE, 1.f);
+    info.SetFloatValue(AttributeTypeEnum::RUN_SPEED_MULTIPLE, 1.f);
+    return info;
+}
+
+template <class D>
+std::shared_ptr<D> Data(const char* asset, const VOAttributeInfo& stats, const engine::Vector3& at) {
+    auto data = std::make_shared<D>();
+    data->Attributes().Init(stats);
+    data->IsActive = true;
+    data->ShapeFactor = 1.f;
+    data->AssetName = asset;
+    data->Position = at;
+    return data;
+}
+
+using enemytest::ZombieClips;
+
+class Squad : public IBattleRoleGroup {
+public:
+    void Init() override {}
+    void Clear() override {}
+    void CreateRole(const engine::Vector3& at, int, const std::vector<VONewRoleInfo>&) override {
+        EntityExtension::ShowRole(Data<RoleData>("Role/Player/PlayerSystem", Stats(1e9f, 0.f, 0.f), at));
+    }
+    void AllRoleChangePosition(const engine::Vector3&) override {}
+    void AllRoleActivate(bool) override {}
+    void AllRoleAddEffect(int, float) override {}
+    void IsShowHp(bool) override {}
+    const VONewRoleInfo* GetRoleInfo(int) override { return nullptr; }
+    void SetMainRole(PlayerSystem* role) override { m_Main = role; }
+    PlayerSystem* GetMainRole() override { return m_Main.Get(); }
+    bool HasRole(int) override { return false; }
+    int GetReviveNum() override { return 0; }
+    std::vector<std::string> GetReviveTimes() override { return {}; }
+
+private:
+    fw::EntityHandle<PlayerSystem> m_Main;
+};
+
+class ChaseMode : public BattleModeBase {
+public:
+    BattleModeEnum BattleMode() const override { return BattleModeEnum::CHAPTER; }
+    void InitData() override {}
+    void InitManager() override {
+        auto enemies = std::make_unique<BattleEnemyManagerBase>();
+        enemies->Init();
+        SetBattleEnemyManager(std::move(enemies));
+        SetBattleRoleGroup(std::make_unique<Squad>());
+    }
+    void InitLogic() override {}
+    void Update(float, float) override {}
+    void ClearData() override { SetBattleRoleGroup(nullptr); }
+    void ClearManager() override {
+        if (IBattleEnemyManager* enemies = BattleEnemyManager()) enemies->Clear();
+    }
+    void ClearLogic() override {}
+};
+
+nlohmann::json ChapterNavigation() {
+    const std::string path = std::string(GAME_SOURCE_CONTENT_DIR) + "/Assets/GameMain/Scenes/Chapter01.scene";
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json scene = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!scene.is_object() || !scene.contains("navigation")) {
+        std::fprintf(stderr, "normal_enemies: no navigation in %s\n", path.c_str());
+        std::exit(1);
+    }
+    return scene["navigation"];
+}
+
+struct Chase {
+    engine::MemorySink log;
+    engine::ScopedSink sink{log};
+    ZombieClips clips;
+    std::unique_ptr<engine::Engine> engine;
+    fw::ClassRegistry<fw::ProcedureBase> procedures;
+    fw::ClassRegistry<fw::EntityLogic> entityLogics;
+    std::shared_ptr<fw::FrameworkEntry> framework;
+    GameConfigComponent* config = nullptr;
+    std::vector<NormalEnemy*> zombies;
+    std::mt19937 rng{23};
+
+    Chase(int count, bool throttled) {
+        engine::FrameConfig frames;
+        frames.step = 1.f / 60.f;
+        frames.physicsStep = frames.step;
+        engine::Services services;
+        services.contentRoot = GAME_SOURCE_CONTENT_DIR;
+        services.dataRoot = std::filesystem::temp_directory_path();
+        engine = std::make_unique<engine::Engine>(frames, services);
+        fw::RegisterFrameworkComponents(engine->Components());
+        Registries registries{engine->Components(), procedures, entityLogics};
+        RegisterAll(registries);
+        framework = fw::FrameworkEntry::ForEngine(*engine);
+        framework->SetEntityLogicClasses(&entityLogics);
+        engine->Layers().Apply(engine->Assets().LoadScene("Assets/GameMain/Scenes/GameMain.scene")->layers);
+        Constant::Layer::Refresh();
+        engine::InstancedAnimationManager::Instance().UseAnimData(&clips);
+
+        // The first chapter's walkable area.
+        engine::SceneTemplate scene;
+        scene.name = "Chapter01";
+        scene.navigation = ChapterNavigation();
+        engine->GetWorld().LoadScene(scene);
+
+        engine::GameObject& root = engine->GetWorld().CreateObject("GameFramework");
+        GameEntry::SetEvent(&root.AddComponent<fw::EventComponent>());
+        GameEntry::SetResource(&root.AddComponent<fw::ResourceComponent>());
+        GameEntry::SetFsm(&root.AddComponent<fw::FsmComponent>());
+        GameEntry::SetGameTimer(&root.AddComponent<GameTimerComponent>());
+        auto& entities = root.AddComponent<fw::EntityComponent>();
+        for (const char* group : EntityExtension::Groups)
+            entities.AddEntityGroup(group);
+        GameEntry::SetEntity(&entities);
+        if (throttled) {
+            config = &root.AddComponent<GameConfigComponent>();
+            config->InitAssetData();
+            GameEntry::SetGameConfig(config);
+        }
+        CoroutineManager::Instance();
+        BattleEntityDataPoolManager::Instance().Init();
+        auto mode = std::make_unique<ChaseMode>();
+        ChaseMode* made = mode.get();
+        BattleManager::Instance().InitBattle(BattleModeEnum::CHAPTER, std::move(mode));
+        made->BattleRoleGroup()->CreateRole({}, 1, {});
+        auto* manager = static_cast<BattleEnemyManagerBase*>(BattleManager::Instance().BattleEnemyManager());
+
+        std::uniform_real_distribution<float> pos(-19.f, 19.f);
+        std::uniform_real_distribution<float> run(2.5f, 4.f);
+        std::vector<int> ids;
+        for (int i = 0; i < count; ++i) {
+            auto data =
+                Data<EnemyData>("Enemy/Normal_01", Stats(100.f, 1.f, run(rng)), {pos(rng), 0.f, pos(rng)});
+            data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
+            ids.push_back(data->Id());
+            EntityExtension::Show<NormalEnemy>(EntityShow::ShowEnemy, data);
+        }
+        engine->Frames().StepFrames(2);
+        for (int id : ids)
+            if (fw::Entity* entity = entities.GetEntity(id))
+                if (auto* zombie = dynamic_cast<NormalEnemy*>(entity->Logic())) {
+                    manager->AddEnemy(zombie);
+                    zombies.push_back(zombie);
+                }
+        engine->Frames().StepFrames(2); // born
+        // The sensing and reach of the first chapter's zombies.
+        for (NormalEnemy* zombie : zombies) {
+            zombie->SqrAttackDis = 1.2f * 1.2f;
+            zombie->ViewSqrDis = 12.f * 12.f;
+            zombie->DamageDqrDis = 1.5f * 1.5f;
+        }
+        const size_t born =
+            static_cast<size_t>(std::count_if(zombies.begin(), zombies.end(), [](NormalEnemy* z) {
+                return z->IsBorn && z->StateMachine() != nullptr && z->Agent() != nullptr &&
+                       z->Agent()->IsOnArea();
+            }));
+        if (zombies.size() != static_cast<size_t>(count) || born != zombies.size() ||
+            BattleManager::Instance().GetMainRole() == nullptr) {
+            for (const auto& line : log.Lines())
+                if (line.level >= engine::LogLevel::Warning) std::fprintf(stderr, "%s\n", line.text.c_str());
+            std::fprintf(stderr, "normal_enemies: the chase did not come up (%zu shown, %zu born of %d)\n",
+                         zombies.size(), born, count);
+            if (!zombies.empty())
+                std::fprintf(stderr, "first: born %d, machine %d, agent %d, on area %d\n", zombies[0]->IsBorn,
+                             zombies[0]->StateMachine() != nullptr, zombies[0]->Agent() != nullptr,
+                             zombies[0]->Agent() != nullptr && zombies[0]->Agent()->IsOnArea());
+            std::exit(1);
+        }
+    }
+    ~Chase() {
+        BattleManager::Instance().ClearBattle();
+        BattleEntityDataPoolManager::Instance().Clear();
+        engine::InstancedAnimationManager::Instance().UseAnimData(nullptr);
+        GameEntry::SetEvent(nullptr);
+        GameEntry::SetResource(nullptr);
+        GameEntry::SetEntity(nullptr);
+        GameEntry::SetFsm(nullptr);
+        GameEntry::SetGameTimer(nullptr);
+        GameEntry::SetGameConfig(nullptr);
+    }
+
+    // The squad walks a circle of 12 m round the middle at 4 m/s.
+    void MoveSquad(int frame) {
+        const float angle = static_cast<float>(frame) * (4.f / 12.f) / 60.f;
+        BattleManager::Instance().GetMainRole()->CachedTransform().SetPosition(
+            {12.f * std::cos(angle), 0.f, 12.f * std::sin(angle)});
+    }
+
+    // The zombies in each state, for the counters.
+    std::array<int, 7> States() const {
+        std::array<int, 7> out{};
+        for (NormalEnemy* zombie : zombies)
+            ++out[static_cast<size_t>(zombie->currentState)];
+        return out;
+    }
+};
+
+void ChaseFrame(benchmark::State& state, bool throttled) {
+    Chase chase(static_cast<int>(state.range(0)), throttled);
+    auto& frames = chase.engine->Frames();
+    int frame = 0;
+    // A few seconds of chase first, so the zombies spread over the states they keep.
+    for (; frame < 180; ++frame) {
+        chase.MoveSquad(frame);
+        frames.Step();
+    }
+    for (auto _ : state) {
+        chase.MoveSquad(frame++);
+        const auto start = std::chrono::steady_clock::now();
+        frames.Step();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    const auto states = chase.States();
+    state.counters["seek"] = states[static_cast<size_t>(EnemyState::EnemySeek)];
+    state.counters["wander"] = states[static_cast<size_t>(EnemyState::EnemyWanderToTarget)];
+    state.counters["attack"] = states[static_cast<size_t>(EnemyState::EnemyAttack)];
+}
+
+void BM_NormalEnemies_Throttled(benchmark::State& state) {
+    ChaseFrame(state, true);
+}
+void BM_NormalEnemies_EveryFrame(benchmark::State& state) {
+    ChaseFrame(state, false);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(2000)->Arg(5000)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_NormalEnemies_Throttled)->Apply(Sizes);
+BENCHMARK(BM_NormalEnemies_EveryFrame)->Apply(Sizes);
+
+} // namespace

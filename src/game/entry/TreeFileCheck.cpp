@@ -1,0 +1,158 @@
+#include "game/entry/TreeFileCheck.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "behavior/TreeAsset.h"
+#include "engine/ContentError.h"
+#include "engine/core/JsonText.h"
+
+namespace game {
+
+namespace {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::filesystem::path> FilesWith(const std::filesystem::path& folder,
+                                             std::initializer_list<std::string_view> extensions) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return files;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        const std::string extension = it->path().extension().string();
+        if (it->is_regular_file(ec) &&
+            std::find(extensions.begin(), extensions.end(), extension) != extensions.end())
+            files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The tree paths one component of a prefab or scene names, by its type.
+std::vector<std::string> TreePathsOf(const nlohmann::json& component) {
+    std::vector<std::string> paths;
+    if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) return paths;
+    const std::string& type = component["type"].get_ref<const std::string&>();
+    auto fields = component.find("fields");
+    if (fields == component.end() || !fields->is_object()) return paths;
+    auto add = [&](const char* member) {
+        auto it = fields->find(member);
+        if (it == fields->end()) return;
+        if (it->is_string() && !it->get_ref<const std::string&>().empty())
+            paths.push_back(it->get<std::string>());
+        if (it->is_array())
+            for (const auto& entry : *it)
+                if (entry.is_string()) paths.push_back(entry.get<std::string>());
+    };
+    if (type == "GameMain.EnemyBehaviorTreeConfig") add("ExternalBehaviors");
+    if (type == "GameMain.RoleBehaviorTreeConfig") {
+        add("m_RoleMainBTree");
+        add("m_RoleFollowBTree");
+    }
+    return paths;
+}
+
+struct NamedTree {
+    std::string where; // "Assets/.../Normal_01.prefab (Normal_01/Model)"
+    std::string path;
+};
+
+void CollectNamedTrees(const nlohmann::json& node, const std::string& parent, const std::string& file,
+                       std::vector<NamedTree>& out) {
+    if (!node.is_object()) return;
+    const std::string name =
+        node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "?";
+    const std::string here = parent.empty() ? name : parent + "/" + name;
+    if (auto it = node.find("components"); it != node.end() && it->is_array())
+        for (const auto& component : *it)
+            for (std::string& path : TreePathsOf(component))
+                out.push_back({file + " (" + here + ")", std::move(path)});
+    if (auto it = node.find("children"); it != node.end() && it->is_array())
+        for (const auto& child : *it)
+            CollectNamedTrees(child, here, file, out);
+}
+
+} // namespace
+
+std::vector<std::string> TreeFileCheck::CheckText(std::string_view text, const std::string& sourceName,
+                                                  const bt::TaskRegistry& tasks) {
+    nlohmann::json tree;
+    try {
+        // The depth-limited reader: a number beyond a double or a tree nested past the limit is refused
+        // with its byte, so the walk below never meets an unbounded depth.
+        tree = engine::JsonText::Parse(text);
+    } catch (const engine::JsonTextError& e) {
+        return {sourceName + ": unreadable: " + e.what() + "."};
+    }
+    std::vector<std::string> out = bt::UnknownTaskNames(tree, sourceName, tasks);
+    if (!out.empty()) return out;
+    try {
+        bt::TreeAsset::Parse(text, sourceName, tasks);
+    } catch (const engine::ContentError& e) {
+        out.push_back(e.what());
+    }
+    return out;
+}
+
+std::vector<std::string> TreeFileCheck::CheckFolder(const std::filesystem::path& folder,
+                                                    std::string_view assetFolder,
+                                                    const bt::TaskRegistry& tasks) {
+    std::vector<std::string> out;
+    for (const auto& file : FilesWith(folder, {".tree"})) {
+        const std::string source =
+            std::string(assetFolder) + "/" + std::filesystem::relative(file, folder).generic_string();
+        std::optional<std::string> text = ReadFile(file);
+        if (!text) {
+            out.push_back(source + ": the tree file cannot be read.");
+            continue;
+        }
+        for (std::string& line : CheckText(*text, source, tasks))
+            out.push_back(std::move(line));
+    }
+    return out;
+}
+
+std::vector<std::string> TreeFileCheck::CheckNamedTrees(const std::filesystem::path& contentDir,
+                                                        const bt::TaskRegistry& tasks) {
+    std::vector<std::string> out;
+    const std::filesystem::path assets = contentDir / "Assets";
+    for (const auto& file : FilesWith(assets, {".prefab", ".scene"})) {
+        const std::string source = "Assets/" + std::filesystem::relative(file, assets).generic_string();
+        std::optional<std::string> text = ReadFile(file);
+        if (!text) continue; // the asset loads report it
+        nlohmann::json doc;
+        try {
+            doc = engine::JsonText::Parse(*text);
+        } catch (const engine::JsonTextError&) {
+            continue; // the asset loads report it
+        }
+        std::vector<NamedTree> named;
+        if (auto root = doc.find("root"); root != doc.end()) CollectNamedTrees(*root, "", source, named);
+        if (auto roots = doc.find("roots"); roots != doc.end() && roots->is_array())
+            for (const auto& root : *roots)
+                CollectNamedTrees(root, "", source, named);
+        for (const NamedTree& tree : named) {
+            std::optional<std::string> treeText = ReadFile(contentDir / tree.path);
+            if (!treeText) {
+                out.push_back(tree.where + ": the tree '" + tree.path + "' does not exist.");
+                continue;
+            }
+            for (std::string& line : CheckText(*treeText, tree.path, tasks))
+                out.push_back(tree.where + ": " + line);
+        }
+    }
+    return out;
+}
+
+} // namespace game

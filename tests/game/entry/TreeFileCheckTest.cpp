@@ -1,0 +1,107 @@
+// The tree files as the start-up self-test and the content check see them: each fault is named with the
+// file and its place, shipped trees under subfolders are found, and a tree a prefab names must exist and
+// load.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/ComponentRegistry.h"
+#include "game/entry/GameRegistration.h"
+#include "game/entry/TreeFileCheck.h"
+
+using namespace game;
+
+namespace {
+
+struct TreeFolder {
+    TreeFolder() {
+        Registries registries{components, procedures, entityLogics, &tasks};
+        RegisterAll(registries);
+        std::filesystem::create_directories(root / "Assets/GameMain/BehaviorTrees/Enemy");
+        std::filesystem::create_directories(root / "Assets/GameMain/Prefabs/Enemy");
+    }
+    ~TreeFolder() { std::filesystem::remove_all(root); }
+    void Write(const std::string& path, const std::string& text) const { std::ofstream(root / path) << text; }
+
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("tree-check-" + std::to_string(::getpid()));
+    engine::ComponentRegistry components;
+    fw::ClassRegistry<fw::ProcedureBase> procedures;
+    fw::ClassRegistry<fw::EntityLogic> entityLogics;
+    bt::TaskRegistry tasks;
+};
+
+} // namespace
+
+TEST(TreeFileCheck, NamesTheFileAndThePlaceOfEachFault) {
+    TreeFolder f;
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* expected; // a part of the one line
+    };
+    const Case cases[] = {
+        {"an unknown task",
+         R"({"format":"bt/1","root":{"type":"bt.Sequence","children":[{"type":"GameMain.Nope"}]}})",
+         "the task 'GameMain.Nope' at root/children/0 is not registered"},
+        {"a field no task describes",
+         R"({"format":"bt/1","root":{"type":"bt.Sequence","children":[{"type":"GameMain.IsRoleMoving","fields":{"speed":1}}]}})",
+         "root/children/0: the task 'GameMain.IsRoleMoving' has no field 'speed'"},
+        {"a variable of an unknown type",
+         R"({"format":"bt/1","variables":[{"name":"A","type":"float"},{"name":"B","type":"Color"}],"root":{"type":"bt.Sequence"}})",
+         "variables/1: variable 'B' has the unknown type 'Color'"},
+        {"no root", R"({"format":"bt/1"})", "the tree has no root task"},
+        {"not JSON", R"({"format":"bt/1","root":)", "unreadable"},
+    };
+    for (const Case& c : cases) {
+        const auto lines = TreeFileCheck::CheckText(c.text, "Trees/T.tree", f.tasks);
+        ASSERT_EQ(lines.size(), 1u) << c.what;
+        EXPECT_EQ(lines[0].rfind("Trees/T.tree: ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.expected), std::string::npos) << c.what << ": " << lines[0];
+    }
+    EXPECT_TRUE(
+        TreeFileCheck::CheckText(
+            R"({"format":"bt/1","root":{"type":"bt.Selector","children":[{"type":"GameMain.IsRoleMoving"}]}})",
+            "Trees/T.tree", f.tasks)
+            .empty());
+}
+
+TEST(TreeFileCheck, ListsEveryUnknownTaskOfAFileAndLooksInSubfolders) {
+    TreeFolder f;
+    f.Write("Assets/GameMain/BehaviorTrees/Enemy/Chase.tree",
+            R"({"format":"bt/1","root":{"type":"GameMain.One","children":[{"type":"GameMain.Two"}]}})");
+    f.Write("Assets/GameMain/BehaviorTrees/Good.tree", R"({"format":"bt/1","root":{"type":"bt.Sequence"}})");
+    const auto lines = TreeFileCheck::CheckFolder(f.root / "Assets/GameMain/BehaviorTrees",
+                                                  "Assets/GameMain/BehaviorTrees", f.tasks);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(
+        lines[0].find("Assets/GameMain/BehaviorTrees/Enemy/Chase.tree: the task 'GameMain.One' at root "),
+        std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("'GameMain.Two' at root/children/0"), std::string::npos) << lines[1];
+}
+
+TEST(TreeFileCheck, ATreeAPrefabNamesMustExistAndLoad) {
+    TreeFolder f;
+    f.Write("Assets/GameMain/BehaviorTrees/Good.tree", R"({"format":"bt/1","root":{"type":"bt.Sequence"}})");
+    f.Write("Assets/GameMain/BehaviorTrees/Bad.tree",
+            R"({"format":"bt/1","root":{"type":"bt.Sequence","fields":{"x":1}}})");
+    f.Write("Assets/GameMain/Prefabs/Enemy/Elite.prefab", R"({"format":"prefab/1","root":{"name":"Elite",
+        "children":[{"name":"Brain","components":[{"type":"GameMain.EnemyBehaviorTreeConfig","fields":{
+        "ExternalBehaviors":["Assets/GameMain/BehaviorTrees/Good.tree","Assets/GameMain/BehaviorTrees/Bad.tree",
+        "Assets/GameMain/BehaviorTrees/Gone.tree"]}}]}]}})");
+    const auto lines = TreeFileCheck::CheckNamedTrees(f.root, f.tasks);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find(
+                  "Assets/GameMain/Prefabs/Enemy/Elite.prefab (Elite/Brain): "
+                  "Assets/GameMain/BehaviorTrees/Bad.tree: root: the task 'bt.Sequence' has no field 'x'"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(
+        lines[1].find("(Elite/Brain): the tree 'Assets/GameMain/BehaviorTrees/Gone.tree' does not exist"),
+        std::string::npos)
+        << lines[1];
+}
