@@ -10,7 +10,7 @@
 #include "engine/World.h"
 #include "framework/EventHandler.h"
 #include "framework/Log.h"
-#include "game/battle/BattleEnemyManagerChapter.h"
+#include "game/battle/spawn/BattleEnemyManagerChapter.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattlePhaseChapter.h"
 #include "game/battle/BattleSceneStuffManager.h"

@@ -14,7 +14,7 @@
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
 #include "framework/text/Text.h"
-#include "game/battle/BattleEnemyManagerChapter.h"
+#include "game/battle/spawn/BattleEnemyManagerChapter.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeChapter.h"
 #include "game/battle/BattleRoleGroupBase.h"

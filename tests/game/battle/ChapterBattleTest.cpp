@@ -13,7 +13,7 @@
 #include "engine/Time.h"
 #include "engine/TimelinePlayer.h"
 #include "framework/SettingComponent.h"
-#include "game/battle/BattleEnemyManagerChapter.h"
+#include "game/battle/spawn/BattleEnemyManagerChapter.h"
 #include "game/battle/BattleModeChapter.h"
 #include "game/battle/BattlePhaseChapter.h"
 #include "game/battle/BattleTimerManager.h"

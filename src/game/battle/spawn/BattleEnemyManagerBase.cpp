@@ -51,6 +51,10 @@ template <class T> bool Contains(const std::vector<fw::EntityHandle<T>>& handles
     return std::any_of(handles.begin(), handles.end(), [&](const auto& h) { return h.Get() == item; });
 }
 
+int MonsterIdOf(const Enemy& enemy) {
+    return enemy.GetEnemyData() ? enemy.GetEnemyData()->MonsterId() : 0;
+}
+
 bool IsValidTarget(const Enemy& enemy) {
     return !enemy.IsDeaded() && !enemy.IsDead() && enemy.IsCanHurt && enemy.IsCanSelected && !enemy.IsInAir;
 }
@@ -99,6 +103,7 @@ void BattleEnemyManagerBase::Init() {
     m_UsableList.clear();
     m_Enemytypes.clear();
     m_KillEnemyNums.Clear();
+    m_Tallies = EnemyTallies{};
     m_SizePoints.clear();
     m_RT_EDBPs.clear();
     m_4vertexs.clear();
@@ -136,6 +141,7 @@ void BattleEnemyManagerBase::Clear() {
     m_UsableList.clear();
     m_Enemytypes.clear();
     m_KillEnemyNums.Clear();
+    m_Tallies = EnemyTallies{};
     m_SizePoints.clear();
     m_4vertexs.clear();
     m_RT_EDBPs.clear();
@@ -209,6 +215,8 @@ bool BattleEnemyManagerBase::AddEnemy(Enemy* enemy) {
     }
     const std::shared_ptr<EnemyData>& data = enemy->GetEnemyData();
     const bool byTrigger = data && data->m_BeCreateType == EnemyBeCreateType::TRIGGER;
+    ++m_Tallies.created[MonsterIdOf(*enemy)];
+    if (byTrigger) ++m_Tallies.activated[MonsterIdOf(*enemy)];
     if (!byTrigger) {
         if (!Contains(m_CreateEnemyList, enemy)) m_CreateEnemyList.emplace_back(enemy);
     } else {
@@ -452,6 +460,7 @@ engine::Routine BattleEnemyManagerBase::Activate(int num) {
                     if (at != engine::Vector3()) enemy->CachedTransform().SetPosition(at);
                 }
                 enemy->EnemyToBeBorn();
+                ++m_Tallies.activated[MonsterIdOf(*enemy)];
                 if (!Contains(m_ActivedEnemyList, enemy)) m_ActivedEnemyList.emplace_back(enemy);
                 ActiveListChanged();
             }
@@ -629,6 +638,7 @@ void BattleEnemyManagerBase::OnEnemyDead(void* sender, const fw::GameEventArgs& 
     const std::shared_ptr<EnemyData>& data = enemy->GetEnemyData();
     if (data && data->m_BeCreateType == EnemyBeCreateType::NPC) return;
     m_KillEnemyNums[enemy->GetEnemyType()] += 1;
+    ++m_Tallies.killed[MonsterIdOf(*enemy)];
 }
 
 void BattleEnemyManagerBase::NotifyKillEnemyCount() {
