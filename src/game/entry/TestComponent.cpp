@@ -13,7 +13,7 @@
 #include "framework/ProcedureComponent.h"
 #include "game/activities/RoleTalentManager.h"
 #include "game/battle/AirDropItemTypeEnum.h"
-#include "game/battle/BattleAirDropManager.h"
+#include "game/battle/spawn/BattleAirDropManager.h"
 #include "game/battle/BattleEnemyCreateRequestEventArgs.h"
 #include "game/battle/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "game/battle/BattleManager.h"

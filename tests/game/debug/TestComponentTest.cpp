@@ -11,7 +11,7 @@
 #include "engine/animation/InstancedAnimation.h"
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
-#include "game/battle/BattleAirDropManager.h"
+#include "game/battle/spawn/BattleAirDropManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSkillStopTimeManager.h"
 #include "game/battle/spawn/BattleEnemyManagerBase.h"
