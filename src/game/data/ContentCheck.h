@@ -35,6 +35,8 @@ public:
         // SPECIAL_WEAPON_FRAG_LIST of the configuration).
         std::vector<int> specialRoleFrags;
         std::vector<int> specialWeaponFrags;
+        // The entity classes the game registers for air-drop props (a DRAirDropBase row names one).
+        std::vector<std::string> airDropPropClasses = {"AirDropProp_Common"};
     };
 
     // Checks the plain tables of the component. Tables that are not loaded are left out, and so are the

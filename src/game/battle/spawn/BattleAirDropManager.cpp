@@ -80,8 +80,6 @@ void BattleAirDropManager::InitDropPoints() {
 }
 
 void BattleAirDropManager::SubscribeEvents() {
-    if (m_Subscribed) return;
-    m_Subscribed = true;
     SubscribeGameEvent(BattleAirDropCreateResponseEventArgs::EventId(),
                        fw::EventHandler::Of(this, &BattleAirDropManager::OnAirDropCreate));
     SubscribeGameEvent(BattleAirDropRemoveResponseEventArgs::EventId(),
@@ -91,8 +89,6 @@ void BattleAirDropManager::SubscribeEvents() {
 }
 
 void BattleAirDropManager::UnsubscribeEvents() {
-    if (!m_Subscribed) return;
-    m_Subscribed = false;
     UnsubscribeGameEvent(BattleAirDropCreateResponseEventArgs::EventId(),
                          fw::EventHandler::Of(this, &BattleAirDropManager::OnAirDropCreate));
     UnsubscribeGameEvent(BattleAirDropRemoveResponseEventArgs::EventId(),

@@ -73,6 +73,7 @@ public:
     const std::vector<engine::Vector3>& UsedDropPoints() const { return m_UsedDropPointList; }
     // Sets the scene points directly (tools and tests without a scene).
     void SetDropPoints(std::vector<engine::Vector3> points) { m_AllDropPointList = std::move(points); }
+    void SetUsedDropPoints(std::vector<engine::Vector3> points) { m_UsedDropPointList = std::move(points); }
     const std::vector<int>& BoxEntityIds() const { return m_AirDropBoxEntityIdList; }
     const std::vector<int>& PropEntityIds() const { return m_AirDropPropEntityIdList; }
 
@@ -104,7 +105,6 @@ private:
     // The landing point each open drop was given, by uid: the box stands at the point's ground spot, so
     // the point itself is freed when the drop closes.
     std::map<int, engine::Vector3> m_DropPointByUid;
-    bool m_Subscribed = false;
 };
 
 } // namespace game
