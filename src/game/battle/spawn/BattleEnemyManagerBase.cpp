@@ -366,6 +366,16 @@ void BattleEnemyManagerBase::CreateEnemyByAutoWithBornList(
     CreateSingleEnemy(std::move(enemyData));
 }
 
+std::shared_ptr<EnemyData> BattleEnemyManagerBase::NaturalEnemyData(int typeId, float difficultRota) const {
+    std::shared_ptr<EnemyData> data = BattleEntityDataPoolManager::Instance().GetData<EnemyData>(typeId);
+    data->DifficultRota(difficultRota);
+    data->Rotation = engine::Quaternion::Identity();
+    data->Scale = engine::Vector3(1.f, 1.f, 1.f);
+    if (data->m_EnemyType == EnemyType::NORMAL) data->SoundType = data->Id() % 2 == 0 ? 1 : 2;
+    data->m_BronType = m_IsStandOut ? EnemyBronType::STANDOUT : EnemyBronType::CLIMBOUT;
+    return data;
+}
+
 engine::Routine BattleEnemyManagerBase::CreateAutoEnemyList(int enemyNum,
                                                             std::vector<std::vector<int>> natualRefreshLib,
                                                             float waitTime, int bornPointNum,
@@ -376,12 +386,7 @@ engine::Routine BattleEnemyManagerBase::CreateAutoEnemyList(int enemyNum,
         if (BattleManager::Instance().IsBattleFinish()) co_return;
         const int typeId = CommonUtility::GetWeightID(natualRefreshLib);
         if (typeId == 0) continue;
-        std::shared_ptr<EnemyData> data = BattleEntityDataPoolManager::Instance().GetData<EnemyData>(typeId);
-        data->DifficultRota(difficultRota);
-        data->Rotation = engine::Quaternion::Identity();
-        data->Scale = engine::Vector3(1.f, 1.f, 1.f);
-        if (data->m_EnemyType == EnemyType::NORMAL) data->SoundType = data->Id() % 2 == 0 ? 1 : 2;
-        data->m_BronType = m_IsStandOut ? EnemyBronType::STANDOUT : EnemyBronType::CLIMBOUT;
+        std::shared_ptr<EnemyData> data = NaturalEnemyData(typeId, difficultRota);
         if (points.empty())
             CreateEnemyByAuto(std::move(data));
         else

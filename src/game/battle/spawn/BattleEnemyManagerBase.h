@@ -198,6 +198,9 @@ protected:
     virtual void SubscribeEvents();
     virtual void UnsubscribeEvents();
 
+    // A pooled data object of a natural wave's monster: the difficulty applied, no turn, unit scale, the
+    // sound set by the entity id for normal enemies, standing out or climbing out as the scene has them.
+    std::shared_ptr<EnemyData> NaturalEnemyData(int typeId, float difficultRota) const;
     // Shows a fresh data object of the same monster with the given one's settings at bornPos.
     void CreateEnemyByBornPos(const std::shared_ptr<EnemyData>& enemyData, const engine::Vector3& bornPos);
     Enemy* FindActive(int enemyEntityId) const;

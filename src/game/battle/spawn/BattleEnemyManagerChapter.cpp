@@ -413,12 +413,7 @@ engine::Routine BattleEnemyManagerChapter::CreateAutoEnemyList(int enemyNum,
         if (BattleManager::Instance().IsBattleFinish()) co_return;
         const int typeId = CommonUtility::GetWeightID(natualRefreshLib);
         if (typeId == 0) continue;
-        std::shared_ptr<EnemyData> data = BattleEntityDataPoolManager::Instance().GetData<EnemyData>(typeId);
-        data->DifficultRota(difficultRota);
-        data->Rotation = engine::Quaternion::Identity();
-        data->Scale = engine::Vector3(1.f, 1.f, 1.f);
-        if (data->m_EnemyType == EnemyType::NORMAL) data->SoundType = data->Id() % 2 == 0 ? 1 : 2;
-        data->m_BronType = m_IsStandOut ? EnemyBronType::STANDOUT : EnemyBronType::CLIMBOUT;
+        std::shared_ptr<EnemyData> data = NaturalEnemyData(typeId, difficultRota);
         data->Position = engine::Vector3();
         data->ShowPosType = m_BatchShowPosType;
         data->BatchNum = m_FightTime + 1;
