@@ -51,6 +51,7 @@
 #include "game/entry/TestPilot.h"
 #include "game/entry/procedures/PendingWaitReport.h"
 #include "game/entry/procedures/ProcedureBase.h"
+#include "game/skills/controllers/RoleSkillControllerRegistry.h"
 #include "tween/TweenManager.h"
 #include "uikit/Stage.h"
 
@@ -171,6 +172,11 @@ struct Game::RunState {
     fw::ClassRegistry<fw::ProcedureBase> procedures;
     fw::ClassRegistry<fw::EntityLogic> entityLogics;
     bt::TaskRegistry tasks;
+    game::RoleSkillControllerRegistry skillControllers;
+    // The skill pool reads the current controller registry: it is this run's until the run ends.
+    struct SkillControllersReset {
+        ~SkillControllersReset() { game::RoleSkillControllerRegistry::SetCurrent(nullptr); }
+    } skillControllersReset;
     std::shared_ptr<bt::TreeLibrary> trees;
     std::shared_ptr<fw::FrameworkEntry> framework;
     // What the self-test found: names the start scene mentions that no registry knows, then the
@@ -431,8 +437,10 @@ bool Game::RegisterClasses() {
     RunState& r = *m_Run;
     try {
         fw::RegisterFrameworkComponents(r.engine->Components());
-        game::Registries registries{r.engine->Components(), r.procedures, r.entityLogics, &r.tasks};
+        game::Registries registries{r.engine->Components(), r.procedures, r.entityLogics, &r.tasks,
+                                    &r.skillControllers};
         game::RegisterAll(registries);
+        game::RoleSkillControllerRegistry::SetCurrent(&r.skillControllers);
     } catch (const std::exception& e) {
         LogError(std::string("Class registration failed: ") + e.what());
         return false;
@@ -465,6 +473,8 @@ bool Game::LoadStartScene() {
 bool Game::RunSelfTest() {
     RunState& r = *m_Run;
     for (auto& p : game::StartupSelfTest::CheckEntryProperties())
+        r.problems.push_back(std::move(p));
+    for (auto& p : game::MissingControllerClasses(r.skillControllers))
         r.problems.push_back(std::move(p));
     const std::string trees = "Assets/GameMain/BehaviorTrees";
     for (auto& p : game::StartupSelfTest::CheckTreeNames(r.engine->Assets().Resolve(trees), trees, r.tasks))

@@ -92,8 +92,10 @@ check_run() {
     fi
 }
 
-# The battle sent back by the pilot after 5 seconds.
-check_run back "$work/data" "$work/back.log" "" -- --seconds "$seconds" --enter 0:1011 --back-after 5
+# The battle sent back by the pilot after 5 seconds. Entering the battle phase sets up the squad's skill
+# pool: hero 1001's starting skill gets its controller.
+check_run back "$work/data" "$work/back.log" '^\[Info\] skill pool: 4000 level 1$' -- \
+    --seconds "$seconds" --enter 0:1011 --back-after 5
 
 # The chapter's waves with the squad at rest: the pilot's clears every 2 s end the three natural waves
 # of stage 1011 (10, 15 and 20 normal enemies), the protection time passes, the stage is won and passed

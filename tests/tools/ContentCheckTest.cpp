@@ -165,7 +165,7 @@ public:
                            {{"RoleFragment", "10010"},
                             {"RoleLevel", "1,2"},
                             {"RoleStar", "1,2"},
-                            {"NewRoleSkill", "4000"},
+                            {"NewRoleSkill", "1005"},
                             {"RoleWeapon", "1001"}});
         Put<DRNewRoleLevel>("role level 1", 100101,
                             {{"RoleId", "1001"}, {"RoleLevel", "1"}, {"RoleLevelCost", "[1,2001,5]"}});
@@ -199,29 +199,29 @@ public:
         }
         Put<DRNewWeaponFeature>("feature 1", 5011, {{"SkillGroup", "501"}, {"SkillLevel", "1"}});
         Put<DRNewWeaponFeature>("feature 2", 5012, {{"SkillGroup", "501"}, {"SkillLevel", "2"}});
-        Put<DRNewSkillPPF>("skill 4000/1", 4000001,
-                           {{"SkillSignID", "4000"},
+        Put<DRNewSkillPPF>("skill 1005/1", 1005001,
+                           {{"SkillSignID", "1005"},
                             {"SkillLevel", "1"},
                             {"UseRoleID", "1001"},
                             {"SkillEffectSourcesID", "1001"}});
-        Put<DRNewSkillPPF>("skill 4000/2", 4000002,
-                           {{"SkillSignID", "4000"},
+        Put<DRNewSkillPPF>("skill 1005/2", 1005002,
+                           {{"SkillSignID", "1005"},
                             {"SkillLevel", "2"},
                             {"IsMaxLevel", "True"},
                             {"UnLockStageID", "1011"}});
-        Put<DRNewSkillPPF>("skill 4000/100", 4000100, {{"SkillSignID", "4000"}, {"SkillLevel", "100"}});
-        Put<DRNewMaxSkillPPF>("evolution", 40001, {{"SkillSignID", "4000"}, {"SkillSignName", "Max01"}});
-        Put<DRNewSkillWeightPPF>("weight 4000/2", 1, {{"SkillSignID", "4000"}, {"SkillLevel", "2"}});
+        Put<DRNewSkillPPF>("skill 1005/100", 1005100, {{"SkillSignID", "1005"}, {"SkillLevel", "100"}});
+        Put<DRNewMaxSkillPPF>("evolution", 10051, {{"SkillSignID", "1005"}, {"SkillSignName", "Max01"}});
+        Put<DRNewSkillWeightPPF>("weight 1005/2", 1, {{"SkillSignID", "1005"}, {"SkillLevel", "2"}});
         Put<DRGlobalAttributeControlPPF>("attribute 2001/1", 2001001,
                                          {{"SkillSignID", "2001"}, {"SkillLevel", "1"}});
         Put<DRGlobalAttributeControlPPF>("attribute 2001/2", 2001002,
                                          {{"SkillSignID", "2001"}, {"SkillLevel", "2"}, {"IsMax", "True"}});
         Put<DRNewSkillWeightPPF>("weight 2001/2", 2, {{"SkillSignID", "2001"}, {"SkillLevel", "2"}});
-        Put<DRNewSkillPPF>("compound", 1050001,
-                           {{"SkillSignID", "1050"},
+        Put<DRNewSkillPPF>("compound", 1027001,
+                           {{"SkillSignID", "1027"},
                             {"SkillLevel", "1"},
                             {"IsMaxLevel", "True"},
-                            {"CompoundID", "4000,2001"}});
+                            {"CompoundID", "1005,2001"}});
         Put<DRPlayerLevel>("player level 1", 1, {{"PlayerGrade", "1"}, {"PlayerEXP", "100"}});
         Put<DRPlayerLevel>("player level 2", 2,
                            {{"PlayerGrade", "2"}, {"PlayerReward", "[1,1002,10][2,1001,1]"}});
@@ -309,33 +309,54 @@ TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
          },
          "NewRoleStar row 100199, RoleStarPhase: phase 2 lies outside 0 to ROLE_MAX_STAR_PHASE - 1 (1)"},
         // Hero skills: levels, the top row, the evolution offer, evolutions, weights.
-        {"skill 4000/1", nullptr,
-         "NewSkillPPF row 4000002, SkillLevel: skill 4000 has no level 1 row (its levels run 1 to 2)"},
+        {"skill 1005/1", nullptr,
+         "NewSkillPPF row 1005002, SkillLevel: skill 1005 has no level 1 row (its levels run 1 to 2)"},
         {"",
          [](T& t) {
-             t.Add<DRNewSkillPPF>(4000003,
-                                  {{"SkillSignID", "4000"}, {"SkillLevel", "3"}, {"IsMaxLevel", "True"}});
+             t.Add<DRNewSkillPPF>(1005003,
+                                  {{"SkillSignID", "1005"}, {"SkillLevel", "3"}, {"IsMaxLevel", "True"}});
          },
-         "NewSkillPPF row 4000003, IsMaxLevel: skill 4000 has 2 top-level rows; it needs exactly one"},
-        {"skill 4000/2", nullptr, "NewSkillPPF row 4000001, IsMaxLevel: skill 4000 has 0 top-level rows"},
-        {"skill 4000/100", nullptr, "NewSkillPPF row 4000001, SkillLevel: skill 4000 has 0 level-100 rows"},
+         "NewSkillPPF row 1005003, IsMaxLevel: skill 1005 has 2 top-level rows; it needs exactly one"},
+        {"skill 1005/2", nullptr, "NewSkillPPF row 1005001, IsMaxLevel: skill 1005 has 0 top-level rows"},
+        {"skill 1005/100", nullptr, "NewSkillPPF row 1005001, SkillLevel: skill 1005 has 0 level-100 rows"},
         {"evolution", nullptr,
-         "NewSkillPPF row 4000001, SkillSignID: skill 4000 has 0 evolutions in NewMaxSkillPPF"},
+         "NewSkillPPF row 1005001, SkillSignID: skill 1005 has 0 evolutions in NewMaxSkillPPF"},
         {"",
          [](T& t) {
              for (int e = 2; e <= 4; ++e)
-                 t.Add<DRNewMaxSkillPPF>(40000 + e, {{"SkillSignID", "4000"}, {"SkillSignName", "Max"}});
+                 t.Add<DRNewMaxSkillPPF>(10050 + e, {{"SkillSignID", "1005"}, {"SkillSignName", "Max"}});
          },
-         "skill 4000 has 4 evolutions in NewMaxSkillPPF; it needs one to three"},
+         "skill 1005 has 4 evolutions in NewMaxSkillPPF; it needs one to three"},
         {"",
          [](T& t) {
              t.Add<DRNewMaxSkillPPF>(44441, {{"SkillSignID", "4444"}, {"SkillSignName", "Max01"}});
          },
          "NewMaxSkillPPF row 44441, SkillSignID: skill 4444 is not in the NewSkillPPF table"},
+        {"",
+         [](T& t) {
+             t.Add<DRNewMaxSkillPPF>(44441, {{"SkillSignID", "4444"}, {"SkillSignName", "Max01"}});
+         },
+         "NewMaxSkillPPF row 44441, SkillSignName: the controller class RoleSkillController_4444Max01 does "
+         "not "
+         "exist"},
+        {"",
+         [](T& t) {
+             t.Add<DRNewSkillPPF>(1060001,
+                                  {{"SkillSignID", "1060"}, {"SkillLevel", "1"}, {"IsMaxLevel", "True"}});
+         },
+         "NewSkillPPF row 1060001, SkillSignID: the controller class RoleSkillController_1060Level does not "
+         "exist"},
+        {"",
+         [](T& t) {
+             t.Add<DRNewSkillPPF>(1005003,
+                                  {{"SkillSignID", "1005"}, {"SkillLevel", "3"}, {"BulletCount", "3,5,7"}});
+         },
+         "NewSkillPPF row 1005003, BulletCount: a volley size is one value or a choice of two, not three or "
+         "more"},
         {"effect", nullptr,
-         "NewSkillPPF row 4000001, SkillEffectSourcesID: game effect 1001 is not in the GameEffect table"},
+         "NewSkillPPF row 1005001, SkillEffectSourcesID: game effect 1001 is not in the GameEffect table"},
         {"stage", nullptr,
-         "NewSkillPPF row 4000002, UnLockStageID: stage 1011 is not in the ChapterStage table"},
+         "NewSkillPPF row 1005002, UnLockStageID: stage 1011 is not in the ChapterStage table"},
         {"",
          [](T& t) {
              t.Add<DRStarSkillLib>(9, {{"TypeID", "1009"}, {"Data", "1,2,3,4"}});
@@ -346,8 +367,8 @@ TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
              t.Add<DRStarSkillLib>(9, {{"TypeID", "1010"}});
          },
          "StarSkillLib row 9, TypeID: 1010 is no kind of star passive"},
-        {"weight 4000/2", nullptr,
-         "NewSkillPPF row 4000002, SkillLevel: no NewSkillWeightPPF row weighs level 2 of skill 4000"},
+        {"weight 1005/2", nullptr,
+         "NewSkillPPF row 1005002, SkillLevel: no NewSkillWeightPPF row weighs level 2 of skill 1005"},
         // Attribute skills and compounds.
         {"attribute 2001/1", nullptr,
          "GlobalAttributeControlPPF row 2001002, SkillLevel: skill 2001 has no level 1 row"},
@@ -366,7 +387,7 @@ TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
              t.Add<DRNewSkillPPF>(1060001, {{"SkillSignID", "1060"},
                                             {"SkillLevel", "1"},
                                             {"IsMaxLevel", "True"},
-                                            {"CompoundID", "4000,2999"}});
+                                            {"CompoundID", "1005,2999"}});
          },
          "NewSkillPPF row 1060001, CompoundID: the component skill 2999 does not exist"},
         // References between tables.
@@ -377,7 +398,7 @@ TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
         {"item 2001", nullptr, "NewRoleLevel row 100101, RoleLevelCost: item 2001 is not in the Item table"},
         {"item 10010", nullptr, "NewRoleBase row 1001, RoleFragment: item 10010 is not in the Item table"},
         {"item 1010", nullptr, "Item row 1010: the currency item 1010 is missing"},
-        {"hero", nullptr, "NewSkillPPF row 4000001, UseRoleID: hero 1001 is not in the NewRoleBase table"},
+        {"hero", nullptr, "NewSkillPPF row 1005001, UseRoleID: hero 1001 is not in the NewRoleBase table"},
         {"game basic",
          [](T& t) {
              t.Add<DRGameBasic>(10000, {{"InitialBackpPack", "[1,1002,200][2,1009,1]"}});

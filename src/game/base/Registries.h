@@ -11,6 +11,8 @@
 
 namespace game {
 
+class RoleSkillControllerRegistry;
+
 struct Registries {
     engine::ComponentRegistry& components;
     fw::ClassRegistry<fw::ProcedureBase>& procedures;
@@ -18,6 +20,9 @@ struct Registries {
     fw::ClassRegistry<fw::EntityLogic>& entityLogics;
     // Tree tasks by name ("GameMain." + the class); null where no tree runs (tools, most tests).
     bt::TaskRegistry* tasks = nullptr;
+    // Hero skill controllers by name ("RoleSkillController_" + sign id + "Level" or the evolution's
+    // name); null where no battle runs.
+    RoleSkillControllerRegistry* skillControllers = nullptr;
 };
 
 } // namespace game

@@ -199,7 +199,7 @@ std::vector<VOGlobalSkillInfo> BattleManager::GetRoleCurrentSkill(bool isGetCom)
     return skills;
 }
 
-VOGlobalSkillInfo* BattleManager::GetBuffMiddleware() {
+BuffAttributeData* BattleManager::GetBuffMiddleware() {
     return skillManager ? &skillManager->m_tempBuffData : nullptr;
 }
 

@@ -24,6 +24,7 @@ class PlayerSystem;
 class PropSystem;
 class EffectSystem;
 class RoleSkillManager;
+struct BuffAttributeData;
 class BattleRandEvent;
 class StarSkill;
 class BattleChestManager;
@@ -76,7 +77,8 @@ public:
     // The squad's skills now: its level skills (without the compound ones, whose row lists two or more
     // components, unless isGetCom), then its evolved skills, then its buff skills.
     std::vector<VOGlobalSkillInfo> GetRoleCurrentSkill(bool isGetCom) const;
-    VOGlobalSkillInfo* GetBuffMiddleware();
+    // The summed coefficients of the squad's buff skills, or null without a skill pool.
+    BuffAttributeData* GetBuffMiddleware();
     // The mode logic (kept after ClearBattle until the next InitBattle).
     BattleModeBase* CurrentMode() const { return m_BattleModeBase.get(); }
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 #include <set>
+#include <string_view>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,7 @@
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/battle/DRMonsterManual.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/data/heroes/SkillControllerNames.h"
 #include "game/data/meta/DRAdsReward.h"
 #include "game/data/meta/DRBattlePass.h"
 #include "game/data/meta/DRRecruitCard.h"
@@ -239,6 +241,23 @@ private:
         }
     }
 
+    // Whether the game has the controller class of the sign and suffix ("Level", "Max01" ...).
+    static bool HasControllerClass(int sign, std::string_view suffix) {
+#define GAME_SKILL_CONTROLLER_MATCH(Sign, Suffix)                                                            \
+    if (sign == Sign && suffix == #Suffix) return true;
+        GAME_SKILL_CONTROLLER_NAMES(GAME_SKILL_CONTROLLER_MATCH)
+#undef GAME_SKILL_CONTROLLER_MATCH
+        return false;
+    }
+    static int EvolutionClassCount(int sign) {
+        int count = 0;
+#define GAME_SKILL_CONTROLLER_EVOLUTION(Sign, Suffix)                                                        \
+    if (sign == Sign && std::string_view(#Suffix) != "Level") ++count;
+        GAME_SKILL_CONTROLLER_NAMES(GAME_SKILL_CONTROLLER_EVOLUTION)
+#undef GAME_SKILL_CONTROLLER_EVOLUTION
+        return count;
+    }
+
     void CheckHeroSkills() {
         std::map<int, std::vector<const DRNewSkillPPF*>> bySign;
         for (const DRNewSkillPPF* r : RowsOf<DRNewSkillPPF>())
@@ -259,7 +278,13 @@ private:
             CheckNextLevelWeights("NewSkillPPF", sign, rows, top);
             const bool compound = std::any_of(
                 rows.begin(), rows.end(), [](const DRNewSkillPPF* r) { return r->CompoundID().size() > 1; });
-            if (!compound) {
+            // Every sign runs on its level controller class; evolutions only where the game has classes.
+            if (!HasControllerClass(sign, "Level")) {
+                Add("NewSkillPPF", rows.front()->Id(), "SkillSignID",
+                    fw::Text::Format("the controller class {0}{1}Level does not exist", SkillControllerPrefix,
+                                     sign));
+            }
+            if (!compound && EvolutionClassCount(sign) > 0) {
                 const auto offers = std::count_if(rows.begin(), rows.end(), [](const DRNewSkillPPF* r) {
                     return r->SkillLevel() == kEvolutionOfferLevel;
                 });
@@ -285,6 +310,10 @@ private:
             }
             for (const DRNewSkillPPF* r : rows) {
                 CheckCompoundParts("NewSkillPPF", r->Id(), r->CompoundID());
+                if (r->BulletCount().size() >= 3) {
+                    Add("NewSkillPPF", r->Id(), "BulletCount",
+                        "a volley size is one value or a choice of two, not three or more");
+                }
                 if (r->UseRoleID() != 0) HeroRef("NewSkillPPF", r->Id(), "UseRoleID", r->UseRoleID());
                 if (r->UlockRoleID() != 0) HeroRef("NewSkillPPF", r->Id(), "UlockRoleID", r->UlockRoleID());
                 if (r->ByRoleID() != 0) HeroRef("NewSkillPPF", r->Id(), "ByRoleID", r->ByRoleID());
@@ -309,6 +338,14 @@ private:
             if (e->SkillSignName().empty()) {
                 Add("NewMaxSkillPPF", e->Id(), "SkillSignName",
                     "an evolution needs the name of its controller");
+            } else if (!HasControllerClass(e->SkillSignID(), e->SkillSignName())) {
+                Add("NewMaxSkillPPF", e->Id(), "SkillSignName",
+                    fw::Text::Format("the controller class {0}{1}{2} does not exist", SkillControllerPrefix,
+                                     e->SkillSignID(), e->SkillSignName()));
+            }
+            if (e->BulletCount().size() >= 3) {
+                Add("NewMaxSkillPPF", e->Id(), "BulletCount",
+                    "a volley size is one value or a choice of two, not three or more");
             }
         }
     }

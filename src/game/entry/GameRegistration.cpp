@@ -6,6 +6,7 @@
 #include "game/debug/DebugRegistration.h"
 #include "game/entity/EntityRegistration.h"
 #include "game/scene_art/SceneArtRegistration.h"
+#include "game/skills/controllers/RoleSkillControllerRegistry.h"
 #include "game/ui/UIRegistration.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void RegisterAll(Registries& registries) {
     ui::RegisterClasses(registries);
     scene_art::RegisterClasses(registries);
     debug::RegisterClasses(registries);
+    if (registries.skillControllers != nullptr) skills::RegisterClasses(*registries.skillControllers);
 }
 
 } // namespace game

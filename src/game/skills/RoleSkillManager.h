@@ -1,18 +1,19 @@
 #pragma once
-// The squad's skills in a battle: the skill pool offered at each level-up, one controller per level
-// skill (by skill sign), per evolved skill (by skill id) and per buff skill (by sign), made per battle by
-// the battle manager.
-//
-// Shell: the pool is empty (a pick offers nothing and InitSkillPool builds nothing), the controllers
-// hold their rows and do no per-frame work, and skill buffs are 0; the pool, the weighted pick and the
-// skills' work come with the hero skills. The development keys' AddSkill forms take the rows they name.
+// The squad's skills in a battle: one controller per owned hero skill (level controllers by sign id,
+// evolution controllers by evolution row id, each in the order they came), the owned buff skills by
+// sign id with their summed coefficients, the cooldown icons the battle form shows, and the sign ids
+// compound skills consumed. The battle manager makes one per battle; the battle phase sets it up with
+// the hero team, and the skill-selected event applies the player's picks.
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
 #include "framework/EventHandler.h"
+#include "game/skills/BuffAttributeData.h"
 #include "game/skills/VOGlobalSkillInfo.h"
+#include "game/skills/controllers/RoleSkillControllerBase.h"
+#include "game/skills/controllers/RoleSkillController_1019Max03.h"
 
 namespace engine {
 class Transform;
@@ -27,15 +28,6 @@ class DRNewSkillPPF;
 class DRNewMaxSkillPPF;
 class DRGlobalAttributeControlPPF;
 
-// The controller of a level skill (its row).
-struct RoleSkillLevelController {
-    const DRNewSkillPPF* skillData = nullptr;
-};
-// The controller of an evolved skill (its row).
-struct RoleMaxSkillController {
-    const DRNewMaxSkillPPF* maxSkilldata = nullptr;
-};
-
 class RoleSkillManager {
 public:
     RoleSkillManager();
@@ -44,53 +36,63 @@ public:
     // The handler of BattleSelectSkillEventArgs.
     void SubscribeEvents();
     void UnsubscribeEvents();
-    void OnSelectSkill(void* sender, const fw::GameEventArgs& e);
+    void SelectSkillEvent(void* sender, const fw::GameEventArgs& e);
 
-    void InitSkillPool(const std::vector<int>& roleIds);
-    // The weighted skill offer: empty while the pool is.
+    // The starting skills of the hero team (0 is an empty slot); everything earlier is dropped.
+    void InitSkillPool(const std::vector<int>& roleID);
+    // The weighted skill offer: empty until the offer draw is built.
     std::vector<VOGlobalSkillInfo> PickSkill();
-    // Empties the level-skill and evolved-skill controllers.
+    // Empties both controller maps without calling the controllers.
     void ClearSkill();
-    void Update(engine::Transform& transform);
-    // The current skill-buff value of a kind. Without buff skills at work the coefficient kinds answer 1
-    // (4 prop effect, 8 experience gain, 10 pickup range, 12 experience drop chance) and the rest 0.
-    float GetSkillBuff(int kind) const;
-    // Sets the buff value of a kind (the buff skills' own effect comes with the hero skills; the squad's
-    // use of the values is tested through it).
-    void SetSkillBuff(int kind, float value) { m_SkillBuffs[kind] = value; }
+    // Ticks the level controllers, then the evolution controllers, each in insertion order.
+    void Update(engine::Transform& player);
 
-    // The level skill of the sign at that level (its row); false when there is no such row.
-    bool AddSkill(int id, int level);
-    // The buff skill of the sign at that level.
-    bool AddBuffSkill(int id, int level);
-    // The evolved skill of the id.
-    bool AddSkill(int id);
-    // A skill sign consumed by a compound skill: kept once, never offered again.
-    void AddComSkill(int signId);
-    const std::vector<int>& ComSkillSigns() const { return m_ComSkillSigns; }
+    // A hero skill at a level: a new skill or the level-up of an owned one. False without its row or
+    // controller class.
+    bool AddSkill(int skillSignID, int skillLevel);
+    // An evolution by its evolution row id.
+    bool AddSkill(int maxSkillID);
+    // A global buff skill at a level.
+    bool AddBuffSkill(int skillSignID, int level);
+    // Consumption of a compound's component (an evolution, a buff skill) whose top row disappears.
+    void RemoveMaxSkill(int signID);
+    void RemoveBuffSkill(int signID);
+    void RemoveSkill(int skillSignID);
+    // Applies (isAdd) or takes back the row's attribute changes on the squad.
+    void RestoreBuffSkill(const DRGlobalAttributeControlPPF& row, bool isAdd);
+    // Recomputes the summed coefficients from the owned buff rows.
+    void UpdateBuffSkill();
+    // The summed coefficient of a BuffAttributeDataEnum index; 1 for any other index. Unset by any buff
+    // skill, the coefficients answer 1 (the pickups, the experience gain and the cooldowns multiply by
+    // them) and the heal-over-time ratio 0.
+    float GetSkillBuff(int dataType) const { return m_tempBuffData.Get(dataType); }
+    // Sets one summed coefficient by its index (the next buff skill recomputes them from its rows).
+    void SetSkillBuff(int dataType, float value) { m_tempBuffData.Set(dataType, value); }
+
+    void AddCDList(int skillSignID, bool isMax);
+    void UpdateCDUI(int skillSignID, float cd, float maxCD);
+    // Every elapsed cooldown grows by that fraction of itself.
+    void CDDown(float cdper);
+    // Marks a sign id consumed (once).
+    void AddComSkill(int signID);
+    const std::vector<int>& ComSkillSigns() const { return comSkillSingID; }
     // The restarts of the cooldown-reduction timer asked of skill 1019's evolution.
     int CDDownRequests = 0;
 
-    engine::OrderedMap<int, std::shared_ptr<RoleSkillLevelController>> m_SkillDict;
-    engine::OrderedMap<int, std::shared_ptr<RoleMaxSkillController>> m_MaxSkillDic;
+    engine::OrderedMap<int, std::unique_ptr<RoleSkillControllerBase>> m_SkillDict;
+    engine::OrderedMap<int, std::unique_ptr<RoleSkillControllerBase>> m_MaxSkillDic;
     engine::OrderedMap<int, const DRGlobalAttributeControlPPF*> m_GlobalBuffDic;
-    // The scratch buff record (nothing reads it).
-    VOGlobalSkillInfo m_tempBuffData;
-    // The skills the player took from offers, in order.
-    std::vector<VOGlobalSkillInfo> SelectedSkills;
+    // Exists once the pool is set up; the modes without hero skills have none.
+    std::unique_ptr<engine::OrderedMap<int, DataBySkillCD>> m_SkillCDDic;
+    BuffAttributeData m_tempBuffData;
+    int PickSkillIndex = 0;
+    std::vector<int> comSkillSingID;
 
 private:
-    bool m_Subscribed = false;
-    std::map<int, float> m_SkillBuffs;
-    std::vector<int> m_ComSkillSigns;
-};
+    // A controller of the named class, or null with an error naming the class and the row.
+    static std::unique_ptr<RoleSkillControllerBase> CreateController(const std::string& className, int rowId);
 
-// The evolution of skill 1019 that cuts the squad's cooldowns. Shell: its timer comes with the hero
-// skills; a restart is counted on the battle's skill manager.
-class RoleSkillController_1019Max03 {
-public:
-    // Restarts the cooldown-reduction timer (its remaining time becomes its full time).
-    static void CDDown();
+    bool m_Subscribed = false;
 };
 
 // The heroes' star passives in a battle. Shell: no star skill is active (they come with the hero skills).

@@ -12,6 +12,7 @@
 #include "game/battle/events/BattleStopTimeCountRequestEventArgs.h"
 #include "game/entity/GameEffectData.h"
 #include "game/skills/RoleSkillManager.h"
+#include "game/skills/controllers/RoleSkillControllerRegistry.h"
 #include "support/BattleHarness.h"
 
 namespace game {
@@ -181,17 +182,23 @@ TEST(BattleModeTest, TheSquadBecomesTheMainRoleOfTheRoleGroupWhenItIsShown) {
 
 TEST(BattleManagerSkillsTest, TheCurrentSkillsLeaveOutCompoundLevelSkillsUnlessAskedFor) {
     BattleHarness h;
+    RoleSkillControllerRegistry controllers;
+    skills::RegisterClasses(controllers);
+    RoleSkillControllerRegistry::SetCurrent(&controllers);
+    struct Reset {
+        ~Reset() { RoleSkillControllerRegistry::SetCurrent(nullptr); }
+    } reset;
     h.StartBattle();
     RoleSkillManager* skills = BattleManager::Instance().GetSkillManager();
     ASSERT_NE(skills, nullptr);
-    ASSERT_TRUE(skills->AddSkill(1001, 2));
-    ASSERT_TRUE(skills->AddSkill(1050, 1)); // compounded of 1001 and 2001
+    ASSERT_TRUE(skills->AddSkill(1002, 2));
+    ASSERT_TRUE(skills->AddSkill(1027, 1)); // compounded of 1001 and 2001
     ASSERT_TRUE(skills->AddSkill(10011));   // an evolved skill
     ASSERT_TRUE(skills->AddBuffSkill(2001, 2));
     const std::vector<VOGlobalSkillInfo> plain = BattleManager::Instance().GetRoleCurrentSkill(false);
     ASSERT_EQ(plain.size(), 3u);
-    EXPECT_EQ(plain[0].SkillId, 1001002);
-    EXPECT_EQ(plain[0].SignSkillId, 1001);
+    EXPECT_EQ(plain[0].SkillId, 1002002);
+    EXPECT_EQ(plain[0].SignSkillId, 1002);
     EXPECT_EQ(plain[0].SkillLevel, 2);
     EXPECT_EQ(plain[0].SkillType, 0);
     EXPECT_EQ(plain[1].SkillId, 10011);
@@ -201,8 +208,9 @@ TEST(BattleManagerSkillsTest, TheCurrentSkillsLeaveOutCompoundLevelSkillsUnlessA
     EXPECT_EQ(plain[2].SkillType, 2);
     const std::vector<VOGlobalSkillInfo> all = BattleManager::Instance().GetRoleCurrentSkill(true);
     ASSERT_EQ(all.size(), 4u);
-    EXPECT_EQ(all[1].SkillId, 1050001);
-    EXPECT_TRUE(BattleManager::Instance().GetSkillByWeight().empty()) << "the pool is empty";
+    EXPECT_EQ(all[1].SkillId, 1027001);
+    EXPECT_TRUE(all[1].IsCompoundSkill);
+    EXPECT_TRUE(BattleManager::Instance().GetSkillByWeight().empty()) << "the offer draw is not built";
     BattleManager::Instance().ClearBattle();
     EXPECT_TRUE(skills->m_SkillDict.Empty());
 }

@@ -76,7 +76,7 @@ TEST(SquadHealOverTime, FivePercentEveryFifteenSecondsAndNothingWhileTheBuffIsZe
     squad->ConsumeHP(500);
     h.Step(16 * 60);
     EXPECT_EQ(squad->CurHp(), 500);
-    BattleManager::Instance().GetSkillManager()->SetSkillBuff(PlayerSystem::HealOverTimeBuffKind, 0.05f);
+    BattleManager::Instance().GetSkillManager()->m_tempBuffData.RestoreRatio = 0.05f;
     h.Step(14 * 60);
     EXPECT_EQ(squad->CurHp(), 500);
     h.Step(2 * 60);

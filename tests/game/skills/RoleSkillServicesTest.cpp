@@ -1,5 +1,6 @@
 // What the battle uses of the squad's skill manager before the hero skills arrive: the coefficient
-// kinds answer 1, a compound skill's parts are kept once, and the cooldown cut's restarts are counted.
+// kinds answer 1 and the heal-over-time ratio 0, a compound skill's parts are kept once, and the cooldown
+// cut's restarts are counted.
 #include <gtest/gtest.h>
 
 #include "game/battle/BattleManager.h"
@@ -13,7 +14,7 @@ TEST(RoleSkillServicesTest, CoefficientsAnswerOneCompoundPartsAreKeptOnceAndCool
     RoleSkillManager skills;
     for (int kind : {4, 8, 10, 12})
         EXPECT_FLOAT_EQ(skills.GetSkillBuff(kind), 1.f) << kind;
-    EXPECT_FLOAT_EQ(skills.GetSkillBuff(3), 0.f) << "the other kinds add nothing";
+    EXPECT_FLOAT_EQ(skills.GetSkillBuff(13), 0.f) << "no heal over time without a buff skill";
     skills.SetSkillBuff(8, 1.5f);
     EXPECT_FLOAT_EQ(skills.GetSkillBuff(8), 1.5f);
     skills.AddComSkill(1001);

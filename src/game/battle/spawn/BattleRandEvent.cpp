@@ -91,7 +91,10 @@ int BattleRandEvent::AddRandComSkill() {
     if (data == nullptr || data->empty()) return 0;
     int signId = static_cast<int>(
         (*data)[static_cast<size_t>(CommonUtility::GetMathRandom(0, static_cast<int>(data->size())))]);
-    if (RoleSkillManager* skills = BattleManager::Instance().GetSkillManager()) skills->AddSkill(signId, 1);
+    if (RoleSkillManager* skills = BattleManager::Instance().GetSkillManager()) {
+        skills->AddComSkill(signId);
+        skills->AddSkill(signId, 1);
+    }
     return signId;
 }
 

@@ -47,6 +47,7 @@ void BattleUIManager::Init() {
     m_FinishRequests.clear();
     m_Plots.clear();
     m_PlotsShown.clear();
+    m_RemovedSkillCDIcons.clear();
     m_Updates = 0;
     m_RoleCreateRequests = 0;
     m_RoleComposeRequests = 0;

@@ -47,6 +47,10 @@ public:
     // Pauses / resumes the skill-cooldown display.
     void CloseSkilCDPanel() { m_IsSkillCDRunning = false; }
     void OpenSkilCDPanel() { m_IsSkillCDRunning = true; }
+    // Drops the skill's cooldown icon; the cooldown panel builds a fresh one from the skill pool's
+    // table on its next refresh.
+    void RemoveSkillCDIcon(int signId) { m_RemovedSkillCDIcons.push_back(signId); }
+    const std::vector<int>& RemovedSkillCDIcons() const { return m_RemovedSkillCDIcons; }
     // No warning in the story and road-of-trial battles.
     void OpenBossWarningForm(int type, int bossId);
     // Shows the battle form's talk bubble for a wave that starts at the time (the times asked are kept).
@@ -97,6 +101,7 @@ private:
     std::vector<FinishRequest> m_FinishRequests;
     std::vector<PlotRequest> m_Plots;
     std::vector<int> m_PlotsShown;
+    std::vector<int> m_RemovedSkillCDIcons;
     int m_Inits = 0;
     int m_Clears = 0;
     int m_Updates = 0;

@@ -1,0 +1,60 @@
+// The hero skill controller classes by name and the start-up check of them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/data/heroes/DRNewMaxSkillPPF.h"
+#include "game/data/heroes/DRNewSkillPPF.h"
+#include "game/data/heroes/SkillControllerNames.h"
+#include "game/skills/controllers/RoleSkillControllerRegistry.h"
+#include "support/TableTestFixture.h"
+
+namespace game {
+namespace {
+
+TEST(SkillControllerRegistry, TheGameRegistersEveryControllerClassOfItsList) {
+    RoleSkillControllerRegistry registry;
+    skills::RegisterClasses(registry);
+    EXPECT_EQ(registry.Size(), 123u);
+    for (const char* name :
+         {"RoleSkillController_1000Level", "RoleSkillController_1000Max03", "RoleSkillController_1016Max02",
+          "RoleSkillController_1036Max01", "RoleSkillController_4004Level"}) {
+        EXPECT_NE(registry.Create(name), nullptr) << name;
+        ASSERT_NE(registry.TraitsOf(name), nullptr);
+        EXPECT_EQ(registry.TraitsOf(name)->maxEffectIndex, -1) << "a stub declares nothing";
+    }
+    EXPECT_FALSE(registry.Contains("RoleSkillController_1000Max02"));
+    EXPECT_FALSE(registry.Contains("RoleSkillController_1009Max01"));
+    EXPECT_TRUE(MissingControllerClasses(registry).empty());
+}
+
+TEST(SkillControllerRegistry, TheStartUpCheckNamesAMissingClassAndARowWhoseClassIsMissing) {
+    tabletest::Tables tables;
+    DataTableUtility::SetComponent(&tables.component);
+    struct Reset {
+        ~Reset() { DataTableUtility::SetComponent(nullptr); }
+    } reset;
+    tables.Add<DRNewSkillPPF>(1050001, {{"SkillSignID", "1050"}, {"SkillLevel", "1"}});
+    tables.Add<DRNewSkillPPF>(1000001, {{"SkillSignID", "1000"}, {"SkillLevel", "1"}});
+    tables.Add<DRNewMaxSkillPPF>(10002, {{"SkillSignID", "1000"}, {"SkillSignName", "Max02"}});
+    RoleSkillControllerRegistry registry;
+    registry.Register<RoleSkillControllerStub>("RoleSkillController_1000Level");
+    const std::vector<std::string> problems = MissingControllerClasses(registry);
+    EXPECT_EQ(problems.size(), static_cast<size_t>(SkillControllerClassCount - 1 + 2));
+    EXPECT_NE(std::find(problems.begin(), problems.end(),
+                        "Skill controller class RoleSkillController_1000Max01 is not registered."),
+              problems.end());
+    EXPECT_NE(
+        std::find(problems.begin(), problems.end(),
+                  "NewSkillPPF row 1050001: skill controller class RoleSkillController_1050Level is not "
+                  "registered."),
+        problems.end());
+    EXPECT_NE(
+        std::find(problems.begin(), problems.end(),
+                  "NewMaxSkillPPF row 10002: skill controller class RoleSkillController_1000Max02 is not "
+                  "registered."),
+        problems.end());
+}
+
+} // namespace
+} // namespace game
