@@ -2,10 +2,12 @@
 // Renderers as recorders: whether they are enabled, the per-object values set on them (a property block)
 // and, for trails, how often they were cleared. Nothing is drawn.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Material.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -56,6 +58,8 @@ class MeshRenderer : public Renderer {
 public:
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& other) = default;
+    // The material the mesh is drawn with (shared with copies); none until a caller sets one.
+    std::shared_ptr<Material> sharedMaterial;
 };
 
 // A mesh bent by a skeleton. Poses are not evaluated; it carries its materials' values like any

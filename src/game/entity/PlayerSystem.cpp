@@ -20,13 +20,14 @@
 #include "game/core/InputManager.h"
 #include "game/core/ResourceExtension.h"
 #include "game/data/GameConfigComponent.h"
+#include "game/enemy/Enemy.h"
 #include "game/entity/AttributeTypeEnum.h"
 #include "game/entity/EffectEntity.h"
 #include "game/entity/RoleAnimController.h"
 #include "game/entity/RoleMotionController.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/skills/RoleSkillManager.h"
-#include "game/skills/SkillUtility.h"
+#include "game/skills/hit/SkillUtility.h"
 
 namespace game {
 
@@ -151,8 +152,7 @@ void PlayerSystem::OnUpdate(float elapse, float realElapse) {
 }
 
 engine::Quaternion PlayerSystem::WantedFacing(engine::Transform& point) {
-    std::vector<TargetableObject*>& near =
-        SkillUtility::GetSphereEnemy(point, engine::Vector3(), TargetRange, true);
+    std::vector<Enemy*>& near = SkillUtility::GetSphereEnemy(point, engine::Vector3(), TargetRange, true);
     target = near.empty() ? nullptr : near.front();
     isHaveTarget = !near.empty();
     engine::Transform* facing = GetPlayerForward();

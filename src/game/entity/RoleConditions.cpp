@@ -11,7 +11,7 @@
 #include "game/enemy/skills/SkillManager.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/RoleBase.h"
-#include "game/skills/SkillUtility.h"
+#include "game/skills/hit/SkillUtility.h"
 
 namespace game {
 

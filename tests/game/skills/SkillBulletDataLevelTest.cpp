@@ -1,9 +1,11 @@
 // The skill bullet record: the raw damage of a hit and the effect asset it picks.
 #include <gtest/gtest.h>
 
+#include "framework/SettingComponent.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
+#include "support/BattleHarness.h"
 #include "support/CombatHarness.h"
 
 namespace game {
@@ -39,6 +41,26 @@ TEST(SkillBulletRecord, OneEffectIndexNamesTheEvolutionsAssetWhenItIsGiven) {
     EXPECT_EQ(evolved.AssetsName, "Placeholder/Burst");
     EXPECT_LT(plain.Id(), 0);
     EXPECT_EQ(plain.Name, "Entity_" + std::to_string(plain.Id()));
+}
+
+TEST(SkillBulletRecord, ABattleAtLowQualityNamesTheLowAssets) {
+    for (int quality : {0, 1, 2}) {
+        battletest::BattleHarness h;
+        auto& settings = h.root->AddComponent<fw::SettingComponent>();
+        GameEntry::SetSetting(&settings);
+        struct Unset {
+            ~Unset() { GameEntry::SetSetting(nullptr); }
+        } unset;
+        settings.SetInt("Setting.QualityLevel", quality);
+        h.StartBattle();
+        const auto level = MakeRow<DRNewSkillPPF>(1, {{"SkillEffectSourcesID", "40001"}});
+        const auto evolution = MakeRow<DRNewMaxSkillPPF>(2, {{"SkillEffectSourcesID", "500912"}});
+        SkillBulletDataLevel plain(&level, static_cast<engine::Transform*>(nullptr), 0);
+        SkillBulletDataLevel evolved(&level, &evolution, static_cast<engine::Transform*>(nullptr), 0);
+        EXPECT_EQ(plain.AssetsName, quality == 0 ? "Placeholder/Loop_Low" : "Placeholder/Loop") << quality;
+        EXPECT_EQ(evolved.AssetsName, quality == 0 ? "Placeholder/Burst_Low" : "Placeholder/Burst")
+            << quality;
+    }
 }
 
 TEST(SkillBulletRecord, AnEffectIndexPastTheSourcesOrAMissingEffectRowShowsNoBullet) {

@@ -1,0 +1,72 @@
+// The shipped skills can be shown: each skill and evolution row names its own effect row, whose bullet is
+// a trigger sphere on the bullet layer, and every hero model has the fire point and the upper-body
+// attack state the skills use.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/AssetDatabase.h"
+#include "engine/animation/AnimatorController.h"
+#include "game/core/AssetUtility.h"
+#include "game/data/DRGameEffect.h"
+#include "game/data/heroes/DRNewMaxSkillPPF.h"
+#include "game/data/heroes/DRNewSkillPPF.h"
+#include "support/CombatHarness.h"
+
+namespace game {
+namespace {
+
+TEST(ShippedSkillContent, EachSkillRowNamesItsOwnBulletATriggerSphereOnTheBulletLayer) {
+    combattest::CombatHarness h;
+    heroestest::LoadShipped<DRNewSkillPPF>(h.tables, "NewSkillPPF");
+    heroestest::LoadShipped<DRNewMaxSkillPPF>(h.tables, "NewMaxSkillPPF");
+    std::set<int> effects;
+    for (const DRNewSkillPPF* row : DataTableUtility::Rows<DRNewSkillPPF>()) {
+        ASSERT_FALSE(row->SkillEffectSourcesID().empty()) << row->Id();
+        effects.insert(row->SkillEffectSourcesID().front());
+    }
+    for (const DRNewMaxSkillPPF* row : DataTableUtility::Rows<DRNewMaxSkillPPF>()) {
+        ASSERT_FALSE(row->SkillEffectSourcesID().empty()) << row->Id();
+        EXPECT_TRUE(effects.insert(row->SkillEffectSourcesID().front()).second) << "evolution " << row->Id();
+    }
+    const int bulletLayer = h.engine.Layers().IndexOf("Bullet");
+    for (int id : effects) {
+        const DRGameEffect* effect = DataTableUtility::LenientRow<DRGameEffect>(id);
+        ASSERT_NE(effect, nullptr) << id;
+        for (const std::string& asset : {effect->AssetName(), effect->LowAssetName()}) {
+            auto prefab = h.engine.Assets().LoadPrefab(AssetUtility::GetEffectAsset(asset));
+            ASSERT_NE(prefab, nullptr) << asset;
+            EXPECT_EQ(prefab->root.layer, bulletLayer) << asset;
+            ASSERT_EQ(prefab->root.components.size(), 1u) << asset;
+            EXPECT_EQ(prefab->root.components[0].type, "SphereCollider") << asset;
+            EXPECT_EQ((*prefab->root.components[0].fields).value("isTrigger", false), true) << asset;
+        }
+    }
+}
+
+TEST(ShippedSkillContent, EveryHeroModelHasAFirePointAndAnAttackStateOnTheSecondLayer) {
+    combattest::CombatHarness h;
+    for (int hero : {1001, 1002, 1004}) {
+        auto prefab = h.engine.Assets().LoadPrefab("Assets/GameMain/Prefabs/Role/Player/Player" +
+                                                   std::to_string(hero) + ".prefab");
+        ASSERT_NE(prefab, nullptr) << hero;
+        bool firePos = false;
+        for (const engine::ObjectTemplate& child : prefab->root.children)
+            firePos = firePos || child.name == "FirePos";
+        EXPECT_TRUE(firePos) << hero;
+        ASSERT_FALSE(prefab->root.components.empty()) << hero;
+        const std::string controller = (*prefab->root.components[0].fields).value("controller", "");
+        auto animator = engine::AnimatorController::Load(h.engine.Assets(), controller);
+        ASSERT_GE(animator->Layers().size(), 2u) << hero;
+        bool attack = false;
+        for (const engine::AnimatorStateInfo& state : animator->Layers()[1].states)
+            attack = attack || (state.name == "Attack" && animator->FindClip(state.clip) != nullptr);
+        EXPECT_TRUE(attack) << hero;
+    }
+}
+
+} // namespace
+} // namespace game
