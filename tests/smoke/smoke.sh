@@ -113,6 +113,8 @@ Plot group 1 shown
 解锁关卡！stageId=1021
 Finish form requested: MISSION_SUCESS, stage 1011
 TestPilot: tapping ContinueBtn on the finish form'
+# The same battle won again on the kept folder: no stage is unlocked a second time.
+clear_wanted_again='Finish form requested: MISSION_SUCESS, stage 1011'
 for run in 1 2; do
     rm -rf "$work/waves" "$work/report.json"
     check_run "waves$run" "$work/waves" "$work/waves$run.log" "$waves_wanted" -- \
@@ -163,6 +165,42 @@ Finish form requested: MISSION_SUCESS, stage 1021
 TestPilot: tapping ContinueBtn on the finish form'
 check_run boss "$work/boss" "$work/boss.log" "$boss_wanted" -- \
     --seconds 300 --seed 7 --enter 0:1021 --clear-enemies-every 5
+
+# The campaign the won battle left: chapter 1001 holding stage 1011 passed, then 1021 unlocked. A second
+# run on the same folder (not emptied) wins 1011 again, which opens nothing new: the module stays byte for
+# byte as it was.
+content="$(dirname "$game")/../content"
+chapter_progress() {
+    python3 - "$1" "$content/Assets/GameMain/Configs/LaunchSettings.json" << 'PY'
+import json, sys
+key = json.load(open(sys.argv[2]))["DBXorKey"].encode()
+data = open(sys.argv[1], "rb").read()
+module = json.loads(bytes(b ^ key[i % len(key)] for i, b in enumerate(data)).decode())
+for difficulty in ("DBSimpleChapterInfoDict", "DBDifficultChapterInfoDict"):
+    for chapter_id, chapter in json.loads(module[difficulty]).items():
+        stages = " ".join(f"{s['stageId']}:{s['stageState']}" for s in chapter["DBStageInfoList"])
+        print(f"{difficulty} {chapter_id} {stages}")
+PY
+}
+progress="$(chapter_progress "$work/waves/Chapter.txt" 2>&1)"
+if [[ "$progress" != "DBSimpleChapterInfoDict 1001 1011:2 1021:1" ]]; then
+    echo "smoke (waves): the campaign after the won battle is not chapter 1001 with 1011 passed and 1021 unlocked:"
+    echo "$progress" | sed 's/^/  /'
+    failed=1
+fi
+unlock_line="$(grep -n -m1 '解锁关卡！stageId=1021' "$work/waves2.log" | cut -d: -f1)"
+finish_line="$(grep -n -m1 'Finish form requested: MISSION_SUCESS' "$work/waves2.log" | cut -d: -f1)"
+if [[ -z "$unlock_line" || -z "$finish_line" || "$unlock_line" -gt "$finish_line" ]]; then
+    echo "smoke (waves): stage 1021 was not unlocked before the won battle's finish"
+    failed=1
+fi
+cp "$work/waves/Chapter.txt" "$work/chapter-after-first-win"
+check_run waves-again "$work/waves" "$work/waves-again.log" "$clear_wanted_again" -- \
+    --seconds 180 --seed 7 --enter 0:1011 --clear-enemies-every 2
+if ! cmp -s "$work/chapter-after-first-win" "$work/waves/Chapter.txt"; then
+    echo "smoke (waves): winning stage 1011 again changed the saved campaign"
+    failed=1
+fi
 
 # The squad killed at 20 s: the revive offer counts down, all heroes dead, the finish form, the menu.
 kill_wanted='Revive offer for hero .*: [0-9]+ s

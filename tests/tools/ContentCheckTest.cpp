@@ -18,6 +18,7 @@
 #include "game/data/battle/DRAirDropStrategy.h"
 #include "game/data/battle/DRBattleBase.h"
 #include "game/data/battle/DRBattleRandEvcentLib.h"
+#include "game/data/battle/DRChapterBase.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRFightExp.h"
 #include "game/data/battle/DRMonsterBase.h"
@@ -224,7 +225,7 @@ public:
                             {"CompoundID", "1005,2001"}});
         Put<DRPlayerLevel>("player level 1", 1, {{"PlayerGrade", "1"}, {"PlayerEXP", "100"}});
         Put<DRPlayerLevel>("player level 2", 2,
-                           {{"PlayerGrade", "2"}, {"PlayerReward", "[1,1002,10][2,1001,1]"}});
+                           {{"PlayerGrade", "2"}, {"PlayerReward", "[1,1002,10][2,5][3,1001][4,1]"}});
         Put<DRGameBasic>("game basic", 10000, {{"InitialBackpPack", "[1,1002,200][1010,3][2,1001,1]"}});
         Put<DRChapterStage>("stage", 1011,
                             {{"BattleId", "1"}, {"MonsterInfo", "101"}, {"RewardCommon", "[1,1002,5]"}});
@@ -470,6 +471,40 @@ TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
              t.Add<DRItem>(8102, {{"ItemType", "21"}, {"Optionalrewards", "[1,10099,5]"}});
          },
          "Item row 8102, Optionalrewards: item 10099 is not in the Item table"},
+        // The campaign: unlock conditions compare stage ids, stages name their chapter by index, level
+        // rewards are of the four kinds.
+        {"",
+         [](T& t) {
+             t.Add<DRChapterStage>(1001, {{"Chapter", "1"}, {"StageNumber", "1"}, {"BattleId", "1"}});
+         },
+         "ChapterStage row 1001, Id: stage 1-1 of difficulty 0 must have a larger id than stage 0-0 (1011): "
+         "unlock conditions compare stage ids"},
+        {"",
+         [](T& t) {
+             t.Add<DRChapterBase>(1001, {{"Chapter", "1"}});
+         },
+         "ChapterStage row 1011, Chapter: no chapter of the ChapterBase table has the index 0"},
+        {"",
+         [](T& t) {
+             t.Add<DRPlayerLevel>(3, {{"PlayerGrade", "3"}, {"PlayerReward", "[5,1]"}});
+         },
+         "PlayerLevel row 3, PlayerReward: the reward entry [5,1] is of unknown kind 5"},
+        {"",
+         [](T& t) {
+             t.Add<DRPlayerLevel>(3, {{"PlayerGrade", "3"}, {"PlayerReward", "[2,24][3,1009][4,1,1]"}});
+         },
+         "PlayerLevel row 3, PlayerReward: the reward entry [2,24] names function 24, which the menu does "
+         "not know (0 to 23)"},
+        {"",
+         [](T& t) {
+             t.Add<DRPlayerLevel>(3, {{"PlayerGrade", "3"}, {"PlayerReward", "[3,1009]"}});
+         },
+         "PlayerLevel row 3, PlayerReward: hero 1009 is not in the NewRoleBase table"},
+        {"",
+         [](T& t) {
+             t.Add<DRPlayerLevel>(3, {{"PlayerGrade", "3"}, {"PlayerReward", "[4,1,1]"}});
+         },
+         "PlayerLevel row 3, PlayerReward: the reward entry [4,1,1] of kind 4 must be [4, function level]"},
     };
     for (const Case& c : cases) {
         World world(c.leaveOut);

@@ -11,6 +11,7 @@
 #include "game/core/GameEventSubscriptions.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/TaskService.h"
+#include "game/database/events/DBPlayerLevelUpEvent.h"
 #include "game/database/events/DBTaskDailyRefreshEvent.h"
 #include "game/heroes/PlayerManager.h"
 #include "game/menu/FunctionUnlockManager.h"
@@ -66,6 +67,8 @@ void TaskManager::Init() {
                        fw::EventHandler::Of(this, &TaskManager::OnKillMonster));
     SubscribeGameEvent(BattleRoleComposeActivatedResponseEventArgs::EventId(),
                        fw::EventHandler::Of(this, &TaskManager::OnCollectAirBox));
+    SubscribeGameEvent(DBPlayerLevelUpEvent::EventId(),
+                       fw::EventHandler::Of(this, &TaskManager::OnPlayerLevelUp));
     m_IsInited = true;
 }
 
@@ -74,6 +77,16 @@ void TaskManager::Clear() {
                          fw::EventHandler::Of(this, &TaskManager::OnKillMonster));
     UnsubscribeGameEvent(BattleRoleComposeActivatedResponseEventArgs::EventId(),
                          fw::EventHandler::Of(this, &TaskManager::OnCollectAirBox));
+    UnsubscribeGameEvent(DBPlayerLevelUpEvent::EventId(),
+                         fw::EventHandler::Of(this, &TaskManager::OnPlayerLevelUp));
+}
+
+void TaskManager::OnPlayerLevelUp(void* sender, const fw::GameEventArgs& e) {
+    (void)sender;
+    const auto& levelUp = static_cast<const DBPlayerLevelUpEvent&>(e);
+    if (levelUp.ResponseResult != DBResponseResultEnum::SUCCESS) return;
+    UpdateTaskNormalProgress(TaskEnum::PlayerLevel, static_cast<float>(levelUp.CurrentPlayerLevel), -1);
+    SaveData(true);
 }
 
 void TaskManager::OnKillMonster(void* sender, const fw::GameEventArgs& e) {

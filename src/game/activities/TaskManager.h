@@ -35,6 +35,8 @@ public:
     void OnKillMonster(void* sender, const fw::GameEventArgs& e);
     // A dropped hero joining the squad counts as a collected air box.
     void OnCollectAirBox(void* sender, const fw::GameEventArgs& e);
+    // A successful player level-up sets the player-level tasks to the new level; saves.
+    void OnPlayerLevelUp(void* sender, const fw::GameEventArgs& e);
     // The once-a-second tick (also in battle): the daily and weekly refreshes and the online minute.
     // Nothing before Init.
     void Update();

@@ -4,12 +4,12 @@
 #include "game/activities/SurviveWayManager.h"
 #include "game/activities/TaskManager.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/events/StagePassEvent.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/TrialLandService.h"
-#include "game/database/events/DBChapterStagePassEvent.h"
 #include "game/database/events/DBTrialLandRefreshEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
 #include "game/heroes/ItemIdEnum.h"
@@ -37,8 +37,8 @@ void TrialLandManager::Init() {
                                                  .save = [this] { return SaveData(); },
                                                  .saveWhen = ModuleStart::SaveWhen::Created});
     const fw::EventHandler stagePass = fw::EventHandler::Of(this, &TrialLandManager::OnStagePass);
-    UnsubscribeGameEvent(DBChapterStagePassEvent::EventId(), stagePass);
-    SubscribeGameEvent(DBChapterStagePassEvent::EventId(), stagePass);
+    UnsubscribeGameEvent(StagePassEvent::EventId(), stagePass);
+    SubscribeGameEvent(StagePassEvent::EventId(), stagePass);
     m_Init = true;
     ComputeDailyChallenge();
     Update();
@@ -48,7 +48,7 @@ void TrialLandManager::Init() {
 }
 
 void TrialLandManager::Clear() {
-    UnsubscribeGameEvent(DBChapterStagePassEvent::EventId(),
+    UnsubscribeGameEvent(StagePassEvent::EventId(),
                          fw::EventHandler::Of(this, &TrialLandManager::OnStagePass));
     UnsubscribeGameEvent(DBVipUpgradeEvent::EventId(),
                          fw::EventHandler::Of(this, &TrialLandManager::OnVipUpgrade));
@@ -89,8 +89,9 @@ void TrialLandManager::OnVipUpgrade(void*, const fw::GameEventArgs&) {
 }
 
 void TrialLandManager::OnStagePass(void*, const fw::GameEventArgs& e) {
-    if (!m_DBData || !m_DBData->IsPass) return;
-    const auto& pass = static_cast<const DBChapterStagePassEvent&>(e);
+    // A chapter stage's battle, whatever its result, may open the next difficulty.
+    const auto& pass = static_cast<const StagePassEvent&>(e);
+    if (!m_DBData || !m_DBData->IsPass || pass.StageType != StagePassEvent::ChapterStage) return;
     const auto rows = DataTableUtility::GetTrialLandLibByDiff(m_DBData->CurrentDiff + 1);
     if (rows.empty()) return;
     const DRBattleBaseRoadOfTrial& first = *rows.front();

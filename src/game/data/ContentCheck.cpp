@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,7 @@
 #include "game/data/battle/DRAirDropStrategy.h"
 #include "game/data/battle/DRBattleBase.h"
 #include "game/data/battle/DRBattleRandEvcentLib.h"
+#include "game/data/battle/DRChapterBase.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRFightExp.h"
 #include "game/data/battle/DRMonsterBase.h"
@@ -61,6 +63,14 @@ constexpr int kFirstGetWay = 1;
 constexpr int kLastGetWay = 29;
 constexpr int kRewardKindItem = 1;
 constexpr int kRewardKindHero = 2;
+// The kinds of a player level's reward entry: [1, item, count], [2, function], [3, hero],
+// [4, function level]; the last function and function level numbers the menu knows.
+constexpr int kLevelRewardItem = 1;
+constexpr int kLevelRewardFunction = 2;
+constexpr int kLevelRewardHero = 3;
+constexpr int kLevelRewardFunctionLevel = 4;
+constexpr int kLastFunction = 23;
+constexpr int kLastFunctionLevel = 1;
 
 bool IsStateMachineClass(const std::string& className);
 
@@ -713,7 +723,48 @@ private:
             }
             if (rows[i]->PlayerEXP() < 0)
                 Add("PlayerLevel", rows[i]->Id(), "PlayerEXP", "a level cannot need less than 0");
-            Rewards("PlayerLevel", rows[i]->Id(), "PlayerReward", rows[i]->PlayerReward(), false);
+            LevelRewards(rows[i]->Id(), rows[i]->PlayerReward());
+        }
+    }
+
+    void LevelRewards(int row, const ListListInt& rewards) {
+        const char* column = "PlayerReward";
+        for (const ListInt& entry : rewards) {
+            const int kind = entry.empty() ? 0 : entry[0];
+            const auto shape = [&](size_t size, const char* what) {
+                if (entry.size() == size) return true;
+                Add("PlayerLevel", row, column,
+                    fw::Text::Format("the reward entry {0} of kind {1} must be {2}", Show(entry), kind,
+                                     what));
+                return false;
+            };
+            const auto range = [&](int last, const char* what) {
+                if (entry[1] >= 0 && entry[1] <= last) return;
+                Add("PlayerLevel", row, column,
+                    fw::Text::Format(
+                        "the reward entry {0} names {1} {2}, which the menu does not know (0 to {3})",
+                        Show(entry), what, entry[1], last));
+            };
+            switch (kind) {
+            case kLevelRewardItem:
+                if (shape(3, "[1, item, count]")) ItemRef("PlayerLevel", row, column, entry[1]);
+                break;
+            case kLevelRewardFunction:
+                if (shape(2, "[2, function]")) range(kLastFunction, "function");
+                break;
+            case kLevelRewardHero:
+                if (shape(2, "[3, hero]")) HeroRef("PlayerLevel", row, column, entry[1]);
+                break;
+            case kLevelRewardFunctionLevel:
+                if (shape(2, "[4, function level]")) range(kLastFunctionLevel, "function level");
+                break;
+            default:
+                Add("PlayerLevel", row, column,
+                    fw::Text::Format(
+                        "the reward entry {0} is of unknown kind {1} (1 items, 2 a function, 3 a "
+                        "hero, 4 a function level)",
+                        Show(entry), kind));
+            }
         }
     }
 
@@ -757,6 +808,41 @@ private:
             }
             Rewards("ChapterStage", id, "RewardCommon", stage->RewardCommon(), false);
             Rewards("ChapterStage", id, "RewardBattleFail", stage->RewardBattleFail(), false);
+            if (Table<DRChapterBase>() != nullptr) {
+                const auto chapters = Table<DRChapterBase>()->FindRows(
+                    [&](const DRChapterBase& c) { return c.Chapter() == stage->Chapter(); });
+                if (chapters.empty())
+                    Add("ChapterStage", id, "Chapter",
+                        fw::Text::Format("no chapter of the ChapterBase table has the index {0}",
+                                         stage->Chapter()));
+            }
+        }
+        CheckStageOrder();
+    }
+
+    // Unlock conditions and the newest passed stage compare stage ids: inside a difficulty, a stage of a
+    // later chapter, or a later number in the same chapter, must have the larger id.
+    void CheckStageOrder() {
+        std::map<int, std::vector<const DRChapterStage*>> byDifficulty;
+        for (const DRChapterStage* stage : RowsOf<DRChapterStage>())
+            byDifficulty[stage->StageDifficulty()].push_back(stage);
+        for (auto& [difficulty, stages] : byDifficulty) {
+            std::stable_sort(stages.begin(), stages.end(),
+                             [](const DRChapterStage* a, const DRChapterStage* b) {
+                                 return std::make_pair(a->Chapter(), a->StageNumber()) <
+                                        std::make_pair(b->Chapter(), b->StageNumber());
+                             });
+            for (size_t i = 1; i < stages.size(); ++i) {
+                const DRChapterStage* before = stages[i - 1];
+                const DRChapterStage* stage = stages[i];
+                if (stage->Id() > before->Id()) continue;
+                Add("ChapterStage", stage->Id(), "Id",
+                    fw::Text::Format(
+                        "stage {0}-{1} of difficulty {2} must have a larger id than stage {3}-{4} "
+                        "({5}): unlock conditions compare stage ids",
+                        stage->Chapter(), stage->StageNumber(), difficulty, before->Chapter(),
+                        before->StageNumber(), before->Id()));
+            }
         }
     }
 

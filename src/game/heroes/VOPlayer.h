@@ -15,7 +15,8 @@ public:
     int PlayerExp = 0;
     // The experience the current level needs.
     int PlayerExpMax = 0;
-    int Level = 0;
+    int PlayerLevel = 0;
+    // A copy of the account's map: nothing writes through the snapshot.
     DBDict<int, int> RecruitLevelDict;
     int TaskLevel = 0;
     int VipLevel = 0;
@@ -24,7 +25,7 @@ public:
     explicit VOPlayer(const DBPlayer& player)
         : PlayerId(player.playerId), PlayerNickName(player.playerNickName.value_or("")),
           PlayerIcon(player.playerIcon.value_or("")), PlayerExp(player.playerExp),
-          PlayerExpMax(player.nextLevelNeedExp), Level(player.playerLevel),
+          PlayerExpMax(player.nextLevelNeedExp), PlayerLevel(player.playerLevel),
           RecruitLevelDict(player.recruitLevelDict), TaskLevel(player.taskLevel), VipLevel(player.vipLevel) {}
 };
 

@@ -10,16 +10,22 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/Label.h"
+#include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
+#include "game/battle/spawn/BattleRewardManager.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
+#include "game/data/GameConfigComponent.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/ChapterService.h"
 #include "game/database/events/DBChapterStagePassEvent.h"
 #include "game/database/events/DBChapterStageUnlockEvent.h"
 #include "game/database/events/DBChapterUnlockEvent.h"
+#include "game/heroes/RewardUtility.h"
+#include "game/menu/SceneChapterUpDateCompletEvent.h"
 
 namespace game {
 
@@ -47,6 +53,18 @@ void CopyDict(ChapterManager::ChapterDict& to, const ChapterManager::ChapterDict
 
 int StageStateOf(const DBRef<DBStageInfo>& record) {
     return record != nullptr ? record->stageState : ChapterManager::StateLocked;
+}
+
+std::string Localized(const std::string& key) {
+    fw::LocalizationComponent* localization = GameEntry::Localization();
+    return localization != nullptr ? localization->GetString(key) : key;
+}
+
+// The chapter index the game's test chapter has; 0 without a game configuration.
+int TestChapterIndex() {
+    GameConfigComponent* config = GameEntry::GameConfig();
+    const GameConfigInfo* info = config != nullptr ? config->GameConfigInfo() : nullptr;
+    return info != nullptr ? info->TEST_CHAPTER_INDEX : 0;
 }
 
 } // namespace
@@ -157,6 +175,39 @@ bool ChapterManager::IsChapterMainRouteNormalModeAllPass(int chapterId, int diff
     return true;
 }
 
+bool ChapterManager::IsChapterMainRouteDifficultyModeAllPass(int chapterId) const {
+    return IsChapterMainRouteNormalModeAllPass(chapterId, DifficultDifficulty);
+}
+
+std::vector<VOChapterInfo> ChapterManager::GetAllVOChapterInfo(int difficulty) const {
+    std::vector<VOChapterInfo> chapters;
+    const int testIndex = TestChapterIndex();
+    const bool testData = IsTestData();
+    for (const DRChapterBase* row : DataTableUtility::GetDRChapterBaseAll()) {
+        if (row->Chapter() == testIndex && !testData) continue;
+        const DBRef<DBChapterInfo>* record = Dict(difficulty).Find(row->Id());
+        if (record != nullptr && *record != nullptr)
+            chapters.emplace_back(**record, row->Chapter(), difficulty);
+        else
+            chapters.emplace_back(*row, difficulty);
+    }
+    return chapters;
+}
+
+std::optional<VOChapterInfo> ChapterManager::GetVOChapterInfoById(int chapterId, int difficulty) const {
+    for (VOChapterInfo& chapter : GetAllVOChapterInfo(difficulty))
+        if (chapter.ChapterId == chapterId) return std::move(chapter);
+    fw::Log::Error("章节{0}不存在！", chapterId);
+    return std::nullopt;
+}
+
+std::vector<const DRChapterStage*> ChapterManager::GetHasBossId(int chapterIndex, int difficulty) const {
+    std::vector<const DRChapterStage*> bosses;
+    for (const DRChapterStage* row : DataTableUtility::GetDRChapterStageList(chapterIndex, difficulty))
+        if (row->StageType() == BossStageType) bosses.push_back(row);
+    return bosses;
+}
+
 // ---- Stages ----
 
 DBRef<DBStageInfo> ChapterManager::GetDBStageInfo(int chapterId, int stageId) const {
@@ -251,6 +302,40 @@ int ChapterManager::GetPrevStageId(int chapterId, int stageId) const {
     if (row.Chapter() <= 1 || GetChapterIdByIndex(row.Chapter() - 1) == 0) return -1;
     const auto previous = DataTableUtility::GetDRChapterStageList(row.Chapter() - 1, row.StageDifficulty());
     return previous.empty() ? -1 : previous.back()->Id();
+}
+
+std::string ChapterManager::GetStagePage(int stageId) const {
+    const DRChapterStage& row = DataTableUtility::GetDRChapterStage(stageId);
+    return std::to_string(row.Chapter()) + "-" + std::to_string(row.StageNumber());
+}
+
+std::vector<VOUIItemInfo> ChapterManager::GetStageRewardList(int stageId) const {
+    const DRChapterStage& row = DataTableUtility::GetDRChapterStage(stageId);
+    std::vector<VOUIItemInfo> rewards;
+    if (!IsStagePassed(stageId)) rewards = VOStageInfo::RewardCells(row.RewardFirst());
+    for (VOUIItemInfo& reward : VOStageInfo::RewardCells(row.RewardCommon()))
+        rewards.push_back(std::move(reward));
+    for (const VOUIItemInfo& reward : BattleRewardManager::Instance().Rewards())
+        rewards.push_back(reward);
+    return RewardUtility::GetRewardListExceptDuplicate(rewards);
+}
+
+std::optional<std::string> ChapterManager::CheckStageUnlockStatus(int stageId) const {
+    const DRChapterStage& row = DataTableUtility::GetDRChapterStage(stageId);
+    const int chapterId = GetChapterIdByIndex(row.Chapter());
+    if (!IsChapterUnlock(chapterId, row.StageDifficulty()))
+        return Localized("text_chapter_1_prompt_unlockchapter");
+    const int previous = GetPrevStageId(chapterId, stageId);
+    if (previous > 0 && !IsStagePassed(previous)) return Localized("text_chapter_prompt_unlockstage");
+    if (row.StageDifficulty() == DifficultDifficulty) {
+        const auto normal = DataTableUtility::GetDRChapterStageList(row.Chapter(), NormalDifficulty);
+        if (!normal.empty() && !IsStagePassed(chapterId, normal.back()->Id())) {
+            fw::LocalizationComponent* localization = GameEntry::Localization();
+            const char* key = "text_chapter_prompt_unlockstage1";
+            return localization != nullptr ? localization->GetString(key, row.Chapter()) : key;
+        }
+    }
+    return std::nullopt;
 }
 
 // ---- Changes ----
@@ -374,7 +459,7 @@ SceneChapter& ChapterManager::GetScene(int difficulty) {
     return difficulty == NormalDifficulty ? *m_Normal : *m_Diff;
 }
 
-SceneChapter& ChapterManager::CurrentScene() {
+SceneChapter& ChapterManager::m_CurrentScene() {
     return GetScene(m_SelectDiff);
 }
 
@@ -416,12 +501,85 @@ void ChapterManager::RecordSceneAllData() {
 }
 
 bool ChapterManager::BattleLineLoadComplet() {
-    SceneChapter& scene = CurrentScene();
-    if (!scene.IsLoadComplete()) return false;
-    engine::Camera* camera = engine::Engine::Current() != nullptr ? engine::Camera::Main() : nullptr;
-    if (const std::optional<engine::Vector3> point = scene.GetCameraPoint(); point && camera != nullptr)
-        camera->GetTransform().SetPosition(*point);
+    if (!m_CurrentScene().IsLoadComplete()) return false;
+    MoveCameraToCurrentLine();
     return true;
+}
+
+void ChapterManager::MoveCameraToCurrentLine() {
+    engine::Camera* camera = engine::Engine::Current() != nullptr ? engine::Camera::Main() : nullptr;
+    if (const std::optional<engine::Vector3> point = m_CurrentScene().GetCameraPoint();
+        point && camera != nullptr)
+        camera->GetTransform().SetPosition(*point);
+}
+
+bool ChapterManager::CheckSceneChapterProgress() {
+    return GetChapterIndexById(GetHighestUnlockChapterId(m_SelectDiff)) ==
+           m_CurrentScene().m_SceneChapterIndex;
+}
+
+bool ChapterManager::CheckSceneStageProgress() {
+    const std::optional<VOStageInfo> newest = GetUnlockedHighestStageInfo(m_SelectDiff);
+    return newest && m_CurrentScene().m_SceneStageIndex == newest->StageNumber;
+}
+
+int ChapterManager::GetCurrentSceneChapterIndex() {
+    return m_CurrentScene().m_SceneChapterIndex;
+}
+
+int ChapterManager::GetCurrentSceneStageIndex() {
+    return m_CurrentScene().m_SceneStageIndex;
+}
+
+void ChapterManager::UpDateSceneChapterProgress() {
+    MoveCameraToCurrentLine();
+    HideLine();
+    SceneChapter& scene = m_CurrentScene();
+    // A boss beaten since the last refresh is shown once, when the line is drawn.
+    std::function<void()> step = [this] {
+        if (m_PassBoss == -1) return;
+        m_CurrentScene().PassBoss(m_PassBoss);
+        m_PassBoss = -1;
+    };
+    bool allPass = true;
+    if (CheckSceneChapterProgress()) {
+        scene.RecordSceneData();
+        allPass = false;
+    }
+    if (CheckSceneStageProgress()) {
+        step = [this, passBoss = std::move(step)] {
+            passBoss();
+            SetArrowPos();
+        };
+    }
+    scene.ShowLineAni(scene.m_SceneStageIndex, step, allPass);
+    FireGameEvent(this, SceneChapterUpDateCompletEvent::Create());
+}
+
+void ChapterManager::HideLine() {
+    if (engine::GameObject* arrow = m_Arrow.Get()) arrow->SetActive(false);
+    m_CurrentScene().HideLine();
+}
+
+void ChapterManager::SwitchDiff(int statu) {
+    m_SelectDiff = statu;
+    HideLine();
+    UpDateSceneChapterProgress();
+}
+
+void ChapterManager::MoveNextChapter() {
+    m_CurrentScene().MoveNextChapter([this] { SetArrowPos(); });
+}
+
+void ChapterManager::SetArrowPos() {
+    engine::GameObject* arrow = m_Arrow.Get();
+    if (arrow == nullptr) return;
+    SceneChapter& scene = m_CurrentScene();
+    arrow->GetTransform().SetPosition(scene.GetStagePos(scene.m_SceneStageIndex));
+    arrow->SetActive(true);
+    const std::optional<VOStageInfo> newest = GetUnlockedHighestStageInfo(m_SelectDiff);
+    for (engine::ui::Label* label : arrow->FindAllInChildren<engine::ui::Label>(true))
+        label->text = newest ? newest->StageTitle : std::string();
 }
 
 } // namespace game

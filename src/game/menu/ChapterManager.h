@@ -11,13 +11,17 @@
 // table lookup.
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "game/base/SingletonBase.h"
 #include "game/database/DBChapterInfo.h"
 #include "game/database/DBTypes.h"
+#include "game/heroes/VOUIItemInfo.h"
 #include "game/menu/SceneChapter.h"
+#include "game/menu/VOChapterInfo.h"
 #include "game/menu/VOStageInfo.h"
 
 namespace engine {
@@ -25,6 +29,8 @@ class GameObject;
 }
 
 namespace game {
+
+class DRChapterStage;
 
 class ChapterManager : public SingletonBase<ChapterManager> {
 public:
@@ -70,6 +76,14 @@ public:
     const ChapterDict& GetUnlockChapterInfoDict(int difficulty) const;
     // Every stage of the chapter at that difficulty is passed.
     bool IsChapterMainRouteNormalModeAllPass(int chapterId, int difficulty) const;
+    bool IsChapterMainRouteDifficultyModeAllPass(int chapterId) const;
+    // Every chapter of the table at that difficulty, in table order, with its progress (locked without
+    // a record). The test chapter is listed only with the test data switch on.
+    std::vector<VOChapterInfo> GetAllVOChapterInfo(int difficulty) const;
+    // The chapter of that list; none (logged "章节{0}不存在！") when it is not listed.
+    std::optional<VOChapterInfo> GetVOChapterInfoById(int chapterId, int difficulty) const;
+    // The boss stages of the chapter at that difficulty, in table order.
+    std::vector<const DRChapterStage*> GetHasBossId(int chapterIndex, int difficulty) const;
 
     // ---- Stages ----
     // The progress record of the stage in that chapter, at the stage's own difficulty or the one given;
@@ -83,6 +97,12 @@ public:
     // The view record of a stage with its progress (state 0 without a record).
     VOStageInfo GetVOStageInfo(int stageId) const;
     VOStageInfo GetCurrentStageInfo() const;
+    // The stage the next chapter battle plays.
+    void SetCurrentStage(int stageId) { m_CurrentStageId = stageId; }
+    int GetCurrentStageId() const { return m_CurrentStageId; }
+    // The difficulty the main page shows; nothing else changes.
+    int GetSelectDiff() const { return m_SelectDiff; }
+    void SetSelectDiff(int diff) { m_SelectDiff = diff; }
     // The newest stage reached (state above 0) of the difficulty, walking the chapters in the order they
     // were opened; none when nothing is reached.
     std::optional<VOStageInfo> GetUnlockedHighestStageInfo(int difficulty) const;
@@ -95,6 +115,13 @@ public:
     // The stage before it at its difficulty, back into the previous chapter from stage 1; -1 when there
     // is no previous chapter.
     int GetPrevStageId(int chapterId, int stageId) const;
+    // "{chapter index}-{stage number}" of the stage's row.
+    std::string GetStagePage(int stageId) const;
+    // What winning the stage gives: its first-win rewards until it is passed, its common rewards, and
+    // what the current battle has collected, merged into one list.
+    std::vector<VOUIItemInfo> GetStageRewardList(int stageId) const;
+    // Why the stage cannot be played yet (a localized hint), or none when it may be unlocked.
+    std::optional<std::string> CheckStageUnlockStatus(int stageId) const;
 
     // ---- Changes ----
     // Opens a chapter at a difficulty with its first stage unlocked, saves and fires
@@ -117,15 +144,35 @@ public:
     // camera point (when both exist) and answers true.
     bool BattleLineLoadComplet();
     // The map of the selected difficulty.
-    SceneChapter& CurrentScene();
+    SceneChapter& m_CurrentScene();
     SceneChapter& GetScene(int difficulty);
     // The stage marker, once it has loaded (hidden until placed).
     engine::GameObject* Arrow() const;
+    // The map of the selected difficulty already shows the newest open chapter / stands at the newest
+    // reached stage.
+    bool CheckSceneChapterProgress();
+    bool CheckSceneStageProgress();
+    // The chapter index and stage number the map of the selected difficulty shows.
+    int GetCurrentSceneChapterIndex();
+    int GetCurrentSceneStageIndex();
+    // Refreshes the map when the main page opens: draws the stage line, plays a boss passed since the
+    // last refresh once, moves the map to a newer chapter and places the marker; then fires
+    // SceneChapterUpDateCompletEvent.
+    void UpDateSceneChapterProgress();
+    // Hides the marker and the line of the selected map.
+    void HideLine();
+    // Shows the other difficulty's map.
+    void SwitchDiff(int statu);
+    // Moves the selected map to its next chapter, then places the marker.
+    void MoveNextChapter();
+    // Puts the marker on the map's stage, shows it and writes the newest reached stage's title on it.
+    void SetArrowPos();
 
 private:
     ChapterDict& Dict(int difficulty);
     const ChapterDict& Dict(int difficulty) const;
     void LoadArrow();
+    void MoveCameraToCurrentLine();
     static bool IsTestData();
 
     ChapterDict m_UnlockSimpleChapterDBInfoDict;

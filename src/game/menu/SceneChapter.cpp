@@ -5,7 +5,9 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "game/core/GameEventFire.h"
 #include "game/menu/ChapterManager.h"
+#include "game/menu/SceneChapterUpDateCompletEvent.h"
 
 namespace game {
 
@@ -53,6 +55,36 @@ std::optional<engine::Vector3> SceneChapter::GetCameraPoint() const {
     engine::Transform* point = map->GetTransform().FindPath(CameraPointName);
     if (point == nullptr) return std::nullopt;
     return point->Position();
+}
+
+void SceneChapter::ShowLineAni(int stage, const std::function<void()>& callback, bool allPass) {
+    m_LineShown = true;
+    m_LineStage = stage;
+    m_LineAllPass = allPass;
+    if (callback) callback();
+}
+
+void SceneChapter::HideLine() {
+    m_LineShown = false;
+}
+
+void SceneChapter::PassBoss(int stageNum) {
+    m_PassedBosses.push_back(stageNum);
+}
+
+void SceneChapter::MoveNextChapter(const std::function<void()>& arrow) {
+    const int shown = m_SceneChapterIndex;
+    RecordSceneData();
+    if (m_SceneChapterIndex == shown) return;
+    ShowLineAni(1, arrow, false);
+    FireGameEvent(this, SceneChapterUpDateCompletEvent::Create());
+}
+
+engine::Vector3 SceneChapter::GetStagePos(int stage) const {
+    engine::GameObject* map = m_Map.Get();
+    if (map == nullptr) return engine::Vector3{};
+    engine::Transform* point = map->GetTransform().FindPath(StagePointPrefix + std::to_string(stage));
+    return point != nullptr ? point->Position() : engine::Vector3{};
 }
 
 } // namespace game

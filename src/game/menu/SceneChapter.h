@@ -4,8 +4,13 @@
 // point from which the map is seen. A map becomes ready one frame after InitChapter, the frame in
 // which its pieces have settled in the loaded scene; a menu scene without the map object is still
 // ready then (nothing to show, no camera point).
+//
+// The map's stages are the children "StagePoint_{n}" of its object. The line along them is drawn at
+// once: its step runs as soon as it is shown. A boss passed on the map is recorded in the order shown.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/core/Ref.h"
@@ -17,6 +22,7 @@ class SceneChapter {
 public:
     static constexpr const char* MapObjectPrefix = "ChapterMap_";
     static constexpr const char* CameraPointName = "CameraPoint";
+    static constexpr const char* StagePointPrefix = "StagePoint_";
 
     explicit SceneChapter(int diff) : m_Diff(diff) {}
 
@@ -41,6 +47,25 @@ public:
     engine::GameObject* MapObject() const;
     // The world position of the map's "CameraPoint" child, when both exist.
     std::optional<engine::Vector3> GetCameraPoint() const;
+
+    // Shows the stage line from the stage on (every point locked when allPass) and runs the step when
+    // the line is drawn.
+    void ShowLineAni(int stage, const std::function<void()>& callback, bool allPass);
+    void HideLine();
+    // Shows a boss beaten on the stage of that number.
+    void PassBoss(int stageNum);
+    // Takes the position from the progress; when that is a newer chapter, the map moves there, shows its
+    // line from stage 1, runs the step and fires SceneChapterUpDateCompletEvent. Without a newer chapter
+    // only the position is taken.
+    void MoveNextChapter(const std::function<void()>& arrow);
+    // The world position of the stage's point; the origin when the map or the point is missing.
+    engine::Vector3 GetStagePos(int stage) const;
+
+    // What the map showed: the line is shown, from which stage, all locked; the bosses shown beaten.
+    bool m_LineShown = false;
+    int m_LineStage = 0;
+    bool m_LineAllPass = false;
+    std::vector<int> m_PassedBosses;
 
 private:
     int m_Diff;

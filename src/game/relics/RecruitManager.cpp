@@ -1,7 +1,10 @@
 #include "game/relics/RecruitManager.h"
 
+#include <algorithm>
+
 #include "game/core/GameClock.h"
 #include "game/core/ModuleStart.h"
+#include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/RecruitService.h"
 
 namespace game {
@@ -28,6 +31,14 @@ bool RecruitManager::SaveData() {
     RecruitService& service = RecruitService::Instance();
     service.Record = m_Record;
     return service.SaveData();
+}
+
+std::vector<int> RecruitManager::GetAllRecruitCardGroup() {
+    std::vector<int> groups;
+    for (const DRRecruitCard* row : DataTableUtility::GetAllDRRecruitCard())
+        if (std::find(groups.begin(), groups.end(), row->RecruitGroup()) == groups.end())
+            groups.push_back(row->RecruitGroup());
+    return groups;
 }
 
 } // namespace game

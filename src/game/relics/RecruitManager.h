@@ -4,6 +4,7 @@
 // So far the manager loads or builds the module; the draws come later.
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "framework/time/DateTime.h"
 #include "game/base/SingletonBase.h"
@@ -28,6 +29,9 @@ public:
     const DBList<DBRef<DBRecruitProgress>>& RecruitProgressList() const {
         return m_Record.RecruitProgressList;
     }
+
+    // Every recruit card group of the card table once, in table order.
+    static std::vector<int> GetAllRecruitCardGroup();
 
 private:
     RecruitManager() = default;

@@ -2,11 +2,11 @@
 #include "game/core/ModuleStart.h"
 
 #include "engine/core/Log.h"
+#include "game/battle/events/StagePassEvent.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/BattlePassService.h"
-#include "game/database/events/DBChapterStagePassEvent.h"
 
 namespace game {
 
@@ -118,21 +118,23 @@ void BattlePassManager::Clear() {
 }
 
 void BattlePassManager::SubscribeEvents() {
-    SubscribeGameEvent(DBChapterStagePassEvent::EventId(),
+    SubscribeGameEvent(StagePassEvent::EventId(),
                        fw::EventHandler::Of(this, &BattlePassManager::OnStagePass));
 }
 
 void BattlePassManager::UnsubscribeEvents() {
-    UnsubscribeGameEvent(DBChapterStagePassEvent::EventId(),
+    UnsubscribeGameEvent(StagePassEvent::EventId(),
                          fw::EventHandler::Of(this, &BattlePassManager::OnStagePass));
 }
 
 void BattlePassManager::OnStagePass(void* sender, const fw::GameEventArgs& e) {
     (void)sender;
-    // The chapter feature announces a chapter stage's first win; a repeated win, a loss and a
-    // daily-dungeon stage are never announced here, so none of them changes a ladder.
-    const auto& pass = static_cast<const DBChapterStagePassEvent&>(e);
-    if (pass.ResponseResult != DBResponseResultEnum::SUCCESS) return;
+    // Only a won chapter stage opens levels: a loss, a give-up and a daily-mission stage change nothing,
+    // and a stage won again finds its levels open already.
+    const auto& pass = static_cast<const StagePassEvent&>(e);
+    if (pass.StageType != StagePassEvent::ChapterStage ||
+        pass.ResultEnum != BattleFinishResultEnum::MISSION_SUCESS)
+        return;
     for (const DRBattlePass* row : AllRows()) {
         if (row->BattlePassCondition() != pass.StageId) continue;
         DBRef<DBBattlePassInfo>* record = Data().Find(row->BattlePassType());

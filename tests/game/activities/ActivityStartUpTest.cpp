@@ -20,6 +20,7 @@
 #include "game/activities/TrialLandManager.h"
 #include "game/activities/VaultManager.h"
 #include "game/battle/BattleEnergyManager.h"
+#include "game/battle/events/StagePassEvent.h"
 #include "game/database/BattleEnergyService.h"
 #include "game/database/DBService.h"
 #include "game/database/DailyMissionService.h"
@@ -33,6 +34,7 @@
 #include "game/database/VaultService.h"
 #include "game/database/events/DBAdVideoPlaySuccessEvent.h"
 #include "game/database/events/DBChapterStagePassEvent.h"
+#include "game/database/events/DBPlayerLevelUpEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
 
 namespace game {
@@ -187,14 +189,34 @@ TEST_F(ActivityTest, InitTwiceSubscribesEachHandlerOnceAndClearRemovesThem) {
     // The event pool refuses a duplicate handler, so a second Init must unsubscribe first.
     ASSERT_NO_THROW(InitAll());
     EXPECT_EQ(m_Events->HandlerCount(DBVipUpgradeEvent::EventId()), 3); // daily missions, trial land, offline
-    EXPECT_EQ(m_Events->HandlerCount(DBChapterStagePassEvent::EventId()), 2);   // trial land, offline
+    EXPECT_EQ(m_Events->HandlerCount(DBChapterStagePassEvent::EventId()), 1);   // offline
+    EXPECT_EQ(m_Events->HandlerCount(StagePassEvent::EventId()), 1);            // trial land
     EXPECT_EQ(m_Events->HandlerCount(DBAdVideoPlaySuccessEvent::EventId()), 1); // seven-day rewards
     ClearAll();
     EXPECT_EQ(m_Events->HandlerCount(DBVipUpgradeEvent::EventId()), 0);
     EXPECT_EQ(m_Events->HandlerCount(DBChapterStagePassEvent::EventId()), 0);
+    EXPECT_EQ(m_Events->HandlerCount(StagePassEvent::EventId()), 0);
     EXPECT_EQ(m_Events->HandlerCount(DBAdVideoPlaySuccessEvent::EventId()), 0);
     // Clearing again, or before any Init, is harmless.
     EXPECT_NO_THROW(ClearAll());
+}
+
+TEST_F(ActivityTest, ASuccessfulPlayerLevelUpSetsThePlayerLevelTasksToTheNewLevel) {
+    m_Tables.Add<DRTaskLib>(202, {{"TaskCategory", "3"}, {"TaskType", "20"}, {"TaskValues", "10"}});
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.Init();
+    auto progress = [&] {
+        for (const auto& task : tasks.TaskAchieveProgressList())
+            if (task->taskId == 202) return task->taskCurrentProgress;
+        return -1.f;
+    };
+    const float start = progress();
+    ASSERT_GE(start, 0.f) << "the task is listed";
+    m_Events->FireNow(nullptr, DBPlayerLevelUpEvent::Create(1, 6, {}, DBResponseResultEnum::FAILURE, ""));
+    EXPECT_EQ(progress(), start);
+    m_Events->FireNow(nullptr, DBPlayerLevelUpEvent::Create(1, 6, {}, DBResponseResultEnum::SUCCESS, ""));
+    EXPECT_EQ(progress(), 6.f);
+    tasks.Clear();
 }
 
 TEST_F(ActivityTest, ASecondStartLoadsTheSavedModulesInsteadOfRebuildingThem) {

@@ -5,8 +5,8 @@
 #include "game/activities/SurviveWayManager.h"
 #include "game/activities/TaskManager.h"
 #include "game/activities/TrialLandManager.h"
+#include "game/battle/events/StagePassEvent.h"
 #include "game/database/TrialLandService.h"
-#include "game/database/events/DBChapterStagePassEvent.h"
 #include "game/database/events/DBTrialLandRefreshEvent.h"
 #include "game/heroes/ItemIdEnum.h"
 
@@ -151,9 +151,12 @@ TEST_F(TrialLandTest, TheResetFiresItsRefreshEventOnce) {
 TEST_F(TrialLandTest, AChapterStageAtOrPastTheUnlockStageOpensTheNextDifficultyWhileHeldAtTheTop) {
     trial.GetDBData()->CurrentLayer = 3;
     trial.GetDBData()->IsPass = true;
-    m_Events->FireNow(nullptr, DBChapterStagePassEvent::Create(1010, DBResponseResultEnum::SUCCESS, ""));
+    m_Events->FireNow(nullptr, StagePassEvent::Create(1, 1, 1010, BattleFinishResultEnum::MISSION_SUCESS));
     EXPECT_EQ(trial.GetDBData()->CurrentDiff, 1) << "a stage before the unlock stage";
-    m_Events->FireNow(nullptr, DBChapterStagePassEvent::Create(1012, DBResponseResultEnum::SUCCESS, ""));
+    m_Events->FireNow(nullptr, StagePassEvent::Create(2, 301, 1012, BattleFinishResultEnum::MISSION_SUCESS));
+    EXPECT_EQ(trial.GetDBData()->CurrentDiff, 1) << "a daily-mission stage";
+    // Whatever the battle's result.
+    m_Events->FireNow(nullptr, StagePassEvent::Create(1, 1, 1012, BattleFinishResultEnum::ROLE_ALL_DEAD));
     EXPECT_EQ(trial.GetDBData()->CurrentDiff, 2);
     EXPECT_EQ(trial.GetCurrentLayer(), 4);
     EXPECT_FALSE(trial.GetDBData()->IsPass);

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "game/data/DataTableException.h"
+#include "game/data/meta/DRVip.h"
 #include "game/database/DBItemModule.h"
 #include "game/database/DBService.h"
+#include "game/database/events/DBVipUpgradeEvent.h"
 #include "game/heroes/ItemIdEnum.h"
+#include "game/shop/VipManager.h"
 #include "support/ItemsHarness.h"
 
 namespace game::heroestest {
@@ -46,7 +49,7 @@ TEST_F(ItemStore, GainsUsesAndCounts) {
          [](ItemStore&) { ItemManager::Instance().AddItem(4001, 350, "测试"); },
          [](ItemStore& t) {
              EXPECT_TRUE(Store().empty());
-             EXPECT_EQ(PlayerManager::Instance().GetPlayerInfo().Level, 3);
+             EXPECT_EQ(PlayerManager::Instance().GetPlayerInfo().PlayerLevel, 3);
              EXPECT_EQ(PlayerManager::Instance().GetPlayerInfo().PlayerExp, 50);
              ASSERT_EQ(t.m_ItemEvents.size(), 1u);
              EXPECT_EQ(t.m_ItemEvents[0].itemId, 4001);
@@ -235,6 +238,33 @@ TEST_F(ItemStore, TheWaysToGetAnItemAreItsGetWayEntries) {
     EXPECT_EQ(ItemManager::Instance().GetItemGotoInfo(2001), (Entries{{2, 1}}));
     EXPECT_EQ(ItemManager::Instance().GetItemGotoInfo(10010), (Entries{{3, 11}}));
     EXPECT_TRUE(ItemManager::Instance().GetItemGotoInfo(1005).empty());
+}
+
+TEST_F(ItemStore, VipExperienceRaisesTheVipLevelAndIsNoItem) {
+    LoadShipped<DRVip>(m_Tables, "Vip");
+    VipManager& vip = VipManager::Instance();
+    vip.Init();
+    std::vector<int> upgrades;
+    m_Events->Subscribe(DBVipUpgradeEvent::EventId(),
+                        fw::EventHandler::Bind(this, "vip", [&](void*, const fw::GameEventArgs& e) {
+                            upgrades.push_back(static_cast<const DBVipUpgradeEvent&>(e).VipId);
+                        }));
+    // 100 to VIP 1, 300 more to VIP 2: 450 cross both and keep 50.
+    ItemManager::Instance().AddItem(1009, 450, "测试");
+    Deliver();
+    EXPECT_EQ(vip.GetPlayerCurrentVipGrade(), 2);
+    EXPECT_EQ(vip.GetPlayerCurrentVipId(), 3);
+    EXPECT_EQ(vip.GetCurrentVipExp(), 50);
+    EXPECT_EQ(upgrades, (std::vector<int>{3}));
+    EXPECT_TRUE(vip.HasPendingLevelUp());
+    EXPECT_TRUE(Store().empty()) << "VIP experience is kept by the VIP feature, not the store";
+    EXPECT_TRUE(m_Sdk->ItemChanges().empty());
+
+    // In a list, beside an item.
+    ItemManager::Instance().AddItemList(std::vector<VOItemInfo>{VOItemInfo(1009, 30), VOItemInfo(1001, 5)},
+                                        "测试");
+    EXPECT_EQ(vip.GetCurrentVipExp(), 80);
+    EXPECT_EQ(Store(), (std::vector<std::pair<int, int>>{{1001, 5}}));
 }
 
 } // namespace

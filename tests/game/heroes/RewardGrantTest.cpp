@@ -198,7 +198,7 @@ TEST_F(RewardGrant, PlayerExperienceIsHandedToThePlayerAndNeverStored) {
     EXPECT_EQ(Held(4001), 0);
     EXPECT_TRUE(ItemManager::Instance().GetAllItemIds().empty());
     const VOPlayer player = PlayerManager::Instance().GetPlayerInfo();
-    EXPECT_EQ(player.Level, 3);
+    EXPECT_EQ(player.PlayerLevel, 3);
     EXPECT_EQ(player.PlayerExp, 50);
     EXPECT_EQ(player.PlayerExpMax, 300);
     // The item event still names the experience item.

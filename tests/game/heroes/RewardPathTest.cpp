@@ -9,9 +9,12 @@
 
 #include "game/core/utility/CommonUtility.h"
 #include "game/database/DBRewardInfo.h"
+#include "game/heroes/VOBagItemInfo.h"
+#include "game/heroes/VOBreakthroughRewardInfo.h"
 #include "game/heroes/VOSelectBoxPopupInfo.h"
 #include "game/shop/AdsRewardManager.h"
 #include "support/ItemsHarness.h"
+#include "support/ShippedPackages.h"
 
 namespace game::heroestest {
 namespace {
@@ -225,6 +228,57 @@ TEST_F(RewardPath, GrantsDrawsFiltersAndRecords) {
         InitManagers();
         c.run(*this);
     }
+}
+
+TEST_F(RewardPath, BreakthroughAndBackpackRecordsComeFromTheirSources) {
+    auto record = MakeDB<DBBreakthroughRewardInfo>();
+    record->RoleId = 1001;
+    record->BreakthroughTime = 2;
+    record->BreakthroughRewardReceivedState = {0, 1, 2};
+    VOBreakthroughRewardInfo rewards(record);
+    EXPECT_EQ(rewards.RoleId, 1001);
+    EXPECT_EQ(rewards.BreakthroughTime, 2);
+    ASSERT_EQ(rewards.BreakthroughRewardList.size(), 3u);
+    for (const VOItemInfo& reward : rewards.BreakthroughRewardList) {
+        EXPECT_EQ(reward.Id, 2008);
+        EXPECT_EQ(reward.Num, 1);
+        EXPECT_FALSE(reward.IsDouble || reward.IsVip);
+    }
+    // The claim states are the record's own: a claim written there shows in the view record.
+    record->BreakthroughRewardReceivedState[1] = 0;
+    EXPECT_EQ(rewards.BreakthroughRewardReceivedState()[1], 0);
+    const VOBreakthroughRewardInfo unknown(1001);
+    EXPECT_EQ(unknown.RoleId, 0);
+    EXPECT_TRUE(unknown.BreakthroughRewardList.empty());
+
+    const VOBagItemInfo item(Cell(1001, 5));
+    EXPECT_EQ(item.ItemId, 1001);
+    EXPECT_EQ(item.ItemType, VOItemInfo(1001, 1).StoreHouseSort);
+    VOChipInfo chip;
+    chip.ChipID = 77;
+    const VOBagItemInfo chipCell(chip);
+    EXPECT_EQ(chipCell.ItemId, 77);
+    EXPECT_EQ(chipCell.ItemType, 3);
+}
+
+// Every item the tables ship shows its icon and its quality frame from the packages loaded at start-up.
+TEST_F(RewardPath, EveryShippedItemFindsItsIconAndQualityFrameInTheLoadedPackages) {
+    uikit::PackageRegistry packages;
+    test_support::LoadShippedPackages(packages);
+    DataTableUtility::SetUiItemUrlSource([&packages](std::string_view package, std::string_view item) {
+        return packages.ItemUrl(package, item);
+    });
+    for (const DRItem* row : m_Tables.component.GetDataTable<DRItem>()->Rows()) {
+        SCOPED_TRACE(row->Id());
+        const VOItemInfo item(row->Id(), 1);
+        EXPECT_NE(packages.ItemByUrl(item.Icon), nullptr) << item.Icon;
+        EXPECT_NE(packages.ByName("Icon_Common")->ItemByName("bg_prop_" + std::to_string(item.ItemQuality)),
+                  nullptr)
+            << "quality " << item.ItemQuality;
+    }
+    EXPECT_NE(packages.ItemByUrl(VOSelectBoxPopupInfo(8102).BoxLevel), nullptr);
+    for (int quality = 1; quality <= 5; ++quality)
+        EXPECT_NE(packages.ByName("Icon_Common")->ItemByName("bg_prop_" + std::to_string(quality)), nullptr);
 }
 
 } // namespace

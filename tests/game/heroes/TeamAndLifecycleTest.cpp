@@ -221,7 +221,7 @@ TEST_F(Lifecycle, WhatWasSavedComesBackAfterARestart) {
     EXPECT_EQ(NewRoleManager::Instance().GetTeam(0), (std::vector<int>{1001, 0, 0, 0, 0}));
     const VOPlayer after = PlayerManager::Instance().GetPlayerInfo();
     EXPECT_EQ(after.PlayerId, before.PlayerId);
-    EXPECT_EQ(after.Level, 2);
+    EXPECT_EQ(after.PlayerLevel, 2);
     EXPECT_EQ(after.PlayerExp, 50);
     EXPECT_EQ(PlayerManager::Instance().GetAPIUserId(), "user-7");
     EXPECT_EQ(PlayerManager::Instance().RegisterTime(), fw::DateTime(2026, 3, 1, 12, 0, 0));
@@ -299,7 +299,7 @@ TEST_F(Lifecycle, NewPlayerAccount) {
     DBRecordClock::SetSources([] { return fw::DateTime(2026, 3, 1, 12, 0, 0); }, nullptr);
     InitManagers();
     const VOPlayer player = PlayerManager::Instance().GetPlayerInfo();
-    EXPECT_EQ(player.Level, 1);
+    EXPECT_EQ(player.PlayerLevel, 1);
     EXPECT_EQ(player.PlayerExp, 0);
     EXPECT_EQ(player.PlayerExpMax, 100);
     EXPECT_EQ(player.TaskLevel, 1);
@@ -330,8 +330,9 @@ TEST_F(Lifecycle, PlayerExperienceClimbsLevelsAndStopsAtTheTop) {
     player.AddPlayerExp(1000000);
     EXPECT_EQ(player.GetPlayerLevel(), 20);
     EXPECT_EQ(player.GetPlayerInfo().PlayerExp, exp);
-    // Each level reached records the claim state of its item rewards.
-    EXPECT_EQ(player.GetPlayerLevelRewardInfos().size(), 2u * 19u);
+    // Each level reached records the claim state of its rewards: two items each, and the function of
+    // level 2, the hero of level 5 and the function level of level 10.
+    EXPECT_EQ(player.GetPlayerLevelRewardInfos().size(), 2u * 19u + 3u);
     EXPECT_EQ(player.GetPlayerLevelRewardInfos()[0]->state, 1);
 }
 

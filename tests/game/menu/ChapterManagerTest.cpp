@@ -331,11 +331,15 @@ TEST(VOStageInfoTest, ADailyMissionStageIsPlayedAsAStageRecordOfItsMissionAndOrd
     EXPECT_EQ(stage.SceneConfigId, 3001);
     EXPECT_EQ(stage.StartPlotGroupID, 0);
     EXPECT_EQ(stage.EndPlotGroupID, 0);
-    EXPECT_EQ(stage.StageTitle, "text_Dailycopy_title_30102");
-    EXPECT_EQ(stage.StageDesc, "text_Dailycopy_des_30102");
+    // The texts are the mission's (no dictionary here: the keys themselves).
+    EXPECT_EQ(stage.ChapterName, "text_dailymission_title_301");
+    EXPECT_EQ(stage.StageName, "text_Dailycopy_title_301");
+    EXPECT_EQ(stage.StageTitle, "text_Dailycopy_title_301");
+    EXPECT_EQ(stage.StageDesc, "text_Dailycopy_des_301");
     EXPECT_EQ(stage.RecommendRole, (std::vector<int>{1, 2}));
-    stage.ChangeReward({{1, 1001, 50}});
-    EXPECT_EQ(stage.RewardCommon, (std::vector<std::vector<int>>{{1, 1001, 50}}));
+    stage.ChangeReward({VOUIItemInfo(1001, 50, UIItemTypeEnum::OtherItem)});
+    ASSERT_EQ(stage.RewardCommon.size(), 1u);
+    EXPECT_EQ(stage.RewardCommon[0].ID, 1001);
     EXPECT_EQ(VOStageInfo(VODailyMissionStageInfo{}).BattleId, 0) << "empty lists";
 }
 

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/Label.h"
 #include "framework/ResourceComponent.h"
 #include "game/core/AssetUtility.h"
 #include "game/menu/ChapterManager.h"
@@ -103,7 +104,7 @@ TEST_F(ChapterMapTest, AMenuSceneWithoutMapsIsStillReadyAfterAFrameAndLeavesTheC
     m_Engine.Frames().Step();
 
     EXPECT_TRUE(chapters.BattleLineLoadComplet());
-    EXPECT_EQ(chapters.CurrentScene().MapObject(), nullptr);
+    EXPECT_EQ(chapters.m_CurrentScene().MapObject(), nullptr);
     EXPECT_EQ(CameraAt(), engine::Vector3(1.f, 2.f, 3.f));
 }
 
@@ -185,6 +186,57 @@ TEST_F(ChapterMapTest, AMapThatShowsNoChapterYetMovesToTheHighestOpenChapter) {
     EXPECT_EQ(chapters.GetScene(1).m_SceneChapterIndex, 1);
     EXPECT_EQ(chapters.GetScene(1).m_SceneStageIndex, 1);
     EXPECT_EQ(chapters.GetScene(2).m_SceneChapterIndex, 0);
+}
+
+TEST_F(ChapterMapTest, TheMarkerStandsOnTheNewestStageOfTheMapWithItsTitle) {
+    UseResources();
+    const auto path = m_Content / AssetUtility::GetChapterMapAsset("LevelArrow");
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << R"({"format": "prefab/1", "root": {"name": "LevelArrow", "children":
+        [{"name": "Text", "components": [{"type": "Label"}]}]}})";
+    BuildMenuScene();
+    engine::GameObject* map = World().FindActive("ChapterMap_1");
+    engine::GameObject& point = World().CreateObject("StagePoint_2", &map->GetTransform());
+    point.GetTransform().SetLocalPosition(engine::Vector3(4.f, 0.f, 6.f));
+    chapters.ChapterUnlock(1001, 1);
+    chapters.StagePass(1011);
+    chapters.InitSceneCtrl();
+    ASSERT_TRUE(m_Engine.Frames().RunUntil([&] { return chapters.Arrow() != nullptr; }, 10));
+
+    // The map refresh takes the position from the progress (1-2 is the newest stage) and places the
+    // marker on that stage's point with its title.
+    chapters.UpDateSceneChapterProgress();
+    EXPECT_EQ(chapters.GetCurrentSceneStageIndex(), 2);
+    EXPECT_TRUE(chapters.m_CurrentScene().m_LineShown);
+    EXPECT_FALSE(chapters.m_CurrentScene().m_LineAllPass);
+    engine::GameObject* arrow = chapters.Arrow();
+    EXPECT_TRUE(arrow->ActiveSelf());
+    EXPECT_EQ(arrow->GetTransform().Position(), engine::Vector3(4.f, 0.f, 6.f));
+    EXPECT_EQ(arrow->FindInChildren<engine::ui::Label>()->text, "1-2");
+    EXPECT_EQ(chapters.m_CurrentScene().GetStagePos(3), engine::Vector3()) << "a stage without a point";
+
+    // Switching the difficulty hides the marker; the difficult map shows nothing reached.
+    chapters.SwitchDiff(2);
+    EXPECT_FALSE(arrow->ActiveSelf());
+    EXPECT_EQ(chapters.GetSelectDiff(), 2);
+}
+
+TEST_F(ChapterMapTest, MovingToTheNextChapterTakesTheNewChapterAndPlacesTheMarker) {
+    chapters.ChapterUnlock(1001, 1);
+    chapters.InitSceneCtrl();
+    chapters.StagePass(1011);
+    chapters.StagePass(1021); // chapter 2 opens
+    Deliver();
+    EXPECT_FALSE(chapters.CheckSceneChapterProgress());
+    chapters.MoveNextChapter();
+    EXPECT_EQ(chapters.GetCurrentSceneChapterIndex(), 2);
+    EXPECT_EQ(chapters.GetCurrentSceneStageIndex(), 1);
+    EXPECT_TRUE(chapters.CheckSceneChapterProgress());
+    EXPECT_EQ(chapters.m_CurrentScene().m_LineStage, 1);
+    // Without a newer chapter the move only keeps the position.
+    chapters.m_CurrentScene().m_LineShown = false;
+    chapters.MoveNextChapter();
+    EXPECT_FALSE(chapters.m_CurrentScene().m_LineShown);
 }
 
 } // namespace

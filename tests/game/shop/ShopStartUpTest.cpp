@@ -8,6 +8,7 @@
 
 #include "ShopTestFixture.h"
 #include "framework/SettingComponent.h"
+#include "game/battle/events/StagePassEvent.h"
 #include "game/core/Constant.h"
 #include "game/data/heroes/DRItem.h"
 #include "game/database/AdsRewardService.h"
@@ -19,7 +20,6 @@
 #include "game/database/SuperCardGiftBagService.h"
 #include "game/database/VipService.h"
 #include "game/database/events/DBAdVideoPlaySuccessEvent.h"
-#include "game/database/events/DBChapterStagePassEvent.h"
 #include "game/database/events/DBMallGiftRefreshEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
 #include "game/heroes/ItemManager.h"
@@ -176,9 +176,11 @@ TEST_F(ShopStartUp, BattlePassHasEveryTypeAndKeepsLevelsUnlockedByChapterWins) {
     }
     EXPECT_FALSE(pass.HasFreeGift(6));
 
-    // One stage unlocks its levels in every ladder; a failed result changes nothing.
-    FireAndDeliver({DBChapterStagePassEvent::Create(1011, DBResponseResultEnum::SUCCESS, ""),
-                    DBChapterStagePassEvent::Create(1021, DBResponseResultEnum::FAILURE, "")});
+    // One won chapter stage unlocks its levels in every ladder; a lost battle and a daily-mission stage
+    // change nothing.
+    FireAndDeliver({StagePassEvent::Create(1, 1, 1011, BattleFinishResultEnum::MISSION_SUCESS),
+                    StagePassEvent::Create(1, 1, 1021, BattleFinishResultEnum::ROLE_ALL_DEAD),
+                    StagePassEvent::Create(2, 301, 1021, BattleFinishResultEnum::MISSION_SUCESS)});
     pass.Init();
     EXPECT_EQ(pass.GetLevelStatus(1, 1), BattlePassManager::Unlocked);
     EXPECT_EQ(pass.GetLevelStatus(1, 2), BattlePassManager::Locked);
@@ -192,7 +194,7 @@ TEST_F(ShopStartUp, ASaveWithoutTheSecondFundGainsItAtTheFirstFundsProgress) {
     m_Tables.Add<DRBattlePass>(402, {{"BattlePassType", "5"}, {"BattlePassCondition", "1021"}});
     BattlePassManager& pass = BattlePassManager::Instance();
     pass.Init();
-    FireAndDeliver({DBChapterStagePassEvent::Create(1011, DBResponseResultEnum::SUCCESS, "")});
+    FireAndDeliver({StagePassEvent::Create(1, 1, 1011, BattleFinishResultEnum::MISSION_SUCESS)});
     BattlePassService::Instance().BattlePassInfo.Erase(5);
     pass.SaveData();
 
@@ -348,7 +350,7 @@ TEST_F(ShopStartUp, StartingTwiceListensOnceAndClearingStopsListening) {
         {"battle pass",
          [] { BattlePassManager::Instance().Init(); },
          [] { BattlePassManager::Instance().Clear(); },
-         {DBChapterStagePassEvent::EventId()}},
+         {StagePassEvent::EventId()}},
         {"ad removal",
          [] { PermanentManager::Instance().Init(); },
          [] { PermanentManager::Instance().Clear(); },

@@ -13,6 +13,10 @@
 namespace game {
 
 class StagePassEvent final : public fw::GameEventArgs {
+public:
+    static constexpr int ChapterStage = 1;
+    static constexpr int DailyMissionStage = 2;
+
     FW_GAME_EVENT(StagePassEvent, "GameMain.StagePassEvent", GAME_STAGEPASSEVENT_FIELDS)
 };
 

@@ -65,7 +65,7 @@ protected:
     fw::DataTableComponent m_Tables;
 };
 
-TEST_F(ShippedBattleRows, ChapterOneStagesLeadOnlyToRowsThatExist) {
+TEST_F(ShippedBattleRows, CampaignStagesLeadOnlyToRowsThatExist) {
     const auto* chapters = m_Tables.GetDataTable<DRChapterBase>();
     ASSERT_NE(chapters->Row(1001), nullptr);
     EXPECT_EQ(chapters->Row(1001)->Chapter(), 1);
@@ -77,7 +77,9 @@ TEST_F(ShippedBattleRows, ChapterOneStagesLeadOnlyToRowsThatExist) {
 
     for (const DRChapterStage* stage : stages->Rows()) {
         SCOPED_TRACE("stage " + std::to_string(stage->Id()));
-        EXPECT_EQ(stage->Chapter(), 1);
+        EXPECT_NE(chapters->FindRows([&](const DRChapterBase& c) { return c.Chapter() == stage->Chapter(); })
+                      .size(),
+                  0u);
         EXPECT_NO_THROW(dtu::GetDRStageDifficulty(stage->Id()));
         EXPECT_NE(dtu::GetChestsById(stage->BattleChestId()), nullptr);
         for (int monster : stage->MonsterInfo())
