@@ -46,6 +46,7 @@
 #include "game/data/TableCompiler.h"
 #include "game/enemy/Enemy.h"
 #include "game/entry/GameRegistration.h"
+#include "game/entry/PilotReport.h"
 #include "game/entry/StartupSelfTest.h"
 #include "game/entry/TestPilot.h"
 #include "game/entry/procedures/PendingWaitReport.h"
@@ -193,6 +194,8 @@ struct Game::RunState {
     std::unique_ptr<engine::ScopedSink> fatalScope;
     // The test pilot of the command line, when it was given something to do.
     std::optional<game::TestPilot> pilot;
+    // The pilot's report, when --report names a file.
+    std::optional<game::PilotReport> report;
 };
 
 Game::Game(game::CommandLineOptions options, engine::ConsoleSink* console)
@@ -481,6 +484,7 @@ bool Game::RunSelfTest() {
 
 void Game::StartPilot() {
     const game::CommandLineOptions& o = m_Options;
+    if (!o.reportFile.empty()) m_Run->report.emplace(o.seed, o.enter ? o.enter->stageId : 0);
     if (!o.enter && !o.backAfterSeconds && !o.clearEnemiesEverySeconds && !o.killSquadAtSeconds) return;
     game::TestPilot::Plan plan;
     if (o.enter) {
@@ -525,6 +529,7 @@ int Game::RunFrameLoop(bool selfTestPassed) {
         ++frames;
         const double now = engine.Frames().Time().unscaledTime;
         if (r.pilot) r.pilot->Update(static_cast<float>(now - before));
+        if (r.report) r.report->Update();
         waiting.Check(now);
         NoteEnd();
         if (r.restartFailed) return ExitStartupError;
@@ -551,7 +556,15 @@ int Game::RunFrameLoop(bool selfTestPassed) {
         code = ExitHeld;
         if (current != nullptr) m_End.waitingFor = current->WaitingFor();
     }
-    return selfTestPassed ? code : ExitSelfTestFailed;
+    if (!selfTestPassed) return ExitSelfTestFailed;
+    if (code == ExitClean && r.report) {
+        std::string error;
+        if (!game::PilotReport::Write(o.reportFile, r.report->Text(frames), error)) {
+            LogError(error);
+            return ExitStartupError;
+        }
+    }
+    return code;
 }
 
 } // namespace app

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Headless smoke runs of the whole game, each on a fresh, empty data folder through the whole loop
-# (start-up, the menu, the test pilot's chapter battle of stage 1011, the menu again): the battle sent
-# back after 5 seconds; the battle won through the pilot's enemy clears, twice with the same seed and
-# compared; the battle lost when the pilot kills the squad. A run fails when it does not end cleanly
+# (start-up, the menu, the test pilot's chapter battle, the menu again): the battle sent back after 5
+# seconds; the three waves of stage 1011 won through the pilot's enemy clears, twice with the same seed,
+# logs and reports compared; the boss stage 1021 won the same way; the battle lost when the pilot kills
+# the squad. A run fails when it does not end cleanly
 # (exit status 0 and the summary line of a run that ended in the menu with the player data saved), does
 # not go round the loop, lacks the lines of its battle, or logs an error-level line that the allow-list
 # does not excuse.
@@ -96,29 +97,74 @@ check_run() {
 check_run back "$work/data" "$work/back.log" '^\[Info\] skill pool: 4000 level 1$' -- \
     --seconds "$seconds" --enter 0:1011 --back-after 5
 
-# The squad at rest: the pilot's clears end the waves, the boss comes with its warning and timeline and
-# dies at a later clear, the stage is won and passed (the next stage unlocks), and the pilot taps the finish form's back button.
-# Twice with the same seed on an emptied data folder at the same path: the logs must be identical.
-clear_wanted='进入=>章节模式-预加载数据阶段
+# The chapter's waves with the squad at rest: the pilot's clears every 2 s end the three natural waves
+# of stage 1011 (10, 15 and 20 normal enemies), the protection time passes, the stage is won and passed
+# (the next stage unlocks) and the pilot taps the finish form's back button. Twice with the same seed on
+# an emptied data folder at the same path: the logs and the pilot's reports must be identical, and the
+# report holds the one chapter battle with its batches, its enemies and its finish.
+waves_wanted='进入=>章节模式-预加载数据阶段
 进入=>章节模式-结算阶段
 Plot group 1 shown
-Boss warning 0 for monster 10040
-Boss entry: the intro timeline plays
+开始刷新第1波怪
+开始刷新第2波怪
+开始刷新第3波怪
+所有怪物生成完成！
+保护时间已过
 解锁关卡！stageId=1021
 Finish form requested: MISSION_SUCESS, stage 1011
 TestPilot: tapping ContinueBtn on the finish form'
 # The same battle won again on the kept folder: no stage is unlocked a second time.
 clear_wanted_again='Finish form requested: MISSION_SUCESS, stage 1011'
 for run in 1 2; do
-    rm -rf "$work/clear"
-    check_run "clear$run" "$work/clear" "$work/clear$run.log" "$clear_wanted" -- \
-        --seconds 300 --seed 7 --enter 0:1011 --clear-enemies-every 5
+    rm -rf "$work/waves" "$work/report.json"
+    check_run "waves$run" "$work/waves" "$work/waves$run.log" "$waves_wanted" -- \
+        --seconds 180 --seed 7 --enter 0:1011 --clear-enemies-every 2 --report "$work/report.json"
+    if [[ -f "$work/report.json" ]]; then
+        mv "$work/report.json" "$work/waves$run.json"
+    else
+        echo "smoke (waves$run): no report was written"
+        failed=1
+    fi
 done
-if ! cmp -s "$work/clear1.log" "$work/clear2.log"; then
-    echo "smoke (clear): two runs with the same seed printed different logs:"
-    diff "$work/clear1.log" "$work/clear2.log" | head -n 20 | sed 's/^/  /'
+if ! cmp -s "$work/waves1.log" "$work/waves2.log"; then
+    echo "smoke (waves): two runs with the same seed printed different logs:"
+    diff "$work/waves1.log" "$work/waves2.log" | head -n 20 | sed 's/^/  /'
     failed=1
 fi
+if ! cmp -s "$work/waves1.json" "$work/waves2.json"; then
+    echo "smoke (waves): two runs with the same seed wrote different reports:"
+    diff "$work/waves1.json" "$work/waves2.json" | head -n 20 | sed 's/^/  /'
+    failed=1
+fi
+if ! python3 - "$work/waves1.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+b = r["battles"]
+assert r["format"] == "report/1" and r["seed"] == 7, "format and seed"
+assert len(b) == 1 and b[0]["mode"] == "CHAPTER" and b[0]["stage"] == 1011, "one chapter battle of 1011"
+assert [(x["planned"], x["shown"]) for x in b[0]["batches"]] == [(10, 10), (15, 15), (20, 20)], "batches"
+# The waves' 45 enemies and the one the preload phase makes at the player's first birth point.
+for k in ("created", "activated", "killed"):
+    assert sum(b[0]["enemies"][k].values()) == 46, k
+assert b[0]["result"] == "MISSION_SUCESS", "result"
+PY
+then
+    echo "smoke (waves): the report lacks what the battle did:"
+    sed 's/^/  /' "$work/waves1.json"
+    failed=1
+fi
+
+# The boss stage 1021 with the squad at rest: the pilot's clears end the waves, the boss comes with its
+# warning and timeline and dies at a later clear, the stage is won and the pilot taps the finish form's
+# back button.
+boss_wanted='进入=>章节模式-预加载数据阶段
+进入=>章节模式-结算阶段
+Boss warning 0 for monster 10040
+Boss entry: the intro timeline plays
+Finish form requested: MISSION_SUCESS, stage 1021
+TestPilot: tapping ContinueBtn on the finish form'
+check_run boss "$work/boss" "$work/boss.log" "$boss_wanted" -- \
+    --seconds 300 --seed 7 --enter 0:1021 --clear-enemies-every 5
 
 # The campaign the won battle left: chapter 1001 holding stage 1011 passed, then 1021 unlocked. A second
 # run on the same folder (not emptied) wins 1011 again, which opens nothing new: the module stays byte for
@@ -136,23 +182,23 @@ for difficulty in ("DBSimpleChapterInfoDict", "DBDifficultChapterInfoDict"):
         print(f"{difficulty} {chapter_id} {stages}")
 PY
 }
-progress="$(chapter_progress "$work/clear/Chapter.txt" 2>&1)"
+progress="$(chapter_progress "$work/waves/Chapter.txt" 2>&1)"
 if [[ "$progress" != "DBSimpleChapterInfoDict 1001 1011:2 1021:1" ]]; then
-    echo "smoke (clear): the campaign after the won battle is not chapter 1001 with 1011 passed and 1021 unlocked:"
+    echo "smoke (waves): the campaign after the won battle is not chapter 1001 with 1011 passed and 1021 unlocked:"
     echo "$progress" | sed 's/^/  /'
     failed=1
 fi
-unlock_line="$(grep -n -m1 '解锁关卡！stageId=1021' "$work/clear2.log" | cut -d: -f1)"
-finish_line="$(grep -n -m1 'Finish form requested: MISSION_SUCESS' "$work/clear2.log" | cut -d: -f1)"
+unlock_line="$(grep -n -m1 '解锁关卡！stageId=1021' "$work/waves2.log" | cut -d: -f1)"
+finish_line="$(grep -n -m1 'Finish form requested: MISSION_SUCESS' "$work/waves2.log" | cut -d: -f1)"
 if [[ -z "$unlock_line" || -z "$finish_line" || "$unlock_line" -gt "$finish_line" ]]; then
-    echo "smoke (clear): stage 1021 was not unlocked before the won battle's finish"
+    echo "smoke (waves): stage 1021 was not unlocked before the won battle's finish"
     failed=1
 fi
-cp "$work/clear/Chapter.txt" "$work/chapter-after-first-win"
-check_run clear-again "$work/clear" "$work/clear-again.log" "$clear_wanted_again" -- \
-    --seconds 300 --seed 7 --enter 0:1011 --clear-enemies-every 5
-if ! cmp -s "$work/chapter-after-first-win" "$work/clear/Chapter.txt"; then
-    echo "smoke (clear): winning stage 1011 again changed the saved campaign"
+cp "$work/waves/Chapter.txt" "$work/chapter-after-first-win"
+check_run waves-again "$work/waves" "$work/waves-again.log" "$clear_wanted_again" -- \
+    --seconds 180 --seed 7 --enter 0:1011 --clear-enemies-every 2
+if ! cmp -s "$work/chapter-after-first-win" "$work/waves/Chapter.txt"; then
+    echo "smoke (waves): winning stage 1011 again changed the saved campaign"
     failed=1
 fi
 

@@ -14,6 +14,8 @@
 #include "game/data/ContentCheck.h"
 #include "game/data/DRGameBasic.h"
 #include "game/data/DRGameEffect.h"
+#include "game/data/battle/DRAirDropBase.h"
+#include "game/data/battle/DRAirDropStrategy.h"
 #include "game/data/battle/DRBattleBase.h"
 #include "game/data/battle/DRBattleRandEvcentLib.h"
 #include "game/data/battle/DRChapterBase.h"
@@ -517,6 +519,31 @@ TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
         EXPECT_NE(text.find(c.expected), std::string::npos) << "leaving out '" << c.leaveOut << "':\n"
                                                             << text;
     }
+}
+
+TEST(ContentCheck, ChapterWavesAndAirDropsNameTableRowAndColumn) {
+    testing::Tables tables;
+    tables.Add<DRBattleBase>(7, {{"RefreshTimeNode", "[0,0][0,0]"}, {"NaturalRefresh", "[1,0,0,3]"}})
+        .Add<DRBattleBase>(8, {{"RefreshTimeNode", "[0]"}, {"NaturalRefresh", "[1,0,0,99,0,0,0]"}})
+        .Add<DRAirDropStrategy>(3, {{"AirDropRefreshLib", "[1,100]*[2,100]"},
+                                    {"IntervalTime", "5"},
+                                    {"DropDistance", "5"},
+                                    {"BoxType", "2"}})
+        .Add<DRAirDropBase>(1, {{"ItemType", "4"}, {"AssetName", "A"}, {"EntityClass", "AirDropItem"}});
+    const std::string text = Describe(ContentCheck::Check(tables.component, {}));
+    for (const char* line : {
+             "BattleBase row 7, NaturalRefresh: 1 waves for 2 batch times in RefreshTimeNode",
+             "BattleBase row 7, RefreshTimeNode: batch 2 repeats the start time 0",
+             "BattleBase row 7, NaturalRefresh: wave 1 has 4 entries, at least 7 are read",
+             "BattleBase row 8, NaturalRefresh: wave 1 names air-drop strategy 99, which is not in the "
+             "AirDropStrategy table",
+             "AirDropStrategy row 3, DropDistance: 1 distances, the ring needs 2",
+             "AirDropStrategy row 3, IntervalTime: 1 waits for 2 libraries",
+             "AirDropStrategy row 3, AirDropRefreshLib: air drop 2 is not in the AirDropBase table",
+             "AirDropBase row 1, EntityClass: \"AirDropItem\" is not an air-drop prop class of the game",
+             "AirDropBase row 1, ItemType: item type 4 (strength or revive) grants nothing",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
 } // namespace

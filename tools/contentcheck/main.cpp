@@ -4,9 +4,12 @@
 // exits with 1 when there is any, 0 when the content is sound, 2 on a usage error.
 #include <exception>
 #include <iostream>
+#include <utility>
 
 #include "TreeContent.h"
+#include "engine/core/EnumTraits.h"
 #include "game/data/ContentCheck.h"
+#include "game/ui/MenuPanelIndexEnum.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -14,7 +17,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const auto violations = game::ContentCheck::CheckContent(argv[1]);
+        // Guide rows may name a page of the main menu; the menu's pages are the interface's, so they are
+        // passed in here, where the whole game is linked.
+        game::ContentCheck::Settings settings;
+        for (game::MenuPanelIndexEnum page : engine::EnumValues<game::MenuPanelIndexEnum>())
+            settings.menuPanelNames.emplace_back(engine::EnumName(page));
+        const auto violations = game::ContentCheck::CheckContent(argv[1], std::move(settings));
         for (const auto& v : violations)
             std::cerr << "contentcheck: " << v.ToString() << "\n";
         const auto trees = contentcheck::CheckTrees(argv[1]);

@@ -10,7 +10,6 @@
 #include "engine/World.h"
 #include "framework/EventHandler.h"
 #include "framework/Log.h"
-#include "game/battle/BattleEnemyManagerChapter.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattlePhaseChapter.h"
 #include "game/battle/BattleSceneStuffManager.h"
@@ -21,6 +20,8 @@
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
 #include "game/battle/events/BattleRoleChangeMainResponseEventArgs.h"
 #include "game/battle/events/BattleShowGuidePointEventArgs.h"
+#include "game/battle/spawn/BattleAirDropManager.h"
+#include "game/battle/spawn/BattleEnemyManagerChapter.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/core/CoroutineManager.h"
@@ -131,6 +132,8 @@ void BattleModeChapter::InitManager() {
     BattleCommonCDManager::Instance().Init();
     if (m_SceneConfig) BattleSceneStuffManager::Instance().Init(*m_SceneConfig);
     EffectManager::Instance().Init();
+    // The waves may start air drops.
+    BattleAirDropManager::Instance().Init();
     m_BattleReportManager->Init();
 }
 
@@ -189,6 +192,7 @@ void BattleModeChapter::ClearManager() {
     BattleCommonCDManager::Instance().Clear();
     BattleSceneStuffManager::Instance().Clear();
     EffectManager::Instance().Clear();
+    BattleAirDropManager::Instance().Clear();
     if (CoroutineManager* routines = CoroutineManager::Instance()) {
         routines->StopBattleCoroutines();
         routines->StopAllRoutines();

@@ -2,6 +2,8 @@
 #include "game/battle/BattleRoleCompose.h"
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/battle/Trap.h"
+#include "game/battle/spawn/AirDropEntities.h"
+#include "game/battle/spawn/SupperBoomEntity.h"
 #include "game/battle/ui/HPController.h"
 #include "game/enemy/Corpse.h"
 #include "game/enemy/LockControl.h"
@@ -15,6 +17,14 @@ namespace game::battle {
 
 void RegisterClasses(Registries& registries) {
     registries.entityLogics.Register<Trap>("GameMain.Trap");
+    // The air drop's carriers and props (a DRAirDropBase row names its prop's class), and the power-ups.
+    registries.entityLogics.Register<AirDropParachute>("GameMain.AirDropParachute");
+    registries.entityLogics.Register<AirDropAutoBox>("GameMain.AirDropAutoBox");
+    registries.entityLogics.Register<AirDropTriggerBox>("GameMain.AirDropTriggerBox");
+    registries.entityLogics.Register<AirDropHelicopter>("GameMain.AirDropHelicopter");
+    registries.entityLogics.Register<AirDropProp_Common>("GameMain.AirDropProp_Common");
+    registries.entityLogics.Register<SupperBoomEntity>("GameMain.SupperBoomEntity");
+    registries.entityLogics.Register<SupperFrozenEntity>("GameMain.SupperFrozenEntity");
     registries.entityLogics.Register<ResidueBase>("GameMain.ResidueBase");
     registries.entityLogics.Register<BattleRoleComposeParachuteEntity>(
         "GameMain.BattleRoleComposeParachuteEntity");

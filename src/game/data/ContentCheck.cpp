@@ -18,6 +18,8 @@
 #include "game/data/DataTableExtension.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/TableCompiler.h"
+#include "game/data/battle/DRAirDropBase.h"
+#include "game/data/battle/DRAirDropStrategy.h"
 #include "game/data/battle/DRBattleBase.h"
 #include "game/data/battle/DRBattleRandEvcentLib.h"
 #include "game/data/battle/DRChapterBase.h"
@@ -100,6 +102,8 @@ public:
         CheckRandomEvents();
         CheckMetaRewards();
         CheckStateMachineMonsters();
+        CheckChapterWaves();
+        CheckAirDrops();
         return std::move(m_Out);
     }
 
@@ -864,6 +868,69 @@ private:
         }
     }
 
+    // ---- Chapter waves and air drops ----
+
+    // A chapter battle pairs its batch times with its natural waves row by row; the batches start by
+    // their distinct times; a wave row reads its born-point count at index 6; a wave's air-drop strategy
+    // must exist.
+    void CheckChapterWaves() {
+        for (const DRBattleBase* battle : RowsOf<DRBattleBase>()) {
+            const int id = battle->Id();
+            const auto& times = battle->RefreshTimeNode();
+            const auto& waves = battle->NaturalRefresh();
+            if (times.size() != waves.size())
+                Add("BattleBase", id, "NaturalRefresh",
+                    fw::Text::Format("{0} waves for {1} batch times in RefreshTimeNode", waves.size(),
+                                     times.size()));
+            std::set<int> starts;
+            for (size_t i = 0; i < times.size(); ++i)
+                if (!times[i].empty() && !starts.insert(times[i][0]).second)
+                    Add("BattleBase", id, "RefreshTimeNode",
+                        fw::Text::Format("batch {0} repeats the start time {1}", i + 1, times[i][0]));
+            for (size_t i = 0; i < waves.size(); ++i) {
+                if (waves[i].size() < 7) {
+                    Add("BattleBase", id, "NaturalRefresh",
+                        fw::Text::Format("wave {0} has {1} entries, at least 7 are read", i + 1,
+                                         waves[i].size()));
+                    continue;
+                }
+                if (waves[i][3] > 0 && Missing<DRAirDropStrategy>(waves[i][3]))
+                    Add("BattleBase", id, "NaturalRefresh",
+                        fw::Text::Format("wave {0} names air-drop strategy {1}, which is not in the "
+                                         "AirDropStrategy table",
+                                         i + 1, waves[i][3]));
+            }
+        }
+    }
+
+    // A strategy lands its drops in a ring of two distances and waits once per library; a prop row
+    // names a class the game registers; revive and strength props grant nothing, so no row uses them.
+    void CheckAirDrops() {
+        for (const DRAirDropStrategy* strategy : RowsOf<DRAirDropStrategy>()) {
+            if (strategy->DropDistance().size() != 2)
+                Add("AirDropStrategy", strategy->Id(), "DropDistance",
+                    fw::Text::Format("{0} distances, the ring needs 2", strategy->DropDistance().size()));
+            if (strategy->AirDropRefreshLib().size() != strategy->IntervalTime().size())
+                Add("AirDropStrategy", strategy->Id(), "IntervalTime",
+                    fw::Text::Format("{0} waits for {1} libraries", strategy->IntervalTime().size(),
+                                     strategy->AirDropRefreshLib().size()));
+            for (const auto& library : strategy->AirDropRefreshLib())
+                for (const auto& entry : library)
+                    if (entry.size() == 2 && Missing<DRAirDropBase>(entry[0]))
+                        Add("AirDropStrategy", strategy->Id(), "AirDropRefreshLib",
+                            fw::Text::Format("air drop {0} is not in the AirDropBase table", entry[0]));
+        }
+        const auto& classes = m_Settings.airDropPropClasses;
+        for (const DRAirDropBase* prop : RowsOf<DRAirDropBase>()) {
+            if (std::find(classes.begin(), classes.end(), prop->EntityClass()) == classes.end())
+                Add("AirDropBase", prop->Id(), "EntityClass",
+                    "\"" + prop->EntityClass() + "\" is not an air-drop prop class of the game");
+            if (prop->ItemType() == 1 || prop->ItemType() == 4)
+                Add("AirDropBase", prop->Id(), "ItemType",
+                    fw::Text::Format("item type {0} (strength or revive) grants nothing", prop->ItemType()));
+        }
+    }
+
     // ---- Monsters ----
 
     // The monsters driven by the six-state machine time their strikes by the attack speed; 0 would
@@ -952,8 +1019,12 @@ std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& 
 }
 
 std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::path& contentDir) {
+    return CheckContent(contentDir, Settings{});
+}
+
+std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::path& contentDir,
+                                                         Settings settings) {
     std::vector<ContentViolation> problems;
-    Settings settings;
     const std::filesystem::path configPath = contentDir / GameConfigComponent::DefaultConfigAsset;
     const AssetBytes config = DataAssetSource::ReadFile(configPath);
     if (!config.ok) {
@@ -1159,6 +1230,11 @@ std::vector<std::pair<std::string, std::string>> BornGroups(const nlohmann::json
             for (const nlohmann::json& name : *it)
                 if (name.is_string() && !name.get<std::string>().empty())
                     groups.emplace_back("bossWarInfo.bossBornPosNameList", name.get<std::string>());
+    // The air drops read their point groups below the same root.
+    if (auto it = common.find("airDropPointNameList"); it != common.end() && it->is_array())
+        for (const nlohmann::json& name : *it)
+            if (name.is_string() && !name.get<std::string>().empty())
+                groups.emplace_back("airDropPointNameList", name.get<std::string>());
     return groups;
 }
 

@@ -38,6 +38,8 @@ public:
         // The main menu's page names a guide's menu-page condition may name; empty leaves those names
         // unchecked (the menu's pages are the interface's, which this library does not see).
         std::vector<std::string> menuPanelNames;
+        // The entity classes the game registers for air-drop props (a DRAirDropBase row names one).
+        std::vector<std::string> airDropPropClasses = {"AirDropProp_Common"};
     };
 
     // Checks the plain tables of the component. Tables that are not loaded are left out, and so are the
@@ -48,6 +50,10 @@ public:
     // Loads every table of the content's table list (the compiled ".bytes" files) and the game
     // configuration, then checks them. A file that is missing or does not load is a violation too.
     static std::vector<ContentViolation> CheckContent(const std::filesystem::path& contentDir);
+    // The same, starting from the given settings (what the caller knows that the tables do not, such as
+    // the menu's page names); the configuration's values are filled in over them.
+    static std::vector<ContentViolation> CheckContent(const std::filesystem::path& contentDir,
+                                                      Settings settings);
 
     // The guide table and the unlock conditions of the game-basics row, as the guide and the function
     // unlocks read them at start-up: a previous, next or replay step without its row; a condition kind

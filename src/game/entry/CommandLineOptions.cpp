@@ -171,6 +171,8 @@ std::string CommandLine::Usage() {
            "                  (by --back-after or the finish form; needs --enter)\n"
            "  --clear-enemies-every S  test pilot: clear all active enemies every S seconds of a battle\n"
            "  --kill-squad-at T  test pilot: kill the squad once, T seconds into the first battle\n"
+           "  --report FILE   write the pilot's report of the run (format report/1) when it ends\n"
+           "                  cleanly; FILE's folder must exist\n"
            "  --window        show the game in a desktop window, paced by real time (needs a display)\n"
            "  --window-size WxH  the window's size in pixels (default 540x960)\n"
            "  --screenshot FILE  write the window's frame as a PNG file at the time the next\n"
@@ -228,7 +230,7 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
             "--content",       "--data",        "--seed",       "--step",          "--now",
             "--device",        "--input",       "--seconds",    "--frames",        "--enter",
             "--back-after",    "--window-size", "--screenshot", "--screenshot-at", "--clear-enemies-every",
-            "--kill-squad-at", "--platform"};
+            "--kill-squad-at", "--platform",    "--report"};
         bool known = false;
         for (const char* name : withValue)
             known = known || arg == name;
@@ -295,6 +297,13 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
                 return fail("--kill-squad-at needs a number of seconds >= 0, got '" + value + "'");
             }
             o.killSquadAtSeconds = seconds;
+        } else if (arg == "--report") {
+            if (value.empty()) return fail("--report needs a file name");
+            const std::filesystem::path folder = std::filesystem::path(value).parent_path();
+            std::error_code ec;
+            if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+                return fail("--report " + value + ": the folder " + folder.string() + " does not exist");
+            o.reportFile = value;
         } else if (arg == "--window-size") {
             auto size = ParseWindowSize(value);
             if (!size)

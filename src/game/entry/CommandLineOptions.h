@@ -46,6 +46,9 @@ struct CommandLineOptions {
     // In a battle: clear all active enemies every this many seconds; kill the squad once at this time.
     std::optional<double> clearEnemiesEverySeconds;
     std::optional<double> killSquadAtSeconds;
+    // The pilot's report (format report/1), written when the run ends cleanly; empty: none. Its folder
+    // must exist.
+    std::filesystem::path reportFile;
 
     // The desktop window (--window): its size in pixels, and the frames to write as PNG files, each at a
     // moment of unscaled time. A window run without --seconds or --frames lasts until the window closes.

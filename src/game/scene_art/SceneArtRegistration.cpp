@@ -1,11 +1,15 @@
 #include "game/scene_art/SceneArtRegistration.h"
 
+#include "game/scene_art/EffectFadeOutEntity1.h"
 #include "game/scene_art/loading/ScenePrefabLoadController.h"
 
 namespace game::scene_art {
 
 void RegisterClasses(Registries& registries) {
     registries.components.Register<ScenePrefabLoadController>("GameMain.ScenePrefabLoadController");
+    registries.components.Register<EffectFadeOutEntity1>("GameMain.EffectFadeOutEntity1");
+    registries.components.Register<EffectMotionGhost>("GameMain.EffectMotionGhost");
+    registries.entityLogics.Register<Effect_30040_Skill_1>("GameMain.Effect_30040_Skill_1");
 }
 
 } // namespace game::scene_art

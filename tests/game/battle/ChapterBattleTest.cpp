@@ -15,12 +15,13 @@
 #include "engine/Time.h"
 #include "engine/TimelinePlayer.h"
 #include "framework/SettingComponent.h"
-#include "game/battle/BattleEnemyManagerChapter.h"
 #include "game/battle/BattleModeChapter.h"
 #include "game/battle/BattlePhaseChapter.h"
 #include "game/battle/BattleTimerManager.h"
 #include "game/battle/events/BattleBossShowRequestEventArgs.h"
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
+#include "game/battle/spawn/BattleEnemyManagerChapter.h"
+#include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/core/GameEventFire.h"
@@ -59,6 +60,8 @@ struct Waves {
     std::string naturalRefresh = "[3,1,0,0,0,0,2,100,0][2,0,0,0,0,0,2,100,0]";
     std::string libNormal;
     std::string libElite;
+    std::string triggerRefresh;
+    std::string triggerRefreshLib;
 };
 
 struct ChapterRig {
@@ -67,6 +70,8 @@ struct ChapterRig {
     ScriptedChapterMode* mode = nullptr;
     // Stage fields of the next Start.
     int stageType = 0;
+    // The scene configuration of the next Start names the boss group "BossBorn" (else none).
+    bool bossGroup = true;
 
     // A battle row with the boss (0: none), the timed drops and the waves (none start by default).
     explicit ChapterRig(int bossId = 0, const std::string& drops = "", const Waves& waves = Waves(),
@@ -77,6 +82,8 @@ struct ChapterRig {
                                             {"NaturalRefreshLibNormal", waves.libNormal},
                                             {"NaturalRefreshLibElite", waves.libElite},
                                             {"NaturalRefreshLibBoss", std::to_string(bossId)},
+                                            {"TriggerRefresh", waves.triggerRefresh},
+                                            {"TriggerRefreshLib", waves.triggerRefreshLib},
                                             {"BattleItemRefresh", drops}});
         engine::SceneTemplate scene;
         scene.name = "ChapterTest";
@@ -108,7 +115,7 @@ struct ChapterRig {
         stage.StageType = stageType;
         SaveBaseConfigInfo scene;
         scene.playerBornPosNameList = {"Born_0"};
-        scene.bossWarInfo.bossBornPosNameList = {"BossBorn"};
+        if (bossGroup) scene.bossWarInfo.bossBornPosNameList = {"BossBorn"};
         for (const std::string& group : m_BornGroups) {
             SaveMonsterBornInfo born;
             born.bornGroupName = group;
@@ -162,7 +169,7 @@ TEST(ChapterBattleTest, ThePhasesRunFromTheDataPreloadToTheBattleWithTheStagesTa
 TEST(ChapterBattleTest, NaturalWavesStartAtTheirSecondsAndTheBattleEndsOnceTheLastIsCleared) {
     ChapterRig rig(0, "",
                    {"[0,0,2,30][3,0]", "[3,1,1,0,0,0,0,100,0][2,0,0,0,0,0,0,100,0]",
-                    "[10010,100]*[10020,100]", "[10030,100]*[10030,100]"});
+                    "[10010,100]*[10020,100]", "[10030,100]*[10030,100]", "", ""});
     rig.Start();
     rig.ToBattle();
     BattleEnemyManagerChapter& enemies = rig.Enemies();
@@ -175,12 +182,13 @@ TEST(ChapterBattleTest, NaturalWavesStartAtTheirSecondsAndTheBattleEndsOnceTheLa
     int elites = 0;
     for (Enemy* enemy : enemies.GetAllEnemy()) {
         if (enemy->GetEnemyType() == EnemyType::ELITE) ++elites;
-        const engine::Vector3 at = enemy->CachedTransform().Position();
         if (enemy->GetEnemyData()->MonsterId() != BattlePhaseChapterPreload::StartEnemyId) {
-            EXPECT_FLOAT_EQ(at.z, 3.f) << "created at a point of the born group";
+            EXPECT_EQ(enemy->GetEnemyData()->BatchNum, 1) << "a wave enemy knows its wave";
         }
     }
     EXPECT_EQ(elites, 1);
+    EXPECT_EQ(enemies.EnemyCreateBatchs().at(1), 4);
+    EXPECT_EQ(enemies.EnemyBatchEntitys().at(1), 4);
     // Cleared every half second, the enemies die; the battle holds until the last wave was made.
     for (int i = 0; i < 300 && !rig.mode->IsBattleFinish(); ++i) {
         rig.Frames(1);
@@ -423,6 +431,111 @@ TEST(ChapterBattleTest, TheWeightedDrawTakesTheFirstIndexWhoseWeightCoversTheDra
         EXPECT_EQ(index, 1);
     }
     EXPECT_EQ(BattleModeChapter::GetWeightIndex({5}), 0);
+}
+
+TEST(ChapterBattleTest, AWaveIsAsLargeAsTheRoomUnderTheEnemyLimitAndFiveWithoutRoom) {
+    struct Case {
+        int alive, limit, wanted, showType, expected;
+    };
+    const Case cases[] = {
+        {30, 40, 25, 0, 10}, // only the room is created
+        {40, 40, 25, 0, 5},  // no room: five all the same
+        {30, 40, 25, 2, 25}, // show types 2 and 3 take the whole limit as their room
+        {0, 40, 25, 1, 25},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BattleEnemyManagerChapter::CreateNumber(c.limit, c.alive, c.wanted, c.showType), c.expected)
+            << c.alive << " alive, limit " << c.limit << ", show type " << c.showType;
+}
+
+TEST(ChapterBattleTest, TwentyEnemiesOverTenSecondsInStepsOfFiveComeOneThenFiveAfterEachHalfSecond) {
+    ChapterRig rig(0, "",
+                   {"[0,0,5,60][900,0]", "[20,0,10,0,0,0,0,100,0][1,0,0,0,0,0,0,100,0]",
+                    "[10010,100]*[10010,100]", "", "", ""});
+    rig.Start();
+    rig.ToBattle();
+    BattleEnemyManagerChapter& enemies = rig.Enemies();
+    // The wave's enemies asked for (shown a frame later) by the battle time.
+    std::vector<std::pair<float, int>> shown;
+    for (int i = 0; i < 150; ++i) {
+        rig.Frames(1);
+        const auto it = enemies.EnemyBatchEntitys().find(1);
+        shown.emplace_back(BattleTimerManager::Instance().BattlePassedTime(),
+                           it != enemies.EnemyBatchEntitys().end() ? it->second : 0);
+    }
+    const auto at = [&](float t) {
+        int count = 0;
+        for (const auto& [time, n] : shown)
+            if (time <= t) count = n;
+        return count;
+    };
+    EXPECT_EQ(at(0.4f), 1);
+    EXPECT_EQ(at(0.9f), 6);
+    EXPECT_EQ(at(1.4f), 11);
+    EXPECT_EQ(at(1.9f), 16);
+    EXPECT_EQ(at(2.4f), 20);
+    EXPECT_EQ(enemies.EnemyCreateBatchs().at(1), 20);
+}
+
+TEST(ChapterBattleTest, TheEndIsNotReportedWithinTwoSecondsOfTheLastWaveEvenWithNoEnemyLeft) {
+    ChapterRig rig(0, "", {"[0,0,5,60]", "[2,0,0,0,0,0,0,100,0]", "[10010,100]", "", "", ""});
+    rig.Start();
+    rig.ToBattle();
+    BattleEnemyManagerChapter& enemies = rig.Enemies();
+    for (int i = 0; i < 120 && !enemies.IsCurWaveRefreshComplete(); ++i)
+        rig.Frames(1);
+    ASSERT_TRUE(enemies.IsCurWaveRefreshComplete());
+    const float done = BattleTimerManager::Instance().BattlePassedTime();
+    while (!rig.mode->IsBattleFinish() && BattleTimerManager::Instance().BattlePassedTime() < done + 4.f) {
+        rig.Frames(1);
+        for (Enemy* enemy : enemies.GetAllEnemy())
+            enemy->EnemyDie();
+        if (BattleTimerManager::Instance().BattlePassedTime() < done + 1.9f) {
+            ASSERT_FALSE(rig.mode->IsBattleFinish()) << "within the protection time";
+        }
+    }
+    EXPECT_TRUE(rig.mode->IsBattleFinish()) << "once the protection time is over";
+}
+
+TEST(ChapterBattleTest, ABossWithoutABossGroupStandsNearTheSquadAndKillingItWins) {
+    ChapterRig rig(kBossId);
+    rig.bossGroup = false;
+    rig.Start();
+    rig.ToBattle();
+    rig.mode->OnTargetEnemyUpdate(0);
+    rig.Frames(40);
+    Enemy* boss = rig.Enemies().Boss();
+    ASSERT_NE(boss, nullptr) << "the mode would otherwise wait for a boss that never comes";
+    PlayerSystem* squad = BattleManager::Instance().GetMainRole();
+    ASSERT_NE(squad, nullptr);
+    EXPECT_LE((boss->CachedTransform().Position() - squad->CachedTransform().Position()).Magnitude(), 15.01f);
+    boss->EnemyDie();
+    rig.mode->OnTargetEnemyUpdate(0);
+    EXPECT_TRUE(rig.mode->IsBattleFinish());
+    EXPECT_EQ(rig.mode->BattleFinishResult(), BattleFinishResultEnum::MISSION_SUCESS);
+}
+
+TEST(ChapterBattleTest, TwoTriggerLibrariesAndAnAllowanceOfTwoRunBothTriggerWaves) {
+    Waves waves{"[900,0]", "[1,0,0,0,0,0,0,100,0]", "[10010,100]", "", "", ""};
+    waves.triggerRefresh = "[T1,2,0]";
+    waves.triggerRefreshLib = "[10010,100]*[10020,100]";
+    ChapterRig rig(0, "", waves);
+    rig.Start();
+    rig.ToBattle();
+    BattleEnemyManagerChapter& enemies = rig.Enemies();
+    const int before = enemies.TargetEnemyNumber();
+    MonsterBornRelatedInfo born;
+    born.bornGroupName = "Group_0";
+    for (int i = 0; i < 3; ++i) {
+        FireGameEvent(nullptr, BattleEnemyTriggerCreateRequestEventArgs::Create("T1", {born}));
+        rig.Frames(10);
+    }
+    EXPECT_EQ(enemies.TriggerTime(), 3) << "counted even when refused";
+    EXPECT_EQ(enemies.TargetEnemyNumber() - before, 4) << "two waves of two; the third is past the allowance";
+    int fromSecondLibrary = 0;
+    for (Enemy* enemy : enemies.ActiveEnemies())
+        if (enemy->GetEnemyData()->MonsterId() == 10020) ++fromSecondLibrary;
+    EXPECT_EQ(fromSecondLibrary, 2) << "the last library is used too";
 }
 
 } // namespace

@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "game/entry/CommandLineOptions.h"
+#include "game/entry/PilotReport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -80,10 +85,39 @@ TEST(PilotOptions, ClearEnemiesEveryAndKillSquadAtTakeSeconds) {
     EXPECT_FALSE(none.options.killSquadAtSeconds.has_value());
 }
 
+TEST(PilotOptions, AReportNeedsAFolderThatExists) {
+    auto parsed = Parse({"--report", "/tmp/r.json"});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.options.reportFile, "/tmp/r.json");
+    EXPECT_TRUE(Parse({"--report", "r.json"}).ok) << "the working folder";
+    auto missing = Parse({"--report", "/tmp/no-such-folder-for-reports/r.json"});
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("/tmp/no-such-folder-for-reports"), std::string::npos) << missing.error;
+    EXPECT_FALSE(Parse({"--report", ""}).ok);
+}
+
+TEST(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewline) {
+    PilotReport report(7, 1011);
+    EXPECT_EQ(report.Text(3),
+              "{\n  \"format\": \"report/1\",\n  \"seed\": 7,\n  \"frames\": 3,\n  \"battles\": []\n}\n");
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pilot-report-test";
+    std::filesystem::create_directories(folder);
+    std::string error;
+    ASSERT_TRUE(PilotReport::Write(folder / "r.json", report.Text(3), error)) << error;
+    std::ifstream in(folder / "r.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), report.Text(3));
+    EXPECT_FALSE(std::filesystem::exists(folder / "r.json.tmp"));
+    EXPECT_FALSE(PilotReport::Write(folder / "missing" / "r.json", "x", error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+    std::filesystem::remove_all(folder);
+}
+
 TEST(PilotOptions, HelpListsThem) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--enter MODE:STAGE", "--back-after S", "--rechallenge",
-                               "--clear-enemies-every S", "--kill-squad-at T"})
+                               "--clear-enemies-every S", "--kill-squad-at T", "--report FILE"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -62,6 +62,10 @@ template <class T> bool Contains(std::vector<fw::EntityHandle<T>>& handles, T* i
     return FindLive(handles, item) != handles.end();
 }
 
+int MonsterIdOf(const Enemy& enemy) {
+    return enemy.GetEnemyData() ? enemy.GetEnemyData()->MonsterId() : 0;
+}
+
 bool IsValidTarget(const Enemy& enemy) {
     // The flags first: the health is read only for an enemy they let through.
     return !enemy.IsDeaded() && enemy.IsCanHurt && enemy.IsCanSelected && !enemy.IsInAir && !enemy.IsDead();
@@ -111,6 +115,7 @@ void BattleEnemyManagerBase::Init() {
     m_UsableList.clear();
     m_Enemytypes.clear();
     m_KillEnemyNums.Clear();
+    m_Tallies = EnemyTallies{};
     m_SizePoints.clear();
     m_RT_EDBPs.clear();
     m_4vertexs.clear();
@@ -148,6 +153,7 @@ void BattleEnemyManagerBase::Clear() {
     m_UsableList.clear();
     m_Enemytypes.clear();
     m_KillEnemyNums.Clear();
+    m_Tallies = EnemyTallies{};
     m_SizePoints.clear();
     m_4vertexs.clear();
     m_RT_EDBPs.clear();
@@ -228,6 +234,8 @@ bool BattleEnemyManagerBase::AddEnemy(Enemy* enemy) {
     }
     const std::shared_ptr<EnemyData>& data = enemy->GetEnemyData();
     const bool byTrigger = data && data->m_BeCreateType == EnemyBeCreateType::TRIGGER;
+    ++m_Tallies.created[MonsterIdOf(*enemy)];
+    if (byTrigger) ++m_Tallies.activated[MonsterIdOf(*enemy)];
     if (!byTrigger) {
         if (!Contains(m_CreateEnemyList, enemy)) m_CreateEnemyList.emplace_back(enemy);
     } else {
@@ -376,6 +384,16 @@ void BattleEnemyManagerBase::CreateEnemyByAutoWithBornList(
     CreateSingleEnemy(std::move(enemyData));
 }
 
+std::shared_ptr<EnemyData> BattleEnemyManagerBase::NaturalEnemyData(int typeId, float difficultRota) const {
+    std::shared_ptr<EnemyData> data = BattleEntityDataPoolManager::Instance().GetData<EnemyData>(typeId);
+    data->DifficultRota(difficultRota);
+    data->Rotation = engine::Quaternion::Identity();
+    data->Scale = engine::Vector3(1.f, 1.f, 1.f);
+    if (data->m_EnemyType == EnemyType::NORMAL) data->SoundType = data->Id() % 2 == 0 ? 1 : 2;
+    data->m_BronType = m_IsStandOut ? EnemyBronType::STANDOUT : EnemyBronType::CLIMBOUT;
+    return data;
+}
+
 engine::Routine BattleEnemyManagerBase::CreateAutoEnemyList(int enemyNum,
                                                             std::vector<std::vector<int>> natualRefreshLib,
                                                             float waitTime, int bornPointNum,
@@ -386,12 +404,7 @@ engine::Routine BattleEnemyManagerBase::CreateAutoEnemyList(int enemyNum,
         if (BattleManager::Instance().IsBattleFinish()) co_return;
         const int typeId = CommonUtility::GetWeightID(natualRefreshLib);
         if (typeId == 0) continue;
-        std::shared_ptr<EnemyData> data = BattleEntityDataPoolManager::Instance().GetData<EnemyData>(typeId);
-        data->DifficultRota(difficultRota);
-        data->Rotation = engine::Quaternion::Identity();
-        data->Scale = engine::Vector3(1.f, 1.f, 1.f);
-        if (data->m_EnemyType == EnemyType::NORMAL) data->SoundType = data->Id() % 2 == 0 ? 1 : 2;
-        data->m_BronType = m_IsStandOut ? EnemyBronType::STANDOUT : EnemyBronType::CLIMBOUT;
+        std::shared_ptr<EnemyData> data = NaturalEnemyData(typeId, difficultRota);
         if (points.empty())
             CreateEnemyByAuto(std::move(data));
         else
@@ -470,6 +483,7 @@ engine::Routine BattleEnemyManagerBase::Activate(int num) {
                     if (at != engine::Vector3()) enemy->CachedTransform().SetPosition(at);
                 }
                 enemy->EnemyToBeBorn();
+                ++m_Tallies.activated[MonsterIdOf(*enemy)];
                 if (!Contains(m_ActivedEnemyList, enemy)) m_ActivedEnemyList.emplace_back(enemy);
                 ActiveListChanged();
             }
@@ -650,6 +664,7 @@ void BattleEnemyManagerBase::OnEnemyDead(void* sender, const fw::GameEventArgs& 
     const std::shared_ptr<EnemyData>& data = enemy->GetEnemyData();
     if (data && data->m_BeCreateType == EnemyBeCreateType::NPC) return;
     m_KillEnemyNums[enemy->GetEnemyType()] += 1;
+    ++m_Tallies.killed[MonsterIdOf(*enemy)];
 }
 
 void BattleEnemyManagerBase::NotifyKillEnemyCount() {

@@ -161,6 +161,14 @@ public:
         return m_AllEnemyCreatePoint;
     }
     const KillEnemyCounts& KillCounts() const { return m_KillEnemyNums; }
+    // The battle's enemies by monster id: taken by AddEnemy, put into play, and killed as the kill
+    // statistics count them. Emptied by Init and Clear.
+    struct EnemyTallies {
+        std::map<int, int> created;
+        std::map<int, int> activated;
+        std::map<int, int> killed;
+    };
+    const EnemyTallies& Tallies() const { return m_Tallies; }
     const std::vector<engine::Ref<engine::Transform>>& SizePoints() const { return m_SizePoints; }
     const std::vector<engine::Ref<engine::Transform>>& RectangleRing() const { return m_RT_EDBPs; }
     const std::vector<engine::Ref<engine::Transform>>& RectangleVertices() const { return m_4vertexs; }
@@ -192,12 +200,17 @@ protected:
     virtual void SubscribeEvents();
     virtual void UnsubscribeEvents();
 
+    // A pooled data object of a natural wave's monster: the difficulty applied, no turn, unit scale, the
+    // sound set by the entity id for normal enemies, standing out or climbing out as the scene has them.
+    std::shared_ptr<EnemyData> NaturalEnemyData(int typeId, float difficultRota) const;
     // Shows a fresh data object of the same monster with the given one's settings at bornPos.
     void CreateEnemyByBornPos(const std::shared_ptr<EnemyData>& enemyData, const engine::Vector3& bornPos);
     Enemy* FindActive(int enemyEntityId) const;
     // The active list changed (or an enemy of it was moved by the manager): the sight grid is rebuilt at
     // its next query.
     void ActiveListChanged() { ++m_ActiveVersion; }
+    // Starts the routine on the host and keeps its handle, so the manager can stop what works on it.
+    void StartOn(engine::Behaviour& host, engine::Routine routine);
 
     std::vector<fw::EntityHandle<Enemy>> m_CreateEnemyList;
     std::vector<fw::EntityHandle<Enemy>> m_ActivedEnemyList;
@@ -219,8 +232,6 @@ protected:
     int m_TargetEnemyNumber = 0;
 
 private:
-    // Starts the routine on the host and keeps its handle, so the manager can stop what works on it.
-    void StartOn(engine::Behaviour& host, engine::Routine routine);
     void StopOwnRoutines();
     engine::Routine Activate(int num);
     engine::Routine CreateAtGroup(std::vector<engine::Vector3> points, int enemyNumber,
@@ -235,6 +246,7 @@ private:
     template <class F> void ForEachInSight(const engine::Vector3& center, float sight, F&& fn);
 
     std::map<std::string, const fw::EntityLogicClass*> m_Enemytypes;
+    EnemyTallies m_Tallies;
     std::vector<std::pair<engine::Ref<engine::Behaviour>, engine::RoutineHandle>> m_Routines;
 
     EnemySightIndex m_SightIndex;

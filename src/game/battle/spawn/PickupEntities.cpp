@@ -104,6 +104,7 @@ void PropBase::HideRewardEntity() {
     PlayCombatSound(kCollectSound);
     if (PropSystem* props = BattleManager::Instance().GetPropSystem()) {
         props->RemoveProp(Id());
+        props->CountCollected(propData ? propData->typeEnum : DropItemTypeEnum::Null);
         if (propData) props->RemovePropPos(propData->typeEnum, propData->Position);
     }
     HideSelf();

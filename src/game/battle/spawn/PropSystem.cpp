@@ -222,4 +222,24 @@ int PropSystem::PropCount() const {
     return n;
 }
 
+void PropSystem::CountCollected(DropItemTypeEnum type) {
+    switch (type) {
+    case DropItemTypeEnum::Null:
+        ++m_Collected.exp;
+        break;
+    case DropItemTypeEnum::吸铁石:
+        ++m_Collected.magnet;
+        break;
+    case DropItemTypeEnum::医疗包:
+        ++m_Collected.hp;
+        break;
+    case DropItemTypeEnum::炸弹:
+        ++m_Collected.bomb;
+        break;
+    case DropItemTypeEnum::宝箱:
+        ++m_Collected.box;
+        break;
+    }
+}
+
 } // namespace game

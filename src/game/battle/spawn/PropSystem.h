@@ -77,6 +77,17 @@ public:
     const GuideDropItemDict& DropItemDict() const { return propDic; }
     int PropCount() const;
 
+    // Pickups the squad collected in this battle, by kind (an experience ball is of kind Null).
+    struct CollectedTally {
+        int exp = 0;
+        int magnet = 0;
+        int hp = 0;
+        int bomb = 0;
+        int box = 0;
+    };
+    void CountCollected(DropItemTypeEnum type);
+    const CollectedTally& Collected() const { return m_Collected; }
+
     // Set and unset by the battle form while its robot button is on.
     RobotCD robotCD;
 
@@ -91,6 +102,7 @@ private:
     int maxlevel = 0;
     std::vector<int> propList;
     GuideDropItemDict propDic;
+    CollectedTally m_Collected;
 };
 
 // The battle's chests: the stage's chest rule and the drop counters. Shell: the chest drops come with

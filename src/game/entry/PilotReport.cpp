@@ -1,0 +1,134 @@
+#include "game/entry/PilotReport.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "engine/core/EnumTraits.h"
+#include "framework/ProcedureComponent.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/BattleModeBase.h"
+#include "game/battle/BattleModeChapter.h"
+#include "game/battle/spawn/BattleEnemyManagerChapter.h"
+#include "game/battle/spawn/PropSystem.h"
+#include "game/core/GameEntry.h"
+#include "game/entry/procedures/ProcedureBattle.h"
+
+namespace game {
+
+namespace {
+
+bool InBattleProcedure() {
+    fw::ProcedureComponent* procedures = GameEntry::Procedure();
+    return procedures != nullptr && dynamic_cast<ProcedureBattle*>(procedures->CurrentProcedure()) != nullptr;
+}
+
+// Monster id (decimal text, ascending) to count, zeros left out.
+nlohmann::ordered_json CountsByMonster(const std::map<int, int>& counts) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (const auto& [id, count] : counts)
+        if (count != 0) out[std::to_string(id)] = count;
+    return out;
+}
+
+} // namespace
+
+void PilotReport::Update() {
+    if (!InBattleProcedure()) {
+        m_InBattle = false;
+        return;
+    }
+    if (!m_InBattle) {
+        m_InBattle = true;
+        m_Battles.emplace_back();
+        m_Battles.back().stage = m_EnteredStageId;
+    }
+    Battle& battle = m_Battles.back();
+    ++battle.frames;
+    Snapshot(battle);
+}
+
+void PilotReport::Snapshot(Battle& battle) const {
+    BattleManager& manager = BattleManager::Instance();
+    BattleModeBase* mode = manager.CurrentMode();
+    if (mode == nullptr) return;
+    battle.mode = engine::EnumName(mode->BattleMode());
+    if (mode->IsBattleFinish()) battle.result = engine::EnumName(mode->BattleFinishResult());
+    if (auto* chapter = dynamic_cast<BattleModeChapter*>(mode)) {
+        if (chapter->StageConfig().StageId > 0) battle.stage = chapter->StageConfig().StageId;
+        if (const BattleEnemyManagerChapter* enemies = chapter->ChapterEnemyManager()) {
+            battle.batches.clear();
+            for (const auto& [batch, planned] : enemies->EnemyCreateBatchs()) {
+                const auto shown = enemies->EnemyBatchEntitys().find(batch);
+                battle.batches.push_back(
+                    {batch, planned, shown != enemies->EnemyBatchEntitys().end() ? shown->second : 0});
+            }
+        }
+    }
+    if (const auto* enemies = dynamic_cast<const BattleEnemyManagerBase*>(manager.BattleEnemyManager())) {
+        battle.created = enemies->Tallies().created;
+        battle.activated = enemies->Tallies().activated;
+        battle.killed = enemies->Tallies().killed;
+    }
+    if (const PropSystem* props = manager.GetPropSystem()) {
+        const PropSystem::CollectedTally& collected = props->Collected();
+        battle.exp = collected.exp;
+        battle.magnet = collected.magnet;
+        battle.hp = collected.hp;
+        battle.bomb = collected.bomb;
+        battle.box = collected.box;
+    }
+}
+
+std::string PilotReport::Text(int64_t runFrames) const {
+    nlohmann::ordered_json report;
+    report["format"] = Format;
+    report["seed"] = m_Seed;
+    report["frames"] = runFrames;
+    nlohmann::ordered_json battles = nlohmann::ordered_json::array();
+    for (const Battle& b : m_Battles) {
+        nlohmann::ordered_json battle;
+        battle["mode"] = b.mode.empty() ? std::string("NONE") : b.mode;
+        battle["stage"] = b.stage;
+        battle["frames"] = b.frames;
+        nlohmann::ordered_json batches = nlohmann::ordered_json::array();
+        for (const Batch& batch : b.batches)
+            batches.push_back({{"batch", batch.batch}, {"planned", batch.planned}, {"shown", batch.shown}});
+        battle["batches"] = std::move(batches);
+        battle["enemies"] = {{"created", CountsByMonster(b.created)},
+                             {"activated", CountsByMonster(b.activated)},
+                             {"killed", CountsByMonster(b.killed)}};
+        battle["pickups"] = {
+            {"exp", b.exp}, {"magnet", b.magnet}, {"hp", b.hp}, {"bomb", b.bomb}, {"box", b.box}};
+        battle["result"] = b.result;
+        battles.push_back(std::move(battle));
+    }
+    report["battles"] = std::move(battles);
+    return report.dump(2) + "\n";
+}
+
+bool PilotReport::Write(const std::filesystem::path& file, const std::string& text, std::string& error) {
+    std::filesystem::path tmp = file;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            error = "cannot write the report " + tmp.string();
+            std::error_code ignored;
+            std::filesystem::remove(tmp, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, file, ec);
+    if (ec) {
+        error = "cannot put the report in place as " + file.string() + ": " + ec.message();
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+// The pilot's report of a run (`--report FILE`, format "report/1"): the seed, the frames of the run and,
+// for each visit of the battle procedure in order, its mode, stage and frames, the natural batches of a
+// chapter battle (planned and shown), the enemies created, put into play and killed by monster id, the
+// pickups collected, and the battle's finish. It holds no path, clock time or duration, so the same
+// content, seed, step, clock start, flags and input give the same bytes.
+//
+// The counts are taken after every frame of a visit from the battle's own tallies (the enemy manager's
+// and the pickups'), so the last frame before the battle clears is what the report keeps.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class PilotReport {
+public:
+    static constexpr const char* Format = "report/1";
+
+    struct Batch {
+        int batch = 0;
+        int planned = 0;
+        int shown = 0;
+    };
+    struct Battle {
+        std::string mode;
+        int stage = 0;
+        int64_t frames = 0;
+        std::vector<Batch> batches;
+        std::map<int, int> created;
+        std::map<int, int> activated;
+        std::map<int, int> killed;
+        int exp = 0;
+        int magnet = 0;
+        int hp = 0;
+        int bomb = 0;
+        int box = 0;
+        std::string result = "NONE";
+    };
+
+    // enteredStageId: the stage the pilot was asked to enter, for battles whose mode does not say.
+    PilotReport(uint64_t seed, int enteredStageId) : m_Seed(seed), m_EnteredStageId(enteredStageId) {}
+
+    // Once per frame, after the frame.
+    void Update();
+
+    const std::vector<Battle>& Battles() const { return m_Battles; }
+    // The report's text: two-space indent, members in their fixed order, a final newline.
+    std::string Text(int64_t runFrames) const;
+    // Writes the text to a temporary file beside `file`, then renames it over `file`; false with the
+    // reason on failure (the old file, if any, is left as it was).
+    static bool Write(const std::filesystem::path& file, const std::string& text, std::string& error);
+
+private:
+    void Snapshot(Battle& battle) const;
+
+    uint64_t m_Seed;
+    int m_EnteredStageId;
+    std::vector<Battle> m_Battles;
+    bool m_InBattle = false;
+};
+
+} // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+// Art fades and trails on models. EffectFadeOutEntity1 fades every renderer below its object to
+// transparent: FadeOut switches them to the transparent look and tweens their fade factor ("_Fade" in
+// the renderers' property blocks) from 1 to 0 over the given seconds; Reset puts them back to full
+// opacity and their own look. EffectMotionGhost is the motion-ghost trail on a model, switched on and off
+// with its body. Effect_30040_Skill_1 is the effect the flying shot is shown in; it flies at the effect
+// data's speed modulus.
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "game/entity/GameEffect.h"
+
+namespace game {
+
+class EffectFadeOutEntity1 : public engine::Behaviour {
+public:
+    static constexpr const char* FadeProperty = "_Fade";
+
+    void Reset();
+    void FadeOut(float fadeTime);
+
+    bool IsTransparent() const { return m_IsTransparent; }
+    float FadeTime() const { return m_FadeTime; }
+    // The fade factor the renderers carry now.
+    float Fade() const { return m_Fade; }
+
+private:
+    void ApplyFade(float fade);
+
+    bool m_IsTransparent = false;
+    float m_FadeTime = 0.f;
+    float m_Fade = 1.f;
+};
+
+class EffectMotionGhost : public engine::Behaviour {
+public:
+    void SetGhost(bool on) { m_IsOn = on; }
+    bool IsOn() const { return m_IsOn; }
+
+private:
+    bool m_IsOn = false;
+};
+
+class Effect_30040_Skill_1 : public GameEffect {
+public:
+    float Speed() const { return m_Speed; }
+
+protected:
+    void OnShow(const std::any& userData) override;
+
+private:
+    float m_Speed = 0.f;
+};
+
+} // namespace game

@@ -1,0 +1,193 @@
+// Air drops and the power-ups they bring: where a drop lands, the schedule's waits, the boxes' opening
+// times, a trigger box's time in its circle adding up over visits, a landing point freed when its prop is
+// taken, the super bomb's targets and the super frost's strike.
+#include <gtest/gtest.h>
+
+#include "game/battle/spawn/AirDropEntities.h"
+#include "game/battle/spawn/BattleAirDropManager.h"
+#include "game/battle/spawn/SupperBoomEntity.h"
+#include "game/core/CoroutineManager.h"
+#include "game/data/battle/DRAirDropBase.h"
+#include "game/data/battle/DRAirDropStrategy.h"
+#include "support/HeroHarness.h"
+
+namespace game {
+namespace {
+
+using battletest::TestMode;
+using V = engine::Vector3;
+
+struct AirDropRig : herotest::HeroHarness {
+    explicit AirDropRig(const V& squadAt = {}) {
+        CoroutineManager::Instance();
+        tables.Add<DRAirDropBase>(
+            1, {{"ItemType", "11"}, {"AssetName", "AirDrop_Frost"}, {"EntityClass", "AirDropProp_Common"}});
+        mode = &StartBattle(std::make_unique<TestMode>(), squadAt);
+        BattleAirDropManager::Instance().Init();
+    }
+    ~AirDropRig() { BattleAirDropManager::Instance().Clear(); }
+
+    void Strategy(int id, const std::string& libs, const std::string& waits, int boxType,
+                  const std::string& distance = "5,10") {
+        tables.Add<DRAirDropStrategy>(id, {{"AirDropRefreshLib", libs},
+                                           {"IntervalTime", waits},
+                                           {"DropDistance", distance},
+                                           {"BoxType", std::to_string(boxType)}});
+    }
+    float Now() { return static_cast<float>(engine.Frames().Time().gameTime); }
+    // Steps until the condition holds (at most `seconds`); the time it took.
+    template <class F> float StepUntil(F&& done, float seconds) {
+        const float start = Now();
+        while (!done() && Now() - start < seconds)
+            Step();
+        return Now() - start;
+    }
+    PlayerSystem& Squad() { return *BattleManager::Instance().GetMainRole(); }
+
+    TestMode* mode = nullptr;
+};
+
+TEST(AirDropTest, ADropLandsInTheRingElseOnTheNearestFreePointElseAtTheSquad) {
+    struct Case {
+        const char* what;
+        std::vector<V> points;
+        std::vector<V> used;
+        std::vector<int> distance;
+        V expected;
+    };
+    const V squad(0.f, 0.f, 0.f);
+    const Case cases[] = {
+        {"no points", {}, {}, {5, 10}, squad},
+        {"all in use", {{7.f, 0.f, 0.f}}, {{7.f, 0.f, 0.f}}, {5, 10}, squad},
+        {"exactly far is in the ring", {{3.f, 0.f, 0.f}, {10.f, 0.f, 0.f}}, {}, {5, 10}, {10.f, 0.f, 0.f}},
+        {"exactly near is not; the nearest",
+         {{5.f, 0.f, 0.f}, {12.f, 0.f, 0.f}},
+         {},
+         {5, 10},
+         {5.f, 0.f, 0.f}},
+        {"none in the ring: the nearest", {{20.f, 0.f, 0.f}, {0.f, 0.f, 3.f}}, {}, {5, 10}, {0.f, 0.f, 3.f}},
+        {"a used point is skipped",
+         {{7.f, 0.f, 0.f}, {0.f, 0.f, 8.f}},
+         {{7.f, 0.f, 0.f}},
+         {5, 10},
+         {0.f, 0.f, 8.f}},
+        {"a distance list not of two", {{7.f, 0.f, 0.f}}, {}, {5}, squad},
+    };
+    BattleAirDropManager& drops = BattleAirDropManager::Instance();
+    for (const Case& c : cases) {
+        drops.SetDropPoints(c.points);
+        drops.SetUsedDropPoints(c.used);
+        EXPECT_EQ(drops.FindDropPoint(squad, c.distance), c.expected) << c.what;
+    }
+    drops.Clear();
+}
+
+TEST(AirDropTest, ScheduleWaitsAddUpSoIntervalsFiveTenTenDropAtFiveFifteenAndTwentyFive) {
+    AirDropRig rig;
+    rig.Strategy(9, "[1,100]*[1,100]*[1,100]", "5,10,10", 0);
+    BattleAirDropManager& drops = BattleAirDropManager::Instance();
+    const float start = rig.Now();
+    drops.StartCreateAirDrop(9);
+    std::vector<float> at;
+    while (rig.Now() - start < 26.f) {
+        const size_t before = drops.UsedDropPoints().size();
+        rig.Step();
+        if (drops.UsedDropPoints().size() > before) at.push_back(rig.Now() - start);
+    }
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_NEAR(at[0], 5.f, 0.05f);
+    EXPECT_NEAR(at[1], 15.f, 0.05f);
+    EXPECT_NEAR(at[2], 25.f, 0.05f);
+    EXPECT_EQ(drops.GetCurrentAirDropPositionDict().Size(), 0u) << "box type 0 leaves no box";
+    EXPECT_TRUE(drops.PropEntityIds().empty());
+}
+
+TEST(AirDropTest, AnAutomaticBoxLetsItsPropOutTwoPointSixSecondsAfterTheParachute) {
+    AirDropRig rig;
+    rig.Strategy(9, "[1,100]", "0", 2);
+    BattleAirDropManager& drops = BattleAirDropManager::Instance();
+    drops.SetDropPoints({{7.f, 0.f, 0.f}}); // away from the squad, which would take the prop at once
+    drops.StartCreateAirDrop(9);
+    rig.StepUntil([&] { return !drops.UsedDropPoints().empty(); }, 1.f);
+    const float took = rig.StepUntil([&] { return !drops.PropEntityIds().empty(); }, 5.f);
+    EXPECT_NEAR(took, 2.6f, 0.1f);
+    EXPECT_EQ(drops.GetCurrentAirDropPositionDict().Size(), 1u) << "the drop's record is open";
+    EXPECT_EQ(drops.GetCurrentAirDropPosAndTypeDic().Size(), 1u);
+}
+
+TEST(AirDropTest, APropTakenFreesTheLandingPointItWasGivenEvenAboveTheGround) {
+    AirDropRig rig;
+    rig.Strategy(9, "[1,100]", "0", 2);
+    BattleAirDropManager& drops = BattleAirDropManager::Instance();
+    const V point(6.f, 0.3f, 0.f);
+    drops.SetDropPoints({point});
+    drops.StartCreateAirDrop(9);
+    rig.StepUntil([&] { return !drops.PropEntityIds().empty(); }, 5.f);
+    ASSERT_EQ(drops.UsedDropPoints(), std::vector<V>{point});
+    // The squad walks onto the prop.
+    rig.Squad().CachedTransform().SetPosition({6.f, 0.f, 0.f});
+    rig.StepUntil([&] { return drops.GetCurrentAirDropPositionDict().Size() == 0; }, 2.f);
+    EXPECT_EQ(drops.GetCurrentAirDropPositionDict().Size(), 0u) << "the drop closed";
+    EXPECT_TRUE(drops.UsedDropPoints().empty()) << "the point at height 0.3 is free again";
+    EXPECT_EQ(drops.GetCurrentAirDropPosAndTypeDic().Size(), 0u);
+}
+
+TEST(AirDropTest, ATriggerBoxOpensOnceTheSquadHasStoodInItsCircleLongerThanItsTimeOverTwoVisits) {
+    AirDropRig rig({20.f, 0.f, 0.f});
+    BattleAirDropManager& drops = BattleAirDropManager::Instance();
+    auto data = std::make_shared<AirDropBoxData>(AirDropLibrary{{1, 100}});
+    data->ActiveTime = 2.f;
+    data->Position = V(0.f, 0.f, 0.f);
+    EntityExtension::Show<AirDropTriggerBox>(EntityShow::ShowAirDropBox, data);
+    rig.Step(2);
+    rig.Squad().CachedTransform().SetPosition({1.f, 0.f, 0.f});
+    rig.StepUntil([] { return false; }, 1.5f);
+    rig.Squad().CachedTransform().SetPosition({20.f, 0.f, 0.f});
+    rig.StepUntil([] { return false; }, 3.f);
+    EXPECT_TRUE(drops.PropEntityIds().empty()) << "1.5 s is not enough; leaving keeps the time";
+    rig.Squad().CachedTransform().SetPosition({1.f, 0.f, 0.f});
+    const float took = rig.StepUntil([&] { return !drops.PropEntityIds().empty(); }, 3.f);
+    EXPECT_NEAR(took, 0.6f, 0.1f) << "a further 0.5 s, then the box opens in 0.1 s";
+}
+
+TEST(AirDropTest, TheSuperFrostStrikesFifteenEnemiesSevenAFrameAndSparesElitesAndBosses) {
+    AirDropRig rig;
+    std::vector<Enemy*> normal;
+    for (int i = 0; i < 15; ++i)
+        normal.push_back(rig.AddEnemy(*rig.mode, [&] {
+            auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
+            data->Position = V(static_cast<float>(i % 5) * 2.f, 0.f, 5.f + static_cast<float>(i / 5));
+            return data;
+        }()));
+    for (EnemyType type : {EnemyType::ELITE, EnemyType::BOSS}) {
+        auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
+        data->Position = V(-3.f, 0.f, 3.f);
+        data->m_EnemyType = type;
+        rig.AddEnemy(*rig.mode, data);
+    }
+    const auto dead = [&] {
+        int n = 0;
+        for (Enemy* enemy : normal)
+            n += enemy->IsDead() ? 1 : 0;
+        return n;
+    };
+    EntityExtension::Show<SupperFrozenEntity>(EntityShow::ShowSupperFrozenEntity,
+                                              std::make_shared<SupperFrozenData>());
+    std::vector<int> struck;
+    for (int i = 0; i < 6; ++i) {
+        rig.Step();
+        struck.push_back(dead());
+    }
+    // The counts that changed, frame by frame: seven, seven more, the last one.
+    std::vector<int> steps;
+    for (int n : struck)
+        if (n > 0 && (steps.empty() || steps.back() != n)) steps.push_back(n);
+    EXPECT_EQ(steps, (std::vector<int>{7, 14, 15}));
+    for (Enemy* enemy : rig.mode->Enemies().ActiveEnemies())
+        if (enemy->GetEnemyType() == EnemyType::ELITE || enemy->GetEnemyType() == EnemyType::BOSS) {
+            EXPECT_FALSE(enemy->IsDead());
+        }
+}
+
+} // namespace
+} // namespace game
