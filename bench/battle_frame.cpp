@@ -43,6 +43,8 @@
 #include "game/entity/VOAttributeInfo.h"
 #include "game/entry/GameRegistration.h"
 
+#include "BenchBattle.h"
+
 namespace {
 
 using namespace game;
@@ -56,57 +58,6 @@ VOAttributeInfo Stats(float hp) {
     info.SetFloatValue(AttributeTypeEnum::ATTACK_SPEED, 1.f);
     return info;
 }
-
-template <class D> std::shared_ptr<D> Data(const char* asset, const engine::Vector3& at) {
-    auto data = std::make_shared<D>();
-    data->Attributes().Init(Stats(100.f));
-    data->IsActive = true;
-    data->ShapeFactor = 1.f;
-    data->AssetName = asset;
-    data->Position = at;
-    return data;
-}
-
-class Squad : public IBattleRoleGroup {
-public:
-    void Init() override {}
-    void Clear() override {}
-    void CreateRole(const engine::Vector3& at, int, const std::vector<VONewRoleInfo>&) override {
-        EntityExtension::ShowRole(Data<RoleData>("Role/Player/PlayerSystem", at));
-    }
-    void AllRoleChangePosition(const engine::Vector3&) override {}
-    void AllRoleActivate(bool) override {}
-    void AllRoleAddEffect(int, float) override {}
-    void IsShowHp(bool) override {}
-    const VONewRoleInfo* GetRoleInfo(int) override { return nullptr; }
-    void SetMainRole(PlayerSystem* role) override { m_Main = role; }
-    PlayerSystem* GetMainRole() override { return m_Main.Get(); }
-    bool HasRole(int) override { return false; }
-    int GetReviveNum() override { return 0; }
-    std::vector<std::string> GetReviveTimes() override { return {}; }
-
-private:
-    fw::EntityHandle<PlayerSystem> m_Main;
-};
-
-class FrameMode : public BattleModeBase {
-public:
-    BattleModeEnum BattleMode() const override { return BattleModeEnum::CHAPTER; }
-    void InitData() override {}
-    void InitManager() override {
-        auto enemies = std::make_unique<BattleEnemyManagerBase>();
-        enemies->Init();
-        SetBattleEnemyManager(std::move(enemies));
-        SetBattleRoleGroup(std::make_unique<Squad>());
-    }
-    void InitLogic() override {}
-    void Update(float, float) override {}
-    void ClearData() override { SetBattleRoleGroup(nullptr); }
-    void ClearManager() override {
-        if (IBattleEnemyManager* enemies = BattleEnemyManager()) enemies->Clear();
-    }
-    void ClearLogic() override {}
-};
 
 struct Battle {
     engine::MemorySink log;
@@ -146,8 +97,8 @@ struct Battle {
         GameEntry::SetEntity(entities);
         CoroutineManager::Instance();
         BattleEntityDataPoolManager::Instance().Init();
-        auto mode = std::make_unique<FrameMode>();
-        FrameMode* made = mode.get();
+        auto mode = std::make_unique<benchbattle::EnemyMode>(Stats(100.f));
+        benchbattle::EnemyMode* made = mode.get();
         BattleManager::Instance().InitBattle(BattleModeEnum::CHAPTER, std::move(mode));
         made->BattleRoleGroup()->CreateRole({}, 1, {});
         manager = static_cast<BattleEnemyManagerBase*>(BattleManager::Instance().BattleEnemyManager());
@@ -156,7 +107,8 @@ struct Battle {
         std::uniform_real_distribution<float> pos(-half, half);
         std::vector<int> ids;
         for (int i = 0; i < count; ++i) {
-            auto data = Data<EnemyData>("Enemy/Normal_01", {pos(rng), 0.f, pos(rng)});
+            auto data =
+                benchbattle::Data<EnemyData>("Enemy/Normal_01", Stats(100.f), {pos(rng), 0.f, pos(rng)});
             data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
             ids.push_back(data->Id());
             EntityExtension::Show<NormalEnemy>(EntityShow::ShowEnemy, data);

@@ -56,6 +56,8 @@
 #include "game/entry/GameRegistration.h"
 #include "support/ZombieClips.h"
 
+#include "BenchBattle.h"
+
 namespace {
 
 using namespace game;
@@ -75,59 +77,7 @@ VOAttributeInfo Stats(float hp, float attack, float run) {
     return info;
 }
 
-template <class D>
-std::shared_ptr<D> Data(const char* asset, const VOAttributeInfo& stats, const engine::Vector3& at) {
-    auto data = std::make_shared<D>();
-    data->Attributes().Init(stats);
-    data->IsActive = true;
-    data->ShapeFactor = 1.f;
-    data->AssetName = asset;
-    data->Position = at;
-    return data;
-}
-
 using enemytest::ZombieClips;
-
-class Squad : public IBattleRoleGroup {
-public:
-    void Init() override {}
-    void Clear() override {}
-    void CreateRole(const engine::Vector3& at, int, const std::vector<VONewRoleInfo>&) override {
-        EntityExtension::ShowRole(Data<RoleData>("Role/Player/PlayerSystem", Stats(1e9f, 0.f, 0.f), at));
-    }
-    void AllRoleChangePosition(const engine::Vector3&) override {}
-    void AllRoleActivate(bool) override {}
-    void AllRoleAddEffect(int, float) override {}
-    void IsShowHp(bool) override {}
-    const VONewRoleInfo* GetRoleInfo(int) override { return nullptr; }
-    void SetMainRole(PlayerSystem* role) override { m_Main = role; }
-    PlayerSystem* GetMainRole() override { return m_Main.Get(); }
-    bool HasRole(int) override { return false; }
-    int GetReviveNum() override { return 0; }
-    std::vector<std::string> GetReviveTimes() override { return {}; }
-
-private:
-    fw::EntityHandle<PlayerSystem> m_Main;
-};
-
-class ChaseMode : public BattleModeBase {
-public:
-    BattleModeEnum BattleMode() const override { return BattleModeEnum::CHAPTER; }
-    void InitData() override {}
-    void InitManager() override {
-        auto enemies = std::make_unique<BattleEnemyManagerBase>();
-        enemies->Init();
-        SetBattleEnemyManager(std::move(enemies));
-        SetBattleRoleGroup(std::make_unique<Squad>());
-    }
-    void InitLogic() override {}
-    void Update(float, float) override {}
-    void ClearData() override { SetBattleRoleGroup(nullptr); }
-    void ClearManager() override {
-        if (IBattleEnemyManager* enemies = BattleEnemyManager()) enemies->Clear();
-    }
-    void ClearLogic() override {}
-};
 
 nlohmann::json ChapterNavigation() {
     const std::string path = std::string(GAME_SOURCE_CONTENT_DIR) + "/Assets/GameMain/Scenes/Chapter01.scene";
@@ -193,8 +143,8 @@ struct Chase {
         }
         CoroutineManager::Instance();
         BattleEntityDataPoolManager::Instance().Init();
-        auto mode = std::make_unique<ChaseMode>();
-        ChaseMode* made = mode.get();
+        auto mode = std::make_unique<benchbattle::EnemyMode>(Stats(1e9f, 0.f, 0.f));
+        benchbattle::EnemyMode* made = mode.get();
         BattleManager::Instance().InitBattle(BattleModeEnum::CHAPTER, std::move(mode));
         made->BattleRoleGroup()->CreateRole({}, 1, {});
         auto* manager = static_cast<BattleEnemyManagerBase*>(BattleManager::Instance().BattleEnemyManager());
@@ -203,8 +153,8 @@ struct Chase {
         std::uniform_real_distribution<float> run(2.5f, 4.f);
         std::vector<int> ids;
         for (int i = 0; i < count; ++i) {
-            auto data =
-                Data<EnemyData>("Enemy/Normal_01", Stats(100.f, 1.f, run(rng)), {pos(rng), 0.f, pos(rng)});
+            auto data = benchbattle::Data<EnemyData>("Enemy/Normal_01", Stats(100.f, 1.f, run(rng)),
+                                                     {pos(rng), 0.f, pos(rng)});
             data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
             ids.push_back(data->Id());
             EntityExtension::Show<NormalEnemy>(EntityShow::ShowEnemy, data);
