@@ -23,11 +23,14 @@ struct TalkRig {
             *table, "BattleRandEvcentLib",
             uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/BattleRandEvcentLib.txt"));
         EXPECT_TRUE(error.empty()) << error;
-        FunctionUnlockManager::Instance().IsRandEventUnlock = true;
+        FunctionUnlockManager::Instance().SetIsRandEventUnlock(true);
         BattleManager::Instance().InitBattle(BattleModeEnum::CHAPTER, nullptr);
         BattleManager::Instance().GetBattleRandEvent()->InitRandEvent(true);
     }
-    ~TalkRig() { BattleManager::Instance().ClearBattle(); }
+    ~TalkRig() {
+        BattleManager::Instance().ClearBattle();
+        FunctionUnlockManager::Instance().SetIsRandEventUnlock(false);
+    }
 
     BattleForm* Open() {
         VOStageInfo stage;
