@@ -9,6 +9,7 @@
 
 #include "engine/Time.h"
 #include "game/battle/ui/BattleUIManager.h"
+#include "game/data/heroes/DRItem.h"
 #include "game/data/heroes/DRNewRoleBase.h"
 #include "game/data/heroes/DRNewRoleLevel.h"
 #include "game/data/heroes/DRNewRoleStar.h"
@@ -242,6 +243,7 @@ TEST(StarSkillTest, TheTeamBringsTheStarSkillsOfItsStarsAndAKillStepBelowOneIsOf
     heroestest::LoadShipped<DRNewWeaponBase>(rig.h.tables, "NewWeaponBase");
     heroestest::LoadShipped<DRNewWeaponLevel>(rig.h.tables, "NewWeaponLevel");
     heroestest::LoadShipped<DRNewWeaponStar>(rig.h.tables, "NewWeaponStar");
+    heroestest::LoadShipped<DRItem>(rig.h.tables, "Item"); // the hero records' costs are items
     NewRoleManager& roles = NewRoleManager::Instance();
     roles.RoleUnlock(1001, "test");
     ASSERT_TRUE(roles.IsRoleUnLock(1001));
