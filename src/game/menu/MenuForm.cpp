@@ -7,7 +7,7 @@
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
 #include "game/activities/SigninManager.h"
-#include "game/core/DateTimeComponent.h"
+#include "game/core/GameClock.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ISDKCalls.h"
 #include "game/core/utility/DataNodeExtention.h"
@@ -238,10 +238,10 @@ void MenuForm::GiftCheck() {
     fw::SettingComponent* setting = GameEntry::Setting();
     fw::UIComponent* ui = GameEntry::UI();
     bool firstOpened = false;
-    if (!NodeBool("IsAutoShowFirstCharge") && PurchaseSwitch() && unlock.IsFirstChargeUnlock() &&
-        setting != nullptr && setting->GetInt("FirstAwardDay", 0) < FirstChargeDays) {
-        const fw::DateTime now =
-            GameEntry::DateTime() != nullptr ? GameEntry::DateTime()->GetTimeNow() : fw::DateTime();
+    // The SDK is asked last, once everything else holds.
+    if (!NodeBool("IsAutoShowFirstCharge") && unlock.IsFirstChargeUnlock() && setting != nullptr &&
+        setting->GetInt("FirstAwardDay", 0) < FirstChargeDays && PurchaseSwitch()) {
+        const fw::DateTime now = GameClock::Now();
         const std::string text = setting->GetString("FirstAwardTime", now.ToString());
         const std::optional<fw::DateTime> due = fw::DateTime::ParseInvariant(text);
         if (due && now > *due) {
@@ -250,9 +250,9 @@ void MenuForm::GiftCheck() {
             firstOpened = true;
         }
     }
-    if (!firstOpened && !NodeBool("IsAutoShowRosaliaGift") && PurchaseSwitch() && setting != nullptr &&
+    if (!firstOpened && !NodeBool("IsAutoShowRosaliaGift") && setting != nullptr &&
         setting->GetBool("FirstAwardBuy", false) && unlock.IsFirstChargeUnlock() &&
-        MallManager::Instance().FirstGift.HasFirstGift(RosaliaGiftId)) {
+        MallManager::Instance().FirstGift.HasFirstGift(RosaliaGiftId) && PurchaseSwitch()) {
         UIExtension::OpenUIForm(ui, UIFormId::RosaliaGiftForm);
         SetNodeBool("IsAutoShowRosaliaGift", true);
     }
