@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "game/data/DRNewGuide.h"
 #include "game/database/DBRecordClock.h"
 #include "game/database/events/DBPlayerLevelUpEvent.h"
 #include "game/heroes/VOPlayerUpgradeReward.h"
 #include "game/heroes/VOPlayerUpgradeTipData.h"
 #include "game/menu/MenuBottomPanel.h"
 #include "game/menu/MenuFormRig.h"
+#include "game/menu/NewGuideManager.h"
 #include "game/ui/PlayerUpgradeTipsForm.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
@@ -199,6 +201,42 @@ TEST(MenuFormTest, TheFirstPurchasePackPopsUpOncePerLaunchWhileItsDaysLastAndIts
         CloseForm(rig, UIFormId::MenuForm);
     }
     FunctionUnlockManager::Instance().SetIsFirstChargeUnlock(false);
+}
+
+TEST(MenuFormTest, AGuideReadyToStartHoldsBackTheGiftAndSignInPopUps) {
+    for (const bool guideReady : {false, true}) {
+        SCOPED_TRACE(guideReady ? "a guide is ready" : "no guide");
+        MenuFormRig rig;
+        // The shipped guide rows and one more: an automatic step without a previous step or a condition,
+        // so it is ready to start as soon as it is the next step.
+        std::string text = uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/NewGuide.txt");
+        const size_t line = text.find("\n\t10000\t");
+        ASSERT_NE(line, std::string::npos);
+        const size_t at = line + 1;
+        std::string row = text.substr(at, text.find('\n', at) - at);
+        std::vector<std::string> cells;
+        for (size_t from = 1, tab; (tab = row.find('\t', from)) != std::string::npos || from <= row.size();
+             from = tab + 1) {
+            cells.push_back(row.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+            if (tab == std::string::npos) break;
+        }
+        cells[0] = "90000";
+        cells[4] = "0"; // no previous step
+        std::string extra;
+        for (const std::string& c : cells)
+            extra += "\t" + c;
+        auto* table = GameEntry::DataTable()->CreateTable<DRNewGuide>();
+        ASSERT_EQ(DataTableExtension::ParseText(*table, "NewGuide", text + extra + "\n"), "");
+        NewGuideManager::Instance().m_WillGuideId = guideReady ? 90000 : 0;
+        FunctionUnlockManager::Instance().SetIsFirstChargeUnlock(true);
+        FunctionUnlockManager::Instance().SetIsSigninUnlock(true);
+        rig.settings->SetBool("IsUnlockSign", true);
+        rig.OpenMenu();
+        rig.f.h.Step(2);
+        EXPECT_EQ(rig.IsOpen(UIFormId::FirstImpulseForm), !guideReady);
+        EXPECT_EQ(rig.IsOpen(UIFormId::SigninForm), !guideReady);
+        FunctionUnlockManager::Instance().SetIsFirstChargeUnlock(false);
+    }
 }
 
 } // namespace
