@@ -57,17 +57,25 @@ TEST(ContentCheck, TablesThatDoNotLoadAreNamed) {
     EXPECT_NE(text.find("GameMain.DRNothing"), std::string::npos) << text;
 }
 
+// A content folder for the scene check holding stage 1011's scene configuration; the test writes the
+// scene.
+std::filesystem::path SceneCheckFolder(const std::string& tag) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / (tag + "-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode");
+    fs::create_directories(dir / "Assets/GameMain/Scenes");
+    fs::copy_file(fs::path(GAME_CONTENT_DIR) /
+                      "Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset",
+                  dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset");
+    return dir;
+}
+
 TEST(ContentCheck, EveryNameOfAShippedSceneConfigurationIsAnObjectOfItsScene) {
     namespace fs = std::filesystem;
     EXPECT_TRUE(ContentCheck::CheckSceneConfigNames(GAME_CONTENT_DIR).empty());
     // Stage 1011's configuration against its scene with one birth point taken out.
-    const fs::path dir = fs::temp_directory_path() / ("scenenames-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode");
-    fs::create_directories(dir / "Assets/GameMain/Scenes");
-    const fs::path shipped = fs::path(GAME_CONTENT_DIR) / "Assets/GameMain";
-    fs::copy_file(shipped / "Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset",
-                  dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset");
-    std::ifstream in(shipped / "Scenes/Chapter01.scene");
+    const fs::path dir = SceneCheckFolder("scenenames");
+    std::ifstream in(fs::path(GAME_CONTENT_DIR) / "Assets/GameMain/Scenes/Chapter01.scene");
     std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string born = "\"PlayerBornPos2\"";
     ASSERT_NE(scene.find(born), std::string::npos);
@@ -90,13 +98,8 @@ TEST(ContentCheck, BornGroupsBattleLevelsAndExperienceBallsAreChecked) {
     };
     for (const Case c :
          {Case{"BossGroup", "bossWarInfo.bossBornPosNameList"}, Case{"AirDrop", "airDropPointNameList"}}) {
-        const fs::path dir = fs::temp_directory_path() / ("borngroups-" + std::to_string(::getpid()));
-        fs::create_directories(dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode");
-        fs::create_directories(dir / "Assets/GameMain/Scenes");
-        const fs::path shipped = fs::path(GAME_CONTENT_DIR) / "Assets/GameMain";
-        fs::copy_file(shipped / "Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset",
-                      dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset");
-        std::ifstream in(shipped / "Scenes/Chapter01.scene");
+        const fs::path dir = SceneCheckFolder("borngroups");
+        std::ifstream in(fs::path(GAME_CONTENT_DIR) / "Assets/GameMain/Scenes/Chapter01.scene");
         nlohmann::json scene = nlohmann::json::parse(in);
         // The group moved out of "BornPosRoot" to the scene's top.
         bool moved = false;

@@ -38,6 +38,12 @@ struct AirDropRig : herotest::HeroHarness {
                                            {"DropDistance", distance},
                                            {"BoxType", std::to_string(boxType)}});
     }
+    // One drop of the library's prop in an automatic box, at once, on the one scene point.
+    void DropAt(const V& point, const std::string& lib = "[1,100]") {
+        Strategy(9, lib, "0", 2);
+        BattleAirDropManager::Instance().SetDropPoints({point});
+        BattleAirDropManager::Instance().StartCreateAirDrop(9);
+    }
     float Now() { return static_cast<float>(engine.Frames().Time().gameTime); }
     // Steps until the condition holds (at most `seconds`); the time it took.
     template <class F> float StepUntil(F&& done, float seconds) {
@@ -108,10 +114,8 @@ TEST(AirDropTest, ScheduleWaitsAddUpSoIntervalsFiveTenTenDropAtFiveFifteenAndTwe
 
 TEST(AirDropTest, AnAutomaticBoxLetsItsPropOutTwoPointSixSecondsAfterTheParachute) {
     AirDropRig rig;
-    rig.Strategy(9, "[1,100]", "0", 2);
     BattleAirDropManager& drops = BattleAirDropManager::Instance();
-    drops.SetDropPoints({{7.f, 0.f, 0.f}}); // away from the squad, which would take the prop at once
-    drops.StartCreateAirDrop(9);
+    rig.DropAt({7.f, 0.f, 0.f}); // away from the squad, which would take the prop at once
     rig.StepUntil([&] { return !drops.UsedDropPoints().empty(); }, 1.f);
     const float took = rig.StepUntil([&] { return !drops.PropEntityIds().empty(); }, 5.f);
     EXPECT_NEAR(took, 2.6f, 0.1f);
@@ -121,11 +125,9 @@ TEST(AirDropTest, AnAutomaticBoxLetsItsPropOutTwoPointSixSecondsAfterTheParachut
 
 TEST(AirDropTest, APropTakenFreesTheLandingPointItWasGivenEvenAboveTheGround) {
     AirDropRig rig;
-    rig.Strategy(9, "[1,100]", "0", 2);
     BattleAirDropManager& drops = BattleAirDropManager::Instance();
     const V point(6.f, 0.3f, 0.f);
-    drops.SetDropPoints({point});
-    drops.StartCreateAirDrop(9);
+    rig.DropAt(point);
     rig.StepUntil([&] { return !drops.PropEntityIds().empty(); }, 5.f);
     ASSERT_EQ(drops.UsedDropPoints(), std::vector<V>{point});
     // The squad walks onto the prop.
@@ -195,10 +197,8 @@ TEST(AirDropTest, TheSuperFrostStrikesFifteenEnemiesSevenAFrameAndSparesElitesAn
 
 TEST(AirDropTest, ACommonPropTouchedTwiceInOneFrameIsTakenOnce) {
     AirDropRig rig;
-    rig.Strategy(9, "[1,100]", "0", 2);
     BattleAirDropManager& drops = BattleAirDropManager::Instance();
     const V point(7.f, 0.f, 0.f);
-    drops.SetDropPoints({point});
     rig.Squad().GetRoleData()->TypeId = 1; // a hero of the team takes props
     int taken = 0;
     rig.Listen(BattleAirDropGetResponseEvent::EventId(), [&](void*, const fw::GameEventArgs&) { ++taken; });
@@ -207,7 +207,7 @@ TEST(AirDropTest, ACommonPropTouchedTwiceInOneFrameIsTakenOnce) {
     other.SetLayer(Constant::Layer::PlayerLayerId());
     other.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
     other.GetTransform().SetPosition({-10.f, 0.f, 0.f});
-    drops.StartCreateAirDrop(9);
+    rig.DropAt(point);
     rig.StepUntil([&] { return !drops.PropEntityIds().empty(); }, 5.f);
     ASSERT_EQ(drops.PropEntityIds().size(), 1u);
     // Both reach the prop in the same frame, then the squad leaves and comes back.
@@ -240,11 +240,9 @@ TEST(AirDropTest, TheHelicopterReachesItsPropInTwoSecondsDropsThereAndVanishesTh
     rig.entityLogics.Register<HelicopterCallingProp>("GameMain.HelicopterCallingProp");
     rig.tables.Add<DRAirDropBase>(
         2, {{"ItemType", "4"}, {"AssetName", "AirDrop_Frost"}, {"EntityClass", "HelicopterCallingProp"}});
-    rig.Strategy(9, "[2,100]", "0", 2);
     BattleAirDropManager& drops = BattleAirDropManager::Instance();
     const V point(7.f, 0.f, 0.f);
-    drops.SetDropPoints({point});
-    drops.StartCreateAirDrop(9);
+    rig.DropAt(point, "[2,100]");
     const auto helicopter = [&]() -> AirDropHelicopter* {
         for (fw::Entity* entity : rig.entities->GetAllLoadedEntities())
             if (auto* found = dynamic_cast<AirDropHelicopter*>(entity->Logic())) return found;
