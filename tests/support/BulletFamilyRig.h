@@ -32,6 +32,7 @@ constexpr int kEvolutionRow = 9101;
 constexpr int kSphere = 910101;
 constexpr int kBox = 910102;
 constexpr int kLine = 910103;
+constexpr int kLaser = 910104;
 constexpr int kArea = 910105;
 
 // An enemy that keeps count of the hits it is handed and takes none of them.
@@ -58,7 +59,8 @@ struct BulletFamilyRig {
     explicit BulletFamilyRig(tabletest::Cells level = {}, tabletest::Cells evolution = {}) : h(kStep) {
         h.entityLogics.Register<TargetDummy>("GameMain.TargetDummy");
         for (auto [id, asset] : {std::pair{kSphere, "Skill/Bullet1001"}, std::pair{kBox, "Skill/TriggerBox"},
-                                 std::pair{kLine, "Skill/Line"}, std::pair{kArea, "Skill/Area"}})
+                                 std::pair{kLine, "Skill/Line"}, std::pair{kLaser, "Skill/Laser"},
+                                 std::pair{kArea, "Skill/Area"}})
             h.tables.Add<DRGameEffect>(id, tabletest::Cells{{"AssetName", asset}, {"LowAssetName", asset}});
         level["SkillSignID"] = std::to_string(kSign);
         level["SkillLevel"] = "1";
