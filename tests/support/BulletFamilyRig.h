@@ -17,7 +17,6 @@
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyData.h"
-#include "game/entity/EffectEntity.h"
 #include "game/skills/bullets/SkillBulletBase.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
 #include "support/HeroHarness.h"
@@ -145,15 +144,6 @@ struct BulletFamilyRig {
         return camera;
     }
     void Step(int frames = 1) { h.Step(frames); }
-    // The effects of the battle's effect system shown now of an effect row.
-    int EffectsShown(int effectId) const {
-        int count = 0;
-        for (fw::Entity* entity : h.entities->GetAllLoadedEntities())
-            if (auto* effect = dynamic_cast<EffectEntity*>(entity->Logic());
-                effect != nullptr && effect->GetEffectData() && effect->GetEffectData()->TypeId == effectId)
-                ++count;
-        return count;
-    }
 
     herotest::HeroHarness h;
     battletest::TestMode* mode = nullptr;
