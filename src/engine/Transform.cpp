@@ -91,6 +91,7 @@ void Transform::DetachFromParent() {
     if (m_Parent) {
         std::erase(m_Parent->m_Children, this);
         m_Parent = nullptr;
+        GetGameObject().RefreshActiveInTree();
     } else if (GetGameObject().m_Scene) {
         GetGameObject().m_Scene->RemoveRoot(&GetGameObject());
     }
@@ -117,6 +118,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent) {
         m_Parent = parent;
         parent->m_Children.push_back(this);
+        go.RefreshActiveInTree();
     } else if (World* world = GetWorld()) {
         (scene ? scene : &world->ActiveScene())->AddRoot(&go);
     }
