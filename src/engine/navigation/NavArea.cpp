@@ -146,10 +146,9 @@ NavArea NavArea::FromJson(const nlohmann::json& block, const std::string& source
         r.walkableBefore.assign(stride * (static_cast<size_t>(r.rows) + 1), 0);
         for (size_t z = 0; z < static_cast<size_t>(r.rows); ++z)
             for (size_t x = 0; x < static_cast<size_t>(r.cols); ++x)
-                r.walkableBefore[(z + 1) * stride + x + 1] = r.walkableBefore[z * stride + x + 1] +
-                                                             r.walkableBefore[(z + 1) * stride + x] -
-                                                             r.walkableBefore[z * stride + x] +
-                                                             r.walkable[z * static_cast<size_t>(r.cols) + x];
+                r.walkableBefore[(z + 1) * stride + x + 1] =
+                    r.walkableBefore[z * stride + x + 1] + r.walkableBefore[(z + 1) * stride + x] -
+                    r.walkableBefore[z * stride + x] + r.walkable[z * static_cast<size_t>(r.cols) + x];
         nav.m_Regions.push_back(std::move(r));
     }
     return nav;
@@ -315,7 +314,8 @@ bool NavArea::LineOpen(const Region& r, const Vector3& a, const Vector3& b,
         int64_t x0 = 0, z0 = 0, x1 = 0, z1 = 0;
         cellOf(0, x0, z0);
         cellOf(steps, x1, z1);
-        if (BoxWalkable(r, std::min(x0, x1), std::min(z0, z1), std::max(x0, x1), std::max(z0, z1))) return true;
+        if (BoxWalkable(r, std::min(x0, x1), std::min(z0, z1), std::max(x0, x1), std::max(z0, z1)))
+            return true;
     }
     for (int i = 0; i <= steps; ++i) {
         int64_t gx = 0, gz = 0;

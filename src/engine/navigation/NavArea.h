@@ -105,7 +105,8 @@ private:
         int cols = 0, rows = 0;
         std::vector<uint8_t> walkable; // rows * cols, row-major by z
         int walkableCount = 0;
-        // (rows + 1) * (cols + 1): the walkable cells of rows [0, z) and columns [0, x) at z * (cols + 1) + x.
+        // (rows + 1) * (cols + 1): the walkable cells of rows [0, z) and columns [0, x) at z * (cols + 1) +
+        // x.
         std::vector<int> walkableBefore;
     };
     // Every cell of columns [x0, x1] and rows [z0, z1] is walkable (false when the box leaves the grid).
