@@ -2,6 +2,9 @@
 // mode whose only manager is the enemy manager base. The benchmarks drive the frames themselves.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -75,5 +78,18 @@ public:
 private:
     game::VOAttributeInfo m_SquadStats;
 };
+
+// The seconds `work` takes on the steady clock.
+template <class F> double SecondsOf(F&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The benchmark's iterations, one frame each: `frame` runs it and answers the seconds to count for it.
+template <class F> void TimeFrames(benchmark::State& state, F&& frame) {
+    for (auto _ : state)
+        state.SetIterationTime(frame());
+}
 
 } // namespace benchbattle

@@ -5,7 +5,6 @@
 // does the same frame with every sight query as a scan of every active enemy.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -207,14 +206,12 @@ void BattleFrame(benchmark::State& state, bool grid) {
     auto& frames = battle.engine->Frames();
     const auto handler = frames.AddPhaseHandler(engine::Phase::Late, "battle frame", [&] {
         battle.Move();
-        const auto start = std::chrono::steady_clock::now();
-        found += battle.Frame(frame++);
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds = benchbattle::SecondsOf([&] { found += battle.Frame(frame++); });
     });
-    for (auto _ : state) {
+    benchbattle::TimeFrames(state, [&] {
         frames.Step();
-        state.SetIterationTime(seconds);
-    }
+        return seconds;
+    });
     frames.RemovePhaseHandler(handler);
     benchmark::DoNotOptimize(found);
     state.counters["active"] = static_cast<double>(battle.manager->ActiveEnemyCount());

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -228,13 +227,10 @@ void ChaseFrame(benchmark::State& state, bool throttled) {
         chase.MoveSquad(frame);
         frames.Step();
     }
-    for (auto _ : state) {
+    benchbattle::TimeFrames(state, [&] {
         chase.MoveSquad(frame++);
-        const auto start = std::chrono::steady_clock::now();
-        frames.Step();
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+        return benchbattle::SecondsOf([&] { frames.Step(); });
+    });
     const auto states = chase.States();
     state.counters["seek"] = states[static_cast<size_t>(EnemyState::EnemySeek)];
     state.counters["wander"] = states[static_cast<size_t>(EnemyState::EnemyWanderToTarget)];

@@ -28,10 +28,6 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
-bool Behaviour::IsActiveAndEnabled() const {
-    return m_Enabled && !IsDestroyed() && GetWorld() && GetGameObject().ActiveInTree();
-}
-
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!GetWorld()) {
         Logger::Write(LogLevel::Error, "StartRoutine: " + ClassName() + " is not on a game object");

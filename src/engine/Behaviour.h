@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/MessageArgs.h"
 #include "engine/Routine.h"
 
@@ -19,7 +20,9 @@ public:
     // Disabling calls OnDisable at once (when the object is active); enabling calls OnEnable.
     void SetEnabled(bool enabled);
     // Enabled, on an active object, and not destroyed.
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const {
+        return m_Enabled && !IsDestroyed() && GetWorld() && GetGameObject().ActiveInTree();
+    }
     bool HasStarted() const { return m_Started; }
 
     // ---- Hooks ----

@@ -23,13 +23,23 @@ GameObject& GameObject::Create(std::string name) {
     return engine->GetWorld().CreateObject(std::move(name));
 }
 
-bool GameObject::ActiveInTree() const {
-    for (const GameObject* go = this; go;) {
-        if (!go->m_ActiveSelf) return false;
-        Transform* parent = go->m_Transform->Parent();
-        go = parent ? &parent->GetGameObject() : nullptr;
+void GameObject::RefreshActiveInTree() {
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        const Transform* parent = go->m_Transform->Parent();
+        const bool now = go->m_ActiveSelf && (parent == nullptr || parent->GetGameObject().m_ActiveInTree);
+        if (now == go->m_ActiveInTree) continue; // its subtree is unchanged too
+        go->m_ActiveInTree = now;
+        for (Transform* child : go->m_Transform->Children())
+            stack.push_back(&child->GetGameObject());
     }
-    return true;
+}
+
+void GameObject::SetActiveSelfQuiet(bool active) {
+    m_ActiveSelf = active;
+    RefreshActiveInTree();
 }
 
 Scene* GameObject::GetScene() const {
@@ -42,7 +52,7 @@ Scene* GameObject::GetScene() const {
 void GameObject::SetActive(bool active) {
     if (active == m_ActiveSelf) return;
     bool was = ActiveInTree();
-    m_ActiveSelf = active;
+    SetActiveSelfQuiet(active);
     bool now = ActiveInTree();
     if (was != now && !IsDestroyed()) PropagateActive(now);
 }

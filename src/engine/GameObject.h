@@ -29,7 +29,9 @@ public:
     // children), stops the routines they host and cancels their delayed calls.
     void SetActive(bool active);
     bool ActiveSelf() const { return m_ActiveSelf; }
-    bool ActiveInTree() const;
+    // This object and all its parents are active. Kept up to date by SetActive and reparenting, so
+    // the per-frame passes read a flag instead of walking the parents.
+    bool ActiveInTree() const { return m_ActiveInTree; }
 
     int Layer() const { return m_Layer; }
     void SetLayer(int layer) { m_Layer = layer; }
@@ -125,6 +127,10 @@ private:
 
     // Runs the hooks for a change of ActiveInTree over this subtree.
     void PropagateActive(bool nowActive);
+    // Sets the own active flag without running hooks (objects being built), keeping ActiveInTree right.
+    void SetActiveSelfQuiet(bool active);
+    // Recomputes ActiveInTree from the own flag and the parent's, and for the children where it changed.
+    void RefreshActiveInTree();
 
     std::unique_ptr<Transform> m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;
@@ -132,6 +138,7 @@ private:
     std::string m_Tag = "Untagged";
     int m_Layer = 0;
     bool m_ActiveSelf = true;
+    bool m_ActiveInTree = true; // m_ActiveSelf of this object and of every parent
 };
 
 } // namespace engine

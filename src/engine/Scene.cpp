@@ -24,7 +24,9 @@ const nlohmann::ordered_json& Scene::Extra(std::string_view member) const {
 }
 
 void Scene::SetNavigation(nlohmann::json j) {
+    static uint64_t lastRevision = 0;
     *m_Navigation = std::move(j);
+    m_NavigationRevision = ++lastRevision;
 }
 
 void Scene::SetLighting(nlohmann::json j) {

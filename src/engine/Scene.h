@@ -1,6 +1,7 @@
 #pragma once
 // One loaded scene: its root objects in order, and the blocks of its description that other
 // layers read later (navigation, lighting, and any other top-level member).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     // Member order inside the block is the file's.
     const nlohmann::ordered_json& Extra(std::string_view member) const;
     void SetNavigation(nlohmann::json j);
+    // Changes with every SetNavigation (unique in the process), so a reader can tell that a block it
+    // saw before is still the same without comparing it.
+    uint64_t NavigationRevision() const { return m_NavigationRevision; }
     void SetLighting(nlohmann::json j);
     void SetExtra(std::string member, nlohmann::ordered_json j);
     // The file it was loaded from, or empty.
@@ -49,6 +53,7 @@ private:
     bool m_Kept = false;
     std::vector<GameObject*> m_Roots;
     JsonBox<nlohmann::json> m_Navigation;
+    uint64_t m_NavigationRevision = 0;
     JsonBox<nlohmann::json> m_Lighting;
     JsonBox<nlohmann::ordered_json> m_Extras; // an object once a member is set
     std::string m_SourcePath;

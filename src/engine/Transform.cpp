@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -91,6 +92,7 @@ void Transform::DetachFromParent() {
     if (m_Parent) {
         std::erase(m_Parent->m_Children, this);
         m_Parent = nullptr;
+        GetGameObject().RefreshActiveInTree();
     } else if (GetGameObject().m_Scene) {
         GetGameObject().m_Scene->RemoveRoot(&GetGameObject());
     }
@@ -117,6 +119,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent) {
         m_Parent = parent;
         parent->m_Children.push_back(this);
+        go.RefreshActiveInTree();
     } else if (World* world = GetWorld()) {
         (scene ? scene : &world->ActiveScene())->AddRoot(&go);
     }
@@ -252,8 +255,30 @@ void Transform::LookAt(const Transform& target, const Vector3& up) {
 
 // ---------------------------------------------------------------- conversions
 
+namespace {
+bool IsFinite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool IsNegativeZero(float v) {
+    return v == 0.f && std::signbit(v);
+}
+} // namespace
+
+bool Transform::OnlyOffsets() const {
+    // A rotation of no turn and a scale of one leave a finite point's coordinates exactly as they are;
+    // added to an offset without negative zeros, the point comes out as the full formula gives it.
+    const Quaternion& q = m_LocalRotation;
+    const Vector3& s = m_LocalScale;
+    const Vector3& o = m_LocalPosition;
+    return q.x == 0.f && q.y == 0.f && q.z == 0.f && q.w == 1.f && s.x == 1.f && s.y == 1.f && s.z == 1.f &&
+           !IsNegativeZero(o.x) && !IsNegativeZero(o.y) && !IsNegativeZero(o.z);
+}
+
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    Vector3 q = m_LocalRotation * Vector3::Scale(m_LocalScale, p) + m_LocalPosition;
+    // Most parents (entity groups, roots) only hold their children: those skip the rotation.
+    const Vector3 q = OnlyOffsets() && IsFinite(p)
+                          ? p + m_LocalPosition
+                          : m_LocalRotation * Vector3::Scale(m_LocalScale, p) + m_LocalPosition;
     return m_Parent ? m_Parent->TransformPoint(q) : q;
 }
 

@@ -90,6 +90,8 @@ private:
 
     Transform() = default;
     void CopyPoseFrom(const Transform& other);
+    // No rotation and a scale of one: a point is only moved by the local position.
+    bool OnlyOffsets() const;
     void DetachFromParent();
 
     Vector3 m_LocalPosition{0.f, 0.f, 0.f};

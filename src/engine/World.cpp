@@ -182,7 +182,7 @@ void World::CopyContents(const GameObject& source, GameObject& copy) {
         const GameObject& from = child->GetGameObject();
         if (from.IsDestroyed()) continue;
         GameObject& to = NewObject(from.Name());
-        to.m_ActiveSelf = from.m_ActiveSelf;
+        to.SetActiveSelfQuiet(from.m_ActiveSelf);
         to.m_Tag = from.m_Tag;
         to.m_Layer = from.m_Layer;
         to.GetTransform().SetParent(&copy.GetTransform(), false);
@@ -193,7 +193,7 @@ void World::CopyContents(const GameObject& source, GameObject& copy) {
 
 GameObject& World::NewClone(const GameObject& source, Transform* parent) {
     GameObject& copy = NewObject(source.Name() + "(Clone)");
-    copy.m_ActiveSelf = false; // hooks run once the whole tree exists
+    copy.SetActiveSelfQuiet(false); // hooks run once the whole tree exists
     copy.m_Tag = source.m_Tag;
     copy.m_Layer = source.m_Layer;
     if (parent && !parent->IsDestroyed())
@@ -231,7 +231,7 @@ GameObject& World::Instantiate(const GameObject& source, const Vector3& position
 
 GameObject& World::BuildTree(const ObjectTemplate& tmpl, Transform* parent) {
     GameObject& go = NewObject(tmpl.name);
-    go.m_ActiveSelf = parent ? tmpl.active : false; // a root is activated by the caller
+    go.SetActiveSelfQuiet(parent ? tmpl.active : false); // a root is activated by the caller
     go.m_Tag = tmpl.tag;
     go.m_Layer = tmpl.layer;
     if (parent) go.GetTransform().SetParent(parent, false);

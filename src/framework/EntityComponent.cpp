@@ -350,8 +350,10 @@ void EntityComponent::FrameworkUpdate(float elapse, float realElapse) {
             // An entity hidden (or its instance shown again) by an earlier update waits for its next show.
             EntityLogic* logic = entity->Logic();
             if (logic == nullptr || !group->HasEntity(entity) || !logic->Available()) continue;
-            engine::RunGuarded(logic->ClassName() + ".OnUpdate",
-                               [&] { logic->OnUpdate(elapse, realElapse); });
+            // The unit's name is a demangled class name: built only for the error line of an update that
+            // threw.
+            engine::RunGuardedNamedOnError([logic] { return logic->ClassName() + ".OnUpdate"; },
+                                           [&] { logic->OnUpdate(elapse, realElapse); });
         }
     }
 }

@@ -26,6 +26,7 @@ std::string UnitName(const FrameworkComponent& module, const char* what) {
 } // namespace
 
 FrameworkEntry::~FrameworkEntry() {
+    *m_Tick = 0;
     for (FrameworkComponent* module : m_Modules)
         module->m_Entry.reset();
     if (m_Engine) {
@@ -93,15 +94,8 @@ void FrameworkEntry::RemoveLoader(LoaderId id) {
 }
 
 std::function<uint64_t()> FrameworkEntry::TickSource() {
-    std::weak_ptr<FrameworkEntry> weak = weak_from_this();
-    if (weak.expired()) {
-        // Not owned by a shared_ptr (a plain local entry): the entry outlives its modules by contract.
-        return [this] { return m_Tick; };
-    }
-    return [weak] {
-        auto entry = weak.lock();
-        return entry ? entry->Tick() : uint64_t{0};
-    };
+    // A shared counter rather than a lock of the entry: every state machine reads it every frame.
+    return [tick = std::shared_ptr<const uint64_t>(m_Tick)] { return *tick; };
 }
 
 void FrameworkEntry::RunModules(const std::vector<FrameworkComponent*>& modules, bool events, float elapse,
@@ -117,7 +111,7 @@ void FrameworkEntry::RunModules(const std::vector<FrameworkComponent*>& modules,
 }
 
 void FrameworkEntry::Update(float elapse, float realElapse) {
-    ++m_Tick;
+    ++*m_Tick;
     std::vector<FrameworkComponent*> modules = m_Modules;
     std::stable_sort(modules.begin(), modules.end(),
                      [](const FrameworkComponent* a, const FrameworkComponent* b) {

@@ -66,7 +66,7 @@ public:
     void RemoveLoader(LoaderId id);
     void Update(float elapse, float realElapse);
     // Grows by one at the start of every Update: state machines use it to tell "entered in this frame".
-    uint64_t Tick() const { return m_Tick; }
+    uint64_t Tick() const { return *m_Tick; }
     std::function<uint64_t()> TickSource();
 
     // ---- Shutdown ----
@@ -104,7 +104,8 @@ private:
     std::vector<FrameworkComponent*> m_Modules;
     std::vector<Loader> m_Loaders;
     LoaderId m_NextLoader = 1;
-    uint64_t m_Tick = 0;
+    // Shared with the tick sources handed out, which read 0 once the entry is gone.
+    std::shared_ptr<uint64_t> m_Tick = std::make_shared<uint64_t>(0);
     bool m_ShutdownPending = false;
     ShutdownType m_PendingType = ShutdownType::None;
     bool m_QuitRequested = false;

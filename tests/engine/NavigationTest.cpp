@@ -63,6 +63,27 @@ TEST(NavigationSampling, FindsTheNearestWalkablePointOrSaysThereIsNone) {
     EXPECT_FALSE(nav.IsWalkable({19.7f, 0.f, 0.f}));
 }
 
+TEST(NavigationSampling, AStraightLineIsTakenWhenItMissesTheNotchItsBoxHolds) {
+    NavArea nav = NavArea::FromJson(Block(), "test.scene");
+    struct Case {
+        const char* what;
+        Vector3 from, to;
+        bool straight;
+    };
+    const Case cases[] = {
+        {"inside one arm", {49.f, 0.f, 2.5f}, {47.5f, 0.f, 20.f}, true},
+        {"past the inner corner, beside the notch", {44.f, 0.f, 1.f}, {49.f, 0.f, 10.f}, true},
+        {"through the notch", {41.f, 0.f, 2.5f}, {47.5f, 0.f, 20.f}, false},
+    };
+    for (const auto& c : cases) {
+        NavPath path;
+        ASSERT_TRUE(nav.FindPath(c.from, c.to, 1, path)) << c.what;
+        EXPECT_EQ(path.corners.size() == 2, c.straight)
+            << c.what << ": " << path.corners.size() << " corners";
+        EXPECT_NEAR((path.corners.back() - c.to).Magnitude(), 0.f, 1e-4f) << c.what;
+    }
+}
+
 TEST(NavigationSampling, BrokenBlocksNameTheFileAndTheMember) {
     struct Case {
         const char* block;

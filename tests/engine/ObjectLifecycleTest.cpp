@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "EngineTestSupport.h"
 #include "engine/Camera.h"
 #include "engine/core/Log.h"
@@ -67,6 +69,50 @@ TEST(ObjectLifecycle, DeactivatingParentDisablesActiveChildrenOnly) {
     j.clear();
     parent.SetActive(true);
     EXPECT_EQ(j, (Journal{"P.OnEnable", "C.OnEnable"}));
+}
+
+TEST(ObjectLifecycle, ActiveInTreeFollowsEveryParentThroughActivationReparentingAndClones) {
+    EngineHarness h;
+    GameObject& root = h.world.CreateObject("Root");
+    GameObject& middle = h.world.CreateObject("Middle", &root.GetTransform());
+    GameObject& leaf = h.world.CreateObject("Leaf", &middle.GetTransform());
+    GameObject& asleep = h.world.CreateObject("Asleep", &leaf.GetTransform());
+    asleep.SetActive(false);
+    GameObject& other = h.world.CreateObject("Other");
+    const auto tree = [&] {
+        return std::vector<bool>{root.ActiveInTree(), middle.ActiveInTree(), leaf.ActiveInTree(),
+                                 asleep.ActiveInTree()};
+    };
+    EXPECT_EQ(tree(), (std::vector<bool>{true, true, true, false}));
+
+    root.SetActive(false);
+    EXPECT_EQ(tree(), (std::vector<bool>{false, false, false, false}));
+    middle.SetActive(false); // under an inactive parent: nothing changes in the tree
+    root.SetActive(true);
+    EXPECT_EQ(tree(), (std::vector<bool>{true, false, false, false}));
+
+    // Moving the leaf out from under the inactive middle wakes it (not its own inactive child).
+    leaf.GetTransform().SetParent(&other.GetTransform());
+    EXPECT_EQ(tree(), (std::vector<bool>{true, false, true, false}));
+    asleep.SetActive(true);
+    EXPECT_TRUE(asleep.ActiveInTree());
+    other.SetActive(false);
+    EXPECT_FALSE(asleep.ActiveInTree());
+    leaf.GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(leaf.ActiveInTree());
+    EXPECT_TRUE(asleep.ActiveInTree());
+
+    // A clone of a tree with an inactive inner object keeps it inactive, under an active or inactive parent.
+    middle.SetActive(true);
+    leaf.GetTransform().SetParent(&middle.GetTransform());
+    asleep.SetActive(false);
+    GameObject& copy = h.world.Instantiate(root);
+    Transform* copiedAsleep = copy.GetTransform().FindPath("Middle/Leaf/Asleep");
+    ASSERT_NE(copiedAsleep, nullptr);
+    EXPECT_TRUE(copiedAsleep->Parent()->GetGameObject().ActiveInTree());
+    EXPECT_FALSE(copiedAsleep->GetGameObject().ActiveInTree());
+    GameObject& hidden = h.world.Instantiate(root, &other.GetTransform());
+    EXPECT_FALSE(hidden.GetTransform().FindPath("Middle/Leaf")->GetGameObject().ActiveInTree());
 }
 
 TEST(ObjectLifecycle, DestroyingParentDestroysChildrenInMarkingOrder) {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include "EngineTestSupport.h"
 
 using namespace engine;
@@ -32,6 +38,31 @@ TEST(TransformTree, WorldPoseComposesThroughParents) {
 
     c.SetPosition(Vector3(10, 4, 0));
     ExpectNear(c.LocalPosition(), Vector3(0, 2, 0));
+}
+
+TEST(TransformTree, PointsThroughParentsThatOnlyOffsetComeOutAsTheFullFormulaGivesThem) {
+    EngineHarness h;
+    const auto bits = [](const Vector3& v) {
+        return std::array<uint32_t, 3>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
+                                       std::bit_cast<uint32_t>(v.z)};
+    };
+    const auto full = [](const Transform& t, const Vector3& p) {
+        return t.LocalRotation() * Vector3::Scale(t.LocalScale(), p) + t.LocalPosition();
+    };
+    // Offsets with zeros of both signs, points with zeros of both signs and an infinite one.
+    const std::vector<Vector3> offsets{{0.f, 2.f, -3.f}, {-0.f, 0.f, 1.5f}, {0.f, -0.f, -0.f}};
+    const std::vector<Vector3> points{{1.f, 0.f, -0.f},
+                                      {-0.f, -0.f, -0.f},
+                                      {0.25f, -7.f, 1e-30f},
+                                      {std::numeric_limits<float>::infinity(), 0.f, 1.f}};
+    for (const Vector3& offset : offsets) {
+        Transform& t = h.world.CreateObject("Offset").GetTransform();
+        t.SetLocalPosition(offset);
+        for (const Vector3& p : points)
+            EXPECT_EQ(bits(t.TransformPoint(p)), bits(full(t, p)))
+                << "offset (" << offset.x << ", " << offset.y << ", " << offset.z << "), point (" << p.x
+                << ", " << p.y << ", " << p.z << ")";
+    }
 }
 
 TEST(TransformTree, SetParentKeepsWorldPoseOrLocalValues) {

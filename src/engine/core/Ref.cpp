@@ -3,28 +3,25 @@
 #include <vector>
 
 namespace engine {
-namespace {
 
-struct SlotEntry {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-    bool taken = false;
-};
-
-struct SlotTable {
-    std::vector<SlotEntry> entries = std::vector<SlotEntry>(1); // slot 0 stays empty
+struct RefSlots::Table {
+    std::vector<Entry> entries = std::vector<Entry>(1); // slot 0 stays empty
     std::vector<uint32_t> free;
 };
 
-SlotTable& Table() {
-    static SlotTable table;
-    return table;
+RefSlots::Table& RefSlots::Slots() {
+    // Never freed: handles held by statics may still be read while the process exits.
+    static Table* table = [] {
+        auto* t = new Table();
+        s_Entries = t->entries.data();
+        s_Count = static_cast<uint32_t>(t->entries.size());
+        return t;
+    }();
+    return *table;
 }
 
-} // namespace
-
 uint32_t RefSlots::Acquire(Object* obj, uint32_t& generation) {
-    SlotTable& t = Table();
+    Table& t = Slots();
     uint32_t slot;
     if (!t.free.empty()) {
         slot = t.free.back();
@@ -32,8 +29,10 @@ uint32_t RefSlots::Acquire(Object* obj, uint32_t& generation) {
     } else {
         slot = static_cast<uint32_t>(t.entries.size());
         t.entries.emplace_back();
+        s_Entries = t.entries.data();
+        s_Count = static_cast<uint32_t>(t.entries.size());
     }
-    SlotEntry& e = t.entries[slot];
+    Entry& e = t.entries[slot];
     e.object = obj;
     e.taken = true;
     generation = e.generation;
@@ -41,9 +40,9 @@ uint32_t RefSlots::Acquire(Object* obj, uint32_t& generation) {
 }
 
 void RefSlots::Invalidate(uint32_t slot) {
-    SlotTable& t = Table();
+    Table& t = Slots();
     if (slot == 0 || slot >= t.entries.size()) return;
-    SlotEntry& e = t.entries[slot];
+    Entry& e = t.entries[slot];
     if (e.object) {
         e.object = nullptr;
         ++e.generation;
@@ -52,19 +51,11 @@ void RefSlots::Invalidate(uint32_t slot) {
 }
 
 void RefSlots::Release(uint32_t slot) {
-    SlotTable& t = Table();
+    Table& t = Slots();
     if (slot == 0 || slot >= t.entries.size() || !t.entries[slot].taken) return;
     Invalidate(slot);
     t.entries[slot].taken = false;
     t.free.push_back(slot);
-}
-
-Object* RefSlots::Resolve(uint32_t slot, uint32_t generation) {
-    if (slot == 0) return nullptr;
-    SlotTable& t = Table();
-    if (slot >= t.entries.size()) return nullptr;
-    const SlotEntry& e = t.entries[slot];
-    return e.generation == generation ? e.object : nullptr;
 }
 
 } // namespace engine

@@ -20,7 +20,24 @@ public:
     static void Invalidate(uint32_t slot);
     // Gives the slot back for reuse (the object's memory is about to be freed).
     static void Release(uint32_t slot);
-    static Object* Resolve(uint32_t slot, uint32_t generation);
+    // Inline: every handle read goes through here.
+    static Object* Resolve(uint32_t slot, uint32_t generation) {
+        if (slot == 0 || slot >= s_Count) return nullptr;
+        const Entry& e = s_Entries[slot];
+        return e.generation == generation ? e.object : nullptr;
+    }
+
+private:
+    struct Entry {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+        bool taken = false;
+    };
+    // The table's entries as Acquire last left them (Acquire alone grows the table).
+    static inline const Entry* s_Entries = nullptr;
+    static inline uint32_t s_Count = 0;
+    struct Table;
+    static Table& Slots();
 };
 
 template <class T> class Ref {

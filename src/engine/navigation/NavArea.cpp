@@ -142,6 +142,13 @@ NavArea NavArea::FromJson(const nlohmann::json& block, const std::string& source
                 r.walkable[static_cast<size_t>(z) * static_cast<size_t>(r.cols) + static_cast<size_t>(x)] = 1;
                 ++r.walkableCount;
             }
+        const size_t stride = static_cast<size_t>(r.cols) + 1;
+        r.walkableBefore.assign(stride * (static_cast<size_t>(r.rows) + 1), 0);
+        for (size_t z = 0; z < static_cast<size_t>(r.rows); ++z)
+            for (size_t x = 0; x < static_cast<size_t>(r.cols); ++x)
+                r.walkableBefore[(z + 1) * stride + x + 1] =
+                    r.walkableBefore[z * stride + x + 1] + r.walkableBefore[(z + 1) * stride + x] -
+                    r.walkableBefore[z * stride + x] + r.walkable[z * static_cast<size_t>(r.cols) + x];
         nav.m_Regions.push_back(std::move(r));
     }
     return nav;
@@ -280,16 +287,39 @@ bool NavArea::NearestCell(const Vector3& p, float limit, int areaMask, std::span
     return false;
 }
 
+bool NavArea::BoxWalkable(const Region& r, int64_t x0, int64_t z0, int64_t x1, int64_t z1) const {
+    if (x0 < 0 || z0 < 0 || x1 >= r.cols || z1 >= r.rows || x0 > x1 || z0 > z1) return false;
+    const int64_t stride = static_cast<int64_t>(r.cols) + 1;
+    const auto before = [&](int64_t x, int64_t z) {
+        return static_cast<int64_t>(r.walkableBefore[static_cast<size_t>(z * stride + x)]);
+    };
+    const int64_t open = before(x1 + 1, z1 + 1) - before(x0, z1 + 1) - before(x1 + 1, z0) + before(x0, z0);
+    return open == (x1 - x0 + 1) * (z1 - z0 + 1);
+}
+
 bool NavArea::LineOpen(const Region& r, const Vector3& a, const Vector3& b,
                        std::span<const NavBlocker> blockers) const {
     const float dx = b.x - a.x, dz = b.z - a.z;
     const float length = std::sqrt(dx * dx + dz * dz);
     const int steps = std::max(1, static_cast<int>(std::ceil(length / (m_CellSize * 0.25f))));
-    for (int i = 0; i <= steps; ++i) {
+    const auto cellOf = [&](int i, int64_t& gx, int64_t& gz) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         const double x = double(a.x) + double(dx) * t, z = double(a.z) + double(dz) * t;
-        const int64_t gx = static_cast<int64_t>(std::floor((x - r.minX) / m_CellSize));
-        const int64_t gz = static_cast<int64_t>(std::floor((z - r.minZ) / m_CellSize));
+        gx = static_cast<int64_t>(std::floor((x - r.minX) / m_CellSize));
+        gz = static_cast<int64_t>(std::floor((z - r.minZ) / m_CellSize));
+    };
+    if (blockers.empty()) {
+        // The samples' cells move one way along each axis, from the first sample's to the last one's:
+        // when every cell of the box they span is walkable, so is every sampled one.
+        int64_t x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+        cellOf(0, x0, z0);
+        cellOf(steps, x1, z1);
+        if (BoxWalkable(r, std::min(x0, x1), std::min(z0, z1), std::max(x0, x1), std::max(z0, z1)))
+            return true;
+    }
+    for (int i = 0; i <= steps; ++i) {
+        int64_t gx = 0, gz = 0;
+        cellOf(i, gx, gz);
         if (!CellOpen(r, gx, gz, blockers)) return false;
     }
     return true;

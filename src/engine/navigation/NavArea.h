@@ -105,7 +105,12 @@ private:
         int cols = 0, rows = 0;
         std::vector<uint8_t> walkable; // rows * cols, row-major by z
         int walkableCount = 0;
+        // (rows + 1) * (cols + 1): the walkable cells of rows [0, z) and columns [0, x) at z * (cols + 1) +
+        // x.
+        std::vector<int> walkableBefore;
     };
+    // Every cell of columns [x0, x1] and rows [z0, z1] is walkable (false when the box leaves the grid).
+    bool BoxWalkable(const Region& r, int64_t x0, int64_t z0, int64_t x1, int64_t z1) const;
     // The closest walkable cell point of the region to (x, z) within limit; false when none.
     bool NearestInRegion(const Region& r, float x, float z, float limit, float& bestSqr, float& outX,
                          float& outZ, std::span<const NavBlocker> blockers) const;

@@ -64,13 +64,18 @@ const NavArea* Navigation::AreaOf(const Scene& scene) {
     if (block.is_null()) return nullptr;
     for (Cached& c : m_Cache) {
         if (c.scene != &scene) continue;
-        if (*c.block == block) return c.area ? &*c.area : nullptr;
+        if (c.revision == scene.NavigationRevision()) return c.area ? &*c.area : nullptr;
+        if (*c.block == block) {
+            c.revision = scene.NavigationRevision();
+            return c.area ? &*c.area : nullptr;
+        }
         c.scene = nullptr; // a different scene at the same place: parse again
     }
     std::erase_if(m_Cache, [](const Cached& c) { return c.scene == nullptr; });
     Cached entry;
     entry.scene = &scene;
     *entry.block = block;
+    entry.revision = scene.NavigationRevision();
     std::string source = scene.SourcePath().empty() ? "scene '" + scene.Name() + "'" : scene.SourcePath();
     try {
         entry.area = NavArea::FromJson(block, source);

@@ -65,6 +65,7 @@ private:
     struct Cached {
         const Scene* scene = nullptr;
         JsonBox<nlohmann::json> block; // what it was parsed from
+        uint64_t revision = 0;         // the scene's navigation revision it was last seen at
         std::optional<NavArea> area;
     };
 

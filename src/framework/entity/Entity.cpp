@@ -6,7 +6,10 @@
 namespace fw {
 
 EntityLogic* Entity::Logic() const {
-    return GetGameObject().GetComponent<EntityLogic>();
+    if (EntityLogic* logic = m_Logic.Get()) return logic;
+    EntityLogic* logic = GetGameObject().GetComponent<EntityLogic>();
+    m_Logic = logic;
+    return logic;
 }
 
 } // namespace fw

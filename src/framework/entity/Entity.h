@@ -30,6 +30,9 @@ private:
     EntityGroup* m_Group = nullptr;
     // The group whose shown entities list it, or null while it is hidden.
     const EntityGroup* m_ShownIn = nullptr;
+    // The logic last found: it stays the object's first live logic until it is destroyed, as
+    // components are only added after it.
+    mutable engine::Ref<EntityLogic> m_Logic;
 };
 
 } // namespace fw

@@ -1,6 +1,7 @@
 #include "game/enemy/NormalEnemy.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "behavior/TreeComponent.h"
@@ -56,6 +57,23 @@ template <class T> T* FindNear(engine::GameObject& object) {
     if (T* found = object.GetComponent<T>()) return found;
     if (T* found = object.FindInParents<T>(true)) return found;
     return object.FindInChildren<T>(true);
+}
+
+// The clip number a broken body plays (left hand, right hand, both hands lost), else the one drawn
+// from [1, upper) on the first ask and kept until the next show.
+int BrokenClipNumber(BrokenType broken, const std::array<int, 3>& byBroken, int& drawn, int upper) {
+    switch (broken) {
+    case BrokenType::HANDL:
+        return byBroken[0];
+    case BrokenType::HANDR:
+        return byBroken[1];
+    case BrokenType::HANDALL:
+        return byBroken[2];
+    default:
+        break;
+    }
+    if (drawn == 0) drawn = engine::Random::Range(1, upper);
+    return drawn;
 }
 
 } // namespace
@@ -484,32 +502,11 @@ float NormalEnemy::AssignAnimationTime(const std::string& aniName) {
 }
 
 int NormalEnemy::GetAttackAniType() {
-    switch (m_BrokenType) {
-    case BrokenType::HANDL:
-        return 2;
-    case BrokenType::HANDR:
-        return 1;
-    case BrokenType::HANDALL:
-        return 3;
-    default:
-        break;
-    }
-    if (m_AttackAniType == 0) m_AttackAniType = engine::Random::Range(1, 5);
-    return m_AttackAniType;
+    return BrokenClipNumber(m_BrokenType, {2, 1, 3}, m_AttackAniType, 5);
 }
 
 int NormalEnemy::GetRunAniType() {
-    switch (m_BrokenType) {
-    case BrokenType::HANDL:
-        return 2;
-    case BrokenType::HANDR:
-    case BrokenType::HANDALL:
-        return 4;
-    default:
-        break;
-    }
-    if (m_RunAniType == 0) m_RunAniType = engine::Random::Range(1, 10);
-    return m_RunAniType;
+    return BrokenClipNumber(m_BrokenType, {2, 4, 4}, m_RunAniType, 10);
 }
 
 int NormalEnemy::GetWalkAniType() {
