@@ -35,6 +35,7 @@
 #include "game/heroes/PlayerManager.h"
 #include "game/menu/ChapterManager.h"
 #include "game/menu/FunctionUnlockManager.h"
+#include "game/menu/MenuReadyBattleFormData.h"
 #include "game/menu/NewGuideManager.h"
 #include "game/shop/AdsTicketManager.h"
 #include "game/ui/UIExtension.h"
@@ -198,7 +199,7 @@ void TestComponent::EnterStage(int stageId) {
         return;
     }
     if (stageId == 0) stageId = TEST_STAGE_ID;
-    ReadyBattleOpenData data;
+    MenuReadyBattleFormData data;
     data.BattleMode = BattleModeEnum::CHAPTER;
     try {
         data.StageInfo = ChapterManager::Instance().GetVOStageInfo(stageId);
