@@ -63,6 +63,11 @@ struct ReadyRig {
         PlayerManager::Instance().Init();
         NewRoleManager::Instance().Init();
         BattleEnergyManager::Instance().Init();
+        // A new player: hero 1001 alone, in the main team.
+        NewRoleManager& roles = NewRoleManager::Instance();
+        if (!roles.IsRoleUnlock(1001)) roles.RoleUnlock(1001, "测试");
+        if (roles.IsTeamEmpty(0)) roles.AddToTeam(1001, 0);
+        f.h.Step();
         f.h.events->Subscribe(UIFlyTextEventArgs::EventId(), fw::EventHandler::Of(this, &ReadyRig::OnToast));
         f.h.events->Subscribe(UINotifyEventArgs::EventId(), fw::EventHandler::Of(this, &ReadyRig::OnNotify));
     }
@@ -74,17 +79,19 @@ struct ReadyRig {
     }
     void LoadStages(int limit1011) {
         std::string text = uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/ChapterStage.txt");
-        std::vector<std::string> lines;
         std::string line;
         std::istringstream in(text);
         int column = -1;
         std::string out;
         while (std::getline(in, line)) {
-            std::vector<std::string> cells;
-            std::string cell;
-            std::istringstream split(line);
-            while (std::getline(split, cell, '\t'))
-                cells.push_back(cell);
+            std::vector<std::string> cells; // every cell, the empty last ones too
+            for (size_t start = 0;;) {
+                const size_t tab = line.find('\t', start);
+                cells.push_back(
+                    line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+                if (tab == std::string::npos) break;
+                start = tab + 1;
+            }
             if (column < 0 && line.rfind("#", 0) == 0)
                 for (size_t i = 0; i < cells.size(); ++i)
                     if (cells[i] == "BattleRoleLimited") column = static_cast<int>(i);
@@ -151,7 +158,7 @@ TEST(MenuReadyBattleForm, AStageLimitEmptiesTheSlotsPastItLocksThemAndRefusesOne
     EXPECT_EQ(rig.form->RoleLibPanel()->m_RoleInfoList[0].RoleId, 1004);
 
     rig.form->RoleAddToTeam(1004);
-    rig.f.h.Step();
+    rig.f.h.Step(2); // the refusal, then its toast
     EXPECT_EQ(rig.toasts, std::vector<std::string>{"text_chapter_2_prompt_reachlimit"});
     EXPECT_EQ(ReadyRig::Team(0), (std::vector<int>{1001, 1002, 0, 0, 0}));
     EXPECT_TRUE(rig.f.h.stage->LookupMisses().empty());
