@@ -30,9 +30,12 @@ grep -q '进入流程=======>战斗流程' "$log" || fail "the run never reached
 grep -v -E '^[[:space:]]*(#|$)' "$allow" > "$work/patterns" || true
 grep -E '^\[(Error|Fatal)\]' "$log" | grep -v -E -f "$work/patterns" > "$work/errors" || true
 [[ ! -s "$work/errors" ]] || fail "error lines: $(head -n 5 "$work/errors" | tr '\n' ' ')"
-spent="$(grep -c '消耗道具成功！id=7003 removeNum=5' "$log")"
-added="$(grep -c '添加道具成功！id=7003 ' "$log")"
-[[ "$spent" == "1" && "$added" == "0" ]] || fail "energy: $spent charges of 5 and $added gains, not one charge (25 of 30 left)"
+# The first start grants 30 energy; the entry takes 5 and nothing gives any back.
+granted="$(grep -c '添加道具成功！id=7003 addNum=30$' "$log")"
+spent="$(grep -c '消耗道具成功！id=7003 removeNum=5$' "$log")"
+added_after="$(sed -n '/消耗道具成功！id=7003 /,$p' "$log" | grep -c '添加道具成功！id=7003 ')"
+[[ "$granted" == "1" && "$spent" == "1" && "$added_after" == "0" ]] ||
+    fail "energy: $granted grants of 30, $spent charges of 5 and $added_after gains after it, not 25 of 30 left"
 if [[ -s "$work/r.json" ]]; then
     python3 - "$work/r.json" <<'PY' || failed=1
 import json, sys
