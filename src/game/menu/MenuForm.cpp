@@ -7,9 +7,8 @@
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
 #include "game/activities/SigninManager.h"
-#include "game/core/DateTimeComponent.h"
+#include "game/core/GameClock.h"
 #include "game/core/GameEntry.h"
-#include "game/core/ISDKCalls.h"
 #include "game/core/utility/DataNodeExtention.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
@@ -59,11 +58,6 @@ bool NodeBool(const char* key) {
 
 void SetNodeBool(const char* key, bool value) {
     if (fw::DataNodeComponent* nodes = GameEntry::DataNode()) nodes->SetData(key, fw::Variable(value));
-}
-
-bool PurchaseSwitch() {
-    ISDKCalls* sdk = GameEntry::SDKCalls();
-    return sdk != nullptr && sdk->GetInpSwitch();
 }
 
 } // namespace
@@ -171,7 +165,7 @@ void MenuForm::OpenUnFold() {
 }
 
 void MenuForm::OpenShop() {
-    if (!PurchaseSwitch()) return;
+    if (!MenuMainPanel::PurchaseSwitch()) return;
     MallManager::Instance().ShowTarget = MallDiamondSection;
     if (m_BottomPanel) m_BottomPanel->PressShop();
 }
@@ -238,10 +232,10 @@ void MenuForm::GiftCheck() {
     fw::SettingComponent* setting = GameEntry::Setting();
     fw::UIComponent* ui = GameEntry::UI();
     bool firstOpened = false;
-    if (!NodeBool("IsAutoShowFirstCharge") && PurchaseSwitch() && unlock.IsFirstChargeUnlock() &&
-        setting != nullptr && setting->GetInt("FirstAwardDay", 0) < FirstChargeDays) {
-        const fw::DateTime now =
-            GameEntry::DateTime() != nullptr ? GameEntry::DateTime()->GetTimeNow() : fw::DateTime();
+    // The SDK is asked last, once everything else holds.
+    if (!NodeBool("IsAutoShowFirstCharge") && unlock.IsFirstChargeUnlock() && setting != nullptr &&
+        setting->GetInt("FirstAwardDay", 0) < FirstChargeDays && MenuMainPanel::PurchaseSwitch()) {
+        const fw::DateTime now = GameClock::Now();
         const std::string text = setting->GetString("FirstAwardTime", now.ToString());
         const std::optional<fw::DateTime> due = fw::DateTime::ParseInvariant(text);
         if (due && now > *due) {
@@ -250,9 +244,9 @@ void MenuForm::GiftCheck() {
             firstOpened = true;
         }
     }
-    if (!firstOpened && !NodeBool("IsAutoShowRosaliaGift") && PurchaseSwitch() && setting != nullptr &&
+    if (!firstOpened && !NodeBool("IsAutoShowRosaliaGift") && setting != nullptr &&
         setting->GetBool("FirstAwardBuy", false) && unlock.IsFirstChargeUnlock() &&
-        MallManager::Instance().FirstGift.HasFirstGift(RosaliaGiftId)) {
+        MallManager::Instance().FirstGift.HasFirstGift(RosaliaGiftId) && MenuMainPanel::PurchaseSwitch()) {
         UIExtension::OpenUIForm(ui, UIFormId::RosaliaGiftForm);
         SetNodeBool("IsAutoShowRosaliaGift", true);
     }

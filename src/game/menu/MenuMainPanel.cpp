@@ -90,17 +90,20 @@ void OpenForm(UIFormId id, const std::any& data = {}) {
     UIExtension::OpenUIForm(GameEntry::UI(), id, data);
 }
 
+// A click that plays the sound, then opens the form.
+std::function<void()> Opener(int sound, UIFormId id) {
+    return [sound, id] {
+        PlaySound(sound);
+        OpenForm(id);
+    };
+}
+
 // Runs the action behind the menu's waiting mask (at once without the mask).
 void BehindMask(std::function<void()> action) {
     if (MenueReadyMaskComponent* mask = GameEntry::MenuMask())
         mask->ShowMask(0, std::move(action));
     else
         action();
-}
-
-bool PurchaseSwitch() {
-    ISDKCalls* sdk = GameEntry::SDKCalls();
-    return sdk != nullptr && sdk->GetInpSwitch();
 }
 
 bool Succeeded(const fw::GameEventArgs& e) {
@@ -115,6 +118,11 @@ MenuMainPanel::MenuMainPanel() : m_Subscriptions(Handlers()) {}
 MenuMainPanel::~MenuMainPanel() {
     m_Subscriptions.UnsubscribeAll();
     if (m_GameTimer) m_GameTimer->Destroy();
+}
+
+bool MenuMainPanel::PurchaseSwitch() {
+    ISDKCalls* sdk = GameEntry::SDKCalls();
+    return sdk != nullptr && sdk->GetInpSwitch();
 }
 
 void MenuMainPanel::SetTestStageEntry(std::function<void(int)> enter) {
@@ -181,31 +189,18 @@ void MenuMainPanel::Init(uikit::GComponent* root, std::function<void()> openShop
     m_CtrlOffLineUnlock = root->GetController("offLine");
 
     if (auto* settings = At<uikit::Button>(bar, "settingBtn"))
-        settings->SetClick([] {
-            PlaySound(SoundSettings);
-            OpenForm(UIFormId::SettingForm);
-        });
+        settings->SetClick(Opener(SoundSettings, UIFormId::SettingForm));
     if (toShop != nullptr)
         toShop->SetClick([this] {
             if (m_OpenShop) m_OpenShop();
         });
-    if (m_EnergyBtn != nullptr)
-        m_EnergyBtn->SetClick([] {
-            PlaySound(SoundSettings);
-            OpenForm(UIFormId::BattleEnergyForm);
-        });
+    if (m_EnergyBtn != nullptr) m_EnergyBtn->SetClick(Opener(SoundSettings, UIFormId::BattleEnergyForm));
     if (m_PlaterLevelBtn != nullptr)
-        m_PlaterLevelBtn->SetClick([] {
-            PlaySound(SoundPlayerLevel);
-            OpenForm(UIFormId::PlayerLevelForm);
-        });
+        m_PlaterLevelBtn->SetClick(Opener(SoundPlayerLevel, UIFormId::PlayerLevelForm));
     if (m_ChapterBtn != nullptr) {
         if (auto* loader = At<uikit::Loader>(m_ChapterBtn, "icon"))
             loader->SetUrl(CommonUtilityUI::GetLocalizationImgUrl("main_Btn_zhangjie"));
-        m_ChapterBtn->SetClick([] {
-            PlaySound(SoundChapter);
-            OpenForm(UIFormId::ChapterSelectForm);
-        });
+        m_ChapterBtn->SetClick(Opener(SoundChapter, UIFormId::ChapterSelectForm));
     }
     if (m_BtnSurvive != nullptr)
         m_BtnSurvive->SetClick([] {
@@ -511,12 +506,7 @@ void MenuMainPanel::GetFunctionBtn(std::map<FuncitonBtnEnum, uikit::GObject*>& m
 
 std::vector<VoMenuSidePanelInfo> MenuMainPanel::RightEntries() {
     FunctionUnlockManager& u = FunctionUnlockManager::Instance();
-    auto opener = [](UIFormId id) {
-        return [id] {
-            PlaySound(SoundCommonClick);
-            OpenForm(id);
-        };
-    };
+    auto opener = [](UIFormId id) { return Opener(SoundCommonClick, id); };
     std::vector<VoMenuSidePanelInfo> list;
     if (u.IsSkillMap())
         list.emplace_back("main_Icon_jntujian", "text_main_btn_SkillBook", 0, false,
@@ -559,12 +549,7 @@ std::vector<VoMenuSidePanelInfo> MenuMainPanel::LeftEntries() {
     FunctionUnlockManager& u = FunctionUnlockManager::Instance();
     auto& first = MallManager::Instance().FirstGift;
     fw::SettingComponent* setting = GameEntry::Setting();
-    auto opener = [](UIFormId id) {
-        return [id] {
-            PlaySound(SoundCommonClick);
-            OpenForm(id);
-        };
-    };
+    auto opener = [](UIFormId id) { return Opener(SoundCommonClick, id); };
     auto masked = [](UIFormId id) {
         return [id] {
             PlaySound(SoundCommonClick);

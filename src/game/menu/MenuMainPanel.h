@@ -68,6 +68,9 @@ public:
     std::vector<VoMenuSidePanelInfo> RightEntries();
     std::vector<VoMenuSidePanelInfo> LeftEntries();
 
+    // Whether purchase pages may be offered (the SDK's switch; off without an SDK).
+    static bool PurchaseSwitch();
+
     // Entering a test stage by number (the debug switches' stage entry). Set by the start-up; unset, the
     // page binds nothing for it.
     static void SetTestStageEntry(std::function<void(int)> enter);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/database/DBRecordClock.h"
 #include "game/database/events/DBPlayerLevelUpEvent.h"
 #include "game/heroes/VOPlayerUpgradeReward.h"
 #include "game/heroes/VOPlayerUpgradeTipData.h"
@@ -155,6 +156,49 @@ TEST(MenuFormTest, TheTipsHideTheButtonOfAFunctionTheyUnlockAndNothingForARaised
         CloseForm(rig, UIFormId::PlayerUpgradeTipsForm);
         EXPECT_FALSE(rig.menu->HasPlayerLv());
     }
+}
+
+TEST(MenuFormTest, TheFirstPurchasePackPopsUpOncePerLaunchWhileItsDaysLastAndItsTimeHasCome) {
+    MenuFormRig rig;
+    fw::DateTime now = fw::DateTime(2026, 3, 2, 10, 0, 0).AddMilliseconds(500);
+    struct ClockGuard {
+        ~ClockGuard() { DBRecordClock::SetSources({}, {}); }
+    } clockGuard;
+    DBRecordClock::SetSources([&now] { return now; }, {});
+    FunctionUnlockManager::Instance().SetIsFirstChargeUnlock(true);
+    struct Case {
+        const char* name;
+        int days;
+        const char* due; // "FirstAwardTime"; null: not set
+        bool opens;
+    };
+    const Case cases[] = {
+        {"never claimed, no time set", 0, nullptr, true},
+        {"a day left, its time come", 2, "03/02/2026 09:59:59", true},
+        {"a day left, its time to come", 2, "03/02/2026 10:00:01", false},
+        {"every day claimed", 3, "03/01/2026 10:00:00", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.nodes->SetData("IsAutoShowFirstCharge", fw::Variable(false)); // a new launch
+        rig.settings->SetInt("FirstAwardDay", c.days);
+        if (c.due != nullptr)
+            rig.settings->SetString("FirstAwardTime", c.due);
+        else
+            rig.settings->Remove("FirstAwardTime");
+        rig.OpenMenu();
+        rig.f.h.Step(2);
+        EXPECT_EQ(rig.IsOpen(UIFormId::FirstImpulseForm), c.opens);
+        if (c.opens) {
+            CloseForm(rig, UIFormId::FirstImpulseForm);
+            CloseForm(rig, UIFormId::MenuForm);
+            rig.OpenMenu();
+            rig.f.h.Step(2);
+            EXPECT_FALSE(rig.IsOpen(UIFormId::FirstImpulseForm)) << "once per launch";
+        }
+        CloseForm(rig, UIFormId::MenuForm);
+    }
+    FunctionUnlockManager::Instance().SetIsFirstChargeUnlock(false);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/menu/MenuFormRig.h"
 #include "game/menu/MenuReadyBattleFormData.h"
 #include "game/ui/FGuiForm.h"
+#include "game/ui/UICloudAnimEventArgs.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
 #include "uikit/Image.h"
@@ -151,6 +152,66 @@ TEST(MenuMainPanelTest, TheOfflineButtonCallsForAttentionPastFifteenMinutesAndTh
     awayFor(15, 1);
     rig.f.Seconds(1.05f);
     EXPECT_EQ(home.OffLineStatus(), 1) << "the timer ticks every second";
+}
+
+TEST(MenuMainPanelTest,
+     TheDifficultySwitchCoversTheScreenSwitchesBehindTheCloudsAndIgnoresALockedDifficulty) {
+    MenuFormRig rig;
+    rig.OpenMenu();
+    std::vector<UICloudAnimEventArgs*> clouds;
+    std::vector<int> anims;
+    std::function<void()> uncover;
+    rig.f.h.events->Subscribe(
+        UICloudAnimEventArgs::EventId(),
+        fw::EventHandler::Bind(&clouds, "clouds", [&](void*, const fw::GameEventArgs& e) {
+            const auto& args = static_cast<const UICloudAnimEventArgs&>(e);
+            anims.push_back(args.CloudAni);
+            if (args.Callback) uncover = args.Callback;
+        }));
+    rig.Home().m_SimpleBtn->FireClick(); // the difficult button, locked
+    rig.f.h.Step();
+    EXPECT_TRUE(anims.empty());
+
+    FunctionUnlockManager::Instance().SetIsHardModeUnlock(true);
+    rig.Home().m_SimpleBtn->FireClick();
+    rig.f.h.Step();
+    ASSERT_EQ(anims, (std::vector<int>{1}));
+    EXPECT_EQ(ChapterManager::Instance().GetSelectDiff(), 1)
+        << "nothing changes before the screen is covered";
+    ASSERT_TRUE(uncover);
+    uncover();
+    rig.f.h.Step();
+    EXPECT_EQ(anims, (std::vector<int>{1, 0}));
+    EXPECT_EQ(ChapterManager::Instance().GetSelectDiff(), 2);
+    EXPECT_EQ(Page(rig.Home().m_DiffSwitch), 2);
+    EXPECT_TRUE(rig.Home().m_SwitchDiffCom->Visible());
+
+    rig.menu->BottomPanel()->Open(MenuPanelIndexEnum::Role);
+    EXPECT_EQ(ChapterManager::Instance().GetSelectDiff(), 1) << "leaving the home page goes back to normal";
+}
+
+TEST(MenuMainPanelTest, TheMenuFindsTheButtonOfAFunctionOnTheTabsAndTheHomePage) {
+    MenuFormRig rig;
+    rig.OpenMenu();
+    MenuBottomPanel& tabs = *rig.menu->BottomPanel();
+    struct Case {
+        FuncitonBtnEnum function;
+        uikit::GObject* button;
+    };
+    const Case cases[] = {
+        {FuncitonBtnEnum::Relic, tabs.TabButton(MenuPanelIndexEnum::Relic)},
+        {FuncitonBtnEnum::SpiderModel, tabs.TabButton(MenuPanelIndexEnum::Adventure)},
+        {FuncitonBtnEnum::Weapon, tabs.TabButton(MenuPanelIndexEnum::Role)},
+        {FuncitonBtnEnum::Mall, tabs.TabButton(MenuPanelIndexEnum::Mall)},
+        {FuncitonBtnEnum::OffLneReward, rig.Home().m_OffLineBtn},
+        {FuncitonBtnEnum::DiffChapter, rig.Home().m_SimpleBtn},
+        {FuncitonBtnEnum::SurviveWay, rig.Home().m_BtnSurvive},
+        {FuncitonBtnEnum::Task, nullptr}, // no side column button yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.function));
+        EXPECT_EQ(rig.menu->GetBtnByFunctionId(c.function), c.button);
+    }
 }
 
 } // namespace
