@@ -418,10 +418,13 @@ void Game::StartEngine() {
     fw::Rand::Seed(m_Options.seed);
     r.inputState = std::make_unique<engine::Input>(r.input.get());
     r.inputState->Attach(*r.engine);
-    // Scripted taps name a UI object ("ui:Pkg/Component.child"); they reach it through the UI stage.
-    r.inputState->SetTapHandler([](std::string_view target) {
+    // Scripted taps name a UI object ("ui:Pkg/Component.child"); they reach it through the UI stage. A
+    // held tap tries quietly until its target can take it; only the try that lands or gives up is logged.
+    r.inputState->SetTapHandler([](std::string_view target, bool reportMiss) {
+        uikit::Stage* stage = uikit::Stage::Current();
+        if (!reportMiss && (stage == nullptr || !stage->CanClick(target))) return false;
         LogInfo("Input tap on " + std::string(target) + ".");
-        if (uikit::Stage* stage = uikit::Stage::Current()) stage->Click(target);
+        return stage != nullptr && stage->Click(target);
     });
     r.messages->Attach(*r.engine);
     r.tweens = std::make_unique<tween::TweenManager>();

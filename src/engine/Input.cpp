@@ -37,17 +37,17 @@ void Input::Attach(Engine& engine) {
     std::shared_ptr<Input*> self = m_Self;
     Engine* e = &engine;
     engine.Frames().AddPhaseHandler(Phase::Input, "Input", [self, e] {
-        if (Input* input = *self) input->Update(e->Frames().FrameCount());
+        if (Input* input = *self) input->Update(e->Frames().FrameCount(), e->Frames().Time().unscaledTime);
     });
 }
 
-void Input::Update(int64_t frame) {
+void Input::Update(int64_t frame, double now) {
     m_Scratch = InputFrame{};
     if (m_Source) m_Source->ReadFrame(frame, m_Scratch);
-    Apply(m_Scratch);
+    Apply(m_Scratch, now);
 }
 
-void Input::Apply(const InputFrame& frame) {
+void Input::Apply(const InputFrame& frame, double now) {
     m_Pressed.clear();
     m_Released.clear();
     m_ButtonPressed.fill(false);
@@ -77,10 +77,13 @@ void Input::Apply(const InputFrame& frame) {
 
     for (const std::string& tap : frame.taps) {
         if (m_TapHandler)
-            RunGuarded("Input.Tap", [&] { m_TapHandler(tap); });
+            RunGuarded("Input.Tap", [&] { m_TapHandler(tap, true); });
         else
             Logger::Write(LogLevel::Warning, fmt::format("tap on \"{}\" dropped: no tap handler", tap));
     }
+    for (const InputFrame::HeldTap& tap : frame.heldTaps)
+        m_HeldTaps.push_back({tap.target, now + tap.wait});
+    TryHeldTaps(now);
 
     bool axisGiven = frame.axisX || frame.axisY;
     if (axisGiven) m_Axis = {frame.axisX.value_or(m_Axis.x), frame.axisY.value_or(m_Axis.y)};
@@ -91,6 +94,23 @@ void Input::Apply(const InputFrame& frame) {
     for (const Ref<TouchJoystick>& j : joysticks) {
         if (axisGiven && j) j->SetAxis(m_Axis.x, m_Axis.y);
         if (j) j->FrameTick();
+    }
+}
+
+void Input::TryHeldTaps(double now) {
+    if (m_HeldTaps.empty()) return;
+    std::vector<PendingTap> waiting;
+    waiting.swap(m_HeldTaps);
+    for (PendingTap& tap : waiting) {
+        if (!m_TapHandler) {
+            Logger::Write(LogLevel::Warning,
+                          fmt::format("tap on \"{}\" dropped: no tap handler", tap.target));
+            continue;
+        }
+        const bool last = now >= tap.deadline;
+        bool landed = false;
+        RunGuarded("Input.Tap", [&] { landed = m_TapHandler(tap.target, last); });
+        if (!landed && !last) m_HeldTaps.push_back(std::move(tap));
     }
 }
 

@@ -34,10 +34,12 @@ public:
     void Attach(Engine& engine);
     void SetSource(IInputSource* source) { m_Source = source; }
 
-    // Reads and applies the source's input for `frame`. Attach calls this each frame.
-    void Update(int64_t frame);
-    // Applies one frame of input; what was pressed or released last frame no longer counts.
-    void Apply(const InputFrame& frame);
+    // Reads and applies the source's input for `frame` at the unscaled time `now` (seconds). Attach
+    // calls this each frame.
+    void Update(int64_t frame, double now = 0);
+    // Applies one frame of input at the unscaled time `now`; what was pressed or released last frame no
+    // longer counts.
+    void Apply(const InputFrame& frame, double now = 0);
 
     bool KeyHeld(std::string_view key) const;
     bool KeyPressed(std::string_view key) const;  // went down this frame
@@ -61,8 +63,13 @@ public:
     Vector2 JoystickAxis() const { return m_Axis; }
 
     // Taps name their target ("ui:Ui_Battle/BattleForm.btnPause"); without a handler they are logged
-    // and dropped.
-    void SetTapHandler(std::function<void(std::string_view)> handler) { m_TapHandler = std::move(handler); }
+    // and dropped. The handler answers whether the tap landed. `reportMiss` false asks it to try
+    // quietly: a held tap whose target cannot take it yet is tried again on the next frames, until it
+    // lands or its wait is over; its last try reports the miss (once).
+    using TapHandler = std::function<bool(std::string_view target, bool reportMiss)>;
+    void SetTapHandler(TapHandler handler) { m_TapHandler = std::move(handler); }
+    // Held taps still waiting for their target.
+    size_t HeldTapCount() const { return m_HeldTaps.size(); }
 
     // Joysticks join when enabled and leave when disabled; each gets the script's axis and its
     // per-frame tick.
@@ -71,6 +78,8 @@ public:
     size_t JoystickCount() const { return m_Joysticks.size(); }
 
 private:
+    void TryHeldTaps(double now);
+
     IInputSource* m_Source;
     std::set<std::string, std::less<>> m_Held, m_Pressed, m_Released;
     std::array<bool, 3> m_ButtonHeld{}, m_ButtonPressed{}, m_ButtonReleased{};
@@ -79,7 +88,12 @@ private:
     bool m_MultiTouch = true;
     bool m_CursorVisible = true;
     Vector2 m_Axis;
-    std::function<void(std::string_view)> m_TapHandler;
+    TapHandler m_TapHandler;
+    struct PendingTap {
+        std::string target;
+        double deadline = 0; // unscaled seconds
+    };
+    std::vector<PendingTap> m_HeldTaps;
     std::vector<Ref<TouchJoystick>> m_Joysticks;
     InputFrame m_Scratch;
     std::shared_ptr<Input*> m_Self; // handlers registered with a frame driver check it before use

@@ -33,10 +33,16 @@ struct InputFrame {
     std::optional<float> axisX;      // the joystick axis from this frame on (a release is 0, 0)
     std::optional<float> axisY;
     std::vector<std::string> taps; // taps on named UI objects ("ui:Package/Form.child")
+    // Taps held until their target can take them, for at most `wait` unscaled seconds.
+    struct HeldTap {
+        std::string target;
+        double wait = 0;
+    };
+    std::vector<HeldTap> heldTaps;
 
     bool Empty() const {
         return keysDown.empty() && keysUp.empty() && !pointerX && !pointerY && pointerButtons.empty() &&
-               touches.empty() && !axisX && !axisY && taps.empty();
+               touches.empty() && !axisX && !axisY && taps.empty() && heldTaps.empty();
     }
 };
 

@@ -51,6 +51,14 @@ FileResult ScriptedInput::Parse(std::string_view text, std::string_view source) 
             int actions = 0;
             for (auto& [key, value] : f.items()) {
                 if (key == "frame") continue;
+                if (key == "wait") {
+                    // JSON numbers only: a finite float above 0 (NaN and infinities do not parse).
+                    auto wait = value.is_number() ? JsonText::Float(value) : std::nullopt;
+                    if (!wait || !(*wait > 0.f))
+                        throw ScriptError(where("\"wait\" must be a positive number of seconds"));
+                    entry.wait = *wait;
+                    continue;
+                }
                 ++actions;
                 if (key == "axis") {
                     auto x = value.is_array() && value.size() == 2 ? JsonText::Float(value[0]) : std::nullopt;
@@ -70,6 +78,7 @@ FileResult ScriptedInput::Parse(std::string_view text, std::string_view source) 
                 }
             }
             if (actions == 0) throw ScriptError(where("the entry does nothing (no axis, tap or key)"));
+            if (entry.wait > 0 && entry.tap.empty()) throw ScriptError(where("\"wait\" needs a \"tap\""));
             entries.push_back(std::move(entry));
         }
     } catch (const ScriptError& e) {
@@ -101,6 +110,14 @@ void ScriptedInput::AddTap(int64_t frame, std::string target) {
     Add(std::move(e));
 }
 
+void ScriptedInput::AddHeldTap(int64_t frame, std::string target, double wait) {
+    Entry e;
+    e.frame = frame;
+    e.tap = std::move(target);
+    e.wait = wait;
+    Add(std::move(e));
+}
+
 void ScriptedInput::AddKey(int64_t frame, std::string key) {
     Entry e;
     e.frame = frame;
@@ -120,7 +137,12 @@ void ScriptedInput::ReadFrame(int64_t frame, InputFrame& out) {
             out.axisX = e.axis->first;
             out.axisY = e.axis->second;
         }
-        if (!e.tap.empty()) out.taps.push_back(e.tap);
+        if (!e.tap.empty()) {
+            if (e.wait > 0)
+                out.heldTaps.push_back({e.tap, e.wait});
+            else
+                out.taps.push_back(e.tap);
+        }
         if (!e.key.empty()) out.keysDown.push_back(e.key);
     }
 }

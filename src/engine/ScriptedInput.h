@@ -3,7 +3,9 @@
 //   {"format":"input/1", "frames":[{"frame":120,"axis":[0,1]}, {"frame":300,"axis":[0,0]},
 //    {"frame":310,"tap":"ui:Ui_Battle/BattleForm.btnPause"}, {"frame":311,"key":"Escape"}]}
 // An axis entry sets the joystick from that frame on (a release is [0,0]); a tap goes to the tap
-// handler; a key is pressed on its frame and released on the next.
+// handler; a key is pressed on its frame and released on the next. A tap may carry "wait": S (seconds,
+// above 0): it is then held until its target is shown, touchable and enabled, for at most S unscaled
+// seconds, and then lands or reports its miss once.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -23,6 +25,7 @@ public:
         std::optional<std::pair<float, float>> axis;
         std::string tap;
         std::string key;
+        double wait = 0; // a held tap's longest wait in unscaled seconds; 0: an ordinary tap
     };
 
     // A broken script fails with its path and the position of the error (byte offset, or the entry
@@ -33,6 +36,7 @@ public:
     // Scripting from code (the test pilot).
     void AddAxis(int64_t frame, float x, float y);
     void AddTap(int64_t frame, std::string target);
+    void AddHeldTap(int64_t frame, std::string target, double wait);
     void AddKey(int64_t frame, std::string key);
 
     void ReadFrame(int64_t frame, InputFrame& out) override;

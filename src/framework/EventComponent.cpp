@@ -96,6 +96,13 @@ void EventComponent::FireNow(void* sender, GameEventArgs* args) {
 
 void EventComponent::Deliver(void* sender, GameEventArgs& args) {
     const int id = args.Id();
+    if (m_Observer) {
+        try {
+            m_Observer(args);
+        } catch (...) {
+            engine::ReportUnitException("Event '" + EventName(id) + "' observer", std::current_exception());
+        }
+    }
     auto it = m_Handlers.find(id);
     if (it == m_Handlers.end()) return;
     const HandlerList snapshot = it->second;
@@ -150,6 +157,7 @@ void EventComponent::DropQueued() {
 void EventComponent::FrameworkShutdown() {
     DropQueued();
     m_Handlers.clear();
+    m_Observer = nullptr;
 }
 
 } // namespace fw

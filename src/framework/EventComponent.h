@@ -5,6 +5,7 @@
 // Handlers run in subscription order; a handler added or removed during a delivery counts from the next
 // event. Each handler call is its own unit of work: one that throws is logged and the next one runs.
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -34,6 +35,11 @@ public:
     // Calls every handler now, then releases the args. May run inside another delivery.
     void FireNow(void* sender, GameEventArgs* args);
 
+    // Sees every event as it is delivered, before its handlers (whether or not it has any): a run's
+    // record of what happened. One at a time; an empty function removes it.
+    using Observer = std::function<void(const GameEventArgs&)>;
+    void SetObserver(Observer observer) { m_Observer = std::move(observer); }
+
     // Events waiting for the next update.
     size_t QueuedCount() const { return m_Queue.size(); }
 
@@ -57,6 +63,7 @@ private:
 
     std::map<int, HandlerList> m_Handlers;
     std::vector<Queued> m_Queue;
+    Observer m_Observer;
 };
 
 } // namespace fw

@@ -59,6 +59,35 @@ void ListView::SetItemCount(int count) {
         for (int i = 0; i < count && i < ChildCount(); ++i)
             m_Renderer(i, ChildAt(i));
     }
+    LayOut();
+}
+
+void ListView::LayOut() {
+    if (m_Layout != "row") return;
+    float x = 0;
+    for (int i = 0; i < ChildCount(); ++i) {
+        GObject* item = ChildAt(i);
+        item->SetXY(x, item->Y());
+        x += item->Width();
+    }
+}
+
+float ListView::ContentWidth() const {
+    float width = 0;
+    for (int i = 0; i < ChildCount(); ++i)
+        width += ChildAt(i)->Width();
+    return width;
+}
+
+void ListView::SetScrollPosX(float x) {
+    const float most = ContentWidth() - ViewWidth();
+    if (x > most) x = most;
+    if (x < 0) x = 0;
+    if (x == m_ScrollX) return;
+    m_ScrollX = x;
+    auto handlers = m_ScrollHandlers;
+    for (auto& fn : handlers)
+        fn();
 }
 
 } // namespace uikit

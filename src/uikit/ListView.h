@@ -1,7 +1,9 @@
 #pragma once
 // A simple list: its children are items built from the default item URL (or the URL an item source
 // gives per index). SetItemCount keeps the first items, returns the rest to the list's pool, builds or
-// reuses what is missing, then calls the item renderer for every index in order.
+// reuses what is missing, then calls the item renderer for every index in order. A "row" list lays its
+// items side by side from x 0, each after the one before; a horizontal list scrolls by its position
+// (the content's x at the view's left edge), and tells its scroll handlers of every change.
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,8 +43,23 @@ public:
         m_ScrolledTo = index;
     }
 
+    // ---- Horizontal scrolling ----
+    float ViewWidth() const { return Width(); }
+    // The width of the items side by side.
+    float ContentWidth() const;
+    float ScrollPosX() const { return m_ScrollX; }
+    // Clamped to the content beyond the view; runs the scroll handlers when the position changed.
+    void SetScrollPosX(float x);
+    // A share (0 to 1) of the content beyond the view.
+    void SetScrollPercentX(float percent) { SetScrollPosX(percent * (ContentWidth() - ViewWidth())); }
+    void AddScrollHandler(std::function<void()> fn) { m_ScrollHandlers.push_back(std::move(fn)); }
+    // The child drawn above the others, -1 for none.
+    int ApexIndex() const { return m_Apex; }
+    void SetApexIndex(int index) { m_Apex = index; }
+
 private:
     std::shared_ptr<GObject> Take(const std::string& url);
+    void LayOut();
 
     std::string m_DefaultItem;
     std::string m_Layout = "column";
@@ -52,6 +69,9 @@ private:
     ItemRenderer m_Renderer;
     ItemSource m_Source;
     std::vector<std::shared_ptr<GObject>> m_Pool;
+    float m_ScrollX = 0;
+    int m_Apex = -1;
+    std::vector<std::function<void()>> m_ScrollHandlers;
 };
 
 } // namespace uikit

@@ -155,6 +155,11 @@ GObject* Stage::Probe(std::string_view path) const {
     return Resolve(path, false);
 }
 
+bool Stage::CanClick(std::string_view path) const {
+    GObject* target = Resolve(path, false);
+    return target != nullptr && target->IsShown() && target->Touchable() && target->Enabled();
+}
+
 bool Stage::Click(std::string_view path) {
     GObject* target = Resolve(path, true);
     if (target == nullptr) return false;

@@ -88,6 +88,8 @@ public:
     // topmost shown panel of that component. Runs its click listeners when it is shown, touchable and
     // enabled; false (with a warning naming the path) otherwise.
     bool Click(std::string_view path);
+    // Whether Click(path) would land now; quiet (no warning, no strict-lookup failure).
+    bool CanClick(std::string_view path) const;
     // A tap at a point of the virtual screen: the topmost shown, touchable object under it (later children
     // over earlier ones, higher panels over lower ones) gets the click, or its nearest parent with click
     // listeners. False when nothing under the point listens.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -87,9 +89,45 @@ TEST(Input, TapsGoToTheHandlerOrAreLoggedWithout) {
     EXPECT_TRUE(sink.Contains(LogLevel::Warning, "ui:Ui_Battle/BattleForm.btnPause"));
 
     std::vector<std::string> taps;
-    input.SetTapHandler([&](std::string_view t) { taps.emplace_back(t); });
+    input.SetTapHandler([&](std::string_view t, bool reportMiss) {
+        EXPECT_TRUE(reportMiss) << "an ordinary tap has one try";
+        taps.emplace_back(t);
+        return true;
+    });
     input.Apply(f);
     EXPECT_EQ(taps, std::vector<std::string>{"ui:Ui_Battle/BattleForm.btnPause"});
+}
+
+TEST(Input, AHeldTapWaitsForItsTargetAndReportsAMissOnlyOnItsLastTry) {
+    struct Case {
+        const char* name;
+        double readyAt; // when the target can take the tap (seconds); negative: never
+        std::vector<std::string> tries;
+    };
+    const Case cases[] = {
+        {"lands once its target is ready", 0.5, {"quiet 0", "quiet 0.25", "quiet 0.5"}},
+        {"gives up after its wait, reporting once",
+         -1,
+         {"quiet 0", "quiet 0.25", "quiet 0.5", "quiet 0.75", "loud 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input input;
+        std::vector<std::string> tries;
+        double now = 0;
+        input.SetTapHandler([&](std::string_view target, bool reportMiss) {
+            EXPECT_EQ(target, "ui:Pkg/Form.btn");
+            tries.push_back(std::string(reportMiss ? "loud " : "quiet ") + fmt::format("{}", now));
+            return c.readyAt >= 0 && now >= c.readyAt;
+        });
+        InputFrame first;
+        first.heldTaps = {{"ui:Pkg/Form.btn", 0.8}};
+        input.Apply(first, now);
+        for (now = 0.25; now <= 1.5; now += 0.25)
+            input.Apply(InputFrame{}, now);
+        EXPECT_EQ(tries, c.tries);
+        EXPECT_EQ(input.HeldTapCount(), 0u);
+    }
 }
 
 TEST(TouchJoystick, EventsFollowTheStick) {

@@ -35,6 +35,18 @@ TEST(ScriptedInput, EventsArriveOnTheirFrames) {
 
     EXPECT_EQ(FrameOf(script, 310).taps, std::vector<std::string>{"ui:Ui_Battle/BattleForm.btnPause"});
 
+    ASSERT_TRUE(script.Parse(R"({"format":"input/1","frames":[{"frame":4,"tap":"ui:A/B.c","wait":2.5}]})",
+                             "held.json"));
+    InputFrame held = FrameOf(script, 4);
+    EXPECT_TRUE(held.taps.empty());
+    ASSERT_EQ(held.heldTaps.size(), 1u);
+    EXPECT_EQ(held.heldTaps[0].target, "ui:A/B.c");
+    EXPECT_DOUBLE_EQ(held.heldTaps[0].wait, 2.5);
+    ASSERT_TRUE(script.Parse(R"({"format":"input/1","frames":[
+        {"frame":120,"axis":[0,1]}, {"frame":300,"axis":[0,0]},
+        {"frame":310,"tap":"ui:Ui_Battle/BattleForm.btnPause"}, {"frame":311,"key":"Escape"}]})",
+                             "pilot.json"));
+
     InputFrame press = FrameOf(script, 311);
     EXPECT_EQ(press.keysDown, std::vector<std::string>{"Escape"});
     EXPECT_TRUE(press.keysUp.empty());
@@ -60,6 +72,12 @@ TEST(ScriptedInput, BrokenScriptFailsWithPathAndPositionAndKeepsOldScript) {
         {R"({"format":"input/1","frames":[{"frame":5,"axis":[1e300,0]}]})", "frames[0]: \"axis\""},
         {R"({"format":"input/1","frames":[{"frame":5,"jump":true}]})", "jump"},
         {R"({"format":"input/1","frames":[{"frame":5}]})", "frames[0]"},
+        {R"({"format":"input/1","frames":[{"frame":5,"tap":"ui:A/B.c","wait":0}]})", "frames[0]: \"wait\""},
+        {R"({"format":"input/1","frames":[{"frame":5,"tap":"ui:A/B.c","wait":-2}]})", "frames[0]: \"wait\""},
+        {R"({"format":"input/1","frames":[{"frame":5,"tap":"ui:A/B.c","wait":"10"}]})",
+         "frames[0]: \"wait\""},
+        {R"({"format":"input/1","frames":[{"frame":1,"key":"A"},{"frame":5,"key":"B","wait":3}]})",
+         "frames[1]: \"wait\" needs a \"tap\""},
     };
     ScriptedInput script;
     script.AddKey(2, "Space");

@@ -99,7 +99,7 @@ fi
 # start-up pre-opens its forms): the start-up holds in the preparation, naming the form, and the run ends
 # as a hold.
 copy="$(content_copy form)"
-break_first_item "$copy" Ui_MenuReadyBattle
+break_first_item "$copy" Ui_MenuReadyBattleForm
 reseal "$copy"
 echo '{"format":"device/1","memoryMB":8192,"graphicsMemoryMB":2048}' > "$work/high.device.json"
 run "a pre-opened form's package with \"xy\":[1]" 4 "准备流程: still waiting for MenuReadyBattleForm" \

@@ -240,7 +240,10 @@ public:
                            {{"PlayerGrade", "2"}, {"PlayerReward", "[1,1002,10][2,5][3,1001][4,1]"}});
         Put<DRGameBasic>("game basic", 10000, {{"InitialBackpPack", "[1,1002,200][1010,3][2,1001,1]"}});
         Put<DRChapterStage>("stage", 1011,
-                            {{"BattleId", "1"}, {"MonsterInfo", "101"}, {"RewardCommon", "[1,1002,5]"}});
+                            {{"BattleId", "1"},
+                             {"MonsterInfo", "101"},
+                             {"RewardCommon", "[1,1002,5]"},
+                             {"BattleRoleLimited", "3"}});
         Put<DRBattleBase>("battle", 1,
                           {{"NaturalRefreshLibNormal", "[101,10]"}, {"NaturalRefreshLibBoss", "101"}});
         Put<DRMonsterBase>("monster", 101);
@@ -492,7 +495,9 @@ TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
         // rewards are of the four kinds.
         {"",
          [](T& t) {
-             t.Add<DRChapterStage>(1001, {{"Chapter", "1"}, {"StageNumber", "1"}, {"BattleId", "1"}});
+             t.Add<DRChapterStage>(
+                 1001,
+                 {{"Chapter", "1"}, {"StageNumber", "1"}, {"BattleId", "1"}, {"BattleRoleLimited", "3"}});
          },
          "ChapterStage row 1001, Id: stage 1-1 of difficulty 0 must have a larger id than stage 0-0 (1011): "
          "unlock conditions compare stage ids"},

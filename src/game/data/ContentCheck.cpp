@@ -1017,6 +1017,8 @@ std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& 
         problems.push_back(std::move(v));
     for (auto& v : CheckStageWillOpenForms(tables, settings))
         problems.push_back(std::move(v));
+    for (auto& v : CheckReadyBattleLimits(tables))
+        problems.push_back(std::move(v));
     return problems;
 }
 

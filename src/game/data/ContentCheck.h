@@ -71,6 +71,10 @@ public:
     static std::vector<ContentViolation> CheckStageWillOpenForms(const fw::DataTableComponent& tables,
                                                                  const Settings& settings);
 
+    // The hero-team limit of every chapter stage (BattleRoleLimited) lies between 1 and 5: the
+    // ready-battle form keeps that many of the team's five slots.
+    static std::vector<ContentViolation> CheckReadyBattleLimits(const fw::DataTableComponent& tables);
+
     // The experience balls of the game configuration: ExpBallWeight and ExpBallAddExp of one length, at
     // least 2 (the opening balls are of kinds 0 and 1). Violations name the file as their table.
     static std::vector<ContentViolation> CheckExpBalls(const GameConfigInfo& info, const std::string& file);

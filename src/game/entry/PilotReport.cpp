@@ -5,13 +5,19 @@
 #include <system_error>
 
 #include "engine/core/EnumTraits.h"
+#include "framework/EventComponent.h"
+#include "framework/EventId.h"
 #include "framework/ProcedureComponent.h"
+#include "framework/events/FormOpenedEvent.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattleModeChapter.h"
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/core/GameEntry.h"
+#include "game/data/DRUIForm.h"
+#include "game/data/DataTableUtility.h"
+#include "game/database/events/DBResponseEvent.h"
 #include "game/entry/procedures/ProcedureBattle.h"
 
 namespace game {
@@ -31,9 +37,54 @@ nlohmann::ordered_json CountsByMonster(const std::map<int, int>& counts) {
     return out;
 }
 
+// The form's name: its asset's file name without the folder and the extension.
+std::string FormName(const std::string& assetName) {
+    const std::string name = std::filesystem::path(assetName).stem().string();
+    return name.empty() ? assetName : name;
+}
+
+// A registered event name without its namespace prefix ("GameMain.X" gives "X").
+std::string PlainEventName(int id) {
+    const std::string name(fw::EventClassName(id));
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(dot + 1);
+}
+
 } // namespace
 
+PilotReport::PilotReport(uint64_t seed, int enteredStageId)
+    : m_Seed(seed), m_EnteredStageId(enteredStageId), m_Self(std::make_shared<PilotReport*>(this)) {}
+
+PilotReport::~PilotReport() {
+    *m_Self = nullptr;
+}
+
+void PilotReport::Watch() {
+    fw::EventComponent* events = GameEntry::Event();
+    if (events == nullptr || events == m_Watched) return;
+    m_Watched = events;
+    std::weak_ptr<PilotReport*> self = m_Self;
+    events->SetObserver([self](const fw::GameEventArgs& e) {
+        if (auto alive = self.lock(); alive && *alive) (*alive)->Observe(e);
+    });
+}
+
+void PilotReport::Observe(const fw::GameEventArgs& e) {
+    if (const auto* opened = dynamic_cast<const fw::FormOpenedEvent*>(&e)) {
+        const std::string name = FormName(opened->UIFormAssetName);
+        const DRUIForm* row = DataTableUtility::FirstRow<DRUIForm>(
+            [&](const DRUIForm& form) { return form.AssetName() == name; });
+        m_Forms.push_back({row != nullptr ? row->Id() : 0, name});
+        return;
+    }
+    if (const auto* change = dynamic_cast<const DBResponseEvent*>(&e))
+        m_Changes.push_back({PlainEventName(e.Id()), change->ResponseResult == DBResponseResultEnum::SUCCESS
+                                                         ? "SUCCESS"
+                                                         : "FAILURE"});
+}
+
 void PilotReport::Update() {
+    Watch();
     if (!InBattleProcedure()) {
         m_InBattle = false;
         return;
@@ -104,6 +155,14 @@ std::string PilotReport::Text(int64_t runFrames) const {
         battles.push_back(std::move(battle));
     }
     report["battles"] = std::move(battles);
+    nlohmann::ordered_json forms = nlohmann::ordered_json::array();
+    for (const Form& f : m_Forms)
+        forms.push_back({{"id", f.id}, {"name", f.name}});
+    report["forms"] = std::move(forms);
+    nlohmann::ordered_json changes = nlohmann::ordered_json::array();
+    for (const Change& c : m_Changes)
+        changes.push_back({{"type", c.type}, {"result", c.result}});
+    report["changes"] = std::move(changes);
     return report.dump(2) + "\n";
 }
 

@@ -2,16 +2,23 @@
 // The pilot's report of a run (`--report FILE`, format "report/1"): the seed, the frames of the run and,
 // for each visit of the battle procedure in order, its mode, stage and frames, the natural batches of a
 // chapter battle (planned and shown), the enemies created, put into play and killed by monster id, the
-// pickups collected, and the battle's finish. It holds no path, clock time or duration, so the same
-// content, seed, step, clock start, flags and input give the same bytes.
+// pickups collected, and the battle's finish; then every form opened (its form id and name) and every
+// change event of the player database (its class and result), in the order they came. It holds no path, clock
+// time or duration, so the same content, seed, step, clock start, flags and input give the same bytes.
 //
 // The counts are taken after every frame of a visit from the battle's own tallies (the enemy manager's
 // and the pickups'), so the last frame before the battle clears is what the report keeps.
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace fw {
+class EventComponent;
+class GameEventArgs;
+} // namespace fw
 
 namespace game {
 
@@ -40,13 +47,29 @@ public:
         std::string result = "NONE";
     };
 
-    // enteredStageId: the stage the pilot was asked to enter, for battles whose mode does not say.
-    PilotReport(uint64_t seed, int enteredStageId) : m_Seed(seed), m_EnteredStageId(enteredStageId) {}
+    struct Form {
+        int id = 0;
+        std::string name;
+    };
+    struct Change {
+        std::string type;
+        std::string result;
+    };
 
-    // Once per frame, after the frame.
+    // enteredStageId: the stage the pilot was asked to enter, for battles whose mode does not say.
+    PilotReport(uint64_t seed, int enteredStageId);
+    ~PilotReport();
+    PilotReport(const PilotReport&) = delete;
+    PilotReport& operator=(const PilotReport&) = delete;
+
+    // Once per frame, after the frame. Also starts watching the event pool of the framework in use.
     void Update();
+    // Takes note of one delivered event (a form opened, a database change).
+    void Observe(const fw::GameEventArgs& e);
 
     const std::vector<Battle>& Battles() const { return m_Battles; }
+    const std::vector<Form>& Forms() const { return m_Forms; }
+    const std::vector<Change>& Changes() const { return m_Changes; }
     // The report's text: two-space indent, members in their fixed order, a final newline.
     std::string Text(int64_t runFrames) const;
     // Writes the text to a temporary file beside `file`, then renames it over `file`; false with the
@@ -58,8 +81,15 @@ private:
 
     uint64_t m_Seed;
     int m_EnteredStageId;
+    void Watch();
+
     std::vector<Battle> m_Battles;
+    std::vector<Form> m_Forms;
+    std::vector<Change> m_Changes;
     bool m_InBattle = false;
+    fw::EventComponent* m_Watched = nullptr;
+    // The observer given to the event pool reaches the report only while this lives.
+    std::shared_ptr<PilotReport*> m_Self;
 };
 
 } // namespace game

@@ -36,6 +36,7 @@
 #include "game/menu/ChapterManager.h"
 #include "game/menu/FunctionUnlockManager.h"
 #include "game/menu/MenuMainPanel.h"
+#include "game/menu/MenuReadyBattleFormData.h"
 #include "game/menu/NewGuideManager.h"
 #include "game/shop/AdsTicketManager.h"
 #include "game/ui/UIExtension.h"
@@ -202,7 +203,7 @@ void TestComponent::EnterStage(int stageId) {
         return;
     }
     if (stageId == 0) stageId = TEST_STAGE_ID;
-    ReadyBattleOpenData data;
+    MenuReadyBattleFormData data;
     data.BattleMode = BattleModeEnum::CHAPTER;
     try {
         data.StageInfo = ChapterManager::Instance().GetVOStageInfo(stageId);

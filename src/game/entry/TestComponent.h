@@ -32,11 +32,6 @@ class EnemyData;
 
 class TestComponent : public fw::FrameworkComponent, public LaunchSettings::TestSwitches {
 public:
-    // What the ready-battle form is opened with by the test stage entry.
-    struct ReadyBattleOpenData {
-        BattleModeEnum BattleMode = BattleModeEnum::CHAPTER;
-        VOStageInfo StageInfo;
-    };
     // What the player level-up tips are opened with by the L key.
     struct UpgradeTipOpenData {
         int OriginLevel = 0;

@@ -1,6 +1,7 @@
 #include "game/ui/UIRegistration.h"
 
 #include "game/menu/MenuForm.h"
+#include "game/menu/MenuReadyBattleForm.h"
 #include "game/ui/AdsTicketForm.h"
 #include "game/ui/AutoSize.h"
 #include "game/ui/BattleEnergyForm.h"
@@ -20,7 +21,6 @@
 #include "game/ui/IpadMaskForm.h"
 #include "game/ui/MallForm.h"
 #include "game/ui/MaskForm.h"
-#include "game/ui/MenuReadyBattleForm.h"
 #include "game/ui/NewGuideForm.h"
 #include "game/ui/NumberJump.h"
 #include "game/ui/OffLineRewardForm.h"

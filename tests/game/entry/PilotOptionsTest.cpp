@@ -7,6 +7,11 @@
 #include "game/entry/CommandLineOptions.h"
 #include "game/entry/PilotReport.h"
 
+#include "framework/ReferencePool.h"
+#include "framework/events/FormOpenedEvent.h"
+#include "game/database/events/DBItemUpdateEvent.h"
+#include "game/database/events/DBRoleAddTeamEvent.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -99,7 +104,8 @@ TEST(PilotOptions, AReportNeedsAFolderThatExists) {
 TEST(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewline) {
     PilotReport report(7, 1011);
     EXPECT_EQ(report.Text(3),
-              "{\n  \"format\": \"report/1\",\n  \"seed\": 7,\n  \"frames\": 3,\n  \"battles\": []\n}\n");
+              "{\n  \"format\": \"report/1\",\n  \"seed\": 7,\n  \"frames\": 3,\n  \"battles\": [],\n"
+              "  \"forms\": [],\n  \"changes\": []\n}\n");
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pilot-report-test";
     std::filesystem::create_directories(folder);
     std::string error;
@@ -112,6 +118,35 @@ TEST(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewline)
     EXPECT_FALSE(PilotReport::Write(folder / "missing" / "r.json", "x", error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
     std::filesystem::remove_all(folder);
+}
+
+TEST(PilotOptions, TheReportListsTheFormsOpenedAndTheDatabaseChangesInOrder) {
+    PilotReport report(7, 1011);
+    auto* opened = fw::FormOpenedEvent::Create(3, "Assets/GameMain/UI/UIForms/MenuReadyBattleForm.prefab",
+                                               nullptr, nullptr, 0.f, std::any());
+    report.Observe(*opened);
+    fw::ReferencePool::Release(opened);
+    auto* item = DBItemUpdateEvent::Create(DBResponseResultEnum::SUCCESS, 1, 7003, -5, "");
+    report.Observe(*item);
+    fw::ReferencePool::Release(item);
+    auto* team = DBRoleAddTeamEvent::Create(1002, 0, DBResponseResultEnum::FAILURE, "full");
+    report.Observe(*team);
+    fw::ReferencePool::Release(team);
+    ASSERT_EQ(report.Forms().size(), 1u);
+    EXPECT_EQ(report.Forms()[0].name, "MenuReadyBattleForm");
+    EXPECT_EQ(report.Forms()[0].id, 0) << "no form table loaded";
+    const std::string text = report.Text(1);
+    EXPECT_NE(
+        text.find(
+            "\"forms\": [\n    {\n      \"id\": 0,\n      \"name\": \"MenuReadyBattleForm\"\n    }\n  ]"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\"type\": \"DBItemUpdateEvent\",\n      \"result\": \"SUCCESS\""), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\"type\": \"DBRoleAddTeamEvent\",\n      \"result\": \"FAILURE\""),
+              std::string::npos)
+        << text;
+    EXPECT_LT(text.find("DBItemUpdateEvent"), text.find("DBRoleAddTeamEvent"));
 }
 
 TEST(PilotOptions, HelpListsThem) {

@@ -176,7 +176,7 @@ TEST(StartupChainTest, AUIPackageThatCannotBeReadIsLeftOutAndTheStartUpGoesOn) {
         const char* prepareWaitsFor; // null: the preparation ends
     } cases[] = {
         {"Ui_Common", nullptr},
-        {"Ui_MenuReadyBattle", "准备流程: still waiting for MenuReadyBattleForm"},
+        {"Ui_MenuReadyBattleForm", "准备流程: still waiting for MenuReadyBattleForm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.package);
