@@ -22,6 +22,7 @@
 #include "game/skills/bullets/SkillBulletDataLevel.h"
 #include "game/skills/bullets/SwordLight_BulletEffect.h"
 #include "support/HeroHarness.h"
+#include "support/HitRecorder.h"
 
 namespace game {
 namespace {
@@ -34,15 +35,7 @@ constexpr int kEvolutionRow = 99011;
 constexpr int kEffect = 101005;
 constexpr float kRadToDeg = 57.29578f;
 
-// A monster that keeps a copy of every hit record it takes.
-class HitRecorder : public NormalEnemy {
-public:
-    void ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo) override {
-        hits.push_back(*damageInfo);
-        NormalEnemy::ApplyDamage(damageInfo);
-    }
-    std::vector<DamageInfo> hits;
-};
+using combattest::HitRecorder;
 
 void OnLayer(engine::Transform& t, int layer) {
     t.GetGameObject().SetLayer(layer);
