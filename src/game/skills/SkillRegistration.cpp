@@ -3,6 +3,7 @@
 #include "game/skills/bullets/Cyclone_Bullet.h"
 #include "game/skills/bullets/FlameEmitter_Bullet.h"
 #include "game/skills/bullets/HolyFire.h"
+#include "game/skills/bullets/Laser_Bullet.h"
 #include "game/skills/bullets/ShotGun_Bullet.h"
 #include "game/skills/bullets/Skill1030_Bullet.h"
 #include "game/skills/bullets/Skill4002_Bullet.h"
@@ -32,6 +33,7 @@ void RegisterEntityClasses(Registries& registries) {
     logics.Register<Skill1030_Bullet_Max01>("GameMain.Skill1030_Bullet_Max01");
     logics.Register<ShotGun_Bullet>("GameMain.ShotGun_Bullet");
     logics.Register<ShotGun_Max01Bullet>("GameMain.ShotGun_Max01Bullet");
+    logics.Register<Laser_Bullet>("GameMain.Laser_Bullet");
 }
 
 } // namespace game::skills

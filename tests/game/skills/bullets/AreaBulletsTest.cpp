@@ -9,13 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/LineRenderer.h"
 #include "game/battle/ui/BattleUIManager.h"
+#include "game/data/DRGameEffect.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/enemy/EnemyData.h"
 #include "game/enemy/NormalEnemy.h"
 #include "game/skills/bullets/Cyclone_Bullet.h"
 #include "game/skills/bullets/FlameEmitter_Bullet.h"
+#include "game/skills/bullets/Laser_Bullet.h"
 #include "game/skills/bullets/ShotGun_Bullet.h"
 #include "game/skills/bullets/Skill1030_Bullet.h"
 #include "game/skills/bullets/Skill4002_Bullet.h"
@@ -53,7 +56,7 @@ struct AreaRig {
         h.entityLogics.Register<HitRecorder>("GameMain.HitRecorder");
         level["SkillSignID"] = std::to_string(kSign);
         level["SkillLevel"] = "1";
-        level["SkillEffectSourcesID"] = std::to_string(kEffect);
+        level.try_emplace("SkillEffectSourcesID", std::to_string(kEffect));
         level.try_emplace("BulletLifeTile", "100");
         level.try_emplace("SkillDamageCoefficient", "1");
         level.try_emplace("AttackRange", "10");
@@ -480,6 +483,53 @@ TEST(AreaBulletsTest, AColliderOnTheDefaultLayerOrWithoutAnEnemyPassesEveryAreaM
         EXPECT_EQ(rig.h.log.Count(engine::LogLevel::Warning), 0u);
         EXPECT_EQ(rig.h.log.Count(engine::LogLevel::Error), 0u);
     }
+}
+
+// A laser's effect row on the shipped laser asset.
+constexpr int kLaserEffect = 990109;
+
+TEST(AreaBulletsTest, ALaserOfOneSecondDrawsFromTheSquadToItsTargetAndHidesAtItsSixtyFifthUpdate) {
+    AreaRig rig({{"BulletLifeTile", "1"}, {"SkillEffectSourcesID", std::to_string(kLaserEffect)}});
+    rig.h.tables.Add<DRGameEffect>(kLaserEffect,
+                                   {{"AssetName", "Skill/Laser"}, {"LowAssetName", "Skill/Laser"}});
+    AreaRig::Squad()->CachedTransform().SetPosition({1.f, 0.f, 2.f});
+    auto record = std::make_shared<SkillBulletDataLevel>(AreaRig::Level(), engine::Vector3(4.f, 0.f, 6.f), 0);
+    const int id = record->Id();
+    EntityExtension::Show<Laser_Bullet>(EntityShow::ShowBulletEntity, record);
+    rig.Step();
+    fw::Entity* entity = rig.h.entities->GetEntity(id);
+    ASSERT_NE(entity, nullptr) << ::testing::PrintToString(rig.h.log.TextsAt(engine::LogLevel::Error));
+    auto* laser = dynamic_cast<Laser_Bullet*>(entity->Logic());
+    ASSERT_NE(laser, nullptr);
+    ASSERT_NE(laser->line_render, nullptr);
+    EXPECT_EQ(laser->CachedTransform().Position(), engine::Vector3(1.f, 1.f, 2.f));
+    rig.Step();
+    EXPECT_EQ(laser->line_render->GetPoint(0), engine::Vector3(1.f, 0.f, 2.f));
+    EXPECT_EQ(laser->line_render->GetPoint(1), engine::Vector3(4.f, 1.f, 6.f));
+    engine::Transform* end = laser->CachedTransform().Child(0)->Child(0);
+    EXPECT_EQ(end->Position(), engine::Vector3(4.f, 1.f, 6.f));
+
+    int updates = 2; // the show frame and the one after
+    while (laser->Visible() && updates < 200) {
+        rig.Step();
+        ++updates;
+    }
+    EXPECT_EQ(updates, 65) << "one ageing a frame: past 1 s at the 65th, not the 33rd";
+    EXPECT_EQ(laser->line_render->GetPoint(1), engine::Vector3());
+    EXPECT_EQ(end->Position(), engine::Vector3());
+}
+
+TEST(AreaBulletsTest, ALaserWhoseAssetLacksItsLineLogsTheAssetAndClassAndHides) {
+    AreaRig rig(tabletest::Cells{{"BulletLifeTile", "1"}});
+    rig.h.log.Clear();
+    auto record = std::make_shared<SkillBulletDataLevel>(AreaRig::Level(), engine::Vector3(4.f, 0.f, 6.f), 0);
+    const int id = record->Id();
+    EntityExtension::Show<Laser_Bullet>(EntityShow::ShowBulletEntity, record);
+    rig.Step();
+    fw::Entity* entity = rig.h.entities->GetEntity(id);
+    EXPECT_TRUE(entity == nullptr || !entity->Logic()->Visible());
+    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Error, "class Laser_Bullet"));
+    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Error, "Placeholder/Burst has no line renderer"));
 }
 
 } // namespace
