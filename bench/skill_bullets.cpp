@@ -102,11 +102,11 @@ struct Member {
 
 const std::vector<Member>& Mix() {
     static const std::vector<Member> mix = {
-        {false, ShowAs<FlameEmitter_Bullet>()},    {true, ShowAs<FlameEmitter_BulletMax01>()},
-        {false, ShowAs<Cyclone_Bullet>()},         {true, ShowAs<CycloneMax01_Bullet>()},
+        {false, ShowAs<FlameEmitter_Bullet>()},     {true, ShowAs<FlameEmitter_BulletMax01>()},
+        {false, ShowAs<Cyclone_Bullet>()},          {true, ShowAs<CycloneMax01_Bullet>()},
         {false, ShowAs<SwordLight_BulletEffect>()}, {true, ShowAs<SwordLightMax_BulletEffect>()},
-        {false, ShowAs<Skill4002_Bullet>()},       {false, ShowAs<Skill1030_Bullet>()},
-        {false, ShowAs<ShotGun_Bullet>()},         {true, ShowAs<ShotGun_Max01Bullet>()},
+        {false, ShowAs<Skill4002_Bullet>()},        {false, ShowAs<Skill1030_Bullet>()},
+        {false, ShowAs<ShotGun_Bullet>()},          {true, ShowAs<ShotGun_Max01Bullet>()},
     };
     return mix;
 }
@@ -152,7 +152,8 @@ struct Scene {
         GameEntry::SetEntity(entities);
         // Every member ticks every 0.1 to 0.5 s with a reach of 3; none ends within the run but by
         // its lifetime or duration (5 s), and the whirlwinds run at 2 m/s.
-        tables.Add<DRGameEffect>(AreaEffect, {{"AssetName", "Placeholder/Loop"}, {"LowAssetName", "Placeholder/Loop"}});
+        tables.Add<DRGameEffect>(AreaEffect,
+                                 {{"AssetName", "Placeholder/Loop"}, {"LowAssetName", "Placeholder/Loop"}});
         tables.Add<DRNewSkillPPF>(LevelRow, {{"SkillSignID", "990"},
                                              {"SkillLevel", "1"},
                                              {"SkillEffectSourcesID", std::to_string(AreaEffect)},
@@ -259,7 +260,8 @@ void SkillBullets(benchmark::State& state, bool grid) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         scene.engine->Frames().Step();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         total += seconds;
         scene.Refill();
