@@ -4,7 +4,9 @@
 // that ends is shown again at once (not timed), so the load holds. The same scene with the physics grid
 // off is the brute-force peer of the same run; its "over_grid" counter is its frame time over the grid's.
 //
-// Every area member of the family takes part, a tenth each, each ticking every 0.1 to 0.5 s.
+// A third are straight flyers (beams, energy bombs, sword lights, the 1031 and 1034 bullets) with a
+// trigger sphere, a third area bullets (every member of that family, ticking every 0.25 or 0.4 s), a
+// third path bullets (boomerangs, spirals, straight blades, crossing sweeps) with a trigger sphere.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -45,10 +47,12 @@
 #include "game/entry/GameRegistration.h"
 #include "game/skills/bullets/Cyclone_Bullet.h"
 #include "game/skills/bullets/FlameEmitter_Bullet.h"
+#include "game/skills/bullets/PathBullets.h"
 #include "game/skills/bullets/ShotGun_Bullet.h"
 #include "game/skills/bullets/Skill1030_Bullet.h"
 #include "game/skills/bullets/Skill4002_Bullet.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
+#include "game/skills/bullets/StraightBullets.h"
 #include "game/skills/bullets/SwordLight_BulletEffect.h"
 #include "support/TableTestFixture.h"
 
@@ -64,6 +68,9 @@ constexpr float Half = 50.f;
 constexpr int LevelRow = 990201;
 constexpr int EvolutionRow = 99021;
 constexpr int AreaEffect = 990209;
+constexpr int TriggerEffect = 990210;
+// The effect sources of both rows: the area asset first, the trigger sphere second.
+const char* const EffectSources = "990209,990210";
 
 // An enemy whose hits only count.
 class CountingEnemy : public Enemy {
@@ -97,18 +104,45 @@ template <class T> Shower ShowAs() {
 
 struct Member {
     bool evolved;
+    int effIndex; // 0: no collider, 1: a trigger sphere
     Shower show;
 };
 
-const std::vector<Member>& Mix() {
-    static const std::vector<Member> mix = {
-        {false, ShowAs<FlameEmitter_Bullet>()},     {true, ShowAs<FlameEmitter_BulletMax01>()},
-        {false, ShowAs<Cyclone_Bullet>()},          {true, ShowAs<CycloneMax01_Bullet>()},
-        {false, ShowAs<SwordLight_BulletEffect>()}, {true, ShowAs<SwordLightMax_BulletEffect>()},
-        {false, ShowAs<Skill4002_Bullet>()},        {false, ShowAs<Skill1030_Bullet>()},
-        {false, ShowAs<ShotGun_Bullet>()},          {true, ShowAs<ShotGun_Max01Bullet>()},
+// The three families, a third of the bullets each.
+const std::vector<std::vector<Member>>& Mix() {
+    static const std::vector<std::vector<Member>> mix = {
+        {
+            {false, 1, ShowAs<BeamGun_Bullet>()},
+            {false, 1, ShowAs<Energybomb_Level>()},
+            {false, 1, ShowAs<SwordLight_Bullet>()},
+            {false, 1, ShowAs<Skill1031_Bullet>()},
+            {false, 1, ShowAs<Skill1034_Bullet>()},
+        },
+        {
+            {false, 0, ShowAs<FlameEmitter_Bullet>()},
+            {true, 0, ShowAs<FlameEmitter_BulletMax01>()},
+            {false, 0, ShowAs<Cyclone_Bullet>()},
+            {true, 0, ShowAs<CycloneMax01_Bullet>()},
+            {false, 0, ShowAs<SwordLight_BulletEffect>()},
+            {true, 0, ShowAs<SwordLightMax_BulletEffect>()},
+            {false, 0, ShowAs<Skill4002_Bullet>()},
+            {false, 0, ShowAs<Skill1030_Bullet>()},
+            {false, 0, ShowAs<ShotGun_Bullet>()},
+            {true, 0, ShowAs<ShotGun_Max01Bullet>()},
+        },
+        {
+            {false, 1, ShowAs<Skill1027_Bullet>()},
+            {true, 1, ShowAs<Skill1027_Bullet_Max01>()},
+            {true, 1, ShowAs<Skill1029_Bullet_Max>()},
+            {false, 1, ShowAs<Skill4001_Bullet>()},
+        },
     };
     return mix;
+}
+
+const Member& MemberOf(size_t slot) {
+    const std::vector<Member>& family = Mix()[slot % Mix().size()];
+    return family[(slot / Mix().size()) % family.size()];
 }
 
 struct Scene {
@@ -150,13 +184,16 @@ struct Scene {
         for (const char* group : EntityExtension::Groups)
             entities->AddEntityGroup(group);
         GameEntry::SetEntity(entities);
-        // Every member ticks every 0.1 to 0.5 s with a reach of 3; none ends within the run but by
-        // its lifetime or duration (5 s), and the whirlwinds run at 2 m/s.
+        // The area members tick every 0.25 s (level) or 0.4 s (evolved) with a reach of 3; a bullet ends by
+        // its lifetime or duration (5 s) or its third hit, and the moving ones run at 2 m/s.
         tables.Add<DRGameEffect>(AreaEffect,
                                  {{"AssetName", "Placeholder/Loop"}, {"LowAssetName", "Placeholder/Loop"}});
+        tables.Add<DRGameEffect>(TriggerEffect,
+                                 {{"AssetName", "Skill/Bullet1001"}, {"LowAssetName", "Skill/Bullet1001"}});
         tables.Add<DRNewSkillPPF>(LevelRow, {{"SkillSignID", "990"},
                                              {"SkillLevel", "1"},
-                                             {"SkillEffectSourcesID", std::to_string(AreaEffect)},
+                                             {"SkillEffectSourcesID", EffectSources},
+                                             {"PenetrateCount", "3"},
                                              {"AttackRange", "3"},
                                              {"BulletSpeed", "2"},
                                              {"BulletMaxRange", "6"},
@@ -168,7 +205,8 @@ struct Scene {
                                              {"SkillContinuedDamageCoefficient", "1"}});
         tables.Add<DRNewMaxSkillPPF>(EvolutionRow, {{"SkillSignID", "990"},
                                                     {"SkillSignName", "Max01"},
-                                                    {"SkillEffectSourcesID", std::to_string(AreaEffect)},
+                                                    {"SkillEffectSourcesID", EffectSources},
+                                                    {"PenetrateCount", "3"},
                                                     {"EffectScaleCoefficient", "1"},
                                                     {"EffectDamageCoefficient", "1"},
                                                     {"EffectContinuedDamageContinuedTime", "1"},
@@ -236,9 +274,9 @@ struct Scene {
         const DRNewMaxSkillPPF* evolution = DataTableUtility::GetNewSkillEffectByID(EvolutionRow);
         for (size_t i = 0; i < slots.size(); ++i) {
             if (Shown(slots[i]) || entities->IsLoadingEntity(slots[i])) continue;
-            const Member& member = Mix()[i % Mix().size()];
+            const Member& member = MemberOf(i);
             auto record = std::make_shared<SkillBulletDataLevel>(level, member.evolved ? evolution : nullptr,
-                                                                 firePoints[i], 0, 0);
+                                                                 firePoints[i], 0, member.effIndex);
             slots[i] = record->Id();
             member.show(std::move(record));
         }

@@ -4,10 +4,12 @@
 #include "game/skills/bullets/FlameEmitter_Bullet.h"
 #include "game/skills/bullets/HolyFire.h"
 #include "game/skills/bullets/Laser_Bullet.h"
+#include "game/skills/bullets/PathBullets.h"
 #include "game/skills/bullets/ShotGun_Bullet.h"
 #include "game/skills/bullets/Skill1030_Bullet.h"
 #include "game/skills/bullets/Skill4002_Bullet.h"
 #include "game/skills/bullets/SkillBulletBase.h"
+#include "game/skills/bullets/StraightBullets.h"
 #include "game/skills/bullets/SwordLight_BulletEffect.h"
 
 namespace game::skills {
@@ -34,6 +36,12 @@ void RegisterEntityClasses(Registries& registries) {
     logics.Register<ShotGun_Bullet>("GameMain.ShotGun_Bullet");
     logics.Register<ShotGun_Max01Bullet>("GameMain.ShotGun_Max01Bullet");
     logics.Register<Laser_Bullet>("GameMain.Laser_Bullet");
+#define GAME_REGISTER_STRAIGHT_FLYER(Name, Base) logics.Register<Name>("GameMain." #Name);
+    GAME_STRAIGHT_FLYERS(GAME_REGISTER_STRAIGHT_FLYER)
+#undef GAME_REGISTER_STRAIGHT_FLYER
+#define GAME_REGISTER_PATH_BULLET(Name) logics.Register<Name>("GameMain." #Name);
+    GAME_PATH_BULLETS(GAME_REGISTER_PATH_BULLET)
+#undef GAME_REGISTER_PATH_BULLET
 }
 
 } // namespace game::skills

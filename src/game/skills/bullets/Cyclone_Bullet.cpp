@@ -8,6 +8,7 @@
 #include "game/entity/DamageType.h"
 #include "game/entity/EffectType.h"
 #include "game/skills/bullets/AreaHits.h"
+#include "game/skills/bullets/BulletParts.h"
 #include "game/skills/hit/SkillUtility.h"
 
 namespace game {
@@ -15,7 +16,7 @@ namespace game {
 void Cyclone_Bullet::OnShow(const std::any& userData) {
     SkillBulletBase::OnShow(userData);
     if (!skillData) return;
-    areahits::PlayFightSound(ShowSoundId, &GetGameObject());
+    bulletparts::PlayFightSound(ShowSoundId, GetGameObject());
     SetBulletByFirePos(false);
     SetAttackRange(false, true);
     SetTime(false);
@@ -34,7 +35,7 @@ void Cyclone_Bullet::OnHide(bool isShutdown, const std::any& userData) {
 }
 
 void Cyclone_Bullet::Move(float elapse) {
-    const DRNewSkillPPF* level = areahits::LevelRow(*this);
+    const DRNewSkillPPF* level = &bulletparts::LevelRow(*this);
     if (level != nullptr) RunAhead(level->BulletSpeed() * elapse);
 }
 
@@ -44,7 +45,7 @@ void Cyclone_Bullet::RunAhead(float distance) {
 }
 
 void Cyclone_Bullet::Attack() {
-    const DRNewSkillPPF* level = areahits::LevelRow(*this);
+    const DRNewSkillPPF* level = &bulletparts::LevelRow(*this);
     if (level == nullptr || m_TempDamageTimer < level->SkillDamageRate()) return;
     m_TempDamageTimer = 0.f;
     Push(level->SkillRangeAngle(), false);
@@ -68,12 +69,12 @@ void CycloneMax01_Bullet::OnShow(const std::any& userData) {
 }
 
 void CycloneMax01_Bullet::Move(float elapse) {
-    const DRNewMaxSkillPPF* evolution = areahits::EvolutionRow(*this);
+    const DRNewMaxSkillPPF* evolution = &bulletparts::EvolutionRow(*this);
     if (evolution != nullptr) RunAhead(evolution->BulletSpeed() * elapse);
 }
 
 void CycloneMax01_Bullet::Attack() {
-    const DRNewMaxSkillPPF* evolution = areahits::EvolutionRow(*this);
+    const DRNewMaxSkillPPF* evolution = &bulletparts::EvolutionRow(*this);
     if (evolution == nullptr || m_TempDamageTimer < evolution->EffectDamageRate()) return;
     m_TempDamageTimer = 0.f;
     Push(evolution->EffectDamageAngle(), true);

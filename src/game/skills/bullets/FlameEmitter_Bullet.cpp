@@ -13,6 +13,7 @@
 #include "game/entity/EffectType.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/skills/bullets/AreaHits.h"
+#include "game/skills/bullets/BulletParts.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
 #include "game/skills/hit/SkillUtility.h"
 
@@ -34,8 +35,8 @@ void FlameEmitter_Bullet::OnShow(const std::any& userData) {
     SetAttackRange(false, false);
     SetBulletByFirePos(false);
     SetTime(false);
-    areahits::PlayFightSound(ShowSoundId);
-    const DRNewSkillPPF* level = areahits::LevelRow(*this);
+    bulletparts::PlayFightSound(ShowSoundId);
+    const DRNewSkillPPF* level = &bulletparts::LevelRow(*this);
     attAngle = level != nullptr ? level->SkillRangeAngle() : 0.f;
 }
 
@@ -66,7 +67,7 @@ void FlameEmitter_Bullet::Follow() {
 }
 
 void FlameEmitter_Bullet::Attack() {
-    const DRNewSkillPPF* level = areahits::LevelRow(*this);
+    const DRNewSkillPPF* level = &bulletparts::LevelRow(*this);
     if (level == nullptr || m_TempDamageTimer < level->SkillDamageRate()) return;
     m_TempDamageTimer = 0.f;
     Burn(CachedTransform(), false);
@@ -96,12 +97,12 @@ void FlameEmitter_BulletMax01::OnShow(const std::any& userData) {
     SetAttackRange(true, false);
     SetBulletByFirePos(true);
     SetTime(true);
-    const DRNewMaxSkillPPF* evolution = areahits::EvolutionRow(*this);
+    const DRNewMaxSkillPPF* evolution = &bulletparts::EvolutionRow(*this);
     attAngle = evolution != nullptr ? evolution->EffectDamageAngle() : 0.f;
 }
 
 void FlameEmitter_BulletMax01::Attack() {
-    const DRNewMaxSkillPPF* evolution = areahits::EvolutionRow(*this);
+    const DRNewMaxSkillPPF* evolution = &bulletparts::EvolutionRow(*this);
     if (evolution == nullptr || m_TempDamageTimer < evolution->EffectDamageRate()) return;
     m_TempDamageTimer = 0.f;
     PlayerSystem* squad = Player();

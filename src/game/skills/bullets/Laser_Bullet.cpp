@@ -3,8 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
 #include "engine/Transform.h"
-#include "framework/Log.h"
 #include "game/entity/PlayerSystem.h"
+#include "game/skills/bullets/BulletParts.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
 
 namespace game {
@@ -14,8 +14,9 @@ const engine::Vector3 Lift(0.f, 1.f, 0.f);
 } // namespace
 
 engine::Transform* Laser_Bullet::EndMarker() const {
-    engine::Transform* first = CachedTransform().Child(0);
-    return first != nullptr ? first->Child(0) : nullptr;
+    const engine::Transform& root = CachedTransform();
+    engine::Transform* first = root.ChildCount() > 0 ? root.Child(0) : nullptr;
+    return first != nullptr && first->ChildCount() > 0 ? first->Child(0) : nullptr;
 }
 
 void Laser_Bullet::OnShow(const std::any& userData) {
@@ -25,15 +26,10 @@ void Laser_Bullet::OnShow(const std::any& userData) {
     targetPos = skillData->TargetPos + Lift;
     if (PlayerSystem* squad = Player())
         CachedTransform().SetPosition(squad->CachedTransform().Position() + Lift);
-    line_render = GetGameObject().FindInChildren<engine::LineRenderer>(true);
-    const char* missing = line_render == nullptr   ? "line renderer"
-                          : EndMarker() == nullptr ? "end marker"
-                                                   : nullptr;
-    if (missing != nullptr) {
-        fw::Log::Error("Skill bullet {0} of class {1}: its asset {2} has no {3}; it hides.", Id(), ClassName,
-                       skillData->AssetsName, missing);
+    line_render = bulletparts::RequireLine(*this, ClassName);
+    if (line_render == nullptr) return;
+    if (bulletparts::RequireEndMarker(*this, ClassName) == nullptr) {
         line_render = nullptr;
-        HideSelf();
         return;
     }
     if (line_render->PointCount() < 2) line_render->SetPointCount(2);

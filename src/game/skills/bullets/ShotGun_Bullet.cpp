@@ -8,6 +8,7 @@
 #include "game/entity/DamageType.h"
 #include "game/entity/EffectType.h"
 #include "game/skills/bullets/AreaHits.h"
+#include "game/skills/bullets/BulletParts.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
 #include "game/skills/hit/SkillUtility.h"
 
@@ -25,11 +26,11 @@ void ShotGunBlast::OnShow(const std::any& userData) {
 }
 
 void ShotGunBlast::Attack() {
-    const DRNewSkillPPF* level = areahits::LevelRow(*this);
+    const DRNewSkillPPF* level = &bulletparts::LevelRow(*this);
     if (level == nullptr) return;
     float push = level->BulletSpeed();
     if (m_Evolved) {
-        const DRNewMaxSkillPPF* evolution = areahits::EvolutionRow(*this);
+        const DRNewMaxSkillPPF* evolution = &bulletparts::EvolutionRow(*this);
         push = evolution != nullptr ? evolution->BulletSpeed() : 0.f;
     }
     const engine::Transform& transform = CachedTransform();

@@ -12,6 +12,7 @@
 #include "game/entity/EffectType.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/skills/bullets/AreaHits.h"
+#include "game/skills/bullets/BulletParts.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
 #include "game/skills/hit/SkillUtility.h"
 
@@ -39,8 +40,8 @@ void SweepingSlash::OnShow(const std::any& userData) {
     }
     transform.SetPosition(transform.Position() + transform.Forward());
     SetAttackRange(m_Evolved, true);
-    const DRNewSkillPPF* level = areahits::LevelRow(*this);
-    const DRNewMaxSkillPPF* evolution = areahits::EvolutionRow(*this);
+    const DRNewSkillPPF* level = &bulletparts::LevelRow(*this);
+    const DRNewMaxSkillPPF* evolution = &bulletparts::EvolutionRow(*this);
     if (m_Evolved)
         angle = evolution != nullptr ? evolution->EffectDamageAngle() : 0.f;
     else
@@ -53,10 +54,10 @@ void SweepingSlash::Attack() {
     if (squad == nullptr) return;
     float push = 0.f;
     if (m_Evolved) {
-        const DRNewMaxSkillPPF* evolution = areahits::EvolutionRow(*this);
+        const DRNewMaxSkillPPF* evolution = &bulletparts::EvolutionRow(*this);
         push = evolution != nullptr ? evolution->BulletSpeed() : 0.f;
     } else {
-        const DRNewSkillPPF* level = areahits::LevelRow(*this);
+        const DRNewSkillPPF* level = &bulletparts::LevelRow(*this);
         push = level != nullptr ? level->BulletSpeed() : 0.f;
     }
     areahits::KeepEnemies(SkillUtility::GetSphereObj(squad->CachedTransform(), engine::Vector3(),

@@ -9,6 +9,7 @@
 #include "game/entity/EffectType.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/skills/bullets/AreaHits.h"
+#include "game/skills/bullets/BulletParts.h"
 #include "game/skills/hit/SkillUtility.h"
 
 namespace game {
@@ -34,7 +35,7 @@ void Skill4002_Bullet::OnUpdate(float elapse, float realElapse) {
 
 void Skill4002_Bullet::Attack() {
     shootIntervel_timer += engine::Time::DeltaTime();
-    const DRNewSkillPPF* level = areahits::LevelRow(*this);
+    const DRNewSkillPPF* level = &bulletparts::LevelRow(*this);
     if (level == nullptr || shootIntervel_timer <= level->SkillDamageRate()) return;
     shootIntervel_timer = 0.f;
     Damage(CachedTransform(), false, false, false, false);

@@ -9,6 +9,7 @@
 #include "game/entity/EffectType.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/skills/bullets/AreaHits.h"
+#include "game/skills/bullets/BulletParts.h"
 #include "game/skills/hit/SkillUtility.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void SwordLight_BulletEffect::OnShow(const std::any& userData) {
     if (!skillData) return;
     SetAttackRange(false, true);
     if (PlayerSystem* squad = Player()) CachedTransform().SetPosition(squad->CachedTransform().Position());
-    areahits::PlayFightSound(ShowSoundId);
+    bulletparts::PlayFightSound(ShowSoundId);
     attackTime = 0.f;
 }
 
@@ -41,12 +42,12 @@ void SwordLight_BulletEffect::OnUpdate(float elapse, float realElapse) {
 }
 
 float SwordLight_BulletEffect::TickInterval() const {
-    const DRNewSkillPPF* level = areahits::LevelRow(*this);
+    const DRNewSkillPPF* level = &bulletparts::LevelRow(*this);
     return level != nullptr ? level->SkillDamageRate() : 0.f;
 }
 
 float SwordLight_BulletEffect::Lasting() const {
-    const DRNewSkillPPF* level = areahits::LevelRow(*this);
+    const DRNewSkillPPF* level = &bulletparts::LevelRow(*this);
     return level != nullptr ? level->SkillContinuedTime() : 0.f;
 }
 
@@ -56,12 +57,12 @@ void SwordLightMax_BulletEffect::OnShow(const std::any& userData) {
 }
 
 float SwordLightMax_BulletEffect::TickInterval() const {
-    const DRNewMaxSkillPPF* evolution = areahits::EvolutionRow(*this);
+    const DRNewMaxSkillPPF* evolution = &bulletparts::EvolutionRow(*this);
     return evolution != nullptr ? evolution->EffectDamageRate() : 0.f;
 }
 
 float SwordLightMax_BulletEffect::Lasting() const {
-    const DRNewMaxSkillPPF* evolution = areahits::EvolutionRow(*this);
+    const DRNewMaxSkillPPF* evolution = &bulletparts::EvolutionRow(*this);
     return evolution != nullptr ? evolution->EffectContinuedTime() : 0.f;
 }
 

@@ -529,7 +529,8 @@ TEST(AreaBulletsTest, ALaserWhoseAssetLacksItsLineLogsTheAssetAndClassAndHides) 
     fw::Entity* entity = rig.h.entities->GetEntity(id);
     EXPECT_TRUE(entity == nullptr || !entity->Logic()->Visible());
     EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Error, "class Laser_Bullet"));
-    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Error, "Placeholder/Burst has no line renderer"));
+    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Error, "Placeholder/Burst"));
+    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Error, "has no line renderer"));
 }
 
 } // namespace
