@@ -145,45 +145,22 @@ const Member& MemberOf(size_t slot) {
     return family[(slot / Mix().size()) % family.size()];
 }
 
-struct Scene {
-    engine::MemorySink log;
-    engine::ScopedSink sink{log};
-    std::unique_ptr<engine::Engine> engine;
-    fw::ClassRegistry<fw::ProcedureBase> procedures;
-    fw::ClassRegistry<fw::EntityLogic> entityLogics;
-    std::shared_ptr<fw::FrameworkEntry> framework;
+engine::FrameConfig Frames() {
+    engine::FrameConfig frames;
+    frames.step = 1.f / 60.f;
+    frames.physicsStep = frames.step;
+    return frames;
+}
+
+struct Scene : benchbattle::Framework {
     tabletest::Tables tables;
-    fw::EntityComponent* entities = nullptr;
     std::vector<CountingEnemy*> enemies;
     std::vector<engine::Transform*> firePoints;
     // The entity id each bullet slot was last shown under.
     std::vector<int> slots;
     std::mt19937 rng{41};
 
-    Scene() {
-        engine::FrameConfig frames;
-        frames.step = 1.f / 60.f;
-        frames.physicsStep = frames.step;
-        engine::Services services;
-        services.contentRoot = GAME_SOURCE_CONTENT_DIR;
-        services.dataRoot = std::filesystem::temp_directory_path();
-        engine = std::make_unique<engine::Engine>(frames, services);
-        fw::RegisterFrameworkComponents(engine->Components());
-        Registries registries{engine->Components(), procedures, entityLogics};
-        RegisterAll(registries);
-        framework = fw::FrameworkEntry::ForEngine(*engine);
-        framework->SetEntityLogicClasses(&entityLogics);
-        engine->Layers().Apply(engine->Assets().LoadScene("Assets/GameMain/Scenes/GameMain.scene")->layers);
-        Constant::Layer::Refresh();
-        engine->GetWorld().CreateScene("Field");
-
-        engine::GameObject& root = engine->GetWorld().CreateObject("GameFramework");
-        GameEntry::SetEvent(&root.AddComponent<fw::EventComponent>());
-        GameEntry::SetResource(&root.AddComponent<fw::ResourceComponent>());
-        entities = &root.AddComponent<fw::EntityComponent>();
-        for (const char* group : EntityExtension::Groups)
-            entities->AddEntityGroup(group);
-        GameEntry::SetEntity(entities);
+    Scene() : benchbattle::Framework(Frames(), "Field") {
         // The area members tick every 0.25 s (level) or 0.4 s (evolved) with a reach of 3; a bullet ends by
         // its lifetime or duration (5 s) or its third hit, and the moving ones run at 2 m/s.
         tables.Add<DRGameEffect>(AreaEffect,
@@ -253,9 +230,6 @@ struct Scene {
         BattleManager::Instance().ClearBattle();
         BattleEntityDataPoolManager::Instance().Clear();
         DataTableUtility::SetComponent(nullptr);
-        GameEntry::SetEvent(nullptr);
-        GameEntry::SetResource(nullptr);
-        GameEntry::SetEntity(nullptr);
     }
 
     bool Shown(int id) const {
