@@ -17,7 +17,6 @@
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyData.h"
-#include "game/entity/EffectEntity.h"
 #include "game/skills/bullets/SkillBulletBase.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
 #include "support/HeroHarness.h"
@@ -32,6 +31,7 @@ constexpr int kEvolutionRow = 9101;
 constexpr int kSphere = 910101;
 constexpr int kBox = 910102;
 constexpr int kLine = 910103;
+constexpr int kLaser = 910104;
 constexpr int kArea = 910105;
 
 // An enemy that keeps count of the hits it is handed and takes none of them.
@@ -58,7 +58,8 @@ struct BulletFamilyRig {
     explicit BulletFamilyRig(tabletest::Cells level = {}, tabletest::Cells evolution = {}) : h(kStep) {
         h.entityLogics.Register<TargetDummy>("GameMain.TargetDummy");
         for (auto [id, asset] : {std::pair{kSphere, "Skill/Bullet1001"}, std::pair{kBox, "Skill/TriggerBox"},
-                                 std::pair{kLine, "Skill/Line"}, std::pair{kArea, "Skill/Area"}})
+                                 std::pair{kLine, "Skill/Line"}, std::pair{kLaser, "Skill/Laser"},
+                                 std::pair{kArea, "Skill/Area"}})
             h.tables.Add<DRGameEffect>(id, tabletest::Cells{{"AssetName", asset}, {"LowAssetName", asset}});
         level["SkillSignID"] = std::to_string(kSign);
         level["SkillLevel"] = "1";
@@ -143,15 +144,6 @@ struct BulletFamilyRig {
         return camera;
     }
     void Step(int frames = 1) { h.Step(frames); }
-    // The effects of the battle's effect system shown now of an effect row.
-    int EffectsShown(int effectId) const {
-        int count = 0;
-        for (fw::Entity* entity : h.entities->GetAllLoadedEntities())
-            if (auto* effect = dynamic_cast<EffectEntity*>(entity->Logic());
-                effect != nullptr && effect->GetEffectData() && effect->GetEffectData()->TypeId == effectId)
-                ++count;
-        return count;
-    }
 
     herotest::HeroHarness h;
     battletest::TestMode* mode = nullptr;

@@ -420,7 +420,8 @@ void Skill1036_Bullet::OnShow(const std::any& userData) {
     targetPos = engine::Vector3(target.x, transform.Position().y, target.z);
     const std::vector<int>& penetrate = LevelRow(*this).PenetrateCount();
     attackNum = penetrate.empty() ? 0 : penetrate.front();
-    bulletparts::AddEffect(EffectId, skillData->Parent.Get(), EffectSeconds);
+    if (engine::Transform* parent = skillData->Parent.Get())
+        bulletparts::AddEffect(EffectId, parent, EffectSeconds);
     Attack();
     bulletparts::PlayGameSound(CommonUtility::GetMathRandomLR(21901, 21903));
 }

@@ -119,7 +119,7 @@ TEST(StraightBulletsTest, TheBurstingEnergyBombHidesAtItsFirstContactEvenWhenIts
     EXPECT_EQ(enemy->Hits(), 0);
     EXPECT_LT(bomb->CachedTransform().Position().z, 4.f - 0.5f) << "it hid at the contact, not at its life";
     rig.Step();
-    EXPECT_EQ(rig.EffectsShown(StraightFlyer::BurstEffectId), 1);
+    EXPECT_EQ(rig.h.EffectEntitiesOf(StraightFlyer::BurstEffectId), 1);
 }
 
 TEST(StraightBulletsTest, TheBurstHurtsEveryEnemyWithinItsRangeOnce) {
