@@ -13,6 +13,7 @@
 #include "game/battle/spawn/PropSystem.h"
 #include "game/core/GameEntry.h"
 #include "game/entry/procedures/ProcedureBattle.h"
+#include "game/skills/SkillHitTally.h"
 
 namespace game {
 
@@ -78,6 +79,11 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.bomb = collected.bomb;
         battle.box = collected.box;
     }
+    if (manager.HasBattle()) {
+        battle.skills.clear();
+        for (const auto& [sign, counts] : SkillHitTally::All())
+            battle.skills[sign] = {counts.hits, counts.kills};
+    }
 }
 
 std::string PilotReport::Text(int64_t runFrames) const {
@@ -101,6 +107,10 @@ std::string PilotReport::Text(int64_t runFrames) const {
         battle["pickups"] = {
             {"exp", b.exp}, {"magnet", b.magnet}, {"hp", b.hp}, {"bomb", b.bomb}, {"box", b.box}};
         battle["result"] = b.result;
+        nlohmann::ordered_json skills = nlohmann::ordered_json::object();
+        for (const auto& [sign, tally] : b.skills)
+            skills[std::to_string(sign)] = {{"hits", tally.first}, {"kills", tally.second}};
+        battle["skills"] = std::move(skills);
         battles.push_back(std::move(battle));
     }
     report["battles"] = std::move(battles);
