@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/LineRenderer.h"
 #include "engine/ParticleSystem.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ void RegisterRenderingComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>("MeshRenderer");
     registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.Register<TrailRenderer>("TrailRenderer");
+    registry.Register<LineRenderer>("LineRenderer");
 }
 
 } // namespace engine

@@ -89,7 +89,7 @@ private:
     bool m_Emitting = true;
 };
 
-// Registers "ParticleSystem", "MeshRenderer", "SkinnedMeshRenderer" and "TrailRenderer".
+// Registers "ParticleSystem", "MeshRenderer", "SkinnedMeshRenderer", "TrailRenderer" and "LineRenderer".
 class ComponentRegistry;
 void RegisterRenderingComponents(ComponentRegistry& registry);
 

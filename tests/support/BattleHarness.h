@@ -128,7 +128,7 @@ private:
 };
 
 struct BattleHarness : combattest::CombatHarness {
-    BattleHarness() {
+    explicit BattleHarness(float frameStep = 1.f / 60.f) : combattest::CombatHarness(frameStep) {
         tweens.Attach(engine);
         fsm = &root->AddComponent<fw::FsmComponent>();
         timers = &root->AddComponent<GameTimerComponent>();

@@ -31,6 +31,7 @@
 #include "game/data/DRGameEffect.h"
 #include "game/enemy/NormalEnemy.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
+#include "game/entity/EffectEntity.h"
 #include "game/entity/EffectManager.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/TargetableObject.h"
@@ -143,6 +144,15 @@ struct CombatHarness {
                 effect != nullptr && effect->EffectData() && effect->EffectData()->TypeId == effectId)
                 out.push_back(effect);
         return out;
+    }
+    // The effects of the battle's effect system shown now of an effect id.
+    int EffectEntitiesOf(int effectId) const {
+        int count = 0;
+        for (fw::Entity* entity : entities->GetAllLoadedEntities())
+            if (auto* effect = dynamic_cast<EffectEntity*>(entity->Logic());
+                effect != nullptr && effect->GetEffectData() && effect->GetEffectData()->TypeId == effectId)
+                ++count;
+        return count;
     }
     // Loading effects show a frame later.
     GameEffect* EffectById(int entityId) const { return EffectManager::Instance().GetGameEffect(entityId); }

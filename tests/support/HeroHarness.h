@@ -63,7 +63,7 @@ inline VONewRoleInfo AddHero(tabletest::Tables& tables, int id, int hp, int atta
 }
 
 struct HeroHarness : battletest::BattleHarness {
-    HeroHarness() {
+    explicit HeroHarness(float frameStep = 1.f / 60.f) : battletest::BattleHarness(frameStep) {
         engine.MutableServices().bridge = &bridge;
         config = &root->AddComponent<GameConfigComponent>();
         config->InitAssetData();

@@ -57,17 +57,25 @@ TEST(ContentCheck, TablesThatDoNotLoadAreNamed) {
     EXPECT_NE(text.find("GameMain.DRNothing"), std::string::npos) << text;
 }
 
+// A content folder for the scene check holding stage 1011's scene configuration; the test writes the
+// scene.
+std::filesystem::path SceneCheckFolder(const std::string& tag) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / (tag + "-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode");
+    fs::create_directories(dir / "Assets/GameMain/Scenes");
+    fs::copy_file(fs::path(GAME_CONTENT_DIR) /
+                      "Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset",
+                  dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset");
+    return dir;
+}
+
 TEST(ContentCheck, EveryNameOfAShippedSceneConfigurationIsAnObjectOfItsScene) {
     namespace fs = std::filesystem;
     EXPECT_TRUE(ContentCheck::CheckSceneConfigNames(GAME_CONTENT_DIR).empty());
     // Stage 1011's configuration against its scene with one birth point taken out.
-    const fs::path dir = fs::temp_directory_path() / ("scenenames-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode");
-    fs::create_directories(dir / "Assets/GameMain/Scenes");
-    const fs::path shipped = fs::path(GAME_CONTENT_DIR) / "Assets/GameMain";
-    fs::copy_file(shipped / "Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset",
-                  dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset");
-    std::ifstream in(shipped / "Scenes/Chapter01.scene");
+    const fs::path dir = SceneCheckFolder("scenenames");
+    std::ifstream in(fs::path(GAME_CONTENT_DIR) / "Assets/GameMain/Scenes/Chapter01.scene");
     std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string born = "\"PlayerBornPos2\"";
     ASSERT_NE(scene.find(born), std::string::npos);
@@ -80,36 +88,40 @@ TEST(ContentCheck, EveryNameOfAShippedSceneConfigurationIsAnObjectOfItsScene) {
         "SceneConfig row 1011, playerBornPosNameList: no object \"PlayerBornPos2\" in Chapter01.scene\n");
 }
 
-// A born group that is no child of "BornPosRoot" (the enemy manager would never find it), a battle level
-// that needs nothing, and experience-ball lists that do not pair up.
+// A born group or an air-drop group that is no child of "BornPosRoot" (the managers would never find
+// it), a battle level that needs nothing, and experience-ball lists that do not pair up.
 TEST(ContentCheck, BornGroupsBattleLevelsAndExperienceBallsAreChecked) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("borngroups-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode");
-    fs::create_directories(dir / "Assets/GameMain/Scenes");
-    const fs::path shipped = fs::path(GAME_CONTENT_DIR) / "Assets/GameMain";
-    fs::copy_file(shipped / "Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset",
-                  dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset");
-    std::ifstream in(shipped / "Scenes/Chapter01.scene");
-    nlohmann::json scene = nlohmann::json::parse(in);
-    // The boss group moved out of "BornPosRoot" to the scene's top.
-    for (auto& root : scene["roots"])
-        if (root["name"] == "BornPosRoot") {
-            auto& groups = root["children"];
-            for (auto it = groups.begin(); it != groups.end(); ++it)
-                if ((*it)["name"] == "BossGroup") {
-                    scene["roots"].push_back(*it);
-                    groups.erase(it);
-                    break;
-                }
-            break;
-        }
-    std::ofstream(dir / "Assets/GameMain/Scenes/Chapter01.scene") << scene.dump();
-    const std::string text = Describe(ContentCheck::CheckSceneConfigNames(dir));
-    fs::remove_all(dir);
-    EXPECT_EQ(text,
-              "SceneConfig row 1011, bossWarInfo.bossBornPosNameList: the born group \"BossGroup\" is no "
-              "child of \"BornPosRoot\" in Chapter01.scene\n");
+    struct Case {
+        const char* group;
+        const char* list;
+    };
+    for (const Case c :
+         {Case{"BossGroup", "bossWarInfo.bossBornPosNameList"}, Case{"AirDrop", "airDropPointNameList"}}) {
+        const fs::path dir = SceneCheckFolder("borngroups");
+        std::ifstream in(fs::path(GAME_CONTENT_DIR) / "Assets/GameMain/Scenes/Chapter01.scene");
+        nlohmann::json scene = nlohmann::json::parse(in);
+        // The group moved out of "BornPosRoot" to the scene's top.
+        bool moved = false;
+        for (auto& root : scene["roots"])
+            if (root["name"] == "BornPosRoot") {
+                auto& groups = root["children"];
+                for (auto it = groups.begin(); it != groups.end(); ++it)
+                    if ((*it)["name"] == c.group) {
+                        scene["roots"].push_back(*it);
+                        groups.erase(it);
+                        moved = true;
+                        break;
+                    }
+                break;
+            }
+        ASSERT_TRUE(moved) << c.group;
+        std::ofstream(dir / "Assets/GameMain/Scenes/Chapter01.scene") << scene.dump();
+        const std::string text = Describe(ContentCheck::CheckSceneConfigNames(dir));
+        fs::remove_all(dir);
+        EXPECT_EQ(text, std::string("SceneConfig row 1011, ") + c.list + ": the born group \"" + c.group +
+                            "\" is no child of \"BornPosRoot\" in Chapter01.scene\n");
+    }
 
     testing::Tables tables;
     tables.Add<DRFightExp>(1, {{"MaxExp", "10"}}).Add<DRFightExp>(2, {{"MaxExp", "0"}});

@@ -10,6 +10,7 @@
 #include "engine/core/EnumTraits.h"
 #include "game/data/ContentCheck.h"
 #include "game/ui/MenuPanelIndexEnum.h"
+#include "game/ui/UIFormId.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
         game::ContentCheck::Settings settings;
         for (game::MenuPanelIndexEnum page : engine::EnumValues<game::MenuPanelIndexEnum>())
             settings.menuPanelNames.emplace_back(engine::EnumName(page));
+        // Stage rows name the forms to open after their battle by form id name.
+        for (game::UIFormId id : engine::EnumValues<game::UIFormId>())
+            settings.formIdNames.emplace_back(engine::EnumName(id));
         const auto violations = game::ContentCheck::CheckContent(argv[1], std::move(settings));
         for (const auto& v : violations)
             std::cerr << "contentcheck: " << v.ToString() << "\n";

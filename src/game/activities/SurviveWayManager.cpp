@@ -1,5 +1,9 @@
 #include "game/activities/SurviveWayManager.h"
+
+#include "game/core/GameEntry.h"
 #include "game/core/ModuleStart.h"
+#include "game/ui/UIExtension.h"
+#include "game/ui/UIFormId.h"
 
 #include <algorithm>
 #include <vector>
@@ -142,6 +146,19 @@ void SurviveWayManager::GetTrialRoadLayer(int currentLayer) {
 
 void SurviveWayManager::GetTrialRoadChallengeCount(int challengeNum) {
     UpdateTaskNormalProgress(SurviveWayTaskEnum::TrialWayChallengeCount, 0, challengeNum);
+}
+
+float SurviveWayManager::GetProgress() const {
+    if (!m_DBData || m_DBData->Task.empty()) return 0.f;
+    int finished = 0;
+    for (const DBRef<DBSurviveWayTaskInfo>& task : m_DBData->Task)
+        if (task != nullptr && task->CurrentProgress >= task->TotalProgress) ++finished;
+    return static_cast<float>(finished) / static_cast<float>(m_DBData->Task.size());
+}
+
+void SurviveWayManager::OpenSurviveWay() const {
+    if (ReceivePageReward()) return;
+    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::SurviveWayForm);
 }
 
 } // namespace game

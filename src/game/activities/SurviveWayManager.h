@@ -2,6 +2,7 @@
 // The survive-way task pages: one page of tasks at a time, starting at page 100001, whose total reward
 // opens the next page. Kept in the "SurviveWay" module.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/base/SingletonBase.h"
@@ -40,6 +41,13 @@ public:
     bool ReceivePageReward() const { return m_DBData && m_DBData->ReceivePageReward; }
     // A task of the page is complete and unclaimed. Answers false until the page's claims are built.
     bool HasRedTag() const { return false; }
+    // The home page button's caption. Empty until the page's captions are built.
+    std::string GetButtonTitle() const { return {}; }
+    // Finished tasks of the page over all its tasks (0 for a page without tasks). A task is finished
+    // when its progress has reached its total.
+    float GetProgress() const;
+    // Opens the survive-way form unless the page reward was received.
+    void OpenSurviveWay() const;
     const DBRef<DBSurviveWayInfo>& GetDBData() const { return m_DBData; }
 
 private:

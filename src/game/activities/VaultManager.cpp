@@ -61,4 +61,9 @@ void VaultManager::UpdateCurrentData() {
     }
 }
 
+bool VaultManager::GetVaultIsEnd(int vaultId) const {
+    const DBRef<DBVaultInfo>* vault = m_DBData.Find(vaultId);
+    return vault == nullptr || *vault == nullptr || (*vault)->IsEnd;
+}
+
 } // namespace game

@@ -33,6 +33,14 @@ public:
     bool GetCurrentVaultIsEnd() const { return m_CurrentData && m_CurrentData->IsEnd; }
     // The current vault's daily free gift is due. Answers false until the vault's gifts are built.
     bool HasGiftCollect() const { return false; }
+    // Every ended vault not bought and every full vault has had its pop-up once. Until the vault's
+    // pop-up is built there is nothing to show, so both answer true.
+    bool IsEndShowedOnce() const { return true; }
+    bool IsFullShowedOnce() const { return true; }
+    // The current vault counts down: full and not ended. False until the vault's countdown is built.
+    bool HasCountDown() const { return false; }
+    // Whether that vault has ended; a vault without a record counts as ended (nothing to offer).
+    bool GetVaultIsEnd(int vaultId) const;
     const DBDict<int, DBRef<DBVaultInfo>>& GetDBData() const { return m_DBData; }
 
 private:

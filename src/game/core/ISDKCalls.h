@@ -42,6 +42,8 @@ public:
     virtual void ClickBtn(int position, const std::string& name, int result) = 0;
     // Whether purchase pages may be offered.
     virtual bool GetInpSwitch() const = 0;
+    // Whether the rating request may be offered.
+    virtual bool IsOpenFiveStarEvaluation() const { return false; }
     // The platform adapter's answer to a cloud download: whether a document came, and its text.
     virtual void DealArchives(bool isSuccess, const std::string& dataSource) = 0;
     // Whether a rewarded advertisement can be offered: ad removal bought, a ticket held, or a video

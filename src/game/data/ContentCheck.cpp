@@ -1015,6 +1015,8 @@ std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& 
     std::vector<ContentViolation> problems = Checker(tables, settings).Run();
     for (auto& v : CheckGuidesAndUnlocks(tables, settings))
         problems.push_back(std::move(v));
+    for (auto& v : CheckStageWillOpenForms(tables, settings))
+        problems.push_back(std::move(v));
     return problems;
 }
 

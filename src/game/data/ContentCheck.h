@@ -38,6 +38,9 @@ public:
         // The main menu's page names a guide's menu-page condition may name; empty leaves those names
         // unchecked (the menu's pages are the interface's, which this library does not see).
         std::vector<std::string> menuPanelNames;
+        // The form id names a stage row may list in WillOpenForms (the names of the interface's form
+        // ids); empty leaves those names unchecked.
+        std::vector<std::string> formIdNames;
         // The entity classes the game registers for air-drop props (a DRAirDropBase row names one).
         std::vector<std::string> airDropPropClasses = {"AirDropProp_Common"};
     };
@@ -62,6 +65,11 @@ public:
     // naming no stage.
     static std::vector<ContentViolation> CheckGuidesAndUnlocks(const fw::DataTableComponent& tables,
                                                                const Settings& settings);
+
+    // The forms a chapter stage row lists to open after its battle (WillOpenForms): each names a form
+    // id among settings.formIdNames (when given).
+    static std::vector<ContentViolation> CheckStageWillOpenForms(const fw::DataTableComponent& tables,
+                                                                 const Settings& settings);
 
     // The experience balls of the game configuration: ExpBallWeight and ExpBallAddExp of one length, at
     // least 2 (the opening balls are of kinds 0 and 1). Violations name the file as their table.

@@ -173,7 +173,7 @@ public:
     game::ReleasePlatform m_Platform = game::ReleasePlatform::OverseasAndroid;
     game::ReleasePlatform ReleasePlatform() const { return m_Platform; }
     // The five-star review prompt is offered.
-    bool IsOpenFiveStarEvaluation() const { return m_IsOpenEvaluation; }
+    bool IsOpenFiveStarEvaluation() const override { return m_IsOpenEvaluation; }
     // Base address of the analytics server.
     std::string m_AnalyticsServer;
 

@@ -35,6 +35,7 @@
 #include "game/heroes/PlayerManager.h"
 #include "game/menu/ChapterManager.h"
 #include "game/menu/FunctionUnlockManager.h"
+#include "game/menu/MenuMainPanel.h"
 #include "game/menu/NewGuideManager.h"
 #include "game/shop/AdsTicketManager.h"
 #include "game/ui/UIExtension.h"
@@ -101,6 +102,9 @@ TestComponent::TestComponent() : LaunchSettings::TestSwitches(LaunchSettings::In
 
 void TestComponent::OnStart() {
     NewGuideManager::Instance().IsEnableGuide = IsGuide;
+    MenuMainPanel::SetTestStageEntry([](int stageId) {
+        if (TestComponent* test = GameEntry::Test()) test->EnterStage(stageId);
+    });
 }
 
 void TestComponent::OnFrameUpdate() {

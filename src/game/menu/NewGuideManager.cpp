@@ -16,8 +16,8 @@
 #include "game/heroes/NewRoleManager.h"
 #include "game/heroes/PlayerManager.h"
 #include "game/menu/ChapterManager.h"
+#include "game/menu/MenuForm.h"
 #include "game/ui/FGuiForm.h"
-#include "game/ui/MenuForm.h"
 #include "game/ui/MenuPanelIndexEnum.h"
 #include "game/ui/NewGuideForm.h"
 #include "game/ui/UIExtension.h"
@@ -64,7 +64,7 @@ bool IsCurrentMenuIndexCorrect(const std::vector<std::string>& condition) {
     fw::UIComponent* ui = GameEntry::UI();
     const auto* menu =
         ui != nullptr ? dynamic_cast<MenuForm*>(UIExtension::GetUIForm(ui, UIFormId::MenuForm)) : nullptr;
-    return menu != nullptr && menu->CurrentPanel() == static_cast<int>(*page);
+    return menu != nullptr && static_cast<int>(menu->CurrentPanel()) == static_cast<int>(*page);
 }
 
 // The analytics names of the reported steps.

@@ -3,12 +3,15 @@
 
 #include "engine/core/Log.h"
 #include "game/core/GameClock.h"
+#include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/MallService.h"
 #include "game/database/events/DBMallGiftRefreshEvent.h"
 #include "game/database/events/DBRecommendGiftRefreshEvent.h"
 #include "game/heroes/ItemManager.h"
+#include "game/ui/UIExtension.h"
+#include "game/ui/UIFormId.h"
 
 namespace game {
 
@@ -242,6 +245,11 @@ void MallManager::UpdateExchangeGift() {
         InitExchangeGift();
         FireGiftRefresh(ExchangeGiftType);
     }
+}
+
+void MallManager::AdVideoExchangeGiftModule::OpenDaricGift(bool isClick) const {
+    (void)isClick;
+    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::RoleDaricGiftForm);
 }
 
 } // namespace game

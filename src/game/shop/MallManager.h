@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/time/TimeSpan.h"
 #include "game/base/SingletonBase.h"
 #include "game/database/DBMallBaseInfo.h"
 #include "game/database/DBTypes.h"
@@ -37,6 +38,45 @@ public:
     static constexpr int BoxExtraDrawsPerDay = 5;
     // The mall is written on this tick at the latest.
     static constexpr int SaveEveryTicks = 5;
+
+    // The first-purchase packs (4001 Rosalia, 4002 Jarrow, 4003 Omega). Until their purchases are built
+    // no pack is offered.
+    struct FirstGiftModule {
+        // The pack can still be bought (bought fewer times than its row allows).
+        bool HasFirstGift(int giftId) const {
+            (void)giftId;
+            return false;
+        }
+    };
+    // The recommended gifts. Until they are built none is open and none pops up by itself.
+    struct RecommendGiftModule {
+        // The next menu opening pops the recommended gift up (cleared when it does).
+        bool AutoPopup = false;
+        bool HasGift() const { return false; }
+        // Time until the first open gift ends.
+        fw::TimeSpan GetFirstTime() const { return {}; }
+    };
+    // The advertisement exchange gifts (the Daric gift 100001). Until they are built none is offered.
+    struct AdVideoExchangeGiftModule {
+        bool HasGift(int giftId) const {
+            (void)giftId;
+            return false;
+        }
+        // The gift has popped up once in this save.
+        bool IsPopup(int giftId) const {
+            (void)giftId;
+            return true;
+        }
+        void SetPopupData(int giftId) { (void)giftId; }
+        // Enough advertisements were watched to take the gift.
+        bool IsCanGetDaricGift() const { return false; }
+        // Opens the Daric gift form (263) while advertisements are missing; the grant itself is not
+        // built, so that is always.
+        void OpenDaricGift(bool isClick) const;
+    };
+    FirstGiftModule FirstGift;
+    RecommendGiftModule RecommendGift;
+    AdVideoExchangeGiftModule AdVideoExchangeGift;
 
     // Mall tab and hero-shop page that the next opening of the mall shows (set by other features).
     int ShowTarget = 0;

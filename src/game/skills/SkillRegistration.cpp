@@ -1,9 +1,11 @@
 #include "game/skills/SkillRegistration.h"
 
 #include "game/skills/bullets/HolyFire.h"
+#include "game/skills/bullets/PathBullets.h"
 #include "game/skills/bullets/Skill1008_Bullet.h"
 #include "game/skills/bullets/Skill1025_Bullet.h"
 #include "game/skills/bullets/SkillBulletBase.h"
+#include "game/skills/bullets/StraightBullets.h"
 
 namespace game::skills {
 
@@ -24,6 +26,12 @@ void RegisterEntityClasses(Registries& registries) {
     logics.Register<Skill1025_Bullet_Boom>("GameMain.Skill1025_Bullet_Boom");
     logics.Register<Skill1025_Bullet_Mini>("GameMain.Skill1025_Bullet_Mini");
     logics.Register<Skill1025_Bullet_Mini_Boom>("GameMain.Skill1025_Bullet_Mini_Boom");
+#define GAME_REGISTER_STRAIGHT_FLYER(Name, Base) logics.Register<Name>("GameMain." #Name);
+    GAME_STRAIGHT_FLYERS(GAME_REGISTER_STRAIGHT_FLYER)
+#undef GAME_REGISTER_STRAIGHT_FLYER
+#define GAME_REGISTER_PATH_BULLET(Name) logics.Register<Name>("GameMain." #Name);
+    GAME_PATH_BULLETS(GAME_REGISTER_PATH_BULLET)
+#undef GAME_REGISTER_PATH_BULLET
 }
 
 } // namespace game::skills

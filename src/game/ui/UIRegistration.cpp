@@ -1,5 +1,6 @@
 #include "game/ui/UIRegistration.h"
 
+#include "game/menu/MenuForm.h"
 #include "game/ui/AdsTicketForm.h"
 #include "game/ui/AutoSize.h"
 #include "game/ui/BattleEnergyForm.h"
@@ -19,12 +20,13 @@
 #include "game/ui/IpadMaskForm.h"
 #include "game/ui/MallForm.h"
 #include "game/ui/MaskForm.h"
-#include "game/ui/MenuForm.h"
 #include "game/ui/MenuReadyBattleForm.h"
 #include "game/ui/NewGuideForm.h"
 #include "game/ui/NumberJump.h"
 #include "game/ui/OffLineRewardForm.h"
 #include "game/ui/OpenBoxForm.h"
+#include "game/ui/PlaceholderForms.h"
+#include "game/ui/PlayerUpgradeTipsForm.h"
 #include "game/ui/PlotForm.h"
 #include "game/ui/PropCollectAnimForm.h"
 #include "game/ui/QuickBuyOrGetItemForm.h"
@@ -93,6 +95,10 @@ void RegisterClasses(Registries& registries) {
     c.Register<UICompatibility>("GameMain.UICompatibility");
     c.Register<AutoSize>("GameMain.AutoSize");
     c.Register<UITextLoadingEffect>("GameMain.UITextLoadingEffect");
+    c.Register<PlayerUpgradeTipsForm>("GameMain.PlayerUpgradeTipsForm");
+#define GAME_REGISTER_PLACEHOLDER_FORM(name, id) c.Register<name>("GameMain." #name);
+    GAME_PLACEHOLDER_FORMS(GAME_REGISTER_PLACEHOLDER_FORM)
+#undef GAME_REGISTER_PLACEHOLDER_FORM
 }
 
 } // namespace game::ui

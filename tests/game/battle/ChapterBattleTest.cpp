@@ -11,15 +11,18 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/TimelinePlayer.h"
+#include "engine/physics/BoxCollider.h"
 #include "framework/SettingComponent.h"
 #include "game/battle/BattleModeChapter.h"
 #include "game/battle/BattlePhaseChapter.h"
 #include "game/battle/BattleTimerManager.h"
 #include "game/battle/events/BattleBossShowRequestEventArgs.h"
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
+#include "game/battle/events/BattleStopTimeCountRequestEventArgs.h"
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
 #include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
 #include "game/battle/spawn/PropSystem.h"
@@ -38,6 +41,7 @@ namespace {
 
 constexpr int kStage = 7011;
 constexpr int kBossId = 10040;
+using V3 = engine::Vector3;
 
 class ScriptedChapterMode : public BattleModeChapter {
 public:
@@ -475,6 +479,181 @@ TEST(ChapterBattleTest, TwentyEnemiesOverTenSecondsInStepsOfFiveComeOneThenFiveA
     EXPECT_EQ(at(1.9f), 16);
     EXPECT_EQ(at(2.4f), 20);
     EXPECT_EQ(enemies.EnemyCreateBatchs().at(1), 20);
+}
+
+// The enemies waiting and alive of the manager.
+int OnTheField(BattleEnemyManagerChapter& enemies) {
+    return static_cast<int>(enemies.CreatedEnemies().size() + enemies.ActiveEnemyCount());
+}
+
+int Sum(const std::map<int, int>& counts) {
+    int sum = 0;
+    for (const auto& [id, n] : counts)
+        sum += n;
+    return sum;
+}
+
+// A first wave of `first` normal enemies under a cap of 60, the second far off; no enemy is put into
+// play, so the field is what the waves made.
+TEST(ChapterBattleTest, AFieldTwentyBelowItsCapOfSixtyIsToppedUpByTenOverATenthOfASecondButNotFifteenBelow) {
+    struct Case {
+        int first;
+        int toppedUp;
+    };
+    for (const Case c : {Case{40, 10}, Case{45, 0}}) {
+        const std::string wave = "[" + std::to_string(c.first) + ",0,0,0,0,0,0,100,0]";
+        ChapterRig rig(
+            0, "",
+            {"[0,0,60,60][900,0]", wave + "[1,0,0,0,0,0,0,100,0]", "[10010,100]*[10010,100]", "", "", ""},
+            [](nlohmann::json& config) {
+                config["BATTLE_REPLENISH_TIME"] = 0;
+                config["BATTLE_ENEMY_MAX_LIMIT"] = 100;
+                config["BATTLE_ENEMY_ACTIVE_COUNT"] = 0;
+            });
+        rig.m_BornGroups.clear(); // no starting enemy
+        rig.Start();
+        rig.ToBattle();
+        BattleEnemyManagerChapter& enemies = rig.Enemies();
+        BattleTimerManager& clock = BattleTimerManager::Instance();
+        float complete = -1.f, firstMore = -1.f, lastMore = -1.f;
+        int before = 0;
+        while (clock.BattlePassedTime() < 8.f) {
+            rig.Frames(1);
+            const int now = OnTheField(enemies);
+            if (complete < 0.f) {
+                // The wave made and shown whole.
+                if (enemies.IsCurWaveRefreshComplete() && now == c.first) complete = clock.BattlePassedTime();
+            } else if (now > before) {
+                lastMore = clock.BattlePassedTime();
+                if (firstMore < 0.f) firstMore = lastMore;
+            }
+            before = now;
+        }
+        ASSERT_GE(complete, 0.f);
+        EXPECT_EQ(OnTheField(enemies), c.first + c.toppedUp) << c.first << " on the field";
+        EXPECT_EQ(enemies.EnemyBatchEntitys().at(1), c.first + c.toppedUp) << "counted into the wave";
+        if (c.toppedUp > 0) {
+            EXPECT_GE(firstMore - complete, 2.f - 0.05f) << "once the protection time is over";
+            EXPECT_LE(lastMore - firstMore, 0.1f + 0.02f) << "over a tenth of a second";
+            EXPECT_TRUE(rig.h.log.Contains("低于60怪,继续刷新第1波怪"));
+        }
+    }
+}
+
+// Wave 1 (cap 3) leaves some enemies alive (one activation run) and the rest waiting; wave 2 of code 21 at 4
+// s brings four enemies 0.5 s apart.
+TEST(ChapterBattleTest, AWaveOfCodeTwentyOneClearsTheLastWaveAndComesInAtTheFourCornersOnceAllAreShown) {
+    ChapterRig rig(0, "",
+                   {"[0,0,1,3][4,0,1,60]", "[6,0,0,0,0,0,0,100,0][4,0,2,0,0,0,0,100,21]",
+                    "[10010,100]*[10010,100]", "", "", ""});
+    engine::GameObject& cameraObject = rig.h.engine.GetWorld().CreateObject("Main Camera");
+    cameraObject.GetTransform().SetPosition({0.f, 18.f, -14.f});
+    cameraObject.GetTransform().SetEulerAngles({50.f, 0.f, 0.f});
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetMain(true);
+    camera.SetFieldOfView(40.f);
+    camera.SetPixelSize(1080, 1920);
+    // The ground the view's corners are found on.
+    engine::GameObject& ground = rig.h.engine.GetWorld().CreateObject("Ground");
+    ground.GetTransform().SetPosition({0.f, -0.5f, 0.f});
+    ground.AddComponent<engine::BoxCollider>().SetSize({100.f, 1.f, 100.f});
+    rig.Start();
+    rig.ToBattle();
+    BattleEnemyManagerChapter& enemies = rig.Enemies();
+    ASSERT_EQ(enemies.RectangleVertices().size(), 4u);
+    std::vector<fw::EntityHandle<Enemy>> waiting, alive;
+    while (enemies.StartedWaves() < 2) {
+        waiting.clear();
+        alive.clear();
+        for (Enemy* enemy : enemies.CreatedEnemies())
+            waiting.emplace_back(enemy);
+        for (Enemy* enemy : enemies.ActiveEnemies())
+            alive.emplace_back(enemy);
+        const int killed = Sum(enemies.Tallies().killed);
+        rig.Frames(1);
+        if (enemies.StartedWaves() == 2) {
+            ASSERT_FALSE(waiting.empty());
+            ASSERT_FALSE(alive.empty());
+            for (const auto& handle : waiting)
+                EXPECT_EQ(handle.Get(), nullptr) << "a waiting enemy of the last wave vanishes";
+            rig.Frames(2);
+            EXPECT_EQ(Sum(enemies.Tallies().killed) - killed, static_cast<int>(alive.size()))
+                << "its live enemies die; the waiting do not";
+        }
+    }
+    // The new wave: none comes into play before all four are shown, then all at once at the corners.
+    const auto newWave = [&] {
+        std::vector<Enemy*> out;
+        for (Enemy* enemy : enemies.ActiveEnemies())
+            if (enemy->GetEnemyData()->BatchNum == 2) out.push_back(enemy);
+        return out;
+    };
+    int firstFrame = -1, lastFrame = -1;
+    size_t activeBefore = 0;
+    for (int frame = 0; frame < 300 && newWave().size() < 4; ++frame) {
+        rig.Frames(1);
+        const auto shown = enemies.EnemyBatchEntitys().find(2);
+        const std::vector<Enemy*> active = newWave();
+        if (shown == enemies.EnemyBatchEntitys().end() || shown->second < 4) {
+            ASSERT_TRUE(active.empty()) << "before the wave is shown whole";
+        }
+        if (active.size() > activeBefore) {
+            if (firstFrame < 0) firstFrame = frame;
+            lastFrame = frame;
+            std::vector<V3> corners;
+            for (const auto& corner : enemies.RectangleVertices())
+                corners.push_back(corner.Get()->Position());
+            for (Enemy* enemy : active) {
+                float nearest = 1e9f;
+                for (const V3& corner : corners)
+                    nearest = std::min(nearest, (enemy->CachedTransform().Position() - corner).Magnitude());
+                EXPECT_LE(nearest, 2.51f) << "at one of the four corners";
+            }
+        }
+        activeBefore = active.size();
+    }
+    ASSERT_EQ(newWave().size(), 4u);
+    EXPECT_LE(lastFrame - firstFrame, 1) << "one activation run: one, then the rest the next frame";
+}
+
+TEST(ChapterBattleTest, AnEnclosureOfTwoElitesEndsAtItsSecondElitePlusRemovalAndAgainAtAThird) {
+    ChapterRig rig(0, "",
+                   {"[0,0,5,60][900,0]", "[0,2,0,0,0,0,0,100,11][1,0,0,0,0,0,0,100,0]", "", "", "", ""});
+    int ended = 0;
+    rig.h.events->Subscribe(BattleStopTimeCountRequestEventArgs::EventId(),
+                            fw::EventHandler::Bind(&rig, "enclosure", [&](void*, const fw::GameEventArgs& e) {
+                                if (!static_cast<const BattleStopTimeCountRequestEventArgs&>(e).IsAwaysPause)
+                                    ++ended;
+                            }));
+    rig.Start();
+    rig.ToBattle();
+    BattleEnemyManagerChapter& enemies = rig.Enemies();
+    rig.Frames(3);
+    ASSERT_TRUE(enemies.IsSpecialBatchWar());
+    ASSERT_EQ(enemies.SpecialBatch(), 2);
+    std::vector<Enemy*> elites;
+    for (int i = 0; i < 3; ++i) {
+        auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
+        data->m_EnemyType = EnemyType::ELITE_PLUSE;
+        data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
+        data->Position = V3(3.f, 0.f, 3.f);
+        Enemy* elite = rig.h.Show<NormalEnemy>(data);
+        ASSERT_NE(elite, nullptr);
+        enemies.AddEnemy(elite);
+        elites.push_back(elite);
+    }
+    rig.Frames(2);
+    struct Step {
+        int left;
+        int ended;
+    };
+    const Step steps[] = {{1, 0}, {0, 1}, {0, 2}};
+    for (size_t i = 0; i < 3; ++i) {
+        elites[i]->EnemyDie();
+        rig.Frames(2);
+        EXPECT_EQ(enemies.SpecialBatch(), steps[i].left) << "after removal " << i + 1;
+        EXPECT_EQ(ended, steps[i].ended) << "after removal " << i + 1;
+    }
 }
 
 TEST(ChapterBattleTest, TheEndIsNotReportedWithinTwoSecondsOfTheLastWaveEvenWithNoEnemyLeft) {

@@ -47,6 +47,18 @@ TEST(ShippedSkillContent, EachSkillRowNamesItsOwnBulletATriggerSphereOnTheBullet
     }
 }
 
+TEST(ShippedSkillContent, BulletsDoNotTriggerOnBulletsAndEveryOtherLayerPairStays) {
+    combattest::CombatHarness h;
+    const engine::LayerTable& layers = h.engine.Layers();
+    const int bullet = layers.IndexOf("Bullet");
+    EXPECT_FALSE(layers.Collide(bullet, bullet));
+    for (const char* other : {"Default", "Enemy", "Elite", "Boss", "Player", "EnvRigidbody"}) {
+        EXPECT_TRUE(layers.Collide(bullet, layers.IndexOf(other))) << other;
+        EXPECT_TRUE(layers.Collide(layers.IndexOf(other), layers.IndexOf(other))) << other;
+    }
+    EXPECT_TRUE(layers.Collide(layers.IndexOf("Enemy"), layers.IndexOf("Player")));
+}
+
 TEST(ShippedSkillContent, EveryHeroModelHasAFirePointAndAnAttackStateOnTheSecondLayer) {
     combattest::CombatHarness h;
     for (int hero : {1001, 1002, 1004}) {

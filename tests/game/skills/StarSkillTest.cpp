@@ -66,14 +66,7 @@ struct StarRig {
         return hit;
     }
     // The effect entities shown now of an effect id.
-    int Effects(int effectId) const {
-        int count = 0;
-        for (fw::Entity* entity : h.entities->GetAllLoadedEntities())
-            if (auto* effect = dynamic_cast<EffectEntity*>(entity->Logic());
-                effect != nullptr && effect->GetEffectData() && effect->GetEffectData()->TypeId == effectId)
-                ++count;
-        return count;
-    }
+    int Effects(int effectId) const { return h.EffectEntitiesOf(effectId); }
     Enemy* AddEnemy(EnemyType type) {
         auto data = combattest::DataWith<EnemyData>(combattest::Stats(1000.f));
         data->m_EnemyType = type;

@@ -55,7 +55,23 @@ TEST(ShippedForms, EveryShippedFormOpensAndClosesById) {
                                        UIFormId::AdsTicketForm,
                                        UIFormId::BattleEnergyForm,
                                        UIFormId::QuickBuyOrGetItemForm,
-                                       UIFormId::CommonConfirmTipsForm_Top2};
+                                       UIFormId::CommonConfirmTipsForm_Top2,
+                                       UIFormId::RoleEquipCultivateForm,
+                                       UIFormId::ChapterSelectForm,
+                                       UIFormId::PropInfoForm,
+                                       UIFormId::PlayerLevelForm,
+                                       UIFormId::PlayerUpgradeTipsForm,
+                                       UIFormId::SettingForm,
+                                       UIFormId::RecommendGiftForm,
+                                       UIFormId::BattlePass,
+                                       UIFormId::UpFund,
+                                       UIFormId::PermanentAdFreeForm,
+                                       UIFormId::BattleTeachingForm,
+                                       UIFormId::SurviveWayForm,
+                                       UIFormId::VipLevelTipsForm,
+                                       UIFormId::VaultForm,
+                                       UIFormId::FiveStarEvaluationForm,
+                                       UIFormId::NewSkillUnlockTips};
     for (UIFormId id : ids) {
         SCOPED_TRACE(engine::EnumName(id));
         const game::DRUIForm* row = game::DataTableUtility::GetDRUIForm(static_cast<int>(id));

@@ -11,8 +11,8 @@
 #include "framework/ui/UIGroup.h"
 #include "game/core/CameraComponent.h"
 #include "game/data/DataTableException.h"
+#include "game/menu/MenuForm.h"
 #include "game/ui/CommonGetRewardForm.h"
-#include "game/ui/MenuForm.h"
 #include "game/ui/TipsForm.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFlyTextEventArgs.h"
@@ -189,12 +189,12 @@ TEST(UIExtension, WithoutTheFormTableNothingOpensAndAMissingRowThrows) {
 TEST(UIExtension, ARowNamingAGroupThatDoesNotExistIsNeverFound) {
     UIHarness h(/*loadTable=*/false);
     h.LoadFormTable(game::uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/UIForm.txt") +
-                    "\t226\t设置\tRoleForm\tNoSuchGroup\tFalse\tFalse\n");
+                    "\t287\t技能图鉴\tRoleForm\tNoSuchGroup\tFalse\tFalse\n");
     UIExtension::OpenUIForm(h.ui, UIFormId::RoleForm);
     h.Step();
     EXPECT_TRUE(UIExtension::HasUIForm(h.ui, UIFormId::RoleForm));
-    EXPECT_FALSE(UIExtension::HasUIForm(h.ui, UIFormId::SettingForm)); // same asset, missing group
-    EXPECT_EQ(UIExtension::GetUIForm(h.ui, UIFormId::SettingForm), nullptr);
+    EXPECT_FALSE(UIExtension::HasUIForm(h.ui, UIFormId::SkillManualForm)); // same asset, missing group
+    EXPECT_EQ(UIExtension::GetUIForm(h.ui, UIFormId::SkillManualForm), nullptr);
 }
 
 TEST(UIExtension, TheSecondOverloadOpensInTheGivenGroup) {
@@ -266,9 +266,9 @@ TEST(UICameras, LayerNamesMapToTheirCamerasAndTheOneBelow) {
 TEST(UIExtension, AMultiInstanceFormOpensANewInstanceEveryTime) {
     UIHarness h(/*loadTable=*/false);
     h.LoadFormTable(game::uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/UIForm.txt") +
-                    "\t226\t多实例\tInfoTipForm\tTips\tTrue\tFalse\n");
-    std::optional<int> first = UIExtension::OpenUIForm(h.ui, UIFormId::SettingForm);
-    std::optional<int> second = UIExtension::OpenUIForm(h.ui, UIFormId::SettingForm); // while loading too
+                    "\t287\t多实例\tInfoTipForm\tTips\tTrue\tFalse\n");
+    std::optional<int> first = UIExtension::OpenUIForm(h.ui, UIFormId::SkillManualForm);
+    std::optional<int> second = UIExtension::OpenUIForm(h.ui, UIFormId::SkillManualForm); // while loading too
     h.Step();
     ASSERT_TRUE(first && second);
     EXPECT_NE(*first, *second);

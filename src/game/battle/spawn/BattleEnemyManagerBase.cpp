@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/FrameDriver.h"
@@ -97,11 +98,6 @@ void BattleEnemyManagerBase::StopOwnRoutines() {
     m_Routines.clear();
 }
 
-fw::EventHandler
-BattleEnemyManagerBase::Handler(void (BattleEnemyManagerBase::*method)(void*, const fw::GameEventArgs&)) {
-    return fw::EventHandler::Of(this, method);
-}
-
 // ---------------------------------------------------------------- life cycle
 
 void BattleEnemyManagerBase::Init() {
@@ -160,24 +156,31 @@ void BattleEnemyManagerBase::Clear() {
     m_BornPointNameList.clear();
 }
 
+namespace {
+
+// The events the base handles, in one list that subscribing and unsubscribing both walk.
+std::array<std::pair<int, fw::EventHandler>, 4> BaseEventHandlers(BattleEnemyManagerBase* manager) {
+    return {{
+        {BattleEnemyCreateRequestEventArgs::EventId(),
+         fw::EventHandler::Of(manager, &BattleEnemyManagerBase::OnEnemyCreateRequest)},
+        {BattleEnemyDeadResponseEventArgs::EventId(),
+         fw::EventHandler::Of(manager, &BattleEnemyManagerBase::OnEnemyDead)},
+        {BattleEnemyClearByDirectionRequestEventArgs::EventId(),
+         fw::EventHandler::Of(manager, &BattleEnemyManagerBase::OnClearByDirectionRequest)},
+        {UINotifyEventArgs::EventId(), fw::EventHandler::Of(manager, &BattleEnemyManagerBase::OnUINotify)},
+    }};
+}
+
+} // namespace
+
 void BattleEnemyManagerBase::SubscribeEvents() {
-    SubscribeGameEvent(BattleEnemyCreateRequestEventArgs::EventId(),
-                       Handler(&BattleEnemyManagerBase::OnEnemyCreateRequest));
-    SubscribeGameEvent(BattleEnemyDeadResponseEventArgs::EventId(),
-                       Handler(&BattleEnemyManagerBase::OnEnemyDead));
-    SubscribeGameEvent(BattleEnemyClearByDirectionRequestEventArgs::EventId(),
-                       Handler(&BattleEnemyManagerBase::OnClearByDirectionRequest));
-    SubscribeGameEvent(UINotifyEventArgs::EventId(), Handler(&BattleEnemyManagerBase::OnUINotify));
+    for (const auto& [id, handler] : BaseEventHandlers(this))
+        SubscribeGameEvent(id, handler);
 }
 
 void BattleEnemyManagerBase::UnsubscribeEvents() {
-    UnsubscribeGameEvent(BattleEnemyCreateRequestEventArgs::EventId(),
-                         Handler(&BattleEnemyManagerBase::OnEnemyCreateRequest));
-    UnsubscribeGameEvent(BattleEnemyDeadResponseEventArgs::EventId(),
-                         Handler(&BattleEnemyManagerBase::OnEnemyDead));
-    UnsubscribeGameEvent(BattleEnemyClearByDirectionRequestEventArgs::EventId(),
-                         Handler(&BattleEnemyManagerBase::OnClearByDirectionRequest));
-    UnsubscribeGameEvent(UINotifyEventArgs::EventId(), Handler(&BattleEnemyManagerBase::OnUINotify));
+    for (const auto& [id, handler] : BaseEventHandlers(this))
+        UnsubscribeGameEvent(id, handler);
 }
 
 void BattleEnemyManagerBase::ReadBornGroups() {

@@ -239,7 +239,6 @@ private:
     void ReadBornGroups();
     void BuildRectangleRing(float d);
     void BuildEllipseRing();
-    fw::EventHandler Handler(void (BattleEnemyManagerBase::*method)(void*, const fw::GameEventArgs&));
     // The sight grid as of this frame phase; rebuilt when the phase, the frame or the list changed.
     const EnemySightIndex& SightIndex();
     // Calls fn(enemy) for every live active enemy strictly closer than sight, in the active list's order.

@@ -1,6 +1,8 @@
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -123,24 +125,33 @@ void BattleEnemyManagerChapter::Clear() {
     m_CreateEnemyBatchs.clear();
 }
 
+namespace {
+
+// The events the chapter's manager handles besides the base's, in one list that subscribing and
+// unsubscribing both walk.
+std::array<std::pair<int, fw::EventHandler>, 3> ChapterEventHandlers(BattleEnemyManagerChapter* manager) {
+    return {{
+        {BattleEnemyDeadResponseEventArgs::EventId(),
+         fw::EventHandler::Of(manager, &BattleEnemyManagerChapter::OnEnemyDead)},
+        {BattleEnemyTriggerCreateRequestEventArgs::EventId(),
+         fw::EventHandler::Of(manager, &BattleEnemyManagerChapter::OnTriggerCreateRequest)},
+        {BattleEnemyTargetNumUpdateRequestEventArgs::EventId(),
+         fw::EventHandler::Of(manager, &BattleEnemyManagerChapter::OnTargetNumUpdateRequest)},
+    }};
+}
+
+} // namespace
+
 void BattleEnemyManagerChapter::SubscribeEvents() {
     BattleEnemyManagerBase::SubscribeEvents();
-    SubscribeGameEvent(BattleEnemyDeadResponseEventArgs::EventId(),
-                       fw::EventHandler::Of(this, &BattleEnemyManagerChapter::OnEnemyDead));
-    SubscribeGameEvent(BattleEnemyTriggerCreateRequestEventArgs::EventId(),
-                       fw::EventHandler::Of(this, &BattleEnemyManagerChapter::OnTriggerCreateRequest));
-    SubscribeGameEvent(BattleEnemyTargetNumUpdateRequestEventArgs::EventId(),
-                       fw::EventHandler::Of(this, &BattleEnemyManagerChapter::OnTargetNumUpdateRequest));
+    for (const auto& [id, handler] : ChapterEventHandlers(this))
+        SubscribeGameEvent(id, handler);
 }
 
 void BattleEnemyManagerChapter::UnsubscribeEvents() {
     BattleEnemyManagerBase::UnsubscribeEvents();
-    UnsubscribeGameEvent(BattleEnemyDeadResponseEventArgs::EventId(),
-                         fw::EventHandler::Of(this, &BattleEnemyManagerChapter::OnEnemyDead));
-    UnsubscribeGameEvent(BattleEnemyTriggerCreateRequestEventArgs::EventId(),
-                         fw::EventHandler::Of(this, &BattleEnemyManagerChapter::OnTriggerCreateRequest));
-    UnsubscribeGameEvent(BattleEnemyTargetNumUpdateRequestEventArgs::EventId(),
-                         fw::EventHandler::Of(this, &BattleEnemyManagerChapter::OnTargetNumUpdateRequest));
+    for (const auto& [id, handler] : ChapterEventHandlers(this))
+        UnsubscribeGameEvent(id, handler);
 }
 
 // ---------------------------------------------------------------- deaths and removals

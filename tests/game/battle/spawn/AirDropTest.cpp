@@ -1,12 +1,16 @@
 // Air drops and the power-ups they bring: where a drop lands, the schedule's waits, the boxes' opening
 // times, a trigger box's time in its circle adding up over visits, a landing point freed when its prop is
-// taken, the super bomb's targets and the super frost's strike.
+// taken, the super bomb's targets and blasts and the super frost's strike.
 #include <gtest/gtest.h>
 
+#include "engine/physics/SphereCollider.h"
 #include "game/battle/spawn/AirDropEntities.h"
+#include "game/battle/spawn/BattleAirDropEvents.h"
 #include "game/battle/spawn/BattleAirDropManager.h"
 #include "game/battle/spawn/SupperBoomEntity.h"
+#include "game/core/Constant.h"
 #include "game/core/CoroutineManager.h"
+#include "game/core/GameEventFire.h"
 #include "game/data/battle/DRAirDropBase.h"
 #include "game/data/battle/DRAirDropStrategy.h"
 #include "support/HeroHarness.h"
@@ -33,6 +37,12 @@ struct AirDropRig : herotest::HeroHarness {
                                            {"IntervalTime", waits},
                                            {"DropDistance", distance},
                                            {"BoxType", std::to_string(boxType)}});
+    }
+    // One drop of the library's prop in an automatic box, at once, on the one scene point.
+    void DropAt(const V& point, const std::string& lib = "[1,100]") {
+        Strategy(9, lib, "0", 2);
+        BattleAirDropManager::Instance().SetDropPoints({point});
+        BattleAirDropManager::Instance().StartCreateAirDrop(9);
     }
     float Now() { return static_cast<float>(engine.Frames().Time().gameTime); }
     // Steps until the condition holds (at most `seconds`); the time it took.
@@ -104,10 +114,8 @@ TEST(AirDropTest, ScheduleWaitsAddUpSoIntervalsFiveTenTenDropAtFiveFifteenAndTwe
 
 TEST(AirDropTest, AnAutomaticBoxLetsItsPropOutTwoPointSixSecondsAfterTheParachute) {
     AirDropRig rig;
-    rig.Strategy(9, "[1,100]", "0", 2);
     BattleAirDropManager& drops = BattleAirDropManager::Instance();
-    drops.SetDropPoints({{7.f, 0.f, 0.f}}); // away from the squad, which would take the prop at once
-    drops.StartCreateAirDrop(9);
+    rig.DropAt({7.f, 0.f, 0.f}); // away from the squad, which would take the prop at once
     rig.StepUntil([&] { return !drops.UsedDropPoints().empty(); }, 1.f);
     const float took = rig.StepUntil([&] { return !drops.PropEntityIds().empty(); }, 5.f);
     EXPECT_NEAR(took, 2.6f, 0.1f);
@@ -117,11 +125,9 @@ TEST(AirDropTest, AnAutomaticBoxLetsItsPropOutTwoPointSixSecondsAfterTheParachut
 
 TEST(AirDropTest, APropTakenFreesTheLandingPointItWasGivenEvenAboveTheGround) {
     AirDropRig rig;
-    rig.Strategy(9, "[1,100]", "0", 2);
     BattleAirDropManager& drops = BattleAirDropManager::Instance();
     const V point(6.f, 0.3f, 0.f);
-    drops.SetDropPoints({point});
-    drops.StartCreateAirDrop(9);
+    rig.DropAt(point);
     rig.StepUntil([&] { return !drops.PropEntityIds().empty(); }, 5.f);
     ASSERT_EQ(drops.UsedDropPoints(), std::vector<V>{point});
     // The squad walks onto the prop.
@@ -187,6 +193,164 @@ TEST(AirDropTest, TheSuperFrostStrikesFifteenEnemiesSevenAFrameAndSparesElitesAn
         if (enemy->GetEnemyType() == EnemyType::ELITE || enemy->GetEnemyType() == EnemyType::BOSS) {
             EXPECT_FALSE(enemy->IsDead());
         }
+}
+
+TEST(AirDropTest, ACommonPropTouchedTwiceInOneFrameIsTakenOnce) {
+    AirDropRig rig;
+    BattleAirDropManager& drops = BattleAirDropManager::Instance();
+    const V point(7.f, 0.f, 0.f);
+    rig.Squad().GetRoleData()->TypeId = 1; // a hero of the team takes props
+    int taken = 0;
+    rig.Listen(BattleAirDropGetResponseEvent::EventId(), [&](void*, const fw::GameEventArgs&) { ++taken; });
+    // A second body on the player layer, beside the squad.
+    engine::GameObject& other = rig.engine.GetWorld().CreateObject("SecondBody");
+    other.SetLayer(Constant::Layer::PlayerLayerId());
+    other.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
+    other.GetTransform().SetPosition({-10.f, 0.f, 0.f});
+    rig.DropAt(point);
+    rig.StepUntil([&] { return !drops.PropEntityIds().empty(); }, 5.f);
+    ASSERT_EQ(drops.PropEntityIds().size(), 1u);
+    // Both reach the prop in the same frame, then the squad leaves and comes back.
+    rig.Squad().CachedTransform().SetPosition(point);
+    other.GetTransform().SetPosition(point);
+    rig.Step(3);
+    rig.Squad().CachedTransform().SetPosition({});
+    rig.Step(3);
+    rig.Squad().CachedTransform().SetPosition(point);
+    rig.Step(3);
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(drops.GetCurrentAirDropPositionDict().Size(), 0u) << "the drop is over";
+}
+
+// A prop that calls the helicopter over itself from the squad's place, as a revive prop does.
+class HelicopterCallingProp : public AirDropPropBase {
+protected:
+    void OnShow(const std::any& userData) override {
+        AirDropPropBase::OnShow(userData);
+        FireGameEvent(this, BattleAirDropRemoveResponseEventArgs::Create(GetAirDropId()));
+        auto data = std::make_shared<AirDropHelicopterData>(CachedTransform().Position());
+        if (PlayerSystem* squad = BattleManager::Instance().GetMainRole())
+            data->Position = squad->CachedTransform().Position();
+        EntityExtension::Show<AirDropHelicopter>(EntityShow::ShowAirDropHelicopter, data);
+    }
+};
+
+TEST(AirDropTest, TheHelicopterReachesItsPropInTwoSecondsDropsThereAndVanishesThirtyPastItAtSeven) {
+    AirDropRig rig;
+    rig.entityLogics.Register<HelicopterCallingProp>("GameMain.HelicopterCallingProp");
+    rig.tables.Add<DRAirDropBase>(
+        2, {{"ItemType", "4"}, {"AssetName", "AirDrop_Frost"}, {"EntityClass", "HelicopterCallingProp"}});
+    BattleAirDropManager& drops = BattleAirDropManager::Instance();
+    const V point(7.f, 0.f, 0.f);
+    rig.DropAt(point, "[2,100]");
+    const auto helicopter = [&]() -> AirDropHelicopter* {
+        for (fw::Entity* entity : rig.entities->GetAllLoadedEntities())
+            if (auto* found = dynamic_cast<AirDropHelicopter*>(entity->Logic())) return found;
+        return nullptr;
+    };
+    rig.StepUntil([&] { return helicopter() != nullptr; }, 5.f);
+    AirDropHelicopter* flying = helicopter();
+    ASSERT_NE(flying, nullptr) << "the strategy's prop calls the helicopter";
+    const fw::EntityHandle<AirDropHelicopter> shown(flying);
+    EXPECT_EQ(flying->CachedTransform().Position(), V()) << "it starts at the squad";
+    const float dropped = rig.StepUntil([&] { return rig.log.Contains("复活"); }, 3.f);
+    EXPECT_NEAR(dropped, 2.f, 0.05f);
+    EXPECT_LT((flying->CachedTransform().Position() - point).Magnitude(), 0.01f) << "over the prop";
+    V last;
+    const float gone = rig.StepUntil(
+        [&] {
+            if (AirDropHelicopter* live = shown.Get()) last = live->CachedTransform().Position();
+            return shown.Get() == nullptr;
+        },
+        6.f);
+    EXPECT_NEAR(dropped + gone, 7.f, 0.05f) << "hidden 7 s after it was shown";
+    EXPECT_LT((last - V(37.f, 0.f, 0.f)).Magnitude(), 0.5f) << "30 past the prop on its line of approach";
+    EXPECT_EQ(drops.GetCurrentAirDropPositionDict().Size(), 0u) << "the prop closed its drop";
+}
+
+void OnEnemyLayer(engine::Transform& t) {
+    t.GetGameObject().SetLayer(Constant::Layer::EnemyLayerId());
+    for (engine::Transform* child : t.Children())
+        OnEnemyLayer(*child);
+}
+
+// An enemy standing still at the point (no move speed), put into play at once, on the enemy layer (the
+// stand-in body is the squad's, on the player layer).
+Enemy* StillEnemy(AirDropRig& rig, const V& at, float hp) {
+    auto data = combattest::DataWith<EnemyData>(combattest::Stats(hp));
+    data->Position = at;
+    Enemy* enemy = rig.AddEnemy(*rig.mode, data);
+    if (enemy != nullptr) OnEnemyLayer(enemy->CachedTransform());
+    return enemy;
+}
+
+// The squad stands at the origin; the bombs' fallback points lie in x [-5, 4], z [-7, 6] around it, and
+// every enemy below stands outside that box, so a marker on an enemy is a bomb aimed at it.
+TEST(AirDropTest, TheSuperBombsThreeBombsTakeThreeEnemiesOrOneThriceAndFallBackNearTheSquadWithoutAny) {
+    const V a(-8.f, 0.f, 0.f), b(0.f, 0.f, 8.5f), c(6.f, 0.f, -6.f);
+    struct Case {
+        const char* what;
+        std::vector<V> valid;
+        std::vector<V> expected; // the three markers, in order; empty: all three on fallback points
+    };
+    const Case cases[] = {
+        {"three valid enemies: three targets", {a, b, c}, {a, b, c}},
+        {"one valid enemy: all three bombs on it", {a}, {a, a, a}},
+        {"no valid enemy: fallback points", {}, {}},
+    };
+    for (const Case& tc : cases) {
+        AirDropRig rig;
+        for (const V& at : tc.valid)
+            StillEnemy(rig, at, 1e7f); // survives every blast
+        // Never a target: one in the air within 9, one beyond 9.
+        StillEnemy(rig, {0.f, 0.f, -8.f}, 1e7f)->IsInAir = true;
+        StillEnemy(rig, {11.f, 0.f, 0.f}, 1e7f);
+        EntityExtension::Show<SupperBoomEntity>(EntityShow::ShowSupperBombEntity,
+                                                std::make_shared<SupperBoomData>());
+        rig.StepUntil([] { return false; }, 2.3f);
+        std::vector<V> markers;
+        for (GameEffect* effect : rig.EffectsOf(SupperBoomEntity::MarkerEffectId))
+            markers.push_back(effect->CachedTransform().Position());
+        ASSERT_EQ(markers.size(), 3u) << tc.what;
+        if (tc.expected.empty()) {
+            for (const V& m : markers) {
+                EXPECT_TRUE(m.x >= -5.f && m.x <= 4.f && m.z >= -7.f && m.z <= 6.f) << tc.what;
+            }
+        } else {
+            for (size_t i = 0; i < 3; ++i)
+                EXPECT_LT((markers[i] - tc.expected[i]).Magnitude(), 0.01f) << tc.what << ", bomb " << i;
+        }
+    }
+}
+
+TEST(AirDropTest, EachSuperBombBlastsEightyFiveHundredthsOfASecondAfterItsMarkerAtZeroOneAndTwoSeconds) {
+    AirDropRig rig;
+    std::vector<Enemy*> enemies;
+    for (const V& at : {V(-8.f, 0.f, 0.f), V(0.f, 0.f, 8.5f), V(6.f, 0.f, -6.f)})
+        enemies.push_back(StillEnemy(rig, at, 100.f));
+    EntityExtension::Show<SupperBoomEntity>(EntityShow::ShowSupperBombEntity,
+                                            std::make_shared<SupperBoomData>());
+    const float start = rig.Now();
+    std::vector<float> marked, died;
+    size_t deadBefore = 0;
+    while (rig.Now() - start < 3.5f) {
+        const size_t markersBefore = rig.EffectsOf(SupperBoomEntity::MarkerEffectId).size();
+        rig.Step();
+        // The marker is asked for in the frame before it shows.
+        if (rig.EffectsOf(SupperBoomEntity::MarkerEffectId).size() > markersBefore)
+            marked.push_back(rig.Now() - start);
+        size_t dead = 0;
+        for (Enemy* enemy : enemies)
+            dead += enemy->IsDead() ? 1 : 0;
+        for (; deadBefore < dead; ++deadBefore)
+            died.push_back(rig.Now() - start);
+    }
+    ASSERT_EQ(marked.size(), 3u);
+    ASSERT_EQ(died.size(), 3u) << "each blast kills the enemy its bomb aimed at";
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(marked[i], static_cast<float>(i), 0.05f) << "marker " << i;
+        EXPECT_NEAR(died[i] - marked[i], SupperBoomEntity::BlastDelay, 0.05f) << "blast " << i;
+    }
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// What several skill bullets share beyond the base: the contact rule (a collider on the monster layers
+// that carries an Enemy), the parts some bullet assets must have (a line renderer, the marker of a
+// beam's end), the row columns a bullet reads from the level or the evolution row, and the sound and
+// effect calls a bullet makes when shown. A bullet whose asset lacks a part logs an error naming the
+// asset and its class and hides; the lookups then answer null.
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+class Collider;
+class LineRenderer;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class DRNewMaxSkillPPF;
+class DRNewSkillPPF;
+class Enemy;
+class SkillBulletBase;
+class TargetableObject;
+
+namespace bulletparts {
+
+// The enemy of a collider that entered a bullet, or null when the collider lies outside the monster
+// layers or carries no Enemy.
+Enemy* QualifyingEnemy(engine::Collider& other);
+
+// The first line renderer among the bullet's children (the root included); missing: error and hide.
+engine::LineRenderer* RequireLine(SkillBulletBase& bullet, std::string_view className);
+// The first child of the bullet's first child, which marks where a beam ends; missing: error and hide.
+engine::Transform* RequireEndMarker(SkillBulletBase& bullet, std::string_view className);
+
+// The fight sound (not bound, not in the zombie group) and the game sound, when the game has sound.
+void PlayFightSound(int soundId);
+void PlayGameSound(int soundId);
+// An effect of the battle's effect system at a pose for a time; nothing outside a battle.
+void AddEffect(int effectId, const engine::Vector3& position, const engine::Quaternion& rotation,
+               float lifeTime);
+void AddEffect(int effectId, const engine::Vector3& position, const engine::Quaternion& rotation,
+               const engine::Vector3& scale, float lifeTime);
+// An effect that follows the transform for a time.
+void AddEffect(int effectId, engine::Transform* follow, float lifeTime);
+
+// The bullet's level and evolution rows; a missing row reads as a row of zeros and empty lists.
+const DRNewSkillPPF& LevelRow(const SkillBulletBase& bullet);
+const DRNewMaxSkillPPF& EvolutionRow(const SkillBulletBase& bullet);
+// BulletSpeed of the evolution row when isMax, else of the level row.
+float BulletSpeed(const SkillBulletBase& bullet, bool isMax);
+
+// Copies a shared query list, so that what the hits set off cannot change the list being walked.
+template <class T> void CopyTargets(const std::vector<T*>& from, std::vector<T*>& into) {
+    into.assign(from.begin(), from.end());
+}
+
+} // namespace bulletparts
+} // namespace game

@@ -1,0 +1,105 @@
+#pragma once
+// The main menu over the shipped forms and tables: a save folder, the data nodes and the settings, the
+// campaign with its first chapter open and the chapter maps placed on the player's progress, battle
+// energy, items and the player account; a recorder of the forms that open, in order.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/DataNodeComponent.h"
+#include "framework/SettingComponent.h"
+#include "framework/events/FormOpenedEvent.h"
+#include "game/battle/BattleEnergyManager.h"
+#include "game/core/GameEntry.h"
+#include "game/data/battle/DRBattleEnergy.h"
+#include "game/data/battle/DRChapterBase.h"
+#include "game/data/battle/DRChapterStage.h"
+#include "game/data/heroes/DRItem.h"
+#include "game/data/heroes/DRPlayerLevel.h"
+#include "game/database/DBPlayer.h"
+#include "game/database/PlayerService.h"
+#include "game/heroes/ItemManager.h"
+#include "game/heroes/PlayerManager.h"
+#include "game/menu/ChapterManager.h"
+#include "game/menu/FunctionUnlockManager.h"
+#include "game/menu/MenuForm.h"
+#include "game/menu/MenuMainPanel.h"
+#include "support/FormsHarness.h"
+
+namespace game::menutest {
+
+struct MenuFormRig {
+    uitest::FormsHarness f;
+    fw::DataNodeComponent* nodes = nullptr;
+    fw::SettingComponent* settings = nullptr;
+    std::vector<std::string> opened;
+    MenuForm* menu = nullptr;
+
+    MenuFormRig() {
+        nodes = &f.h.root->AddComponent<fw::DataNodeComponent>();
+        settings = &f.h.root->AddComponent<fw::SettingComponent>();
+        settings->SetFilePath(f.h.data / "settings.json");
+        GameEntry::InitBuiltinComponents();
+        f.LoadShippedTable<DRItem>("Item");
+        f.LoadShippedTable<DRBattleEnergy>("BattleEnergy");
+        f.LoadShippedTable<DRChapterBase>("ChapterBase");
+        f.LoadShippedTable<DRChapterStage>("ChapterStage");
+        f.LoadShippedTable<DRPlayerLevel>("PlayerLevel");
+        ItemManager::Instance().Init();
+        BattleEnergyManager::Instance().Init();
+        ChapterManager::Instance().Init();
+        ChapterManager::Instance().RestoreFirstChapter();
+        PlayerManager::Instance().Init();
+        PlaceMaps();
+        f.h.events->Subscribe(
+            fw::FormOpenedEvent::EventId(),
+            fw::EventHandler::Bind(this, "opened", [this](void*, const fw::GameEventArgs& e) {
+                std::filesystem::path asset = static_cast<const fw::FormOpenedEvent&>(e).UIFormAssetName;
+                opened.push_back(asset.stem().string());
+            }));
+    }
+    ~MenuFormRig() {
+        FunctionUnlockManager& unlock = FunctionUnlockManager::Instance();
+        unlock.SetIsHardModeUnlock(false);
+        unlock.SetIsSigninUnlock(false);
+        unlock.SetIsOffLineUnlock(false);
+    }
+
+    // Both chapter maps show the chapter of the player's progress.
+    void PlaceMaps() {
+        ChapterManager::Instance().GetScene(1).InitChapter();
+        ChapterManager::Instance().GetScene(2).InitChapter();
+    }
+
+    void OpenMenu(const std::any& data = {}) {
+        ASSERT_TRUE(UIExtension::OpenUIForm(f.h.ui, UIFormId::MenuForm, data).has_value());
+        f.h.Step(2);
+        menu = dynamic_cast<MenuForm*>(UIExtension::GetUIForm(f.h.ui, UIFormId::MenuForm));
+        ASSERT_NE(menu, nullptr);
+    }
+    MenuMainPanel& Home() { return *MenuForm::MainPanel(); }
+
+    void SetEnergy(int count) {
+        const long long held = ItemManager::Instance().GetItemNum(7003);
+        if (held > count) ItemManager::Instance().RemoveItem(7003, static_cast<int>(held - count), "测试");
+        if (held < count) ItemManager::Instance().AddItem(7003, static_cast<int>(count - held), "测试");
+        f.h.Step(); // the energy manager follows the item's change event
+    }
+    void SetPlayer(int level, int exp, int expMax) {
+        auto player = PlayerService::Instance().Record.PlayerInfo;
+        player->playerLevel = level;
+        player->playerExp = exp;
+        player->nextLevelNeedExp = expMax;
+    }
+    // The forms opened since the last call.
+    std::vector<std::string> Opened() {
+        std::vector<std::string> seen;
+        seen.swap(opened);
+        return seen;
+    }
+    bool IsOpen(UIFormId id) { return f.IsOpen(id); }
+};
+
+} // namespace game::menutest

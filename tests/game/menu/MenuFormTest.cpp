@@ -1,0 +1,243 @@
+// The main menu form over the shipped forms and tables: the tab it opens on, the pop-up sequence and the
+// player level-up tips.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/DRNewGuide.h"
+#include "game/database/DBRecordClock.h"
+#include "game/database/events/DBPlayerLevelUpEvent.h"
+#include "game/heroes/VOPlayerUpgradeReward.h"
+#include "game/heroes/VOPlayerUpgradeTipData.h"
+#include "game/menu/MenuBottomPanel.h"
+#include "game/menu/MenuFormRig.h"
+#include "game/menu/NewGuideManager.h"
+#include "game/ui/PlayerUpgradeTipsForm.h"
+#include "uikit/Button.h"
+#include "uikit/Controller.h"
+#include "uikit/Stage.h"
+
+namespace game::menutest {
+namespace {
+
+std::shared_ptr<VOPlayerUpgradeReward> Reward(int type, int id) {
+    auto r = std::make_shared<VOPlayerUpgradeReward>();
+    r->LevelId = 2;
+    r->RewardType = type;
+    r->RewardId = id;
+    return r;
+}
+
+void HoldTips(std::vector<std::shared_ptr<VOPlayerUpgradeReward>> rewards = {}) {
+    PlayerManager::Instance().VoPlayerUpgradeTipData =
+        std::make_shared<VOPlayerUpgradeTipData>(1, 2, std::move(rewards), nullptr);
+}
+
+void CloseForm(MenuFormRig& rig, UIFormId id) {
+    UIExtension::CloseUIForm(rig.f.h.ui, id);
+    rig.f.h.Step(2);
+}
+
+TEST(MenuFormTest, TheMenuOpensOnTheTabOfItsDataAndOnTheHomePageWithout) {
+    MenuFormRig rig;
+    rig.OpenMenu();
+    EXPECT_EQ(rig.menu->CurrentPanel(), MenuPanelIndexEnum::MenuMain);
+    EXPECT_EQ(rig.menu->UI->GetController("SwitchPanel")->SelectedIndex(), 1);
+    EXPECT_TRUE(rig.Home().IsOpen());
+    CloseForm(rig, UIFormId::MenuForm);
+    EXPECT_FALSE(rig.Home().IsOpen()) << "closing the menu closes its page";
+
+    rig.OpenMenu(std::any(MenuPanelIndexEnum::Role));
+    EXPECT_EQ(rig.menu->CurrentPanel(), MenuPanelIndexEnum::Role);
+    EXPECT_EQ(rig.menu->UI->GetController("SwitchPanel")->SelectedIndex(), 0);
+    EXPECT_FALSE(rig.Home().IsOpen());
+    rig.menu->BottomPanel()->TabButton(MenuPanelIndexEnum::MenuMain)->FireClick();
+    EXPECT_TRUE(rig.Home().IsOpen());
+    EXPECT_TRUE(rig.f.h.stage->LookupMisses().empty());
+}
+
+TEST(MenuFormTest, ThePopUpSequenceOpensTheBattlesFormThenTheWaitingTipsThenSignIn) {
+    MenuFormRig rig;
+    FunctionUnlockManager::Instance().SetIsSigninUnlock(true);
+    rig.settings->SetBool("IsUnlockSign", true);
+    rig.nodes->SetData("FormSkipId", fw::Variable(std::string("BattlePass")));
+    HoldTips();
+    rig.OpenMenu();
+    rig.f.h.Step(2);
+    EXPECT_EQ(rig.Opened(),
+              (std::vector<std::string>{"MenuForm", "BattlePass", "PlayerUpgradeTipsForm", "SigninForm"}));
+    EXPECT_EQ(*rig.nodes->TryGetData<std::string>("FormSkipId"), "") << "the battle's form is taken once";
+    EXPECT_EQ(PlayerManager::Instance().VoPlayerUpgradeTipData, nullptr);
+}
+
+TEST(MenuFormTest, AFormNameThatNamesNoFormIsReportedAndTheRestOfTheSequenceRuns) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> opened;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"Undefined", {"MenuForm", "PlayerUpgradeTipsForm"}, false},
+        {"NoSuchForm", {"MenuForm", "PlayerUpgradeTipsForm"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuFormRig rig;
+        rig.nodes->SetData("FormSkipId", fw::Variable(std::string(c.name)));
+        HoldTips();
+        rig.OpenMenu();
+        rig.f.h.Step(2);
+        EXPECT_EQ(rig.Opened(), c.opened);
+        EXPECT_EQ(rig.f.h.log.Contains(engine::LogLevel::Warning, "NoSuchForm"), c.warned);
+        EXPECT_EQ(*rig.nodes->TryGetData<std::string>("FormSkipId"), "");
+    }
+}
+
+TEST(MenuFormTest, SignInFirstShowsWhenTheSequencesTipsCloseThenOncePerLaunch) {
+    MenuFormRig rig;
+    FunctionUnlockManager::Instance().SetIsSigninUnlock(true);
+    HoldTips();
+    rig.OpenMenu();
+    rig.f.h.Step(2);
+    EXPECT_EQ(rig.Opened(), (std::vector<std::string>{"MenuForm", "PlayerUpgradeTipsForm"}));
+    EXPECT_TRUE(rig.menu->HasPlayerLv()) << "the guide check waits while the tips show";
+    EXPECT_FALSE(rig.settings->GetBool("IsUnlockSign", false));
+
+    CloseForm(rig, UIFormId::PlayerUpgradeTipsForm);
+    EXPECT_FALSE(rig.menu->HasPlayerLv());
+    EXPECT_EQ(rig.Opened(), (std::vector<std::string>{"SigninForm"}));
+    EXPECT_TRUE(rig.settings->GetBool("IsUnlockSign", false));
+
+    CloseForm(rig, UIFormId::SigninForm);
+    CloseForm(rig, UIFormId::MenuForm);
+    rig.OpenMenu();
+    rig.f.h.Step(2);
+    EXPECT_EQ(rig.Opened(), (std::vector<std::string>{"MenuForm"})) << "shown once since the launch";
+}
+
+TEST(MenuFormTest, ALevelUpInTheMenuShowsItsTipsOnceAndNotAgainAtTheNextOpening) {
+    MenuFormRig rig;
+    rig.OpenMenu();
+    rig.Opened();
+    // A level-up as the player manager announces it: the tips kept for a later opening, and the event.
+    HoldTips();
+    rig.f.h.events->Fire(
+        nullptr, DBPlayerLevelUpEvent::Create(1, 2, std::vector<std::shared_ptr<VOPlayerUpgradeReward>>{},
+                                              DBResponseResultEnum::SUCCESS, std::string()));
+    rig.f.h.Step(3);
+    EXPECT_EQ(rig.Opened(), (std::vector<std::string>{"PlayerUpgradeTipsForm"}));
+    EXPECT_EQ(PlayerManager::Instance().VoPlayerUpgradeTipData, nullptr);
+    CloseForm(rig, UIFormId::PlayerUpgradeTipsForm);
+    CloseForm(rig, UIFormId::MenuForm);
+    rig.OpenMenu();
+    rig.f.h.Step(2);
+    EXPECT_EQ(rig.Opened(), (std::vector<std::string>{"MenuForm"}));
+}
+
+TEST(MenuFormTest, TheTipsHideTheButtonOfAFunctionTheyUnlockAndNothingForARaisedFunctionLevel) {
+    struct Case {
+        const char* name;
+        int lastType;
+        bool offLineShown;
+    };
+    for (const Case& c : {Case{"unlock", 2, false}, Case{"level raised", 4, true}}) {
+        SCOPED_TRACE(c.name);
+        MenuFormRig rig;
+        HoldTips({Reward(3, 1001), Reward(c.lastType, static_cast<int>(FuncitonBtnEnum::OffLneReward))});
+        rig.OpenMenu();
+        rig.f.h.Step(2);
+        EXPECT_TRUE(rig.IsOpen(UIFormId::PlayerUpgradeTipsForm));
+        EXPECT_EQ(rig.Home().m_OffLineBtn->Visible(), c.offLineShown);
+        auto* tips = dynamic_cast<PlayerUpgradeTipsForm*>(
+            UIExtension::GetUIForm(rig.f.h.ui, UIFormId::PlayerUpgradeTipsForm));
+        ASSERT_NE(tips, nullptr);
+        ASSERT_NE(tips->Data(), nullptr);
+        EXPECT_EQ(tips->Data()->Rewards.size(), 2u);
+        CloseForm(rig, UIFormId::PlayerUpgradeTipsForm);
+        EXPECT_FALSE(rig.menu->HasPlayerLv());
+    }
+}
+
+TEST(MenuFormTest, TheFirstPurchasePackPopsUpOncePerLaunchWhileItsDaysLastAndItsTimeHasCome) {
+    MenuFormRig rig;
+    fw::DateTime now = fw::DateTime(2026, 3, 2, 10, 0, 0).AddMilliseconds(500);
+    struct ClockGuard {
+        ~ClockGuard() { DBRecordClock::SetSources({}, {}); }
+    } clockGuard;
+    DBRecordClock::SetSources([&now] { return now; }, {});
+    FunctionUnlockManager::Instance().SetIsFirstChargeUnlock(true);
+    struct Case {
+        const char* name;
+        int days;
+        const char* due; // "FirstAwardTime"; null: not set
+        bool opens;
+    };
+    const Case cases[] = {
+        {"never claimed, no time set", 0, nullptr, true},
+        {"a day left, its time come", 2, "03/02/2026 09:59:59", true},
+        {"a day left, its time to come", 2, "03/02/2026 10:00:01", false},
+        {"every day claimed", 3, "03/01/2026 10:00:00", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.nodes->SetData("IsAutoShowFirstCharge", fw::Variable(false)); // a new launch
+        rig.settings->SetInt("FirstAwardDay", c.days);
+        if (c.due != nullptr)
+            rig.settings->SetString("FirstAwardTime", c.due);
+        else
+            rig.settings->Remove("FirstAwardTime");
+        rig.OpenMenu();
+        rig.f.h.Step(2);
+        EXPECT_EQ(rig.IsOpen(UIFormId::FirstImpulseForm), c.opens);
+        if (c.opens) {
+            CloseForm(rig, UIFormId::FirstImpulseForm);
+            CloseForm(rig, UIFormId::MenuForm);
+            rig.OpenMenu();
+            rig.f.h.Step(2);
+            EXPECT_FALSE(rig.IsOpen(UIFormId::FirstImpulseForm)) << "once per launch";
+        }
+        CloseForm(rig, UIFormId::MenuForm);
+    }
+    FunctionUnlockManager::Instance().SetIsFirstChargeUnlock(false);
+}
+
+TEST(MenuFormTest, AGuideReadyToStartHoldsBackTheGiftAndSignInPopUps) {
+    for (const bool guideReady : {false, true}) {
+        SCOPED_TRACE(guideReady ? "a guide is ready" : "no guide");
+        MenuFormRig rig;
+        // The shipped guide rows and one more: an automatic step without a previous step or a condition,
+        // so it is ready to start as soon as it is the next step.
+        std::string text = uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/NewGuide.txt");
+        const size_t line = text.find("\n\t10000\t");
+        ASSERT_NE(line, std::string::npos);
+        const size_t at = line + 1;
+        std::string row = text.substr(at, text.find('\n', at) - at);
+        std::vector<std::string> cells;
+        for (size_t from = 1, tab; (tab = row.find('\t', from)) != std::string::npos || from <= row.size();
+             from = tab + 1) {
+            cells.push_back(row.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+            if (tab == std::string::npos) break;
+        }
+        cells[0] = "90000";
+        cells[4] = "0"; // no previous step
+        std::string extra;
+        for (const std::string& c : cells)
+            extra += "\t" + c;
+        auto* table = GameEntry::DataTable()->CreateTable<DRNewGuide>();
+        ASSERT_EQ(DataTableExtension::ParseText(*table, "NewGuide", text + extra + "\n"), "");
+        NewGuideManager::Instance().m_WillGuideId = guideReady ? 90000 : 0;
+        FunctionUnlockManager::Instance().SetIsFirstChargeUnlock(true);
+        FunctionUnlockManager::Instance().SetIsSigninUnlock(true);
+        rig.settings->SetBool("IsUnlockSign", true);
+        rig.OpenMenu();
+        rig.f.h.Step(2);
+        EXPECT_EQ(rig.IsOpen(UIFormId::FirstImpulseForm), !guideReady);
+        EXPECT_EQ(rig.IsOpen(UIFormId::SigninForm), !guideReady);
+        FunctionUnlockManager::Instance().SetIsFirstChargeUnlock(false);
+    }
+}
+
+} // namespace
+} // namespace game::menutest
