@@ -6,6 +6,8 @@
 #include "game/skills/bullets/Laser_Bullet.h"
 #include "game/skills/bullets/PathBullets.h"
 #include "game/skills/bullets/ShotGun_Bullet.h"
+#include "game/skills/bullets/Skill1008_Bullet.h"
+#include "game/skills/bullets/Skill1025_Bullet.h"
 #include "game/skills/bullets/Skill1030_Bullet.h"
 #include "game/skills/bullets/Skill4002_Bullet.h"
 #include "game/skills/bullets/SkillBulletBase.h"
@@ -36,6 +38,18 @@ void RegisterEntityClasses(Registries& registries) {
     logics.Register<ShotGun_Bullet>("GameMain.ShotGun_Bullet");
     logics.Register<ShotGun_Max01Bullet>("GameMain.ShotGun_Max01Bullet");
     logics.Register<Laser_Bullet>("GameMain.Laser_Bullet");
+    // Sky strikes, mines and bombs.
+    logics.Register<Skill1008_Bullet_Colse>("GameMain.Skill1008_Bullet_Colse");
+    logics.Register<Skill1008_Bullet_Max_Colse>("GameMain.Skill1008_Bullet_Max_Colse");
+    logics.Register<Skill1008_Bullet_Max03_Colse>("GameMain.Skill1008_Bullet_Max03_Colse");
+    logics.Register<Skill1008_Bullet>("GameMain.Skill1008_Bullet");
+    logics.Register<Skill1008_Bullet_Max01>("GameMain.Skill1008_Bullet_Max01");
+    logics.Register<Skill1008_Bullet_Max03>("GameMain.Skill1008_Bullet_Max03");
+    logics.Register<Skill1008_Bullet_Max03_Two>("GameMain.Skill1008_Bullet_Max03_Two");
+    logics.Register<Skill1025_Bullet>("GameMain.Skill1025_Bullet");
+    logics.Register<Skill1025_Bullet_Boom>("GameMain.Skill1025_Bullet_Boom");
+    logics.Register<Skill1025_Bullet_Mini>("GameMain.Skill1025_Bullet_Mini");
+    logics.Register<Skill1025_Bullet_Mini_Boom>("GameMain.Skill1025_Bullet_Mini_Boom");
 #define GAME_REGISTER_STRAIGHT_FLYER(Name, Base) logics.Register<Name>("GameMain." #Name);
     GAME_STRAIGHT_FLYERS(GAME_REGISTER_STRAIGHT_FLYER)
 #undef GAME_REGISTER_STRAIGHT_FLYER
