@@ -21,83 +21,83 @@ namespace game {
 
 namespace {
 
-using Flight = StraightSpec::Flight;
-using Contact = StraightSpec::Contact;
-using EffectAt = StraightSpec::EffectAt;
+using Flight = FlyerSettings::Flight;
+using Contact = FlyerSettings::Contact;
+using EffectAt = FlyerSettings::EffectAt;
 
-StraightSpec Level(Contact contact = Contact::Penetrating) {
-    StraightSpec spec;
-    spec.contact = contact;
-    return spec;
+FlyerSettings Level(Contact contact = Contact::Penetrating) {
+    FlyerSettings settings;
+    settings.contact = contact;
+    return settings;
 }
 
-StraightSpec Evolution(Contact contact = Contact::Penetrating) {
-    StraightSpec spec = Level(contact);
-    spec.isMax = true;
-    return spec;
+FlyerSettings Evolution(Contact contact = Contact::Penetrating) {
+    FlyerSettings settings = Level(contact);
+    settings.isMax = true;
+    return settings;
 }
 
-StraightSpec WithEffect(StraightSpec spec, int effect, float seconds, EffectAt at = EffectAt::Pose) {
-    spec.effect = effect;
-    spec.effectTime = seconds;
-    spec.effectAt = at;
-    return spec;
+FlyerSettings WithEffect(FlyerSettings settings, int effect, float seconds, EffectAt at = EffectAt::Pose) {
+    settings.effect = effect;
+    settings.effectTime = seconds;
+    settings.effectAt = at;
+    return settings;
 }
 
-StraightSpec WithFightSound(StraightSpec spec, int sound) {
-    spec.fightSound = sound;
-    return spec;
+FlyerSettings WithFightSound(FlyerSettings settings, int sound) {
+    settings.fightSound = sound;
+    return settings;
 }
 
-StraightSpec WithGameSound(StraightSpec spec, int from, int to) {
-    spec.gameSoundFrom = from;
-    spec.gameSoundTo = to;
-    return spec;
+FlyerSettings WithGameSound(FlyerSettings settings, int from, int to) {
+    settings.gameSoundFrom = from;
+    settings.gameSoundTo = to;
+    return settings;
 }
 
-StraightSpec Fanned(StraightSpec spec) {
-    spec.yawBySkillNum = true;
-    return spec;
+FlyerSettings Fanned(FlyerSettings settings) {
+    settings.yawBySkillNum = true;
+    return settings;
 }
 
-StraightSpec Beam(bool isMax) {
+FlyerSettings Beam(bool isMax) {
     return WithEffect(WithFightSound(isMax ? Evolution() : Level(), 70001), 500111, 0.6f);
 }
 
-StraightSpec SwordLight(bool isMax) {
+FlyerSettings SwordLight(bool isMax) {
     return WithFightSound(isMax ? Evolution(Contact::Passing) : Level(Contact::Passing), 70221);
 }
 
-StraightSpec EnergybombReturning() {
-    StraightSpec spec = Evolution();
-    spec.flight = Flight::OutAndBack;
-    spec.startsAtZeroScale = true;
-    return spec;
+FlyerSettings EnergybombReturning() {
+    FlyerSettings settings = Evolution();
+    settings.flight = Flight::OutAndBack;
+    settings.startsAtZeroScale = true;
+    return settings;
 }
 
-StraightSpec EnergybombPulsing() {
-    StraightSpec spec = Fanned(Evolution(Contact::Ignored));
-    spec.flight = Flight::Pulse;
-    return spec;
+FlyerSettings EnergybombPulsing() {
+    FlyerSettings settings = Fanned(Evolution(Contact::Ignored));
+    settings.flight = Flight::Pulse;
+    return settings;
 }
 
-StraightSpec Skill1031(bool isMax) {
+FlyerSettings Skill1031(bool isMax) {
     return WithEffect(WithGameSound(isMax ? Evolution() : Level(), 20701, 20703), 500181, 1.f);
 }
 
-StraightSpec Skill1032(bool isMax) {
+FlyerSettings Skill1032(bool isMax) {
     return WithGameSound(Fanned(isMax ? Evolution(Contact::LifeSteal) : Level(Contact::LifeSteal)), 20101,
                          20102);
 }
 
-StraightSpec Skill1035(bool isMax) {
+FlyerSettings Skill1035(bool isMax) {
     return WithGameSound(isMax ? Evolution(Contact::ReAim) : Level(Contact::ReAim), 20601, 20602);
 }
 
-StraightSpec Skill4000() {
-    StraightSpec spec = Level();
-    spec.growsIn = true;
-    return spec;
+FlyerSettings Skill4000() {
+    FlyerSettings settings = Level();
+    settings.growsIn = true;
+    return settings;
 }
 
 } // namespace
@@ -130,15 +130,15 @@ void StraightFlyer::OnShow(const std::any& userData) {
     engine::Transform& transform = CachedTransform();
     // A pooled bullet may still be growing from its last shot.
     tween::KillTweensOf(transform);
-    SetAttackRange(m_Spec.isMax, true);
-    SetBulletByFirePos(m_Spec.isMax);
-    if (m_Spec.yawBySkillNum) {
+    SetAttackRange(m_Settings.isMax, true);
+    SetBulletByFirePos(m_Settings.isMax);
+    if (m_Settings.yawBySkillNum) {
         engine::Vector3 euler = transform.LocalEulerAngles();
         euler.y += static_cast<float>(skillData->SkillNum);
         transform.SetLocalEulerAngles(euler);
     }
-    if (m_Spec.startsAtZeroScale) transform.SetLocalScale(engine::Vector3());
-    if (m_Spec.growsIn) GrowIn();
+    if (m_Settings.startsAtZeroScale) transform.SetLocalScale(engine::Vector3());
+    if (m_Settings.growsIn) GrowIn();
     PlayShowSoundAndEffect();
 }
 
@@ -148,18 +148,19 @@ void StraightFlyer::OnHide(bool isShutdown, const std::any& userData) {
 }
 
 void StraightFlyer::PlayShowSoundAndEffect() {
-    if (m_Spec.fightSound != 0) bulletparts::PlayFightSound(m_Spec.fightSound);
-    if (m_Spec.gameSoundFrom != 0)
-        bulletparts::PlayGameSound(CommonUtility::GetMathRandomLR(m_Spec.gameSoundFrom, m_Spec.gameSoundTo));
-    if (m_Spec.effect == 0) return;
+    if (m_Settings.fightSound != 0) bulletparts::PlayFightSound(m_Settings.fightSound);
+    if (m_Settings.gameSoundFrom != 0)
+        bulletparts::PlayGameSound(
+            CommonUtility::GetMathRandomLR(m_Settings.gameSoundFrom, m_Settings.gameSoundTo));
+    if (m_Settings.effect == 0) return;
     const engine::Transform& transform = CachedTransform();
     engine::Vector3 at = transform.Position();
-    if (m_Spec.effectAt == EffectAt::SideStep) {
+    if (m_Settings.effectAt == EffectAt::SideStep) {
         const engine::Transform* parent = skillData->Parent.Get();
         const engine::Vector3 right = parent != nullptr ? parent->Right() : transform.Right();
         at = at + right * (CommonUtility::GetMathRandom(0, 2) == 0 ? 0.1f : -0.1f);
     }
-    bulletparts::AddEffect(m_Spec.effect, at, transform.Rotation(), m_Spec.effectTime);
+    bulletparts::AddEffect(m_Settings.effect, at, transform.Rotation(), m_Settings.effectTime);
 }
 
 void StraightFlyer::GrowIn() {
@@ -179,11 +180,11 @@ void StraightFlyer::OnUpdate(float elapse, float realElapse) {
 void StraightFlyer::Fly(float elapse) {
     engine::Transform& transform = CachedTransform();
     transform.SetPosition(transform.Position() +
-                          transform.Forward() * (bulletparts::BulletSpeed(*this, m_Spec.isMax) * elapse));
+                          transform.Forward() * (bulletparts::BulletSpeed(*this, m_Settings.isMax) * elapse));
 }
 
 void StraightFlyer::Hit(TargetableObject* target, bool isLoop) {
-    ApplyDamage(target, m_Spec.isMax, isLoop, true, true, 0.f, true, -1, DamageType::NONE,
+    ApplyDamage(target, m_Settings.isMax, isLoop, true, true, 0.f, true, -1, DamageType::NONE,
                 EffectType::怪物死亡血渍);
 }
 
@@ -196,10 +197,10 @@ const std::vector<TargetableObject*>& StraightFlyer::TargetsAround() {
 }
 
 void StraightFlyer::OnTriggerEnter(engine::Collider& other) {
-    if (!Visible() || m_Spec.contact == Contact::Ignored) return;
+    if (!Visible() || m_Settings.contact == Contact::Ignored) return;
     Enemy* enemy = bulletparts::QualifyingEnemy(other);
     if (enemy == nullptr) return;
-    switch (m_Spec.contact) {
+    switch (m_Settings.contact) {
     case Contact::Burst:
         Burst();
         return;
@@ -233,7 +234,7 @@ void StraightFlyer::Burst() {
 
 void StraightFlyer::StealLife() {
     float chance = 0.f, fraction = 0.f;
-    if (m_Spec.isMax) {
+    if (m_Settings.isMax) {
         chance = bulletparts::EvolutionRow(*this).EffectDamageRate();
         fraction = bulletparts::EvolutionRow(*this).EffectContinuedDamageContinuedTime();
     } else {

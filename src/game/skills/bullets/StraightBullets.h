@@ -12,7 +12,7 @@
 namespace game {
 
 // What one member adds to the common flight.
-struct StraightSpec {
+struct FlyerSettings {
     // How the bullet moves each frame.
     enum class Flight {
         Straight,   // along its forward axis
@@ -49,8 +49,8 @@ struct StraightSpec {
 
 class StraightFlyer : public SkillBulletBase {
 public:
-    explicit StraightFlyer(const StraightSpec& spec) : m_Spec(spec) {}
-    const StraightSpec& Spec() const { return m_Spec; }
+    explicit StraightFlyer(const FlyerSettings& settings) : m_Settings(settings) {}
+    const FlyerSettings& Settings() const { return m_Settings; }
 
     // The grow-in's length and how far ahead of the fire point it starts.
     static constexpr float GrowInSeconds = 0.05f;
@@ -79,7 +79,7 @@ private:
     void StealLife();
     void ReAim();
 
-    StraightSpec m_Spec;
+    FlyerSettings m_Settings;
     std::vector<TargetableObject*> m_Targets;
 };
 
