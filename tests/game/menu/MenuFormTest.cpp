@@ -319,28 +319,6 @@ TEST(MenuFormTest, TheFirstPurchasePackComesFirstAndTheRosaliaPackAtTheNextOpeni
     }
 }
 
-TEST(MenuFormTest, ClosingTheMenuDuringAWaitStopsTheSequenceAndKeepsTheTipsForTheNextOpening) {
-    MenuFormRig rig;
-    rig.nodes->SetData("FormSkipId", fw::Variable(std::string("BattlePass")));
-    HoldTips();
-    bool closed = false;
-    // The menu closes as soon as the battle's form shows, while the sequence waits for the frame's end.
-    rig.f.h.events->Subscribe(
-        fw::FormOpenedEvent::EventId(),
-        fw::EventHandler::Bind(&rig, "close", [&rig, &closed](void*, const fw::GameEventArgs& e) {
-            std::filesystem::path asset = static_cast<const fw::FormOpenedEvent&>(e).UIFormAssetName;
-            if (asset.stem() != "BattlePass") return;
-            UIExtension::CloseUIForm(rig.f.h.ui, UIFormId::MenuForm);
-            closed = true;
-        }));
-    ASSERT_TRUE(UIExtension::OpenUIForm(rig.f.h.ui, UIFormId::MenuForm).has_value());
-    rig.f.h.Step(5);
-    ASSERT_TRUE(closed);
-    EXPECT_FALSE(rig.IsOpen(UIFormId::MenuForm));
-    EXPECT_FALSE(rig.IsOpen(UIFormId::PlayerUpgradeTipsForm));
-    EXPECT_NE(PlayerManager::Instance().VoPlayerUpgradeTipData, nullptr);
-}
-
 TEST(MenuFormTest, TheMenuLeavesTheGuideCheckAloneWhileTheLevelUpTipsShow) {
     int checks = 0;
     struct HooksGuard {

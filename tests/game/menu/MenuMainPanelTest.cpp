@@ -221,6 +221,7 @@ TEST(MenuMainPanelTest, TheMenuFindsTheButtonOfAFunctionOnTheTabsAndTheHomePage)
 TEST(MenuMainPanelTest, TheOfflineButtonShowsItsEffectAndItsLight) {
     MenuFormRig rig;
     rig.f.h.root->AddComponent<UIEffectComponent>();
+    GameEntry::InitCustomComponents();
     rig.f.LoadShippedTable<DRUIEffect>("UIEffect");
     rig.OpenMenu();
     rig.f.h.Step(3);
