@@ -1,24 +1,81 @@
-// The least battle the enemy benchmarks run in: a squad of one hero at the given stats and a chapter
-// mode whose only manager is the enemy manager base. The benchmarks drive the frames themselves.
+// The least battle the enemy and bullet benchmarks run in: an engine over the shipped content with the
+// framework's event, resource and entity components, a squad of one hero at the given stats and a
+// chapter mode whose only manager is the enemy manager base. The benchmarks drive the frames themselves.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "framework/EntityComponent.h"
+#include "framework/EventComponent.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/RegisterFrameworkComponents.h"
+#include "framework/ResourceComponent.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/IBattleRoleGroup.h"
 #include "game/battle/spawn/BattleEnemyManagerBase.h"
+#include "game/core/Constant.h"
+#include "game/core/GameEntry.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/RoleData.h"
 #include "game/entity/VOAttributeInfo.h"
+#include "game/entry/GameRegistration.h"
 
 namespace benchbattle {
+
+// An engine over the shipped content with the game's registrations, the start scene's layer names, one
+// scene of the name, and the event, resource and entity components (the game's entity groups) on a
+// framework root, handed to GameEntry; the log goes to memory.
+struct Framework {
+    engine::MemorySink log;
+    engine::ScopedSink sink{log};
+    std::unique_ptr<engine::Engine> engine;
+    fw::ClassRegistry<fw::ProcedureBase> procedures;
+    fw::ClassRegistry<fw::EntityLogic> entityLogics;
+    std::shared_ptr<fw::FrameworkEntry> framework;
+    fw::EntityComponent* entities = nullptr;
+
+    Framework(const engine::FrameConfig& frames, const char* sceneName) {
+        engine::Services services;
+        services.contentRoot = GAME_SOURCE_CONTENT_DIR;
+        services.dataRoot = std::filesystem::temp_directory_path();
+        engine = std::make_unique<engine::Engine>(frames, services);
+        fw::RegisterFrameworkComponents(engine->Components());
+        game::Registries registries{engine->Components(), procedures, entityLogics};
+        game::RegisterAll(registries);
+        framework = fw::FrameworkEntry::ForEngine(*engine);
+        framework->SetEntityLogicClasses(&entityLogics);
+        // The start scene's layer names, as the game runs with them.
+        engine->Layers().Apply(engine->Assets().LoadScene("Assets/GameMain/Scenes/GameMain.scene")->layers);
+        game::Constant::Layer::Refresh();
+        engine->GetWorld().CreateScene(sceneName);
+        engine::GameObject& root = engine->GetWorld().CreateObject("GameFramework");
+        game::GameEntry::SetEvent(&root.AddComponent<fw::EventComponent>());
+        game::GameEntry::SetResource(&root.AddComponent<fw::ResourceComponent>());
+        entities = &root.AddComponent<fw::EntityComponent>();
+        for (const char* group : game::EntityExtension::Groups)
+            entities->AddEntityGroup(group);
+        game::GameEntry::SetEntity(entities);
+    }
+    ~Framework() {
+        game::GameEntry::SetEvent(nullptr);
+        game::GameEntry::SetResource(nullptr);
+        game::GameEntry::SetEntity(nullptr);
+    }
+};
 
 // Entity data for an active object of the given asset at `at`, on the given stats.
 template <class D>

@@ -58,14 +58,7 @@ VOAttributeInfo Stats(float hp) {
     return info;
 }
 
-struct Battle {
-    engine::MemorySink log;
-    engine::ScopedSink sink{log};
-    std::unique_ptr<engine::Engine> engine;
-    fw::ClassRegistry<fw::ProcedureBase> procedures;
-    fw::ClassRegistry<fw::EntityLogic> entityLogics;
-    std::shared_ptr<fw::FrameworkEntry> framework;
-    fw::EntityComponent* entities = nullptr;
+struct Battle : benchbattle::Framework {
     BattleEnemyManagerBase* manager = nullptr;
     std::vector<Enemy*> enemies;
     std::vector<PropBase*> pickups;
@@ -73,27 +66,7 @@ struct Battle {
     std::mt19937 rng{17};
     float half = 0.f;
 
-    explicit Battle(int count) {
-        engine::Services services;
-        services.contentRoot = GAME_SOURCE_CONTENT_DIR;
-        services.dataRoot = std::filesystem::temp_directory_path();
-        engine = std::make_unique<engine::Engine>(engine::FrameConfig{}, services);
-        fw::RegisterFrameworkComponents(engine->Components());
-        Registries registries{engine->Components(), procedures, entityLogics};
-        RegisterAll(registries);
-        framework = fw::FrameworkEntry::ForEngine(*engine);
-        framework->SetEntityLogicClasses(&entityLogics);
-        // The start scene's layer names, as the game runs with them.
-        engine->Layers().Apply(engine->Assets().LoadScene("Assets/GameMain/Scenes/GameMain.scene")->layers);
-        Constant::Layer::Refresh();
-        engine->GetWorld().CreateScene("Battle");
-        engine::GameObject& root = engine->GetWorld().CreateObject("GameFramework");
-        GameEntry::SetEvent(&root.AddComponent<fw::EventComponent>());
-        GameEntry::SetResource(&root.AddComponent<fw::ResourceComponent>());
-        entities = &root.AddComponent<fw::EntityComponent>();
-        for (const char* group : EntityExtension::Groups)
-            entities->AddEntityGroup(group);
-        GameEntry::SetEntity(entities);
+    explicit Battle(int count) : benchbattle::Framework(engine::FrameConfig{}, "Battle") {
         CoroutineManager::Instance();
         BattleEntityDataPoolManager::Instance().Init();
         auto mode = std::make_unique<benchbattle::EnemyMode>(Stats(100.f));
@@ -144,9 +117,6 @@ struct Battle {
     ~Battle() {
         BattleManager::Instance().ClearBattle();
         BattleEntityDataPoolManager::Instance().Clear();
-        GameEntry::SetEvent(nullptr);
-        GameEntry::SetResource(nullptr);
-        GameEntry::SetEntity(nullptr);
     }
 
     // Every enemy steps a little, as agents do in the animation phase (not timed).

@@ -19,6 +19,7 @@
 #include "game/data/DataTableUtility.h"
 #include "game/database/events/DBResponseEvent.h"
 #include "game/entry/procedures/ProcedureBattle.h"
+#include "game/skills/SkillHitTally.h"
 
 namespace game {
 
@@ -129,6 +130,11 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.bomb = collected.bomb;
         battle.box = collected.box;
     }
+    if (manager.HasBattle()) {
+        battle.skills.clear();
+        for (const auto& [sign, counts] : SkillHitTally::All())
+            battle.skills[sign] = {counts.hits, counts.kills};
+    }
 }
 
 std::string PilotReport::Text(int64_t runFrames) const {
@@ -152,6 +158,10 @@ std::string PilotReport::Text(int64_t runFrames) const {
         battle["pickups"] = {
             {"exp", b.exp}, {"magnet", b.magnet}, {"hp", b.hp}, {"bomb", b.bomb}, {"box", b.box}};
         battle["result"] = b.result;
+        nlohmann::ordered_json skills = nlohmann::ordered_json::object();
+        for (const auto& [sign, tally] : b.skills)
+            skills[std::to_string(sign)] = {{"hits", tally.first}, {"kills", tally.second}};
+        battle["skills"] = std::move(skills);
         battles.push_back(std::move(battle));
     }
     report["battles"] = std::move(battles);

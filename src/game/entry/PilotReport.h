@@ -2,9 +2,10 @@
 // The pilot's report of a run (`--report FILE`, format "report/1"): the seed, the frames of the run and,
 // for each visit of the battle procedure in order, its mode, stage and frames, the natural batches of a
 // chapter battle (planned and shown), the enemies created, put into play and killed by monster id, the
-// pickups collected, and the battle's finish; then every form opened (its form id and name) and every
-// change event of the player database (its class and result), in the order they came. It holds no path, clock
-// time or duration, so the same content, seed, step, clock start, flags and input give the same bytes.
+// pickups collected, the battle's finish, and the hits and kills of each hero skill; then every form opened
+// (its form id and name) and every change event of the player database (its class and result), in the order
+// they came. It holds no path, clock time or duration, so the same content, seed, step, clock start, flags
+// and input give the same bytes.
 //
 // The counts are taken after every frame of a visit from the battle's own tallies (the enemy manager's
 // and the pickups'), so the last frame before the battle clears is what the report keeps.
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -45,6 +47,8 @@ public:
         int bomb = 0;
         int box = 0;
         std::string result = "NONE";
+        // Skill sign id to its hits on live enemies and the kills among them.
+        std::map<int, std::pair<int, int>> skills;
     };
 
     struct Form {

@@ -9,6 +9,7 @@
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/entity/AttributeTypeEnum.h"
 #include "game/entity/PlayerSystem.h"
+#include "game/skills/SkillHitTally.h"
 #include "game/skills/controllers/RoleSkillControllerRegistry.h"
 
 namespace game {
@@ -26,7 +27,10 @@ int LevelOf(const RoleSkillControllerBase& controller) {
 }
 } // namespace
 
-RoleSkillManager::RoleSkillManager() = default;
+RoleSkillManager::RoleSkillManager() {
+    // A new pool is a new battle: its skills' hits are counted afresh.
+    SkillHitTally::Reset();
+}
 
 RoleSkillManager::~RoleSkillManager() {
     UnsubscribeEvents();

@@ -1,9 +1,18 @@
 #include "game/skills/SkillRegistration.h"
 
+#include "game/skills/bullets/Cyclone_Bullet.h"
+#include "game/skills/bullets/FlameEmitter_Bullet.h"
 #include "game/skills/bullets/HolyFire.h"
+#include "game/skills/bullets/Laser_Bullet.h"
 #include "game/skills/bullets/PathBullets.h"
+#include "game/skills/bullets/ShotGun_Bullet.h"
+#include "game/skills/bullets/Skill1008_Bullet.h"
+#include "game/skills/bullets/Skill1025_Bullet.h"
+#include "game/skills/bullets/Skill1030_Bullet.h"
+#include "game/skills/bullets/Skill4002_Bullet.h"
 #include "game/skills/bullets/SkillBulletBase.h"
 #include "game/skills/bullets/StraightBullets.h"
+#include "game/skills/bullets/SwordLight_BulletEffect.h"
 
 namespace game::skills {
 
@@ -12,6 +21,35 @@ void RegisterEntityClasses(Registries& registries) {
     logics.Register<FireCtrl>("GameMain.FireCtrl");
     logics.Register<FireMagnet>("GameMain.FireMagnet");
     logics.Register<SkillBulletBase>("GameMain.SkillBulletBase");
+    // Area bullets: they hurt by area, not by contact.
+    logics.Register<FlameEmitter_Bullet>("GameMain.FlameEmitter_Bullet");
+    logics.Register<FlameEmitter_BulletMax01>("GameMain.FlameEmitter_BulletMax01");
+    logics.Register<FlameEmitter_BulletMax02>("GameMain.FlameEmitter_BulletMax02");
+    logics.Register<FlameEmitter_BulletMax03>("GameMain.FlameEmitter_BulletMax03");
+    logics.Register<Cyclone_Bullet>("GameMain.Cyclone_Bullet");
+    logics.Register<CycloneMax01_Bullet>("GameMain.CycloneMax01_Bullet");
+    logics.Register<CycloneMax02_Bullet>("GameMain.CycloneMax02_Bullet");
+    logics.Register<CycloneMax03_Bullet>("GameMain.CycloneMax03_Bullet");
+    logics.Register<SwordLight_BulletEffect>("GameMain.SwordLight_BulletEffect");
+    logics.Register<SwordLightMax_BulletEffect>("GameMain.SwordLightMax_BulletEffect");
+    logics.Register<Skill4002_Bullet>("GameMain.Skill4002_Bullet");
+    logics.Register<Skill1030_Bullet>("GameMain.Skill1030_Bullet");
+    logics.Register<Skill1030_Bullet_Max01>("GameMain.Skill1030_Bullet_Max01");
+    logics.Register<ShotGun_Bullet>("GameMain.ShotGun_Bullet");
+    logics.Register<ShotGun_Max01Bullet>("GameMain.ShotGun_Max01Bullet");
+    logics.Register<Laser_Bullet>("GameMain.Laser_Bullet");
+    // Sky strikes, mines and bombs.
+    logics.Register<Skill1008_Bullet_Colse>("GameMain.Skill1008_Bullet_Colse");
+    logics.Register<Skill1008_Bullet_Max_Colse>("GameMain.Skill1008_Bullet_Max_Colse");
+    logics.Register<Skill1008_Bullet_Max03_Colse>("GameMain.Skill1008_Bullet_Max03_Colse");
+    logics.Register<Skill1008_Bullet>("GameMain.Skill1008_Bullet");
+    logics.Register<Skill1008_Bullet_Max01>("GameMain.Skill1008_Bullet_Max01");
+    logics.Register<Skill1008_Bullet_Max03>("GameMain.Skill1008_Bullet_Max03");
+    logics.Register<Skill1008_Bullet_Max03_Two>("GameMain.Skill1008_Bullet_Max03_Two");
+    logics.Register<Skill1025_Bullet>("GameMain.Skill1025_Bullet");
+    logics.Register<Skill1025_Bullet_Boom>("GameMain.Skill1025_Bullet_Boom");
+    logics.Register<Skill1025_Bullet_Mini>("GameMain.Skill1025_Bullet_Mini");
+    logics.Register<Skill1025_Bullet_Mini_Boom>("GameMain.Skill1025_Bullet_Mini_Boom");
 #define GAME_REGISTER_STRAIGHT_FLYER(Name, Base) logics.Register<Name>("GameMain." #Name);
     GAME_STRAIGHT_FLYERS(GAME_REGISTER_STRAIGHT_FLYER)
 #undef GAME_REGISTER_STRAIGHT_FLYER

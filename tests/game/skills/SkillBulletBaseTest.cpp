@@ -21,6 +21,7 @@
 #include "game/skills/bullets/SkillBulletBase.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
 #include "support/HeroHarness.h"
+#include "support/HitRecorder.h"
 
 namespace game {
 namespace {
@@ -44,15 +45,7 @@ protected:
 };
 float TestBullet::HideAfter = 0.f;
 
-// A monster that keeps a copy of every hit record it takes.
-class HitRecorder : public NormalEnemy {
-public:
-    void ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo) override {
-        hits.push_back(*damageInfo);
-        NormalEnemy::ApplyDamage(damageInfo);
-    }
-    std::vector<DamageInfo> hits;
-};
+using combattest::HitRecorder;
 
 class FinishingMode : public battletest::TestMode {
 public:

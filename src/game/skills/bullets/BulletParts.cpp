@@ -64,6 +64,11 @@ void PlayFightSound(int soundId) {
         SoundExtension::PlayFightSound(*sound, soundId, false);
 }
 
+void PlayFightSound(int soundId, engine::GameObject& binding) {
+    if (fw::SoundComponent* sound = GameEntry::Sound())
+        SoundExtension::PlayFightSound(*sound, soundId, false, engine::Ref<engine::GameObject>(&binding));
+}
+
 void PlayGameSound(int soundId) {
     if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::PlayGameSound(*sound, soundId);
 }

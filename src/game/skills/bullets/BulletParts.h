@@ -11,6 +11,7 @@
 
 namespace engine {
 class Collider;
+class GameObject;
 class LineRenderer;
 class Transform;
 } // namespace engine
@@ -36,6 +37,8 @@ engine::Transform* RequireEndMarker(SkillBulletBase& bullet, std::string_view cl
 
 // The fight sound (not bound, not in the zombie group) and the game sound, when the game has sound.
 void PlayFightSound(int soundId);
+// The fight sound bound to the object (it follows it).
+void PlayFightSound(int soundId, engine::GameObject& binding);
 void PlayGameSound(int soundId);
 // An effect of the battle's effect system at a pose for a time; nothing outside a battle.
 void AddEffect(int effectId, const engine::Vector3& position, const engine::Quaternion& rotation,

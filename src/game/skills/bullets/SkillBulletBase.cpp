@@ -20,6 +20,7 @@
 #include "game/entity/TargetableObjectData.h"
 #include "game/skills/BuffAttributeData.h"
 #include "game/skills/RoleSkillManager.h"
+#include "game/skills/SkillHitTally.h"
 #include "game/skills/StarSkill.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
 
@@ -36,6 +37,12 @@ void PutOnLayer(engine::Transform& transform, int layer) {
     transform.GetGameObject().SetLayer(layer);
     for (engine::Transform* child : transform.Children())
         PutOnLayer(*child, layer);
+}
+
+// The battle's tally of the bullet's skill: one hit on a live enemy, and whether it died of it.
+void CountHit(const SkillBulletDataLevel& record, bool killed) {
+    if (BattleManager::Instance().HasBattle() && record.skillData != nullptr)
+        SkillHitTally::Count(record.skillData->SkillSignID(), killed);
 }
 
 int SquadAttack(PlayerSystem* squad) {
@@ -229,6 +236,7 @@ void SkillBulletBase::ApplyDamage(TargetableObject* target, bool isMax, bool isL
         hit->HitEffectId = MonsterHitEffectId;
     }
     enemy->ApplyDamage(hit);
+    CountHit(*skillData, enemy->IsDead());
     if (enemy->IsDead() && squad != nullptr && squad->attackDeath.Count() > 0)
         squad->attackDeath.Invoke("SkillBulletBase.attackDeath");
 }
@@ -241,7 +249,10 @@ void SkillBulletBase::RandomApplyDamage(TargetableObject* target) {
     if (evolution != nullptr && engine::Random::Range(0.f, 1.f) < evolution->EffectDamageProbability())
         hit->Damage =
             engine::Num::TruncToInt(evolution->EffectDamageCoefficient() * static_cast<float>(hit->Damage));
+    auto* enemy = dynamic_cast<Enemy*>(target);
+    const bool wasAlive = enemy != nullptr && !enemy->IsDead();
     target->ApplyDamage(hit);
+    if (wasAlive) CountHit(*skillData, enemy->IsDead());
 }
 
 } // namespace game

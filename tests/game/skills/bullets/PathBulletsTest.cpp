@@ -142,6 +142,8 @@ TEST(PathBulletsTest, AnOrbLeavingTheChapterViewTurnsOffTheFirstEdgeItPassedAndI
 }
 
 TEST(PathBulletsTest, AWanderingOrbWithNoEnemyHeadsForPointsNearTheSquadAndLingersAtEach) {
+    // The points are drawn at random: a fixed seed keeps the test apart from what earlier tests drew.
+    engine::Random::Seed(5);
     BulletFamilyRig rig({},
                         Cells{{"BulletSpeed", "1"}, {"EffectDamageAngle", "5"}, {"EffectDamageRate", "0.5"}});
     auto* orb = rig.Fire<Skill1028_Bullet_Max>(nullptr, 0, true);

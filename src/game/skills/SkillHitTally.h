@@ -1,0 +1,20 @@
+#pragma once
+// The running battle's hits of each hero skill by sign id: the hits of its bullets that reached a live
+// enemy, and those that left it dead. A new skill pool (one per battle) starts it afresh; the pilot's
+// report reads it.
+#include <map>
+
+namespace game {
+
+class SkillHitTally {
+public:
+    struct Counts {
+        int hits = 0;
+        int kills = 0;
+    };
+    static void Count(int skillSignID, bool killed);
+    static const std::map<int, Counts>& All();
+    static void Reset();
+};
+
+} // namespace game

@@ -1,0 +1,195 @@
+#include "game/skills/bullets/Skill1025_Bullet.h"
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider.h"
+#include "framework/Log.h"
+#include "game/battle/BattleManager.h"
+#include "game/core/Constant.h"
+#include "game/core/utility/CommonUtility.h"
+#include "game/data/heroes/DRNewMaxSkillPPF.h"
+#include "game/data/heroes/DRNewSkillPPF.h"
+#include "game/enemy/Enemy.h"
+#include "game/entity/TargetableObject.h"
+#include "game/skills/bullets/SkillBulletDataLevel.h"
+#include "game/skills/bullets/SkillBulletShow.h"
+#include "game/skills/hit/SkillUtility.h"
+
+namespace game {
+
+namespace {
+
+float LevelLife(const SkillBulletDataLevel& record) {
+    return record.skillData != nullptr ? record.skillData->BulletLifeTile() : 0.f;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- shared steps
+
+void Skill1025_Explosive::Explode(std::string_view blastClass, bool withEvolution, int effIndex) {
+    if (!Visible() || !skillData) return;
+    ShowSkillBullet(blastClass, std::make_shared<SkillBulletDataLevel>(
+                                    skillData->skillData, withEvolution ? skillData->maxSkillData : nullptr,
+                                    CachedTransform().Position(), effIndex));
+    HideSelf();
+}
+
+bool Skill1025_Explosive::IsMonsterTouch(const engine::Collider& other) {
+    return Constant::Layer::IsInLayerMask(other.GetGameObject().Layer(), Constant::Layer::MonsterLayerMask());
+}
+
+// ---------------------------------------------------------------- mine
+
+void Skill1025_Bullet::OnShow(const std::any& userData) {
+    SkillBulletBase::OnShow(userData);
+    if (!skillData) return;
+    SetAttackRange(false, false);
+    CachedTransform().SetPosition(skillData->TargetPos);
+}
+
+void Skill1025_Bullet::OnUpdate(float elapse, float realElapse) {
+    SceneEntity::OnUpdate(elapse, realElapse);
+    if (!skillData) return;
+    m_lifeTime += elapse;
+    if (m_lifeTime > LevelLife(*skillData)) {
+        m_lifeTime = 0.f;
+        Attack();
+    }
+}
+
+void Skill1025_Bullet::OnTriggerEnter(engine::Collider& other) {
+    if (!skillData || skillData->skillData == nullptr || !IsMonsterTouch(other)) return;
+    // Armed once the level SkillContinuedTime has passed.
+    if (m_lifeTime > skillData->skillData->SkillContinuedTime()) Attack();
+}
+
+void Skill1025_Bullet::Attack() {
+    Explode("Skill1025_Bullet_Boom", false, 1);
+}
+
+// ---------------------------------------------------------------- blasts
+
+void Skill1025_Bullet_Boom::OnShow(const std::any& userData) {
+    SkillBulletBase::OnShow(userData);
+    if (!skillData) return;
+    SetAttackRange(false, true);
+    CachedTransform().SetPosition(skillData->TargetPos);
+    Attack();
+}
+
+void Skill1025_Bullet_Boom::Blast(bool isMax, bool isLoop) {
+    // A copy: a death the hits cause may run other queries of the shared list.
+    const std::vector<TargetableObject*> area = SkillUtility::GetSphereObj(
+        CachedTransform(), engine::Vector3(), GetAttackRange(), Constant::Layer::MonsterLayerMask());
+    for (TargetableObject* target : area)
+        ApplyDamage(target, isMax, isLoop, true, true, 0.f, true, -1, DamageType::NONE,
+                    EffectType::火箭弹死亡特效);
+    CallLater("HideSelf", HideAfter);
+}
+
+void Skill1025_Bullet_Boom::Attack() {
+    Blast(false, false);
+}
+
+void Skill1025_Bullet_Mini_Boom::OnShow(const std::any& userData) {
+    SkillBulletBase::OnShow(userData);
+    if (!skillData) return;
+    SetAttackRange(true, true);
+    CachedTransform().SetPosition(skillData->TargetPos);
+    Attack();
+}
+
+void Skill1025_Bullet_Mini_Boom::Attack() {
+    Blast(true, true);
+}
+
+// ---------------------------------------------------------------- thrown bomb
+
+void Skill1025_Bullet_Mini::OnShow(const std::any& userData) {
+    SkillBulletBase::OnShow(userData);
+    if (!skillData) return;
+    engine::Transform* parent = skillData->Parent.Get();
+    if (parent == nullptr) {
+        fw::Log::Error("Skill bullet {0}: a thrown bomb needs the transform it is thrown from; it hides.",
+                       Id());
+        HideSelf();
+        return;
+    }
+    SetAttackRange(true, false);
+    engine::Transform& transform = CachedTransform();
+    transform.SetPosition(parent->Position() + engine::Vector3(0.f, 0.5f, 0.f));
+    transform.SetRotation(parent->Rotation() *
+                          engine::Quaternion::Euler(0.f, static_cast<float>(skillData->SkillNum), 0.f));
+    const float distance = skillData->maxSkillData != nullptr ? skillData->maxSkillData->BulletSpeed() : 0.f;
+    moveTime = 0.f;
+    tempTime = FlightTime;
+    moveSpeed = distance * 2.f;
+    target = parent->Position() + transform.Forward() * distance;
+    target.y = GroundHeight;
+    verticalSpeed = tempTime * 0.5f * Gravity;
+    isFind = false;
+    isCast = true;
+}
+
+void Skill1025_Bullet_Mini::OnUpdate(float elapse, float realElapse) {
+    SceneEntity::OnUpdate(elapse, realElapse);
+    if (!skillData) return;
+    // A bomb still out when its battle is cleared goes with the battle.
+    if (!BattleManager::Instance().HasBattle()) {
+        HideSelf();
+        return;
+    }
+    // The fuse runs from the throw: a bomb that never finds an enemy explodes when it runs out.
+    m_lifeTime += elapse;
+    if (m_lifeTime > LevelLife(*skillData)) {
+        m_lifeTime = 0.f;
+        Attack();
+        return;
+    }
+    engine::Transform& transform = CachedTransform();
+    if (isCast) {
+        if (moveTime < tempTime) {
+            moveTime += elapse;
+            transform.SetPosition(transform.Position() + transform.Forward() * (moveSpeed * elapse) +
+                                  transform.Up() * ((verticalSpeed - Gravity * moveTime) * elapse));
+        } else {
+            transform.SetPosition(target);
+            isCast = false;
+        }
+        return;
+    }
+    if (!isFind) {
+        Search();
+        return;
+    }
+    const float roll =
+        skillData->maxSkillData != nullptr ? skillData->maxSkillData->SummonObjectSpeed() : 0.f;
+    transform.SetPosition(engine::Vector3::MoveTowards(transform.Position(), target, roll * elapse));
+    if (engine::Vector3::Distance(transform.Position(), target) <= Reach) Attack();
+}
+
+void Skill1025_Bullet_Mini::Search() {
+    const float radius = skillData->skillData != nullptr ? skillData->skillData->BulletMaxRange() : 0.f;
+    const std::vector<Enemy*>& near =
+        SkillUtility::GetSphereEnemy(CachedTransform().Position(), radius, true);
+    if (near.empty()) return;
+    Enemy* chosen = near.front();
+    if (chosen->GetEnemyType() == EnemyType::NORMAL)
+        chosen = near[static_cast<size_t>(CommonUtility::GetMathRandom(0, static_cast<int>(near.size())))];
+    isFind = true;
+    target = chosen->CachedTransform().Position();
+    target.y = GroundHeight;
+}
+
+void Skill1025_Bullet_Mini::OnTriggerEnter(engine::Collider& other) {
+    if (isFind && IsMonsterTouch(other)) Attack();
+}
+
+void Skill1025_Bullet_Mini::Attack() {
+    Explode("Skill1025_Bullet_Mini_Boom", true, 3);
+}
+
+} // namespace game
