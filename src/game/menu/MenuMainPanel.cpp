@@ -22,6 +22,7 @@
 #include "game/core/MenueReadyMaskComponent.h"
 #include "game/core/SoundExtension.h"
 #include "game/core/TextUtility.h"
+#include "game/core/UIEffectComponent.h"
 #include "game/core/utility/DataNodeExtention.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/battle/DRBattleEnergy.h"
@@ -68,6 +69,8 @@ constexpr int SoundPlayerLevel = 40010;
 constexpr int SoundCommonClick = 40012;
 constexpr int SoundBattle = 80000;
 constexpr int SoundChapter = 80003;
+constexpr int OffLineEffectId = 10068;
+constexpr int OffLineLightEffectId = 10051;
 constexpr int NormalDifficulty = 1;
 constexpr int DifficultDifficulty = 2;
 constexpr int DaricGiftId = 100001;
@@ -215,6 +218,13 @@ void MenuMainPanel::Init(uikit::GComponent* root, std::function<void()> openShop
             });
         });
     }
+    if (m_OffLineBtn != nullptr)
+        if (UIEffectComponent* effects = GameEntry::UIEffect()) {
+            if (auto* effect = At<uikit::GGraph>(m_OffLineBtn, "effect"))
+                effects->ShowUIEffect(OffLineEffectId, *effect, nullptr);
+            if (auto* light = At<uikit::GGraph>(m_OffLineBtn, "effect_light"))
+                effects->ShowUIEffect(OffLineLightEffectId, *light, nullptr);
+        }
     if (m_OffLineText != nullptr) m_OffLineText->SetText(LocalizedText("text_main_btn_HangUp"));
     struct DiffButton {
         uikit::Button* button;

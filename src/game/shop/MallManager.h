@@ -4,6 +4,7 @@
 // keeps one record under its own key of the "Mall" module; the manager loads and saves them together,
 // ticks the timed modules once a second and writes the mall at least every fifth tick.
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -42,11 +43,10 @@ public:
     // The first-purchase packs (4001 Rosalia, 4002 Jarrow, 4003 Omega). Until their purchases are built
     // no pack is offered.
     struct FirstGiftModule {
+        // The packs that can still be bought; empty until the purchases are built.
+        std::set<int> Offered;
         // The pack can still be bought (bought fewer times than its row allows).
-        bool HasFirstGift(int giftId) const {
-            (void)giftId;
-            return false;
-        }
+        bool HasFirstGift(int giftId) const { return Offered.contains(giftId); }
     };
     // The recommended gifts. Until they are built none is open and none pops up by itself.
     struct RecommendGiftModule {
@@ -58,16 +58,13 @@ public:
     };
     // The advertisement exchange gifts (the Daric gift 100001). Until they are built none is offered.
     struct AdVideoExchangeGiftModule {
-        bool HasGift(int giftId) const {
-            (void)giftId;
-            return false;
-        }
+        // The gifts on offer and those that have popped up; empty until the gifts are built.
+        std::set<int> Offered;
+        std::set<int> Popped;
+        bool HasGift(int giftId) const { return Offered.contains(giftId); }
         // The gift has popped up once in this save.
-        bool IsPopup(int giftId) const {
-            (void)giftId;
-            return true;
-        }
-        void SetPopupData(int giftId) { (void)giftId; }
+        bool IsPopup(int giftId) const { return Popped.contains(giftId); }
+        void SetPopupData(int giftId) { Popped.insert(giftId); }
         // Enough advertisements were watched to take the gift.
         bool IsCanGetDaricGift() const { return false; }
         // Opens the Daric gift form (263) while advertisements are missing; the grant itself is not

@@ -26,6 +26,8 @@
 #include "game/menu/FunctionUnlockManager.h"
 #include "game/menu/MenuForm.h"
 #include "game/menu/MenuMainPanel.h"
+#include "game/menu/NewGuideManager.h"
+#include "game/shop/MallManager.h"
 #include "support/FormsHarness.h"
 
 namespace game::menutest {
@@ -37,7 +39,8 @@ struct MenuFormRig {
     std::vector<std::string> opened;
     MenuForm* menu = nullptr;
 
-    MenuFormRig() {
+    // `firstStageSkills`: when given, the first stage's skills unlocked by passing it.
+    explicit MenuFormRig(const char* firstStageSkills = nullptr) {
         nodes = &f.h.root->AddComponent<fw::DataNodeComponent>();
         settings = &f.h.root->AddComponent<fw::SettingComponent>();
         settings->SetFilePath(f.h.data / "settings.json");
@@ -45,7 +48,17 @@ struct MenuFormRig {
         f.LoadShippedTable<DRItem>("Item");
         f.LoadShippedTable<DRBattleEnergy>("BattleEnergy");
         f.LoadShippedTable<DRChapterBase>("ChapterBase");
-        f.LoadShippedTable<DRChapterStage>("ChapterStage");
+        if (firstStageSkills == nullptr) {
+            f.LoadShippedTable<DRChapterStage>("ChapterStage");
+        } else {
+            std::string text =
+                uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/ChapterStage.txt");
+            const size_t row = text.find("\n\t1011\t");
+            EXPECT_NE(row, std::string::npos);
+            text.insert(text.find('\n', row + 1), firstStageSkills); // its last cell, empty as shipped
+            auto* table = GameEntry::DataTable()->CreateTable<DRChapterStage>();
+            EXPECT_EQ(DataTableExtension::ParseText(*table, "ChapterStage", text), "");
+        }
         f.LoadShippedTable<DRPlayerLevel>("PlayerLevel");
         ItemManager::Instance().Init();
         BattleEnergyManager::Instance().Init();
@@ -65,6 +78,11 @@ struct MenuFormRig {
         unlock.SetIsHardModeUnlock(false);
         unlock.SetIsSigninUnlock(false);
         unlock.SetIsOffLineUnlock(false);
+        unlock.SetIsFirstChargeUnlock(false);
+        unlock.SetIsDaricGiftUnlock(false);
+        MallManager::Instance().FirstGift = {};
+        MallManager::Instance().AdVideoExchangeGift = {};
+        NewGuideManager::Instance().m_WillGuideId = 0;
     }
 
     // Both chapter maps show the chapter of the player's progress.

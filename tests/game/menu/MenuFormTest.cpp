@@ -2,11 +2,13 @@
 // player level-up tips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/data/DRNewGuide.h"
+#include "game/data/meta/DRVip.h"
 #include "game/database/DBRecordClock.h"
 #include "game/database/events/DBPlayerLevelUpEvent.h"
 #include "game/heroes/VOPlayerUpgradeReward.h"
@@ -14,6 +16,9 @@
 #include "game/menu/MenuBottomPanel.h"
 #include "game/menu/MenuFormRig.h"
 #include "game/menu/NewGuideManager.h"
+#include "game/shop/MallManager.h"
+#include "game/shop/VipManager.h"
+#include "game/ui/FGuiForm.h"
 #include "game/ui/PlayerUpgradeTipsForm.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
@@ -40,6 +45,50 @@ void CloseForm(MenuFormRig& rig, UIFormId id) {
     rig.f.h.Step(2);
 }
 
+// The skills the first stage unlocks, as the new-skill tips receive them.
+constexpr const char* FirstStageSkills = "[10001,1]";
+
+// A VIP level gained outside the menu, waiting for its tips.
+void GainVipLevel(MenuFormRig& rig) {
+    rig.f.LoadShippedTable<DRVip>("Vip");
+    VipManager::Instance().Init();
+    VipManager::Instance().CollectExp(400);
+    rig.f.h.Step();
+    ASSERT_TRUE(VipManager::Instance().HasPendingLevelUp());
+}
+
+// The first-purchase pack due (its time long past), and the Rosalia pack due once it has been bought.
+void DuePacks(MenuFormRig& rig) {
+    FunctionUnlockManager::Instance().SetIsFirstChargeUnlock(true);
+    rig.settings->SetString("FirstAwardTime", "01/01/2020 00:00:00");
+    rig.settings->SetBool("FirstAwardBuy", true);
+    MallManager::Instance().FirstGift.Offered = {4001};
+}
+
+// The shipped guide rows and one more: an automatic step without a previous step or a condition, so it
+// is ready to start as soon as it is the next step.
+void LoadGuides(bool ready) {
+    std::string text = uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/NewGuide.txt");
+    const size_t line = text.find("\n\t10000\t");
+    ASSERT_NE(line, std::string::npos);
+    const size_t at = line + 1;
+    std::string row = text.substr(at, text.find('\n', at) - at);
+    std::vector<std::string> cells;
+    for (size_t from = 1, tab; (tab = row.find('\t', from)) != std::string::npos || from <= row.size();
+         from = tab + 1) {
+        cells.push_back(row.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+        if (tab == std::string::npos) break;
+    }
+    cells[0] = "90000";
+    cells[4] = "0"; // no previous step
+    std::string extra;
+    for (const std::string& c : cells)
+        extra += "\t" + c;
+    auto* table = GameEntry::DataTable()->CreateTable<DRNewGuide>();
+    ASSERT_EQ(DataTableExtension::ParseText(*table, "NewGuide", text + extra + "\n"), "");
+    NewGuideManager::Instance().m_WillGuideId = ready ? 90000 : 0;
+}
+
 TEST(MenuFormTest, TheMenuOpensOnTheTabOfItsDataAndOnTheHomePageWithout) {
     MenuFormRig rig;
     rig.OpenMenu();
@@ -58,16 +107,23 @@ TEST(MenuFormTest, TheMenuOpensOnTheTabOfItsDataAndOnTheHomePageWithout) {
     EXPECT_TRUE(rig.f.h.stage->LookupMisses().empty());
 }
 
-TEST(MenuFormTest, ThePopUpSequenceOpensTheBattlesFormThenTheWaitingTipsThenSignIn) {
-    MenuFormRig rig;
+TEST(MenuFormTest,
+     ThePopUpSequenceOpensTheBattlesFormThenTheWaitingTipsThenGiftsAndSignInThenNewSkillsAndVip) {
+    MenuFormRig rig(FirstStageSkills);
     FunctionUnlockManager::Instance().SetIsSigninUnlock(true);
     rig.settings->SetBool("IsUnlockSign", true);
     rig.nodes->SetData("FormSkipId", fw::Variable(std::string("BattlePass")));
+    rig.nodes->SetData("IsCheckOpenUnlockSkillTips", fw::Variable(true));
+    DuePacks(rig);
+    GainVipLevel(rig);
     HoldTips();
     rig.OpenMenu();
-    rig.f.h.Step(2);
+    rig.f.h.Step(4);
     EXPECT_EQ(rig.Opened(),
-              (std::vector<std::string>{"MenuForm", "BattlePass", "PlayerUpgradeTipsForm", "SigninForm"}));
+              (std::vector<std::string>{"MenuForm", "BattlePass", "PlayerUpgradeTipsForm", "FirstImpulseForm",
+                                        "SigninForm", "NewSkillUnlockTips", "VipLevelTipsForm"}));
+    EXPECT_FALSE(*rig.nodes->TryGetData<bool>("IsCheckOpenUnlockSkillTips"));
+    EXPECT_FALSE(VipManager::Instance().HasPendingLevelUp());
     EXPECT_EQ(*rig.nodes->TryGetData<std::string>("FormSkipId"), "") << "the battle's form is taken once";
     EXPECT_EQ(PlayerManager::Instance().VoPlayerUpgradeTipData, nullptr);
 }
@@ -203,40 +259,89 @@ TEST(MenuFormTest, TheFirstPurchasePackPopsUpOncePerLaunchWhileItsDaysLastAndIts
     FunctionUnlockManager::Instance().SetIsFirstChargeUnlock(false);
 }
 
-TEST(MenuFormTest, AGuideReadyToStartHoldsBackTheGiftAndSignInPopUps) {
-    for (const bool guideReady : {false, true}) {
-        SCOPED_TRACE(guideReady ? "a guide is ready" : "no guide");
-        MenuFormRig rig;
-        // The shipped guide rows and one more: an automatic step without a previous step or a condition,
-        // so it is ready to start as soon as it is the next step.
-        std::string text = uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/NewGuide.txt");
-        const size_t line = text.find("\n\t10000\t");
-        ASSERT_NE(line, std::string::npos);
-        const size_t at = line + 1;
-        std::string row = text.substr(at, text.find('\n', at) - at);
-        std::vector<std::string> cells;
-        for (size_t from = 1, tab; (tab = row.find('\t', from)) != std::string::npos || from <= row.size();
-             from = tab + 1) {
-            cells.push_back(row.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-            if (tab == std::string::npos) break;
-        }
-        cells[0] = "90000";
-        cells[4] = "0"; // no previous step
-        std::string extra;
-        for (const std::string& c : cells)
-            extra += "\t" + c;
-        auto* table = GameEntry::DataTable()->CreateTable<DRNewGuide>();
-        ASSERT_EQ(DataTableExtension::ParseText(*table, "NewGuide", text + extra + "\n"), "");
-        NewGuideManager::Instance().m_WillGuideId = guideReady ? 90000 : 0;
-        FunctionUnlockManager::Instance().SetIsFirstChargeUnlock(true);
+TEST(MenuFormTest, AGuideReadyToStartHoldsBackTheGiftAndSignInPopUpsButNotTheNewSkillAndVipTips) {
+    struct Case {
+        const char* name;
+        bool guideReady;
+        bool firstPackShown; // since the launch
+        std::vector<UIFormId> opened;
+    };
+    using enum UIFormId;
+    const Case cases[] = {
+        {"no guide",
+         false,
+         false,
+         {FirstImpulseForm, RoleDaricGiftForm, SigninForm, NewSkillUnlockTips, VipLevelTipsForm}},
+        {"no guide, the first-purchase pack shown",
+         false,
+         true,
+         {RosaliaGiftForm, RoleDaricGiftForm, SigninForm, NewSkillUnlockTips, VipLevelTipsForm}},
+        {"a guide is ready", true, false, {NewSkillUnlockTips, VipLevelTipsForm}},
+        {"a guide is ready, the first-purchase pack shown",
+         true,
+         true,
+         {NewSkillUnlockTips, VipLevelTipsForm}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuFormRig rig(FirstStageSkills);
+        LoadGuides(c.guideReady);
+        DuePacks(rig);
+        rig.nodes->SetData("IsAutoShowFirstCharge", fw::Variable(c.firstPackShown));
+        FunctionUnlockManager::Instance().SetIsDaricGiftUnlock(true);
+        MallManager::Instance().AdVideoExchangeGift.Offered = {100001};
         FunctionUnlockManager::Instance().SetIsSigninUnlock(true);
         rig.settings->SetBool("IsUnlockSign", true);
+        rig.nodes->SetData("IsCheckOpenUnlockSkillTips", fw::Variable(true));
+        GainVipLevel(rig);
+        rig.OpenMenu();
+        rig.f.h.Step(4);
+        for (UIFormId id : {FirstImpulseForm, RosaliaGiftForm, RoleDaricGiftForm, SigninForm,
+                            NewSkillUnlockTips, VipLevelTipsForm}) {
+            SCOPED_TRACE(static_cast<int>(id));
+            EXPECT_EQ(rig.IsOpen(id), std::ranges::find(c.opened, id) != c.opened.end());
+        }
+    }
+}
+
+TEST(MenuFormTest, TheFirstPurchasePackComesFirstAndTheRosaliaPackAtTheNextOpeningEachOncePerLaunch) {
+    MenuFormRig rig;
+    DuePacks(rig);
+    const std::vector<std::string> openings[] = {
+        {"MenuForm", "FirstImpulseForm"}, {"MenuForm", "RosaliaGiftForm"}, {"MenuForm"}};
+    for (const std::vector<std::string>& opened : openings) {
         rig.OpenMenu();
         rig.f.h.Step(2);
-        EXPECT_EQ(rig.IsOpen(UIFormId::FirstImpulseForm), !guideReady);
-        EXPECT_EQ(rig.IsOpen(UIFormId::SigninForm), !guideReady);
-        FunctionUnlockManager::Instance().SetIsFirstChargeUnlock(false);
+        EXPECT_EQ(rig.Opened(), opened);
+        UIExtension::CloseUIForm(rig.f.h.ui, UIFormId::FirstImpulseForm);
+        UIExtension::CloseUIForm(rig.f.h.ui, UIFormId::RosaliaGiftForm);
+        CloseForm(rig, UIFormId::MenuForm);
     }
+}
+
+TEST(MenuFormTest, TheMenuLeavesTheGuideCheckAloneWhileTheLevelUpTipsShow) {
+    int checks = 0;
+    struct HooksGuard {
+        ~HooksGuard() { FGuiForm::SetGuideHooks({}); }
+    } hooksGuard;
+    FGuiForm::SetGuideHooks({.canCheck =
+                                 [&checks] {
+                                     ++checks;
+                                     return false;
+                                 },
+                             .check = {}});
+    MenuFormRig rig;
+    HoldTips();
+    rig.OpenMenu();
+    rig.f.h.Step(2);
+    ASSERT_TRUE(rig.IsOpen(UIFormId::PlayerUpgradeTipsForm));
+    checks = 0;
+    rig.f.h.Step(5);
+    EXPECT_EQ(checks, 0);
+    CloseForm(rig, UIFormId::PlayerUpgradeTipsForm);
+    checks = 0;
+    rig.f.h.Step(3);
+    EXPECT_GT(checks, 0) << "the check runs every frame again";
 }
 
 } // namespace

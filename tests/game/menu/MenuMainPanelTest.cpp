@@ -7,6 +7,8 @@
 #include "framework/time/TimeSpan.h"
 #include "game/activities/OffLineRewardManager.h"
 #include "game/core/GameClock.h"
+#include "game/core/UIEffectComponent.h"
+#include "game/data/DRUIEffect.h"
 #include "game/data/meta/DROffLineReward.h"
 #include "game/database/DBRecordClock.h"
 #include "game/menu/MenuBottomPanel.h"
@@ -16,6 +18,8 @@
 #include "game/ui/UICloudAnimEventArgs.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
+#include "uikit/GGraph.h"
+#include "uikit/GoWrapper.h"
 #include "uikit/Image.h"
 #include "uikit/Stage.h"
 #include "uikit/TextField.h"
@@ -211,6 +215,28 @@ TEST(MenuMainPanelTest, TheMenuFindsTheButtonOfAFunctionOnTheTabsAndTheHomePage)
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.function));
         EXPECT_EQ(rig.menu->GetBtnByFunctionId(c.function), c.button);
+    }
+}
+
+TEST(MenuMainPanelTest, TheOfflineButtonShowsItsEffectAndItsLight) {
+    MenuFormRig rig;
+    rig.f.h.root->AddComponent<UIEffectComponent>();
+    GameEntry::InitCustomComponents();
+    rig.f.LoadShippedTable<DRUIEffect>("UIEffect");
+    rig.OpenMenu();
+    rig.f.h.Step(3);
+    struct Case {
+        const char* graph;
+        const char* asset;
+    };
+    for (const Case& c : {Case{"effect", "RewardLight"}, Case{"effect_light", "ButtonShine"}}) {
+        SCOPED_TRACE(c.graph);
+        auto* graph = dynamic_cast<uikit::GGraph*>(rig.Home().m_OffLineBtn->Child(c.graph));
+        ASSERT_NE(graph, nullptr);
+        ASSERT_NE(graph->NativeObject(), nullptr);
+        engine::GameObject* shown = graph->NativeObject()->WrapTarget();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NE(shown->Name().find(c.asset), std::string::npos) << shown->Name();
     }
 }
 
