@@ -36,6 +36,18 @@
 
 namespace benchbattle {
 
+// A bag with every flat kind 0 but the HP and attack given and one attack a second.
+inline game::VOAttributeInfo Stats(float hp, float attack = 0.f) {
+    game::VOAttributeInfo info;
+    for (game::AttributeTypeEnum type : engine::EnumValues<game::AttributeTypeEnum>())
+        if (static_cast<int>(type) < 100) info.SetFloatValue(type, 0.f);
+    info.SetFloatValue(game::AttributeTypeEnum::MAX_HP, hp);
+    info.SetFloatValue(game::AttributeTypeEnum::HP, hp);
+    info.SetFloatValue(game::AttributeTypeEnum::ATTACK, attack);
+    info.SetFloatValue(game::AttributeTypeEnum::ATTACK_SPEED, 1.f);
+    return info;
+}
+
 // An engine over the shipped content with the game's registrations, the start scene's layer names, one
 // scene of the name, and the event, resource and entity components (the game's entity groups) on a
 // framework root, handed to GameEntry; the log goes to memory.

@@ -48,16 +48,6 @@ namespace {
 
 using namespace game;
 
-VOAttributeInfo Stats(float hp) {
-    VOAttributeInfo info;
-    for (AttributeTypeEnum type : engine::EnumValues<AttributeTypeEnum>())
-        if (static_cast<int>(type) < 100) info.SetFloatValue(type, 0.f);
-    info.SetFloatValue(AttributeTypeEnum::MAX_HP, hp);
-    info.SetFloatValue(AttributeTypeEnum::HP, hp);
-    info.SetFloatValue(AttributeTypeEnum::ATTACK_SPEED, 1.f);
-    return info;
-}
-
 struct Battle : benchbattle::Framework {
     BattleEnemyManagerBase* manager = nullptr;
     std::vector<Enemy*> enemies;
@@ -69,7 +59,7 @@ struct Battle : benchbattle::Framework {
     explicit Battle(int count) : benchbattle::Framework(engine::FrameConfig{}, "Battle") {
         CoroutineManager::Instance();
         BattleEntityDataPoolManager::Instance().Init();
-        auto mode = std::make_unique<benchbattle::EnemyMode>(Stats(100.f));
+        auto mode = std::make_unique<benchbattle::EnemyMode>(benchbattle::Stats(100.f));
         benchbattle::EnemyMode* made = mode.get();
         BattleManager::Instance().InitBattle(BattleModeEnum::CHAPTER, std::move(mode));
         made->BattleRoleGroup()->CreateRole({}, 1, {});
@@ -79,8 +69,8 @@ struct Battle : benchbattle::Framework {
         std::uniform_real_distribution<float> pos(-half, half);
         std::vector<int> ids;
         for (int i = 0; i < count; ++i) {
-            auto data =
-                benchbattle::Data<EnemyData>("Enemy/Normal_01", Stats(100.f), {pos(rng), 0.f, pos(rng)});
+            auto data = benchbattle::Data<EnemyData>("Enemy/Normal_01", benchbattle::Stats(100.f),
+                                                     {pos(rng), 0.f, pos(rng)});
             data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
             ids.push_back(data->Id());
             EntityExtension::Show<NormalEnemy>(EntityShow::ShowEnemy, data);

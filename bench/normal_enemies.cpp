@@ -62,13 +62,7 @@ namespace {
 using namespace game;
 
 VOAttributeInfo Stats(float hp, float attack, float run) {
-    VOAttributeInfo info;
-    for (AttributeTypeEnum type : engine::EnumValues<AttributeTypeEnum>())
-        if (static_cast<int>(type) < 100) info.SetFloatValue(type, 0.f);
-    info.SetFloatValue(AttributeTypeEnum::MAX_HP, hp);
-    info.SetFloatValue(AttributeTypeEnum::HP, hp);
-    info.SetFloatValue(AttributeTypeEnum::ATTACK, attack);
-    info.SetFloatValue(AttributeTypeEnum::ATTACK_SPEED, 1.f);
+    VOAttributeInfo info = benchbattle::Stats(hp, attack);
     info.SetFloatValue(AttributeTypeEnum::MOVE_SPEED, run * 0.5f);
     info.SetFloatValue(AttributeTypeEnum::RUN_SPEED, run);
     info.SetFloatValue(AttributeTypeEnum::MOVE_SPEED_MULTIPLE, 1.f);

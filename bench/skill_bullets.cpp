@@ -83,17 +83,6 @@ public:
     int hits = 0;
 };
 
-VOAttributeInfo Stats(float hp) {
-    VOAttributeInfo info;
-    for (AttributeTypeEnum type : engine::EnumValues<AttributeTypeEnum>())
-        if (static_cast<int>(type) < 100) info.SetFloatValue(type, 0.f);
-    info.SetFloatValue(AttributeTypeEnum::MAX_HP, hp);
-    info.SetFloatValue(AttributeTypeEnum::HP, hp);
-    info.SetFloatValue(AttributeTypeEnum::ATTACK, 10.f);
-    info.SetFloatValue(AttributeTypeEnum::ATTACK_SPEED, 1.f);
-    return info;
-}
-
 // One member of the mix: how it is shown from a fire point.
 using Shower = std::function<void(std::shared_ptr<SkillBulletDataLevel>)>;
 template <class T> Shower ShowAs() {
@@ -193,7 +182,7 @@ struct Scene : benchbattle::Framework {
                                                     {"BulletSpeed", "2"}});
         DataTableUtility::SetComponent(&tables.component);
         BattleEntityDataPoolManager::Instance().Init();
-        auto mode = std::make_unique<benchbattle::EnemyMode>(Stats(1e9f));
+        auto mode = std::make_unique<benchbattle::EnemyMode>(benchbattle::Stats(1e9f, 10.f));
         benchbattle::EnemyMode* made = mode.get();
         BattleManager::Instance().InitBattle(BattleModeEnum::CHAPTER, std::move(mode));
         made->BattleRoleGroup()->CreateRole({}, 1, {});
@@ -206,7 +195,8 @@ struct Scene : benchbattle::Framework {
             object.GetTransform().SetPosition({pos(rng), 0.f, pos(rng)});
             object.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
             auto& enemy = object.AddComponent<CountingEnemy>();
-            enemy.Take(benchbattle::Data<EnemyData>("", Stats(1e9f), object.GetTransform().Position()));
+            enemy.Take(benchbattle::Data<EnemyData>("", benchbattle::Stats(1e9f, 10.f),
+                                                    object.GetTransform().Position()));
             enemies.push_back(&enemy);
         }
         for (int i = 0; i < BulletCount; ++i) {

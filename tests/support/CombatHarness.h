@@ -42,6 +42,13 @@
 
 namespace game::combattest {
 
+// Puts an object and all its children on one layer (the monster-layer queries read the colliders').
+inline void OnLayer(engine::Transform& t, int layer) {
+    t.GetGameObject().SetLayer(layer);
+    for (engine::Transform* child : t.Children())
+        OnLayer(*child, layer);
+}
+
 // A bag with every flat kind: the HP and attack given, one attack a second, the rest 0.
 inline VOAttributeInfo Stats(float hp, float attack = 0.f, float defense = 0.f) {
     VOAttributeInfo info;

@@ -74,13 +74,8 @@ struct ControllerRig {
         data->Position = at;
         data->m_EnemyType = type;
         NormalEnemy* enemy = h.AddEnemy<NormalEnemy>(*mode, data);
-        if (enemy != nullptr) OnLayer(enemy->CachedTransform(), Constant::Layer::EnemyLayerId());
+        if (enemy != nullptr) combattest::OnLayer(enemy->CachedTransform(), Constant::Layer::EnemyLayerId());
         return enemy;
-    }
-    static void OnLayer(engine::Transform& t, int layer) {
-        t.GetGameObject().SetLayer(layer);
-        for (engine::Transform* child : t.Children())
-            OnLayer(*child, layer);
     }
     std::vector<int> Numbers() const {
         std::vector<int> out;

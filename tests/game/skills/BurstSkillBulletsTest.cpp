@@ -107,13 +107,8 @@ struct BurstRig {
         data->Position = at;
         data->m_EnemyType = type;
         StrikeRecorder* enemy = h.AddEnemy<StrikeRecorder>(*mode, data);
-        if (enemy != nullptr) OnLayer(enemy->CachedTransform(), Constant::Layer::EnemyLayerId());
+        if (enemy != nullptr) combattest::OnLayer(enemy->CachedTransform(), Constant::Layer::EnemyLayerId());
         return enemy;
-    }
-    static void OnLayer(engine::Transform& t, int layer) {
-        t.GetGameObject().SetLayer(layer);
-        for (engine::Transform* child : t.Children())
-            OnLayer(*child, layer);
     }
     // Whether the entity of the id is shown now (a hidden one may be gone from the pool already).
     bool IsShown(int id) const {

@@ -39,12 +39,7 @@ constexpr int kEffect = 101005;
 constexpr float kRadToDeg = 57.29578f;
 
 using combattest::HitRecorder;
-
-void OnLayer(engine::Transform& t, int layer) {
-    t.GetGameObject().SetLayer(layer);
-    for (engine::Transform* child : t.Children())
-        OnLayer(*child, layer);
-}
+using combattest::OnLayer;
 
 engine::Vector3 AtYaw(float degrees, float distance) {
     const float r = degrees / kRadToDeg;
