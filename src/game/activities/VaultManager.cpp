@@ -1,4 +1,6 @@
 #include "game/activities/VaultManager.h"
+
+#include "framework/Log.h"
 #include "game/core/ModuleStart.h"
 
 #include "game/core/GameClock.h"
@@ -64,6 +66,11 @@ void VaultManager::UpdateCurrentData() {
 bool VaultManager::GetVaultIsEnd(int vaultId) const {
     const DBRef<DBVaultInfo>* vault = m_DBData.Find(vaultId);
     return vault == nullptr || *vault == nullptr || (*vault)->IsEnd;
+}
+
+bool VaultManager::RecoveryBuyResult(int rechargeId) {
+    fw::Log::Error("VaultManager.RecoveryBuyResult: 订单{0}无法补发，此类商品尚未出售", rechargeId);
+    return false;
 }
 
 } // namespace game

@@ -14,6 +14,9 @@ class VaultManager : public SingletonBase<VaultManager> {
     friend class SingletonBase<VaultManager>;
 
 public:
+    // Applies a paid order of the vault (recharge types 21 to 23) that was never granted; answers whether it
+    // was applied. Their purchases are not sold yet, so no order can be: each is refused with an error.
+    bool RecoveryBuyResult(int rechargeId);
     // Loads the module when it exists, else builds one record per vault row and saves; then picks the
     // current vault. Safe to run again.
     void Init();

@@ -1019,6 +1019,8 @@ std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& 
         problems.push_back(std::move(v));
     for (auto& v : CheckReadyBattleLimits(tables))
         problems.push_back(std::move(v));
+    for (auto& v : CheckCardPools(tables))
+        problems.push_back(std::move(v));
     return problems;
 }
 

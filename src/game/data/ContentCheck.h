@@ -75,6 +75,11 @@ public:
     // ready-battle form keeps that many of the team's five slots.
     static std::vector<ContentViolation> CheckReadyBattleLimits(const fw::DataTableComponent& tables);
 
+    // The card pools' shapes: five library weights, item entries of four values; and the recruit
+    // libraries' big-guarantee entries of two values (their other libraries are checked with the random
+    // boxes).
+    static std::vector<ContentViolation> CheckCardPools(const fw::DataTableComponent& tables);
+
     // The experience balls of the game configuration: ExpBallWeight and ExpBallAddExp of one length, at
     // least 2 (the opening balls are of kinds 0 and 1). Violations name the file as their table.
     static std::vector<ContentViolation> CheckExpBalls(const GameConfigInfo& info, const std::string& file);

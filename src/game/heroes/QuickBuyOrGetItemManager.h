@@ -17,6 +17,9 @@ class QuickBuyOrGetItemManager : public SingletonBase<QuickBuyOrGetItemManager> 
     friend class SingletonBase<QuickBuyOrGetItemManager>;
 
 public:
+    // Applies a paid order of the quick-buy offers (recharge type 13) that was never granted; answers whether
+    // it was applied. Their purchases are not sold yet, so no order can be: each is refused with an error.
+    bool RecoveryBuyResult(int rechargeId);
     // Watches a day of the level-up offer.
     static constexpr int LevelUpDailyAds = 5;
 

@@ -122,9 +122,11 @@ public:
     // The address of the cell's icon: in "Icon_Role" for a hero, "Icon_Prop" otherwise.
     static std::string GetVOUIItemInfoIcon(const VOUIItemInfo& item);
 
-private:
-    // Reads every row the records need (item, hero, random box) so that a broken one throws first.
+    // Reads every row the records need (item, hero, random box) so that a broken one throws first; a
+    // seller checks its rewards with it before it takes the price.
     static void CheckRecords(const std::vector<VOUIItemInfo>& items);
+
+private:
     static FormData Grant(std::vector<VOUIItemInfo> drawn, std::vector<VOUIItemInfo> granted,
                           const std::string& method);
 };

@@ -246,11 +246,11 @@ void MenuForm::GiftCheck() {
     }
     if (!firstOpened && !NodeBool("IsAutoShowRosaliaGift") && setting != nullptr &&
         setting->GetBool("FirstAwardBuy", false) && unlock.IsFirstChargeUnlock() &&
-        MallManager::Instance().FirstGift.HasFirstGift(RosaliaGiftId) && MenuMainPanel::PurchaseSwitch()) {
+        MallManager::FirstGift().HasFirstGift(RosaliaGiftId) && MenuMainPanel::PurchaseSwitch()) {
         UIExtension::OpenUIForm(ui, UIFormId::RosaliaGiftForm);
         SetNodeBool("IsAutoShowRosaliaGift", true);
     }
-    auto& daric = MallManager::Instance().AdVideoExchangeGift;
+    auto& daric = MallManager::AdVideoExchangeGift();
     if (unlock.IsDaricGiftUnlock() && daric.HasGift(DaricGiftId) && !daric.IsPopup(DaricGiftId)) {
         daric.OpenDaricGift(false);
         daric.SetPopupData(DaricGiftId);

@@ -327,7 +327,7 @@ void MenuMainPanel::VaultCheck() {
 }
 
 void MenuMainPanel::RecommendGiftCheck() {
-    auto& gift = MallManager::Instance().RecommendGift;
+    auto& gift = MallManager::RecommendGift();
     if (!gift.AutoPopup || !PurchaseSwitch()) return;
     gift.AutoPopup = false;
     OpenForm(UIFormId::RecommendGiftForm);
@@ -530,13 +530,13 @@ std::vector<VoMenuSidePanelInfo> MenuMainPanel::RightEntries() {
     if (u.IsBackPack())
         list.emplace_back("main_Icon_beibao", "text_main_btn_storehouse", 112, false,
                           opener(UIFormId::BackpackForm));
-    auto& daric = MallManager::Instance().AdVideoExchangeGift;
+    auto& daric = MallManager::AdVideoExchangeGift();
     if (u.IsDaricGiftUnlock() && daric.HasGift(DaricGiftId))
         list.emplace_back("main_Icon_DaricGift",
                           daric.IsCanGetDaricGift() ? "text_Darrick_Available" : "text_main_btn_Free", 0,
                           true, [] {
                               PlaySound(SoundCommonClick);
-                              MallManager::Instance().AdVideoExchangeGift.OpenDaricGift(true);
+                              MallManager::AdVideoExchangeGift().OpenDaricGift(true);
                           });
     if (u.IsLBPUnlock())
         list.emplace_back("main_Btn_LBP", "text_main_btn_adPackage", 123, false,
@@ -557,7 +557,7 @@ std::vector<VoMenuSidePanelInfo> MenuMainPanel::LeftEntries() {
     std::vector<VoMenuSidePanelInfo> list;
     if (!PurchaseSwitch()) return list;
     FunctionUnlockManager& u = FunctionUnlockManager::Instance();
-    auto& first = MallManager::Instance().FirstGift;
+    auto& first = MallManager::FirstGift();
     fw::SettingComponent* setting = GameEntry::Setting();
     auto opener = [](UIFormId id) { return Opener(SoundCommonClick, id); };
     auto masked = [](UIFormId id) {
@@ -595,7 +595,7 @@ std::vector<VoMenuSidePanelInfo> MenuMainPanel::LeftEntries() {
     if (u.IsUpFundUnlock() && !pass.Complete({2}))
         list.emplace_back("main_btn_growthfund", "text_main_btn_GrowthFund", 104, false,
                           masked(UIFormId::UpFund));
-    if (MallManager::Instance().RecommendGift.HasGift())
+    if (MallManager::RecommendGift().HasGift())
         list.emplace_back("main_Icon_liwu", "", 109, false, opener(UIFormId::RecommendGiftForm));
     if (u.IsSuperCardGiftBagUnlock())
         list.emplace_back("main_Icon_yueka", "text_monthlycard_title", 121, false,
@@ -642,7 +642,7 @@ void MenuMainPanel::OnAdVideoPlaySuccess(void*, const fw::GameEventArgs& e) {
     const auto& args = static_cast<const DBAdVideoPlaySuccessEvent&>(e);
     if (args.ResponseResult != DBResponseResultEnum::SUCCESS || args.AdType != AdType::RewardedAd) return;
     if (!FunctionUnlockManager::Instance().IsDaricGiftUnlock() ||
-        !MallManager::Instance().AdVideoExchangeGift.HasGift(DaricGiftId))
+        !MallManager::AdVideoExchangeGift().HasGift(DaricGiftId))
         return;
     if (m_RightPanel) m_RightPanel->Refresh(RightEntries());
 }

@@ -1,4 +1,6 @@
 #include "game/shop/BattlePassManager.h"
+
+#include "framework/Log.h"
 #include "game/core/ModuleStart.h"
 
 #include "engine/core/Log.h"
@@ -187,6 +189,11 @@ bool BattlePassManager::Complete(const std::vector<int>& types) const {
             if (status != AllTaken) return false;
     }
     return any;
+}
+
+bool BattlePassManager::RecoveryBuyResult(int rechargeId) {
+    fw::Log::Error("BattlePassManager.RecoveryBuyResult: 订单{0}无法补发，此类商品尚未出售", rechargeId);
+    return false;
 }
 
 } // namespace game

@@ -22,6 +22,10 @@ class BattlePassManager : public SingletonBase<BattlePassManager> {
     friend class SingletonBase<BattlePassManager>;
 
 public:
+    // Applies a paid order of the battle pass and growth fund (recharge types 14 to 18) that was never
+    // granted; answers whether it was applied. Their purchases are not sold yet, so no order can be: each is
+    // refused with an error.
+    bool RecoveryBuyResult(int rechargeId);
     // Level states.
     static constexpr int Locked = 0;
     static constexpr int Unlocked = 1;

@@ -1,17 +1,19 @@
 #include "game/shop/MallManager.h"
-#include "game/core/ModuleStart.h"
 
-#include "engine/core/Log.h"
-#include "game/core/GameClock.h"
+#include <algorithm>
+#include <charconv>
+
+#include "framework/Log.h"
+#include "framework/SettingComponent.h"
+#include "game/activities/VaultManager.h"
 #include "game/core/GameEntry.h"
-#include "game/core/GameEventFire.h"
-#include "game/data/meta/DataTableUtilityShop.h"
+#include "game/core/ModuleStart.h"
 #include "game/database/MallService.h"
-#include "game/database/events/DBMallGiftRefreshEvent.h"
-#include "game/database/events/DBRecommendGiftRefreshEvent.h"
 #include "game/heroes/ItemManager.h"
-#include "game/ui/UIExtension.h"
-#include "game/ui/UIFormId.h"
+#include "game/heroes/QuickBuyOrGetItemManager.h"
+#include "game/shop/BattlePassManager.h"
+#include "game/shop/PermanentManager.h"
+#include "game/shop/SuperCardGiftBagManager.h"
 
 namespace game {
 
@@ -32,11 +34,41 @@ struct FillEmptyGifts {
     }
 };
 
-void FireGiftRefresh(int giftType) {
-    FireGameEvent(nullptr, DBMallGiftRefreshEvent::Create(giftType));
-}
+// The recharge types the mall restores itself, and those of the other managers.
+constexpr int DiamondType = 1;
+constexpr int FirstChargeType = 2;
+constexpr int RecommendType = 9;
+constexpr int AdFreeType = 10;
+constexpr int QuickBuyType = 13;
+constexpr int BattlePassFirstType = 14;
+constexpr int BattlePassLastType = 18;
+constexpr int WeekCardType = 19;
+constexpr int MonthCardType = 20;
+constexpr int VaultFirstType = 21;
+constexpr int VaultLastType = 23;
 
 } // namespace
+
+MallManager::MallManager() {
+    // The recommended-gift and advertisement exchange modules would subscribe their handlers as they
+    // are made.
+    m_VideoGift = std::make_unique<VideoGiftModule>();
+    m_BoxGiftModule = std::make_unique<::game::BoxGiftModule>();
+    m_DiamondMall = std::make_unique<DiamonMallModule>();
+    m_FirstGift = std::make_unique<FirstImpulseModule>();
+    m_RecommendGift = std::make_unique<RecommendGiftModule>();
+    m_AdVideoExchangeGift = std::make_unique<AdVideoExchangeGiftModule>();
+    m_ExchangeModule = std::make_unique<::game::ExchangeGiftModule>();
+    m_OnLineGift = std::make_unique<OnLineGiftModule>();
+    m_VideoGift->Bind(&m_Record.VideoGiftInfo);
+    m_BoxGiftModule->Bind(&m_Record.BoxGiftInfo);
+    m_DiamondMall->Bind(&m_Record.DiamondMallInfo);
+    m_FirstGift->Bind(&m_Record.FirstGiftInfo);
+    m_RecommendGift->Bind(&m_Record.RecommendGiftInfo);
+    m_AdVideoExchangeGift->Bind(&m_Record.AdVideoExchangeGiftInfo);
+    m_ExchangeModule->Bind(&m_Record.ExchangeModule);
+    m_OnLineGift->Bind(&m_Record.OnLineGiftInfo);
+}
 
 void MallManager::Init() {
     ModuleStart::LoadOrCreate<MallService>({.load = [this](std::string_view text) { LoadData(text); },
@@ -59,14 +91,18 @@ void MallManager::LoadData(std::optional<std::string_view> dataSource) {
 }
 
 void MallManager::InitData() {
-    m_Record.DiamondMallInfo = MakeDB<DBDiamondMallInfo>();
-    InitVideoGift();
-    InitOnLineGift();
-    m_Record.FirstGiftInfo = MakeDB<DBFirstImpulseInfo>();
-    m_Record.RecommendGiftInfo = MakeDB<DBRecommendGiftInfo>();
-    InitAdVideoExchangeGift();
-    InitBoxGift();
-    InitExchangeGift();
+    m_DiamondMall->InitData();
+    m_VideoGift->InitData();
+    m_OnLineGift->InitData();
+    m_FirstGift->InitData();
+    m_RecommendGift->InitData();
+    m_AdVideoExchangeGift->InitData();
+    m_BoxGiftModule->InitData();
+    m_ExchangeModule->InitData();
+}
+
+void MallManager::DealData() {
+    m_BoxGiftModule->DealData();
 }
 
 bool MallManager::SaveData(bool updateRedTag) {
@@ -79,177 +115,119 @@ bool MallManager::SaveData(bool updateRedTag) {
 
 void MallManager::Update() {
     if (!m_Init) return;
-    UpdateOnLineGift();
-    UpdateVideoGift();
-    UpdateRecommendGift();
-    UpdateBoxGift();
-    UpdateExchangeGift();
+    m_OnLineGift->Update();
+    m_VideoGift->Update();
+    m_RecommendGift->Update();
+    m_BoxGiftModule->Update();
+    m_ExchangeModule->Update();
     ++m_SaveTime;
     if (m_SaveTime >= SaveEveryTicks) SaveData(false);
 }
 
-std::vector<const DRRechargeLib*> MallManager::ChestRows() {
-    return DataTableUtility::GetDRRechargeLibByType(BoxRechargeType);
-}
+// ---- Lost orders ----
 
-// ---- Video gifts: a daily allowance per gift, a cool-down after each advertisement ----
-
-void MallManager::InitVideoGift() {
-    m_Record.VideoGiftInfo = MakeDB<DBVideoGiftInfo>();
-    m_Record.VideoGiftInfo->NextRefreshTime = GameClock::NextDayRefreshTime();
-    const fw::DateTime now = GameClock::Now();
-    for (const DRRechargeLib* row : DataTableUtility::GetDRRechargeLibByType(VideoRechargeType))
-        m_Record.VideoGiftInfo->CDTime[row->Id()] = now;
-}
-
-void MallManager::UpdateVideoGift() {
-    const fw::DateTime now = GameClock::Now();
-    bool cooled = false;
-    for (auto& [id, time] : m_Record.VideoGiftInfo->CDTime) {
-        if (time != fw::DateTime() && time < now) {
-            time = fw::DateTime();
-            cooled = true;
+bool MallManager::RecoverBuy(int id) {
+    const DRRechargeLib& row = DataTableUtility::GetDRRechargeLib(id);
+    bool applied = false;
+    // An order whose offer cannot even be shown (a reward naming no item) is not applied either; the
+    // player keeps the order instead of losing it to the error.
+    try {
+        switch (row.RechargeType()) {
+        case DiamondType:
+            applied = m_DiamondMall->RecoverBuy(row);
+            break;
+        case FirstChargeType:
+            applied = m_FirstGift->RecoverBuy(row);
+            break;
+        case RecommendType:
+            applied = m_RecommendGift->RecoverBuy(row);
+            break;
+        default:
+            applied = RecoverOtherManagers(row);
+            break;
         }
+    } catch (const std::exception& e) {
+        fw::Log::Error("MallManager.RecoverBuy: 订单{0}的商品无法发放：{1}", id, e.what());
+        applied = false;
     }
-    if (cooled) {
-        SaveModule();
-        FireGiftRefresh(VideoGiftType);
-    }
-    if (now > m_Record.VideoGiftInfo->NextRefreshTime) {
-        InitVideoGift();
-        SaveModule();
-        FireGiftRefresh(VideoGiftType);
-    }
+    if (!applied)
+        fw::Log::Error("MallManager.RecoverBuy: 订单{0}（充值类型{1}）未能补发，保留待重试", id,
+                       row.RechargeType());
+    return applied;
 }
 
-// ---- Online gifts: a chain of gifts, each after its own time online ----
+bool MallManager::RecoverOtherManagers(const DRRechargeLib& row) {
+    const int type = row.RechargeType();
+    if (type == AdFreeType) return PermanentManager::Instance().RecoveryBuyResult(row.Id());
+    if (type == QuickBuyType) return QuickBuyOrGetItemManager::Instance().RecoveryBuyResult(row.Id());
+    if (type >= BattlePassFirstType && type <= BattlePassLastType)
+        return BattlePassManager::Instance().RecoveryBuyResult(row.Id());
+    if (type == WeekCardType || type == MonthCardType)
+        return SuperCardGiftBagManager::Instance().RecoveryBuyResult(row.Id());
+    if (type >= VaultFirstType && type <= VaultLastType)
+        return VaultManager::Instance().RecoveryBuyResult(row.Id());
+    return false;
+}
 
-void MallManager::InitOnLineGift() {
-    m_Record.OnLineGiftInfo = MakeDB<DBOnLineGiftInfo>();
-    m_Record.OnLineGiftInfo->NextRefreshTime = GameClock::NextDayRefreshTime();
-    const std::vector<const DRRechargeLib*> rows =
-        DataTableUtility::GetDRRechargeLibByType(OnLineRechargeType);
-    if (rows.empty()) {
-        // No online gift on sale: the chain is finished from the start.
-        m_Record.OnLineGiftInfo->CurrentGiftID = -1;
-        m_Record.OnLineGiftInfo->RemainingTime = fw::TimeSpan::Zero();
+std::vector<int> MallManager::UnrecoveredOrders() const {
+    std::vector<int> ids;
+    fw::SettingComponent* settings = GameEntry::Setting();
+    if (settings == nullptr) return ids;
+    const std::string text = settings->GetString(UnrecoveredOrdersKey);
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t comma = text.find(',', at);
+        if (comma == std::string::npos) comma = text.size();
+        int id = 0;
+        const auto [end, ec] = std::from_chars(text.data() + at, text.data() + comma, id);
+        if (ec == std::errc() && end == text.data() + comma)
+            ids.push_back(id);
+        else
+            fw::Log::Error("MallManager: 设置{0}中的订单\"{1}\"不是商品编号，已忽略", UnrecoveredOrdersKey,
+                           text.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return ids;
+}
+
+void MallManager::SetUnrecoveredOrders(const std::vector<int>& ids) {
+    fw::SettingComponent* settings = GameEntry::Setting();
+    if (settings == nullptr) {
+        fw::Log::Error("MallManager: 没有设置组件，无法保留未补发的订单");
         return;
     }
-    m_Record.OnLineGiftInfo->CurrentGiftID = rows.front()->Id();
-    m_Record.OnLineGiftInfo->RemainingTime = fw::TimeSpan::FromSeconds(rows.front()->RefreshTime());
+    std::string text;
+    for (int id : ids)
+        text += (text.empty() ? "" : ",") + std::to_string(id);
+    settings->SetString(UnrecoveredOrdersKey, text);
+    settings->Save();
 }
 
-void MallManager::UpdateOnLineGift() {
-    if (m_Record.OnLineGiftInfo->RemainingTime > fw::TimeSpan::Zero()) {
-        m_Record.OnLineGiftInfo->RemainingTime -= fw::TimeSpan::FromSeconds(1);
-        if (m_Record.OnLineGiftInfo->RemainingTime <= fw::TimeSpan::Zero()) {
-            SaveModule();
-            FireGiftRefresh(OnLineGiftType);
+void MallManager::KeepUnrecoveredOrder(int id) {
+    std::vector<int> ids = UnrecoveredOrders();
+    ids.push_back(id);
+    SetUnrecoveredOrders(ids);
+}
+
+int MallManager::RetryUnrecoveredOrders() {
+    const std::vector<int> ids = UnrecoveredOrders();
+    if (ids.empty()) return 0;
+    std::vector<int> kept;
+    int applied = 0;
+    for (int id : ids) {
+        bool done = false;
+        try {
+            done = RecoverBuy(id);
+        } catch (const std::exception& e) {
+            fw::Log::Error("MallManager: 订单{0}无法补发：{1}", id, e.what());
         }
+        if (done)
+            ++applied;
+        else
+            kept.push_back(id);
     }
-    if (GameClock::Now() > m_Record.OnLineGiftInfo->NextRefreshTime) {
-        InitOnLineGift();
-        SaveModule();
-        FireGiftRefresh(OnLineGiftType);
-    }
-}
-
-// ---- Recommended gifts: offers that end at their own time ----
-
-void MallManager::UpdateRecommendGift() {
-    const fw::DateTime now = GameClock::Now();
-    auto& offers = m_Record.RecommendGiftInfo->AllOpenGift;
-    const size_t before = offers.size();
-    std::erase_if(offers, [&](const DBRef<DBRecommendGiftItemInfo>& offer) {
-        // A null offer in a damaged save can never be shown; it goes too.
-        return !offer || offer->EndTime <= now;
-    });
-    if (offers.size() != before) {
-        const bool saved = SaveModule();
-        FireGameEvent(nullptr, DBRecommendGiftRefreshEvent::Create(SaveResult(saved),
-                                                                   DBResponseEvent::MessageAfterSave(saved)));
-    }
-}
-
-// ---- Advertisement exchange gifts: watched advertisements per gift ----
-
-void MallManager::InitAdVideoExchangeGift() {
-    m_Record.AdVideoExchangeGiftInfo = MakeDB<DBAdVideoExchangeGiftInfo>();
-    for (const DRRechargeLib* row : DataTableUtility::GetDRRechargeLibByType(AdVideoExchangeRechargeType)) {
-        m_Record.AdVideoExchangeGiftInfo->VideoRecord[row->Id()] = 0;
-        m_Record.AdVideoExchangeGiftInfo->Popup[row->Id()] = false;
-    }
-}
-
-// ---- Chests: the free chest (index 0), the classic (1) and the supreme (2) ----
-
-void MallManager::InitBoxGift() {
-    m_Record.BoxGiftInfo = MakeDB<DBBoxGiftInfo>();
-    m_Record.BoxGiftInfo->Box0RefreshTimeDay = GameClock::NextDayRefreshTime();
-    m_Record.BoxGiftInfo->Box0RefreshTime = fw::DateTime();
-    const std::vector<const DRRechargeLib*> rows = ChestRows();
-    // The first free supreme opening comes one period after the first start.
-    if (rows.size() > 2)
-        m_Record.BoxGiftInfo->Box2RefreshTime = GameClock::Now().AddSeconds(rows[2]->RefreshTime());
-    else
-        engine::Logger::Write(engine::LogLevel::Warning,
-                              "MallManager => 充值表中没有至尊宝箱（类型12的第三行）");
-    for (const DRRechargeLib* row : rows)
-        m_Record.BoxGiftInfo->BoxExtraNum[row->Id()] = BoxExtraDrawsPerDay;
-}
-
-void MallManager::DealData() {
-    for (const DRRechargeLib* row : ChestRows())
-        if (!m_Record.BoxGiftInfo->BoxExtraNum.Contains(row->Id()))
-            m_Record.BoxGiftInfo->BoxExtraNum[row->Id()] = BoxExtraDrawsPerDay;
-}
-
-void MallManager::UpdateBoxGift() {
-    const fw::DateTime now = GameClock::Now();
-    if (m_Record.BoxGiftInfo->Box0RefreshTimeDay < now) {
-        m_Record.BoxGiftInfo->Box0RefreshTimeDay = GameClock::NextDayRefreshTime();
-        m_Record.BoxGiftInfo->Box0RefreshTime = fw::DateTime();
-        const std::vector<const DRRechargeLib*> rows = ChestRows();
-        if (!rows.empty()) m_Record.BoxGiftInfo->PurchasedDic[rows.front()->Id()] = 0;
-        m_Record.BoxGiftInfo->BoxExtraNum.Clear();
-        for (const DRRechargeLib* row : rows)
-            m_Record.BoxGiftInfo->BoxExtraNum[row->Id()] = BoxExtraDrawsPerDay;
-        SaveModule();
-        FireGiftRefresh(BoxGiftType);
-    }
-    if (m_Record.BoxGiftInfo->Box0RefreshTime != fw::DateTime() &&
-        m_Record.BoxGiftInfo->Box0RefreshTime < now) {
-        m_Record.BoxGiftInfo->Box0RefreshTime = fw::DateTime();
-        SaveModule();
-        FireGiftRefresh(BoxGiftType);
-    }
-    if (m_Record.BoxGiftInfo->Box2RefreshTime != fw::DateTime() &&
-        m_Record.BoxGiftInfo->Box2RefreshTime < now) {
-        m_Record.BoxGiftInfo->Box2RefreshTime = fw::DateTime();
-        SaveModule();
-        FireGiftRefresh(BoxGiftType);
-    }
-}
-
-// ---- Exchange shops: re-rolled at each daily refresh ----
-
-void MallManager::InitExchangeGift() {
-    // The offer rolls of the hero and trial-land shop pages come with the exchange shops themselves;
-    // until then a fresh record holds empty pages and the next reset moment.
-    m_Record.ExchangeModule = MakeDB<DBExchangeGiftInfo>();
-    m_Record.ExchangeModule->NextRefreshTime = GameClock::NextDayRefreshTime();
-}
-
-void MallManager::UpdateExchangeGift() {
-    if (m_Record.ExchangeModule->NextRefreshTime < GameClock::Now()) {
-        InitExchangeGift();
-        FireGiftRefresh(ExchangeGiftType);
-    }
-}
-
-void MallManager::AdVideoExchangeGiftModule::OpenDaricGift(bool isClick) const {
-    (void)isClick;
-    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::RoleDaricGiftForm);
+    SetUnrecoveredOrders(kept);
+    return applied;
 }
 
 } // namespace game

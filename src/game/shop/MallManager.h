@@ -2,21 +2,30 @@
 // The mall and its gift-pack modules: diamonds, video gifts, online gifts, the first-charge pack,
 // recommended gifts, advertisement exchange gifts, chests (box gifts) and the exchange shops. Each module
 // keeps one record under its own key of the "Mall" module; the manager loads and saves them together,
-// ticks the timed modules once a second and writes the mall at least every fifth tick.
+// ticks the timed modules once a second and writes the mall at least every fifth tick. It also applies
+// paid orders the store finished while the game was not waiting for them.
+#include <memory>
 #include <optional>
-#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/time/TimeSpan.h"
 #include "game/base/SingletonBase.h"
+#include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/DBMallBaseInfo.h"
 #include "game/database/DBTypes.h"
 #include "game/database/MallService.h"
+#include "game/shop/AdVideoExchangeGiftModule.h"
+#include "game/shop/BoxGiftModule.h"
+#include "game/shop/DiamonMallModule.h"
+#include "game/shop/ExchangeGiftModule.h"
+#include "game/shop/FirstImpulseModule.h"
+#include "game/shop/OnLineGiftModule.h"
+#include "game/shop/RecommendGiftModule.h"
+#include "game/shop/VideoGiftModule.h"
 
 namespace game {
-
-class DRRechargeLib;
 
 class MallManager : public SingletonBase<MallManager> {
     friend class SingletonBase<MallManager>;
@@ -40,44 +49,52 @@ public:
     // The mall is written on this tick at the latest.
     static constexpr int SaveEveryTicks = 5;
 
-    // The first-purchase packs (4001 Rosalia, 4002 Jarrow, 4003 Omega). Until their purchases are built
-    // no pack is offered.
-    struct FirstGiftModule {
-        // The packs that can still be bought; empty until the purchases are built.
-        std::set<int> Offered;
-        // The pack can still be bought (bought fewer times than its row allows).
-        bool HasFirstGift(int giftId) const { return Offered.contains(giftId); }
-    };
-    // The recommended gifts. Until they are built none is open and none pops up by itself.
-    struct RecommendGiftModule {
-        // The next menu opening pops the recommended gift up (cleared when it does).
-        bool AutoPopup = false;
-        bool HasGift() const { return false; }
-        // Time until the first open gift ends.
-        fw::TimeSpan GetFirstTime() const { return {}; }
-    };
-    // The advertisement exchange gifts (the Daric gift 100001). Until they are built none is offered.
-    struct AdVideoExchangeGiftModule {
-        // The gifts on offer and those that have popped up; empty until the gifts are built.
-        std::set<int> Offered;
-        std::set<int> Popped;
-        bool HasGift(int giftId) const { return Offered.contains(giftId); }
-        // The gift has popped up once in this save.
-        bool IsPopup(int giftId) const { return Popped.contains(giftId); }
-        void SetPopupData(int giftId) { Popped.insert(giftId); }
-        // Enough advertisements were watched to take the gift.
-        bool IsCanGetDaricGift() const { return false; }
-        // Opens the Daric gift form (263) while advertisements are missing; the grant itself is not
-        // built, so that is always.
-        void OpenDaricGift(bool isClick) const;
-    };
-    FirstGiftModule FirstGift;
-    RecommendGiftModule RecommendGift;
-    AdVideoExchangeGiftModule AdVideoExchangeGift;
-
     // Mall tab and hero-shop page that the next opening of the mall shows (set by other features).
     int ShowTarget = 0;
     int ShowRolePanelTarget = 0;
+
+    // The modules of the mall (made with the manager, in the order video gifts, chests, diamonds, first
+    // charge, recommended, advertisement exchange, exchange shops, online gifts).
+    static DiamonMallModule& DiamondMall() { return *Instance().m_DiamondMall; }
+    static FirstImpulseModule& FirstGift() { return *Instance().m_FirstGift; }
+    static RecommendGiftModule& RecommendGift() { return *Instance().m_RecommendGift; }
+    static VideoGiftModule& VideoGift() { return *Instance().m_VideoGift; }
+    static OnLineGiftModule& OnLineGift() { return *Instance().m_OnLineGift; }
+    static AdVideoExchangeGiftModule& AdVideoExchangeGift() { return *Instance().m_AdVideoExchangeGift; }
+    static ::game::BoxGiftModule& BoxGiftModule() { return *Instance().m_BoxGiftModule; }
+    static ExchangeGiftModule& ExchangeModule() { return *Instance().m_ExchangeModule; }
+
+    // The setting that keeps paid orders not applied yet, as product numbers ("3001,1001").
+    static constexpr const char* UnrecoveredOrdersKey = "SDK.UnrecoveredOrders";
+
+    // Applies a paid order that was never granted (the product's number), by its recharge type: the
+    // diamond, first-charge and recommended modules, the ad-free packs (10), quick buys (13), the battle
+    // pass (14 to 18), the week and month cards (19, 20) and the vault (21 to 23). Answers whether it
+    // was applied; one that was not (another type, or its handler cannot grant it yet) is logged with
+    // its id and type, and nothing of it is counted or granted. A missing recharge row throws.
+    bool RecoverBuy(int id);
+    // Keeps a paid order that was not applied in the setting UnrecoveredOrdersKey, to be retried.
+    void KeepUnrecoveredOrder(int id);
+    // Retries every kept order; the applied ones leave the setting. Answers how many were applied.
+    int RetryUnrecoveredOrders();
+    std::vector<int> UnrecoveredOrders() const;
+
+    // A new view of type T for the recharge row of id.
+    template <class T> static std::shared_ptr<T> GetVOCommodityInfo(int id) {
+        auto view = std::make_shared<T>();
+        view->Init(DataTableUtility::GetDRRechargeLib(id));
+        return view;
+    }
+    // A view of type T for every recharge row of that type, in table order.
+    template <class T> static std::vector<std::shared_ptr<T>> GetAllVOCommodityInfoByType(int type) {
+        std::vector<std::shared_ptr<T>> views;
+        for (const DRRechargeLib* row : DataTableUtility::GetDRRechargeLibByType(type)) {
+            auto view = std::make_shared<T>();
+            view->Init(*row);
+            views.push_back(std::move(view));
+        }
+        return views;
+    }
 
     // Makes the modules, loads the mall or builds every module's default record, processes the box
     // gifts, runs one tick and saves. Safe to run again: the records are rebound from the save file.
@@ -94,8 +111,8 @@ public:
     void Update();
     // Hands the eight records to the mall service and saves the module; restarts the tick count.
     bool SaveData(bool updateRedTag);
-    // The recommended-gift and advertisement exchange modules do not listen to any event yet, so there
-    // is nothing to unsubscribe.
+    // Unsubscribes the recommended-gift and advertisement exchange modules' handlers; they listen to no
+    // event yet, so there is nothing to unsubscribe.
     void Clear() {}
 
     bool IsInited() const { return m_Init; }
@@ -126,30 +143,24 @@ public:
     }
 
 private:
-    MallManager() = default;
-
-    // Own default records of the modules that have more than empty maps.
-    void InitVideoGift();
-    void InitOnLineGift();
-    void InitAdVideoExchangeGift();
-    void InitBoxGift();
-    void InitExchangeGift();
-
-    // The per-second work of the timed modules.
-    void UpdateOnLineGift();
-    void UpdateVideoGift();
-    void UpdateRecommendGift();
-    void UpdateBoxGift();
-    void UpdateExchangeGift();
-
-    // A module's own save: the whole mall, asking the red dots to refresh.
-    bool SaveModule() { return SaveData(true); }
-    static std::vector<const DRRechargeLib*> ChestRows();
+    MallManager();
+    // An order of a recharge type the mall's modules do not sell, applied by its manager.
+    static bool RecoverOtherManagers(const DRRechargeLib& row);
+    void SetUnrecoveredOrders(const std::vector<int>& ids);
 
     bool m_Init = false;
     int m_SaveTime = 0;
-    // The module's record as the manager keeps it (none of its gifts is null).
+    // The module's record as the manager keeps it (none of its gifts is null). Each module's DBData is
+    // its field here.
     MallRecord m_Record;
+    std::unique_ptr<DiamonMallModule> m_DiamondMall;
+    std::unique_ptr<VideoGiftModule> m_VideoGift;
+    std::unique_ptr<OnLineGiftModule> m_OnLineGift;
+    std::unique_ptr<FirstImpulseModule> m_FirstGift;
+    std::unique_ptr<RecommendGiftModule> m_RecommendGift;
+    std::unique_ptr<AdVideoExchangeGiftModule> m_AdVideoExchangeGift;
+    std::unique_ptr<::game::BoxGiftModule> m_BoxGiftModule;
+    std::unique_ptr<::game::ExchangeGiftModule> m_ExchangeModule;
 };
 
 } // namespace game

@@ -1,4 +1,6 @@
 #include "game/shop/PermanentManager.h"
+
+#include "framework/Log.h"
 #include "game/core/ModuleStart.h"
 
 #include <algorithm>
@@ -115,6 +117,11 @@ void PermanentManager::OnVipUpGrade(void* sender, const fw::GameEventArgs& e) {
     m_DBData->IsVipNoAdsNomal = normal;
     m_DBData->IsVipNoAdsDifficult = difficult;
     SaveData();
+}
+
+bool PermanentManager::RecoveryBuyResult(int rechargeId) {
+    fw::Log::Error("PermanentManager.RecoveryBuyResult: 订单{0}无法补发，此类商品尚未出售", rechargeId);
+    return false;
 }
 
 } // namespace game

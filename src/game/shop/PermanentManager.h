@@ -20,6 +20,9 @@ class PermanentManager : public SingletonBase<PermanentManager> {
     friend class SingletonBase<PermanentManager>;
 
 public:
+    // Applies a paid order of the ad-free packs (recharge type 10) that was never granted; answers whether it
+    // was applied. Their purchases are not sold yet, so no order can be: each is refused with an error.
+    bool RecoveryBuyResult(int rechargeId);
     // VIP privilege types that switch advertisements off in normal and in difficult chapters.
     static constexpr int NormalNoAdsPrivilege = 22;
     static constexpr int DifficultNoAdsPrivilege = 23;

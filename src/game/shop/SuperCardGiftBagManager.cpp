@@ -1,4 +1,6 @@
 #include "game/shop/SuperCardGiftBagManager.h"
+
+#include "framework/Log.h"
 #include "game/core/ModuleStart.h"
 
 #include "game/core/GameClock.h"
@@ -65,6 +67,12 @@ bool SuperCardGiftBagManager::SaveData() {
 bool SuperCardGiftBagManager::HasFreeGift(bool heroSlot) const {
     if (!m_DBData) return false;
     return (heroSlot ? m_DBData->HeroFreeGiftReceive : m_DBData->FreeGiftReceive) <= GameClock::Now();
+}
+
+bool SuperCardGiftBagManager::RecoveryBuyResult(int rechargeId) {
+    fw::Log::Error("SuperCardGiftBagManager.RecoveryBuyResult: 订单{0}无法补发，此类商品尚未出售",
+                   rechargeId);
+    return false;
 }
 
 } // namespace game

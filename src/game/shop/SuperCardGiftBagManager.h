@@ -16,6 +16,10 @@ class SuperCardGiftBagManager : public SingletonBase<SuperCardGiftBagManager> {
     friend class SingletonBase<SuperCardGiftBagManager>;
 
 public:
+    // Applies a paid order of the week and month cards (recharge types 19 and 20) that was never granted;
+    // answers whether it was applied. Their purchases are not sold yet, so no order can be: each is refused
+    // with an error.
+    bool RecoveryBuyResult(int rechargeId);
     // The card kinds this manager sells (other kinds of the card table belong to other offers).
     static const std::vector<int>& CardTypes();
 

@@ -80,8 +80,9 @@ struct MenuFormRig {
         unlock.SetIsOffLineUnlock(false);
         unlock.SetIsFirstChargeUnlock(false);
         unlock.SetIsDaricGiftUnlock(false);
-        MallManager::Instance().FirstGift = {};
-        MallManager::Instance().AdVideoExchangeGift = {};
+        MallManager::FirstGift().Offered.clear();
+        MallManager::AdVideoExchangeGift().Offered.clear();
+        MallManager::AdVideoExchangeGift().Popped.clear();
         NewGuideManager::Instance().m_WillGuideId = 0;
     }
 

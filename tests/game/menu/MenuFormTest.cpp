@@ -62,7 +62,7 @@ void DuePacks(MenuFormRig& rig) {
     FunctionUnlockManager::Instance().SetIsFirstChargeUnlock(true);
     rig.settings->SetString("FirstAwardTime", "01/01/2020 00:00:00");
     rig.settings->SetBool("FirstAwardBuy", true);
-    MallManager::Instance().FirstGift.Offered = {4001};
+    MallManager::FirstGift().Offered = {4001};
 }
 
 // The shipped guide rows and one more: an automatic step without a previous step or a condition, so it
@@ -289,7 +289,7 @@ TEST(MenuFormTest, AGuideReadyToStartHoldsBackTheGiftAndSignInPopUpsButNotTheNew
         DuePacks(rig);
         rig.nodes->SetData("IsAutoShowFirstCharge", fw::Variable(c.firstPackShown));
         FunctionUnlockManager::Instance().SetIsDaricGiftUnlock(true);
-        MallManager::Instance().AdVideoExchangeGift.Offered = {100001};
+        MallManager::AdVideoExchangeGift().Offered = {100001};
         FunctionUnlockManager::Instance().SetIsSigninUnlock(true);
         rig.settings->SetBool("IsUnlockSign", true);
         rig.nodes->SetData("IsCheckOpenUnlockSkillTips", fw::Variable(true));

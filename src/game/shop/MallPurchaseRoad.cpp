@@ -1,0 +1,45 @@
+#include "game/shop/MallPurchaseRoad.h"
+
+#include <utility>
+
+#include "framework/Log.h"
+
+namespace game {
+
+namespace {
+
+MallPurchaseRoad::Calls& Road() {
+    static MallPurchaseRoad::Calls calls;
+    return calls;
+}
+
+} // namespace
+
+void MallPurchaseRoad::Set(Calls calls) {
+    Road() = std::move(calls);
+}
+
+bool MallPurchaseRoad::IsSet() {
+    return static_cast<bool>(Road().pay);
+}
+
+void MallPurchaseRoad::Pay(const std::string& productId, PayCallBack callBack) {
+    if (Road().pay) {
+        Road().pay(productId, std::move(callBack));
+        return;
+    }
+    fw::Log::Error("MallPurchaseRoad.Pay: no store is connected; the purchase of product " + productId +
+                   " fails.");
+    if (callBack) callBack(false, "没有商店");
+}
+
+void MallPurchaseRoad::Purchase(bool isBuy, const VORechargeInfo& info, const std::string& buyPos,
+                                const std::string& price, bool result) {
+    if (Road().purchase) Road().purchase(isBuy, info, buyPos, price, result);
+}
+
+std::string MallPurchaseRoad::GetGoodsPrice(int id) {
+    return Road().goodsPrice ? Road().goodsPrice(id) : std::string();
+}
+
+} // namespace game
