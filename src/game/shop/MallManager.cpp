@@ -1,4 +1,6 @@
 #include "game/shop/MallManager.h"
+
+#include "framework/Log.h"
 #include "game/core/ModuleStart.h"
 
 #include "engine/core/Log.h"
@@ -250,6 +252,12 @@ void MallManager::UpdateExchangeGift() {
 void MallManager::AdVideoExchangeGiftModule::OpenDaricGift(bool isClick) const {
     (void)isClick;
     UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::RoleDaricGiftForm);
+}
+
+void MallManager::RecoverBuy(int id) {
+    fw::Log::Warning("MallManager.RecoverBuy: the purchase of product {0} is not granted; the mall does not "
+                     "sell its products yet.",
+                     id);
 }
 
 } // namespace game

@@ -82,6 +82,9 @@ public:
     // Makes the modules, loads the mall or builds every module's default record, processes the box
     // gifts, runs one tick and saves. Safe to run again: the records are rebound from the save file.
     void Init();
+    // A purchase of the product that the store completed outside a pending payment. The mall's
+    // products are not sold yet, so it only logs what would be granted and grants nothing.
+    void RecoverBuy(int id);
     // Loads the mall service (from the given text on a cloud restore, else from the save file) and
     // binds every module to its record; a missing or empty record becomes a fresh default one.
     void LoadData(std::optional<std::string_view> dataSource = std::nullopt);
