@@ -295,6 +295,8 @@ private:
     // Posts the report's form (each value escaped once before the form escapes it again).
     void PostReport(const char* path, const APIFields& fields);
     std::string UserId() const;
+    // The items report of GetItem (isGet) and UseItem.
+    void ItemKindReport(bool isGet, const std::string& itemtype, int id, int num, const std::string& method);
     // "角色数据=>" and one entry per occupied slot of the team, in the start or the end report's form.
     std::string TeamText(int teamIndex, bool forEnd, SDKObjectLabels* rolesInfo) const;
     void EndPay(bool success, const std::string& message);

@@ -300,6 +300,7 @@ void SDKComponent::Purchase(const std::string& purType, const std::string& purPo
 }
 
 void SDKComponent::Adshow(int type, const std::string& pos, bool result) {
+    fw::Log::Debug("Adshow: type {0}, placement {1}, result {2}", type, pos, result);
     if (!ReportsOn() || !WebUtility::HasNetwork()) return;
     PostReport(APIUrl::Adshow, {{"type", Str(type)},
                                 {"uid", UserId()},
@@ -345,28 +346,22 @@ void SDKComponent::ItemChange(const SDKItemChange& change) {
 }
 
 void SDKComponent::GetItem(const std::string& itemtype, int id, int num, const std::string& method) {
-    if (!ReportsOn()) return;
-    PostReport(APIUrl::Items, {{"type", "1"},
-                               {"uid", UserId()},
-                               {"item_name", itemtype + "ID:" + Str(id)},
-                               {"item_num", Str(num)},
-                               {"method", method}});
-    const SDKLabels labels = {{"event_type", "物品获取"},
-                              {"item_type", itemtype},
-                              {"item_name", "道具ID:" + Str(id)},
-                              {"item_num", Str(num)},
-                              {"method", method}};
-    WexlorSdkCustomEvent("item", &labels);
+    ItemKindReport(true, itemtype, id, num, method);
 }
 
 void SDKComponent::UseItem(const std::string& itemtype, int id, int num, const std::string& method) {
+    ItemKindReport(false, itemtype, id, num, method);
+}
+
+void SDKComponent::ItemKindReport(bool isGet, const std::string& itemtype, int id, int num,
+                                  const std::string& method) {
     if (!ReportsOn()) return;
-    PostReport(APIUrl::Items, {{"type", "2"},
+    PostReport(APIUrl::Items, {{"type", isGet ? "1" : "2"},
                                {"uid", UserId()},
                                {"item_name", itemtype + "ID:" + Str(id)},
                                {"item_num", Str(num)},
                                {"method", method}});
-    const SDKLabels labels = {{"event_type", "物品消耗"},
+    const SDKLabels labels = {{"event_type", isGet ? "物品获取" : "物品消耗"},
                               {"item_type", itemtype},
                               {"item_name", "道具ID:" + Str(id)},
                               {"item_num", Str(num)},

@@ -292,7 +292,8 @@ TEST(SDKComponentTest, ARewardedVideoRequestEndsAsItsSwitchesHoldingsNetworkAndV
         bool adsOn, removal;
         int tickets;
         bool network, video;
-        // The callback's outcome and message, the result event, the mask left, the toasts.
+        // The callback's outcome and message, the result event, the toasts and the videos shown; the
+        // waiting mask is down at the end in every case.
         bool success;
         const char* message;
         DBResponseResultEnum result;
@@ -300,44 +301,17 @@ TEST(SDKComponentTest, ARewardedVideoRequestEndsAsItsSwitchesHoldingsNetworkAndV
         size_t shows;
     };
     using R = DBResponseResultEnum;
+    // clang-format off
     const std::vector<Case> cases = {
         {"ads off, offline", false, false, 0, false, false, true, "", R::SUCCESS, {}, 0},
         {"removal owned, offline", true, true, 0, false, false, true, "", R::SUCCESS, {}, 0},
-        {"offline",
-         true,
-         false,
-         0,
-         false,
-         true,
-         false,
-         "没有网络连接",
-         R::FAILURE,
-         {"text_common_nonetwork"},
-         0},
-        {"no video",
-         true,
-         false,
-         0,
-         true,
-         false,
-         false,
-         "没有缓存好的广告",
-         R::FAILURE,
-         {"text_shop_ads_hint_1"},
-         0},
+        {"offline", true, false, 0, false, true, false, "没有网络连接", R::FAILURE, {"text_common_nonetwork"}, 0},
+        {"no video", true, false, 0, true, false, false, "没有缓存好的广告", R::FAILURE, {"text_shop_ads_hint_1"}, 0},
         {"a ticket and no video: the platform has none to show",
-         true,
-         false,
-         1,
-         true,
-         false,
-         false,
-         "没有缓存好的广告",
-         R::FAILURE,
-         {},
-         0},
+                     true, false, 1, true, false, false, "没有缓存好的广告", R::FAILURE, {}, 0},
         {"a video", true, false, 0, true, true, true, "", R::SUCCESS, {}, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         AdRig rig(c.removal, c.tickets);
         AdEvents seen(GameEntry::Event());
