@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/DeviceInfo.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/core/Guard.h"
@@ -137,6 +138,7 @@ std::string FakePublisherPlatform::Describe(const RecordedCall& call) const {
     }
     const char* kind = call.kind == RecordedCall::Kind::Instance     ? "instance"
                        : call.kind == RecordedCall::Kind::CallStatic ? "static"
+                       : call.kind == RecordedCall::Kind::SetField   ? "field"
                                                                      : "call";
     return fmt::format("Platform {} {}.{}({})", kind, call.cls, call.method, args);
 }
@@ -179,6 +181,14 @@ BridgeValue FakePublisherPlatform::Call(BridgeObject obj, std::string_view metho
     return Answer(m_Calls.back());
 }
 
+void FakePublisherPlatform::SetField(BridgeObject obj, std::string_view field, const BridgeValue& value) {
+    std::string cls = ClassOf(obj);
+    if (cls.empty())
+        Logger::Write(LogLevel::Warning,
+                      fmt::format("platform field {} set on an unknown object {}", field, obj.id));
+    Record({RecordedCall::Kind::SetField, std::move(cls), std::string(field), {value}, obj});
+}
+
 BridgeValue FakePublisherPlatform::Answer(const RecordedCall& call) {
     auto exact = m_Answers.find({call.cls, call.method});
     auto any = m_Answers.find({"*", call.method});
@@ -190,6 +200,18 @@ BridgeValue FakePublisherPlatform::Answer(const RecordedCall& call) {
     const std::string& m = call.method;
     if (m == m_SignInMethod && (m_SignInClass == "*" || m_SignInClass == call.cls)) AnswerSignIn();
     if (m == "querySkuDetail") AnswerSkuDetail(call);
+    // The host activity's window and its layout, each a new object, so a layout change is recorded whole.
+    if (m == "getWindow" || m == "getAttributes") {
+        BridgeObject made{m_NextObject++};
+        m_ObjectClasses[made.id] =
+            m == "getWindow" ? "android.view.Window" : "android.view.WindowManager.LayoutParams";
+        return made;
+    }
+    if (m == "GetCountry" || m == "DeviceUuidFactory") {
+        const DeviceInfo* device = DeviceInfo::Current();
+        if (device == nullptr) return std::string();
+        return m == "GetCountry" ? device->Region() : device->DeviceId();
+    }
     if (m == "queryPurchases") Post(1, "Purchase", "[]");
     if (m == "InternalPay") AnswerPay(call);
     if (m == "saveGame") AnswerSaveGame(call);

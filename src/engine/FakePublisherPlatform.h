@@ -11,6 +11,9 @@
 //   - a rewarded video is ready once "autoLoad" was called; shown, it reports "onRewardedVideoStarted",
 //     then the reward and the close a frame later, in that order;
 //   - an interstitial is shown, then dismissed;
+//   - "getWindow" and "getAttributes" answer a new window and layout object;
+//   - the device utility's "GetCountry" and "DeviceUuidFactory" answer the running device's region and
+//     identifier (DeviceInfo::Current(); "" without one);
 //   - the cloud slots "saveGame" and "loadGame" are files "cloud_{slot}.json" in the cloud folder (kept
 //     in memory when no folder is set).
 // Switches: the network off (sign-in, purchases and the cloud fail), no video, a purchase that fails
@@ -42,12 +45,12 @@ public:
     static constexpr const char* MessageObject = "DrumvelMobile";
 
     struct RecordedCall {
-        enum class Kind { Instance, CallStatic, Call };
+        enum class Kind { Instance, CallStatic, Call, SetField };
         Kind kind;
-        std::string cls; // for calls on an object: the class it was made from
-        std::string method;
-        std::vector<BridgeValue> args;
-        BridgeObject object; // the object called, or the one made by Instance
+        std::string cls;               // for calls on an object: the class it was made from
+        std::string method;            // for SetField: the field's name
+        std::vector<BridgeValue> args; // for SetField: the value
+        BridgeObject object;           // the object called, or the one made by Instance
     };
     // Gets the call and returns its immediate result (monostate for none).
     using AnswerFn = std::function<BridgeValue(FakePublisherPlatform&, const RecordedCall&)>;
@@ -102,6 +105,8 @@ public:
     BridgeValue CallStatic(std::string_view cls, std::string_view method,
                            std::span<const BridgeValue> args) override;
     BridgeValue Call(BridgeObject obj, std::string_view method, std::span<const BridgeValue> args) override;
+    // Recorded as a call whose method is the field's name and whose one argument is the value.
+    void SetField(BridgeObject obj, std::string_view field, const BridgeValue& value) override;
     // Runs at the next tick, on the main thread.
     void RunOnUiThread(std::function<void()> fn) override;
     BridgeObject CurrentActivity() override;

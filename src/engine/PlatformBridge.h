@@ -37,6 +37,8 @@ public:
                                    std::span<const BridgeValue> args) = 0;
     virtual BridgeValue Call(BridgeObject obj, std::string_view method,
                              std::span<const BridgeValue> args) = 0;
+    // Sets a field of a platform object (a float field of a window's layout, say).
+    virtual void SetField(BridgeObject obj, std::string_view field, const BridgeValue& value) = 0;
     virtual void RunOnUiThread(std::function<void()> fn) = 0;
     // The host activity the platform runs the game in. Callers fetch it afresh for every call that
     // takes it, as the platform may have replaced it since.

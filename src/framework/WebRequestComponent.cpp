@@ -1,5 +1,6 @@
 #include "framework/WebRequestComponent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -20,6 +21,36 @@ int WebRequestComponent::AddWebRequest(const std::string& webRequestUri, const s
 int WebRequestComponent::AddWebRequest(const std::string& webRequestUri, std::vector<uint8_t> postData,
                                        const std::any& userData) {
     return Send("POST", webRequestUri, std::move(postData), userData);
+}
+
+int WebRequestComponent::AddWebRequest(const std::string& webRequestUri, const WebForm& form,
+                                       const std::any& userData) {
+    return Send("POST", webRequestUri, form.Data(), userData);
+}
+
+bool WebRequestComponent::RemoveWebRequest(int serialId) {
+    for (auto it = m_Tasks.begin(); it != m_Tasks.end(); ++it)
+        if (it->serialId == serialId) {
+            if (engine::IHttpClient* http = Client()) http->Cancel(it->request);
+            m_Tasks.erase(it);
+            return true;
+        }
+    for (auto it = m_Unsent.begin(); it != m_Unsent.end(); ++it)
+        if (it->serialId == serialId) {
+            m_Unsent.erase(it);
+            return true;
+        }
+    return false;
+}
+
+std::vector<int> WebRequestComponent::PendingRequests() const {
+    std::vector<int> ids;
+    for (const Task& task : m_Tasks)
+        ids.push_back(task.serialId);
+    for (const Task& task : m_Unsent)
+        ids.push_back(task.serialId);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 void WebRequestComponent::SetTimeout(float seconds) {

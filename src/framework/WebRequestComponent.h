@@ -11,6 +11,7 @@
 
 #include "engine/Http.h"
 #include "framework/FrameworkComponent.h"
+#include "framework/WebForm.h"
 
 namespace fw {
 
@@ -25,6 +26,12 @@ public:
     // A POST of the bytes to the address.
     int AddWebRequest(const std::string& webRequestUri, std::vector<uint8_t> postData,
                       const std::any& userData = {});
+    // A POST of the form, URL-encoded.
+    int AddWebRequest(const std::string& webRequestUri, const WebForm& form, const std::any& userData = {});
+    // Drops a request that has not ended, without an event; false when there is none of that id.
+    bool RemoveWebRequest(int serialId);
+    // The serial ids of the requests that have not ended, in the order they were added.
+    std::vector<int> PendingRequests() const;
 
     // Seconds of real time a request may take before it fails; it counts from the request's sending.
     float Timeout() const { return m_Timeout; }

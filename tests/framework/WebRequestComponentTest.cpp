@@ -137,3 +137,31 @@ TEST_F(WebRequestComponentTest, AShutdownDropsTheRequestsUnderWayWithoutEvents) 
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WebRequestComponentTest, AFormIsPostedUrlEncodedInFieldOrderAndARemovedRequestEndsSilently) {
+    http.ScriptExact("https://report.test/form", engine::FakeHttpClient::Respond(200, "ok", {}, 1));
+    http.ScriptExact("https://report.test/never", engine::FakeHttpClient::Never());
+    fw::WebForm form;
+    form.AddField("b", "x y");
+    form.AddField("a", "%E6&=~");
+    form.AddField("名", "");
+    const int posted = web->AddWebRequest("https://report.test/form", form);
+    const int dropped = web->AddWebRequest("https://report.test/never", fw::WebForm{});
+    ASSERT_EQ(http.Requests().size(), 2u);
+    EXPECT_EQ(std::string(http.Requests()[0].body.begin(), http.Requests()[0].body.end()),
+              "b=x+y&a=%25E6%26%3D~&%E5%90%8D=");
+    EXPECT_EQ(http.Requests()[0].method, "POST");
+    EXPECT_EQ(web->PendingRequests(), (std::vector<int>{posted, dropped}));
+
+    EXPECT_TRUE(web->RemoveWebRequest(dropped));
+    EXPECT_FALSE(web->RemoveWebRequest(dropped));
+    EXPECT_EQ(http.PendingCount(), 1u) << "the client forgets the removed request";
+    engine.Frames().StepFrames(3);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].serialId, posted);
+    EXPECT_TRUE(web->PendingRequests().empty());
+}
+
+} // namespace

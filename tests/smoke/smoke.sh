@@ -147,6 +147,8 @@ assert [(x["planned"], x["shown"]) for x in b[0]["batches"]] == [(10, 10), (15, 
 for k in ("created", "activated", "killed"):
     assert sum(b[0]["enemies"][k].values()) == 46, k
 assert b[0]["result"] == "MISSION_SUCESS", "result"
+# The shipped install reports nothing to the analytics server.
+assert r["sdk"]["posts"] == [], "no analytics post"
 PY
 then
     echo "smoke (waves): the report lacks what the battle did:"

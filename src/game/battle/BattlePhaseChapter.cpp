@@ -390,7 +390,7 @@ void BattlePhaseChapterBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     if (m_BattleModeChapter == nullptr) return;
     const VOStageInfo& stage = m_BattleModeChapter->StageConfig();
     if (ISDKCalls* sdk = GameEntry::SDKCalls())
-        sdk->ChallengeStart(stage.StageMode, stage.StageId, NewRoleManager::Instance().GetRoleIDByTeam());
+        sdk->ChallengeStart(stage.StageMode, stage.StageId, stage.StageDifficulty);
     BattleUIManager& ui = BattleUIManager::Instance();
     ui.ShowBattleForm(true);
     ui.OpenBattleForm(stage);

@@ -28,6 +28,8 @@ struct SDKItemChange {
     int itemNum = 0;
     std::string method;
     std::string reason;
+    // A hero unlocked (itemName its name), not an item.
+    bool isRole = false;
     bool operator==(const SDKItemChange&) const = default;
 };
 
@@ -66,8 +68,9 @@ public:
     virtual void UpLoadAllDataSuccess(bool isSuccess) = 0;
     // A purchase the store finished outside a pending purchase (its store identifier), to be granted.
     virtual void RecoverBuy(const std::string& productId) = 0;
-    // Reports the start of a challenge: the stage's mode, its id and the heroes of the team.
-    virtual void ChallengeStart(int stageMode, int stageId, const std::vector<int>& team) = 0;
+    // Reports the start of a challenge: the stage's mode (0 a chapter stage), its id and its difficulty
+    // (2 hard, played by the hard-stage team).
+    virtual void ChallengeStart(int stageMode, int stageId, int stageDifficulty) = 0;
     // Reports a guide event: its id, its type and its name.
     virtual void GuideEvent(int guideId, const std::string& guideType, const std::string& name) = 0;
     // Sets the brightness of the game's window (0 to 1; values outside are clamped), not the system's.

@@ -185,6 +185,22 @@ void ReadAdManager(ObjectReader& r, LaunchSettings::AdManagerSettings& a) {
                           " letters or digits");
 }
 
+// The analytics reports go to this base address: "" (reports off) or an http(s) address with a host.
+void CheckAnalyticsServer(const std::string& server) {
+    if (server.empty()) return;
+    for (const char* scheme : {"http://", "https://"}) {
+        const std::string_view prefix(scheme);
+        if (server.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = server.substr(prefix.size());
+        const bool hasHost = !rest.empty() && rest.front() != '/';
+        const bool plain = rest.find_first_of(" \t\r\n?#") == std::string::npos;
+        if (hasHost && plain) return;
+        break;
+    }
+    throw MemberError("member 'Servers.AnalyticsServer' must be \"\" (reports off) or an http:// or "
+                      "https:// address");
+}
+
 } // namespace
 
 const LaunchSettings& LaunchSettings::Installed() {
@@ -239,6 +255,7 @@ LaunchSettingsReadResult LaunchSettingsReader::ReadText(std::string_view text, s
         root.Object("Servers", [&](ObjectReader& r) {
             r.String("AnalyticsServer", s.Servers.AnalyticsServer);
             r.String("UrlRoot", s.Servers.UrlRoot);
+            CheckAnalyticsServer(s.Servers.AnalyticsServer);
         });
         if (document.contains("AdManagerSettings"))
             root.Object("AdManagerSettings", [&](ObjectReader& r) { ReadAdManager(r, s.AdManager); });

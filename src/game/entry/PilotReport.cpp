@@ -18,6 +18,7 @@
 #include "game/data/DRUIForm.h"
 #include "game/data/DataTableUtility.h"
 #include "game/database/events/DBResponseEvent.h"
+#include "game/entry/SDKComponent.h"
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/skills/SkillHitTally.h"
 
@@ -86,6 +87,19 @@ void PilotReport::Observe(const fw::GameEventArgs& e) {
 
 void PilotReport::Update() {
     Watch();
+    if (const SDKComponent* sdk = GameEntry::SDK()) {
+        const SDKComponent::Trace& trace = sdk->Traced();
+        if (trace.posts.size() != m_Sdk.posts.size() || trace.ads.size() != m_Sdk.ads.size() ||
+            trace.purchases.size() != m_Sdk.purchases.size()) {
+            m_Sdk.posts = trace.posts;
+            m_Sdk.ads.clear();
+            for (const SDKComponent::AdRecord& ad : trace.ads)
+                m_Sdk.ads.push_back({ad.placement, ad.adPos, ad.type, ad.result});
+            m_Sdk.purchases.clear();
+            for (const SDKComponent::PurchaseRecord& purchase : trace.purchases)
+                m_Sdk.purchases.push_back({purchase.product, purchase.result});
+        }
+    }
     if (!InBattleProcedure()) {
         m_InBattle = false;
         return;
@@ -173,6 +187,18 @@ std::string PilotReport::Text(int64_t runFrames) const {
     for (const Change& c : m_Changes)
         changes.push_back({{"type", c.type}, {"result", c.result}});
     report["changes"] = std::move(changes);
+    nlohmann::ordered_json sdk;
+    sdk["posts"] = m_Sdk.posts;
+    nlohmann::ordered_json ads = nlohmann::ordered_json::array();
+    for (const Sdk::Ad& ad : m_Sdk.ads)
+        ads.push_back(
+            {{"placement", ad.placement}, {"adPos", ad.adPos}, {"type", ad.type}, {"result", ad.result}});
+    sdk["ads"] = std::move(ads);
+    nlohmann::ordered_json purchases = nlohmann::ordered_json::array();
+    for (const Sdk::Purchase& purchase : m_Sdk.purchases)
+        purchases.push_back({{"product", purchase.product}, {"result", purchase.result}});
+    sdk["purchases"] = std::move(purchases);
+    report["sdk"] = std::move(sdk);
     return report.dump(2) + "\n";
 }
 

@@ -4,8 +4,9 @@
 // chapter battle (planned and shown), the enemies created, put into play and killed by monster id, the
 // pickups collected, the battle's finish, and the hits and kills of each hero skill; then every form opened
 // (its form id and name) and every change event of the player database (its class and result), in the order
-// they came. It holds no path, clock time or duration, so the same content, seed, step, clock start, flags
-// and input give the same bytes.
+// they came; last what the SDK sent out: its analytics posts by report name, its advertisements by
+// placement and its purchases by product, each with its result. It holds no path, clock time or duration, so
+// the same content, seed, step, clock start, flags and input give the same bytes.
 //
 // The counts are taken after every frame of a visit from the battle's own tallies (the enemy manager's
 // and the pickups'), so the last frame before the battle clears is what the report keeps.
@@ -59,6 +60,22 @@ public:
         std::string type;
         std::string result;
     };
+    // What the SDK component sent out, as it last stood.
+    struct Sdk {
+        std::vector<std::string> posts;
+        struct Ad {
+            std::string placement;
+            int adPos = 0;
+            std::string type;
+            std::string result;
+        };
+        std::vector<Ad> ads;
+        struct Purchase {
+            std::string product;
+            std::string result;
+        };
+        std::vector<Purchase> purchases;
+    };
 
     // enteredStageId: the stage the pilot was asked to enter, for battles whose mode does not say.
     PilotReport(uint64_t seed, int enteredStageId);
@@ -74,6 +91,7 @@ public:
     const std::vector<Battle>& Battles() const { return m_Battles; }
     const std::vector<Form>& Forms() const { return m_Forms; }
     const std::vector<Change>& Changes() const { return m_Changes; }
+    const Sdk& SdkSent() const { return m_Sdk; }
     // The report's text: two-space indent, members in their fixed order, a final newline.
     std::string Text(int64_t runFrames) const;
     // Writes the text to a temporary file beside `file`, then renames it over `file`; false with the
@@ -90,6 +108,7 @@ private:
     std::vector<Battle> m_Battles;
     std::vector<Form> m_Forms;
     std::vector<Change> m_Changes;
+    Sdk m_Sdk;
     bool m_InBattle = false;
     fw::EventComponent* m_Watched = nullptr;
     // The observer given to the event pool reaches the report only while this lives.

@@ -19,7 +19,9 @@
 #include "game/database/events/DBAdVideoPlaySuccessEvent.h"
 #include "game/entry/LaunchPageComponent.h"
 #include "game/sdk/bridge/SDKFactory.h"
+#include "game/sdk/bridge/SDKUtility.h"
 #include "game/shop/AdsTicketManager.h"
+#include "game/shop/MallPurchaseRoad.h"
 #include "game/shop/PermanentManager.h"
 #include "game/ui/CommonUtilityUI.h"
 
@@ -71,9 +73,20 @@ SDKComponent::SDKComponent()
       m_AnalyticsServer(LaunchSettings::Installed().Servers.AnalyticsServer) {
     SetFrameworkPriority(CustomComponentOrder::Of("SDKComponent"));
     IsUploadArchives = m_Company == CompanyEnum::Corvane;
+    // The mall's purchases go through this component.
+    MallPurchaseRoad::Set(
+        {.pay = [this](const std::string& productId,
+                       MallPurchaseRoad::PayCallBack callBack) { Pay(productId, std::move(callBack)); },
+         .purchase = [this](bool isBuy, const VORechargeInfo& info, const std::string& buyPos,
+                            const std::string& price,
+                            bool result) { Purchase(isBuy, info, buyPos, price, result); },
+         .goodsPrice = [this](int id) { return GetGoodsPrice(id); }});
 }
 
-SDKComponent::~SDKComponent() = default;
+SDKComponent::~SDKComponent() {
+    MallPurchaseRoad::Set({});
+    UnsubscribeWebRequests();
+}
 
 void SDKComponent::OnStart() {
     IsUploadArchives = m_Company == CompanyEnum::Corvane;
@@ -81,15 +94,30 @@ void SDKComponent::OnStart() {
 
 void SDKComponent::OnFrameUpdate() {
     if (m_SDK) m_SDK->OnUpdate();
-    if (m_PollingAds) PollAds(engine::Time::UnscaledDeltaTime());
+    const float realDelta = engine::Time::UnscaledDeltaTime();
+    if (m_PollingAds) PollAds(realDelta);
+    if (m_Paying) {
+        m_Paying->elapsed += realDelta;
+        if (m_Paying->elapsed >= PayTimeoutSeconds) {
+            fw::Log::Warning("支付超时：商品" + m_Paying->productId + "在" +
+                             std::to_string(int(PayTimeoutSeconds)) + "秒内没有结果。");
+            // The store may still acknowledge it; that late answer is then a purchase to recover.
+            if (m_SDK) m_SDK->ForgetPayCallBack();
+            EndPay(false, "支付超时");
+        }
+    }
 }
 
 void SDKComponent::PollAds(float unscaledDeltaTime) {
     m_PollElapsed += unscaledDeltaTime;
     if (m_PollElapsed < m_AdsCheckInterval) return;
     m_PollElapsed = 0.f;
-    m_HasAds = HasRewardedVideo();
-    if (m_HasAds) m_PollingAds = false;
+    // The poll runs all run long: buttons hear when the first video is ready and also when the cached
+    // one has been used up. Only a change (or the first pass) is announced.
+    const bool hasAds = HasRewardedVideo();
+    if (m_PolledOnce && hasAds == m_HasAds) return;
+    m_PolledOnce = true;
+    m_HasAds = hasAds;
     if (fw::EventComponent* events = GameEntry::Event())
         events->Fire(this, AdsLoadedRefreshEvent::Create(m_HasAds));
 }
@@ -113,85 +141,74 @@ void SDKComponent::NotAdsTips() {
     CommonUtilityUI::FlyUIText("text_shop_ads_hint_1");
 }
 
+void SDKComponent::WaitingMask(bool show, MaskType maskType) {
+    m_AskedMask = show ? maskType : MaskType::NONE;
+    if (MenueReadyMaskComponent* mask = GameEntry::MenuMask()) mask->ShowMask1(show, maskType);
+}
+
 void SDKComponent::ShowAds(std::function<void(bool success, const std::string& message)> callBack,
                            const std::string& pos, int adPos) {
-    auto success = [this, callBack, adPos] {
-        if (MenueReadyMaskComponent* mask = GameEntry::MenuMask()) mask->ShowMask1(false, MaskType::NONE);
-        VideoPlayComplete(DBResponseResultEnum::SUCCESS, AdType::RewardedAd, adPos);
-        if (callBack) callBack(true, std::string());
+    auto finish = [this, callBack, pos, adPos](bool won, const std::string& message) {
+        WaitingMask(false, MaskType::NONE);
+        VideoPlayComplete(won ? DBResponseResultEnum::SUCCESS : DBResponseResultEnum::FAILURE,
+                          AdType::RewardedAd, adPos);
+        m_Trace.ads.push_back({pos, adPos, "RewardedAd", won ? "SUCCESS" : "FAILURE"});
+        if (callBack) callBack(won, message);
     };
     if (!IsAdsSwitch || PermanentManager::Instance().HasBuy()) {
-        success();
+        finish(true, std::string());
         return;
     }
-    if (!WebUtility::HasNetwork()) return;
-    if (!HasRewardedVideo() || !m_SDK) {
+    if (!m_SDK) {
+        fw::Log::Error("SDKComponent.ShowAds: the SDK has not been started (InitSDK); the video fails.");
+        finish(false, "SDK未初始化");
+        return;
+    }
+    // Without a network or a video the caller still hears the outcome, so its buttons do not stay
+    // waiting for an answer that never comes.
+    if (!WebUtility::HasNetwork()) {
+        CommonUtilityUI::FlyUIText(NoNetworkKey);
+        finish(false, "没有网络连接");
+        return;
+    }
+    if (!HasRewardedVideo()) {
         NotAdsTips();
+        finish(false, "没有缓存好的广告");
         return;
     }
-    auto lose = [this, callBack, adPos](const std::string& message) {
-        if (MenueReadyMaskComponent* mask = GameEntry::MenuMask()) mask->ShowMask1(false, MaskType::NONE);
-        VideoPlayComplete(DBResponseResultEnum::FAILURE, AdType::RewardedAd, adPos);
-        if (callBack) callBack(false, message);
+    WaitingMask(true, MaskType::WAITAD);
+    m_SDK->ShowAds([finish] { finish(true, std::string()); },
+                   [finish](const std::string& m) { finish(false, m); }, pos);
+}
+
+void SDKComponent::ShowInterstitialAds(std::function<void(bool success, const std::string& message)> callBack,
+                                       const std::string& pos, BattleModeEnum mode, int difficult) {
+    (void)mode;
+    (void)difficult;
+    auto finish = [this, callBack, pos](bool won, const std::string& message) {
+        if (callBack) callBack(won, message);
+        VideoPlayComplete(won ? DBResponseResultEnum::SUCCESS : DBResponseResultEnum::FAILURE,
+                          AdType::InterstitialAd, 0);
+        m_Trace.ads.push_back({pos, 0, "InterstitialAd", won ? "SUCCESS" : "FAILURE"});
     };
-    if (MenueReadyMaskComponent* mask = GameEntry::MenuMask()) mask->ShowMask1(true, MaskType::WAITAD);
-    m_SDK->ShowAds(success, lose, pos);
-}
-
-void SDKComponent::APIInit(std::function<void()> action) {
-    // The analytics login answer that would run the action with the API on is not built yet, so the
-    // action runs at once either way; start-up never waits on a report.
-    if (IsEnableAPI && WebUtility::HasNetwork())
-        fw::Log::Warning("The reporting API is on, but its reports are not available in this build.");
-    if (action) action();
-}
-
-void SDKComponent::APIRegister() {
-    if (!IsEnableAPI) return;
-    fw::Log::Warning("The reporting API is on, but the register report is not available in this build.");
-}
-
-void SDKComponent::APILogin() {
-    if (!IsEnableAPI) return;
-    fw::Log::Warning("The reporting API is on, but the login report is not available in this build.");
-}
-
-void SDKComponent::ClickBtn(int position, const std::string& name, int result) {
-    (void)name;
-    (void)result;
-    if (!IsEnableAPI || position == 0) return;
-    fw::Log::Warning("The reporting API is on, but the click report is not available in this build.");
-}
-
-void SDKComponent::ChallengeStart(int stageMode, int stageId, const std::vector<int>& team) {
-    m_ChallengeStarts.push_back({stageMode, stageId, team});
-    fw::Log::Info("SDK: challenge start, stage mode {0}, stage {1}, {2} heroes.", stageMode, stageId,
-                  team.size());
-}
-
-void SDKComponent::GuideEvent(int guideId, const std::string& guideType, const std::string& name) {
-    m_GuideEvents.push_back({guideId, guideType, name});
-    fw::Log::Info("SDK: guide event {0} ({1}) {2}.", guideId, guideType, name);
+    if (!WebUtility::HasNetwork() || !HasRewardedVideo()) {
+        finish(false, std::string());
+        return;
+    }
+    if (!IsAdsSwitch || PermanentManager::Instance().HasBuy()) {
+        finish(true, std::string());
+        return;
+    }
+    if (!m_SDK) {
+        finish(false, std::string());
+        return;
+    }
+    m_SDK->ShowInterstitialAds([finish] { finish(true, std::string()); },
+                               [finish](const std::string& m) { finish(false, m); }, pos);
 }
 
 void SDKComponent::SetApplicationBrightnessTo(float brightness) {
-    const float value = std::clamp(brightness, 0.f, 1.f);
-    m_Brightnesses.push_back(value);
-    engine::Engine* engine = engine::Engine::Current();
-    engine::IPlatformBridge* bridge = engine ? engine->GetServices().bridge : nullptr;
-    if (bridge == nullptr) return;
-    bridge->RunOnUiThread([bridge, value] {
-        const engine::BridgeValue window = bridge->Call(bridge->CurrentActivity(), "getWindow", {});
-        const auto* windowObject = std::get_if<engine::BridgeObject>(&window);
-        if (windowObject == nullptr || !*windowObject) return;
-        const engine::BridgeValue attributes = bridge->Call(*windowObject, "getAttributes", {});
-        const auto* attributesObject = std::get_if<engine::BridgeObject>(&attributes);
-        if (attributesObject == nullptr || !*attributesObject) return;
-        const engine::BridgeValue field[] = {std::string("screenBrightness"), value};
-        bridge->Call(*attributesObject, "setFloatField", field);
-        const engine::BridgeValue layout[] = {*attributesObject};
-        bridge->Call(*windowObject, "setAttributes", layout);
-    });
+    m_Brightnesses.push_back(SDKUtility::SetApplicationBrightnessTo(brightness));
 }
 
 void SDKComponent::InitSDK(std::function<void()> callBack) {
@@ -201,6 +218,7 @@ void SDKComponent::InitSDK(std::function<void()> callBack) {
     m_SDK->InitBase(std::move(callBack));
     if (IsAdsSwitch) m_SDK->InitAds();
     m_HasAds = false;
+    m_PolledOnce = false;
     m_PollElapsed = 0.f;
     m_PollingAds = true;
 }
@@ -233,14 +251,6 @@ void SDKComponent::DealArchives(bool isSuccess, const std::string& dataSource) {
     // Restoring replaces every module and restarts the game, so it waits for the player's confirm.
     m_PendingCloudDocument = dataSource;
     fw::Log::Info("A cloud save arrived; it is kept until the player confirms the restore.");
-}
-
-void SDKComponent::CheckRecover() {
-    if (!m_SDK) return;
-    std::string productId = m_SDK->CheckRecover();
-    if (productId.empty()) return;
-    // The mall grants recovered purchases once purchases are built; the record is kept until then.
-    fw::Log::Warning("An unfinished purchase of " + productId + " waits to be granted.");
 }
 
 bool SDKComponent::GetInpSwitch() const {
@@ -378,18 +388,8 @@ std::string SDKComponent::GetRandomUUID(int len) const {
     return out;
 }
 
-void SDKComponent::Adshow(int type, const std::string& pos, bool result) {
-    fw::Log::Info("Adshow: type {0}, placement {1}, result {2} (the adshow report is not sent in this build)",
-                  type, pos, result);
-}
-
 void SDKComponent::UpLoadAllDataSuccess(bool isSuccess) {
     fw::Log::Info("UpLoadAllDataSuccess: {0} (the cloud upload flow is not built yet)", isSuccess);
-}
-
-void SDKComponent::RecoverBuy(const std::string& productId) {
-    fw::Log::Warning("RecoverBuy: the store finished a purchase of " + productId +
-                     " outside a pending purchase; the mall grants it once purchases are built.");
 }
 
 void SDKComponent::ShowWarring(const std::string& text, float height) {

@@ -3,38 +3,97 @@
 // advertisements, analytics events, review prompt, cloud save) and the game's own analytics server.
 // Its switches come from the install settings (LaunchSettings.json, "SDK" and "Servers").
 // Built: platform start-up and sign-in, custom events and their company gate, the forwarding calls,
-// the device queries, rewarded videos, the cloud download request, the recover check and the
-// reporting-API gate. The analytics reports, purchases and cloud uploads come later; the adapter's
-// report, upload and recover hooks only log until then.
+// the device queries, the analytics reports and their answers, purchases, rewarded videos and
+// interstitials, the cloud download request and the recover check. Cloud uploads come later; the
+// upload hook only counts until then.
 #include <concepts>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/FrameworkComponent.h"
+#include "framework/time/DateTime.h"
 #include "game/core/ISDKCalls.h"
 #include "game/core/LaunchSettings.h"
+#include "game/core/MaskType.h"
+#include "game/data/BattleModeEnum.h"
 #include "game/database/events/DBEventPayloads.h"
 #include "game/database/events/DBResponseEvent.h"
 #include "game/sdk/CompanyEnum.h"
 #include "game/sdk/ReleasePlatform.h"
 #include "game/sdk/bridge/SDKBase.h"
 
+namespace fw {
+class EventComponent;
+class GameEventArgs;
+} // namespace fw
+
 namespace game {
+
+struct VOStageInfo;
+class VOGlobalSkillInfo;
+class VOItemInfo;
+class VORechargeInfo;
+
+// The form fields of one analytics report, in order.
+using APIFields = std::vector<std::pair<std::string, std::string>>;
 
 class SDKComponent : public fw::FrameworkComponent, public LaunchSettings::SdkSettings, public ISDKCalls {
 public:
     SDKComponent();
     ~SDKComponent() override;
 
-    // Runs action at once while the reporting API is off or the device has no network. With the API on
-    // the analytics login answer would run it; until those reports exist it also runs at once.
+    // ---- Analytics reports (fire and forget; nothing is queued or retried) ----
+    // Reports are on with IsEnableAPI and a non-empty analytics server address.
+    bool ReportsOn() const { return IsEnableAPI && !m_AnalyticsServer.empty(); }
+    // Keeps action as the continuation of the userstatus answer. With reports on and a network it
+    // listens to every web request's end from then on ("初始化API SDK"); otherwise it runs action at
+    // once (IsEnableAPI with no server address also warns once).
     void APIInit(std::function<void()> action);
-    // Analytics register and login reports; nothing while the reporting API is off.
+    // The register and userstatus reports.
     void APIRegister();
     void APILogin();
+    // The register answer stores the user id (code 200 with an id only) and posts userstatus; the
+    // userstatus answer runs the continuation once. Requests to other addresses are not the reports'.
+    void OnWebRequestSuccess(void* sender, const fw::GameEventArgs& e);
+    void OnWebRequestFailure(void* sender, const fw::GameEventArgs& e);
+    // The purchase report ("type" 1 when the purchase starts, 2 for its outcome); with a network only.
+    void Purchase(bool isBuy, const std::string& goodsName, const std::string& goodsId,
+                  const std::string& hasnum, const std::string& buyPos, const std::string& price,
+                  bool result);
+    // A mall product: named by its type, its goods and held count from its first reward ("" and "0"
+    // for a product without rewards).
+    void Purchase(bool isBuy, const VORechargeInfo& info, const std::string& buyPos, const std::string& price,
+                  bool result);
+    void BattlePassPurchase(bool isBuy, const std::string& id, const std::string& price,
+                            const std::string& goodsname, bool result);
+    void PermanentAdFreeGiftPurchase(bool isBuy, const std::string& id, const std::string& price,
+                                     const std::string& buyPos, bool result);
+    // The short purchase report, without type, user id or companion event.
+    void Purchase(const std::string& purType, const std::string& purPos, const std::string& purName,
+                  const std::string& purGrade, const std::string& goodsLeft, bool result);
+    void GetItem(const std::string& itemtype, int id, int num, const std::string& method);
+    void UseItem(const std::string& itemtype, int id, int num, const std::string& method);
+    // The upgrade report: type 1 hero, 2 weapon, 3 skill; stage -1 for a plain level.
+    void Cultivate(int type, const std::string& propertyType, const std::vector<VOItemInfo>& list, int roleId,
+                   const std::string& desId, int level, int stage);
+    // The battle-start report of a stage; it also starts the battle's clock (m_StartTime).
+    void ChallengeStart(const VOStageInfo& stage);
+    // The battle-end report: result as BattleFinishResultEnum, the skills gained in the battle and a
+    // free text. The time since the start becomes ChallengeTime.
+    void ChallengeEnd(const VOStageInfo& stage, int result, const std::vector<VOGlobalSkillInfo>& skills,
+                      const std::string& otherInfo);
+    // The guide report with type "1" and no name, without companion event.
+    void GuideEvent(int guideId);
+    // When the last battle-start report was made (the game clock).
+    fw::DateTime m_StartTime;
+    // The last battle's length, "hours:minutes:seconds".
+    std::string ChallengeTime;
+
     // Makes the platform adapter (SDKFactory.CreateSDK), starts it with callBack (run by the adapter
     // once the platform's sign-in succeeded, never here), starts its advertisement module when
     // advertisements are on, and last starts the advertisement-availability poll. A second call
@@ -45,8 +104,9 @@ public:
     void DownAllDbData(bool isManual);
     // The adapter's answer to DownAllDbData: whether a document came, and its text.
     void DealArchives(bool isSuccess, const std::string& dataSource) override;
-    // Grants a purchase the store finished while the game was not waiting for it, when the adapter
-    // holds one, and forgets it.
+    // Run at each menu entry: retries the paid orders the mall keeps, then grants a purchase the store
+    // finished while the game was not waiting for it, when the adapter holds one, and has the adapter
+    // forget it once the mall applied it.
     void CheckRecover();
     // ---- Custom analytics events: forwarded with a network and an adapter only ----
     void CustomEvent(const std::string& eventId, const SDKLabels& labels, bool isAd = false) override;
@@ -92,41 +152,87 @@ public:
 
     // ---- The adapter's calls back into the game ----
     bool AdsSwitchOn() const override { return IsAdsSwitch; }
-    // The adshow report (posted by the analytics reports once they exist; logged until then).
+    // The adshow report: with reports on and a network only.
     void Adshow(int type, const std::string& pos, bool result) override;
     // The result of a cloud upload (the cloud save's upload flow waits on it; logged until then).
     void UpLoadAllDataSuccess(bool isSuccess) override;
-    // A purchase the store finished outside a pending purchase (granted by the mall once purchases
-    // exist; logged until then).
-    void RecoverBuy(const std::string& productId) override;
-    // Reports a button click to the analytics server; nothing while the reporting API is off or
-    // position is 0.
+    // The click report; nothing when position is 0.
     void ClickBtn(int position, const std::string& name, int result) override;
     // On the launch page, when there is one.
     void ShowWarring(const std::string& text, float height) override;
-    // Keeps the report (the latest ItemChangeKept of them) until the analytics item path sends it.
+    // The items report of an item's gain or use, or of a hero unlocked. The latest ItemChangeKept
+    // changes are also kept, reports on or off.
     void ItemChange(const SDKItemChange& change) override;
     const std::vector<SDKItemChange>& ItemChanges() const { return m_ItemChanges; }
     static constexpr size_t ItemChangeKept = 256;
 
-    // ---- Analytics reports: kept in order; sending them to the server comes with the reports ----
+    // The battle starts and guide steps reported, kept in order (the latest ReportsKept), reports on
+    // or off.
     struct ChallengeStartReport {
         int stageMode = 0;
         int stageId = 0;
-        std::vector<int> team;
     };
     struct GuideEventReport {
         int guideId = 0;
         std::string guideType;
         std::string name;
     };
-    void ChallengeStart(int stageMode, int stageId, const std::vector<int>& team) override;
+    static constexpr size_t ReportsKept = 256;
+    void ChallengeStart(int stageMode, int stageId, int stageDifficulty) override;
     void GuideEvent(int guideId, const std::string& guideType, const std::string& name) override;
     const std::vector<ChallengeStartReport>& ChallengeStarts() const { return m_ChallengeStarts; }
     const std::vector<GuideEventReport>& GuideEvents() const { return m_GuideEvents; }
 
-    // On the platform's user-interface thread: the host activity's window takes the clamped brightness
-    // as its layout's "screenBrightness". Each clamped value is kept, in call order.
+    // ---- Purchases ----
+    // The store identifier of a product: the prefix and the product's number.
+    static constexpr const char* ProductPrefix = "com.kabrune58.lorvadine7.";
+    // A purchase with no answer from the store ends as failed after this many seconds of real time.
+    static constexpr float PayTimeoutSeconds = 120.f;
+    // Buys the product (its number as text). One purchase at a time: a Pay while another waits for its
+    // result is ignored and logged. Without network: the toast "text_common_nonetwork" and
+    // buyCallBack(false, "没有网络连接"); before InitSDK: buyCallBack(false, ...) at once. Otherwise the
+    // WAITPAY mask and the store; the result hides the mask and calls back, and a success sets
+    // "IsPay", saves the settings and uploads the data. With no result after PayTimeoutSeconds:
+    // buyCallBack(false, "支付超时"), and the store's late acknowledgement goes to RecoverBuy.
+    void Pay(const std::string& productId,
+             std::function<void(bool success, const std::string& message)> buyCallBack);
+    bool IsPaying() const { return m_Paying.has_value(); }
+    // The store's price text, else the recharge table's fallback (m_CurrencySymbol, "$" when empty,
+    // and the amount); "" for a product with neither.
+    std::string GetGoodsPrice(int id);
+    // Grants a purchase the store finished outside a pending purchase, then uploads the data. One the
+    // mall cannot apply now is kept by the mall to be retried.
+    void RecoverBuy(const std::string& productId) override;
+    // The number of a store identifier or of a plain number given as text; 0 (with an error) for
+    // anything else.
+    static int GetProductId(const std::string& productId);
+    // Silent upload of the whole player database once cloud save exists; counted until then.
+    void UpLoadAllDbData();
+    int m_UploadRequests = 0;
+
+    // ---- What went out, for the run's report: posts by report name, advertisements by placement and
+    // purchases by product, each with its result, in order ----
+    struct AdRecord {
+        std::string placement;
+        int adPos = 0;
+        std::string type;
+        std::string result;
+    };
+    struct PurchaseRecord {
+        std::string product;
+        std::string result;
+    };
+    struct Trace {
+        std::vector<std::string> posts;
+        std::vector<AdRecord> ads;
+        std::vector<PurchaseRecord> purchases;
+    };
+    const Trace& Traced() const { return m_Trace; }
+    // The waiting mask this component last asked for (NONE once hidden).
+    MaskType AskedMask() const { return m_AskedMask; }
+
+    // Through SDKUtility: on the platform's user-interface thread the host activity's window takes the
+    // clamped brightness as its layout's "screenBrightness". Each clamped value is kept, in call order.
     void SetApplicationBrightnessTo(float brightness) override;
     const std::vector<float>& Brightnesses() const { return m_Brightnesses; }
 
@@ -136,17 +242,26 @@ public:
     bool HasRewardedVideo() const override;
     // The adapter's answer alone.
     bool HasVideo() const;
-    // With advertisements off or ad removal bought: success at once. Without network: nothing at
-    // all. Without a video: the no-video toast, no callback. Otherwise the waiting mask (WAITAD) and
-    // the adapter's video; success or failure hides the mask, fires DBAdVideoPlaySuccessEvent and calls
-    // back. Tickets are not spent here: the features offer them before.
+    // With advertisements off or ad removal bought: success at once. Before InitSDK it fails at once.
+    // Without network: the toast "text_common_nonetwork", then it fails with "没有网络连接". Without a
+    // video: the no-video toast, then it fails with "没有缓存好的广告". Otherwise the waiting mask
+    // (WAITAD) and the adapter's video. Success and failure hide the mask, fire
+    // DBAdVideoPlaySuccessEvent (RewardedAd, adPos) and call back. Tickets are not spent here: the
+    // features offer them before.
     void ShowAds(std::function<void(bool success, const std::string& message)> callBack,
                  const std::string& pos, int adPos) override;
+    // An interstitial: fails with "" without network or rewarded video, succeeds at once with
+    // advertisements off or ad removal bought, else the adapter's. No mask; its result event has
+    // position 0. mode and difficult are not used.
+    void ShowInterstitialAds(std::function<void(bool success, const std::string& message)> callBack,
+                             const std::string& pos, BattleModeEnum mode, int difficult);
     // Fires DBAdVideoPlaySuccessEvent with the result, from this component.
     void VideoPlayComplete(DBResponseResultEnum result, AdType adType, int adPos);
     void NotAdsTips();
-    // Polls availability every AdsCheckInterval seconds of real time from InitSDK, firing
-    // AdsLoadedRefreshEvent each pass, until a video is there.
+    // The toast of a purchase or video asked for without a network.
+    static constexpr const char* NoNetworkKey = "text_common_nonetwork";
+    // Polls HasRewardedVideo every AdsCheckInterval seconds of real time from InitSDK for the whole
+    // run, firing AdsLoadedRefreshEvent on its first pass and whenever the answer changes.
     float m_AdsCheckInterval = 0.4f;
     bool HasAds() const { return m_HasAds; }
     bool IsPollingAds() const { return m_PollingAds; }
@@ -179,12 +294,40 @@ public:
 
 private:
     void PollAds(float unscaledDeltaTime);
+    // Posts the report's form (each value escaped once before the form escapes it again).
+    void PostReport(const char* path, const APIFields& fields);
+    std::string UserId() const;
+    // The items report of GetItem (isGet) and UseItem.
+    void ItemKindReport(bool isGet, const std::string& itemtype, int id, int num, const std::string& method);
+    // "角色数据=>" and one entry per occupied slot of the team, in the start or the end report's form.
+    std::string TeamText(int teamIndex, bool forEnd, SDKObjectLabels* rolesInfo) const;
+    // Hands a paid order to the mall; whether it was applied (a missing recharge row is not).
+    bool ApplyRecoveredOrder(int id);
+    void EndPay(bool success, const std::string& message);
+    // Shows (with its reason) or hides the waiting mask through the menu mask.
+    void WaitingMask(bool show, MaskType maskType);
+    void UnsubscribeWebRequests();
     void CustomObjectEvent(const std::string& eventId, const SDKObjectLabels& labels, bool isAd);
     // The adapter for a forwarding call; null, with an error naming the call, before InitSDK.
     SDKBase* AdapterFor(const char* operation) const;
 
     std::unique_ptr<SDKBase> m_SDK;
     bool m_HasAds = false;
+    bool m_PolledOnce = false;
+    std::function<void()> m_CallBack;
+    bool m_ListensToWebRequests = false;
+    fw::EventComponent* m_WebEvents = nullptr;
+    // The purchase waiting for its result.
+    struct Paying {
+        std::string productId;
+        std::function<void(bool, const std::string&)> callBack;
+        float elapsed = 0.f;
+    };
+    std::optional<Paying> m_Paying;
+    std::map<std::string, bool> m_CheckPay;
+    std::optional<std::map<int, std::string>> m_NormalPrice;
+    Trace m_Trace;
+    MaskType m_AskedMask = MaskType::NONE;
     std::vector<SDKItemChange> m_ItemChanges;
     bool m_PollingAds = false;
     float m_PollElapsed = 0.f;

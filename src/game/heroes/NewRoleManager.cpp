@@ -189,7 +189,8 @@ void NewRoleManager::RoleUnlock(int roleId, const std::string& reason) {
                          .itemName = Localized(("text_name_role_" + std::to_string(roleId)).c_str()),
                          .itemNum = 1,
                          .method = reason,
-                         .reason = reason});
+                         .reason = reason,
+                         .isRole = true});
     }
     if (fw::EventComponent* events = GameEntry::Event())
         events->Fire(this, DBRoleUnlockEvent::Create(roleId, SaveResult(saved),

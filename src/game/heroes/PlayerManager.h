@@ -74,8 +74,10 @@ public:
     void SetAPIUserId(const std::string& apiUserId) override;
     // The user id the analytics server gave this installation; empty until registered.
     const std::string& GetAPIUserId() const override { return m_Record.APIUserId; }
-    // When the player's data was first created.
+    // When the player's data was first created, or registered with the analytics server.
     fw::DateTime RegisterTime() const { return m_Record.RegisterTime; }
+    // Kept with the next save.
+    void SetRegisterTime(fw::DateTime time) { m_Record.RegisterTime = time; }
 
     // The claim records of the player-level rewards, in order of creation.
     const DBList<DBRef<DBPlayerLevelRewardInfo>>& GetPlayerLevelRewardInfos() const {

@@ -17,6 +17,11 @@ void VOMallBaseInfo::Init(const DRRechargeLib& row, int Storetype) {
     InitRewards(row, false);
 }
 
+void VOMallBaseInfo::CountAgainstLimit(int purchasedTimes, const DRRechargeLib& row) {
+    PurchasedTimes = purchasedTimes;
+    Surplus = row.RechargeTimes() - purchasedTimes;
+}
+
 void VOMallBaseInfo::InitRewards(const DRRechargeLib& row, bool byPlayerLevel) {
     Id = row.Id();
     Type = row.RechargeType();

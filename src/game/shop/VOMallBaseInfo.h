@@ -35,6 +35,8 @@ public:
 
 protected:
     void InitRewards(const DRRechargeLib& row, bool byPlayerLevel);
+    // The counters of an offer limited by its row's RechargeTimes, from its module's count.
+    void CountAgainstLimit(int purchasedTimes, const DRRechargeLib& row);
 };
 
 } // namespace game

@@ -24,7 +24,36 @@ TEST(LaunchSettingsTest, ShippedSettingsReadCleanlyWithEverySwitchOff) {
     EXPECT_FALSE(r.settings.TimeStamp.IsUseWebTime);
     EXPECT_FALSE(r.settings.TimeStamp.m_Urls.empty());
     EXPECT_FALSE(r.settings.SDK.IsEnableAPI);
+    EXPECT_EQ(r.settings.Servers.AnalyticsServer, "") << "the shipped install sends no report";
     EXPECT_EQ(r.settings.DBXorKey.size(), 46u);
+}
+
+TEST(LaunchSettingsTest, TheAnalyticsServerIsEmptyOrAnHttpAddress) {
+    struct Case {
+        const char* server;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"http://127.0.0.1:8080", true},
+        {"https://analytics.example.org/", true},
+        {"analytics.example.org", false},
+        {"ftp://analytics.example.org", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"http://host with space", false},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string(R"({"format":"launchsettings/1",)") +
+                                 R"("DBXorKey":"0123456789012345678901234567890123456789abcdef",)" +
+                                 R"("Servers":{"AnalyticsServer":")" + c.server + R"("}})";
+        auto r = LaunchSettingsReader::ReadText(text, "Configs/LaunchSettings.json");
+        EXPECT_EQ(r.ok, c.ok) << c.server << ": " << r.error;
+        if (!c.ok) {
+            EXPECT_NE(r.error.find("Configs/LaunchSettings.json"), std::string::npos) << r.error;
+            EXPECT_NE(r.error.find("Servers.AnalyticsServer"), std::string::npos) << r.error;
+        }
+    }
 }
 
 TEST(LaunchSettingsTest, AbsentMembersKeepDefaultsAndUnknownOnesWarnByPath) {

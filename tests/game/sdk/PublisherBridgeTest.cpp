@@ -238,8 +238,7 @@ TEST(PublisherBridgeTest, AFailedPaymentKeepsTheCallbackForItsAcknowledgement) {
     // Nothing pending: the store's purchase is granted as a recovered one.
     adapter->MacknowledgePurchaseEvent(
         engine::FakePublisherPlatform::PurchaseRecord("com.kabrune58.lorvadine7.1002", 2));
-    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Warning, "RecoverBuy: the store finished a purchase of "
-                                                              "com.kabrune58.lorvadine7.1002"));
+    EXPECT_TRUE(rig.h.log.Contains("恢复购买：com.kabrune58.lorvadine7.1002"));
     EXPECT_EQ(answer.calls.size(), 2u);
 }
 
@@ -255,8 +254,7 @@ TEST(PublisherBridgeTest, AnAcknowledgementOfAnotherProductGoesToRecoveryAndTheP
     adapter->MacknowledgePurchaseEvent(
         engine::FakePublisherPlatform::PurchaseRecord("com.kabrune58.lorvadine7.1001", 1));
     EXPECT_TRUE(answer.calls.empty()) << "5501 is not granted by 1001's acknowledgement";
-    EXPECT_TRUE(
-        rig.h.log.Contains("RecoverBuy: the store finished a purchase of com.kabrune58.lorvadine7.1001"));
+    EXPECT_TRUE(rig.h.log.Contains("恢复购买：com.kabrune58.lorvadine7.1001"));
     EXPECT_TRUE(adapter->HasPayCallBack());
 
     // Through the platform: paid, then acknowledged a frame later.

@@ -17,12 +17,22 @@
 #include "framework/EventHandler.h"
 #include "game/core/AdsLoadedRefreshEvent.h"
 #include "game/core/GameEntry.h"
+#include "game/data/DRGameBasic.h"
+#include "game/data/DataTableUtility.h"
+#include "game/data/heroes/DRItem.h"
+#include "game/database/DBService.h"
 #include "game/database/events/DBAdVideoPlaySuccessEvent.h"
 #include "game/entry/LaunchPageComponent.h"
 #include "game/entry/SDKComponent.h"
+#include "game/heroes/ItemManager.h"
 #include "game/sdk/bridge/DrumvelMobileAndroid.h"
 #include "game/sdk/bridge/DrumvelMobileManger.h"
+#include "game/shop/PermanentManager.h"
+#include "game/ui/UIFlyTextEventArgs.h"
+#include "support/DBTestSupport.h"
+#include "support/HeroesHarness.h"
 #include "support/SdkRig.h"
+#include "support/TableTestFixture.h"
 
 namespace game {
 namespace {
@@ -241,67 +251,164 @@ TEST(SDKComponentTest, AVideoClosedBeforeItsRewardFailsWithTheReason) {
     EXPECT_EQ(seen.results[0], std::make_pair(DBResponseResultEnum::FAILURE, 7));
 }
 
-TEST(SDKComponentTest, AdsOffSucceedAtOnceNoNetworkDoesNothingAndNoVideoOnlyTellsThePlayer) {
-    {
-        SdkRig rig;
+// A rig whose player holds what the case gives: the ad removal, advertisement tickets.
+struct AdRig : SdkRig {
+    tabletest::Tables tables;
+
+    AdRig(bool removal, int tickets) {
+        EXPECT_TRUE(DBService::Initialise(h.data, dbtest::TestKey));
+        heroestest::LoadShipped<DRItem>(tables, "Item");
+        heroestest::LoadShipped<DRGameBasic>(tables, "GameBasic");
+        DataTableUtility::SetComponent(&tables.component);
+        PermanentManager::Instance().Init();
+        PermanentManager::Instance().GetDBData()->IsBuyPermanent = removal;
+        ItemManager::Instance().Init();
+        if (tickets > 0) ItemManager::Instance().AddItem(ItemIdEnum::AdTicket, tickets, "测试");
+    }
+    ~AdRig() {
+        PermanentManager::Instance().Clear();
+        DataTableUtility::SetComponent(nullptr);
+        DBService::Forget();
+    }
+};
+
+struct FlyTexts {
+    fw::EventComponent* events;
+    std::vector<std::string> texts;
+    explicit FlyTexts(fw::EventComponent* e) : events(e) {
+        events->Subscribe(UIFlyTextEventArgs::EventId(), fw::EventHandler::Of(this, &FlyTexts::On));
+    }
+    ~FlyTexts() {
+        events->Unsubscribe(UIFlyTextEventArgs::EventId(), fw::EventHandler::Of(this, &FlyTexts::On));
+    }
+    void On(void*, const fw::GameEventArgs& e) {
+        texts.push_back(static_cast<const UIFlyTextEventArgs&>(e).Content);
+    }
+};
+
+TEST(SDKComponentTest, ARewardedVideoRequestEndsAsItsSwitchesHoldingsNetworkAndVideoSay) {
+    struct Case {
+        const char* name;
+        bool adsOn, removal;
+        int tickets;
+        bool network, video;
+        // The callback's outcome and message, the result event, the toasts and the videos shown; the
+        // waiting mask is down at the end in every case.
+        bool success;
+        const char* message;
+        DBResponseResultEnum result;
+        std::vector<std::string> toasts;
+        size_t shows;
+    };
+    using R = DBResponseResultEnum;
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"ads off, offline", false, false, 0, false, false, true, "", R::SUCCESS, {}, 0},
+        {"removal owned, offline", true, true, 0, false, false, true, "", R::SUCCESS, {}, 0},
+        {"offline", true, false, 0, false, true, false, "没有网络连接", R::FAILURE, {"text_common_nonetwork"}, 0},
+        {"no video", true, false, 0, true, false, false, "没有缓存好的广告", R::FAILURE, {"text_shop_ads_hint_1"}, 0},
+        {"a ticket and no video: the platform has none to show",
+                     true, false, 1, true, false, false, "没有缓存好的广告", R::FAILURE, {}, 0},
+        {"a video", true, false, 0, true, true, true, "", R::SUCCESS, {}, 1},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        AdRig rig(c.removal, c.tickets);
         AdEvents seen(GameEntry::Event());
+        FlyTexts toasts(GameEntry::Event());
+        rig.sdk->IsAdsSwitch = c.adsOn;
+        rig.platform.SetAdsAvailable(c.video);
         rig.Start();
-        rig.app.SetNetworkReachable(false);
-        AdAnswer answer;
-        rig.sdk->ShowAds(answer.Fn(), "p", 3);
-        EXPECT_EQ(answer.calls, 1) << "with advertisements off";
-        EXPECT_TRUE(answer.success);
         rig.Frames(2);
-        EXPECT_EQ(seen.results.size(), 1u);
-        EXPECT_EQ(rig.platform.CallCount(DrumvelMobileAndroid::PluginClass, "showRewardedVideoAd"), 0u);
-    }
-    {
-        SdkRig rig;
-        AdEvents seen(GameEntry::Event());
-        rig.sdk->IsAdsSwitch = true;
-        rig.Start();
-        rig.app.SetNetworkReachable(false);
+        rig.app.SetNetworkReachable(c.network);
         AdAnswer answer;
-        rig.sdk->ShowAds(answer.Fn(), "p", 3);
-        rig.Frames(3);
-        EXPECT_EQ(answer.calls, 0) << "without network";
-        EXPECT_TRUE(seen.results.empty());
-    }
-    {
-        SdkRig rig;
-        AdEvents seen(GameEntry::Event());
-        rig.sdk->IsAdsSwitch = true;
-        rig.platform.SetAdsAvailable(false);
-        rig.Start();
-        EXPECT_FALSE(rig.sdk->HasRewardedVideo());
-        AdAnswer answer;
-        rig.sdk->ShowAds(answer.Fn(), "p", 3);
-        rig.Frames(3);
-        EXPECT_EQ(answer.calls, 0) << "without a video";
-        EXPECT_TRUE(seen.results.empty());
-        EXPECT_EQ(rig.platform.CallCount(DrumvelMobileAndroid::PluginClass, "showRewardedVideoAd"), 0u);
+        rig.sdk->ShowAds(answer.Fn(), "复活", 7);
+        rig.Frames(4);
+        EXPECT_EQ(answer.calls, 1) << c.name;
+        EXPECT_EQ(answer.success, c.success) << c.name;
+        EXPECT_EQ(answer.message, c.message) << c.name;
+        ASSERT_EQ(seen.results.size(), 1u) << c.name;
+        EXPECT_EQ(seen.results[0], std::make_pair(c.result, 7)) << c.name;
+        EXPECT_EQ(rig.sdk->AskedMask(), MaskType::NONE) << c.name;
+        EXPECT_EQ(toasts.texts, c.toasts) << c.name;
+        EXPECT_EQ(rig.platform.CallCount(DrumvelMobileAndroid::PluginClass, "showRewardedVideoAd"), c.shows)
+            << c.name;
     }
 }
 
-TEST(SDKComponentTest, TheAvailabilityPollAnnouncesEachPassUntilAVideoIsThere) {
+TEST(SDKComponentTest, ATicketMakesAVideoOfferableWithoutAVideoBeingThere) {
+    AdRig rig(false, 1);
+    rig.sdk->IsAdsSwitch = true;
+    rig.platform.SetAdsAvailable(false);
+    rig.Start();
+    EXPECT_TRUE(rig.sdk->HasRewardedVideo());
+    EXPECT_FALSE(rig.sdk->HasVideo());
+}
+
+TEST(SDKComponentTest, AnInterstitialSucceedsWithAdsOffOnlineFailsOfflineAndIsAnnouncedAtPositionZero) {
+    struct Seen {
+        fw::EventComponent* events;
+        std::vector<std::pair<DBResponseResultEnum, int>> results;
+        void On(void*, const fw::GameEventArgs& e) {
+            const auto& r = static_cast<const DBAdVideoPlaySuccessEvent&>(e);
+            EXPECT_EQ(r.AdType, AdType::InterstitialAd);
+            results.emplace_back(r.ResponseResult, r.AdPos);
+        }
+    };
+    for (const bool network : {true, false}) {
+        SdkRig rig;
+        Seen seen{GameEntry::Event(), {}};
+        seen.events->Subscribe(DBAdVideoPlaySuccessEvent::EventId(), fw::EventHandler::Of(&seen, &Seen::On));
+        rig.Start();
+        rig.app.SetNetworkReachable(network);
+        AdAnswer answer;
+        rig.sdk->ShowInterstitialAds(answer.Fn(), "结算", BattleModeEnum::CHAPTER, 1);
+        rig.Frames(2);
+        EXPECT_EQ(answer.calls, 1);
+        EXPECT_EQ(answer.success, network);
+        EXPECT_EQ(answer.message, "");
+        EXPECT_EQ(seen.results,
+                  (std::vector<std::pair<DBResponseResultEnum, int>>{
+                      {network ? DBResponseResultEnum::SUCCESS : DBResponseResultEnum::FAILURE, 0}}));
+        EXPECT_EQ(rig.sdk->AskedMask(), MaskType::NONE);
+        seen.events->Unsubscribe(DBAdVideoPlaySuccessEvent::EventId(),
+                                 fw::EventHandler::Of(&seen, &Seen::On));
+    }
+}
+
+TEST(SDKComponentTest, ShowAdsBeforeTheSdkStartsFailsAtOnce) {
+    SdkRig rig;
+    rig.sdk->IsAdsSwitch = true;
+    AdAnswer answer;
+    rig.sdk->ShowAds(answer.Fn(), "复活", 7);
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_FALSE(answer.success);
+}
+
+TEST(SDKComponentTest, TheAvailabilityPollAnnouncesItsFirstPassAndEveryChangeAllRunLong) {
     SdkRig rig;
     AdEvents seen(GameEntry::Event());
     rig.sdk->IsAdsSwitch = true;
     rig.platform.SetAdsAvailable(false);
     rig.Start();
-    rig.h.engine.Frames().Step(0.1f);
+    auto step = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            rig.h.engine.Frames().Step(0.1f);
+    };
+    step(3);
     EXPECT_TRUE(seen.loaded.empty()) << "the first pass waits its interval";
-    for (int i = 0; i < 4; ++i)
-        rig.h.engine.Frames().Step(0.1f);
-    ASSERT_EQ(seen.loaded, (std::vector<bool>{false}));
+    step(2);
+    ASSERT_EQ(seen.loaded, (std::vector<bool>{false})) << "0.4 s after the start";
+    step(10);
+    EXPECT_EQ(seen.loaded.size(), 1u) << "no change, no event";
     rig.platform.SetAdsAvailable(true);
-    for (int i = 0; i < 5; ++i)
-        rig.h.engine.Frames().Step(0.1f);
+    step(5);
     EXPECT_EQ(seen.loaded, (std::vector<bool>{false, true}));
-    EXPECT_FALSE(rig.sdk->IsPollingAds());
-    for (int i = 0; i < 10; ++i)
-        rig.h.engine.Frames().Step(0.1f);
-    EXPECT_EQ(seen.loaded.size(), 2u) << "the poll has ended";
+    // The cached video is used up: the buttons hear it within one interval.
+    rig.platform.SetAdsAvailable(false);
+    step(5);
+    EXPECT_EQ(seen.loaded, (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(rig.sdk->IsPollingAds());
 }
 
 } // namespace

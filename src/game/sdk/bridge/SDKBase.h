@@ -52,6 +52,9 @@ public:
         (void)productId;
         (void)buyCallBack;
     }
+    // Drops the pending purchase's callback: its result, should it still come, is then handled as a
+    // purchase made outside a pending one.
+    virtual void ForgetPayCallBack() {}
     // The store's price text of a product number; empty when the store has not reported one.
     virtual std::string GetGoodsPrice(int id) {
         (void)id;

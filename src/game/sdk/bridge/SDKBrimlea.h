@@ -40,6 +40,8 @@ public:
     int GetSettingPanel() override { return 2; }
     void Pay(const std::string& productId) override;
     void Pay(const std::string& productId, PayCallback buyCallBack) override;
+    // A late acknowledgement then goes to the SDK's RecoverBuy.
+    void ForgetPayCallBack() override { m_payCallBack = nullptr; }
     // The store's price text; empty (null) when the store has not reported the product.
     std::string GetGoodsPrice(int id) override;
     // With advertisements switched on the platform's answer; with them off always ready.
