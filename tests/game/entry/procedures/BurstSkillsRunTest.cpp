@@ -8,6 +8,7 @@
 #include <set>
 
 #include "FlowHarness.h"
+#include "engine/Random.h"
 #include "framework/EntityComponent.h"
 #include "framework/entity/Entity.h"
 #include "game/battle/BattleManager.h"
@@ -40,6 +41,8 @@ struct BurstRun {
 
     // Menu up, the team made of the heroes given after 1001, then into the battle until the squad stands.
     void Enter(std::initializer_list<int> moreHeroes) {
+        // The run's draws, as the game seeds them with --seed.
+        engine::Random::Seed(42);
         ASSERT_TRUE(h.StartToMenu());
         NewRoleManager& roles = NewRoleManager::Instance();
         for (int hero : moreHeroes) {
@@ -100,9 +103,17 @@ TEST(BurstSkillsRun, TheTeamsStartingSkillsHitAndKillAndTheBattlesExperienceAndL
     PropSystem* props = BattleManager::Instance().GetPropSystem();
     ASSERT_NE(props, nullptr);
     const int startLevel = props->GetNowLevel();
-    run.h.Step(40 * 60);
-
+    // The sky strike waits four seconds between strikes and its targets are often gone to the others'
+    // hits first: up to two minutes for all three to have killed and the level to have risen.
     const auto& tally = SkillHitTally::All();
+    run.h.RunUntil(
+        [&] {
+            for (int sign : {1024, 1036, 1008})
+                if (tally.count(sign) == 0 || tally.at(sign).kills == 0) return false;
+            return props->GetNowLevel() > startLevel;
+        },
+        120 * 60);
+
     for (int sign : {1024, 1036, 1008}) {
         auto it = tally.find(sign);
         ASSERT_NE(it, tally.end()) << sign;
