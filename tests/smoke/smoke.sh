@@ -3,7 +3,7 @@
 # (start-up, the menu, the test pilot's chapter battle, the menu again): the battle sent back after 5
 # seconds; the three waves of stage 1011 won through the pilot's enemy clears, twice with the same seed,
 # logs and reports compared; stage 1011 fought by the starting shotgun alone for a minute (that run ends
-# in the battle), twice, reports compared; the boss stage 1021 won the same way; the battle lost when the
+# in the battle), twice, compared the same way; the boss stage 1021 won the same way; the battle lost when the
 # pilot kills the squad. A run fails when it does not end cleanly
 # (exit status 0 and the summary line of a run that ended in the menu with the player data saved), does
 # not go round the loop, lacks the lines of its battle, or logs an error-level line that the allow-list
@@ -99,6 +99,35 @@ check_run() {
     fi
 }
 
+# Two runs with the same options on an emptied data folder at the same path ($work/NAME), each checked by
+# check_run and writing the pilot's report: their logs and their reports ($work/NAME1.json and
+# NAME2.json) must be identical.
+#   run_twice NAME "PATTERN..." -- GAME_ARGS...
+run_twice() {
+    local name="$1" wanted="$2" run
+    shift 3
+    for run in 1 2; do
+        rm -rf "$work/$name" "$work/report.json"
+        check_run "$name$run" "$work/$name" "$work/$name$run.log" "$wanted" -- "$@" --report "$work/report.json"
+        if [[ -f "$work/report.json" ]]; then
+            mv "$work/report.json" "$work/$name$run.json"
+        else
+            echo "smoke ($name$run): no report was written"
+            failed=1
+        fi
+    done
+    if ! cmp -s "$work/${name}1.log" "$work/${name}2.log"; then
+        echo "smoke ($name): two runs with the same seed printed different logs:"
+        diff "$work/${name}1.log" "$work/${name}2.log" | head -n 20 | sed 's/^/  /'
+        failed=1
+    fi
+    if ! cmp -s "$work/${name}1.json" "$work/${name}2.json"; then
+        echo "smoke ($name): two runs with the same seed wrote different reports:"
+        diff "$work/${name}1.json" "$work/${name}2.json" | head -n 20 | sed 's/^/  /'
+        failed=1
+    fi
+}
+
 # The battle sent back by the pilot after 5 seconds. Entering the battle phase sets up the squad's skill
 # pool: hero 1001's starting skill gets its controller.
 check_run back "$work/data" "$work/back.log" '^\[Info\] skill pool: 1024 level 1$' -- \
@@ -122,27 +151,7 @@ Finish form requested: MISSION_SUCESS, stage 1011
 TestPilot: tapping ContinueBtn on the finish form'
 # The same battle won again on the kept folder: no stage is unlocked a second time.
 clear_wanted_again='Finish form requested: MISSION_SUCESS, stage 1011'
-for run in 1 2; do
-    rm -rf "$work/waves" "$work/report.json"
-    check_run "waves$run" "$work/waves" "$work/waves$run.log" "$waves_wanted" -- \
-        --seconds 180 --seed 7 --enter 0:1011 --clear-enemies-every 2 --report "$work/report.json"
-    if [[ -f "$work/report.json" ]]; then
-        mv "$work/report.json" "$work/waves$run.json"
-    else
-        echo "smoke (waves$run): no report was written"
-        failed=1
-    fi
-done
-if ! cmp -s "$work/waves1.log" "$work/waves2.log"; then
-    echo "smoke (waves): two runs with the same seed printed different logs:"
-    diff "$work/waves1.log" "$work/waves2.log" | head -n 20 | sed 's/^/  /'
-    failed=1
-fi
-if ! cmp -s "$work/waves1.json" "$work/waves2.json"; then
-    echo "smoke (waves): two runs with the same seed wrote different reports:"
-    diff "$work/waves1.json" "$work/waves2.json" | head -n 20 | sed 's/^/  /'
-    failed=1
-fi
+run_twice waves "$waves_wanted" -- --seconds 180 --seed 7 --enter 0:1011 --clear-enemies-every 2
 if ! python3 - "$work/waves1.json" <<'PY'
 import json, sys
 r = json.load(open(sys.argv[1]))
@@ -164,23 +173,8 @@ fi
 # Stage 1011 played by hero 1001's starting skill alone, the squad at rest and no pilot clears, for the
 # default minute: the skill pool gives the shotgun its controller, and the report's skills hold the
 # shotgun's hits and kills, which are among the enemies killed. Twice with seed 42 on an emptied data
-# folder at the same path: the reports must be identical.
-for run in 1 2; do
-    rm -rf "$work/skills" "$work/report.json"
-    STAY_IN_BATTLE=1 check_run "skills$run" "$work/skills" "$work/skills$run.log" \
-        '^\[Info\] skill pool: 1024 level 1$' -- --enter 0:1011 --seed 42 --report "$work/report.json"
-    if [[ -f "$work/report.json" ]]; then
-        mv "$work/report.json" "$work/skills$run.json"
-    else
-        echo "smoke (skills$run): no report was written"
-        failed=1
-    fi
-done
-if ! cmp -s "$work/skills1.json" "$work/skills2.json"; then
-    echo "smoke (skills): two runs with the same seed wrote different reports:"
-    diff "$work/skills1.json" "$work/skills2.json" | head -n 20 | sed 's/^/  /'
-    failed=1
-fi
+# folder at the same path: the logs and the reports must be identical.
+STAY_IN_BATTLE=1 run_twice skills '^\[Info\] skill pool: 1024 level 1$' -- --enter 0:1011 --seed 42
 if ! python3 - "$work/skills1.json" <<'PY'
 import json, sys
 r = json.load(open(sys.argv[1]))
