@@ -315,17 +315,21 @@ TEST(SelectSkillPanel, TheBadgeShowsARecommendedOfferOnlyWhereTheStageRecommends
     }
 }
 
-TEST(SelectSkillPanel, ACardShowsItsLevelTheFamilyTopAndTheSingleEvolution) {
+TEST(SelectSkillPanel, ACardShowsItsLevelTheFamilyTopTheSingleEvolutionAndItsCompound) {
     SkillChoiceRig rig;
-    // 4000: levels 1 to 3; 1002 evolves one way; 2001 is a buff skill of three levels.
-    rig.Show({Level(4000, 2), Evolve(1002), VOGlobalSkillInfo(2001003, 2001, 3, 2, 0)});
+    // 4000: levels 1 to 3; 1002 evolves one way; 2001 is a buff skill of three levels; 1027 (levels 1
+    // and 2) is made of 1001 and 2001.
+    rig.Show({Level(4000, 2), Evolve(1002), VOGlobalSkillInfo(2001003, 2001, 3, 2, 0), Level(1027, 1)});
     struct Row {
         int c1, c2, maxCtrl;
         const char* content;
+        bool compound;
     };
-    const Row rows[] = {
-        {1, 3, 0, "content_4000002"}, {3, 3, 2, "content_10021"}, {2, 2, 2, "content_2001003"}};
-    for (int i = 0; i < 3; ++i) {
+    const Row rows[] = {{1, 3, 0, "content_4000002", false},
+                        {3, 3, 2, "content_10021", false},
+                        {2, 2, 2, "content_2001003", false},
+                        {0, 2, 1, "content_1027001", true}};
+    for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         uikit::GComponent* card = rig.Card(i);
         uikit::GComponent* stars = card->ComponentByPath("starbg");
@@ -335,7 +339,10 @@ TEST(SelectSkillPanel, ACardShowsItsLevelTheFamilyTopAndTheSingleEvolution) {
         // The rig's localization lacks the skills' texts: a missing key shows as itself after "<NoKey>".
         EXPECT_EQ(dynamic_cast<uikit::TextField*>(card->Child("content"))->Text(),
                   std::string("<NoKey>") + rows[i].content);
+        EXPECT_EQ(card->Child("Compound")->Visible(), rows[i].compound);
     }
+    uikit::GComponent* compound = rig.Card(3)->ComponentByPath("Compound");
+    EXPECT_EQ(compound->GetController("c1")->SelectedIndex(), 0) << "the two skills it is made of";
 }
 
 TEST(SelectSkillPanel, TheForcedUnloadHappensAtMostOncePerFiftyRealSeconds) {
