@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Stage 1011 played with --autoplay on a fresh data folder, the squad walking in small squares and the
-# pilot clearing the field every 3 s: the squad gathers enough experience for a level or more, every level
-# gained shows one skill choice, autoplay takes each choice's first offer with one logged tap, and no error
+# Stage 1011 played for 300 s with --autoplay on a fresh data folder, the squad at rest: its skills'
+# kills give it a level or more, every level gained shows one skill choice, autoplay takes each choice's first offer with one logged tap, and no error
 # line falls outside the smoke run's allow-list. A second run on the emptied folder at the same path
 # repeats the report and the log byte for byte.
 #
@@ -10,7 +9,6 @@ set -u
 
 game="${1:?usage: autoplay_levels.sh GAME ALLOW_LIST}"
 allow="${2:?usage: autoplay_levels.sh GAME ALLOW_LIST}"
-here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d "${TMPDIR:-/tmp}/autoplay-levels.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -23,8 +21,8 @@ fail() {
 grep -v -E '^[[:space:]]*(#|$)' "$allow" > "$work/patterns" || true
 for run in 1 2; do
     rm -rf "$work/data"
-    "$game" --data "$work/data" --enter 0:1011 --seed 42 --autoplay --clear-enemies-every 3 \
-        --input "$here/squad-circles.input" --report "$work/r$run.json" --seconds 300 > "$work/run$run.log" 2>&1
+    "$game" --data "$work/data" --enter 0:1011 --seed 42 --autoplay --report "$work/r$run.json" --seconds 300 \
+        > "$work/run$run.log" 2>&1
     status=$?
     [[ $status -eq 0 ]] || fail "run $run: the game exited with status $status"
 done
