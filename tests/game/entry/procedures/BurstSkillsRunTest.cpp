@@ -8,13 +8,13 @@
 #include <set>
 
 #include "FlowHarness.h"
-#include "game/entry/AutoplayPolicy.h"
 #include "engine/Random.h"
 #include "framework/EntityComponent.h"
 #include "framework/entity/Entity.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/entity/PlayerSystem.h"
+#include "game/entry/AutoplayPolicy.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/skills/RoleSkillManager.h"
 #include "game/skills/SkillHitTally.h"
