@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/App.h"
+#include "engine/FakePublisherPlatform.h"
+#include "engine/PlatformBridge.h"
 #include "framework/BaseComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/ResourceComponent.h"
@@ -23,6 +26,7 @@
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/heroes/ItemManager.h"
 #include "game/menu/FunctionUnlockManager.h"
+#include "game/sdk/bridge/DrumvelMobileAndroid.h"
 #include "game/skills/RoleSkillManager.h"
 #include "support/FormsHarness.h"
 #include "support/SkillChoiceTables.h"
@@ -183,6 +187,38 @@ TEST(SelectSkillPanel, AWatchedVideoRefreshesAndNothingToPayWithChangesNothing) 
         EXPECT_EQ(rig.panel->LevelSkills(), sdk ? rig.draws : kThree);
         EXPECT_EQ(rig.panel->IsUpdate(), sdk);
     }
+}
+
+TEST(SelectSkillPanel, WithAdsOnOverThePlatformAPaidRefreshPlaysOneVideoAndRefreshesOnce) {
+    SkillChoiceRig rig;
+    engine::App app{engine::DeviceEnvironment{}, GAME_SOURCE_CONTENT_DIR, rig.f.h.data}; // online
+    engine::PlatformMessageQueue queue;
+    engine::FakePublisherPlatform platform{&queue};
+    rig.f.h.engine.MutableServices().bridge = &platform;
+    queue.Attach(rig.f.h.engine);
+    platform.Attach(rig.f.h.engine);
+    rig.f.sdk->IsAdsSwitch = true;
+    rig.f.sdk->InitSDK([] {});
+    rig.f.h.Step(2); // the platform's video is loaded
+    int draws = 0;
+    BattleFormSelectSkillPanel::SetOfferDraw([&] {
+        ++draws;
+        return rig.draws;
+    });
+    BattleManager::Instance().isUpdateSkill = true;
+    rig.Show(kThree);
+    rig.Tap("levelSkill.Update");
+    EXPECT_EQ(rig.panel->LevelSkills(), kThree) << "unchanged until the video is watched";
+    rig.f.h.Step(5);
+    EXPECT_EQ(platform.CallCount(DrumvelMobileAndroid::PluginClass, "showRewardedVideoAd"), 1u);
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(rig.panel->LevelSkills(), rig.draws);
+    ASSERT_EQ(rig.f.sdk->Traced().ads.size(), 1u);
+    const SDKComponent::AdRecord& ad = rig.f.sdk->Traced().ads[0];
+    EXPECT_EQ(ad.placement, "刷新技能");
+    EXPECT_EQ(ad.adPos, BattleFormSelectSkillPanel::RefreshAdPos);
+    EXPECT_EQ(ad.result, "SUCCESS");
+    rig.f.h.engine.MutableServices().bridge = nullptr;
 }
 
 TEST(SelectSkillPanel, GetAllIsOfferedTwiceABattleAndOnlyWithALargeEnoughPool) {
