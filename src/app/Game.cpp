@@ -562,6 +562,7 @@ int Game::RunFrameLoop(bool selfTestPassed) {
     if (!selfTestPassed) return ExitSelfTestFailed;
     if (code == ExitClean && r.report) {
         std::string error;
+        r.report->ReadSaved();
         if (!game::PilotReport::Write(o.reportFile, r.report->Text(frames), error)) {
             LogError(error);
             return ExitStartupError;

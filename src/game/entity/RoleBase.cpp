@@ -1,4 +1,5 @@
 #include "game/entity/RoleBase.h"
+#include "game/entity/SquadDamageTally.h"
 
 #include <algorithm>
 #include <cmath>
@@ -460,7 +461,9 @@ void RoleBase::DoHit(const std::shared_ptr<DamageInfo>& damageInfo) {
     }
     if (!GetGameObject().ActiveInTree()) return;
     damageInfo->Damage = std::max(1, damageInfo->Damage);
+    const int hpBefore = CurHp();
     ConsumeHP(damageInfo->Damage);
+    SquadDamageTally::Instance().Add(hpBefore - CurHp());
     TargetableObject* attacker = damageInfo->Attacker();
     const bool plainEnemy = attacker != nullptr && typeid(*attacker) == typeid(NormalEnemy);
     if (!plainEnemy && m_FlyTextController)

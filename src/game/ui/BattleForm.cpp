@@ -10,6 +10,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
 #include "game/battle/spawn/BattleRandEvent.h"
+#include "game/battle/ui/FinishForm.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
@@ -17,7 +18,6 @@
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigInfo.h"
 #include "game/data/battle/DRChapterStage.h"
-#include "game/ui/FinishForm.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UINotifyEventArgs.h"
 

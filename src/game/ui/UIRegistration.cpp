@@ -1,5 +1,6 @@
 #include "game/ui/UIRegistration.h"
 
+#include "game/battle/ui/FinishForm.h"
 #include "game/menu/MenuForm.h"
 #include "game/menu/MenuReadyBattleForm.h"
 #include "game/ui/AdsTicketForm.h"
@@ -15,7 +16,6 @@
 #include "game/ui/EmptyMaskForm.h"
 #include "game/ui/FGuiFormHelper.h"
 #include "game/ui/FGuiGroupHelper.h"
-#include "game/ui/FinishForm.h"
 #include "game/ui/FirstImpulseForm.h"
 #include "game/ui/InfoTipForm.h"
 #include "game/ui/IpadMaskForm.h"

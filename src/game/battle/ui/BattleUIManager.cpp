@@ -11,12 +11,12 @@
 #include "game/battle/events/BattleBossHpUptadeEventArgs.h"
 #include "game/battle/events/BattleRoleComposeRequestEventArgs.h"
 #include "game/battle/events/BattleRoleCreateRequestEventArgs.h"
+#include "game/battle/ui/FinishForm.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/ui/BattleForm.h"
 #include "game/ui/BossWarningForm.h"
-#include "game/ui/FinishForm.h"
 #include "game/ui/PlotForm.h"
 #include "game/ui/UIExtension.h"
 
