@@ -12,11 +12,15 @@
 #include "framework/DataNodeComponent.h"
 #include "framework/SettingComponent.h"
 #include "framework/SoundComponent.h"
+#include "game/activities/TrialLandManager.h"
 #include "game/battle/ui/FinishForm.h"
 #include "game/core/GameEntry.h"
 #include "game/core/UIEffectComponent.h"
 #include "game/data/DRUIEffect.h"
+#include "game/data/DRUISound.h"
+#include "game/data/battle/DRBattleBaseRoadOfTrial.h"
 #include "game/data/battle/DRChapterStage.h"
+#include "game/data/battle/DRDailyMissionBase.h"
 #include "game/data/heroes/DRItem.h"
 #include "game/data/heroes/DRPlayerLevel.h"
 #include "game/data/meta/DRVaultLib.h"
@@ -79,6 +83,7 @@ struct FinishRig {
                                : effectRows);
         EXPECT_TRUE(error.empty()) << error;
         f.LoadShippedTable<DRItem>("Item");
+        f.LoadShippedTable<DRUISound>("UISound");
         f.LoadShippedTable<DRChapterStage>("ChapterStage");
         f.LoadShippedTable<DRVaultLib>("VaultLib");
         f.LoadShippedTable<DRVip>("Vip");
@@ -91,6 +96,14 @@ struct FinishRig {
         GameEntry::SetSound(nullptr);
         GameEntry::SetSetting(nullptr);
         GameEntry::SetDataNode(nullptr);
+    }
+
+    // The trial land with its tables, at the layer.
+    void StartTrialLand(int layer) {
+        f.LoadShippedTable<DRDailyMissionBase>("DailyMissionBase");
+        f.LoadShippedTable<DRBattleBaseRoadOfTrial>("BattleBaseRoadOfTrial");
+        TrialLandManager::Instance().Init();
+        TrialLandManager::Instance().GetDBData()->CurrentLayer = layer;
     }
 
     FinishForm* Open(BattleModeEnum mode, BattleFinishResultEnum result, const VOStageInfo& stage) {

@@ -246,6 +246,11 @@ void FinishForm::OnClose(bool isShutdown, const std::any& userData) {
     const bool preload = IsPreLoadUI;
     if (!preload)
         if (fw::BaseComponent* base = GameEntry::Base()) base->ResumeGame();
+    // The openings must not reach their labels once the form is gone.
+    if (UI != nullptr)
+        for (const char* name : {"OpenAni_0", "OpenAni_1", "OpenAni_2", "t3"})
+            if (uikit::Transition* t = UI->GetTransition(name); t != nullptr && t->IsPlaying())
+                t->Stop(false, false);
     UIFormBase::OnClose(isShutdown, userData);
     for (uikit::Button* b : {m_ContinueBtn, m_ReceiveBtn, m_ContinueMaskBtn, m_ChallengeBtn, m_DoubleBtn})
         if (b != nullptr) b->ClearClick();

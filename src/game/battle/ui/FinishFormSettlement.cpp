@@ -51,6 +51,7 @@ std::string StageLabel(int stageId, const char* what) {
 
 // The stage's row; a chapter stage always has one, so a miss is reported and read as none.
 const DRChapterStage* StageRow(int stageId) {
+    if (stageId <= 0) return nullptr;
     try {
         return &DataTableUtility::GetDRChapterStage(stageId);
     } catch (const std::exception& e) {

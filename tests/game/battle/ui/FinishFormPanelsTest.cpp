@@ -51,7 +51,9 @@ TEST_F(PanelsFixture, TwelveRowsPopAfterTheDelayAndScrollToRowsZeroAndEleven) {
         rig.f.h.engine.Frames().Step(0.01f);
         if (list->ScrolledTo() != (scrolls.empty() ? 5 : scrolls.back()))
             scrolls.push_back(list->ScrolledTo());
-        if (i == 150) EXPECT_EQ(Shown(), std::vector<bool>(12, false)) << "nothing before 1.6 s";
+        if (i == 150) {
+            EXPECT_EQ(Shown(), std::vector<bool>(12, false)) << "nothing before 1.6 s";
+        }
     }
     EXPECT_EQ(scrolls, (std::vector<int>{0, 11}));
     EXPECT_EQ(Shown(), std::vector<bool>(12, true));

@@ -16,6 +16,7 @@
 #include "game/menu/FunctionUnlockManager.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/FinishRig.h"
+#include "uikit/Button.h"
 #include "uikit/Controller.h"
 #include "uikit/ProgressBar.h"
 #include "uikit/TextField.h"
@@ -91,7 +92,7 @@ TEST(FinishFormTest, DefeatsWithoutRewardsShowThePlainDefeatAndChapterDefeatsThe
 TEST(FinishFormTest, TheTrialHidesTheKillsShowsTheLayerAndItsChallengeButtonLeaves) {
     FinishRig rig;
     Notifications notes(rig);
-    TrialLandManager::Instance().Init();
+    rig.StartTrialLand(1);
     FinishForm* form = rig.Open(Mode::ROADOFTRIAL, Result::ROLE_ALL_DEAD, Stage(1011, 1, {}));
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->UI->Child("enemyNum")->Visible());

@@ -16,6 +16,8 @@
 #include "game/menu/FunctionUnlockManager.h"
 #include "game/menu/NewGuideManager.h"
 #include "support/FinishRig.h"
+#include "uikit/Button.h"
+#include "uikit/GComponent.h"
 
 namespace game {
 namespace {
@@ -99,15 +101,17 @@ TEST(FinishSettlementTest, EachModeAndResultGrantsItsOwnRowsUnderItsSourceText) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FinishRig rig;
-        TrialLandManager::Instance().Init();
-        TrialLandManager::Instance().GetDBData()->CurrentLayer = 3;
+        rig.StartTrialLand(3);
+        BattleRewardManager::Instance().Clear();
         BattleRewardManager::Instance().AddBattleRewardList({Cell(1008, 7)});
         FinishForm* form = rig.Open(c.mode, c.result, Stage(1011, 3, {Cell(1001, 200)}, {Cell(1002, 5)}));
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->GrantedItems(), c.granted);
         EXPECT_EQ(Labels(*form), c.labels);
         ASSERT_EQ(form->InitRewardItemInfoList().has_value(), c.listExists);
-        if (c.listExists) EXPECT_EQ(Cells(*form->InitRewardItemInfoList()), c.shown);
+        if (c.listExists) {
+            EXPECT_EQ(Cells(*form->InitRewardItemInfoList()), c.shown);
+        }
         EXPECT_EQ(ItemManager::Instance().GetItemNum(1008), c.granted.contains(1008) ? 7 : 0);
     }
 }
@@ -130,6 +134,7 @@ TEST(FinishSettlementTest, AStageRowAndAPickupMergeAndOnlyTheFirstExperienceRowL
 
     // The story has no VIP privilege.
     FinishRig story;
+    BattleRewardManager::Instance().Clear();
     VipManager::Instance().GetDBData()->CurrentVipId = 2;
     form = story.Open(Mode::STORY, Result::MISSION_SUCESS, Stage(1011, 1, {Cell(1001, 200)}));
     EXPECT_EQ(Cells(*form->InitRewardItemInfoList()), (std::vector<std::string>{"1001x200"}));
