@@ -36,7 +36,7 @@ for phase in 预加载数据阶段 结算阶段; do
     grep -q "章节模式-$phase" "$log" || fail "the log lacks the chapter phase 章节模式-$phase"
 done
 grep -q '进入章节模式~~ StageId=1011' "$log" || fail "the log lacks the chapter entry of stage 1011"
-grep -q 'tapping ContinueBtn on the finish form' "$log" || fail "the autoplay never tapped ContinueBtn"
+grep -q 'Autoplay: tap on FinishForm.ContinueBtn' "$log" || fail "the autoplay never tapped ContinueBtn"
 grep -q '进入流程=======>从战斗回到主页过渡流程' "$log" || fail "the run never went back to the menu"
 ! grep -q 'UI click ignored' "$log" || fail "a tap was ignored"
 grep -v -E '^[[:space:]]*(#|$)' "$allow" > "$work/patterns" || true

@@ -444,7 +444,9 @@ void RoleBase::ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo) {
         }
         if (damage == 1) damage = engine::Num::CeilToInt(static_cast<float>(MaxHp()) * 0.001f);
     }
+    const int hpBefore = CurHp();
     ConsumeHP(damage);
+    SquadDamageTally::Instance().Add(hpBefore - CurHp());
     Vibrate(HitVibrateMilliseconds);
     CheckHp();
 }

@@ -161,7 +161,8 @@ void TestPilot::InBattle(float realElapseSeconds) {
 bool TestPilot::TapFinishForm() {
     auto* form = dynamic_cast<FinishForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::FinishForm));
     // The buttons answer once the form's opening has bound them.
-    if (form == nullptr || form->UI == nullptr || form->IsCloseRequested() || !form->IsOpeningPlayed())
+    if (form == nullptr || form->UI == nullptr || form->IsCloseRequested() || !form->IsOpeningPlayed() ||
+        form->IsExitBattle())
         return false;
     const bool again = m_Plan.rechallenge && !m_Rechallenged;
     const char* name = again ? FinishForm::ChallengeAgainButton : FinishForm::ContinueButton;

@@ -166,7 +166,7 @@ void FinishForm::SettleVault() {
     VaultManager& vault = VaultManager::Instance();
     vault.UpdateCurrentData();
     const BattleUIManager& battleUI = BattleUIManager::Instance();
-    m_IsCanShowVault = battleUI.KillEnemyNum * 2 >= battleUI.TargetEnemyNumber() &&
+    m_IsCanShowVault = battleUI.KillEnemyNum * 2 >= battleUI.GetTargetEnemyNumber() &&
                        vault.IsCanShowVault(m_FormData.StageInfo.StageId);
     if (!m_IsCanShowVault || !vault.HasCurrentData()) return;
     const FunctionUnlockManager& unlock = FunctionUnlockManager::Instance();
