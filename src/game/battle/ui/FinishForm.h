@@ -134,6 +134,8 @@ public:
 
 private:
     void Grant(const std::vector<VOUIItemInfo>& list, const std::string& label);
+    // Grants the rows of the list that are not VIP rows once more and appends their doubled copies.
+    void GrantDouble(std::vector<VOUIItemInfo>& list);
     static std::vector<VOUIItemInfo> SortedByQuality(std::vector<VOUIItemInfo> list);
     void SettleVault();
     int StageDifficulty() const { return m_FormData.StageInfo.StageDifficulty; }

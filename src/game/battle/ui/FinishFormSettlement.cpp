@@ -203,7 +203,10 @@ void FinishForm::AddFreeAdDoubleRewardItem(std::vector<VOUIItemInfo>& list) {
     m_IsFreeAd = false;
     if (!IsChapterEasyOrHard()) return;
     m_IsFreeAd = PermanentManager::Instance().HasBuy();
-    if (!m_IsFreeAd) return;
+    if (m_IsFreeAd) GrantDouble(list);
+}
+
+void FinishForm::GrantDouble(std::vector<VOUIItemInfo>& list) {
     std::vector<VOUIItemInfo> rows;
     for (const VOUIItemInfo& row : list)
         if (!row.IsVip) rows.push_back(row);
@@ -351,16 +354,9 @@ void FinishForm::WatchAdsGetReward() {
 
 void FinishForm::SkipAdsGetReward() {
     StopVictoryOpening();
+    // The shown list stays as it is; the display gets the copies.
     std::vector<VOUIItemInfo> display = m_InitRewardItemInfoList.value_or(std::vector<VOUIItemInfo>{});
-    std::vector<VOUIItemInfo> rows;
-    for (const VOUIItemInfo& row : display)
-        if (!row.IsVip) rows.push_back(row);
-    Grant(rows, StageLabel(m_FormData.StageInfo.StageId, "双倍奖励"));
-    for (const VOUIItemInfo& row : rows) {
-        VOUIItemInfo copy = VOUIItemInfo::CopyOf(row);
-        copy.PropSituation = VOUIItemInfo::DoubledSituation;
-        display.push_back(std::move(copy));
-    }
+    GrantDouble(display);
     DoubleGranted(display);
     m_IsGetDoubleReward = true;
 }
