@@ -25,6 +25,7 @@
 #include "game/menu/FunctionUnlockManager.h"
 #include "game/skills/RoleSkillManager.h"
 #include "support/FormsHarness.h"
+#include "support/SkillChoiceTables.h"
 #include "uikit/Button.h"
 #include "uikit/ListView.h"
 #include "uikit/TextField.h"
@@ -51,12 +52,7 @@ struct Taken {
 // refresh draws given by the test.
 struct SkillChoiceRig {
     explicit SkillChoiceRig(bool withSdk = true) : f(withSdk) {
-        f.LoadShippedTable<DRItem>("Item");
-        f.LoadShippedTable<DRNewSkillPPF>("NewSkillPPF");
-        f.LoadShippedTable<DRNewMaxSkillPPF>("NewMaxSkillPPF");
-        f.LoadShippedTable<DRGlobalAttributeControlPPF>("GlobalAttributeControlPPF");
-        f.LoadShippedTable<DRChapterStage>("ChapterStage");
-        f.LoadShippedTable<DRFightExp>("FightExp");
+        uitest::LoadSkillChoiceTables(f);
         localization = &f.h.root->AddComponent<fw::LocalizationComponent>();
         settings = &f.h.root->AddComponent<fw::SettingComponent>();
         GameEntry::InitBuiltinComponents();

@@ -38,7 +38,8 @@
 
 namespace game {
 
-class BattleFormTargetNumberPanel : public UIPanelLogicBase {
+// A panel that shows one number as text (the target and elite counters).
+class BattleFormNumberTextPanel : public UIPanelLogicBase {
 public:
     using UIPanelLogicBase::UIPanelLogicBase;
     void SetNumberText(std::string text) { m_Text = std::move(text); }
@@ -48,20 +49,27 @@ private:
     std::string m_Text;
 };
 
-class BattleFormBossInfoPanel : public UIPanelLogicBase {
+class BattleFormTargetNumberPanel : public BattleFormNumberTextPanel {
 public:
-    using UIPanelLogicBase::UIPanelLogicBase;
+    using BattleFormNumberTextPanel::BattleFormNumberTextPanel;
 };
 
-class BattleFormElitePanel : public UIPanelLogicBase {
+class BattleFormElitePanel : public BattleFormNumberTextPanel {
 public:
-    using UIPanelLogicBase::UIPanelLogicBase;
-    void SetNumberText(std::string text) { m_Text = std::move(text); }
-    const std::string& NumberText() const { return m_Text; }
-
-private:
-    std::string m_Text;
+    using BattleFormNumberTextPanel::BattleFormNumberTextPanel;
 };
+
+// Panels the form only opens, updates and closes for now.
+#define GAME_BATTLE_FORM_PLAIN_PANEL(Class)                                                                  \
+    class Class : public UIPanelLogicBase {                                                                  \
+    public:                                                                                                  \
+        using UIPanelLogicBase::UIPanelLogicBase;                                                            \
+    };
+GAME_BATTLE_FORM_PLAIN_PANEL(BattleFormBossInfoPanel)
+GAME_BATTLE_FORM_PLAIN_PANEL(BattleFormPauseTimerItemPanel)
+GAME_BATTLE_FORM_PLAIN_PANEL(BattleFormPointGuidePanel)
+GAME_BATTLE_FORM_PLAIN_PANEL(BattleFormMonsterNewTipsPanel)
+#undef GAME_BATTLE_FORM_PLAIN_PANEL
 
 class BattleFormSkillCDPanel : public UIPanelLogicBase {
 public:
@@ -91,16 +99,6 @@ public:
 private:
     int m_Now = 0;
     int m_Max = 0;
-};
-
-class BattleFormPauseTimerItemPanel : public UIPanelLogicBase {
-public:
-    using UIPanelLogicBase::UIPanelLogicBase;
-};
-
-class BattleFormPointGuidePanel : public UIPanelLogicBase {
-public:
-    using UIPanelLogicBase::UIPanelLogicBase;
 };
 
 class BattleFormPopupBubble : public UIPanelLogicBase {
@@ -136,11 +134,6 @@ public:
 private:
     int m_RoleId = 0;
     int m_Damage = 0;
-};
-
-class BattleFormMonsterNewTipsPanel : public UIPanelLogicBase {
-public:
-    using UIPanelLogicBase::UIPanelLogicBase;
 };
 
 class BattleFormDistancePanel : public UIPanelLogicBase {

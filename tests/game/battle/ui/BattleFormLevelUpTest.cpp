@@ -24,6 +24,7 @@
 #include "game/entry/AutoplayPolicy.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/FormsHarness.h"
+#include "support/SkillChoiceTables.h"
 #include "uikit/Stage.h"
 
 namespace game {
@@ -35,12 +36,7 @@ VOGlobalSkillInfo Level(int sign, int level) {
 
 struct LevelUpRig {
     explicit LevelUpRig(BattleModeEnum mode = BattleModeEnum::CHAPTER) {
-        f.LoadShippedTable<DRItem>("Item");
-        f.LoadShippedTable<DRNewSkillPPF>("NewSkillPPF");
-        f.LoadShippedTable<DRNewMaxSkillPPF>("NewMaxSkillPPF");
-        f.LoadShippedTable<DRGlobalAttributeControlPPF>("GlobalAttributeControlPPF");
-        f.LoadShippedTable<DRChapterStage>("ChapterStage");
-        f.LoadShippedTable<DRFightExp>("FightExp");
+        uitest::LoadSkillChoiceTables(f);
         nodes = &f.h.root->AddComponent<fw::DataNodeComponent>();
         GameEntry::SetDataNode(nodes);
         f.h.root->AddComponent<fw::SettingComponent>();

@@ -38,7 +38,7 @@ struct BurstRun {
     } controllers;
     FlowHarness h;
     TestPilot pilot{{BattleModeEnum::CHAPTER, Stage, std::nullopt, false, std::nullopt, std::nullopt}};
-    // The level-up choices pause the battle until answered, as a player would.
+    // A player answers the level-up choices, as the battle waits at each.
     AutoplayPolicy autoplay;
     std::function<void()> eachFrame;
 
