@@ -70,7 +70,7 @@ void SDKComponent::EndPay(bool success, const std::string& message) {
         settings->SetBool("IsPay", true);
         settings->Save();
     }
-    UpLoadAllDbData();
+    UpLoadAllDbData(nullptr, false);
 }
 
 void SDKComponent::RecoverBuy(const std::string& productId) {
@@ -78,7 +78,7 @@ void SDKComponent::RecoverBuy(const std::string& productId) {
     fw::Log::Info("恢复购买：" + productId);
     m_Trace.purchases.push_back({std::to_string(id), "RECOVERED"});
     MallManager::Instance().RecoverBuy(id);
-    UpLoadAllDbData();
+    UpLoadAllDbData(nullptr, false);
 }
 
 void SDKComponent::CheckRecover() {
@@ -129,10 +129,12 @@ std::string SDKComponent::GetGoodsPrice(int id) {
     return it != m_NormalPrice->end() ? it->second : std::string();
 }
 
-void SDKComponent::UpLoadAllDbData() {
+void SDKComponent::UpLoadAllDbData(std::function<void(bool success)> callBack, bool isManual) {
+    (void)isManual;
     ++m_UploadRequests;
     fw::Log::Info("UpLoadAllDbData: the cloud upload is not built yet; upload {0} is only counted.",
                   m_UploadRequests);
+    if (callBack) callBack(false);
 }
 
 } // namespace game
