@@ -12,6 +12,9 @@
 
 namespace game {
 
+struct VOStageInfo;
+class VOGlobalSkillInfo;
+
 // An analytics event's labels, in order.
 using SDKLabels = std::vector<std::pair<std::string, std::string>>;
 // Labels whose values are any JSON value of the bridge's small JSON (texts, numbers, lists, ...), in
@@ -75,6 +78,23 @@ public:
     virtual void GuideEvent(int guideId, const std::string& guideType, const std::string& name) = 0;
     // Sets the brightness of the game's window (0 to 1; values outside are clamped), not the system's.
     virtual void SetApplicationBrightnessTo(float brightness) = 0;
+
+    // ---- The battle's end (the finish form) ----
+    // Plays an interstitial advertisement for the placement; callBack gets whether it was shown.
+    // Failure at once without network or a rewarded video, success at once with advertisements off or
+    // removed. mode and difficult are not used.
+    virtual void ShowInterstitialAds(std::function<void(bool success)> callBack, const std::string& pos,
+                                     int mode, int difficult) = 0;
+    // Reports the end of a challenge: the stage, the finish result (BattleFinishResultEnum), the skills
+    // gained in the battle and a free text. It also measures the battle's length (ChallengeTime).
+    virtual void ChallengeEnd(const VOStageInfo& stage, int result,
+                              const std::vector<VOGlobalSkillInfo>& skills, const std::string& otherInfo) = 0;
+    // The last battle's length as "hours:minutes:seconds", for the battle-end event.
+    virtual std::string ChallengeTime() const = 0;
+    // Uploads every player-database module to the cloud save; silent unless isManual.
+    virtual void UpLoadAllDbData(std::function<void(bool success)> callBack, bool isManual) = 0;
+    // The distributing company's number (0 the company whose builds send the battle events).
+    virtual int CompanyValue() const = 0;
 
 protected:
     ISDKCalls() = default;

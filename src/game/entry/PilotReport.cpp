@@ -12,15 +12,23 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattleModeChapter.h"
+#include "game/battle/events/BattleSelectSkillEventArgs.h"
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
 #include "game/battle/spawn/PropSystem.h"
+#include "game/battle/ui/BattleForm.h"
+#include "game/battle/ui/BattleFormSelectSkillPanel.h"
+#include "game/battle/ui/FinishForm.h"
 #include "game/core/GameEntry.h"
 #include "game/data/DRUIForm.h"
 #include "game/data/DataTableUtility.h"
+#include "game/database/ChapterService.h"
+#include "game/database/DBItemModule.h"
 #include "game/database/events/DBResponseEvent.h"
+#include "game/entity/SquadDamageTally.h"
 #include "game/entry/SDKComponent.h"
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/skills/SkillHitTally.h"
+#include "game/ui/UIExtension.h"
 
 namespace game {
 
@@ -79,6 +87,11 @@ void PilotReport::Observe(const fw::GameEventArgs& e) {
         m_Forms.push_back({row != nullptr ? row->Id() : 0, name});
         return;
     }
+    if (const auto* chosen = dynamic_cast<const BattleSelectSkillEventArgs*>(&e)) {
+        if (m_InBattle && !m_Battles.empty() && !m_Battles.back().skillChoices.empty() && chosen->skillInfo)
+            m_Battles.back().skillChoices.back().taken.push_back(chosen->skillInfo->SkillId);
+        return;
+    }
     if (const auto* change = dynamic_cast<const DBResponseEvent*>(&e))
         m_Changes.push_back({PlainEventName(e.Id()), change->ResponseResult == DBResponseResultEnum::SUCCESS
                                                          ? "SUCCESS"
@@ -102,16 +115,35 @@ void PilotReport::Update() {
     }
     if (!InBattleProcedure()) {
         m_InBattle = false;
+        m_ChoiceShown = false;
         return;
     }
     if (!m_InBattle) {
         m_InBattle = true;
         m_Battles.emplace_back();
         m_Battles.back().stage = m_EnteredStageId;
+        m_Battles.back().damageAtStart = SquadDamageTally::Instance().Total();
     }
     Battle& battle = m_Battles.back();
     ++battle.frames;
     Snapshot(battle);
+    NoteSkillChoice(battle);
+}
+
+void PilotReport::NoteSkillChoice(Battle& battle) {
+    auto* form = dynamic_cast<BattleForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::BattleForm));
+    const BattleFormSelectSkillPanel* panel =
+        form != nullptr ? form->Panel<BattleFormSelectSkillPanel>() : nullptr;
+    const bool shown = panel != nullptr && panel->IsVisible();
+    if (shown && (!m_ChoiceShown || panel->Level() != m_ChoiceLevel)) {
+        Battle::SkillChoice choice;
+        choice.level = panel->Level();
+        for (const VOGlobalSkillInfo& offer : panel->LevelSkills())
+            choice.offers.push_back(offer.SkillId);
+        battle.skillChoices.push_back(std::move(choice));
+        m_ChoiceLevel = panel->Level();
+    }
+    m_ChoiceShown = shown;
 }
 
 void PilotReport::Snapshot(Battle& battle) const {
@@ -137,12 +169,19 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.killed = enemies->Tallies().killed;
     }
     if (const PropSystem* props = manager.GetPropSystem()) {
+        battle.level = props->GetNowLevel();
         const PropSystem::CollectedTally& collected = props->Collected();
         battle.exp = collected.exp;
         battle.magnet = collected.magnet;
         battle.hp = collected.hp;
         battle.bomb = collected.bomb;
         battle.box = collected.box;
+    }
+    battle.damageTaken = SquadDamageTally::Instance().Total() - battle.damageAtStart;
+    if (const auto* finish =
+            dynamic_cast<const FinishForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::FinishForm))) {
+        battle.finishPage = finish->Page();
+        battle.finishRewards = finish->GrantedItems();
     }
     if (manager.HasBattle()) {
         battle.skills.clear();
@@ -176,6 +215,13 @@ std::string PilotReport::Text(int64_t runFrames) const {
         for (const auto& [sign, tally] : b.skills)
             skills[std::to_string(sign)] = {{"hits", tally.first}, {"kills", tally.second}};
         battle["skills"] = std::move(skills);
+        battle["level"] = b.level;
+        nlohmann::ordered_json choices = nlohmann::ordered_json::array();
+        for (const Battle::SkillChoice& c : b.skillChoices)
+            choices.push_back({{"level", c.level}, {"offers", c.offers}, {"taken", c.taken}});
+        battle["skillChoices"] = std::move(choices);
+        battle["squad"] = {{"damageTaken", b.damageTaken}};
+        battle["finish"] = {{"page", b.finishPage}, {"rewards", CountsByMonster(b.finishRewards)}};
         battles.push_back(std::move(battle));
     }
     report["battles"] = std::move(battles);
@@ -187,6 +233,8 @@ std::string PilotReport::Text(int64_t runFrames) const {
     for (const Change& c : m_Changes)
         changes.push_back({{"type", c.type}, {"result", c.result}});
     report["changes"] = std::move(changes);
+    report["saved"] = {{"items", CountsByMonster(m_Saved.items)},
+                       {"stages", CountsByMonster(m_Saved.stages)}};
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -200,6 +248,21 @@ std::string PilotReport::Text(int64_t runFrames) const {
     sdk["purchases"] = std::move(purchases);
     report["sdk"] = std::move(sdk);
     return report.dump(2) + "\n";
+}
+
+void PilotReport::ReadSaved() {
+    m_Saved = {};
+    if (DBItemModule::HasModule())
+        for (const auto& [id, item] : DBItemModule::Load(std::nullopt))
+            if (item) m_Saved.items[id] = item->num;
+    ChapterService& chapters = ChapterService::Instance();
+    if (!chapters.HasModule()) return;
+    chapters.LoadData(std::nullopt);
+    for (const auto* dict : {&chapters.DBSimpleChapterInfoDict, &chapters.DBDifficultChapterInfoDict})
+        for (const auto& [chapterId, chapter] : *dict)
+            if (chapter)
+                for (const auto& stage : chapter->DBStageInfoList)
+                    if (stage) m_Saved.stages[stage->stageId] = stage->stageState;
 }
 
 bool PilotReport::Write(const std::filesystem::path& file, const std::string& text, std::string& error) {

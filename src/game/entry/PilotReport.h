@@ -50,7 +50,31 @@ public:
         std::string result = "NONE";
         // Skill sign id to its hits on live enemies and the kills among them.
         std::map<int, std::pair<int, int>> skills;
+        // The squad's battle level at the battle's end, and every showing of the level-up choice: the
+        // level it was for, the skill ids offered and the skill ids taken while it showed.
+        int level = 0;
+        struct SkillChoice {
+            int level = 0;
+            std::vector<int> offers;
+            std::vector<int> taken;
+        };
+        std::vector<SkillChoice> skillChoices;
+        // ---- The squad and the finish form ----
+        // HP the heroes lost to hits in this battle (the squad tally at its start taken off).
+        long long damageTaken = 0;
+        long long damageAtStart = 0;
+        // The finish form's "BattleResultCtrl" page (-1 before it opened) and the items it granted.
+        int finishPage = -1;
+        std::map<int, int> finishRewards;
     };
+    // ---- What the data folder holds at the run's end, read back by the player-database services ----
+    struct Saved {
+        std::map<int, int> items;  // item id to count
+        std::map<int, int> stages; // stage id to state
+    };
+    // Reads the item and chapter modules back from the data folder.
+    void ReadSaved();
+    const Saved& SavedState() const { return m_Saved; }
 
     struct Form {
         int id = 0;
@@ -100,6 +124,8 @@ public:
 
 private:
     void Snapshot(Battle& battle) const;
+    // A new showing of the level-up choice starts an entry of the battle's skill choices.
+    void NoteSkillChoice(Battle& battle);
 
     uint64_t m_Seed;
     int m_EnteredStageId;
@@ -108,8 +134,12 @@ private:
     std::vector<Battle> m_Battles;
     std::vector<Form> m_Forms;
     std::vector<Change> m_Changes;
+    Saved m_Saved;
     Sdk m_Sdk;
     bool m_InBattle = false;
+    // The level-up choice was showing after the last frame, and for which level.
+    bool m_ChoiceShown = false;
+    int m_ChoiceLevel = 0;
     fw::EventComponent* m_Watched = nullptr;
     // The observer given to the event pool reaches the report only while this lives.
     std::shared_ptr<PilotReport*> m_Self;

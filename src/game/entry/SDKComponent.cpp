@@ -181,30 +181,21 @@ void SDKComponent::ShowAds(std::function<void(bool success, const std::string& m
                    [finish](const std::string& m) { finish(false, m); }, pos);
 }
 
-void SDKComponent::ShowInterstitialAds(std::function<void(bool success, const std::string& message)> callBack,
-                                       const std::string& pos, BattleModeEnum mode, int difficult) {
+void SDKComponent::ShowInterstitialAds(std::function<void(bool success)> callBack, const std::string& pos,
+                                       int mode, int difficult) {
     (void)mode;
     (void)difficult;
-    auto finish = [this, callBack, pos](bool won, const std::string& message) {
-        if (callBack) callBack(won, message);
+    auto finish = [this, callBack, pos](bool won) {
+        if (callBack) callBack(won);
         VideoPlayComplete(won ? DBResponseResultEnum::SUCCESS : DBResponseResultEnum::FAILURE,
                           AdType::InterstitialAd, 0);
         m_Trace.ads.push_back({pos, 0, "InterstitialAd", won ? "SUCCESS" : "FAILURE"});
     };
-    if (!WebUtility::HasNetwork() || !HasRewardedVideo()) {
-        finish(false, std::string());
-        return;
-    }
-    if (!IsAdsSwitch || PermanentManager::Instance().HasBuy()) {
-        finish(true, std::string());
-        return;
-    }
-    if (!m_SDK) {
-        finish(false, std::string());
-        return;
-    }
-    m_SDK->ShowInterstitialAds([finish] { finish(true, std::string()); },
-                               [finish](const std::string& m) { finish(false, m); }, pos);
+    if (!WebUtility::HasNetwork() || !HasRewardedVideo()) return finish(false);
+    if (!IsAdsSwitch || PermanentManager::Instance().HasBuy()) return finish(true);
+    if (!m_SDK) return finish(false);
+    m_SDK->ShowInterstitialAds([finish] { finish(true); }, [finish](const std::string&) { finish(false); },
+                               pos);
 }
 
 void SDKComponent::SetApplicationBrightnessTo(float brightness) {

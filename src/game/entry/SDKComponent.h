@@ -86,13 +86,13 @@ public:
     // The battle-end report: result as BattleFinishResultEnum, the skills gained in the battle and a
     // free text. The time since the start becomes ChallengeTime.
     void ChallengeEnd(const VOStageInfo& stage, int result, const std::vector<VOGlobalSkillInfo>& skills,
-                      const std::string& otherInfo);
+                      const std::string& otherInfo) override;
     // The guide report with type "1" and no name, without companion event.
     void GuideEvent(int guideId);
     // When the last battle-start report was made (the game clock).
     fw::DateTime m_StartTime;
-    // The last battle's length, "hours:minutes:seconds".
-    std::string ChallengeTime;
+    // The last battle's length, "hours:minutes:seconds" ("" before the first battle-end report).
+    std::string ChallengeTime() const override { return m_ChallengeTime; }
 
     // Makes the platform adapter (SDKFactory.CreateSDK), starts it with callBack (run by the adapter
     // once the platform's sign-in succeeded, never here), starts its advertisement module when
@@ -207,7 +207,8 @@ public:
     // anything else.
     static int GetProductId(const std::string& productId);
     // Silent upload of the whole player database once cloud save exists; counted until then.
-    void UpLoadAllDbData();
+    // callBack, when given, gets false: nothing is uploaded yet.
+    void UpLoadAllDbData(std::function<void(bool success)> callBack, bool isManual) override;
     int m_UploadRequests = 0;
 
     // ---- What went out, for the run's report: posts by report name, advertisements by placement and
@@ -253,8 +254,8 @@ public:
     // An interstitial: fails with "" without network or rewarded video, succeeds at once with
     // advertisements off or ad removal bought, else the adapter's. No mask; its result event has
     // position 0. mode and difficult are not used.
-    void ShowInterstitialAds(std::function<void(bool success, const std::string& message)> callBack,
-                             const std::string& pos, BattleModeEnum mode, int difficult);
+    void ShowInterstitialAds(std::function<void(bool success)> callBack, const std::string& pos, int mode,
+                             int difficult) override;
     // Fires DBAdVideoPlaySuccessEvent with the result, from this component.
     void VideoPlayComplete(DBResponseResultEnum result, AdType adType, int adPos);
     void NotAdsTips();
@@ -283,6 +284,7 @@ public:
     // reported and read as Corvane). It hides the name kept in SdkSettings on purpose: the game reads
     // the company as this enum.
     CompanyEnum m_Company = CompanyEnum::Corvane;
+    int CompanyValue() const override { return static_cast<int>(m_Company); }
     // The release channel, from the install settings' "m_Platform" name (an unknown name is reported
     // and read as the first channel). Hides the name kept in SdkSettings, as m_Company does.
     game::ReleasePlatform m_Platform = game::ReleasePlatform::OverseasAndroid;
@@ -334,6 +336,8 @@ private:
     std::vector<ChallengeStartReport> m_ChallengeStarts;
     std::vector<GuideEventReport> m_GuideEvents;
     std::vector<float> m_Brightnesses;
+
+    std::string m_ChallengeTime;
 };
 
 } // namespace game

@@ -467,7 +467,7 @@ void SDKComponent::ChallengeEnd(const VOStageInfo& stage, int result,
     fw::Log::Info("准备发送结束挑战数据！");
     const std::string mode = MissionMode(stage.StageMode, stage.StageDifficulty);
     const std::string duration = DateTimeComponent::GetTimeDifference2String(m_StartTime, GameClock::Now());
-    ChallengeTime = duration;
+    m_ChallengeTime = duration;
     fw::Log::Info("关卡挑战时长：" + duration);
     SDKObjectLabels rolesInfo;
     const std::string teamText = TeamText(stage.StageMode == 2 ? 1 : 0, true, &rolesInfo);

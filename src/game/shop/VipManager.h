@@ -11,6 +11,7 @@
 #include "game/database/DBTypes.h"
 #include "game/database/DBVipInfo.h"
 #include "game/heroes/VORewardInfo.h"
+#include "game/heroes/VOUIItemInfo.h"
 
 namespace game {
 
@@ -39,6 +40,13 @@ public:
         (void)vipPrivilegeType;
     }
 
+    // Adds the player's VIP bonus of a privilege type to a list of reward cells: for every held privilege
+    // of the type, a scaled privilege (value per thousand of the count) appends a copy marked IsVip, a
+    // flat one adds its value to the count. A one-item privilege (reward type 2) works on the first
+    // cell of its item, an ordinary item only; any other works on every cell in order, and the first
+    // cell that is not an ordinary item ends that privilege's pass without its copies.
+    void VipBonus_Reward(std::vector<VOUIItemInfo>& rewardList, int vipPrivilegeType) const;
+
     // A VIP level gained since the last call opens the level-up tip (form 285) with the VIP id held
     // before it, and answers true; otherwise, or while the tip form cannot open, false (a level-up that
     // could not be shown stays pending). The reward form asks when it closes, the menu when it checks.
@@ -50,6 +58,13 @@ public:
     int GetCurrentVipExp() const;
     // True when any privilege of the type is in the current grade's privilege list.
     bool VipBonus_HasAds(int type) const;
+    // The battle speed-up of a privilege type and its factor. No VIP grade offers a speed-up yet: false,
+    // with the factor 1.
+    bool VipBonus_SpeedUp(int type, float& factor) const {
+        (void)type;
+        factor = 1.f;
+        return false;
+    }
     // The current VIP level's daily pack is due. Answers false until the VIP page's daily pack is built.
     bool IsShowRedtag_Daily() const { return false; }
 

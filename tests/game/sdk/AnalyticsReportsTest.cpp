@@ -263,7 +263,7 @@ TEST(AnalyticsReportsTest, EachReportPostsItsFieldsInOrder) {
                 // The battle took no time to speak of: hours, minutes and seconds, unpadded.
                 EXPECT_TRUE(post.Field("duration") == "0:0:0" || post.Field("duration") == "0:0:1") << c.name;
                 value = post.Field("duration");
-                EXPECT_EQ(rig.sdk->ChallengeTime, value) << c.name;
+                EXPECT_EQ(rig.sdk->ChallengeTime(), value) << c.name;
             }
         EXPECT_EQ(post.fields, expected) << c.name;
         if (*c.event == '\0') continue;

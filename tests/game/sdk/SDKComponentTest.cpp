@@ -362,11 +362,11 @@ TEST(SDKComponentTest, AnInterstitialSucceedsWithAdsOffOnlineFailsOfflineAndIsAn
         rig.Start();
         rig.app.SetNetworkReachable(network);
         AdAnswer answer;
-        rig.sdk->ShowInterstitialAds(answer.Fn(), "结算", BattleModeEnum::CHAPTER, 1);
+        rig.sdk->ShowInterstitialAds([fn = answer.Fn()](bool shown) { fn(shown, ""); }, "结算",
+                                     static_cast<int>(BattleModeEnum::CHAPTER), 1);
         rig.Frames(2);
         EXPECT_EQ(answer.calls, 1);
         EXPECT_EQ(answer.success, network);
-        EXPECT_EQ(answer.message, "");
         EXPECT_EQ(seen.results,
                   (std::vector<std::pair<DBResponseResultEnum, int>>{
                       {network ? DBResponseResultEnum::SUCCESS : DBResponseResultEnum::FAILURE, 0}}));
