@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/data/DRNewGuide.h"
+#include "game/data/DataTableUtility.h"
 #include "game/data/meta/DRVip.h"
 #include "game/database/DBRecordClock.h"
 #include "game/database/events/DBPlayerLevelUpEvent.h"
@@ -126,6 +127,55 @@ TEST(MenuFormTest,
     EXPECT_FALSE(VipManager::Instance().HasPendingLevelUp());
     EXPECT_EQ(*rig.nodes->TryGetData<std::string>("FormSkipId"), "") << "the battle's form is taken once";
     EXPECT_EQ(PlayerManager::Instance().VoPlayerUpgradeTipData, nullptr);
+}
+
+// Whether the form is open or on its way: an open asked for this frame is still loading.
+bool Requested(MenuFormRig& rig, UIFormId id) {
+    const DRUIForm* row = DataTableUtility::GetDRUIForm(static_cast<int>(id));
+    return row != nullptr &&
+           (rig.IsOpen(id) || rig.f.h.ui->IsLoadingUIForm(UIExtension::UIFormAssetPath(row->AssetName())));
+}
+
+TEST(MenuFormTest, TheWaitingTipsAreAskedForAtTheEndOfTheFrameTheBattlesFormWasAskedForIn) {
+    MenuFormRig rig;
+    rig.nodes->SetData("FormSkipId", fw::Variable(std::string("BattlePass")));
+    HoldTips();
+    // What has been asked for late in each frame, before the frame's end.
+    std::vector<std::pair<bool, bool>> late;
+    const auto probe = rig.f.h.engine.Frames().OnPhase(engine::Phase::Late, [&] {
+        late.emplace_back(Requested(rig, UIFormId::BattlePass),
+                          Requested(rig, UIFormId::PlayerUpgradeTipsForm));
+    });
+    rig.OpenMenu();
+    rig.f.h.Step(2);
+    rig.f.h.engine.Frames().RemovePhaseHandler(probe);
+    const auto first = std::ranges::find_if(late, [](const auto& seen) { return seen.first; });
+    ASSERT_NE(first, late.end());
+    EXPECT_FALSE(first->second) << "the tips wait for the end of the frame";
+    ASSERT_NE(first + 1, late.end());
+    EXPECT_TRUE((first + 1)->second) << "and are asked for by the next frame";
+    EXPECT_EQ(rig.Opened(), (std::vector<std::string>{"MenuForm", "BattlePass", "PlayerUpgradeTipsForm"}));
+}
+
+TEST(MenuFormTest, ClosingTheMenuWhileItsSequenceWaitsStopsTheSequence) {
+    MenuFormRig rig;
+    rig.nodes->SetData("FormSkipId", fw::Variable(std::string("BattlePass")));
+    HoldTips();
+    // Closes the menu late in the frame it opened in: its sequence has opened the battle's form and
+    // waits for the end of that frame.
+    bool closed = false;
+    const auto probe = rig.f.h.engine.Frames().OnPhase(engine::Phase::Late, [&] {
+        if (closed || UIExtension::GetUIForm(rig.f.h.ui, UIFormId::MenuForm) == nullptr) return;
+        closed = true;
+        UIExtension::CloseUIForm(rig.f.h.ui, UIFormId::MenuForm);
+    });
+    ASSERT_TRUE(UIExtension::OpenUIForm(rig.f.h.ui, UIFormId::MenuForm).has_value());
+    rig.f.h.Step(5);
+    rig.f.h.engine.Frames().RemovePhaseHandler(probe);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(rig.Opened(), (std::vector<std::string>{"MenuForm", "BattlePass"}));
+    EXPECT_NE(PlayerManager::Instance().VoPlayerUpgradeTipData, nullptr)
+        << "the tips wait for the next opening";
 }
 
 TEST(MenuFormTest, AFormNameThatNamesNoFormIsReportedAndTheRestOfTheSequenceRuns) {
