@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/GameTimerComponent.h"
 #include "game/data/GameConfigComponent.h"
+#include "game/enemy/EnemyData.h"
 #include "game/enemy/NormalEnemy.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/PlayerSystem.h"
@@ -147,6 +149,22 @@ std::shared_ptr<D> Data(const char* asset, const game::VOAttributeInfo& stats, c
     data->AssetName = asset;
     data->Position = at;
     return data;
+}
+
+// Shows `count` normal zombies of the given HP, attack 1, running at 2.5 to 4 m/s, at random places within
+// `half` of the middle, put into play at once; answers their entity ids.
+inline std::vector<int> ShowZombies(int count, float half, float hp, std::mt19937& rng) {
+    std::uniform_real_distribution<float> pos(-half, half);
+    std::uniform_real_distribution<float> run(2.5f, 4.f);
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i) {
+        auto data = Data<game::EnemyData>("Enemy/Normal_01", ChaserStats(hp, 1.f, run(rng)),
+                                          {pos(rng), 0.f, pos(rng)});
+        data->m_BeCreateType = game::EnemyBeCreateType::TRIGGER;
+        ids.push_back(data->Id());
+        game::EntityExtension::Show<game::NormalEnemy>(game::EntityShow::ShowEnemy, data);
+    }
+    return ids;
 }
 
 class Squad : public game::IBattleRoleGroup {

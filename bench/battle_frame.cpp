@@ -235,16 +235,7 @@ struct WholeBattle : benchbattle::Framework {
         made->BattleRoleGroup()->CreateRole({}, 1, {});
         side.manager = static_cast<BattleEnemyManagerBase*>(BattleManager::Instance().BattleEnemyManager());
         // The zombies outlive the bullets' hits, so the load holds.
-        std::uniform_real_distribution<float> pos(-half, half);
-        std::uniform_real_distribution<float> run(2.5f, 4.f);
-        std::vector<int> ids;
-        for (int i = 0; i < count; ++i) {
-            auto data = benchbattle::Data<EnemyData>(
-                "Enemy/Normal_01", benchbattle::ChaserStats(1e9f, 1.f, run(rng)), {pos(rng), 0.f, pos(rng)});
-            data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
-            ids.push_back(data->Id());
-            EntityExtension::Show<NormalEnemy>(EntityShow::ShowEnemy, data);
-        }
+        const std::vector<int> ids = benchbattle::ShowZombies(count, half, 1e9f, rng);
         const std::vector<int> pickupIds = side.ShowPickups(rng);
         engine->Frames().StepFrames(2);
         std::vector<NormalEnemy*> zombies;

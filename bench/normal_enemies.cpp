@@ -123,16 +123,7 @@ struct Chase {
         made->BattleRoleGroup()->CreateRole({}, 1, {});
         auto* manager = static_cast<BattleEnemyManagerBase*>(BattleManager::Instance().BattleEnemyManager());
 
-        std::uniform_real_distribution<float> pos(-19.f, 19.f);
-        std::uniform_real_distribution<float> run(2.5f, 4.f);
-        std::vector<int> ids;
-        for (int i = 0; i < count; ++i) {
-            auto data = benchbattle::Data<EnemyData>(
-                "Enemy/Normal_01", benchbattle::ChaserStats(100.f, 1.f, run(rng)), {pos(rng), 0.f, pos(rng)});
-            data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
-            ids.push_back(data->Id());
-            EntityExtension::Show<NormalEnemy>(EntityShow::ShowEnemy, data);
-        }
+        const std::vector<int> ids = benchbattle::ShowZombies(count, 19.f, 100.f, rng);
         engine->Frames().StepFrames(2);
         for (int id : ids)
             if (fw::Entity* entity = entities.GetEntity(id))
