@@ -2,8 +2,9 @@
 # Headless smoke runs of the whole game, each on a fresh, empty data folder through the whole loop
 # (start-up, the menu, the test pilot's chapter battle, the menu again): the battle sent back after 5
 # seconds; the three waves of stage 1011 won through the pilot's enemy clears, twice with the same seed,
-# logs and reports compared; the boss stage 1021 won the same way; the battle lost when the pilot kills
-# the squad. A run fails when it does not end cleanly
+# logs and reports compared; stage 1011 fought by the starting shotgun alone for a minute (that run ends
+# in the battle), twice, compared the same way; the boss stage 1021 won the same way; the battle lost when the
+# pilot kills the squad. A run fails when it does not end cleanly
 # (exit status 0 and the summary line of a run that ended in the menu with the player data saved), does
 # not go round the loop, lacks the lines of its battle, or logs an error-level line that the allow-list
 # does not excuse.
@@ -37,10 +38,16 @@ failed=0
 
 # One run of the game on a data folder, checked: exit status 0, the loop from the menu into the battle
 # and back, the summary line of a clean run in the menu, settings saved, no error line outside the
-# allow-list, and every further pattern (extended regular expressions) in the log.
+# allow-list, and every further pattern (extended regular expressions) in the log. With STAY_IN_BATTLE=1
+# the run may end in the battle it entered: the loop back to the menu is not asked for.
 #   check_run NAME DATA_DIR LOG "PATTERN..." -- GAME_ARGS...
 check_run() {
     local name="$1" data="$2" log="$3" wanted="$4"
+    local where='主页流程 \(ProcedureMenu\)' loop='主页流程|从主页切换战斗过渡流程|战斗流程|从战斗回到主页过渡流程|主页流程'
+    if [[ "${STAY_IN_BATTLE:-0}" == 1 ]]; then
+        where='(主页流程 \(ProcedureMenu\)|战斗流程 \(ProcedureBattle\))'
+        loop='主页流程|从主页切换战斗过渡流程|战斗流程'
+    fi
     shift 5
     "$game" --data "$data" "$@" > "$log" 2>&1
     local status=$?
@@ -53,12 +60,12 @@ check_run() {
     # The procedures entered, in order, must hold the loop: menu, battle scene change, battle, the
     # change back, and the menu again.
     sed -n 's/.*进入流程=======>//p' "$log" > "$entered"
-    if ! tr '\n' '|' < "$entered" | grep -q '主页流程|从主页切换战斗过渡流程|战斗流程|从战斗回到主页过渡流程|主页流程'; then
+    if ! tr '\n' '|' < "$entered" | grep -q "$loop"; then
         echo "smoke ($name): the run did not go from the menu into the battle and back; procedures entered:"
         sed 's/^/  /' "$entered"
         bad=1
     fi
-    if ! tail -n 1 "$log" | grep -q -E '^\[Info\] Game ended: .* in 主页流程 \(ProcedureMenu\), player data saved .*, exit status 0\.$'; then
+    if ! tail -n 1 "$log" | grep -q -E "^\[Info\] Game ended: .* in $where, player data saved .*, exit status 0\.\$"; then
         echo "smoke ($name): the run does not end with the summary of a clean run in the menu"
         bad=1
     fi
@@ -92,9 +99,38 @@ check_run() {
     fi
 }
 
+# Two runs with the same options on an emptied data folder at the same path ($work/NAME), each checked by
+# check_run and writing the pilot's report: their logs and their reports ($work/NAME1.json and
+# NAME2.json) must be identical.
+#   run_twice NAME "PATTERN..." -- GAME_ARGS...
+run_twice() {
+    local name="$1" wanted="$2" run
+    shift 3
+    for run in 1 2; do
+        rm -rf "$work/$name" "$work/report.json"
+        check_run "$name$run" "$work/$name" "$work/$name$run.log" "$wanted" -- "$@" --report "$work/report.json"
+        if [[ -f "$work/report.json" ]]; then
+            mv "$work/report.json" "$work/$name$run.json"
+        else
+            echo "smoke ($name$run): no report was written"
+            failed=1
+        fi
+    done
+    if ! cmp -s "$work/${name}1.log" "$work/${name}2.log"; then
+        echo "smoke ($name): two runs with the same seed printed different logs:"
+        diff "$work/${name}1.log" "$work/${name}2.log" | head -n 20 | sed 's/^/  /'
+        failed=1
+    fi
+    if ! cmp -s "$work/${name}1.json" "$work/${name}2.json"; then
+        echo "smoke ($name): two runs with the same seed wrote different reports:"
+        diff "$work/${name}1.json" "$work/${name}2.json" | head -n 20 | sed 's/^/  /'
+        failed=1
+    fi
+}
+
 # The battle sent back by the pilot after 5 seconds. Entering the battle phase sets up the squad's skill
 # pool: hero 1001's starting skill gets its controller.
-check_run back "$work/data" "$work/back.log" '^\[Info\] skill pool: 4000 level 1$' -- \
+check_run back "$work/data" "$work/back.log" '^\[Info\] skill pool: 1024 level 1$' -- \
     --seconds "$seconds" --enter 0:1011 --back-after 5
 
 # The chapter's waves with the squad at rest: the pilot's clears every 2 s end the three natural waves
@@ -115,27 +151,7 @@ Finish form requested: MISSION_SUCESS, stage 1011
 TestPilot: tapping ContinueBtn on the finish form'
 # The same battle won again on the kept folder: no stage is unlocked a second time.
 clear_wanted_again='Finish form requested: MISSION_SUCESS, stage 1011'
-for run in 1 2; do
-    rm -rf "$work/waves" "$work/report.json"
-    check_run "waves$run" "$work/waves" "$work/waves$run.log" "$waves_wanted" -- \
-        --seconds 180 --seed 7 --enter 0:1011 --clear-enemies-every 2 --report "$work/report.json"
-    if [[ -f "$work/report.json" ]]; then
-        mv "$work/report.json" "$work/waves$run.json"
-    else
-        echo "smoke (waves$run): no report was written"
-        failed=1
-    fi
-done
-if ! cmp -s "$work/waves1.log" "$work/waves2.log"; then
-    echo "smoke (waves): two runs with the same seed printed different logs:"
-    diff "$work/waves1.log" "$work/waves2.log" | head -n 20 | sed 's/^/  /'
-    failed=1
-fi
-if ! cmp -s "$work/waves1.json" "$work/waves2.json"; then
-    echo "smoke (waves): two runs with the same seed wrote different reports:"
-    diff "$work/waves1.json" "$work/waves2.json" | head -n 20 | sed 's/^/  /'
-    failed=1
-fi
+run_twice waves "$waves_wanted" -- --seconds 180 --seed 7 --enter 0:1011 --clear-enemies-every 2
 if ! python3 - "$work/waves1.json" <<'PY'
 import json, sys
 r = json.load(open(sys.argv[1]))
@@ -151,6 +167,27 @@ PY
 then
     echo "smoke (waves): the report lacks what the battle did:"
     sed 's/^/  /' "$work/waves1.json"
+    failed=1
+fi
+
+# Stage 1011 played by hero 1001's starting skill alone, the squad at rest and no pilot clears, for the
+# default minute: the skill pool gives the shotgun its controller, and the report's skills hold the
+# shotgun's hits and kills, which are among the enemies killed. Twice with seed 42 on an emptied data
+# folder at the same path: the logs and the reports must be identical.
+STAY_IN_BATTLE=1 run_twice skills '^\[Info\] skill pool: 1024 level 1$' -- --enter 0:1011 --seed 42
+if ! python3 - "$work/skills1.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+b = r["battles"]
+assert r["seed"] == 42 and len(b) == 1 and b[0]["stage"] == 1011, "one battle of stage 1011"
+assert list(b[0]["skills"]) == ["1024"], "the shotgun is the only skill"
+shotgun = b[0]["skills"]["1024"]
+assert shotgun["hits"] > 0 and shotgun["kills"] > 0, "the shotgun hits and kills"
+assert sum(b[0]["enemies"]["killed"].values()) >= shotgun["kills"], "its kills are among the enemies killed"
+PY
+then
+    echo "smoke (skills): the report lacks the shotgun's hits and kills:"
+    sed 's/^/  /' "$work/skills1.json"
     failed=1
 fi
 

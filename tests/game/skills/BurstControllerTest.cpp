@@ -372,12 +372,13 @@ TEST(BurstController, TheBurstControllersReplaceTheirStubsAndDeclareWhatTheyRead
     const struct {
         const char* name;
         int effectIndex;
-        std::vector<std::string> firstEntries;
+        std::vector<SkillListColumn> firstEntries;
     } cases[] = {
         {"RoleSkillController_1025Max01", 3, {}},
         {"RoleSkillController_1025Level", 1, {}},
-        {"RoleSkillController_1008Max02", 1, {"BulletCount"}},
-        {"RoleSkillController_1036Level", 0, {"PenetrateCount"}},
+        {"RoleSkillController_1008Level", 1, {{false, "BulletCount"}}},
+        {"RoleSkillController_1008Max02", 1, {{true, "BulletCount"}}},
+        {"RoleSkillController_1036Max01", 0, {{false, "PenetrateCount"}}},
         {"RoleSkillController_1024Level", 1, {}},
     };
     for (const auto& c : cases) {

@@ -56,5 +56,47 @@ TEST(SkillControllerRegistry, TheStartUpCheckNamesAMissingClassAndARowWhoseClass
         problems.end());
 }
 
+TEST(SkillControllerRegistry, ARowShortOfWhatItsClassReadsIsNamedWithItsTableRowAndColumn) {
+    tabletest::Tables tables;
+    DataTableUtility::SetComponent(&tables.component);
+    struct Reset {
+        ~Reset() { DataTableUtility::SetComponent(nullptr); }
+    } reset;
+    RoleSkillControllerRegistry registry;
+    skills::RegisterClasses(registry);
+    // Sound rows, then one short row per rule: too few effects for the shotgun (it shows index 1), an
+    // emitter's strikes with no count, a chain whose top level row gives no links.
+    tables.Add<DRNewSkillPPF>(
+        1024001, {{"SkillSignID", "1024"}, {"SkillLevel", "1"}, {"SkillEffectSourcesID", "102400,102401"}});
+    tables.Add<DRNewSkillPPF>(
+        1024002, {{"SkillSignID", "1024"}, {"SkillLevel", "2"}, {"SkillEffectSourcesID", "102400"}});
+    tables.Add<DRNewSkillPPF>(1024100, {{"SkillSignID", "1024"}, {"SkillLevel", "100"}});
+    tables.Add<DRNewSkillPPF>(1008003, {{"SkillSignID", "1008"},
+                                        {"SkillLevel", "3"},
+                                        {"IsMaxLevel", "True"},
+                                        {"BulletCount", "5"},
+                                        {"SkillEffectSourcesID", "1,2"}});
+    tables.Add<DRNewMaxSkillPPF>(
+        10081, {{"SkillSignID", "1008"}, {"SkillSignName", "Max01"}, {"SkillEffectSourcesID", "1,2"}});
+    tables.Add<DRNewSkillPPF>(1036003, {{"SkillSignID", "1036"},
+                                        {"SkillLevel", "3"},
+                                        {"IsMaxLevel", "True"},
+                                        {"PenetrateCount", ""},
+                                        {"SkillEffectSourcesID", "1"}});
+    tables.Add<DRNewMaxSkillPPF>(
+        10361, {{"SkillSignID", "1036"}, {"SkillSignName", "Max01"}, {"SkillEffectSourcesID", "1"}});
+    const std::vector<std::string> expected = {
+        "NewSkillPPF row 1024002, SkillEffectSourcesID: RoleSkillController_1024Level shows effect index 1 "
+        "and needs 2 entries, the row has 1",
+        "NewSkillPPF row 1036003, PenetrateCount: RoleSkillController_1036Level reads its first entry, the "
+        "row leaves it empty",
+        "NewMaxSkillPPF row 10081, BulletCount: RoleSkillController_1008Max01 reads its first entry, the row "
+        "leaves it empty",
+        "NewSkillPPF row 1036003, PenetrateCount: RoleSkillController_1036Max01 reads its first entry, the "
+        "row leaves it empty",
+    };
+    EXPECT_EQ(ShortSkillRows(registry), expected);
+}
+
 } // namespace
 } // namespace game

@@ -1,10 +1,11 @@
 // The shipped skills can be shown: each skill and evolution row names its own effect row, whose bullet is
-// a trigger sphere on the bullet layer, and every hero model has the fire point and the upper-body
-// attack state the skills use.
+// on the bullet layer and shaped for how it hits, each row holds what its controller class reads, and
+// every hero model has the fire point and the upper-body attack state the skills use.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,37 +15,87 @@
 #include "game/data/DRGameEffect.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
+#include "game/skills/controllers/RoleSkillControllerRegistry.h"
 #include "support/CombatHarness.h"
 
 namespace game {
 namespace {
 
-TEST(ShippedSkillContent, EachSkillRowNamesItsOwnBulletATriggerSphereOnTheBulletLayer) {
+// What a skill's first effect must be for its bullets: a one-component trigger sphere for the bullets that
+// hit by contact; for those that hit by area (the flame emitter, the shotgun) no collider at all; for the
+// chain lightning no collider and a line renderer below the root.
+enum class BulletAsset { TriggerSphere, Area, Line };
+
+BulletAsset AssetOfSign(int sign) {
+    switch (sign) {
+    case 1010:
+    case 1024:
+        return BulletAsset::Area;
+    case 1036:
+        return BulletAsset::Line;
+    default:
+        return BulletAsset::TriggerSphere;
+    }
+}
+
+bool HasCollider(const engine::ObjectTemplate& object) {
+    for (const auto& component : object.components)
+        if (component.type.find("Collider") != std::string::npos) return true;
+    for (const engine::ObjectTemplate& child : object.children)
+        if (HasCollider(child)) return true;
+    return false;
+}
+
+bool HasLine(const engine::ObjectTemplate& object) {
+    for (const auto& component : object.components)
+        if (component.type == "LineRenderer") return true;
+    for (const engine::ObjectTemplate& child : object.children)
+        if (HasLine(child)) return true;
+    return false;
+}
+
+TEST(ShippedSkillContent, EachSkillRowNamesItsOwnBulletOnTheBulletLayerShapedForHowItHits) {
     combattest::CombatHarness h;
     heroestest::LoadShipped<DRNewSkillPPF>(h.tables, "NewSkillPPF");
     heroestest::LoadShipped<DRNewMaxSkillPPF>(h.tables, "NewMaxSkillPPF");
-    std::set<int> effects;
+    std::map<int, BulletAsset> effects;
     for (const DRNewSkillPPF* row : DataTableUtility::Rows<DRNewSkillPPF>()) {
         ASSERT_FALSE(row->SkillEffectSourcesID().empty()) << row->Id();
-        effects.insert(row->SkillEffectSourcesID().front());
+        effects.emplace(row->SkillEffectSourcesID().front(), AssetOfSign(row->SkillSignID()));
     }
     for (const DRNewMaxSkillPPF* row : DataTableUtility::Rows<DRNewMaxSkillPPF>()) {
         ASSERT_FALSE(row->SkillEffectSourcesID().empty()) << row->Id();
-        EXPECT_TRUE(effects.insert(row->SkillEffectSourcesID().front()).second) << "evolution " << row->Id();
+        EXPECT_TRUE(
+            effects.emplace(row->SkillEffectSourcesID().front(), AssetOfSign(row->SkillSignID())).second)
+            << "evolution " << row->Id();
     }
     const int bulletLayer = h.engine.Layers().IndexOf("Bullet");
-    for (int id : effects) {
+    for (const auto& [id, kind] : effects) {
         const DRGameEffect* effect = DataTableUtility::LenientRow<DRGameEffect>(id);
         ASSERT_NE(effect, nullptr) << id;
         for (const std::string& asset : {effect->AssetName(), effect->LowAssetName()}) {
             auto prefab = h.engine.Assets().LoadPrefab(AssetUtility::GetEffectAsset(asset));
             ASSERT_NE(prefab, nullptr) << asset;
             EXPECT_EQ(prefab->root.layer, bulletLayer) << asset;
+            if (kind != BulletAsset::TriggerSphere) {
+                EXPECT_FALSE(HasCollider(prefab->root)) << asset;
+                EXPECT_EQ(HasLine(prefab->root), kind == BulletAsset::Line) << asset;
+                continue;
+            }
             ASSERT_EQ(prefab->root.components.size(), 1u) << asset;
             EXPECT_EQ(prefab->root.components[0].type, "SphereCollider") << asset;
             EXPECT_EQ((*prefab->root.components[0].fields).value("isTrigger", false), true) << asset;
         }
     }
+}
+
+TEST(ShippedSkillContent, EverySkillRowHoldsWhatItsControllerClassReads) {
+    combattest::CombatHarness h;
+    heroestest::LoadShipped<DRNewSkillPPF>(h.tables, "NewSkillPPF");
+    heroestest::LoadShipped<DRNewMaxSkillPPF>(h.tables, "NewMaxSkillPPF");
+    RoleSkillControllerRegistry registry;
+    skills::RegisterClasses(registry);
+    EXPECT_EQ(ShortSkillRows(registry), std::vector<std::string>{});
 }
 
 TEST(ShippedSkillContent, BulletsDoNotTriggerOnBulletsAndEveryOtherLayerPairStays) {

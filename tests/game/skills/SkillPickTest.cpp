@@ -211,7 +211,7 @@ TEST(SkillPick, TheShippedFirstFourOffersOfHero1001NeverHoldTheBuffSkillOrTheCom
     for (uint64_t seed = 1; seed <= 25; ++seed) {
         SCOPED_TRACE(seed);
         h.Skills().InitSkillPool({1001});
-        ASSERT_TRUE(h.Skills().m_SkillDict.Contains(4000)) << "the hero's own skill";
+        ASSERT_TRUE(h.Skills().m_SkillDict.Contains(1024)) << "the hero's own skill";
         engine::Random::Seed(seed);
         for (int offer = 1; offer <= 4; ++offer) {
             const std::vector<VOGlobalSkillInfo> skills = h.Skills().PickSkill();

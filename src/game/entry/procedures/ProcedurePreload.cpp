@@ -24,6 +24,7 @@
 #include "game/scene_art/loading/AnimGPUComponent.h"
 #include "game/scene_art/loading/AnimGPUDataLoadFailureEventArgs.h"
 #include "game/scene_art/loading/AnimGPUDataLoadSuccessEventArgs.h"
+#include "game/skills/controllers/RoleSkillControllerRegistry.h"
 #include "game/ui/FguiDescDataLoadFailureEventArgs.h"
 #include "game/ui/FguiDescDataLoadSuccessEventArgs.h"
 
@@ -117,6 +118,8 @@ void ProcedurePreload::OnEnter(fw::ProcedureFsm& procedureOwner) {
     m_FGUIPackageList.clear();
     m_AnimBakedDataList.clear();
     m_Finished = false;
+    m_SkillRowsChecked = false;
+    m_SkillRowsFailed = false;
     m_Wait.Reset();
 
     LoadList(AssetUtility::GetDataTableListAsset(), &ProcedurePreload::OnDataTableListLoaded);
@@ -241,6 +244,16 @@ void ProcedurePreload::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSe
         m_Wait.Tick(realElapseSeconds, *this);
         return;
     }
+    if (!m_SkillRowsChecked) {
+        m_SkillRowsChecked = true;
+        if (const RoleSkillControllerRegistry* controllers = RoleSkillControllerRegistry::Current()) {
+            for (const std::string& problem : ShortSkillRows(*controllers)) {
+                fw::Log::Error("Can not load the skill tables: {0}.", problem);
+                m_SkillRowsFailed = true;
+            }
+        }
+    }
+    if (m_SkillRowsFailed) return;
     for (auto* state : procedureOwner.AllStates()) {
         auto* procedure = dynamic_cast<ProcedureBase*>(state);
         if (procedure != nullptr && procedure->ShortClassName() == NextProcedureClass) {

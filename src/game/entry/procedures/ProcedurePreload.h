@@ -63,6 +63,10 @@ private:
     std::vector<std::pair<std::string, bool>> m_LoadedFlag;
     GameEventSubscriptions m_Subscriptions{Handlers()};
     bool m_Finished = false;
+    // The skill tables are checked against the controller classes once everything has loaded; rows short
+    // of what their classes read fail the load and hold the start-up here.
+    bool m_SkillRowsChecked = false;
+    bool m_SkillRowsFailed = false;
     PendingWaitReport m_Wait;
 };
 

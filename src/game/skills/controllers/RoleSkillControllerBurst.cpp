@@ -286,45 +286,19 @@ void RoleSkillController_1036Level::ApplyUpdate(engine::Transform&) {
 
 namespace skills {
 
+namespace {
+const std::vector<SkillListColumn> NoLists;
+const std::vector<SkillListColumn> LevelBulletCount{{false, "BulletCount"}};
+const std::vector<SkillListColumn> EvolutionBulletCount{{true, "BulletCount"}};
+const std::vector<SkillListColumn> LevelPenetrateCount{{false, "PenetrateCount"}};
+} // namespace
+
 void RegisterBurstControllers(RoleSkillControllerRegistry& registry) {
-    auto name = [](const char* suffix) { return SkillControllerPrefix + std::string(suffix); };
-    const RoleSkillControllerTraits plain{0, {}};
-    registry.Register<RoleSkillController_1000Level>(name("1000Level"), plain);
-    registry.Register<RoleSkillController_1000Max01>(name("1000Max01"), plain);
-    registry.Register<RoleSkillController_1005Level>(name("1005Level"), plain);
-    registry.Register<RoleSkillController_1005Max02>(name("1005Max02"), plain);
-    registry.Register<RoleSkillController_1005Max03>(name("1005Max03"), plain);
-    // The emitter drops the first entry of BulletCount strikes.
-    const RoleSkillControllerTraits strikes{1, {"BulletCount"}};
-    registry.Register<RoleSkillController_1008Level>(name("1008Level"), strikes);
-    registry.Register<RoleSkillController_1008Max01>(name("1008Max01"), strikes);
-    registry.Register<RoleSkillController_1008Max02>(name("1008Max02"), strikes);
-    registry.Register<RoleSkillController_1008Max03>(name("1008Max03"), strikes);
-    registry.Register<RoleSkillController_1010Level>(name("1010Level"), plain);
-    registry.Register<RoleSkillController_1010Max01>(name("1010Max01"), plain);
-    registry.Register<RoleSkillController_1010Max02>(name("1010Max02"), plain);
-    registry.Register<RoleSkillController_1010Max03>(name("1010Max03"), plain);
-    const RoleSkillControllerTraits shotgun{1, {}};
-    registry.Register<RoleSkillController_1024Level>(name("1024Level"), shotgun);
-    registry.Register<RoleSkillController_1024Max01>(name("1024Max01"), shotgun);
-    registry.Register<RoleSkillController_1024Max02>(name("1024Max02"), shotgun);
-    registry.Register<RoleSkillController_1024Max03>(name("1024Max03"), shotgun);
-    // The mine's blast uses effect 1, the thrown bomb 2 and its blast 3.
-    registry.Register<RoleSkillController_1025Level>(name("1025Level"), {1, {}});
-    registry.Register<RoleSkillController_1025Max01>(name("1025Max01"), {3, {}});
-    registry.Register<RoleSkillController_1029Max01>(name("1029Max01"), plain);
-    registry.Register<RoleSkillController_1031Level>(name("1031Level"), plain);
-    registry.Register<RoleSkillController_1031Max01>(name("1031Max01"), plain);
-    registry.Register<RoleSkillController_1032Level>(name("1032Level"), plain);
-    registry.Register<RoleSkillController_1032Max01>(name("1032Max01"), plain);
-    registry.Register<RoleSkillController_1034Level>(name("1034Level"), plain);
-    registry.Register<RoleSkillController_1034Max01>(name("1034Max01"), plain);
-    registry.Register<RoleSkillController_1035Level>(name("1035Level"), plain);
-    registry.Register<RoleSkillController_1035Max01>(name("1035Max01"), plain);
-    // The homing shot reads the first entry of the level's PenetrateCount.
-    const RoleSkillControllerTraits homing{0, {"PenetrateCount"}};
-    registry.Register<RoleSkillController_1036Level>(name("1036Level"), homing);
-    registry.Register<RoleSkillController_1036Max01>(name("1036Max01"), homing);
+#define GAME_REGISTER_BURST_CONTROLLER(Name, EffectIndex, Lists)                                             \
+    registry.Register<RoleSkillController_##Name>(SkillControllerPrefix + std::string(#Name),                \
+                                                  RoleSkillControllerTraits{EffectIndex, Lists});
+    GAME_BURST_CONTROLLERS(GAME_REGISTER_BURST_CONTROLLER)
+#undef GAME_REGISTER_BURST_CONTROLLER
 }
 
 } // namespace skills

@@ -191,8 +191,45 @@ protected:
 // The yaw of shot i of a fan of `width` degrees under the divisor, truncated toward zero.
 int BurstFanNumber(float width, int divisor, int i);
 
+// Every burst controller, as X(class name after "RoleSkillController_", the highest effect index it shows,
+// the list columns whose first entry it or its bullets read): NoLists; LevelBulletCount and
+// EvolutionBulletCount (a sky strike's emitter drops that many strikes); LevelPenetrateCount (a chain
+// lightning's links, read from the level row by the evolution too).
+#define GAME_BURST_CONTROLLERS(X)                                                                            \
+    X(1000Level, 0, NoLists)                                                                                 \
+    X(1000Max01, 0, NoLists)                                                                                 \
+    X(1005Level, 0, NoLists)                                                                                 \
+    X(1005Max02, 0, NoLists)                                                                                 \
+    X(1005Max03, 0, NoLists)                                                                                 \
+    X(1008Level, 1, LevelBulletCount)                                                                        \
+    X(1008Max01, 1, EvolutionBulletCount)                                                                    \
+    X(1008Max02, 1, EvolutionBulletCount)                                                                    \
+    X(1008Max03, 1, EvolutionBulletCount)                                                                    \
+    X(1010Level, 0, NoLists)                                                                                 \
+    X(1010Max01, 0, NoLists)                                                                                 \
+    X(1010Max02, 0, NoLists)                                                                                 \
+    X(1010Max03, 0, NoLists)                                                                                 \
+    X(1024Level, 1, NoLists)                                                                                 \
+    X(1024Max01, 1, NoLists)                                                                                 \
+    X(1024Max02, 1, NoLists)                                                                                 \
+    X(1024Max03, 1, NoLists)                                                                                 \
+    /* The mine's blast shows effect 1; the thrown bomb 2 and its blast 3. */                                \
+    X(1025Level, 1, NoLists)                                                                                 \
+    X(1025Max01, 3, NoLists)                                                                                 \
+    X(1029Max01, 0, NoLists)                                                                                 \
+    X(1031Level, 0, NoLists)                                                                                 \
+    X(1031Max01, 0, NoLists)                                                                                 \
+    X(1032Level, 0, NoLists)                                                                                 \
+    X(1032Max01, 0, NoLists)                                                                                 \
+    X(1034Level, 0, NoLists)                                                                                 \
+    X(1034Max01, 0, NoLists)                                                                                 \
+    X(1035Level, 0, NoLists)                                                                                 \
+    X(1035Max01, 0, NoLists)                                                                                 \
+    X(1036Level, 0, LevelPenetrateCount)                                                                     \
+    X(1036Max01, 0, LevelPenetrateCount)
+
 namespace skills {
-// Registers the burst controllers with what each reads of its rows.
+// Registers the burst controllers of the list with what each reads of its rows.
 void RegisterBurstControllers(RoleSkillControllerRegistry& registry);
 } // namespace skills
 

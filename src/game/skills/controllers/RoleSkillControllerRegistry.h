@@ -15,11 +15,20 @@
 
 namespace game {
 
+// A list column whose first entry a class or its bullets read: of the skill's level row (for an evolution,
+// the skill's top level row) or of the evolution row.
+struct SkillListColumn {
+    bool evolutionRow = false;
+    std::string column;
+    bool operator==(const SkillListColumn&) const = default;
+};
+
 struct RoleSkillControllerTraits {
-    // The highest index into SkillEffectSourcesID the class shows; -1 for none.
+    // The highest index into SkillEffectSourcesID the class shows; -1 for none. A level class reads the
+    // level rows' list, an evolution class its evolution row's.
     int maxEffectIndex = -1;
     // List columns whose first entry the class reads (the rows must not leave them empty).
-    std::vector<std::string> firstEntryColumns;
+    std::vector<SkillListColumn> firstEntryColumns;
 };
 
 // A class whose own behaviour is not built yet: it counts its cooldown and shows nothing.
@@ -64,6 +73,12 @@ std::string EvolutionControllerName(int signId, std::string_view skillSignName);
 // One line per name of the game's controller list that the registry does not hold, and per loaded
 // skill or evolution row whose class it does not hold.
 std::vector<std::string> MissingControllerClasses(const RoleSkillControllerRegistry& registry);
+
+// One line per loaded skill or evolution row shorter than what its class declares: fewer
+// SkillEffectSourcesID entries than the highest effect index the class shows, or an empty list whose
+// first entry it reads. Each line names the table, the row and the column. The level-100 rows (the
+// offers to evolve) run no controller and are not checked.
+std::vector<std::string> ShortSkillRows(const RoleSkillControllerRegistry& registry);
 
 namespace skills {
 // Registers every controller class of the game's list (stubs where a class is not built yet).

@@ -20,6 +20,7 @@
 #include "game/entry/procedures/ProcedurePreload.h"
 #include "game/entry/procedures/ProcedureSplash.h"
 #include "game/scene_art/loading/AnimGPUComponent.h"
+#include "game/skills/controllers/RoleSkillControllerRegistry.h"
 #include "support/BakedAnimationFixture.h"
 #include "support/StartupHarness.h"
 
@@ -166,6 +167,28 @@ TEST(StartupChainTest, AFailedLoadHoldsTheChainInPreloadWithItsExactLogLine) {
         EXPECT_TRUE(h.Logged(engine::LogLevel::Error, c.line));
         EXPECT_EQ(PrepareProcedureEntries(h), 0);
     }
+}
+
+// Every table loads, but a skill row gives fewer effects than its controller class shows: the load fails
+// naming the row and the column, and the chain holds in preload.
+TEST(StartupChainTest, ASkillRowShortOfWhatItsControllerReadsHoldsTheChainInPreload) {
+    RoleSkillControllerRegistry controllers;
+    controllers.Register<RoleSkillControllerStub>("RoleSkillController_1024Level", {5, {}});
+    RoleSkillControllerRegistry::SetCurrent(&controllers);
+    struct Reset {
+        ~Reset() { RoleSkillControllerRegistry::SetCurrent(nullptr); }
+    } reset;
+    StartupHarness h;
+    h.LoadStartScene();
+    ASSERT_TRUE(h.RunUntilIn(Preload, 600));
+    ASSERT_TRUE(h.engine->Frames().RunUntil([&] { return PreloadProcedure()->AllLoaded(); }, 300));
+    h.engine->Frames().StepFrames(30);
+    EXPECT_EQ(h.Current(), Preload);
+    EXPECT_TRUE(h.Logged(engine::LogLevel::Error,
+                         "Can not load the skill tables: NewSkillPPF row 1024001, SkillEffectSourcesID: "
+                         "RoleSkillController_1024Level shows effect index 5 and needs 6 entries, the row "
+                         "has 2."));
+    EXPECT_EQ(PrepareProcedureEntries(h), 0);
 }
 
 // A UI package that cannot be read is named in the log and left out: the start-up goes on without
