@@ -45,6 +45,7 @@
 #include "game/core/LaunchSettings.h"
 #include "game/data/TableCompiler.h"
 #include "game/enemy/Enemy.h"
+#include "game/entry/AutoplayPolicy.h"
 #include "game/entry/GameRegistration.h"
 #include "game/entry/PilotReport.h"
 #include "game/entry/StartupSelfTest.h"
@@ -194,6 +195,8 @@ struct Game::RunState {
     std::unique_ptr<engine::ScopedSink> fatalScope;
     // The test pilot of the command line, when it was given something to do.
     std::optional<game::TestPilot> pilot;
+    // The battle choices' player of --autoplay.
+    std::optional<game::AutoplayPolicy> autoplay;
     // The pilot's report, when --report names a file.
     std::optional<game::PilotReport> report;
 };
@@ -488,6 +491,7 @@ bool Game::RunSelfTest() {
 void Game::StartPilot() {
     const game::CommandLineOptions& o = m_Options;
     if (!o.reportFile.empty()) m_Run->report.emplace(o.seed, o.enter ? o.enter->stageId : 0);
+    if (o.autoplay) m_Run->autoplay.emplace();
     if (!o.enter && !o.backAfterSeconds && !o.clearEnemiesEverySeconds && !o.killSquadAtSeconds) return;
     game::TestPilot::Plan plan;
     if (o.enter) {
@@ -532,6 +536,7 @@ int Game::RunFrameLoop(bool selfTestPassed) {
         ++frames;
         const double now = engine.Frames().Time().unscaledTime;
         if (r.pilot) r.pilot->Update(static_cast<float>(now - before));
+        if (r.autoplay) r.autoplay->Update();
         if (r.report) r.report->Update();
         waiting.Check(now);
         NoteEnd();

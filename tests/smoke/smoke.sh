@@ -151,7 +151,7 @@ Finish form requested: MISSION_SUCESS, stage 1011
 TestPilot: tapping ContinueBtn on the finish form'
 # The same battle won again on the kept folder: no stage is unlocked a second time.
 clear_wanted_again='Finish form requested: MISSION_SUCESS, stage 1011'
-run_twice waves "$waves_wanted" -- --seconds 180 --seed 7 --enter 0:1011 --clear-enemies-every 2
+run_twice waves "$waves_wanted" -- --seconds 180 --seed 7 --enter 0:1011 --autoplay --clear-enemies-every 2
 if ! python3 - "$work/waves1.json" <<'PY'
 import json, sys
 r = json.load(open(sys.argv[1]))
@@ -201,7 +201,7 @@ Boss entry: the intro timeline plays
 Finish form requested: MISSION_SUCESS, stage 1021
 TestPilot: tapping ContinueBtn on the finish form'
 check_run boss "$work/boss" "$work/boss.log" "$boss_wanted" -- \
-    --seconds 300 --seed 7 --enter 0:1021 --clear-enemies-every 5
+    --seconds 300 --seed 7 --enter 0:1021 --autoplay --clear-enemies-every 5
 
 # The campaign the won battle left: chapter 1001 holding stage 1011 passed, then 1021 unlocked. A second
 # run on the same folder (not emptied) wins 1011 again, which opens nothing new: the module stays byte for
@@ -233,7 +233,7 @@ if [[ -z "$unlock_line" || -z "$finish_line" || "$unlock_line" -gt "$finish_line
 fi
 cp "$work/waves/Chapter.txt" "$work/chapter-after-first-win"
 check_run waves-again "$work/waves" "$work/waves-again.log" "$clear_wanted_again" -- \
-    --seconds 180 --seed 7 --enter 0:1011 --clear-enemies-every 2
+    --seconds 180 --seed 7 --enter 0:1011 --autoplay --clear-enemies-every 2
 if ! cmp -s "$work/chapter-after-first-win" "$work/waves/Chapter.txt"; then
     echo "smoke (waves): winning stage 1011 again changed the saved campaign"
     failed=1
@@ -244,7 +244,7 @@ kill_wanted='Revive offer for hero .*: [0-9]+ s
 Revive offer: 1 s left
 Finish form requested: ROLE_ALL_DEAD, stage 1011
 TestPilot: tapping ContinueBtn on the finish form'
-check_run kill "$work/kill" "$work/kill.log" "$kill_wanted" -- --seconds 45 --enter 0:1011 --kill-squad-at 20
+check_run kill "$work/kill" "$work/kill.log" "$kill_wanted" -- --seconds 45 --enter 0:1011 --autoplay --kill-squad-at 20
 
 if [[ $failed -ne 0 ]]; then
     exit 1

@@ -342,7 +342,7 @@ TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
              for (int e = 2; e <= 4; ++e)
                  t.Add<DRNewMaxSkillPPF>(10050 + e, {{"SkillSignID", "1005"}, {"SkillSignName", "Max"}});
          },
-         "skill 1005 has 4 evolutions in NewMaxSkillPPF; it needs one to three"},
+         "NewMaxSkillPPF row 10054, SkillSignID: skill 1005 has more than 3 evolutions; the choice shows 3"},
         {"",
          [](T& t) {
              t.Add<DRNewMaxSkillPPF>(44441, {{"SkillSignID", "4444"}, {"SkillSignName", "Max01"}});

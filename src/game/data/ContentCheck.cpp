@@ -310,7 +310,8 @@ private:
                                                return e.SkillSignID() == sign;
                                            })
                                            .size();
-                    if (count < 1 || count > 3) {
+                    // More than three is CheckEvolutionFamilies' to report, for every family.
+                    if (count < 1) {
                         Add("NewSkillPPF", rows.front()->Id(), "SkillSignID",
                             fw::Text::Format(
                                 "skill {0} has {1} evolutions in NewMaxSkillPPF; it needs one to three", sign,
@@ -1018,6 +1019,8 @@ std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& 
     for (auto& v : CheckStageWillOpenForms(tables, settings))
         problems.push_back(std::move(v));
     for (auto& v : CheckReadyBattleLimits(tables))
+        problems.push_back(std::move(v));
+    for (auto& v : CheckEvolutionFamilies(tables))
         problems.push_back(std::move(v));
     return problems;
 }

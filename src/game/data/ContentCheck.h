@@ -75,6 +75,10 @@ public:
     // ready-battle form keeps that many of the team's five slots.
     static std::vector<ContentViolation> CheckReadyBattleLimits(const fw::DataTableComponent& tables);
 
+    // The evolution families the skill choice shows side by side: a sign id with more than three rows in
+    // NewMaxSkillPPF is named at its fourth row (the choice has three places).
+    static std::vector<ContentViolation> CheckEvolutionFamilies(const fw::DataTableComponent& tables);
+
     // The experience balls of the game configuration: ExpBallWeight and ExpBallAddExp of one length, at
     // least 2 (the opening balls are of kinds 0 and 1). Violations name the file as their table.
     static std::vector<ContentViolation> CheckExpBalls(const GameConfigInfo& info, const std::string& file);

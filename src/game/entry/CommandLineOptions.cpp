@@ -171,6 +171,8 @@ std::string CommandLine::Usage() {
            "                  (by --back-after or the finish form; needs --enter)\n"
            "  --clear-enemies-every S  test pilot: clear all active enemies every S seconds of a battle\n"
            "  --kill-squad-at T  test pilot: kill the squad once, T seconds into the first battle\n"
+           "  --autoplay      in battles, answer each skill choice as a player would (the first card;\n"
+           "                  on the evolution page the first evolution) and let revive offers run out\n"
            "  --report FILE   write the pilot's report of the run (format report/1) when it ends\n"
            "                  cleanly; FILE's folder must exist\n"
            "  --window        show the game in a desktop window, paced by real time (needs a display)\n"
@@ -216,6 +218,10 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
         }
         if (arg == "--rechallenge") {
             o.rechallenge = true;
+            continue;
+        }
+        if (arg == "--autoplay") {
+            o.autoplay = true;
             continue;
         }
         if (arg == "--window") {

@@ -46,6 +46,8 @@ struct CommandLineOptions {
     // In a battle: clear all active enemies every this many seconds; kill the squad once at this time.
     std::optional<double> clearEnemiesEverySeconds;
     std::optional<double> killSquadAtSeconds;
+    // --autoplay: in battles, the skill choices are answered as a player's taps would (AutoplayPolicy).
+    bool autoplay = false;
     // The pilot's report (format report/1), written when the run ends cleanly; empty: none. Its folder
     // must exist.
     std::filesystem::path reportFile;

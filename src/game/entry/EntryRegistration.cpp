@@ -1,5 +1,6 @@
 // Registration of the classes of the game entry folder and of the core, and what the start-up hands
 // over to the lower folders, which do not know the features or the install settings.
+#include "game/battle/ui/BattleForm.h"
 #include "game/core/BehaviorTreeControllerComponent.h"
 #include "game/core/CameraComponent.h"
 #include "game/core/CheckDBComponent.h"
@@ -50,6 +51,10 @@ void RegisterClasses(Registries& registries) {
     GAME_CUSTOM_COMPONENTS(GAME_REGISTER_COMPONENT)
 #undef GAME_REGISTER_COMPONENT
     c.Register<GameEntry>("GameMain.GameEntry");
+    // The battle form's debug button creates its monster through the test tools.
+    BattleForm::SetCreateMonsterHook([](int monsterId) {
+        if (TestComponent* test = GameEntry::Test()) test->CreateMonster(monsterId);
+    });
     c.Register<CoroutineManager>("GameMain.CoroutineManager");
     c.Register<CoroutineMono>("GameMain.CoroutineMono");
     c.Register<InputManager>("GameMain.InputManager");

@@ -12,14 +12,18 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattleModeChapter.h"
+#include "game/battle/events/BattleSelectSkillEventArgs.h"
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
 #include "game/battle/spawn/PropSystem.h"
+#include "game/battle/ui/BattleForm.h"
+#include "game/battle/ui/BattleFormSelectSkillPanel.h"
 #include "game/core/GameEntry.h"
 #include "game/data/DRUIForm.h"
 #include "game/data/DataTableUtility.h"
 #include "game/database/events/DBResponseEvent.h"
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/skills/SkillHitTally.h"
+#include "game/ui/UIExtension.h"
 
 namespace game {
 
@@ -78,6 +82,11 @@ void PilotReport::Observe(const fw::GameEventArgs& e) {
         m_Forms.push_back({row != nullptr ? row->Id() : 0, name});
         return;
     }
+    if (const auto* chosen = dynamic_cast<const BattleSelectSkillEventArgs*>(&e)) {
+        if (m_InBattle && !m_Battles.empty() && !m_Battles.back().skillChoices.empty() && chosen->skillInfo)
+            m_Battles.back().skillChoices.back().taken.push_back(chosen->skillInfo->SkillId);
+        return;
+    }
     if (const auto* change = dynamic_cast<const DBResponseEvent*>(&e))
         m_Changes.push_back({PlainEventName(e.Id()), change->ResponseResult == DBResponseResultEnum::SUCCESS
                                                          ? "SUCCESS"
@@ -88,6 +97,7 @@ void PilotReport::Update() {
     Watch();
     if (!InBattleProcedure()) {
         m_InBattle = false;
+        m_ChoiceShown = false;
         return;
     }
     if (!m_InBattle) {
@@ -98,6 +108,23 @@ void PilotReport::Update() {
     Battle& battle = m_Battles.back();
     ++battle.frames;
     Snapshot(battle);
+    NoteSkillChoice(battle);
+}
+
+void PilotReport::NoteSkillChoice(Battle& battle) {
+    auto* form = dynamic_cast<BattleForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::BattleForm));
+    const BattleFormSelectSkillPanel* panel =
+        form != nullptr ? form->Panel<BattleFormSelectSkillPanel>() : nullptr;
+    const bool shown = panel != nullptr && panel->IsVisible();
+    if (shown && (!m_ChoiceShown || panel->Level() != m_ChoiceLevel)) {
+        Battle::SkillChoice choice;
+        choice.level = panel->Level();
+        for (const VOGlobalSkillInfo& offer : panel->LevelSkills())
+            choice.offers.push_back(offer.SkillId);
+        battle.skillChoices.push_back(std::move(choice));
+        m_ChoiceLevel = panel->Level();
+    }
+    m_ChoiceShown = shown;
 }
 
 void PilotReport::Snapshot(Battle& battle) const {
@@ -123,6 +150,7 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.killed = enemies->Tallies().killed;
     }
     if (const PropSystem* props = manager.GetPropSystem()) {
+        battle.level = props->GetNowLevel();
         const PropSystem::CollectedTally& collected = props->Collected();
         battle.exp = collected.exp;
         battle.magnet = collected.magnet;
@@ -162,6 +190,11 @@ std::string PilotReport::Text(int64_t runFrames) const {
         for (const auto& [sign, tally] : b.skills)
             skills[std::to_string(sign)] = {{"hits", tally.first}, {"kills", tally.second}};
         battle["skills"] = std::move(skills);
+        battle["level"] = b.level;
+        nlohmann::ordered_json choices = nlohmann::ordered_json::array();
+        for (const Battle::SkillChoice& c : b.skillChoices)
+            choices.push_back({{"level", c.level}, {"offers", c.offers}, {"taken", c.taken}});
+        battle["skillChoices"] = std::move(choices);
         battles.push_back(std::move(battle));
     }
     report["battles"] = std::move(battles);

@@ -49,6 +49,15 @@ public:
         std::string result = "NONE";
         // Skill sign id to its hits on live enemies and the kills among them.
         std::map<int, std::pair<int, int>> skills;
+        // The squad's battle level at the battle's end, and every showing of the level-up choice: the
+        // level it was for, the skill ids offered and the skill ids taken while it showed.
+        int level = 0;
+        struct SkillChoice {
+            int level = 0;
+            std::vector<int> offers;
+            std::vector<int> taken;
+        };
+        std::vector<SkillChoice> skillChoices;
     };
 
     struct Form {
@@ -82,6 +91,8 @@ public:
 
 private:
     void Snapshot(Battle& battle) const;
+    // A new showing of the level-up choice starts an entry of the battle's skill choices.
+    void NoteSkillChoice(Battle& battle);
 
     uint64_t m_Seed;
     int m_EnteredStageId;
@@ -91,6 +102,9 @@ private:
     std::vector<Form> m_Forms;
     std::vector<Change> m_Changes;
     bool m_InBattle = false;
+    // The level-up choice was showing after the last frame, and for which level.
+    bool m_ChoiceShown = false;
+    int m_ChoiceLevel = 0;
     fw::EventComponent* m_Watched = nullptr;
     // The observer given to the event pool reaches the report only while this lives.
     std::shared_ptr<PilotReport*> m_Self;

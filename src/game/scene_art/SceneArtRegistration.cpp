@@ -1,6 +1,8 @@
 #include "game/scene_art/SceneArtRegistration.h"
 
 #include "game/scene_art/EffectFadeOutEntity1.h"
+#include "game/scene_art/LookCamera.h"
+#include "game/scene_art/NavSceneSetting.h"
 #include "game/scene_art/loading/ScenePrefabLoadController.h"
 
 namespace game::scene_art {
@@ -9,6 +11,8 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<ScenePrefabLoadController>("GameMain.ScenePrefabLoadController");
     registries.components.Register<EffectFadeOutEntity1>("GameMain.EffectFadeOutEntity1");
     registries.components.Register<EffectMotionGhost>("GameMain.EffectMotionGhost");
+    registries.components.Register<LookCamera>("GameMain.LookCamera");
+    registries.components.Register<NavSceneSetting>("GameMain.NavSceneSetting");
     registries.entityLogics.Register<Effect_30040_Skill_1>("GameMain.Effect_30040_Skill_1");
 }
 

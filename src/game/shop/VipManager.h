@@ -50,6 +50,13 @@ public:
     int GetCurrentVipExp() const;
     // True when any privilege of the type is in the current grade's privilege list.
     bool VipBonus_HasAds(int type) const;
+    // The battle speed-up of a privilege type and its factor. No VIP grade offers a speed-up yet: false,
+    // with the factor 1.
+    bool VipBonus_SpeedUp(int type, float& factor) const {
+        (void)type;
+        factor = 1.f;
+        return false;
+    }
     // The current VIP level's daily pack is due. Answers false until the VIP page's daily pack is built.
     bool IsShowRedtag_Daily() const { return false; }
 

@@ -1,11 +1,12 @@
 #include "game/ui/UIRegistration.h"
 
+#include "game/battle/ui/BattleForm.h"
+#include "game/battle/ui/PauseForm.h"
 #include "game/menu/MenuForm.h"
 #include "game/menu/MenuReadyBattleForm.h"
 #include "game/ui/AdsTicketForm.h"
 #include "game/ui/AutoSize.h"
 #include "game/ui/BattleEnergyForm.h"
-#include "game/ui/BattleForm.h"
 #include "game/ui/BossWarningForm.h"
 #include "game/ui/CloudAnimForm.h"
 #include "game/ui/CommonConfirmTipsForm.h"
@@ -77,6 +78,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<QuickBuyOrGetItemForm>("GameMain.QuickBuyOrGetItemForm");
     c.Register<NewGuideForm>("GameMain.NewGuideForm");
     c.Register<BattleForm>("GameMain.BattleForm");
+    c.Register<PauseForm>("GameMain.PauseForm");
     c.Register<FinishForm>("GameMain.FinishForm");
     c.Register<BossWarningForm>("GameMain.BossWarningForm");
     c.Register<PlotForm>("GameMain.PlotForm");

@@ -162,11 +162,11 @@ TEST(ChapterBattleTest, ThePhasesRunFromTheDataPreloadToTheBattleWithTheStagesTa
     rig.Frames(1);
     EXPECT_EQ(rig.Phase(), "章节模式-预加载阶段");
     EXPECT_EQ(rig.Enemies().TargetEnemyNumber(), 6) << "normal plus elite of each wave";
-    EXPECT_EQ(BattleUIManager::Instance().TargetEnemyNumber(), 6);
+    EXPECT_EQ(BattleUIManager::Instance().GetTargetEnemyNumber(), 6);
     rig.ToBattle();
     EXPECT_NE(BattleManager::Instance().GetMainRole(), nullptr);
     EXPECT_TRUE(rig.Enemies().IsCanCreateEnemy);
-    EXPECT_TRUE(BattleUIManager::Instance().IsBattleFormOpen());
+    EXPECT_TRUE(BattleUIManager::Instance().IsBattleFormRequested());
     EXPECT_TRUE(BattleTimerManager::Instance().IsStarted());
 }
 

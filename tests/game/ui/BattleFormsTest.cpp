@@ -9,8 +9,8 @@
 
 #include "framework/BaseComponent.h"
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
+#include "game/battle/ui/BattleForm.h"
 #include "game/data/battle/DRChapterStage.h"
-#include "game/ui/BattleForm.h"
 #include "game/ui/FinishForm.h"
 #include "game/ui/PlotForm.h"
 #include "game/ui/UIExtension.h"
@@ -126,22 +126,24 @@ TEST_F(BattleFormsFixture, TheReviveOfferPausesAndEndsWithAllHeroesDeadAtOnceOrW
     Revive(3);
     h.Step();
     EXPECT_EQ(allDead, 1) << "a stage allowing no revive";
-    EXPECT_FALSE(form->IsRevivePanelOpen());
+    auto* revive = form->Panel<BattleFormRevivePanel>();
+    EXPECT_FALSE(revive->IsOfferOpen());
     EXPECT_FALSE(Paused());
 
     form = Open<BattleForm>(UIFormId::BattleForm, std::any(BattleFormData{Stage(1011)}));
+    revive = form->Panel<BattleFormRevivePanel>();
     Revive(3);
-    ASSERT_TRUE(form->IsRevivePanelOpen());
+    ASSERT_TRUE(revive->IsOfferOpen());
     EXPECT_TRUE(Paused());
-    EXPECT_EQ(form->RevivesLeft(), 1);
+    EXPECT_EQ(revive->RevivesLeft(), 1);
     for (int i = 0; i < 28; ++i)
         h.engine.Frames().Step(0.1f);
     EXPECT_EQ(allDead, 1) << "counting down 3 s of unscaled time";
-    EXPECT_GT(form->ReviveCountdown(), 0.f);
+    EXPECT_GT(revive->Countdown(), 0.f);
     for (int i = 0; i < 4; ++i)
         h.engine.Frames().Step(0.1f);
     EXPECT_EQ(allDead, 2);
-    EXPECT_FALSE(form->IsRevivePanelOpen());
+    EXPECT_FALSE(revive->IsOfferOpen());
     EXPECT_FALSE(Paused());
 }
 

@@ -1,11 +1,21 @@
 #pragma once
-// The battle's side of its interface: what the modes and phases ask the battle forms to show. It keeps
-// what was asked (the goal number, whether the battle form, its pause button and the skill-cooldown
-// display show, the boss warnings, the plots and the finish requests) and counts the hero create and
-// compose requests it hears. The battle forms read it; the forms themselves come with the battle interface.
+// The battle side's single entry to the battle screen. The modes, phases, enemies and skills call it to
+// open the battle, plot and finish forms, to report enemy counts, distance and boss health, and to hide or
+// show the battle form; it forwards display updates to the open battle form, which it learns of from the
+// form-opened event (every forward is skipped while no battle form is known). It also counts the kills,
+// sums the heroes' poison changes into one screen-wide poison state, fills the four report values of the
+// end-of-battle analytics report in the data nodes, and holds the battle speed-up factor.
+//
+// The speed-up goes through the framework's game speed, so a pause and its resume (a skill choice, a
+// chest) keep it: the battle runs at the factor exactly while the form's button shows it on.
+//
+// Alongside, it keeps what the battle asked of the screen (finish requests, boss warnings, talk bubble
+// times, the pause button and the cooldown display, the removed cooldown icons), whether or not a form
+// was open to take it.
 #include <functional>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/base/SingletonBase.h"
 #include "game/battle/BattleFinishResultEnum.h"
 #include "game/menu/VOStageInfo.h"
@@ -15,6 +25,8 @@ class GameEventArgs;
 }
 
 namespace game {
+
+class BattleForm;
 
 class BattleUIManager : public SingletonBase<BattleUIManager> {
 public:
@@ -26,93 +38,110 @@ public:
         BattleFinishResultEnum result = BattleFinishResultEnum::NONE;
         int stageId = 0;
     };
-    struct PlotRequest {
-        int groupId = 0;
-        std::function<void()> onClose;
-    };
+    // Answers whether the battle speed-up privilege is held, and its factor.
+    using SpeedUpQuery = std::function<bool(float& factor)>;
 
-    // Everything as at the start of a battle: the battle form hidden, the pause button and the
-    // cooldown display on, nothing asked, no kill; the hero create and compose requests and the enemy
-    // deaths subscribed.
+    BattleUIManager();
+
+    // Kills and air drops from 0, the four report nodes "0", then the five subscriptions (form opened,
+    // enemy death, poison change, hero creation and compose requests).
     void Init();
-    // Unsubscribes; the kill count returns to 0.
+    // Unsubscribes; kills, poison and air drops back to 0, and the left and target numbers too, so the
+    // next battle's form shows 0 until that battle reports its first count.
     void Clear();
-    void Update(float deltaTime, float realDeltaTime);
+    void Update(float elapseSeconds, float realElapseSeconds);
+    bool IsInited() const { return m_IsInited; }
 
-    int TargetEnemyNumber() const { return m_TargetEnemyNumber; }
+    // ---- Forms ----
+    void OpenBattleForm(const VOStageInfo& stageInfo);
+    void OpenBattleForm(const VOStageInfo& stageInfo, const std::function<void()>& callBack);
+    void ShowBattleForm(bool isShow);
+    void ShowPlotGroup(int groupId, const std::function<void()>& callBack);
+    void ShowPlotGroup(int groupId, const std::vector<int>& roleIdList, std::function<void()> callBack);
+    void OpenFinishForm(BattleFinishResultEnum finishResult, bool isFirstPass, const VOStageInfo& stageInfo);
+    // The battle form known to the manager, or null (it stays known after Clear).
+    BattleForm* Form() const;
+
+    // ---- Counters ----
     void SetTargetEnemyNumber(int number) { m_TargetEnemyNumber = number; }
-    void OpenBattleForm(const VOStageInfo& stage);
-    void ShowBattleForm(bool show) { m_IsBattleFormShown = show; }
-    void HideBtnPause() { m_IsPauseButtonShown = false; }
-    void ShowBtnPause() { m_IsPauseButtonShown = true; }
-    // Pauses / resumes the skill-cooldown display.
-    void CloseSkilCDPanel() { m_IsSkillCDRunning = false; }
-    void OpenSkilCDPanel() { m_IsSkillCDRunning = true; }
-    // Drops the skill's cooldown icon; the cooldown panel builds a fresh one from the skill pool's
-    // table on its next refresh.
-    void RemoveSkillCDIcon(int signId) { m_RemovedSkillCDIcons.push_back(signId); }
-    const std::vector<int>& RemovedSkillCDIcons() const { return m_RemovedSkillCDIcons; }
+    int GetTargetEnemyNumber() const { return m_TargetEnemyNumber; }
+    int GetKilledEnemyNumber() const { return m_TargetEnemyNumber - m_LeftEnemyNumber; }
+    int LeftEnemyNumber() const { return m_LeftEnemyNumber; }
+    void UpdateLeftEnemyNumber(int number);
+    void UpdateSpiderProgress(int left);
+    void UpdateActiveEnemyNumber(int number);
+    void UpdateDistance(float distance);
+    int GlobalPoisoningState() const { return m_GlobalPoisoningState; }
+    int AirDropCount() const { return m_AirDropCount; }
+
+    // ---- Display forwards ----
+    void RemoveSkillCDIcon(int signId);
+    void CloseBossBloodBar();
+    void OpenBossBloodBar();
+    void HideBtnPause();
+    void ShowBtnPause();
+    void ShowTalkPanel(float time);
+    void ShowTalkPanel(const std::vector<std::string>& talkKeys, const std::string& titleKey,
+                       const std::string& roleId);
+    void CloseSkilCDPanel();
+    void OpenSkilCDPanel();
     // No warning in the story and road-of-trial battles.
     void OpenBossWarningForm(int type, int bossId);
-    // Shows the battle form's talk bubble for a wave that starts at the time (the times asked are kept).
-    void ShowTalkPanel(float time) { m_TalkPanelTimes.push_back(time); }
-    const std::vector<float>& TalkPanelTimes() const { return m_TalkPanelTimes; }
-    // Fires the boss-HP update for the battle form.
     void UpdateBossHpShow(int bossId, int hp, int maxHp, bool isAddHp);
-    void UpdateActiveEnemyNumber(int number) { m_ActiveEnemyNumber = number; }
-    void UpdateLeftEnemyNumber(int number) { m_LeftEnemyNumber = number; }
-    // Asks for the plot of the group; the callback runs when it closes (ClosePlot).
-    void ShowPlotGroup(int groupId, const std::vector<int>& roleIdList, std::function<void()> callback);
-    // Closes the oldest plot asked for and runs its callback; false when none is open.
-    bool ClosePlot();
-    void OpenFinishForm(BattleFinishResultEnum finishResult, bool first, const VOStageInfo& stageInfo);
 
-    // ---- Reading ----
-    bool IsBattleFormOpen() const { return m_IsBattleFormOpen; }
-    int BattleFormStageId() const { return m_BattleFormStageId; }
-    bool IsBattleFormShown() const { return m_IsBattleFormShown; }
+    // ---- Speed-up ----
+    // Privilege 21: when held, Speed becomes its factor and the answer is true; else Speed is 1.
+    bool CheckIfShowSpeedUp();
+    // The game speed becomes Speed when speedUp, else 1; a paused game stays paused and resumes at it.
+    void SwitchSpeed(bool speedUp);
+    void ResetBattleSpeed();
+    float Speed() const { return m_Speed; }
+    // Replaces the VIP manager's answer (an empty query puts it back).
+    void SetSpeedUpQuery(SpeedUpQuery query) { m_SpeedUpQuery = std::move(query); }
+
+    // ---- What the battle asked ----
+    const std::vector<FinishRequest>& FinishRequests() const { return m_FinishRequests; }
+    const std::vector<BossWarning>& BossWarnings() const { return m_BossWarnings; }
+    const std::vector<float>& TalkPanelTimes() const { return m_TalkPanelTimes; }
+    const std::vector<int>& RemovedSkillCDIcons() const { return m_RemovedSkillCDIcons; }
     bool IsPauseButtonShown() const { return m_IsPauseButtonShown; }
     bool IsSkillCDRunning() const { return m_IsSkillCDRunning; }
-    int ActiveEnemyNumber() const { return m_ActiveEnemyNumber; }
-    int LeftEnemyNumber() const { return m_LeftEnemyNumber; }
-    const std::vector<BossWarning>& BossWarnings() const { return m_BossWarnings; }
-    const std::vector<FinishRequest>& FinishRequests() const { return m_FinishRequests; }
-    size_t OpenPlotCount() const { return m_Plots.size(); }
-    const std::vector<int>& PlotsShown() const { return m_PlotsShown; }
-    int Inits() const { return m_Inits; }
-    int Clears() const { return m_Clears; }
-    int Updates() const { return m_Updates; }
-    int RoleCreateRequests() const { return m_RoleCreateRequests; }
-    int RoleComposeRequests() const { return m_RoleComposeRequests; }
+    bool IsBattleFormShown() const { return m_IsBattleFormShown; }
+    // The battle asked for the battle form since Init.
+    bool IsBattleFormRequested() const { return m_IsBattleFormRequested; }
 
-    void OnRoleCreateRequest(void* sender, const fw::GameEventArgs& e);
-    // Every enemy-death announcement counts one kill.
-    void OnEnemyDead(void* sender, const fw::GameEventArgs& e);
-
-    // The enemies killed in the running battle (0 at Init and Clear).
+    // Enemies killed in this battle (every enemy-death event counts one); the star skills read it.
     int KillEnemyNum = 0;
+
+    void OnOpenUIFormSuccess(void* sender, const fw::GameEventArgs& e);
+    void OnEnemyDead(void* sender, const fw::GameEventArgs& e);
+    void OnRolePoisoningUpdate(void* sender, const fw::GameEventArgs& e);
+    void OnRoleCreateRequest(void* sender, const fw::GameEventArgs& e);
     void OnRoleComposeRequest(void* sender, const fw::GameEventArgs& e);
 
 private:
+    void Subscribe(bool on);
+    void SetReportNode(const char* name, const std::string& value);
+    std::string ReportNode(const char* name) const;
+    void ApplyGameSpeed(float speed);
+
+    float m_Speed = 1.f;
+    bool m_IsInited = false;
+    engine::Ref<BattleForm> m_BattleForm;
     int m_TargetEnemyNumber = 0;
+    int m_LeftEnemyNumber = 0;
+    int m_GlobalPoisoningState = 0;
+    int m_AirDropCount = 0;
+    SpeedUpQuery m_SpeedUpQuery;
+
+    std::vector<FinishRequest> m_FinishRequests;
+    std::vector<BossWarning> m_BossWarnings;
     std::vector<float> m_TalkPanelTimes;
-    bool m_IsBattleFormOpen = false;
-    int m_BattleFormStageId = 0;
-    bool m_IsBattleFormShown = false;
+    std::vector<int> m_RemovedSkillCDIcons;
     bool m_IsPauseButtonShown = true;
     bool m_IsSkillCDRunning = true;
-    int m_ActiveEnemyNumber = 0;
-    int m_LeftEnemyNumber = 0;
-    std::vector<BossWarning> m_BossWarnings;
-    std::vector<FinishRequest> m_FinishRequests;
-    std::vector<PlotRequest> m_Plots;
-    std::vector<int> m_PlotsShown;
-    std::vector<int> m_RemovedSkillCDIcons;
-    int m_Inits = 0;
-    int m_Clears = 0;
-    int m_Updates = 0;
-    int m_RoleCreateRequests = 0;
-    int m_RoleComposeRequests = 0;
+    bool m_IsBattleFormShown = true;
+    bool m_IsBattleFormRequested = false;
 };
 
 } // namespace game

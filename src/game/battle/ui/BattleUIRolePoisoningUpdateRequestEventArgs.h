@@ -2,7 +2,7 @@
 // A hero's poison state changed: +1 when a poison took hold, -1 when one wore off.
 #include "framework/GameEventDecl.h"
 
-#define GAME_BATTLEUIROLEPOISONINGUPDATEREQUESTEVENTARGS_FIELDS(X) X(Keep, int, Change)
+#define GAME_BATTLEUIROLEPOISONINGUPDATEREQUESTEVENTARGS_FIELDS(X) X(Keep, int, ChangeNumber)
 
 namespace game {
 

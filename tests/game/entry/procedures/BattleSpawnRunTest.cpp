@@ -8,6 +8,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/spawn/BattleEnemyManagerBase.h"
 #include "game/battle/spawn/PickupEntities.h"
+#include "game/entry/AutoplayPolicy.h"
 
 namespace game::flowtest {
 namespace {
@@ -15,12 +16,15 @@ namespace {
 TEST(BattleSpawnRun, StageOneShowsItsOpeningBallsAndPutsEnemiesIntoPlayAtTheRing) {
     FlowHarness h;
     TestPilot pilot({BattleModeEnum::CHAPTER, 1011, std::nullopt, false, std::nullopt, std::nullopt});
+    // A player answers the level-up choices, as the battle waits at each.
+    AutoplayPolicy autoplay;
     int frame = 0;
     std::map<int, std::pair<int, float>> balls; // entity id -> (frame first seen, height then)
     std::map<int, bool> placed;                 // activated enemy -> stands near a ring point
     size_t ringPoints = 0;
     h.afterFrame = [&](float dt) {
         pilot.Update(dt);
+        autoplay.Update();
         ++frame;
         for (fw::Entity* entity : GameEntry::Entity()->GetAllLoadedEntities()) {
             if (auto* ball = dynamic_cast<ExpEntity*>(entity->Logic()); ball && ball->Visible())

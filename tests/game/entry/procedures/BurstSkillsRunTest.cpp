@@ -14,6 +14,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/entity/PlayerSystem.h"
+#include "game/entry/AutoplayPolicy.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/skills/RoleSkillManager.h"
 #include "game/skills/SkillHitTally.h"
@@ -37,6 +38,8 @@ struct BurstRun {
     } controllers;
     FlowHarness h;
     TestPilot pilot{{BattleModeEnum::CHAPTER, Stage, std::nullopt, false, std::nullopt, std::nullopt}};
+    // A player answers the level-up choices, as the battle waits at each.
+    AutoplayPolicy autoplay;
     std::function<void()> eachFrame;
 
     // Menu up, the team made of the heroes given after 1001, then into the battle until the squad stands.
@@ -51,6 +54,7 @@ struct BurstRun {
         }
         h.afterFrame = [this](float dt) {
             pilot.Update(dt);
+            autoplay.Update();
             if (eachFrame) eachFrame();
         };
         ASSERT_TRUE(h.RunUntil([] { return BattleManager::Instance().GetMainRole() != nullptr; }, 1200));

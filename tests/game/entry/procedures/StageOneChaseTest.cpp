@@ -9,6 +9,7 @@
 #include "game/battle/spawn/BattleEnemyManagerBase.h"
 #include "game/enemy/NormalEnemy.h"
 #include "game/entity/PlayerSystem.h"
+#include "game/entry/AutoplayPolicy.h"
 
 namespace game::flowtest {
 namespace {
@@ -16,7 +17,12 @@ namespace {
 TEST(StageOneChase, TheFirstBatchReachesTheRestingSquadAndItsHpFallsWithinThirtySeconds) {
     FlowHarness h;
     TestPilot pilot({BattleModeEnum::CHAPTER, 1011, std::nullopt, false, std::nullopt, std::nullopt});
-    h.afterFrame = [&](float dt) { pilot.Update(dt); };
+    // A player answers the level-up choices, as the battle waits at each.
+    AutoplayPolicy autoplay;
+    h.afterFrame = [&](float dt) {
+        pilot.Update(dt);
+        autoplay.Update();
+    };
     ASSERT_TRUE(h.StartToMenu());
     ASSERT_TRUE(h.RunUntil([] { return BattleManager::Instance().GetMainRole() != nullptr; }, 1200));
     PlayerSystem* squad = BattleManager::Instance().GetMainRole();

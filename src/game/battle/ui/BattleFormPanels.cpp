@@ -1,0 +1,74 @@
+#include "game/battle/ui/BattleFormPanels.h"
+
+#include <cmath>
+
+#include "engine/Time.h"
+#include "framework/BaseComponent.h"
+#include "framework/Log.h"
+#include "framework/text/Text.h"
+#include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameEventFire.h"
+#include "game/data/DataTableUtility.h"
+#include "game/data/GameConfigComponent.h"
+#include "game/data/GameConfigInfo.h"
+#include "game/data/battle/DRChapterStage.h"
+
+namespace game {
+
+void BattleFormRevivePanel::OnOpen() {
+    UIPanelLogicBase::OnOpen();
+    m_Open = false;
+}
+
+void BattleFormRevivePanel::OnClose() {
+    m_Open = false;
+    UIPanelLogicBase::OnClose();
+}
+
+void BattleFormRevivePanel::OpenReviveRolePanel(const VOStageInfo& stageInfo, int roleId,
+                                                const engine::Vector3& position, int revivesLeft) {
+    (void)position;
+    if (fw::BaseComponent* base = GameEntry::Base()) base->PauseGame();
+    m_Open = true;
+    m_RevivesLeft = revivesLeft;
+    const DRChapterStage* row = DataTableUtility::LenientRow<DRChapterStage>(stageInfo.StageId);
+    if (row == nullptr || row->Resurrection() == 0) {
+        fw::Log::Info(fw::Text::Format("Revive offer: stage {0} allows no revive.", stageInfo.StageId));
+        Decline();
+        return;
+    }
+    GameConfigComponent* config = GameEntry::GameConfig();
+    const GameConfigInfo* info = config != nullptr ? config->GameConfigInfo() : nullptr;
+    const int seconds = info != nullptr ? info->BATTLE_REVIVE_CUTDOWN : 0;
+    m_SecondsLeft = static_cast<float>(seconds);
+    m_ShownSecond = seconds;
+    fw::Log::Info(fw::Text::Format("Revive offer for hero {0}: {1} s, {2} revives left.", roleId, seconds,
+                                   revivesLeft));
+    if (seconds <= 0) Decline();
+}
+
+void BattleFormRevivePanel::OpenReviveMiniGunPanel(int revivesLeft) {
+    (void)revivesLeft;
+}
+
+void BattleFormRevivePanel::OnUpdate(float elapseSeconds) {
+    UIPanelLogicBase::OnUpdate(elapseSeconds);
+    if (!m_Open) return;
+    // The game is paused: the offer counts in real time.
+    m_SecondsLeft -= engine::Time::UnscaledDeltaTime();
+    const int second = static_cast<int>(std::ceil(m_SecondsLeft));
+    if (second < m_ShownSecond && second > 0) {
+        m_ShownSecond = second;
+        fw::Log::Info(fw::Text::Format("Revive offer: {0} s left.", second));
+    }
+    if (m_SecondsLeft <= 0.f) Decline();
+}
+
+void BattleFormRevivePanel::Decline() {
+    m_Open = false;
+    if (fw::BaseComponent* base = GameEntry::Base()) base->ResumeGame();
+    FireGameEvent(this, BattleRoleAllDeadResponseEventArgs::Create());
+}
+
+} // namespace game

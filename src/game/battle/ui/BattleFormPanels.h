@@ -1,0 +1,236 @@
+#pragma once
+// The panels of the battle form, in the order the form makes, opens, updates and closes them:
+//   X(panel class, child of the form's component ("" for the form's root), field of the form)
+//
+// Most panels here only keep what the form hands them until their own screens arrive: the counters
+// keep their text, the boss and report panels the last values. The revive panel declines on its own: at
+// once when the stage allows no revive, else once its countdown runs out in real seconds. The lucky
+// chest panel hands control back at once, so no level-up ever waits on a chest.
+#include <any>
+#include <string>
+
+#include "engine/math/Vector3.h"
+#include "game/menu/VOStageInfo.h"
+#include "game/skills/VOGlobalSkillInfo.h"
+#include "game/ui/UIPanelLogicBase.h"
+
+#define GAME_BATTLE_FORM_PANELS(X)                                                                           \
+    X(BattleFormTargetNumberPanel, "panelTargetNumber", m_TargetNumberPanel)                                 \
+    X(BattleFormBossInfoPanel, "bossInfoPanel", m_BossInfoPanel)                                             \
+    X(BattleFormElitePanel, "panelElite", m_ElitePanel)                                                      \
+    X(BattleFormSkillCDPanel, "SkillCDPanel", m_SkillCDPanel)                                                \
+    X(BattleFormSpiderPanel, "panelSpiderProgress", m_BattleFormSpiderPanel)                                 \
+    X(BattleFormPauseTimerItemPanel, "time_pause_timer", m_BattleFormPauseTimerItemPanel)                    \
+    X(BattleFormPointGuidePanel, "pointParent", m_BattleFormPointGuidePanel)                                 \
+    X(BattleFormPopupBubble, "BossPopupBubble", m_BattleFormPopupBubblePanel)                                \
+    X(BattleFormMiniGunPanel, "miniGunPanel", m_MiniGunPanel)                                                \
+    X(BattleFormBattleReportPanel, "battleReportPanel", m_ReportPanel)                                       \
+    X(BattleFormMonsterNewTipsPanel, "", m_MonsterNewTipsPanel)                                              \
+    X(BattleFormDistancePanel, "distancePanel", m_DistancePanel)                                             \
+    X(BattleFormRoleExpPanel, "RoleExpPanel", m_RoleExpPanel)                                                \
+    X(BattleFormCollectCountPanel, "CollectPanel", m_CollectRewardPanel)                                     \
+    X(BattleFormRevivePanel, "RevivePanel", m_RoleRevivePanel)                                               \
+    X(BattleFormSelectSkillPanel, "SelectSkillPanel", m_SelectSkillPanel)                                    \
+    X(BattleFormPausePanel, "PausePanel", m_PausePanel)                                                      \
+    X(BattleFormSkillDescribePanel, "SkillDescribePanel", m_SkillDescribePanel)                              \
+    X(BattleFormLuckChestPanel, "LuckChestPanel", m_LuckChestPanel)                                          \
+    X(BattleFormRobot, "RobotPanel", m_RobotPanel)
+
+namespace game {
+
+// A panel that shows one number as text (the target and elite counters).
+class BattleFormNumberTextPanel : public UIPanelLogicBase {
+public:
+    using UIPanelLogicBase::UIPanelLogicBase;
+    void SetNumberText(std::string text) { m_Text = std::move(text); }
+    const std::string& NumberText() const { return m_Text; }
+
+private:
+    std::string m_Text;
+};
+
+class BattleFormTargetNumberPanel : public BattleFormNumberTextPanel {
+public:
+    using BattleFormNumberTextPanel::BattleFormNumberTextPanel;
+};
+
+class BattleFormElitePanel : public BattleFormNumberTextPanel {
+public:
+    using BattleFormNumberTextPanel::BattleFormNumberTextPanel;
+};
+
+// Panels the form only opens, updates and closes for now.
+#define GAME_BATTLE_FORM_PLAIN_PANEL(Class)                                                                  \
+    class Class : public UIPanelLogicBase {                                                                  \
+    public:                                                                                                  \
+        using UIPanelLogicBase::UIPanelLogicBase;                                                            \
+    };
+GAME_BATTLE_FORM_PLAIN_PANEL(BattleFormBossInfoPanel)
+GAME_BATTLE_FORM_PLAIN_PANEL(BattleFormPauseTimerItemPanel)
+GAME_BATTLE_FORM_PLAIN_PANEL(BattleFormPointGuidePanel)
+GAME_BATTLE_FORM_PLAIN_PANEL(BattleFormMonsterNewTipsPanel)
+#undef GAME_BATTLE_FORM_PLAIN_PANEL
+
+class BattleFormSkillCDPanel : public UIPanelLogicBase {
+public:
+    using UIPanelLogicBase::UIPanelLogicBase;
+    void RemoveSkillIcon(int signId) { (void)signId; }
+    // Frozen and hidden, or running and shown.
+    void SetRunning(bool running) {
+        m_Running = running;
+        SetVisible(running);
+    }
+    bool IsRunning() const { return m_Running; }
+
+private:
+    bool m_Running = true;
+};
+
+class BattleFormSpiderPanel : public UIPanelLogicBase {
+public:
+    using UIPanelLogicBase::UIPanelLogicBase;
+    void SetValue(int now, int max) {
+        m_Now = now;
+        m_Max = max;
+    }
+    int Now() const { return m_Now; }
+    int Max() const { return m_Max; }
+
+private:
+    int m_Now = 0;
+    int m_Max = 0;
+};
+
+class BattleFormPopupBubble : public UIPanelLogicBase {
+public:
+    using UIPanelLogicBase::UIPanelLogicBase;
+    void ShowRolePopupBubble(bool show) { m_RoleBubble = show; }
+    bool IsRolePopupBubbleShown() const { return m_RoleBubble; }
+
+private:
+    bool m_RoleBubble = false;
+};
+
+class BattleFormMiniGunPanel : public UIPanelLogicBase {
+public:
+    using UIPanelLogicBase::UIPanelLogicBase;
+    void SetInfo(float lifeRatio) { m_Ratio = lifeRatio; }
+    float LifeRatio() const { return m_Ratio; }
+
+private:
+    float m_Ratio = 1.f;
+};
+
+class BattleFormBattleReportPanel : public UIPanelLogicBase {
+public:
+    using UIPanelLogicBase::UIPanelLogicBase;
+    void SetInfo(int roleId, int damage) {
+        m_RoleId = roleId;
+        m_Damage = damage;
+    }
+    int RoleId() const { return m_RoleId; }
+    int Damage() const { return m_Damage; }
+
+private:
+    int m_RoleId = 0;
+    int m_Damage = 0;
+};
+
+class BattleFormDistancePanel : public UIPanelLogicBase {
+public:
+    using UIPanelLogicBase::UIPanelLogicBase;
+    void SetInfo(float distance) { m_Distance = distance; }
+    float Distance() const { return m_Distance; }
+
+private:
+    float m_Distance = 0.f;
+};
+
+class BattleFormCollectCountPanel : public UIPanelLogicBase {
+public:
+    using UIPanelLogicBase::UIPanelLogicBase;
+    void RefreshUi(int number) { m_Number = number; }
+    void RefreshActivityUi(int number) { m_Active = number; }
+    int Number() const { return m_Number; }
+    int ActiveNumber() const { return m_Active; }
+
+private:
+    int m_Number = 0;
+    int m_Active = 0;
+};
+
+// The revive offer: pauses the game; a stage whose row allows no revive (or none left to show)
+// declines at once, else the offer counts down BATTLE_REVIVE_CUTDOWN seconds of real time and then
+// declines. Declining resumes the game and tells the battle that all heroes are dead. Paying for a
+// revive is not offered yet.
+class BattleFormRevivePanel : public UIPanelLogicBase {
+public:
+    using UIPanelLogicBase::UIPanelLogicBase;
+    void OnOpen() override;
+    void OnUpdate(float elapseSeconds) override;
+    void OnClose() override;
+
+    void OpenReviveRolePanel(const VOStageInfo& stageInfo, int roleId, const engine::Vector3& position,
+                             int revivesLeft);
+    void OpenReviveMiniGunPanel(int revivesLeft);
+
+    bool IsOfferOpen() const { return m_Open; }
+    float Countdown() const { return m_Open ? m_SecondsLeft : 0.f; }
+    int RevivesLeft() const { return m_Open ? m_RevivesLeft : 0; }
+
+private:
+    void Decline();
+
+    bool m_Open = false;
+    int m_RevivesLeft = 0;
+    float m_SecondsLeft = 0.f;
+    int m_ShownSecond = 0;
+};
+
+class BattleFormPausePanel : public UIPanelLogicBase {
+public:
+    using UIPanelLogicBase::UIPanelLogicBase;
+    void ShowPausePanel() { m_Shown = true; }
+    // Hidden, the sound as it was when the panel showed.
+    void HidePausePanel() { m_Shown = false; }
+    bool IsPausePanelShown() const { return m_Shown; }
+
+private:
+    bool m_Shown = false;
+};
+
+class BattleFormSkillDescribePanel : public UIPanelLogicBase {
+public:
+    using UIPanelLogicBase::UIPanelLogicBase;
+    void ShowSkillDescribePanel(const VOGlobalSkillInfo& info) { (void)info; }
+};
+
+class BattleFormLuckChestPanel : public UIPanelLogicBase {
+public:
+    using UIPanelLogicBase::UIPanelLogicBase;
+    void OnOpen() override {
+        UIPanelLogicBase::OnOpen();
+        SetVisible(false);
+    }
+    // No chest screen yet: the chest is passed over at once ("CheckNextOpen").
+    void ShowBattleChest() {
+        ++m_Shown;
+        ExecuteCallback("CheckNextOpen");
+    }
+    int ChestsShown() const { return m_Shown; }
+
+private:
+    int m_Shown = 0;
+};
+
+class BattleFormRobot : public UIPanelLogicBase {
+public:
+    using UIPanelLogicBase::UIPanelLogicBase;
+    void ShowRobotPanel() { ++m_Shown; }
+    int TimesShown() const { return m_Shown; }
+
+private:
+    int m_Shown = 0;
+};
+
+} // namespace game

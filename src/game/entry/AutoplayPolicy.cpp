@@ -1,0 +1,84 @@
+#include "game/entry/AutoplayPolicy.h"
+
+#include "framework/Log.h"
+#include "framework/ProcedureComponent.h"
+#include "game/battle/ui/BattleForm.h"
+#include "game/battle/ui/BattleFormSelectSkillPanel.h"
+#include "game/core/GameEntry.h"
+#include "game/entry/procedures/ProcedureBattle.h"
+#include "game/ui/UIExtension.h"
+#include "uikit/Controller.h"
+#include "uikit/GComponent.h"
+#include "uikit/Stage.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* PanelPath = "BattleForm.SelectSkillPanel";
+constexpr int OffersPage = 0;
+
+bool InBattle() {
+    fw::ProcedureComponent* procedures = GameEntry::Procedure();
+    return procedures != nullptr && dynamic_cast<ProcedureBattle*>(procedures->CurrentProcedure()) != nullptr;
+}
+
+int PageOf(const BattleFormSelectSkillPanel& panel) {
+    uikit::GComponent* root = panel.Root();
+    uikit::Controller* page = root != nullptr ? root->ControllerAt(0) : nullptr;
+    return page != nullptr ? page->SelectedIndex() : OffersPage;
+}
+
+} // namespace
+
+std::optional<std::string> AutoplayPolicy::NextTap(const BattleFormSelectSkillPanel& panel, bool iconChosen) {
+    if (!panel.IsVisible() || panel.Root() == nullptr) return std::nullopt;
+    if (PageOf(panel) == OffersPage) {
+        auto* list = dynamic_cast<uikit::GComponent*>(panel.Root()->ChildByPath("levelSkill.SkillList"));
+        if (list == nullptr || list->ChildCount() == 0) return std::nullopt;
+        return std::string(PanelPath) + ".levelSkill.SkillList." + list->ChildAt(0)->Name();
+    }
+    return std::string(PanelPath) + (iconChosen ? ".MaxSkill.GetBtn" : ".MaxSkill.icon1");
+}
+
+void AutoplayPolicy::Update() {
+    if (!InBattle()) {
+        m_BattleFrames = 0;
+        m_ShownFrames = 0;
+        m_ShownPage = -1;
+        m_IconChosen = false;
+        return;
+    }
+    if (++m_BattleFrames < 2) return;
+    auto* form = dynamic_cast<BattleForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::BattleForm));
+    BattleFormSelectSkillPanel* panel = form != nullptr ? form->Panel<BattleFormSelectSkillPanel>() : nullptr;
+    if (panel == nullptr || !panel->IsVisible()) {
+        m_ShownFrames = 0;
+        m_ShownPage = -1;
+        m_IconChosen = false;
+        return;
+    }
+    const int page = PageOf(*panel);
+    if (page != m_ShownPage) {
+        m_ShownPage = page;
+        m_ShownFrames = 0;
+        m_IconChosen = false;
+    }
+    // The frame it showed on passes untouched, as a player's eyes need it.
+    if (++m_ShownFrames < 2) return;
+    std::optional<std::string> path = NextTap(*panel, m_IconChosen);
+    if (!path || !Tap(*path)) return;
+    if (page != OffersPage) m_IconChosen = !m_IconChosen;
+    // The same page may show again at once (the next level, the next family): wait a frame again.
+    m_ShownFrames = 0;
+}
+
+bool AutoplayPolicy::Tap(const std::string& path) {
+    uikit::Stage* stage = uikit::Stage::Current();
+    if (stage == nullptr) return false;
+    fw::Log::Info("Autoplay: tap on " + path + ".");
+    ++m_Taps;
+    return stage->Click(path);
+}
+
+} // namespace game

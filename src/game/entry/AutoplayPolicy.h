@@ -1,0 +1,41 @@
+#pragma once
+// The player of a headless run (`--autoplay`): answers the battle's choices the way a player's taps
+// would, so that a battle with level-ups reaches its finish. It acts only in the battle procedure, from
+// the second frame of each visit on, with at most one tap a frame, through the UI stage's click on the
+// path a player's tap would take; each tap is logged "Autoplay: tap on {path}.".
+//
+// A skill choice is answered one frame after it shows: on the offers page the card at list index 0, on
+// the evolution page "icon1" and then "GetBtn"; it never refreshes nor takes all. A revive offer is left
+// to run out (nothing paid or watched). The squad moves only by the input script.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace game {
+
+class BattleFormSelectSkillPanel;
+
+class AutoplayPolicy {
+public:
+    // Once per frame, after the frame.
+    void Update();
+
+    int Taps() const { return m_Taps; }
+
+    // The tap the policy would make now on the choice panel (none while nothing is to be answered).
+    static std::optional<std::string> NextTap(const BattleFormSelectSkillPanel& panel, bool iconChosen);
+
+private:
+    bool Tap(const std::string& path);
+
+    // Frames of the current battle visit (0 outside a battle).
+    int64_t m_BattleFrames = 0;
+    // Frames the choice panel has been showing its current page (0 while hidden).
+    int m_ShownFrames = 0;
+    int m_ShownPage = -1;
+    // On the evolution page: "icon1" was tapped for the family on screen.
+    bool m_IconChosen = false;
+    int m_Taps = 0;
+};
+
+} // namespace game
