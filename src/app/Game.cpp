@@ -491,7 +491,10 @@ bool Game::RunSelfTest() {
 void Game::StartPilot() {
     const game::CommandLineOptions& o = m_Options;
     if (!o.reportFile.empty()) m_Run->report.emplace(o.seed, o.enter ? o.enter->stageId : 0);
-    if (o.autoplay) m_Run->autoplay.emplace();
+    if (o.autoplay) {
+        m_Run->autoplay.emplace();
+        m_Run->autoplay->SetRechallenge(o.rechallenge);
+    }
     if (!o.enter && !o.backAfterSeconds && !o.clearEnemiesEverySeconds && !o.killSquadAtSeconds) return;
     game::TestPilot::Plan plan;
     if (o.enter) {
@@ -567,6 +570,7 @@ int Game::RunFrameLoop(bool selfTestPassed) {
     if (!selfTestPassed) return ExitSelfTestFailed;
     if (code == ExitClean && r.report) {
         std::string error;
+        r.report->ReadSaved();
         if (!game::PilotReport::Write(o.reportFile, r.report->Text(frames), error)) {
             LogError(error);
             return ExitStartupError;

@@ -350,6 +350,7 @@ void UIComponent::InternalOpen(int serial, const std::string& asset, UIGroup& gr
     group.AddUIForm(form);
     form.OnOpen(userData);
     group.Refresh();
+    if (group.HasUIForm(&form)) form.OnOpenComplete();
     FireFrameworkEvent(FormOpenedEvent::Create(serial, asset, &form, form.Logic(), 0.f, userData));
 }
 

@@ -17,6 +17,7 @@
 #include "uikit/Image.h"
 #include "uikit/ListView.h"
 #include "uikit/Loader.h"
+#include "uikit/ProgressBar.h"
 #include "uikit/TextField.h"
 
 namespace uikit {
@@ -168,7 +169,8 @@ void CheckObject(const Json& node, const std::string& source, const std::string&
         CheckOptional(node, flag, &Json::is_boolean, "a bool", source, where);
     CheckPair(node, "xy", source, where);
     CheckPair(node, "size", source, where);
-    CheckNumber(node, "alpha", source, where);
+    for (const char* number : {"alpha", "min", "max", "value"})
+        CheckNumber(node, number, source, where);
     CheckWhole(node, "columns", 0, INT32_MAX, source, where);
     CheckPageRule(node, source, where);
     CheckControllers(node, source, where);
@@ -448,6 +450,12 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
         obj = std::make_shared<Loader>();
     } else if (type == "graph") {
         obj = std::make_shared<GGraph>();
+    } else if (type == "progress" || type == "slider") {
+        auto bar = std::make_shared<ProgressBar>();
+        bar->SetMin(Num(node, "min", 0.f));
+        bar->SetMax(Num(node, "max", 100.f));
+        bar->SetValue(Num(node, "value", 0.f));
+        obj = bar;
     } else if (type == "list") {
         auto list = std::make_shared<ListView>();
         list->SetDefaultItem(Str(node, "item"));

@@ -36,6 +36,10 @@ void UIForm::OnOpen(const std::any& userData) {
         GetGameObject().SetActive(true);
 }
 
+void UIForm::OnOpenComplete() {
+    if (UIFormLogic* logic = Logic()) Guarded(*this, "OnOpenComplete", [&] { logic->OnOpenComplete(); });
+}
+
 void UIForm::OnClose(bool isShutdown, const std::any& userData) {
     if (UIFormLogic* logic = Logic())
         Guarded(*this, "OnClose", [&] { logic->OnClose(isShutdown, userData); });

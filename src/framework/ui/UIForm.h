@@ -28,6 +28,7 @@ public:
     void OnInit(int serialId, std::string assetName, UIGroup& group, bool pauseCovered, bool isNewInstance,
                 const std::any& userData);
     void OnOpen(const std::any& userData);
+    void OnOpenComplete();
     void OnClose(bool isShutdown, const std::any& userData);
     void OnPause();
     void OnResume();

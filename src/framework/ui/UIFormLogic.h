@@ -23,6 +23,8 @@ public:
     // First use of an instance.
     virtual void OnInit(const std::any& userData);
     virtual void OnOpen(const std::any& userData);
+    // Once an open is done: after OnOpen and the depth changes it brought.
+    virtual void OnOpenComplete() {}
     virtual void OnClose(bool isShutdown, const std::any& userData);
     virtual void OnPause();
     virtual void OnResume();

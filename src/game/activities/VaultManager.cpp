@@ -1,6 +1,8 @@
 #include "game/activities/VaultManager.h"
 #include "game/core/ModuleStart.h"
 
+#include <algorithm>
+
 #include "game/core/GameClock.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/VaultService.h"
@@ -64,6 +66,36 @@ void VaultManager::UpdateCurrentData() {
 bool VaultManager::GetVaultIsEnd(int vaultId) const {
     const DBRef<DBVaultInfo>* vault = m_DBData.Find(vaultId);
     return vault == nullptr || *vault == nullptr || (*vault)->IsEnd;
+}
+
+bool VaultManager::IsCanShowVault(int stageId) const {
+    (void)stageId;
+    return m_CurrentData != nullptr;
+}
+
+void VaultManager::AddDiamond() {
+    const DRVaultLib* row = GetCurrentDrVault();
+    if (row == nullptr || m_CurrentData->IsFull) return;
+    m_CurrentData->CurrentDiamondNum =
+        std::min(m_CurrentData->CurrentDiamondNum + row->Rewardeachtime(), row->Rewardcap());
+    if (m_CurrentData->CurrentDiamondNum >= row->Rewardcap()) {
+        m_CurrentData->IsFull = true;
+        m_CurrentData->EndTime = GameClock::Now().AddSeconds(row->Safetime());
+    }
+    SaveData();
+}
+
+fw::TimeSpan VaultManager::GetVaultCountDownTime() const {
+    if (!m_CurrentData || !m_CurrentData->IsFull || m_CurrentData->IsEnd) return fw::TimeSpan::Zero();
+    const fw::TimeSpan left = m_CurrentData->EndTime - GameClock::Now();
+    return left.TotalSeconds() > 0 ? left : fw::TimeSpan::Zero();
+}
+
+const DRVaultLib* VaultManager::GetCurrentDrVault() const {
+    if (!m_CurrentData) return nullptr;
+    for (const DRVaultLib* row : DataTableUtility::GetVaultLibs())
+        if (row->Id() == m_CurrentData->VaultId) return row;
+    return nullptr;
 }
 
 } // namespace game

@@ -4,11 +4,14 @@
 #include <optional>
 #include <string_view>
 
+#include "framework/time/TimeSpan.h"
 #include "game/base/SingletonBase.h"
 #include "game/database/DBTypes.h"
 #include "game/database/DBVaultInfo.h"
 
 namespace game {
+
+class DRVaultLib;
 
 class VaultManager : public SingletonBase<VaultManager> {
     friend class SingletonBase<VaultManager>;
@@ -42,6 +45,18 @@ public:
     // Whether that vault has ended; a vault without a record counts as ended (nothing to offer).
     bool GetVaultIsEnd(int vaultId) const;
     const DBDict<int, DBRef<DBVaultInfo>>& GetDBData() const { return m_DBData; }
+
+    // ---- Deposits after a chapter battle ----
+    // Whether the current vault takes this stage's deposit: there is a current vault. Its own unlock
+    // condition is the menu's vault flag, which the finish checks beside this.
+    bool IsCanShowVault(int stageId) const;
+    // Adds the current vault row's diamonds per battle, up to its cap; reaching the cap makes it full,
+    // ending after the row's safe time. Saves. Nothing without a current vault or once it is full.
+    void AddDiamond();
+    // The time left until the full current vault ends; zero otherwise.
+    fw::TimeSpan GetVaultCountDownTime() const;
+    // The current vault's row, or null without a current vault.
+    const DRVaultLib* GetCurrentDrVault() const;
 
 private:
     VaultManager() = default;

@@ -73,6 +73,22 @@ public:
     // Sets the brightness of the game's window (0 to 1; values outside are clamped), not the system's.
     virtual void SetApplicationBrightnessTo(float brightness) = 0;
 
+    // ---- The battle's end (the finish form) ----
+    // Plays an interstitial advertisement for the placement; callBack gets whether it was shown.
+    // Failure at once without network or a loaded video, success at once with advertisements off or
+    // removed.
+    virtual void ShowInterstitialAds(std::function<void(bool success)> callBack, const std::string& pos,
+                                     int mode, int difficult) = 0;
+    // Reports the end of a challenge: the stage, the finish result, the squad's skills and the extra text.
+    virtual void ChallengeEnd(int stageMode, int stageId, int finishResult, const std::vector<int>& skills,
+                              const std::string& extra) = 0;
+    // The battle's duration as text, for the battle-end event.
+    virtual std::string ChallengeTime() const = 0;
+    // Uploads every player-database module to the cloud save; silent unless isManual.
+    virtual void UpLoadAllDbData(std::function<void(bool success)> callBack, bool isManual) = 0;
+    // The distributing company's number (0 the company whose builds send the battle events).
+    virtual int CompanyValue() const = 0;
+
 protected:
     ISDKCalls() = default;
     ISDKCalls(const ISDKCalls&) = default;

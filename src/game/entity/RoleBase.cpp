@@ -1,4 +1,5 @@
 #include "game/entity/RoleBase.h"
+#include "game/entity/SquadDamageTally.h"
 
 #include <algorithm>
 #include <cmath>
@@ -443,7 +444,9 @@ void RoleBase::ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo) {
         }
         if (damage == 1) damage = engine::Num::CeilToInt(static_cast<float>(MaxHp()) * 0.001f);
     }
+    const int hpBefore = CurHp();
     ConsumeHP(damage);
+    SquadDamageTally::Instance().Add(hpBefore - CurHp());
     Vibrate(HitVibrateMilliseconds);
     CheckHp();
 }
@@ -460,7 +463,9 @@ void RoleBase::DoHit(const std::shared_ptr<DamageInfo>& damageInfo) {
     }
     if (!GetGameObject().ActiveInTree()) return;
     damageInfo->Damage = std::max(1, damageInfo->Damage);
+    const int hpBefore = CurHp();
     ConsumeHP(damageInfo->Damage);
+    SquadDamageTally::Instance().Add(hpBefore - CurHp());
     TargetableObject* attacker = damageInfo->Attacker();
     const bool plainEnemy = attacker != nullptr && typeid(*attacker) == typeid(NormalEnemy);
     if (!plainEnemy && m_FlyTextController)

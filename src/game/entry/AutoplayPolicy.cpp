@@ -4,6 +4,7 @@
 #include "framework/ProcedureComponent.h"
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/BattleFormSelectSkillPanel.h"
+#include "game/battle/ui/FinishForm.h"
 #include "game/core/GameEntry.h"
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/ui/UIExtension.h"
@@ -50,6 +51,7 @@ void AutoplayPolicy::Update() {
         return;
     }
     if (++m_BattleFrames < 2) return;
+    if (AnswerFinish()) return;
     auto* form = dynamic_cast<BattleForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::BattleForm));
     BattleFormSelectSkillPanel* panel = form != nullptr ? form->Panel<BattleFormSelectSkillPanel>() : nullptr;
     if (panel == nullptr || !panel->IsVisible()) {
@@ -71,6 +73,18 @@ void AutoplayPolicy::Update() {
     if (page != OffersPage) m_IconChosen = !m_IconChosen;
     // The same page may show again at once (the next level, the next family): wait a frame again.
     m_ShownFrames = 0;
+}
+
+bool AutoplayPolicy::AnswerFinish() {
+    auto* finish = dynamic_cast<FinishForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::FinishForm));
+    if (finish == nullptr || finish->UI == nullptr) return false;
+    if (!finish->IsOpeningPlayed() || finish->IsExitBattle() || finish->IsCloseRequested()) return true;
+    const bool again = m_Rechallenge && !m_Rechallenged;
+    if (Tap(std::string("FinishForm.") +
+            (again ? FinishForm::ChallengeAgainButton : FinishForm::ContinueButton)) &&
+        again)
+        m_Rechallenged = true;
+    return true;
 }
 
 bool AutoplayPolicy::Tap(const std::string& path) {

@@ -7,6 +7,9 @@
 // A skill choice is answered one frame after it shows: on the offers page the card at list index 0, on
 // the evolution page "icon1" and then "GetBtn"; it never refreshes nor takes all. A revive offer is left
 // to run out (nothing paid or watched). The squad moves only by the input script.
+//
+// The finish form is answered once its opening has bound its buttons: "ContinueBtn" (never the double),
+// or "ChallengeAgainButton" on the first finish when the run asks for one re-challenge.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,12 +24,16 @@ public:
     void Update();
 
     int Taps() const { return m_Taps; }
+    // The first finish plays the stage again instead of leaving.
+    void SetRechallenge(bool rechallenge) { m_Rechallenge = rechallenge; }
 
     // The tap the policy would make now on the choice panel (none while nothing is to be answered).
     static std::optional<std::string> NextTap(const BattleFormSelectSkillPanel& panel, bool iconChosen);
 
 private:
     bool Tap(const std::string& path);
+    // Taps the finish form's answer when it is due; true when the form is open.
+    bool AnswerFinish();
 
     // Frames of the current battle visit (0 outside a battle).
     int64_t m_BattleFrames = 0;
@@ -36,6 +43,8 @@ private:
     // On the evolution page: "icon1" was tapped for the family on screen.
     bool m_IconChosen = false;
     int m_Taps = 0;
+    bool m_Rechallenge = false;
+    bool m_Rechallenged = false;
 };
 
 } // namespace game

@@ -17,10 +17,14 @@
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/BattleFormSelectSkillPanel.h"
+#include "game/battle/ui/FinishForm.h"
 #include "game/core/GameEntry.h"
 #include "game/data/DRUIForm.h"
 #include "game/data/DataTableUtility.h"
+#include "game/database/ChapterService.h"
+#include "game/database/DBItemModule.h"
 #include "game/database/events/DBResponseEvent.h"
+#include "game/entity/SquadDamageTally.h"
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/skills/SkillHitTally.h"
 #include "game/ui/UIExtension.h"
@@ -104,6 +108,7 @@ void PilotReport::Update() {
         m_InBattle = true;
         m_Battles.emplace_back();
         m_Battles.back().stage = m_EnteredStageId;
+        m_Battles.back().damageAtStart = SquadDamageTally::Instance().Total();
     }
     Battle& battle = m_Battles.back();
     ++battle.frames;
@@ -158,6 +163,12 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.bomb = collected.bomb;
         battle.box = collected.box;
     }
+    battle.damageTaken = SquadDamageTally::Instance().Total() - battle.damageAtStart;
+    if (const auto* finish =
+            dynamic_cast<const FinishForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::FinishForm))) {
+        battle.finishPage = finish->Page();
+        battle.finishRewards = finish->GrantedItems();
+    }
     if (manager.HasBattle()) {
         battle.skills.clear();
         for (const auto& [sign, counts] : SkillHitTally::All())
@@ -195,6 +206,8 @@ std::string PilotReport::Text(int64_t runFrames) const {
         for (const Battle::SkillChoice& c : b.skillChoices)
             choices.push_back({{"level", c.level}, {"offers", c.offers}, {"taken", c.taken}});
         battle["skillChoices"] = std::move(choices);
+        battle["squad"] = {{"damageTaken", b.damageTaken}};
+        battle["finish"] = {{"page", b.finishPage}, {"rewards", CountsByMonster(b.finishRewards)}};
         battles.push_back(std::move(battle));
     }
     report["battles"] = std::move(battles);
@@ -206,7 +219,24 @@ std::string PilotReport::Text(int64_t runFrames) const {
     for (const Change& c : m_Changes)
         changes.push_back({{"type", c.type}, {"result", c.result}});
     report["changes"] = std::move(changes);
+    report["saved"] = {{"items", CountsByMonster(m_Saved.items)},
+                       {"stages", CountsByMonster(m_Saved.stages)}};
     return report.dump(2) + "\n";
+}
+
+void PilotReport::ReadSaved() {
+    m_Saved = {};
+    if (DBItemModule::HasModule())
+        for (const auto& [id, item] : DBItemModule::Load(std::nullopt))
+            if (item) m_Saved.items[id] = item->num;
+    ChapterService& chapters = ChapterService::Instance();
+    if (!chapters.HasModule()) return;
+    chapters.LoadData(std::nullopt);
+    for (const auto* dict : {&chapters.DBSimpleChapterInfoDict, &chapters.DBDifficultChapterInfoDict})
+        for (const auto& [chapterId, chapter] : *dict)
+            if (chapter)
+                for (const auto& stage : chapter->DBStageInfoList)
+                    if (stage) m_Saved.stages[stage->stageId] = stage->stageState;
 }
 
 bool PilotReport::Write(const std::filesystem::path& file, const std::string& text, std::string& error) {

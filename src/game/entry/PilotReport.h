@@ -58,7 +58,22 @@ public:
             std::vector<int> taken;
         };
         std::vector<SkillChoice> skillChoices;
+        // ---- The squad and the finish form ----
+        // HP the heroes lost to hits in this battle (the squad tally at its start taken off).
+        long long damageTaken = 0;
+        long long damageAtStart = 0;
+        // The finish form's "BattleResultCtrl" page (-1 before it opened) and the items it granted.
+        int finishPage = -1;
+        std::map<int, int> finishRewards;
     };
+    // ---- What the data folder holds at the run's end, read back by the player-database services ----
+    struct Saved {
+        std::map<int, int> items;  // item id to count
+        std::map<int, int> stages; // stage id to state
+    };
+    // Reads the item and chapter modules back from the data folder.
+    void ReadSaved();
+    const Saved& SavedState() const { return m_Saved; }
 
     struct Form {
         int id = 0;
@@ -101,6 +116,7 @@ private:
     std::vector<Battle> m_Battles;
     std::vector<Form> m_Forms;
     std::vector<Change> m_Changes;
+    Saved m_Saved;
     bool m_InBattle = false;
     // The level-up choice was showing after the last frame, and for which level.
     bool m_ChoiceShown = false;

@@ -396,4 +396,30 @@ void SDKComponent::ShowWarring(const std::string& text, float height) {
     if (LaunchPageComponent* page = GameEntry::LaunchPage()) page->ShowWarring(text, height);
 }
 
+// ---- The battle's end ----
+
+void SDKComponent::ShowInterstitialAds(std::function<void(bool success)> callBack, const std::string& pos,
+                                       int mode, int difficult) {
+    (void)mode;
+    (void)difficult;
+    auto done = [callBack](bool success) {
+        if (callBack) callBack(success);
+    };
+    if (!IsAdsSwitch || PermanentManager::Instance().HasBuy()) return done(true);
+    if (!WebUtility::HasNetwork() || !m_SDK || !HasVideo()) return done(false);
+    m_SDK->ShowInterstitialAds([done] { done(true); }, [done](const std::string&) { done(false); }, pos);
+}
+
+void SDKComponent::ChallengeEnd(int stageMode, int stageId, int finishResult, const std::vector<int>& skills,
+                                const std::string& extra) {
+    m_ChallengeEnds.push_back({stageMode, stageId, finishResult, skills, extra});
+}
+
+void SDKComponent::UpLoadAllDbData(std::function<void(bool success)> callBack, bool isManual) {
+    (void)isManual;
+    if (!IsUploadArchives) return;
+    ++m_UploadRequests;
+    if (callBack) callBack(true);
+}
+
 } // namespace game

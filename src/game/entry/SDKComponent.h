@@ -191,6 +191,32 @@ private:
     std::vector<ChallengeStartReport> m_ChallengeStarts;
     std::vector<GuideEventReport> m_GuideEvents;
     std::vector<float> m_Brightnesses;
+
+public:
+    // ---- The battle's end: the finish form's calls, kept in order until the reports send them ----
+    struct ChallengeEndReport {
+        int stageMode = 0;
+        int stageId = 0;
+        int finishResult = 0;
+        std::vector<int> skills;
+        std::string extra;
+    };
+    void ShowInterstitialAds(std::function<void(bool success)> callBack, const std::string& pos, int mode,
+                             int difficult) override;
+    void ChallengeEnd(int stageMode, int stageId, int finishResult, const std::vector<int>& skills,
+                      const std::string& extra) override;
+    std::string ChallengeTime() const override { return m_ChallengeTime; }
+    int CompanyValue() const override { return static_cast<int>(m_Company); }
+    // Nothing while cloud archives are off; otherwise the upload is counted (the cloud-save upload
+    // comes with the reports) and callBack gets success.
+    void UpLoadAllDbData(std::function<void(bool success)> callBack, bool isManual) override;
+    const std::vector<ChallengeEndReport>& ChallengeEnds() const { return m_ChallengeEnds; }
+    int UploadRequests() const { return m_UploadRequests; }
+    std::string m_ChallengeTime;
+
+private:
+    std::vector<ChallengeEndReport> m_ChallengeEnds;
+    int m_UploadRequests = 0;
 };
 
 } // namespace game

@@ -12,6 +12,7 @@
 #include "framework/ResourceComponent.h"
 #include "framework/text/Text.h"
 #include "game/activities/DailyMissionManager.h"
+#include "game/battle/ui/FinishForm.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SceneConfigComponent.h"
@@ -24,7 +25,6 @@
 #include "game/entry/procedures/ProcedureMenu.h"
 #include "game/menu/ChapterManager.h"
 #include "game/ui/FGuiForm.h"
-#include "game/ui/FinishForm.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
 #include "game/ui/UINotifyEventArgs.h"
@@ -159,8 +159,11 @@ void TestPilot::InBattle(float realElapseSeconds) {
 }
 
 bool TestPilot::TapFinishForm() {
-    FGuiForm* form = UIExtension::GetUIForm(GameEntry::UI(), UIFormId::FinishForm);
-    if (form == nullptr || form->UI == nullptr || form->IsCloseRequested()) return false;
+    auto* form = dynamic_cast<FinishForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::FinishForm));
+    // The buttons answer once the form's opening has bound them.
+    if (form == nullptr || form->UI == nullptr || form->IsCloseRequested() || !form->IsOpeningPlayed() ||
+        form->IsExitBattle())
+        return false;
     const bool again = m_Plan.rechallenge && !m_Rechallenged;
     const char* name = again ? FinishForm::ChallengeAgainButton : FinishForm::ContinueButton;
     auto* button = dynamic_cast<uikit::Button*>(form->UI->Child(name));

@@ -4,11 +4,14 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/core/GameEntry.h"
 #include "game/core/GameEventSubscriptions.h"
+#include "game/core/ISDKCalls.h"
 #include "game/database/PermanentAdFreeGiftService.h"
 #include "game/database/events/DBAdVideoPlaySuccessEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
 #include "game/shop/VipManager.h"
+#include "game/ui/UIExtension.h"
 
 namespace game {
 
@@ -66,6 +69,12 @@ void PermanentManager::Clear() {
 bool PermanentManager::HasBuy() const {
     return m_DBData && (m_DBData->IsBuyPermanent || m_DBData->IsBuyGift || m_DBData->IsVipNoAdsDifficult ||
                         m_DBData->IsVipNoAdsNomal);
+}
+
+void PermanentManager::OpenUiPermanentAdForm(int perType) const {
+    ISDKCalls* sdk = GameEntry::SDKCalls();
+    if (sdk == nullptr || !sdk->GetInpSwitch() || HasBuy()) return;
+    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::PermanentAdFreeForm, std::any(perType));
 }
 
 void PermanentManager::SubscribeEvents() {

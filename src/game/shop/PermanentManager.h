@@ -45,6 +45,9 @@ public:
     bool GetIsBuyPermanent() const { return m_DBData && m_DBData->IsBuyPermanent; }
     bool GetIsVipNoAdsDifficult() const { return m_DBData && m_DBData->IsVipNoAdsDifficult; }
     bool GetIsVIpNoAdsNomal() const { return m_DBData && m_DBData->IsVipNoAdsNomal; }
+    // Opens the ad-removal offer (form 264) for the chapter difficulty when purchase pages may be
+    // offered and advertisements are still on; nothing otherwise.
+    void OpenUiPermanentAdForm(int perType) const;
     int GetWatchAdCount() const { return m_DBData ? m_DBData->WatchAdCount : 0; }
 
     const DBRef<DBPermanentAdFreeGiftInfo>& GetDBData() const { return m_DBData; }

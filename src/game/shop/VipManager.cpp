@@ -124,4 +124,50 @@ bool VipManager::VipBonus_HasAds(int type) const {
     return false;
 }
 
+void VipManager::VipBonus_Reward(std::vector<VOUIItemInfo>& rewardList, int vipPrivilegeType) const {
+    const DRVip* row = CurrentRow();
+    if (row == nullptr) return;
+    const std::vector<int>& held = row->VIPprivilege();
+    for (int id : DataTableUtility::GetVipPrevilegeByType(vipPrivilegeType)) {
+        if (std::find(held.begin(), held.end(), id) == held.end()) continue;
+        const DRVipPrivilegeLib* privilege = nullptr;
+        if (!DataTableUtility::TryGetVipPrevilegeById(id, privilege) || privilege == nullptr) continue;
+        const bool scaled = privilege->Numerictype() == 1;
+        const float value = privilege->Numericalvalue();
+        // The bonus of one cell: a copy to append, or nothing (a flat bonus goes into the cell).
+        auto bonus = [&](VOUIItemInfo& cell, std::vector<VOUIItemInfo>& copies) {
+            if (!scaled) {
+                cell.SetNumber(cell.Number() + static_cast<int>(value));
+                return;
+            }
+            const int extra = static_cast<int>(value / 1000.f * static_cast<float>(cell.Number()));
+            if (extra < 1) return;
+            VOUIItemInfo copy = VOUIItemInfo::CopyOf(cell);
+            copy.SetNumber(extra);
+            copy.IsVip = true;
+            copies.push_back(std::move(copy));
+        };
+        std::vector<VOUIItemInfo> copies;
+        const std::vector<int>& target = privilege->RewardType();
+        if (!target.empty() && target[0] == 2) {
+            if (target.size() < 2) continue;
+            auto cell = std::find_if(rewardList.begin(), rewardList.end(),
+                                     [&](const VOUIItemInfo& c) { return c.ID == target[1]; });
+            if (cell == rewardList.end() || cell->Type != UIItemTypeEnum::OtherItem) continue;
+            bonus(*cell, copies);
+        } else {
+            bool ended = false;
+            for (VOUIItemInfo& cell : rewardList) {
+                if (cell.Type != UIItemTypeEnum::OtherItem) {
+                    ended = true;
+                    break;
+                }
+                bonus(cell, copies);
+            }
+            if (ended) continue;
+        }
+        rewardList.insert(rewardList.end(), copies.begin(), copies.end());
+    }
+}
+
 } // namespace game

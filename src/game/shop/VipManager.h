@@ -11,6 +11,7 @@
 #include "game/database/DBTypes.h"
 #include "game/database/DBVipInfo.h"
 #include "game/heroes/VORewardInfo.h"
+#include "game/heroes/VOUIItemInfo.h"
 
 namespace game {
 
@@ -38,6 +39,13 @@ public:
         (void)rewardList;
         (void)vipPrivilegeType;
     }
+
+    // Adds the player's VIP bonus of a privilege type to a list of reward cells: for every held privilege
+    // of the type, a scaled privilege (value per thousand of the count) appends a copy marked IsVip, a
+    // flat one adds its value to the count. A one-item privilege (reward type 2) works on the first
+    // cell of its item, an ordinary item only; any other works on every cell in order, and the first
+    // cell that is not an ordinary item ends that privilege's pass without its copies.
+    void VipBonus_Reward(std::vector<VOUIItemInfo>& rewardList, int vipPrivilegeType) const;
 
     // A VIP level gained since the last call opens the level-up tip (form 285) with the VIP id held
     // before it, and answers true; otherwise, or while the tip form cannot open, false (a level-up that

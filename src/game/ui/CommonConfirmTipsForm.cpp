@@ -43,9 +43,9 @@ void CommonConfirmTipsForm::OnOpen(const std::any& userData) {
     m_Data = data != nullptr ? *data : ConfirmTipsFormData{};
     if (m_WindowOpenAni != nullptr) m_WindowOpenAni->Play();
     if (m_FormOpenAni != nullptr)
-        m_FormOpenAni->Play([this] { OnOpenComplete(); });
+        m_FormOpenAni->Play([this] { OnOpenAniComplete(); });
     else
-        OnOpenComplete();
+        OnOpenAniComplete();
     if (m_Layout != nullptr) m_Layout->SetSelectedIndex(m_Data.PanelStatus);
     if (m_Title != nullptr) m_Title->SetText(m_Data.Title);
     if (m_Content != nullptr) m_Content->SetText(m_Data.Content);
@@ -55,7 +55,7 @@ void CommonConfirmTipsForm::OnOpen(const std::any& userData) {
         m_ConfirmBtn->SetTitle(m_Data.OkText.empty() ? Localized(DefaultOkKey) : m_Data.OkText);
 }
 
-void CommonConfirmTipsForm::OnOpenComplete() {
+void CommonConfirmTipsForm::OnOpenAniComplete() {
     if (m_Data.OpenCompleteCallback) m_Data.OpenCompleteCallback();
 }
 

@@ -39,7 +39,8 @@ public:
 
 private:
     static std::string Localized(const char* key);
-    void OnOpenComplete();
+    // The opening animation has ended (at once without one).
+    void OnOpenAniComplete();
 
     uikit::GComponent* m_Window = nullptr;
     uikit::Controller* m_Layout = nullptr;

@@ -1,6 +1,7 @@
 #include "game/ui/UIRegistration.h"
 
 #include "game/battle/ui/BattleForm.h"
+#include "game/battle/ui/FinishForm.h"
 #include "game/battle/ui/PauseForm.h"
 #include "game/menu/MenuForm.h"
 #include "game/menu/MenuReadyBattleForm.h"
@@ -16,7 +17,6 @@
 #include "game/ui/EmptyMaskForm.h"
 #include "game/ui/FGuiFormHelper.h"
 #include "game/ui/FGuiGroupHelper.h"
-#include "game/ui/FinishForm.h"
 #include "game/ui/FirstImpulseForm.h"
 #include "game/ui/InfoTipForm.h"
 #include "game/ui/IpadMaskForm.h"

@@ -105,7 +105,8 @@ TEST(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewline)
     PilotReport report(7, 1011);
     EXPECT_EQ(report.Text(3),
               "{\n  \"format\": \"report/1\",\n  \"seed\": 7,\n  \"frames\": 3,\n  \"battles\": [],\n"
-              "  \"forms\": [],\n  \"changes\": []\n}\n");
+              "  \"forms\": [],\n  \"changes\": [],\n  \"saved\": {\n    \"items\": {},\n    \"stages\": "
+              "{}\n  }\n}\n");
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pilot-report-test";
     std::filesystem::create_directories(folder);
     std::string error;

@@ -10,8 +10,8 @@
 #include "framework/BaseComponent.h"
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
 #include "game/battle/ui/BattleForm.h"
+#include "game/battle/ui/FinishForm.h"
 #include "game/data/battle/DRChapterStage.h"
-#include "game/ui/FinishForm.h"
 #include "game/ui/PlotForm.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UINotifyEventArgs.h"
@@ -111,12 +111,16 @@ TEST_F(BattleFormsFixture, TheFinishFormsButtonsGoBackToTheMenuOrPlayTheStageAga
             Open<FinishForm>(UIFormId::FinishForm,
                              std::any(FinishFormData{BattleFinishResultEnum::MISSION_SUCESS, Stage(1011)}));
         ASSERT_NE(form, nullptr) << c.button;
-        EXPECT_EQ(form->Result(), BattleFinishResultEnum::MISSION_SUCESS);
-        EXPECT_EQ(form->Stage().StageId, 1011);
+        EXPECT_EQ(form->FormData().FinishResult, BattleFinishResultEnum::MISSION_SUCESS);
+        EXPECT_EQ(form->FormData().StageInfo.StageId, 1011);
         Tap(*form, c.button);
         EXPECT_EQ(notifications, std::vector<UINotifyType>{c.sent}) << c.button;
         h.Step();
-        EXPECT_FALSE(UIExtension::HasUIForm(h.ui, UIFormId::FinishForm)) << c.button;
+        // Playing again closes the form; leaving leaves that to the battle procedure.
+        EXPECT_EQ(UIExtension::HasUIForm(h.ui, UIFormId::FinishForm), c.sent == UINotifyType::BackToMenu)
+            << c.button;
+        UIExtension::CloseUIForm(h.ui, UIFormId::FinishForm);
+        h.Step();
     }
 }
 
@@ -154,8 +158,8 @@ TEST_F(BattleFormsFixture, GivingUpOpensTheFinishFormForTheStageAndAsksForTheKil
     h.Step(2);
     auto* finish = dynamic_cast<FinishForm*>(UIExtension::GetUIForm(h.ui, UIFormId::FinishForm));
     ASSERT_NE(finish, nullptr);
-    EXPECT_EQ(finish->Result(), BattleFinishResultEnum::GIVE_UP);
-    EXPECT_EQ(finish->Stage().StageId, 1011);
+    EXPECT_EQ(finish->FormData().FinishResult, BattleFinishResultEnum::GIVE_UP);
+    EXPECT_EQ(finish->FormData().StageInfo.StageId, 1011);
     EXPECT_EQ(notifications, std::vector<UINotifyType>{UINotifyType::StatisticsForKills});
 }
 

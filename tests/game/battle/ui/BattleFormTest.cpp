@@ -21,9 +21,9 @@
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/battle/ui/BattleUIRolePoisoningResponseEventArgs.h"
 #include "game/battle/ui/BattleUIRolePoisoningUpdateRequestEventArgs.h"
+#include "game/battle/ui/FinishForm.h"
 #include "game/battle/ui/PauseForm.h"
 #include "game/menu/NewGuideManager.h"
-#include "game/ui/FinishForm.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "game/ui/UIShowBossWarningFormEventArgs.h"
@@ -278,7 +278,7 @@ TEST(BattleFormTest, PauseOpensThePauseFormOnMiniGunAndRunawayElseThePausePanelA
     rig.h.Step(2);
     auto* finish = dynamic_cast<FinishForm*>(UIExtension::GetUIForm(rig.h.ui, UIFormId::FinishForm));
     ASSERT_NE(finish, nullptr);
-    EXPECT_EQ(finish->Result(), BattleFinishResultEnum::GIVE_UP);
+    EXPECT_EQ(finish->FormData().FinishResult, BattleFinishResultEnum::GIVE_UP);
     EXPECT_EQ(rig.notifications, std::vector<UINotifyType>{UINotifyType::StatisticsForKills});
 }
 

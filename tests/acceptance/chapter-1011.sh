@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The first stage played through on a fresh data folder, twice: taps alone reach stage 1011, the
+# autoplay fights its three batches and takes a card at every level, the finish form grants the stage's
+# rewards and the autoplay's "ContinueBtn" takes the player back to the menu. The report shows the
+# battle, the squad's losses, the finish and what the data folder holds at the end; both runs give the
+# same report and log, byte for byte, and no error line outside the smoke run's allow-list.
+#
+#   chapter-1011.sh GAME_BINARY ALLOW_LIST
+set -u
+
+game="${1:?usage: chapter-1011.sh GAME ALLOW_LIST}"
+allow="${2:?usage: chapter-1011.sh GAME ALLOW_LIST}"
+here="$(cd "$(dirname "$0")" && pwd)"
+work="$(mktemp -d "${TMPDIR:-/tmp}/chapter-1011.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+fail() {
+    echo "chapter 1011: $1"
+    failed=1
+}
+
+run() {
+    rm -rf "$work/data"
+    "$game" --data "$work/data" --seed 42 --input "$here/chapter-1011.input" --autoplay \
+        --report "$work/r$1.json" --seconds 900 > "$work/run$1.log" 2>&1
+    local status=$?
+    [[ $status -eq 0 ]] || fail "run $1 exited with status $status"
+}
+
+run 1
+run 2
+log="$work/run1.log"
+
+for phase in 预加载数据阶段 结算阶段; do
+    grep -q "章节模式-$phase" "$log" || fail "the log lacks the chapter phase 章节模式-$phase"
+done
+grep -q '进入章节模式~~ StageId=1011' "$log" || fail "the log lacks the chapter entry of stage 1011"
+grep -q 'Autoplay: tap on FinishForm.ContinueBtn' "$log" || fail "the autoplay never tapped ContinueBtn"
+grep -q '进入流程=======>从战斗回到主页过渡流程' "$log" || fail "the run never went back to the menu"
+! grep -q 'UI click ignored' "$log" || fail "a tap was ignored"
+grep -v -E '^[[:space:]]*(#|$)' "$allow" > "$work/patterns" || true
+grep -E '^\[(Error|Fatal)\]' "$log" | grep -v -E -f "$work/patterns" > "$work/errors" || true
+[[ ! -s "$work/errors" ]] || fail "error lines: $(head -n 5 "$work/errors" | tr '\n' ' ')"
+cmp -s "$work/r1.json" "$work/r2.json" || fail "the two runs' reports differ"
+cmp -s "$work/run1.log" "$work/run2.log" || fail "the two runs' logs differ"
+
+if [[ -s "$work/r1.json" ]]; then
+    python3 - "$work/r1.json" <<'PY' || failed=1
+import json, sys
+report = json.load(open(sys.argv[1], encoding="utf-8"))
+problems = []
+battles = [b for b in report.get("battles", []) if b.get("stage") == 1011]
+if not battles:
+    problems.append("no battle of stage 1011")
+else:
+    b = battles[0]
+    if len(b.get("batches", [])) != 3:
+        problems.append(f"batches {b.get('batches')}, not three")
+    if sum(b["enemies"]["activated"].values()) < 30:
+        problems.append(f"enemies activated {b['enemies']['activated']}, fewer than 30")
+    if b.get("squad", {}).get("damageTaken", 0) <= 0:
+        problems.append("the squad took no damage")
+    if sum(s["kills"] for s in b.get("skills", {}).values()) <= 0:
+        problems.append(f"no skill kills: {b.get('skills')}")
+    if b["pickups"]["exp"] <= 0:
+        problems.append("no experience picked up")
+    level = b.get("level", 0)
+    if level < 3:
+        problems.append(f"squad level {level}, below 3")
+    choices = b.get("skillChoices", [])
+    if len(choices) != level - 1:
+        problems.append(f"{len(choices)} skill choices for {level - 1} levels gained")
+    if b.get("result") != "MISSION_SUCESS":
+        problems.append(f"result {b.get('result')}")
+    rewards = {int(k): v for k, v in b.get("finish", {}).get("rewards", {}).items()}
+    for item, count in ((1001, 200), (1002, 10), (4001, 60)):
+        if rewards.get(item, 0) < count:
+            problems.append(f"finish rewards {rewards} lack {count} of {item}")
+    saved = report.get("saved", {})
+    items = {int(k): v for k, v in saved.get("items", {}).items()}
+    for item, count in rewards.items():
+        if item != 4001 and items.get(item, 0) < count:
+            problems.append(f"saved items {items} lack the {count} of {item} granted")
+    if 4001 in items:
+        problems.append("player experience was kept as an item")
+    stages = {int(k): v for k, v in saved.get("stages", {}).items()}
+    if stages.get(1011) != 2 or stages.get(1021) != 1:
+        problems.append(f"saved stages {stages}: 1011 should be passed (2) and 1021 unlocked (1)")
+for p in problems:
+    print("chapter 1011: " + p)
+sys.exit(1 if problems else 0)
+PY
+else
+    fail "no report was written"
+fi
+if [[ $failed -ne 0 ]]; then
+    echo "chapter 1011: last lines of the first run:"
+    tail -n 30 "$log" | sed 's/^/  /'
+else
+    echo "chapter 1011: stage 1011 won by autoplay, rewarded, saved and left, the same twice"
+fi
+exit $failed
