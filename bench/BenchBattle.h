@@ -8,12 +8,14 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/InstancedAnimationManager.h"
 #include "engine/Layers.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/World.h"
@@ -21,6 +23,7 @@
 #include "framework/EntityComponent.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
+#include "framework/FsmComponent.h"
 #include "framework/RegisterFrameworkComponents.h"
 #include "framework/ResourceComponent.h"
 #include "game/battle/BattleModeBase.h"
@@ -28,11 +31,16 @@
 #include "game/battle/spawn/BattleEnemyManagerBase.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
+#include "game/core/GameTimerComponent.h"
+#include "game/data/GameConfigComponent.h"
+#include "game/enemy/EnemyData.h"
+#include "game/enemy/NormalEnemy.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/RoleData.h"
 #include "game/entity/VOAttributeInfo.h"
 #include "game/entry/GameRegistration.h"
+#include "support/ZombieClips.h"
 
 namespace benchbattle {
 
@@ -48,6 +56,47 @@ inline game::VOAttributeInfo Stats(float hp, float attack = 0.f) {
     return info;
 }
 
+// The same with walking at half the given running speed, for chasing enemies.
+inline game::VOAttributeInfo ChaserStats(float hp, float attack, float run) {
+    game::VOAttributeInfo info = Stats(hp, attack);
+    info.SetFloatValue(game::AttributeTypeEnum::MOVE_SPEED, run * 0.5f);
+    info.SetFloatValue(game::AttributeTypeEnum::RUN_SPEED, run);
+    info.SetFloatValue(game::AttributeTypeEnum::MOVE_SPEED_MULTIPLE, 1.f);
+    info.SetFloatValue(game::AttributeTypeEnum::RUN_SPEED_MULTIPLE, 1.f);
+    return info;
+}
+
+// What normal enemies chase with, on the framework root: the state machines, the game timer, the zombie
+// model's clips and, when `throttled`, the shipped configuration (steering on every 5th frame of a
+// zombie; without it every zombie steers on every frame).
+struct ChaseServices {
+    game::enemytest::ZombieClips clips;
+
+    ChaseServices(engine::GameObject& root, bool throttled) {
+        engine::InstancedAnimationManager::Instance().UseAnimData(&clips);
+        game::GameEntry::SetFsm(&root.AddComponent<fw::FsmComponent>());
+        game::GameEntry::SetGameTimer(&root.AddComponent<game::GameTimerComponent>());
+        if (throttled) {
+            auto& config = root.AddComponent<game::GameConfigComponent>();
+            config.InitAssetData();
+            game::GameEntry::SetGameConfig(&config);
+        }
+    }
+    ~ChaseServices() {
+        engine::InstancedAnimationManager::Instance().UseAnimData(nullptr);
+        game::GameEntry::SetFsm(nullptr);
+        game::GameEntry::SetGameTimer(nullptr);
+        game::GameEntry::SetGameConfig(nullptr);
+    }
+};
+
+// The sensing and reach of the first chapter's zombies.
+inline void ChapterSensing(game::NormalEnemy& zombie) {
+    zombie.SqrAttackDis = 1.2f * 1.2f;
+    zombie.ViewSqrDis = 12.f * 12.f;
+    zombie.DamageDqrDis = 1.5f * 1.5f;
+}
+
 // An engine over the shipped content with the game's registrations, the start scene's layer names, one
 // scene of the name, and the event, resource and entity components (the game's entity groups) on a
 // framework root, handed to GameEntry; the log goes to memory.
@@ -59,6 +108,7 @@ struct Framework {
     fw::ClassRegistry<fw::EntityLogic> entityLogics;
     std::shared_ptr<fw::FrameworkEntry> framework;
     fw::EntityComponent* entities = nullptr;
+    engine::GameObject* root = nullptr;
 
     Framework(const engine::FrameConfig& frames, const char* sceneName) {
         engine::Services services;
@@ -74,10 +124,10 @@ struct Framework {
         engine->Layers().Apply(engine->Assets().LoadScene("Assets/GameMain/Scenes/GameMain.scene")->layers);
         game::Constant::Layer::Refresh();
         engine->GetWorld().CreateScene(sceneName);
-        engine::GameObject& root = engine->GetWorld().CreateObject("GameFramework");
-        game::GameEntry::SetEvent(&root.AddComponent<fw::EventComponent>());
-        game::GameEntry::SetResource(&root.AddComponent<fw::ResourceComponent>());
-        entities = &root.AddComponent<fw::EntityComponent>();
+        root = &engine->GetWorld().CreateObject("GameFramework");
+        game::GameEntry::SetEvent(&root->AddComponent<fw::EventComponent>());
+        game::GameEntry::SetResource(&root->AddComponent<fw::ResourceComponent>());
+        entities = &root->AddComponent<fw::EntityComponent>();
         for (const char* group : game::EntityExtension::Groups)
             entities->AddEntityGroup(group);
         game::GameEntry::SetEntity(entities);
@@ -99,6 +149,22 @@ std::shared_ptr<D> Data(const char* asset, const game::VOAttributeInfo& stats, c
     data->AssetName = asset;
     data->Position = at;
     return data;
+}
+
+// Shows `count` normal zombies of the given HP, attack 1, running at 2.5 to 4 m/s, at random places within
+// `half` of the middle, put into play at once; answers their entity ids.
+inline std::vector<int> ShowZombies(int count, float half, float hp, std::mt19937& rng) {
+    std::uniform_real_distribution<float> pos(-half, half);
+    std::uniform_real_distribution<float> run(2.5f, 4.f);
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i) {
+        auto data = Data<game::EnemyData>("Enemy/Normal_01", ChaserStats(hp, 1.f, run(rng)),
+                                          {pos(rng), 0.f, pos(rng)});
+        data->m_BeCreateType = game::EnemyBeCreateType::TRIGGER;
+        ids.push_back(data->Id());
+        game::EntityExtension::Show<game::NormalEnemy>(game::EntityShow::ShowEnemy, data);
+    }
+    return ids;
 }
 
 class Squad : public game::IBattleRoleGroup {

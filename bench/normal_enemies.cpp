@@ -61,17 +61,6 @@ namespace {
 
 using namespace game;
 
-VOAttributeInfo Stats(float hp, float attack, float run) {
-    VOAttributeInfo info = benchbattle::Stats(hp, attack);
-    info.SetFloatValue(AttributeTypeEnum::MOVE_SPEED, run * 0.5f);
-    info.SetFloatValue(AttributeTypeEnum::RUN_SPEED, run);
-    info.SetFloatValue(AttributeTypeEnum::MOVE_SPEED_MULTIPLE, 1.f);
-    info.SetFloatValue(AttributeTypeEnum::RUN_SPEED_MULTIPLE, 1.f);
-    return info;
-}
-
-using enemytest::ZombieClips;
-
 nlohmann::json ChapterNavigation() {
     const std::string path = std::string(GAME_SOURCE_CONTENT_DIR) + "/Assets/GameMain/Scenes/Chapter01.scene";
     std::ifstream in(path);
@@ -88,12 +77,11 @@ nlohmann::json ChapterNavigation() {
 struct Chase {
     engine::MemorySink log;
     engine::ScopedSink sink{log};
-    ZombieClips clips;
     std::unique_ptr<engine::Engine> engine;
     fw::ClassRegistry<fw::ProcedureBase> procedures;
     fw::ClassRegistry<fw::EntityLogic> entityLogics;
     std::shared_ptr<fw::FrameworkEntry> framework;
-    GameConfigComponent* config = nullptr;
+    std::unique_ptr<benchbattle::ChaseServices> chaseServices;
     std::vector<NormalEnemy*> zombies;
     std::mt19937 rng{23};
 
@@ -112,7 +100,6 @@ struct Chase {
         framework->SetEntityLogicClasses(&entityLogics);
         engine->Layers().Apply(engine->Assets().LoadScene("Assets/GameMain/Scenes/GameMain.scene")->layers);
         Constant::Layer::Refresh();
-        engine::InstancedAnimationManager::Instance().UseAnimData(&clips);
 
         // The first chapter's walkable area.
         engine::SceneTemplate scene;
@@ -123,35 +110,20 @@ struct Chase {
         engine::GameObject& root = engine->GetWorld().CreateObject("GameFramework");
         GameEntry::SetEvent(&root.AddComponent<fw::EventComponent>());
         GameEntry::SetResource(&root.AddComponent<fw::ResourceComponent>());
-        GameEntry::SetFsm(&root.AddComponent<fw::FsmComponent>());
-        GameEntry::SetGameTimer(&root.AddComponent<GameTimerComponent>());
+        chaseServices = std::make_unique<benchbattle::ChaseServices>(root, throttled);
         auto& entities = root.AddComponent<fw::EntityComponent>();
         for (const char* group : EntityExtension::Groups)
             entities.AddEntityGroup(group);
         GameEntry::SetEntity(&entities);
-        if (throttled) {
-            config = &root.AddComponent<GameConfigComponent>();
-            config->InitAssetData();
-            GameEntry::SetGameConfig(config);
-        }
         CoroutineManager::Instance();
         BattleEntityDataPoolManager::Instance().Init();
-        auto mode = std::make_unique<benchbattle::EnemyMode>(Stats(1e9f, 0.f, 0.f));
+        auto mode = std::make_unique<benchbattle::EnemyMode>(benchbattle::ChaserStats(1e9f, 0.f, 0.f));
         benchbattle::EnemyMode* made = mode.get();
         BattleManager::Instance().InitBattle(BattleModeEnum::CHAPTER, std::move(mode));
         made->BattleRoleGroup()->CreateRole({}, 1, {});
         auto* manager = static_cast<BattleEnemyManagerBase*>(BattleManager::Instance().BattleEnemyManager());
 
-        std::uniform_real_distribution<float> pos(-19.f, 19.f);
-        std::uniform_real_distribution<float> run(2.5f, 4.f);
-        std::vector<int> ids;
-        for (int i = 0; i < count; ++i) {
-            auto data = benchbattle::Data<EnemyData>("Enemy/Normal_01", Stats(100.f, 1.f, run(rng)),
-                                                     {pos(rng), 0.f, pos(rng)});
-            data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
-            ids.push_back(data->Id());
-            EntityExtension::Show<NormalEnemy>(EntityShow::ShowEnemy, data);
-        }
+        const std::vector<int> ids = benchbattle::ShowZombies(count, 19.f, 100.f, rng);
         engine->Frames().StepFrames(2);
         for (int id : ids)
             if (fw::Entity* entity = entities.GetEntity(id))
@@ -160,12 +132,8 @@ struct Chase {
                     zombies.push_back(zombie);
                 }
         engine->Frames().StepFrames(2); // born
-        // The sensing and reach of the first chapter's zombies.
-        for (NormalEnemy* zombie : zombies) {
-            zombie->SqrAttackDis = 1.2f * 1.2f;
-            zombie->ViewSqrDis = 12.f * 12.f;
-            zombie->DamageDqrDis = 1.5f * 1.5f;
-        }
+        for (NormalEnemy* zombie : zombies)
+            benchbattle::ChapterSensing(*zombie);
         const size_t born =
             static_cast<size_t>(std::count_if(zombies.begin(), zombies.end(), [](NormalEnemy* z) {
                 return z->IsBorn && z->StateMachine() != nullptr && z->Agent() != nullptr &&
@@ -187,13 +155,10 @@ struct Chase {
     ~Chase() {
         BattleManager::Instance().ClearBattle();
         BattleEntityDataPoolManager::Instance().Clear();
-        engine::InstancedAnimationManager::Instance().UseAnimData(nullptr);
+        chaseServices.reset();
         GameEntry::SetEvent(nullptr);
         GameEntry::SetResource(nullptr);
         GameEntry::SetEntity(nullptr);
-        GameEntry::SetFsm(nullptr);
-        GameEntry::SetGameTimer(nullptr);
-        GameEntry::SetGameConfig(nullptr);
     }
 
     // The squad walks a circle of 12 m round the middle at 4 m/s.

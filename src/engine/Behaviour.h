@@ -1,5 +1,7 @@
 #pragma once
 // A component with hooks that the frame driver calls, routines and delayed calls.
+#include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -75,10 +77,44 @@ public:
 
     bool IsBehaviour() const override { return true; }
 
+    // ---- Frame hooks a class overrides ----
+    // The world's per-frame passes visit only the behaviours whose class overrides the pass's hook (the
+    // base hooks do nothing). A behaviour made by its type (AddComponent, the registries, a copy) knows
+    // its class's hooks; one made any other way takes part in every pass.
+    enum FrameHook : uint8_t {
+        FrameUpdateHook = 1,
+        PhysicsStepHook = 2,
+        LateUpdateHook = 4,
+        AllFrameHooks = 7
+    };
+    template <class T> static constexpr uint8_t FrameHooksOf() {
+        // Naming the hook through T finds the base's own member unless T or a class between declares
+        // it; an override that T hides from outside counts as one.
+        uint8_t hooks = 0;
+        if (!requires {
+                { &T::OnFrameUpdate } -> std::same_as<void (Behaviour::*)()>;
+            })
+            hooks |= FrameUpdateHook;
+        if (!requires {
+                { &T::OnPhysicsStep } -> std::same_as<void (Behaviour::*)()>;
+            })
+            hooks |= PhysicsStepHook;
+        if (!requires {
+                { &T::OnLateUpdate } -> std::same_as<void (Behaviour::*)()>;
+            })
+            hooks |= LateUpdateHook;
+        return hooks;
+    }
+    // Called by the makers of a component of exactly the class T, before it joins an object.
+    template <class T> void NoteMadeAs() { m_FrameHooks = FrameHooksOf<T>(); }
+    bool HasFrameHook(FrameHook hook) const { return (m_FrameHooks & hook) != 0; }
+
 protected:
     Behaviour() = default;
-    // A copy keeps the enabled flag only: it has not been created or started and runs nothing.
-    Behaviour(const Behaviour& other) : Component(other), m_Enabled(other.m_Enabled) {}
+    // A copy keeps the enabled flag (and its class's hooks) only: it has not been created or started and
+    // runs nothing.
+    Behaviour(const Behaviour& other)
+        : Component(other), m_Enabled(other.m_Enabled), m_FrameHooks(other.m_FrameHooks) {}
 
 private:
     friend class World;
@@ -91,6 +127,7 @@ private:
     bool m_Started = false;      // OnStart ran
     bool m_Registered = false;   // in the world's update lists
     bool m_HasPriority = false;
+    uint8_t m_FrameHooks = AllFrameHooks;
     int m_Priority = 0;
     int m_RoutineCount = 0; // live routines hosted here
     int m_CallCount = 0;    // pending delayed calls

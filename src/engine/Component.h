@@ -16,6 +16,12 @@ class Component;
 
 using ComponentCloner = std::unique_ptr<Component> (*)(const Component&);
 
+// Tells a component made as exactly the class T what it was made as (a behaviour notes the frame
+// hooks T overrides).
+template <class T> void NoteMadeAs(T& made) {
+    if constexpr (requires { made.template NoteMadeAs<T>(); }) made.template NoteMadeAs<T>();
+}
+
 // The default clone of a copyable component type: its copy constructor.
 template <class T> std::unique_ptr<Component> CopyClone(const Component& source) {
     return std::make_unique<T>(static_cast<const T&>(source));

@@ -30,7 +30,13 @@ public:
         ComponentCloner cloner = nullptr;
         if constexpr (std::is_copy_constructible_v<T>) cloner = &CopyClone<T>;
         Register(
-            std::move(name), [] { return std::unique_ptr<Component>(new T()); }, typeid(T), cloner);
+            std::move(name),
+            [] {
+                auto made = std::make_unique<T>();
+                NoteMadeAs(*made);
+                return std::unique_ptr<Component>(std::move(made));
+            },
+            typeid(T), cloner);
     }
 
     // Null on a miss.

@@ -48,6 +48,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& component = *owned;
+        NoteMadeAs(component);
         if constexpr (std::is_copy_constructible_v<T>) owned->SetCloner(&CopyClone<T>);
         Attach(std::move(owned), nullptr);
         return component;

@@ -23,6 +23,7 @@ Transform::~Transform() = default;
 
 void Transform::SetLocalPosition(const Vector3& p) {
     m_LocalPosition = p;
+    PoseChanged();
 }
 namespace {
 // A rotation of all zeros (what an unset quaternion holds) turns nothing: it is taken as the identity.
@@ -33,15 +34,18 @@ Quaternion AsRotation(const Quaternion& q) {
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     m_LocalRotation = AsRotation(q);
+    PoseChanged();
 }
 Vector3 Transform::LocalEulerAngles() const {
     return m_LocalRotation.EulerAngles();
 }
 void Transform::SetLocalEulerAngles(const Vector3& euler) {
     m_LocalRotation = Quaternion::Euler(euler);
+    PoseChanged();
 }
 void Transform::SetLocalScale(const Vector3& s) {
     m_LocalScale = s;
+    PoseChanged();
 }
 
 Vector3 Transform::Position() const {
@@ -50,6 +54,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(const Vector3& p) {
     m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(p) : p;
+    PoseChanged();
 }
 
 Quaternion Transform::Rotation() const {
@@ -59,6 +64,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(const Quaternion& q) {
     const Quaternion r = AsRotation(q);
     m_LocalRotation = m_Parent ? Quaternion::Inverse(m_Parent->Rotation()) * r : r;
+    PoseChanged();
 }
 
 Vector3 Transform::EulerAngles() const {
@@ -128,6 +134,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         SetRotation(worldRot);
         m_LocalScale =
             m_Parent ? Vector3::Scale(worldScale, InverseScale(m_Parent->LossyScale())) : worldScale;
+        PoseChanged();
     }
     const bool now = go.ActiveInTree();
     if (was != now) go.PropagateActive(now);
@@ -214,6 +221,7 @@ void Transform::CopyPoseFrom(const Transform& other) {
     m_LocalPosition = other.m_LocalPosition;
     m_LocalRotation = other.m_LocalRotation;
     m_LocalScale = other.m_LocalScale;
+    PoseChanged();
 }
 
 // ---------------------------------------------------------------- motion
@@ -224,17 +232,21 @@ void Transform::Translate(const Vector3& delta, Space space) {
 
 void Transform::Rotate(const Vector3& euler, Space space) {
     Quaternion q = Quaternion::Euler(euler);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         m_LocalRotation = m_LocalRotation * q;
-    else
+        PoseChanged();
+    } else {
         SetRotation(q * Rotation());
+    }
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
-    if (space == Space::Self)
+    if (space == Space::Self) {
         m_LocalRotation = m_LocalRotation * Quaternion::AngleAxis(degrees, axis);
-    else
+        PoseChanged();
+    } else {
         SetRotation(Quaternion::AngleAxis(degrees, axis) * Rotation());
+    }
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
@@ -276,7 +288,7 @@ bool Transform::OnlyOffsets() const {
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     // Most parents (entity groups, roots) only hold their children: those skip the rotation.
-    const Vector3 q = OnlyOffsets() && IsFinite(p)
+    const Vector3 q = m_OnlyOffsets && IsFinite(p)
                           ? p + m_LocalPosition
                           : m_LocalRotation * Vector3::Scale(m_LocalScale, p) + m_LocalPosition;
     return m_Parent ? m_Parent->TransformPoint(q) : q;

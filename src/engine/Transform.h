@@ -92,11 +92,14 @@ private:
     void CopyPoseFrom(const Transform& other);
     // No rotation and a scale of one: a point is only moved by the local position.
     bool OnlyOffsets() const;
+    // Every change of the local values ends here: it keeps OnlyOffsets() at hand for points passing up.
+    void PoseChanged() { m_OnlyOffsets = OnlyOffsets(); }
     void DetachFromParent();
 
     Vector3 m_LocalPosition{0.f, 0.f, 0.f};
     Quaternion m_LocalRotation = Quaternion::Identity();
     Vector3 m_LocalScale{1.f, 1.f, 1.f};
+    bool m_OnlyOffsets = true; // OnlyOffsets() of the values above
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
 };

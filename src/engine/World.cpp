@@ -239,6 +239,7 @@ GameObject& World::BuildTree(const ObjectTemplate& tmpl, Transform* parent) {
     t.m_LocalPosition = Vector3(tmpl.pos[0], tmpl.pos[1], tmpl.pos[2]);
     t.m_LocalRotation = Quaternion::Euler(tmpl.rot[0], tmpl.rot[1], tmpl.rot[2]);
     t.m_LocalScale = Vector3(tmpl.scale[0], tmpl.scale[1], tmpl.scale[2]);
+    t.PoseChanged();
     const std::string where = (tmpl.sourceFile.empty() ? std::string("<memory>") : tmpl.sourceFile) +
                               ": object '" + (tmpl.path.empty() ? tmpl.name : tmpl.path) + "'";
     try {
@@ -390,8 +391,9 @@ void World::RunCleanup() {
         RunDestroyHooks(*m_Marked[i]);
     if (m_BehaviourListsDirty) {
         auto dead = [](Behaviour* b) { return b->IsDestroyed(); };
-        std::erase_if(m_PriorityBehaviours, dead);
-        std::erase_if(m_Behaviours, dead);
+        for (TurnList* list :
+             {&m_AllBehaviours, &m_Unstarted, &m_FrameUpdates, &m_PhysicsSteps, &m_LateUpdates})
+            list->EraseIf(dead);
         m_BehaviourListsDirty = false;
     }
     // Detach the destroyed subtrees from live parents and scenes, and drop removed components.
@@ -419,35 +421,45 @@ void World::RunCleanup() {
 }
 
 void World::RunAppPause(bool paused) {
-    size_t np = m_PriorityBehaviours.size(), nb = m_Behaviours.size();
-    for (size_t i = 0; i < np; ++i) {
-        Behaviour* b = m_PriorityBehaviours[i];
+    m_AllBehaviours.Visit([&](Behaviour* b) {
         if (b->IsActiveAndEnabled()) CallHook(*b, "OnAppPause", [&] { b->OnAppPause(paused); });
-    }
-    for (size_t i = 0; i < nb; ++i) {
-        Behaviour* b = m_Behaviours[i];
-        if (b->IsActiveAndEnabled()) CallHook(*b, "OnAppPause", [&] { b->OnAppPause(paused); });
-    }
+    });
 }
 
 // ---------------------------------------------------------------- per-frame passes
 
+void World::TurnList::Add(Behaviour& b) {
+    if (b.m_HasPriority) {
+        auto it = std::upper_bound(priority.begin(), priority.end(), b.m_Priority,
+                                   [](int p, Behaviour* x) { return p < x->m_Priority; });
+        priority.insert(it, &b);
+    } else {
+        normal.push_back(&b);
+    }
+}
+
+void World::TurnList::Remove(Behaviour& b) {
+    std::erase(b.m_HasPriority ? priority : normal, &b);
+}
+
+// The turn lists the behaviour belongs in.
+template <class F> void World::ForEachTurnList(Behaviour& b, F&& fn) {
+    fn(m_AllBehaviours);
+    if (!b.m_Started) fn(m_Unstarted);
+    if (b.HasFrameHook(Behaviour::FrameUpdateHook)) fn(m_FrameUpdates);
+    if (b.HasFrameHook(Behaviour::PhysicsStepHook)) fn(m_PhysicsSteps);
+    if (b.HasFrameHook(Behaviour::LateUpdateHook)) fn(m_LateUpdates);
+}
+
 void World::RegisterBehaviour(Behaviour& b) {
     if (b.m_Registered) return;
     b.m_Registered = true;
-    if (b.m_HasPriority) {
-        auto it = std::upper_bound(m_PriorityBehaviours.begin(), m_PriorityBehaviours.end(), b.m_Priority,
-                                   [](int p, Behaviour* x) { return p < x->m_Priority; });
-        m_PriorityBehaviours.insert(it, &b);
-    } else {
-        m_Behaviours.push_back(&b);
-    }
+    ForEachTurnList(b, [&](TurnList& list) { list.Add(b); });
 }
 
 void World::SetPriority(Behaviour& b, int priority) {
     if (b.m_Registered) {
-        auto& from = b.m_HasPriority ? m_PriorityBehaviours : m_Behaviours;
-        std::erase(from, &b);
+        ForEachTurnList(b, [&](TurnList& list) { list.Remove(b); });
         b.m_Registered = false;
     }
     b.m_HasPriority = true;
@@ -457,48 +469,32 @@ void World::SetPriority(Behaviour& b, int priority) {
 
 void World::RunFrameUpdate() {
     // Behaviours added during this pass are first run next frame.
-    const size_t np = m_PriorityBehaviours.size(), nb = m_Behaviours.size();
-    auto start = [](Behaviour* b) {
+    bool started = false;
+    m_Unstarted.Visit([&](Behaviour* b) {
         if (!b->m_Started && b->IsActiveAndEnabled()) {
             b->m_Started = true;
+            started = true;
             CallHook(*b, "OnStart", [&] { b->OnStart(); });
         }
-    };
-    for (size_t i = 0; i < np && i < m_PriorityBehaviours.size(); ++i)
-        start(m_PriorityBehaviours[i]);
-    for (size_t i = 0; i < nb && i < m_Behaviours.size(); ++i)
-        start(m_Behaviours[i]);
-    auto update = [](Behaviour* b) {
+    });
+    if (started) m_Unstarted.EraseIf([](Behaviour* b) { return b->m_Started; });
+    m_FrameUpdates.Visit([](Behaviour* b) {
         if (b->m_Started && b->IsActiveAndEnabled())
             CallHook(*b, "OnFrameUpdate", [&] { b->OnFrameUpdate(); });
-    };
-    for (size_t i = 0; i < np && i < m_PriorityBehaviours.size(); ++i)
-        update(m_PriorityBehaviours[i]);
-    for (size_t i = 0; i < nb && i < m_Behaviours.size(); ++i)
-        update(m_Behaviours[i]);
+    });
 }
 
 void World::RunPhysicsStep() {
-    const size_t np = m_PriorityBehaviours.size(), nb = m_Behaviours.size();
-    auto step = [](Behaviour* b) {
+    m_PhysicsSteps.Visit([](Behaviour* b) {
         if (b->m_Started && b->IsActiveAndEnabled())
             CallHook(*b, "OnPhysicsStep", [&] { b->OnPhysicsStep(); });
-    };
-    for (size_t i = 0; i < np && i < m_PriorityBehaviours.size(); ++i)
-        step(m_PriorityBehaviours[i]);
-    for (size_t i = 0; i < nb && i < m_Behaviours.size(); ++i)
-        step(m_Behaviours[i]);
+    });
 }
 
 void World::RunLateUpdate() {
-    const size_t np = m_PriorityBehaviours.size(), nb = m_Behaviours.size();
-    auto late = [](Behaviour* b) {
+    m_LateUpdates.Visit([](Behaviour* b) {
         if (b->m_Started && b->IsActiveAndEnabled()) CallHook(*b, "OnLateUpdate", [&] { b->OnLateUpdate(); });
-    };
-    for (size_t i = 0; i < np && i < m_PriorityBehaviours.size(); ++i)
-        late(m_PriorityBehaviours[i]);
-    for (size_t i = 0; i < nb && i < m_Behaviours.size(); ++i)
-        late(m_Behaviours[i]);
+    });
 }
 
 // ---------------------------------------------------------------- finding

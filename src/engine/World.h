@@ -142,6 +142,7 @@ private:
     void CopyContents(const GameObject& source, GameObject& copy);
     GameObject& BuildTree(const ObjectTemplate& tmpl, Transform* parent);
     std::vector<Scene*> SearchOrder() const;
+    template <class F> void ForEachTurnList(Behaviour& b, F&& fn);
 
     Engine* m_Engine;
     int m_NextInstanceId = 1;
@@ -151,9 +152,33 @@ private:
     Scene* m_ActiveScene = nullptr;
     std::vector<std::unique_ptr<Scene>> m_UnloadedScenes; // freed at cleanup
 
-    std::vector<Behaviour*> m_PriorityBehaviours; // ascending priority, then registration
-    std::vector<Behaviour*> m_Behaviours;         // registration (creation) order
-    bool m_BehaviourListsDirty = false;           // destroyed entries to drop at cleanup
+    // The behaviours in turn order: those with a framework priority first (ascending priority, then
+    // registration), then the others in registration (creation) order.
+    struct TurnList {
+        std::vector<Behaviour*> priority;
+        std::vector<Behaviour*> normal;
+        void Add(Behaviour& b);
+        void Remove(Behaviour& b);
+        template <class P> void EraseIf(P&& pred) {
+            std::erase_if(priority, pred);
+            std::erase_if(normal, pred);
+        }
+        // Visits the entries present at the call; those added meanwhile wait for the next call.
+        template <class F> void Visit(F&& visit) const {
+            const size_t np = priority.size(), nb = normal.size();
+            for (size_t i = 0; i < np && i < priority.size(); ++i)
+                visit(priority[i]);
+            for (size_t i = 0; i < nb && i < normal.size(); ++i)
+                visit(normal[i]);
+        }
+    };
+    TurnList m_AllBehaviours;
+    // Subsets of the same order: the behaviours not yet started, and those whose class overrides a hook.
+    TurnList m_Unstarted;
+    TurnList m_FrameUpdates;
+    TurnList m_PhysicsSteps;
+    TurnList m_LateUpdates;
+    bool m_BehaviourListsDirty = false; // destroyed entries to drop at cleanup
 
     struct PendingDestroy {
         Ref<Object> target;

@@ -35,7 +35,14 @@ public:
     // Registers T (default-constructed) under a name.
     template <class T> void Register(std::string fullName) {
         Register(
-            std::move(fullName), [] { return std::unique_ptr<Base>(std::make_unique<T>()); }, typeid(T));
+            std::move(fullName),
+            [] {
+                auto made = std::make_unique<T>();
+                // A behaviour (entity logic, a component by name) notes the class it was made as.
+                if constexpr (requires { made->template NoteMadeAs<T>(); }) made->template NoteMadeAs<T>();
+                return std::unique_ptr<Base>(std::move(made));
+            },
+            typeid(T));
     }
 
     // The entry of a name, or null.

@@ -43,7 +43,12 @@ using EntityLogicClass = EntityLogicRegistry::Entry;
 
 template <class T> EntityLogicClass EntityLogicClassOf(std::string name) {
     return EntityLogicClass{std::move(name),
-                            [] { return std::unique_ptr<EntityLogic>(std::make_unique<T>()); }, typeid(T)};
+                            [] {
+                                auto made = std::make_unique<T>();
+                                made->template NoteMadeAs<T>();
+                                return std::unique_ptr<EntityLogic>(std::move(made));
+                            },
+                            typeid(T)};
 }
 
 class EntityComponent : public FrameworkComponent {

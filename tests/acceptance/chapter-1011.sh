@@ -29,6 +29,10 @@ run() {
     [[ $status -eq 0 ]] || fail "run $1 exited with status $status"
 }
 
+# What a new player holds before any battle: a run that stays on the menu.
+mkdir -p "$work/start"
+"$game" --data "$work/start/data" --seed 42 --seconds 3 --report "$work/start.json" > "$work/start.log" 2>&1 ||
+    fail "the menu-only run exited with status $?"
 run 1
 run 2
 log="$work/run1.log"
@@ -47,10 +51,16 @@ cmp -s "$work/r1.json" "$work/r2.json" || fail "the two runs' reports differ"
 cmp -s "$work/run1.log" "$work/run2.log" || fail "the two runs' logs differ"
 
 if [[ -s "$work/r1.json" ]]; then
-    python3 - "$work/r1.json" <<'PY' || failed=1
+    python3 - "$work/r1.json" "$work/start.json" <<'PY' || failed=1
 import json, sys
 report = json.load(open(sys.argv[1], encoding="utf-8"))
+try:
+    start = {int(k): v for k, v in json.load(open(sys.argv[2], encoding="utf-8"))["saved"]["items"].items()}
+except (OSError, ValueError, KeyError) as e:
+    start = None
+    print(f"chapter 1011: no starting items from the menu-only run ({e})")
 problems = []
+EnergyItem = 7003
 battles = [b for b in report.get("battles", []) if b.get("stage") == 1011]
 if not battles:
     problems.append("no battle of stage 1011")
@@ -80,9 +90,17 @@ else:
             problems.append(f"finish rewards {rewards} lack {count} of {item}")
     saved = report.get("saved", {})
     items = {int(k): v for k, v in saved.get("items", {}).items()}
-    for item, count in rewards.items():
-        if item != 4001 and items.get(item, 0) < count:
-            problems.append(f"saved items {items} lack the {count} of {item} granted")
+    # The starting pack plus the rewards, player experience aside; the battle's energy is spent.
+    if start is None:
+        problems.append("the starting items are unknown")
+    else:
+        expected = dict(start)
+        for item, count in rewards.items():
+            if item != 4001:
+                expected[item] = expected.get(item, 0) + count
+        for item in sorted(set(expected) | set(items)):
+            if item != EnergyItem and items.get(item, 0) != expected.get(item, 0):
+                problems.append(f"saved item {item}: {items.get(item, 0)}, expected {expected.get(item, 0)}")
     if 4001 in items:
         problems.append("player experience was kept as an item")
     stages = {int(k): v for k, v in saved.get("stages", {}).items()}

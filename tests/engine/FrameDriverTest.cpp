@@ -91,6 +91,52 @@ TEST(FrameDriver, FrameworkPriorityBehavioursUpdateFirst) {
               (Journal{"GameTimer.OnFrameUpdate", "DateTime.OnFrameUpdate", "SceneComp.OnFrameUpdate"}));
 }
 
+namespace {
+// A late hook only, declared out of reach of other classes.
+class LateOnly : public Behaviour {
+public:
+    explicit LateOnly(Journal* j = nullptr) : journal(j) {}
+    Journal* journal;
+
+protected:
+    void OnLateUpdate() override { journal->push_back("LateOnly.OnLateUpdate"); }
+};
+// Inherits its base's late hook and adds a physics step.
+class LateAndPhysics : public LateOnly {
+public:
+    using LateOnly::LateOnly;
+    void OnPhysicsStep() override { journal->push_back("LateAndPhysics.OnPhysicsStep"); }
+};
+class NoHooks : public Behaviour {};
+
+static_assert(Behaviour::FrameHooksOf<NoHooks>() == 0);
+static_assert(Behaviour::FrameHooksOf<LateOnly>() == Behaviour::LateUpdateHook);
+static_assert(Behaviour::FrameHooksOf<LateAndPhysics>() ==
+              (Behaviour::LateUpdateHook | Behaviour::PhysicsStepHook));
+static_assert(Behaviour::FrameHooksOf<Recorder>() ==
+              (Behaviour::FrameUpdateHook | Behaviour::LateUpdateHook));
+} // namespace
+
+TEST(FrameDriver, EveryOverriddenHookRunsInTurnOrderWhateverWayItsBehaviourWasMade) {
+    EngineHarness h;
+    Journal j;
+    GameObject& go = h.world.CreateObject("A");
+    go.AddComponent<LateAndPhysics>(&j);
+    NoHooks& quiet = go.AddComponent<NoHooks>();
+    auto outside = std::make_unique<LateOnly>(&j); // made outside the makers: takes part in every pass
+    outside->SetCloner(&CopyClone<LateOnly>);
+    go.Attach(std::move(outside), nullptr);
+    go.AddComponent<Recorder>(&j, "R").SetFrameworkPriority(1);
+    h.world.Instantiate(go); // the copies keep their classes' hooks; the copied recorder has no priority
+    j.clear();
+    h.frames.Step();
+    EXPECT_EQ(j, (Journal{"R.OnStart", "R.OnStart", "R.OnFrameUpdate", "R.OnFrameUpdate",
+                          "LateAndPhysics.OnPhysicsStep", "LateAndPhysics.OnPhysicsStep", "R.OnLateUpdate",
+                          "LateOnly.OnLateUpdate", "LateOnly.OnLateUpdate", "LateOnly.OnLateUpdate",
+                          "LateOnly.OnLateUpdate", "R.OnLateUpdate"}));
+    EXPECT_TRUE(quiet.HasStarted()); // started though no pass visits it
+}
+
 TEST(FrameDriver, ClocksFollowStepClampAndTimeScale) {
     EngineHarness h;
     double advanced = 0;

@@ -65,6 +65,59 @@ TEST(TransformTree, PointsThroughParentsThatOnlyOffsetComeOutAsTheFullFormulaGiv
     }
 }
 
+TEST(TransformTree, ChildPointsFollowEveryChangeOfAParentThatOnlyOffsetUntilThen) {
+    const auto bits = [](const Vector3& v) {
+        return std::array<uint32_t, 3>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
+                                       std::bit_cast<uint32_t>(v.z)};
+    };
+    // The full formula up the whole tree.
+    const auto full = [](const Transform& t, Vector3 p) {
+        for (const Transform* x = &t; x != nullptr; x = x->Parent())
+            p = x->LocalRotation() * Vector3::Scale(x->LocalScale(), p) + x->LocalPosition();
+        return p;
+    };
+    struct Case {
+        const char* change;
+        void (*apply)(World&, Transform&);
+    };
+    const std::vector<Case> cases{
+        {"SetLocalRotation", [](World&, Transform& t) { t.SetLocalRotation(Quaternion::Euler(0, 30, 0)); }},
+        {"SetLocalEulerAngles",
+         [](World&, Transform& t) {
+             t.SetLocalEulerAngles({10, 0, 0});
+         }},
+        {"SetLocalScale",
+         [](World&, Transform& t) {
+             t.SetLocalScale({2, 1, 1});
+         }},
+        {"SetRotation", [](World&, Transform& t) { t.SetRotation(Quaternion::Euler(0, 0, 45)); }},
+        {"Rotate by angles", [](World&, Transform& t) { t.Rotate(Vector3(0, 90, 0)); }},
+        {"Rotate about an axis", [](World&, Transform& t) { t.Rotate(Vector3(0, 1, 0), 60.f); }},
+        {"SetLocalPosition to a negative zero",
+         [](World&, Transform& t) {
+             t.SetLocalPosition({-0.f, 1.f, 2.f});
+         }},
+        {"SetParent keeping the world pose under a scaled parent",
+         [](World& w, Transform& t) {
+             Transform& scaled = w.CreateObject("Scaled").GetTransform();
+             scaled.SetLocalScale({4, 4, 4});
+             t.SetParent(&scaled, true);
+         }},
+    };
+    for (const Case& c : cases) {
+        EngineHarness h;
+        Transform& parent = h.world.CreateObject("Parent").GetTransform();
+        parent.SetLocalPosition({1, 2, 3});
+        Transform& child = h.world.CreateObject("Child", &parent).GetTransform();
+        child.SetLocalPosition({0.5f, 0, -2});
+        c.apply(h.world, parent);
+        EXPECT_EQ(bits(child.Position()), bits(full(child, {0, 0, 0}))) << c.change;
+        // A copy carries the changed pose along.
+        Transform& copy = h.world.Instantiate(parent.GetGameObject()).GetTransform();
+        EXPECT_EQ(bits(copy.Child(0)->Position()), bits(full(*copy.Child(0), {0, 0, 0}))) << c.change;
+    }
+}
+
 TEST(TransformTree, SetParentKeepsWorldPoseOrLocalValues) {
     EngineHarness h;
     Transform& p = h.world.CreateObject("P").GetTransform();

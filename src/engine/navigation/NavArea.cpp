@@ -211,9 +211,9 @@ bool NavArea::NearestInRegion(const Region& r, float x, float z, float limit, fl
         }
     };
     for (int64_t ring = first; ring <= last; ++ring) {
-        // Every cell of this ring is at least (ring - 1) cells away.
+        // Every cell of this ring is at least (ring - 1) cells away; nothing beats a point on an open cell.
         float nearest = static_cast<float>(std::max<int64_t>(0, ring - 1)) * cs;
-        if (nearest > limit || nearest * nearest > bestSqr) break;
+        if (nearest > limit || nearest * nearest > bestSqr || bestSqr == 0.f) break;
         int64_t z0 = std::max<int64_t>(0, cz - ring), z1 = std::min<int64_t>(r.rows - 1, cz + ring);
         for (int64_t gz = z0; gz <= z1; ++gz) {
             bool edgeRow = gz == cz - ring || gz == cz + ring;

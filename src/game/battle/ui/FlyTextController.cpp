@@ -24,17 +24,24 @@ void FlyTextController::AddFlyText(FlyTextTypeEnum type, FlyTextColorEnum color,
     Lane& lane = m_Lanes[static_cast<size_t>(type) % m_Lanes.size()];
     if (lane.queue.size() >= QueueLimit) lane.queue.pop_front();
     lane.queue.push_back(FlyTextItem{type, color, size, text});
+    m_Idle = false;
 }
 
 void FlyTextController::Update(float elapsed) {
+    // An idle controller stays idle while no text is queued: its lanes only count on past the interval.
+    if (m_Idle && elapsed >= 0.f) return;
+    bool idle = true;
     for (Lane& lane : m_Lanes) {
         lane.sinceLast += elapsed;
-        if (lane.queue.empty() || lane.sinceLast < FlyInterval) continue;
-        lane.sinceLast = 0.f;
-        if (m_Shown.size() >= ShownLimit) m_Shown.erase(m_Shown.begin());
-        m_Shown.push_back(std::move(lane.queue.front()));
-        lane.queue.pop_front();
+        if (!lane.queue.empty() && !(lane.sinceLast < FlyInterval)) {
+            lane.sinceLast = 0.f;
+            if (m_Shown.size() >= ShownLimit) m_Shown.erase(m_Shown.begin());
+            m_Shown.push_back(std::move(lane.queue.front()));
+            lane.queue.pop_front();
+        }
+        idle = idle && lane.queue.empty() && !(lane.sinceLast < FlyInterval);
     }
+    m_Idle = idle;
 }
 
 void FlyTextController::Clear() {
@@ -43,6 +50,7 @@ void FlyTextController::Clear() {
         lane.sinceLast = FlyInterval;
     }
     m_Shown.clear();
+    m_Idle = true;
 }
 
 size_t FlyTextController::QueuedCount() const {

@@ -52,6 +52,8 @@ private:
         float sinceLast = FlyInterval; // the first text shows at once
     };
 
+    // No text queued and every lane past the interval: a frame then changes nothing that shows.
+    bool m_Idle = true;
     engine::Ref<engine::Transform> m_Target;
     std::array<Lane, 4> m_Lanes;
     std::vector<FlyTextItem> m_Shown;

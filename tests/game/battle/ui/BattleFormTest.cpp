@@ -23,11 +23,16 @@
 #include "game/battle/ui/BattleUIRolePoisoningUpdateRequestEventArgs.h"
 #include "game/battle/ui/FinishForm.h"
 #include "game/battle/ui/PauseForm.h"
+#include "game/data/DataTableExtension.h"
+#include "game/data/battle/DRChapterBase.h"
+#include "game/data/battle/DRChapterStage.h"
+#include "game/menu/ChapterManager.h"
 #include "game/menu/NewGuideManager.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "game/ui/UIShowBossWarningFormEventArgs.h"
 #include "support/ConfigFixture.h"
+#include "support/DBTestSupport.h"
 #include "support/UITestHarness.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
@@ -223,6 +228,31 @@ TEST(BattleFormTest, WithoutThePrivilegeTheSpeedUpButtonIsHidden) {
     EXPECT_FALSE(form->IsSpeedUp());
     EXPECT_FALSE(form->UI->Child("btnPause")->Visible()) << "stage 1011 is not passed";
     EXPECT_TRUE(form->UI->Child("RobotButton")->Visible());
+}
+
+template <class Row> void LoadShippedTable(const std::string& name) {
+    const std::string error = DataTableExtension::ParseText(
+        *GameEntry::DataTable()->CreateTable<Row>(), name,
+        uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/" + name + ".txt"));
+    ASSERT_EQ(error, "");
+}
+
+TEST(BattleFormTest, ThePauseButtonShowsOnceTheFirstStageIsPassed) {
+    for (const bool passed : {false, true}) {
+        SCOPED_TRACE(passed ? "passed" : "not passed");
+        FormRig rig;
+        dbtest::ScopedSaveFolder saves{rig.h.data / "saves"};
+        LoadShippedTable<DRChapterBase>("ChapterBase");
+        LoadShippedTable<DRChapterStage>("ChapterStage");
+        ChapterManager& chapters = ChapterManager::Instance();
+        chapters.Init();
+        chapters.RestoreFirstChapter();
+        if (passed) chapters.StagePass(1011);
+        rig.h.Step();
+        ASSERT_EQ(chapters.IsStagePassed(1011), passed);
+        BattleForm* form = rig.Open();
+        EXPECT_EQ(form->UI->Child("btnPause")->Visible(), passed);
+    }
 }
 
 TEST(BattleFormTest, RobotStatesPickTheButtonsPageAndTheActiveRobotFollowsItsCooldown) {

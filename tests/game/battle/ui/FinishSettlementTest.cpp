@@ -268,6 +268,34 @@ TEST(FinishSettlementTest, TheStagesFormsToOpenWriteTheFirstQualifyingNameOrNone
     }
 }
 
+TEST(FinishSettlementTest, ADefeatOnTheFirstStageSendsTheGuideBackToItsResetStepAndAWinDoesNot) {
+    // The movement lesson waits to start. A defeat sends it back to its reset step, the first battle; a
+    // win completes the first stage's guide and the next step after it waits.
+    constexpr int MovementLesson = 9999, FirstBattle = 8000, FirstStageGuide = 20000, AfterFirstStage = 20001;
+    struct Case {
+        Result result;
+        bool completed;
+        int willGuide;
+    };
+    for (const Case& c : {Case{Result::MISSION_SUCESS, true, AfterFirstStage},
+                          Case{Result::ROLE_ALL_DEAD, false, FirstBattle}}) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        FinishRig rig;
+        rig.f.LoadShippedTable<DRNewGuide>("NewGuide");
+        NewGuideManager& guide = NewGuideManager::Instance();
+        guide.Init();
+        guide.IsEnableGuide = true;
+        guide.m_WillGuideId = MovementLesson;
+        ASSERT_EQ(guide.CurrentGuideId(), 0);
+        ASSERT_NE(rig.Open(Mode::CHAPTER, c.result, Stage(1011, 1, {})), nullptr);
+        EXPECT_EQ(guide.IsComplete(FirstStageGuide), c.completed);
+        EXPECT_EQ(guide.m_WillGuideId, c.willGuide);
+        guide.m_WillGuideId = 0;
+        guide.IsEnableGuide = false;
+    }
+    FGuiForm::SetGuideHooks({});
+}
+
 TEST(FinishSettlementTest, AWinOnTheFirstStageCompletesItsGuideAndOnlyEarlyStagesSendTheLevelEvent) {
     FinishRig rig;
     rig.f.LoadShippedTable<DRNewGuide>("NewGuide");
