@@ -225,12 +225,12 @@ void FinishForm::WillAssignOpenForm(bool isVictory) {
     if (m_BattleMode != BattleModeEnum::CHAPTER || sdk == nullptr || !sdk->GetInpSwitch()) return;
     const DRChapterStage* row = StageRow(m_FormData.StageInfo.StageId);
     if (row != nullptr && !row->WillOpenForms().empty()) {
-        const MallManager& mall = MallManager::Instance();
+        FirstImpulseModule& first = MallManager::FirstGift();
         const FunctionUnlockManager& unlock = FunctionUnlockManager::Instance();
         auto qualifies = [&](UIFormId id) {
             switch (id) {
             case UIFormId::RosaliaGiftForm:
-                return !mall.FirstGift.HasFirstGift(2001) && mall.FirstGift.HasFirstGift(4001);
+                return !first.HasFirstGift(2001) && first.HasFirstGift(4001);
             case UIFormId::BattlePass:
                 return !BattlePassManager::Instance().HasBuy(1);
             case UIFormId::UpFund:
@@ -238,9 +238,9 @@ void FinishForm::WillAssignOpenForm(bool isVictory) {
             case UIFormId::PermanentAdFreeForm:
                 return !PermanentManager::Instance().HasBuy();
             case UIFormId::RoleOmegaGiftForm:
-                return unlock.IsOmegaGiftUnlock() && mall.FirstGift.HasFirstGift(4003);
+                return unlock.IsOmegaGiftUnlock() && first.HasFirstGift(4003);
             case UIFormId::RoleJarrowGiftForm:
-                return unlock.IsJarrowGiftUnlock() && mall.FirstGift.HasFirstGift(4002);
+                return unlock.IsJarrowGiftUnlock() && first.HasFirstGift(4002);
             default:
                 return true;
             }
