@@ -291,10 +291,12 @@ void Physics::LayOut() {
 }
 
 void Physics::SyncTransforms() {
+    m_Shapes.resize(m_Entries.size());
     for (size_t i = 0; i < m_Entries.size(); ++i) {
         Entry& e = m_Entries[i];
         if (!e.collider) continue;
-        Bounds fresh = e.collider->WorldBounds();
+        m_Shapes[i] = e.collider->Shape();
+        Bounds fresh = m_Shapes[i].AxisBounds();
         if (!e.hasStored || !Finite(fresh) || !ContainsXZ(e.stored, fresh)) Store(static_cast<int>(i), fresh);
     }
     const FrameDriver& frames = m_Engine.Frames();
@@ -587,39 +589,51 @@ void Physics::Step(float dt) {
 }
 
 void Physics::UpdateTriggers() {
-    EnsureSynced();
+    // A step begins a new sync period: this is the sync its first query would make, and it leaves
+    // every collider's shape in m_Shapes for the pairs below.
+    SyncTransforms();
     const LayerTable& layers = m_Engine.Layers();
-    std::vector<Pair> current;
-    std::vector<int> candidates;
-    for (size_t t = 0; t < m_Entries.size(); ++t) {
-        Collider* trigger = m_Entries[t].collider;
-        if (!trigger || !trigger->IsTrigger() || !trigger->IsLive()) continue;
-        WorldShape shape = trigger->Shape();
+    const size_t slots = m_Entries.size();
+    m_Views.resize(slots);
+    m_TriggerSlots.clear();
+    for (size_t i = 0; i < slots; ++i) {
+        const Entry& e = m_Entries[i];
+        TriggerView& v = m_Views[i];
+        v.live = e.collider && e.collider->IsLive();
+        if (!v.live) continue;
+        v.id = e.id;
+        v.layer = e.collider->GetGameObject().Layer();
+        v.trigger = e.collider->IsTrigger();
+        if (v.trigger) m_TriggerSlots.push_back(static_cast<int>(i));
+    }
+
+    std::vector<Pair>& current = m_NextPairs;
+    current.clear();
+    std::vector<int>& candidates = m_TriggerCandidates;
+    for (int t : m_TriggerSlots) {
+        const TriggerView& tv = m_Views[static_cast<size_t>(t)];
+        const WorldShape& shape = m_Shapes[static_cast<size_t>(t)];
         Candidates(shape.AxisBounds(), candidates);
-        int tid = m_Entries[t].id;
-        int tlayer = trigger->GetGameObject().Layer();
         for (int slot : candidates) {
-            if (static_cast<size_t>(slot) == t) continue;
+            if (slot == t) continue;
+            const TriggerView& ov = m_Views[static_cast<size_t>(slot)];
+            if (!ov.live) continue;
+            if (ov.trigger && ov.id < tv.id) continue; // found from the other trigger
+            if (!layers.Collide(tv.layer, ov.layer)) continue;
+            if (!ShapeTests::Overlap(shape, m_Shapes[static_cast<size_t>(slot)])) continue;
+            Collider* trigger = m_Entries[static_cast<size_t>(t)].collider;
             Collider* other = m_Entries[static_cast<size_t>(slot)].collider;
-            if (!other || !other->IsLive()) continue;
-            int oid = m_Entries[static_cast<size_t>(slot)].id;
-            if (other->IsTrigger() && oid < tid) continue; // found from the other trigger
-            if (!layers.Collide(tlayer, other->GetGameObject().Layer())) continue;
-            if (!ShapeTests::Overlap(shape, other->Shape())) continue;
-            if (tid < oid)
-                current.push_back({tid, oid, Ref<Collider>(trigger), Ref<Collider>(other)});
+            if (tv.id < ov.id)
+                current.push_back({tv.id, ov.id, Ref<Collider>(trigger), Ref<Collider>(other)});
             else
-                current.push_back({oid, tid, Ref<Collider>(other), Ref<Collider>(trigger)});
+                current.push_back({ov.id, tv.id, Ref<Collider>(other), Ref<Collider>(trigger)});
         }
     }
     auto less = [](const Pair& a, const Pair& b) { return a.idA != b.idA ? a.idA < b.idA : a.idB < b.idB; };
     std::sort(current.begin(), current.end(), less);
 
-    struct Event {
-        int kind;
-        Ref<Collider> a, b;
-    };
-    std::vector<Event> events;
+    std::vector<TriggerEvent>& events = m_Events;
+    events.clear();
     auto live = [](const Ref<Collider>& r) { return r && r->IsLive(); };
     size_t i = 0, j = 0;
     while (i < m_Pairs.size() || j < current.size()) {
@@ -635,14 +649,20 @@ void Physics::UpdateTriggers() {
             events.push_back({Stay, now.a, now.b});
         }
     }
-    m_Pairs = std::move(current);
+    std::swap(m_Pairs, current);
 
-    for (const Event& ev : events) {
+    // The callbacks may add, move or remove colliders and run queries: they send from a list of
+    // their own, whose room goes back to the member afterwards.
+    std::vector<TriggerEvent> sending;
+    sending.swap(events);
+    for (const TriggerEvent& ev : sending) {
         if (!live(ev.a) || !live(ev.b)) continue; // ended by an earlier callback: no more calls
         SendTrigger(ev.kind, *ev.a, *ev.b);
         if (!live(ev.a) || !live(ev.b)) continue;
         SendTrigger(ev.kind, *ev.b, *ev.a);
     }
+    sending.clear();
+    if (m_Events.capacity() < sending.capacity()) m_Events.swap(sending);
 }
 
 void Physics::SendTrigger(int kind, Collider& self, Collider& other) {

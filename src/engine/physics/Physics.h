@@ -166,6 +166,18 @@ private:
         int idA, idB;
         Ref<Collider> a, b;
     };
+    // What the trigger update reads of a registered collider, taken once per step: no callback
+    // runs while the pairs are gathered, so none of it can change meanwhile.
+    struct TriggerView {
+        int id = 0;
+        int layer = 0;
+        bool live = false;
+        bool trigger = false;
+    };
+    struct TriggerEvent {
+        int kind;
+        Ref<Collider> a, b;
+    };
 
     int CellX(float x) const;
     int CellZ(float z) const;
@@ -216,6 +228,15 @@ private:
 
     std::vector<RigidBody*> m_Bodies;
     std::vector<Pair> m_Pairs; // sorted by (idA, idB)
+
+    // By slot: each registered collider's world shape as the last sync computed it.
+    std::vector<WorldShape> m_Shapes;
+    // The trigger update's working lists, kept between steps so that a step allocates nothing.
+    std::vector<TriggerView> m_Views;
+    std::vector<int> m_TriggerSlots;
+    std::vector<int> m_TriggerCandidates;
+    std::vector<Pair> m_NextPairs;
+    std::vector<TriggerEvent> m_Events;
 
     // Scratch, reused by every query.
     std::vector<int> m_Scratch;
