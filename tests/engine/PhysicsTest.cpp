@@ -303,6 +303,85 @@ TEST(PhysicsQueries, GridOverlapsAndRaysMatchAFullScanOnSeededWorlds) {
     }
 }
 
+TEST(PhysicsQueries, AKeptShapeFollowsEveryChangeOfPoseTreeAndShape) {
+    // root > mid (10, 0, 0) > leaf with a ball of radius 0.5; each change moves or grows the ball so
+    // that a probe which missed it before the change finds it after, with queries before and after.
+    struct Case {
+        const char* what;
+        Vector3 probe;
+        void (*change)(Transform& root, Transform& mid, Transform& leaf, Transform& other,
+                       SphereCollider& ball);
+    };
+    const Case cases[] = {
+        {"the ball's own object moves",
+         {10.f, 0.f, 5.f},
+         [](Transform&, Transform&, Transform& leaf, Transform&, SphereCollider&) {
+             leaf.SetLocalPosition({0.f, 0.f, 5.f});
+         }},
+        {"a parent moves",
+         {-10.f, 0.f, 0.f},
+         [](Transform&, Transform& mid, Transform&, Transform&, SphereCollider&) {
+             mid.SetLocalPosition({-10.f, 0.f, 0.f});
+         }},
+        {"the root turns",
+         {0.f, 0.f, -10.f},
+         [](Transform& root, Transform&, Transform&, Transform&, SphereCollider&) {
+             root.SetLocalEulerAngles({0.f, 90.f, 0.f});
+         }},
+        {"a parent grows",
+         {10.f, 0.f, 1.8f},
+         [](Transform&, Transform& mid, Transform&, Transform&, SphereCollider&) {
+             mid.SetLocalScale({4.f, 4.f, 4.f});
+         }},
+        {"the object goes under another parent",
+         {0.f, 0.f, 30.f},
+         [](Transform&, Transform&, Transform& leaf, Transform& other, SphereCollider&) {
+             leaf.SetParent(&other, false);
+         }},
+        {"the ball's centre is set",
+         {10.f, 0.f, 5.f},
+         [](Transform&, Transform&, Transform&, Transform&, SphereCollider& ball) {
+             ball.SetCenter({0.f, 0.f, 5.f});
+         }},
+        {"the ball's radius is set",
+         {10.f, 0.f, 2.8f},
+         [](Transform&, Transform&, Transform&, Transform&, SphereCollider& ball) { ball.SetRadius(3.f); }},
+        {"the ball's fields are loaded again",
+         {10.f, 0.f, 5.f},
+         [](Transform&, Transform&, Transform&, Transform&, SphereCollider& ball) {
+             ball.Load(nlohmann::json{{"center", {0.f, 0.f, 5.f}}});
+         }},
+        {"the object moves while the ball is off",
+         {10.f, 0.f, 5.f},
+         [](Transform&, Transform&, Transform& leaf, Transform&, SphereCollider& ball) {
+             ball.SetEnabled(false);
+             leaf.SetLocalPosition({0.f, 0.f, 5.f});
+             ball.SetEnabled(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsHarness h;
+        GameObject& root = h.world.CreateObject("root");
+        GameObject& mid = h.world.CreateObject("mid", &root.GetTransform());
+        mid.GetTransform().SetLocalPosition({10.f, 0.f, 0.f});
+        GameObject& leaf = h.world.CreateObject("leaf", &mid.GetTransform());
+        GameObject& other = h.world.CreateObject("other");
+        other.GetTransform().SetPosition({0.f, 0.f, 30.f});
+        auto& ball = leaf.AddComponent<SphereCollider>();
+        ball.SetRadius(0.5f);
+        h.Sphere({-30.f, 0.f, 0.f}, 1.f); // a second collider, kept as well
+
+        EXPECT_EQ(h.Near({10.f, 0.f, 0.f}, 0.2f, 4), (std::vector<Collider*>{&ball}));
+        EXPECT_TRUE(h.Near(c.probe, 0.2f, 4).empty());
+        c.change(root.GetTransform(), mid.GetTransform(), leaf.GetTransform(), other.GetTransform(), ball);
+        EXPECT_EQ(h.Near(c.probe, 0.2f, 4), (std::vector<Collider*>{&ball}));
+        auto ray = h.physics.Raycast(c.probe + Vector3(0.f, 10.f, 0.f), {0.f, -1.f, 0.f});
+        ASSERT_TRUE(ray.has_value());
+        EXPECT_EQ(ray->collider, &ball);
+    }
+}
+
 TEST(PhysicsQueries, GridFindsTheSameAsAFullScanAsCollidersMove) {
     PhysicsHarness h;
     const WorldSpec spec{"moving", 7, 400, 60.f, 0.f, 4.f, 1.f};

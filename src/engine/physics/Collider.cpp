@@ -18,6 +18,7 @@ RigidBody* Collider::Body() const {
 }
 
 void Collider::Load(const nlohmann::json& fields) {
+    ++m_ShapeEdits; // the derived loads read the shape's fields after this
     content::ReadIf(fields, "isTrigger", m_IsTrigger, content::ReadBool);
     bool enabled = Enabled();
     content::ReadIf(fields, "enabled", enabled, content::ReadBool);
@@ -33,6 +34,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::ShapeChanged() {
+    ++m_ShapeEdits;
     if (m_Physics) m_Physics->Refresh(*this);
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // The base of the physics colliders. A collider takes part in queries and triggers while it is
 // enabled, on an active object and not destroyed. Its world shape follows its transform on every
-// test; the broad phase keeps a slightly enlarged copy of its bounds (see Physics).
+// test; the physics keeps it with the transform's world-pose stamp and makes it again once the stamp
+// or the authored shape changes. The broad phase keeps a slightly enlarged copy of its bounds (see
+// Physics).
 //
 // Authored fields shared by every collider: "isTrigger" (false), "enabled" (true).
+#include <cstdint>
+
 #include "engine/Behaviour.h"
 #include "engine/math/Math.h"
 #include "engine/physics/WorldShape.h"
@@ -49,6 +53,7 @@ private:
     friend class Physics;
 
     bool m_IsTrigger = false;
+    uint32_t m_ShapeEdits = 0;    // changes of the authored shape (setters and loads)
     Physics* m_Physics = nullptr; // set while registered
     int m_Slot = -1;
 };

@@ -1,6 +1,8 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cmath>
 #include <map>
 #include <string>
@@ -9,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
@@ -51,6 +54,20 @@ bool ContainsXZ(const Bounds& outer, const Bounds& inner) {
 }
 
 enum EventKind { Enter = 0, Stay = 1, Exit = 2 };
+
+#ifndef NDEBUG
+// Bit for bit, so that a kept shape with a NaN in it still matches a fresh one.
+bool SameShape(const WorldShape& a, const WorldShape& b) {
+    auto same = [](float x, float y) { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); };
+    auto same3 = [&](const Vector3& x, const Vector3& y) {
+        return same(x.x, y.x) && same(x.y, y.y) && same(x.z, y.z);
+    };
+    return a.kind == b.kind && same3(a.center, b.center) && same(a.radius, b.radius) &&
+           same3(a.halfExtents, b.halfExtents) && same(a.rotation.x, b.rotation.x) &&
+           same(a.rotation.y, b.rotation.y) && same(a.rotation.z, b.rotation.z) &&
+           same(a.rotation.w, b.rotation.w) && same3(a.p0, b.p0) && same3(a.p1, b.p1);
+}
+#endif
 
 } // namespace
 
@@ -97,15 +114,17 @@ void Physics::Add(Collider& collider) {
     } else {
         slot = static_cast<int>(m_Entries.size());
         m_Entries.emplace_back();
+        m_Shapes.emplace_back();
     }
     Entry& e = m_Entries[static_cast<size_t>(slot)];
     e = Entry{};
     e.collider = &collider;
     e.id = collider.InstanceId();
+    e.transform = &collider.GetTransform();
     collider.m_Physics = this;
     collider.m_Slot = slot;
     ++m_LiveCount;
-    Store(slot, collider.WorldBounds());
+    Store(slot, ShapeOf(slot).bounds);
 }
 
 void Physics::Remove(Collider& collider) {
@@ -121,7 +140,7 @@ void Physics::Remove(Collider& collider) {
 
 void Physics::Refresh(Collider& collider) {
     if (collider.m_Physics != this) return;
-    Store(collider.m_Slot, collider.WorldBounds());
+    Store(collider.m_Slot, ShapeOf(collider.m_Slot).bounds);
 }
 
 void Physics::Add(RigidBody& body) {
@@ -290,11 +309,27 @@ void Physics::LayOut() {
         if (m_Entries[i].collider && m_Entries[i].hasStored) File(static_cast<int>(i));
 }
 
+const Physics::KeptShape& Physics::ShapeOf(int slot) {
+    Entry& e = m_Entries[static_cast<size_t>(slot)];
+    KeptShape& kept = m_Shapes[static_cast<size_t>(slot)];
+    const uint64_t stamp = e.transform->WorldPoseStamp();
+    if (stamp != e.shapeStamp || e.collider->m_ShapeEdits != e.shapeEdits) {
+        kept.shape = e.collider->Shape();
+        kept.bounds = kept.shape.AxisBounds();
+        e.shapeStamp = stamp;
+        e.shapeEdits = e.collider->m_ShapeEdits;
+    } else {
+        assert(SameShape(kept.shape, e.collider->Shape()) &&
+               "a kept world shape no longer matches its transform");
+    }
+    return kept;
+}
+
 void Physics::SyncTransforms() {
     for (size_t i = 0; i < m_Entries.size(); ++i) {
         Entry& e = m_Entries[i];
         if (!e.collider) continue;
-        Bounds fresh = e.collider->WorldBounds();
+        const Bounds& fresh = ShapeOf(static_cast<int>(i)).bounds;
         if (!e.hasStored || !Finite(fresh) || !ContainsXZ(e.stored, fresh)) Store(static_cast<int>(i), fresh);
     }
     const FrameDriver& frames = m_Engine.Frames();
@@ -386,9 +421,9 @@ void Physics::CollectOverlaps(const WorldShape& shape, uint32_t layerMask, Trigg
     for (int slot : m_Scratch) {
         Collider* c = m_Entries[static_cast<size_t>(slot)].collider;
         if (!c || !Passes(*c, layerMask, mode)) continue;
-        WorldShape other = c->Shape();
-        if (!other.AxisBounds().Intersects(region)) continue;
-        if (ShapeTests::Overlap(shape, other)) m_Hits.emplace_back(c->InstanceId(), c);
+        const KeptShape& other = ShapeOf(slot);
+        if (!other.bounds.Intersects(region)) continue;
+        if (ShapeTests::Overlap(shape, other.shape)) m_Hits.emplace_back(c->InstanceId(), c);
     }
     std::sort(m_Hits.begin(), m_Hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
@@ -446,8 +481,9 @@ void Physics::CollectRayHits(const Vector3& origin, const Vector3& dir, float ma
     auto test = [&](int slot) {
         Collider* c = m_Entries[static_cast<size_t>(slot)].collider;
         if (!c || !Passes(*c, layerMask, mode)) return;
-        WorldShape shape = c->Shape();
-        Bounds box = shape.AxisBounds();
+        const KeptShape& kept = ShapeOf(slot);
+        const WorldShape& shape = kept.shape;
+        const Bounds& box = kept.bounds;
         float enter = 0.f;
         if (!box.Contains(origin) && (!box.IntersectRay(ray, enter) || enter > maxDistance)) return;
         RayHit hit;
@@ -548,7 +584,7 @@ std::vector<RayHit> Physics::SphereCastHits(const Vector3& origin, float radius,
     for (int slot : m_Scratch) {
         Collider* c = m_Entries[static_cast<size_t>(slot)].collider;
         if (!c || !Passes(*c, layerMask, mode)) continue;
-        WorldShape shape = c->Shape();
+        const WorldShape& shape = ShapeOf(slot).shape;
         if (!ShapeTests::Overlap(swept, shape)) continue;
         RayHit hit;
         if (!ShapeTests::SphereCast(shape, origin, radius, dir, length, hit.distance, hit.point, hit.normal))
@@ -587,39 +623,51 @@ void Physics::Step(float dt) {
 }
 
 void Physics::UpdateTriggers() {
-    EnsureSynced();
+    // A step begins a new sync period: this is the sync its first query would make, and it brings
+    // every collider's kept shape up to date for the pairs below.
+    SyncTransforms();
     const LayerTable& layers = m_Engine.Layers();
-    std::vector<Pair> current;
-    std::vector<int> candidates;
-    for (size_t t = 0; t < m_Entries.size(); ++t) {
-        Collider* trigger = m_Entries[t].collider;
-        if (!trigger || !trigger->IsTrigger() || !trigger->IsLive()) continue;
-        WorldShape shape = trigger->Shape();
-        Candidates(shape.AxisBounds(), candidates);
-        int tid = m_Entries[t].id;
-        int tlayer = trigger->GetGameObject().Layer();
+    const size_t slots = m_Entries.size();
+    m_Views.resize(slots);
+    m_TriggerSlots.clear();
+    for (size_t i = 0; i < slots; ++i) {
+        const Entry& e = m_Entries[i];
+        TriggerView& v = m_Views[i];
+        v.live = e.collider && e.collider->IsLive();
+        if (!v.live) continue;
+        v.id = e.id;
+        v.layer = e.collider->GetGameObject().Layer();
+        v.trigger = e.collider->IsTrigger();
+        if (v.trigger) m_TriggerSlots.push_back(static_cast<int>(i));
+    }
+
+    std::vector<Pair>& current = m_NextPairs;
+    current.clear();
+    std::vector<int>& candidates = m_TriggerCandidates;
+    for (int t : m_TriggerSlots) {
+        const TriggerView& tv = m_Views[static_cast<size_t>(t)];
+        const WorldShape& shape = m_Shapes[static_cast<size_t>(t)].shape;
+        Candidates(m_Shapes[static_cast<size_t>(t)].bounds, candidates);
         for (int slot : candidates) {
-            if (static_cast<size_t>(slot) == t) continue;
+            if (slot == t) continue;
+            const TriggerView& ov = m_Views[static_cast<size_t>(slot)];
+            if (!ov.live) continue;
+            if (ov.trigger && ov.id < tv.id) continue; // found from the other trigger
+            if (!layers.Collide(tv.layer, ov.layer)) continue;
+            if (!ShapeTests::Overlap(shape, m_Shapes[static_cast<size_t>(slot)].shape)) continue;
+            Collider* trigger = m_Entries[static_cast<size_t>(t)].collider;
             Collider* other = m_Entries[static_cast<size_t>(slot)].collider;
-            if (!other || !other->IsLive()) continue;
-            int oid = m_Entries[static_cast<size_t>(slot)].id;
-            if (other->IsTrigger() && oid < tid) continue; // found from the other trigger
-            if (!layers.Collide(tlayer, other->GetGameObject().Layer())) continue;
-            if (!ShapeTests::Overlap(shape, other->Shape())) continue;
-            if (tid < oid)
-                current.push_back({tid, oid, Ref<Collider>(trigger), Ref<Collider>(other)});
+            if (tv.id < ov.id)
+                current.push_back({tv.id, ov.id, Ref<Collider>(trigger), Ref<Collider>(other)});
             else
-                current.push_back({oid, tid, Ref<Collider>(other), Ref<Collider>(trigger)});
+                current.push_back({ov.id, tv.id, Ref<Collider>(other), Ref<Collider>(trigger)});
         }
     }
     auto less = [](const Pair& a, const Pair& b) { return a.idA != b.idA ? a.idA < b.idA : a.idB < b.idB; };
     std::sort(current.begin(), current.end(), less);
 
-    struct Event {
-        int kind;
-        Ref<Collider> a, b;
-    };
-    std::vector<Event> events;
+    std::vector<TriggerEvent>& events = m_Events;
+    events.clear();
     auto live = [](const Ref<Collider>& r) { return r && r->IsLive(); };
     size_t i = 0, j = 0;
     while (i < m_Pairs.size() || j < current.size()) {
@@ -635,14 +683,20 @@ void Physics::UpdateTriggers() {
             events.push_back({Stay, now.a, now.b});
         }
     }
-    m_Pairs = std::move(current);
+    std::swap(m_Pairs, current);
 
-    for (const Event& ev : events) {
+    // The callbacks may add, move or remove colliders and run queries: they send from a list of
+    // their own, whose room goes back to the member afterwards.
+    std::vector<TriggerEvent> sending;
+    sending.swap(events);
+    for (const TriggerEvent& ev : sending) {
         if (!live(ev.a) || !live(ev.b)) continue; // ended by an earlier callback: no more calls
         SendTrigger(ev.kind, *ev.a, *ev.b);
         if (!live(ev.a) || !live(ev.b)) continue;
         SendTrigger(ev.kind, *ev.b, *ev.a);
     }
+    sending.clear();
+    if (m_Events.capacity() < sending.capacity()) m_Events.swap(sending);
 }
 
 void Physics::SendTrigger(int kind, Collider& self, Collider& other) {

@@ -6,7 +6,9 @@
 //
 // Overlap queries list colliders by ascending collider id (creation order) and stop at the
 // buffer's size; ray-all queries list hits by ascending distance, ties by id. Every test is exact
-// on the shapes as their transforms stand at the time of the query.
+// on the shapes as their transforms stand at the time of the query. Each collider's world shape is
+// kept with its transform's world-pose stamp and the count of its shape's edits, and made again
+// only when either has changed, so an unmoved collider costs no transform math.
 //
 // Broad phase: a uniform grid over x and z. Each collider sits in the cells of its bounds enlarged
 // by a skin (1 m by default). The grid is brought up to date at the first query of each frame
@@ -46,6 +48,7 @@ namespace engine {
 class Engine;
 class Camera;
 class RigidBody;
+class Transform;
 
 struct RayHit {
     Collider* collider = nullptr;
@@ -152,6 +155,14 @@ private:
         bool outside = false; // filed in cells, reaching beyond the grid's area
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
         uint32_t mark = 0;
+        Transform* transform = nullptr; // the collider's own, for its world-pose stamp
+        uint64_t shapeStamp = 0;        // the stamp the kept shape was made at; 0: none kept
+        uint32_t shapeEdits = 0;        // the collider's shape edits it was made at
+    };
+    // A collider's world shape and its axis bounds, as made at the stamp of its entry.
+    struct KeptShape {
+        WorldShape shape;
+        Bounds bounds;
     };
     // The dense cell array: nx by nz cells of one size from (minX, minZ), row by row along x.
     struct Grid {
@@ -164,6 +175,18 @@ private:
     };
     struct Pair {
         int idA, idB;
+        Ref<Collider> a, b;
+    };
+    // What the trigger update reads of a registered collider, taken once per step: no callback
+    // runs while the pairs are gathered, so none of it can change meanwhile.
+    struct TriggerView {
+        int id = 0;
+        int layer = 0;
+        bool live = false;
+        bool trigger = false;
+    };
+    struct TriggerEvent {
+        int kind;
         Ref<Collider> a, b;
     };
 
@@ -193,6 +216,9 @@ private:
     void CollectRayHits(const Vector3& origin, const Vector3& direction, float maxDistance,
                         uint32_t layerMask, TriggerMode mode, bool nearestOnly);
     bool Passes(const Collider& c, uint32_t layerMask, TriggerMode mode) const;
+    // The slot's world shape as its transform stands now: the kept one while the collider's
+    // world-pose stamp and shape edits are those it was made at, else made afresh and kept.
+    const KeptShape& ShapeOf(int slot);
     void UpdateTriggers();
     void SendTrigger(int kind, Collider& self, Collider& other);
 
@@ -216,6 +242,15 @@ private:
 
     std::vector<RigidBody*> m_Bodies;
     std::vector<Pair> m_Pairs; // sorted by (idA, idB)
+
+    // By slot: each registered collider's kept world shape (see Entry::shapeStamp).
+    std::vector<KeptShape> m_Shapes;
+    // The trigger update's working lists, kept between steps so that a step allocates nothing.
+    std::vector<TriggerView> m_Views;
+    std::vector<int> m_TriggerSlots;
+    std::vector<int> m_TriggerCandidates;
+    std::vector<Pair> m_NextPairs;
+    std::vector<TriggerEvent> m_Events;
 
     // Scratch, reused by every query.
     std::vector<int> m_Scratch;
