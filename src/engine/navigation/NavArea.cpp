@@ -335,17 +335,16 @@ bool NavArea::StraightPath(const Vector3& from, const NavHit& goal, int startReg
                            int goalRegion, NavPath& path, std::span<const NavBlocker> blockers) const {
     if (startRegion != goalRegion) return false;
     const Region& r = m_Regions[static_cast<size_t>(startRegion)];
-    const NavHit* hit = &goal;
-    if (hit->position.y != r.y) return false;
+    if (goal.position.y != r.y) return false;
     Vector3 startPoint = from;
     startPoint.y = r.y;
     if (!LineOpen(r, startPoint, startPoint, blockers))
         startPoint = CellCentre(r, startCell % r.cols, startCell / r.cols);
-    if (!LineOpen(r, startPoint, hit->position, blockers)) return false;
+    if (!LineOpen(r, startPoint, goal.position, blockers)) return false;
     path.corners.push_back(startPoint);
     path.linkAt.push_back(-1);
-    if (hit->position != startPoint) {
-        path.corners.push_back(hit->position);
+    if (goal.position != startPoint) {
+        path.corners.push_back(goal.position);
         path.linkAt.push_back(-1);
     }
     return true;
