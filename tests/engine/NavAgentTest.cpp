@@ -134,6 +134,21 @@ TEST(NavigationAgents, AnAgentWalksAtItsSpeedAndStopsShortByItsStoppingDistance)
     EXPECT_FALSE(agent.HasPath());
 }
 
+TEST(NavigationAgents, AnAgentSentAnotherWayTurnsToFaceItsNewWay) {
+    NavWorld w;
+    NavAgent& agent = w.Agent({-5.f, 0.f, -5.f});
+    agent.SetSpeed(2.f);
+    ASSERT_TRUE(agent.SetDestination({5.f, 0.f, -5.f}));
+    w.h.frames.StepFrames(60);
+    EXPECT_NEAR(agent.GetTransform().Forward().x, 1.f, 1e-4f) << "facing east after a second";
+    // The same heading frame after frame, then a new one: the turn follows the new heading.
+    const Vector3 at = agent.GetTransform().Position();
+    ASSERT_TRUE(agent.SetDestination(at + Vector3(0.f, 0.f, 8.f)));
+    w.h.frames.StepFrames(60);
+    EXPECT_NEAR(agent.GetTransform().Forward().z, 1.f, 1e-4f) << "facing north after a second";
+    EXPECT_EQ(agent.GetTransform().Rotation(), Quaternion::LookRotation(Vector3::forward));
+}
+
 TEST(NavigationAgents, AtALinkAnAgentWaitsForTheGameUnlessItCrossesByItself) {
     NavWorld w;
     NavAgent& carried = w.Agent({5.f, 0.f, 0.f});

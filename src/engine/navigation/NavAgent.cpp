@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/ContentJson.h"
 #include "engine/Engine.h"
@@ -75,12 +76,11 @@ bool NavAgent::SetDestination(const Vector3& target) {
     Navigation* nav = Nav();
     if (!nav || !m_OnArea || !IsActiveAndEnabled()) return false;
     m_OnLink = false;
-    NavPath path;
-    if (!nav->CalculatePath(GroundPosition(), target, m_AreaMask, path)) {
+    // Computed in place: the path's storage is kept from one request to the next.
+    if (!nav->CalculatePath(GroundPosition(), target, m_AreaMask, m_Path)) {
         ClearPath();
         return false;
     }
-    m_Path = std::move(path);
     // The first corner is where the agent stands.
     m_NextCorner = m_Path.corners.size() > 1 ? 1 : 0;
     return true;
@@ -123,7 +123,15 @@ void NavAgent::TurnToward(const Vector3& direction, float deltaTime) {
     Vector3 flat(direction.x, 0.f, direction.z);
     if (flat.SqrMagnitude() < 1e-10f) return;
     Transform& t = GetTransform();
-    const Quaternion goal = Quaternion::LookRotation(flat.Normalized());
+    const Vector3 facing = flat.Normalized();
+    // Walking a straight stretch asks for the same direction frame after frame: the rotation that faces
+    // it is kept (the same bits in give the same rotation out).
+    if (!m_HasTurnGoal || std::memcmp(&facing, &m_TurnDirection, sizeof facing) != 0) {
+        m_TurnDirection = facing;
+        m_TurnGoal = Quaternion::LookRotation(facing);
+        m_HasTurnGoal = true;
+    }
+    const Quaternion& goal = m_TurnGoal;
     t.SetRotation(Quaternion::RotateTowards(t.Rotation(), goal, m_AngularSpeed * deltaTime));
 }
 

@@ -105,28 +105,33 @@ private:
     void PlaceAt(const Vector3& ground);
     void TurnToward(const Vector3& direction, float deltaTime);
 
+    // What every step reads comes first, together.
+    bool m_OnArea = false;
+    bool m_OnLink = false;
+    bool m_Stopped = false;
+    bool m_UpdateRotation = true;
+    bool m_AutoCrossLinks = true;
+    // The direction the last turn faced, and the rotation that faces it.
+    bool m_HasTurnGoal = false;
+    bool m_KeepUpright = true;
+    bool m_Registered = false;
     float m_Speed = 3.5f;
     float m_AngularSpeed = 120.f;
     float m_StoppingDistance = 0.f;
+    float m_BaseOffset = 0.f;
+    size_t m_NextCorner = 0;
+    NavPath m_Path;
+    Vector3 m_Velocity;
+    Vector3 m_TurnDirection;
+    Quaternion m_TurnGoal;
+
     float m_Radius = 0.5f;
     float m_Height = 2.f;
-    float m_BaseOffset = 0.f;
     int m_AvoidancePriority = 50;
-    bool m_UpdateRotation = true;
-    bool m_KeepUpright = true;
-    bool m_AutoCrossLinks = true;
     int m_AreaMask = NavArea::AllAreas;
-    bool m_Stopped = false;
-
-    bool m_OnArea = false;
-    NavPath m_Path;
-    size_t m_NextCorner = 0;
     Vector3 m_Destination;
-    Vector3 m_Velocity;
-    bool m_OnLink = false;
     LinkData m_Link;
     size_t m_LinkEndCorner = 0;
-    bool m_Registered = false;
 };
 
 } // namespace engine

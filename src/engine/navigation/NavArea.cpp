@@ -269,13 +269,17 @@ bool NavArea::IsWalkable(const Vector3& position, int areaMask, std::span<const 
 bool NavArea::NearestCell(const Vector3& p, float limit, int areaMask, std::span<const NavBlocker> blockers,
                           int& region, int64_t& cell) const {
     std::optional<NavHit> hit = NearestPoint(p, limit, areaMask, blockers);
-    if (!hit) return false;
+    return hit && CellOfHit(*hit, blockers, region, cell);
+}
+
+bool NavArea::CellOfHit(const NavHit& hit, std::span<const NavBlocker> blockers, int& region,
+                        int64_t& cell) const {
     for (size_t i = 0; i < m_Regions.size(); ++i) {
         const Region& r = m_Regions[i];
-        if (1 << r.area != hit->mask || std::fabs(r.y - hit->position.y) > 1e-4f) continue;
+        if (1 << r.area != hit.mask || std::fabs(r.y - hit.position.y) > 1e-4f) continue;
         // The hit lies on an open cell's edge at worst: take the open cell it touches.
-        const int64_t gx0 = static_cast<int64_t>(std::floor((double(hit->position.x) - r.minX) / m_CellSize));
-        const int64_t gz0 = static_cast<int64_t>(std::floor((double(hit->position.z) - r.minZ) / m_CellSize));
+        const int64_t gx0 = static_cast<int64_t>(std::floor((double(hit.position.x) - r.minX) / m_CellSize));
+        const int64_t gz0 = static_cast<int64_t>(std::floor((double(hit.position.z) - r.minZ) / m_CellSize));
         for (int64_t dz = 0; dz >= -1; --dz)
             for (int64_t dx = 0; dx >= -1; --dx)
                 if (CellOpen(r, gx0 + dx, gz0 + dz, blockers)) {
@@ -327,22 +331,20 @@ bool NavArea::LineOpen(const Region& r, const Vector3& a, const Vector3& b,
 
 // Nothing is shorter than an open straight line, so a goal in sight on the same region needs no search:
 // the path is the one the search would straighten to, the start and the walkable point nearest the goal.
-bool NavArea::StraightPath(const Vector3& from, const Vector3& to, int areaMask, int startRegion,
-                           int64_t startCell, int goalRegion, NavPath& path,
-                           std::span<const NavBlocker> blockers) const {
+bool NavArea::StraightPath(const Vector3& from, const NavHit& goal, int startRegion, int64_t startCell,
+                           int goalRegion, NavPath& path, std::span<const NavBlocker> blockers) const {
     if (startRegion != goalRegion) return false;
     const Region& r = m_Regions[static_cast<size_t>(startRegion)];
-    std::optional<NavHit> hit = NearestPoint(to, std::numeric_limits<float>::infinity(), areaMask, blockers);
-    if (!hit || hit->position.y != r.y) return false;
+    if (goal.position.y != r.y) return false;
     Vector3 startPoint = from;
     startPoint.y = r.y;
     if (!LineOpen(r, startPoint, startPoint, blockers))
         startPoint = CellCentre(r, startCell % r.cols, startCell / r.cols);
-    if (!LineOpen(r, startPoint, hit->position, blockers)) return false;
+    if (!LineOpen(r, startPoint, goal.position, blockers)) return false;
     path.corners.push_back(startPoint);
     path.linkAt.push_back(-1);
-    if (hit->position != startPoint) {
-        path.corners.push_back(hit->position);
+    if (goal.position != startPoint) {
+        path.corners.push_back(goal.position);
         path.linkAt.push_back(-1);
     }
     return true;
@@ -350,13 +352,21 @@ bool NavArea::StraightPath(const Vector3& from, const Vector3& to, int areaMask,
 
 bool NavArea::FindPath(const Vector3& from, const Vector3& to, int areaMask, NavPath& path,
                        std::span<const NavBlocker> blockers) const {
+    return FindPathFrom(from, NearestPoint(from, m_CellSize * 2.f, areaMask, blockers), to, areaMask, path,
+                        blockers);
+}
+
+bool NavArea::FindPathFrom(const Vector3& from, const std::optional<NavHit>& fromHit, const Vector3& to,
+                           int areaMask, NavPath& path, std::span<const NavBlocker> blockers) const {
     path.Clear();
     int startRegion = 0, goalRegion = 0;
     int64_t startCell = 0, goalCell = 0;
-    if (!NearestCell(from, m_CellSize * 2.f, areaMask, blockers, startRegion, startCell)) return false;
-    if (!NearestCell(to, std::numeric_limits<float>::infinity(), areaMask, blockers, goalRegion, goalCell))
-        return false;
-    if (StraightPath(from, to, areaMask, startRegion, startCell, goalRegion, path, blockers)) return true;
+    if (!fromHit || !CellOfHit(*fromHit, blockers, startRegion, startCell)) return false;
+    // The walkable point nearest the goal: where the path ends when the goal can be reached.
+    const std::optional<NavHit> goalHit =
+        NearestPoint(to, std::numeric_limits<float>::infinity(), areaMask, blockers);
+    if (!goalHit || !CellOfHit(*goalHit, blockers, goalRegion, goalCell)) return false;
+    if (StraightPath(from, *goalHit, startRegion, startCell, goalRegion, path, blockers)) return true;
 
     // One node per cell of every region, numbered region after region.
     std::vector<int64_t> offset(m_Regions.size() + 1, 0);
@@ -462,12 +472,7 @@ bool NavArea::FindPath(const Vector3& from, const Vector3& to, int areaMask, Nav
         const Region& r = m_Regions[static_cast<size_t>(startRegion)];
         if (!LineOpen(r, startPoint, startPoint, blockers)) startPoint = centreOf(start);
     }
-    Vector3 endPoint = centreOf(end);
-    if (!path.partial) {
-        std::optional<NavHit> hit =
-            NearestPoint(to, std::numeric_limits<float>::infinity(), areaMask, blockers);
-        if (hit) endPoint = hit->position;
-    }
+    const Vector3 endPoint = path.partial ? centreOf(end) : goalHit->position;
     auto addCorner = [&](const Vector3& p, int link) {
         path.corners.push_back(p);
         path.linkAt.push_back(link);

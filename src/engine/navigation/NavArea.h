@@ -25,6 +25,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Math.h"
+#include "engine/navigation/InlineVector.h"
 
 namespace engine {
 
@@ -53,10 +54,12 @@ struct NavBlocker {
 
 // A path: its corners from the start to the end, and for each step between two corners whether it
 // crosses a link (linkAt[i] is the link's index in NavArea::Links() when the step from corner i to
-// corner i + 1 is a link, else -1; linkAt has one entry per corner, the last one -1).
+// corner i + 1 is a link, else -1; linkAt has one entry per corner, the last one -1). A path of up to
+// four corners (every path in the open has two) needs no memory of its own.
 struct NavPath {
-    std::vector<Vector3> corners;
-    std::vector<int> linkAt;
+    static constexpr size_t InlineCorners = 4;
+    InlineVector<Vector3, InlineCorners> corners;
+    InlineVector<int, InlineCorners> linkAt;
     // The end cannot be reached; the path leads to the reachable point nearest to it.
     bool partial = false;
 
@@ -120,12 +123,19 @@ private:
     bool LineOpen(const Region& r, const Vector3& a, const Vector3& b,
                   std::span<const NavBlocker> blockers) const;
     // The two-corner path when the goal's nearest walkable point is in sight of the start on its region.
-    bool StraightPath(const Vector3& from, const Vector3& to, int areaMask, int startRegion,
-                      int64_t startCell, int goalRegion, NavPath& path,
-                      std::span<const NavBlocker> blockers) const;
+    bool StraightPath(const Vector3& from, const NavHit& goal, int startRegion, int64_t startCell,
+                      int goalRegion, NavPath& path, std::span<const NavBlocker> blockers) const;
     // The region and cell of the open cell nearest the point within limit; false when none.
     bool NearestCell(const Vector3& p, float limit, int areaMask, std::span<const NavBlocker> blockers,
                      int& region, int64_t& cell) const;
+    // The region and cell of the open cell a hit of NearestPoint lies on; false when none.
+    bool CellOfHit(const NavHit& hit, std::span<const NavBlocker> blockers, int& region, int64_t& cell) const;
+    // FindPath from `fromHit`, which is NearestPoint(from, two cells, areaMask, blockers).
+    bool FindPathFrom(const Vector3& from, const std::optional<NavHit>& fromHit, const Vector3& to,
+                      int areaMask, NavPath& path, std::span<const NavBlocker> blockers) const;
+
+    // The navigation finds the start's nearest point when it picks the area, and hands it on.
+    friend class Navigation;
 
     float m_CellSize = 0.25f;
     float m_AgentRadius = 0.f;

@@ -86,9 +86,10 @@ const NavArea* Navigation::AreaOf(const Scene& scene) {
     return m_Cache.back().area ? &*m_Cache.back().area : nullptr;
 }
 
-std::vector<const Scene*> Navigation::LoadedScenes() {
+const std::vector<const Scene*>& Navigation::LoadedScenes() {
     World& world = m_Engine.GetWorld();
-    std::vector<const Scene*> loaded;
+    std::vector<const Scene*>& loaded = m_Loaded;
+    loaded.clear();
     for (const std::string& name : world.LoadedSceneNames())
         if (const Scene* s = world.FindScene(name)) loaded.push_back(s);
     // Forget the scenes that are gone.
@@ -133,18 +134,19 @@ bool Navigation::CalculatePath(const Vector3& from, const Vector3& to, int areaM
     path.Clear();
     const std::vector<NavBlocker> blockers = Blockers();
     const NavArea* nearest = nullptr;
-    float nearestDistance = 0.f;
+    std::optional<NavHit> nearestHit;
     for (const Scene* scene : LoadedScenes()) {
         const NavArea* a = AreaOf(*scene);
         if (!a) continue;
         auto hit = a->NearestPoint(from, a->CellSize() * 2.f, areaMask, blockers);
-        if (hit && (!nearest || hit->distance < nearestDistance)) {
+        if (hit && (!nearest || hit->distance < nearestHit->distance)) {
             nearest = a;
-            nearestDistance = hit->distance;
+            nearestHit = hit;
         }
     }
     if (area) *area = nearest;
-    return nearest && nearest->FindPath(from, to, areaMask, path, blockers);
+    // The path starts from the point the choice found.
+    return nearest && nearest->FindPathFrom(from, nearestHit, to, areaMask, path, blockers);
 }
 
 void Navigation::AddAgent(NavAgent& agent) {

@@ -69,11 +69,13 @@ private:
         std::optional<NavArea> area;
     };
 
-    std::vector<const Scene*> LoadedScenes();
+    // The loaded scenes, in a list kept for the next call (valid until then).
+    const std::vector<const Scene*>& LoadedScenes();
 
     Engine& m_Engine;
     std::vector<Cached> m_Cache;
     std::vector<NavAgent*> m_Agents;
+    std::vector<const Scene*> m_Loaded;
     std::vector<NavObstacle*> m_Obstacles;
 };
 
