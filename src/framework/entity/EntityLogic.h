@@ -40,6 +40,12 @@ public:
         if (m_Transform == nullptr) m_Transform = &GetTransform();
         return *m_Transform;
     }
+    // Asks for the memory of the show state and the kept transform ahead of reading them: a loop over
+    // many entities calls it for each before reading any, so their reads overlap.
+    void PrefetchShowState() const {
+        __builtin_prefetch(&m_Available);
+        __builtin_prefetch(&m_Transform);
+    }
     // Grows with every show of any entity; a handle taken during one show compares it (EntityHandle).
     uint64_t ShowSerial() const { return m_ShowSerial; }
 

@@ -518,15 +518,30 @@ const EnemySightIndex& BattleEnemyManagerBase::SightIndex() {
                        m_IndexedVersion == m_ActiveVersion;
     if (fresh) return m_SightIndex;
     const size_t n = m_ActivedEnemyList.size();
+    m_SightEnemies.resize(n);
     m_SightPositions.resize(n);
     m_SightPresent.resize(n);
     m_SightTransforms.resize(n);
-    // Two passes, each reaching one step further from the list (the live enemy, then its transform):
-    // the steps of different enemies do not wait on each other, so their memory reads overlap.
+    // Three passes, each reaching one step further from the list (the object behind the handle, its show
+    // state, its transform) and asking for the next step's memory ahead of it: the reads of different
+    // enemies overlap instead of waiting one after another.
     for (size_t i = 0; i < n; ++i) {
-        Enemy* enemy = m_ActivedEnemyList[i].Get();
-        m_SightPresent[i] = enemy != nullptr;
-        m_SightTransforms[i] = enemy != nullptr ? &enemy->CachedTransform() : nullptr;
+        Enemy* enemy = m_ActivedEnemyList[i].Unchecked();
+        m_SightEnemies[i] = enemy;
+        if (enemy != nullptr) enemy->PrefetchShowState();
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Enemy* enemy = m_SightEnemies[i];
+        const bool live = m_ActivedEnemyList[i].IsShowOf(enemy);
+        m_SightPresent[i] = live;
+        const engine::Transform* t = live ? &enemy->CachedTransform() : nullptr;
+        m_SightTransforms[i] = t;
+        if (t != nullptr) {
+            // The local position and the parent link that Position() reads lie within these two lines.
+            const char* pose = reinterpret_cast<const char*>(&t->LocalPosition());
+            __builtin_prefetch(pose);
+            __builtin_prefetch(pose + 64);
+        }
     }
     for (size_t i = 0; i < n; ++i)
         if (const engine::Transform* t = m_SightTransforms[i]) m_SightPositions[i] = t->Position();

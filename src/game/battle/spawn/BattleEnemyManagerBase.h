@@ -249,6 +249,7 @@ private:
     std::vector<std::pair<engine::Ref<engine::Behaviour>, engine::RoutineHandle>> m_Routines;
 
     EnemySightIndex m_SightIndex;
+    std::vector<Enemy*> m_SightEnemies;
     std::vector<engine::Vector3> m_SightPositions;
     std::vector<uint8_t> m_SightPresent;
     std::vector<const engine::Transform*> m_SightTransforms;
