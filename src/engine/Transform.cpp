@@ -48,8 +48,31 @@ void Transform::SetLocalScale(const Vector3& s) {
     PoseChanged();
 }
 
+void Transform::ForgetWorld() {
+    m_Known = 0;
+    if (!m_KnownBelow) return;
+    m_KnownBelow = false;
+    for (Transform* child : m_Children)
+        child->ForgetWorld();
+}
+
+uint64_t Transform::WorldPoseStamp() const {
+    // One counter for every transform: a stamp handed out once is never handed out again.
+    static uint64_t s_LastStamp = 0;
+    if (!(m_Known & kWorldStamp)) {
+        m_WorldStamp = ++s_LastStamp;
+        Remember(kWorldStamp);
+    }
+    return m_WorldStamp;
+}
+
 Vector3 Transform::Position() const {
-    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+    if (!m_Parent) return m_LocalPosition;
+    if (!(m_Known & kWorldPosition)) {
+        m_WorldPosition = m_Parent->TransformPoint(m_LocalPosition);
+        Remember(kWorldPosition);
+    }
+    return m_WorldPosition;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -58,7 +81,12 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::Rotation() const {
-    return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation;
+    if (!m_Parent) return m_LocalRotation;
+    if (!(m_Known & kWorldRotation)) {
+        m_WorldRotation = m_Parent->Rotation() * m_LocalRotation;
+        Remember(kWorldRotation);
+    }
+    return m_WorldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -75,7 +103,12 @@ void Transform::SetEulerAngles(const Vector3& euler) {
 }
 
 Vector3 Transform::LossyScale() const {
-    return m_Parent ? Vector3::Scale(m_Parent->LossyScale(), m_LocalScale) : m_LocalScale;
+    if (!m_Parent) return m_LocalScale;
+    if (!(m_Known & kWorldScale)) {
+        m_WorldScale = Vector3::Scale(m_Parent->LossyScale(), m_LocalScale);
+        Remember(kWorldScale);
+    }
+    return m_WorldScale;
 }
 
 Vector3 Transform::Forward() const {
@@ -98,6 +131,7 @@ void Transform::DetachFromParent() {
     if (m_Parent) {
         std::erase(m_Parent->m_Children, this);
         m_Parent = nullptr;
+        ForgetWorld();
         GetGameObject().RefreshActiveInTree();
     } else if (GetGameObject().m_Scene) {
         GetGameObject().m_Scene->RemoveRoot(&GetGameObject());
@@ -125,6 +159,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent) {
         m_Parent = parent;
         parent->m_Children.push_back(this);
+        ForgetWorld();
         go.RefreshActiveInTree();
     } else if (World* world = GetWorld()) {
         (scene ? scene : &world->ActiveScene())->AddRoot(&go);

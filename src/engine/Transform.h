@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a game object, and its place in the object tree.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     // The world scale, as the product of the scales up the tree (exact without rotation).
     Vector3 LossyScale() const;
     Vector3 WorldScale() const { return LossyScale(); }
+    // A number that stays the same as long as the world pose does: it changes with any change of the
+    // local pose here or above and with any change of parent (never back to an earlier number), so a
+    // value derived from the world pose can be kept with it and reused while the numbers agree.
+    uint64_t WorldPoseStamp() const;
 
     Vector3 Forward() const;
     Vector3 Right() const;
@@ -92,14 +97,41 @@ private:
     void CopyPoseFrom(const Transform& other);
     // No rotation and a scale of one: a point is only moved by the local position.
     bool OnlyOffsets() const;
-    // Every change of the local values ends here: it keeps OnlyOffsets() at hand for points passing up.
-    void PoseChanged() { m_OnlyOffsets = OnlyOffsets(); }
+    // Every change of the local values ends here: it keeps OnlyOffsets() at hand for points passing up
+    // and drops the remembered world values here and below.
+    void PoseChanged() {
+        m_OnlyOffsets = OnlyOffsets();
+        ForgetWorld();
+    }
     void DetachFromParent();
+
+    // The world values are remembered once computed, each by the same formula as without the memory,
+    // so a remembered value is the exact one. Any change of a local pose or a parent forgets them in
+    // the subtree below it; m_KnownBelow says whether any object below remembers one, so a change
+    // under which nothing is remembered stops at once.
+    enum WorldValue : unsigned char {
+        kWorldPosition = 1,
+        kWorldRotation = 2,
+        kWorldScale = 4,
+        kWorldStamp = 8
+    };
+    void Remember(WorldValue value) const {
+        m_Known |= value;
+        for (const Transform* t = m_Parent; t && !t->m_KnownBelow; t = t->m_Parent)
+            t->m_KnownBelow = true;
+    }
+    void ForgetWorld();
 
     Vector3 m_LocalPosition{0.f, 0.f, 0.f};
     Quaternion m_LocalRotation = Quaternion::Identity();
     Vector3 m_LocalScale{1.f, 1.f, 1.f};
-    bool m_OnlyOffsets = true; // OnlyOffsets() of the values above
+    bool m_OnlyOffsets = true;         // OnlyOffsets() of the values above
+    mutable unsigned char m_Known = 0; // the WorldValue bits remembered here
+    mutable bool m_KnownBelow = false;
+    mutable Vector3 m_WorldPosition;
+    mutable Quaternion m_WorldRotation;
+    mutable Vector3 m_WorldScale;
+    mutable uint64_t m_WorldStamp = 0;
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
 };

@@ -9,16 +9,18 @@ set -u
 
 game="${1:?usage: autoplay_levels.sh GAME ALLOW_LIST}"
 allow="${2:?usage: autoplay_levels.sh GAME ALLOW_LIST}"
+here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d "${TMPDIR:-/tmp}/autoplay-levels.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 failed=0
+# shellcheck source=log-checks.sh
+source "$here/log-checks.sh"
 
 fail() {
     echo "autoplay levels: $1"
     failed=1
 }
 
-grep -v -E '^[[:space:]]*(#|$)' "$allow" > "$work/patterns" || true
 for run in 1 2; do
     rm -rf "$work/data"
     "$game" --data "$work/data" --enter 0:1011 --seed 42 --autoplay --report "$work/r$run.json" --seconds 300 \
@@ -27,8 +29,8 @@ for run in 1 2; do
     [[ $status -eq 0 ]] || fail "run $run: the game exited with status $status"
 done
 log="$work/run1.log"
-grep -E '^\[(Error|Fatal)\]' "$log" | grep -v -E -f "$work/patterns" > "$work/errors" || true
-[[ ! -s "$work/errors" ]] || fail "error lines: $(head -n 5 "$work/errors" | tr '\n' ' ')"
+errors="$(unallowed_errors "$log" "$allow")"
+[[ -z "$errors" ]] || fail "error lines: $(head -n 5 <<<"$errors" | tr '\n' ' ')"
 cmp -s "$work/r1.json" "$work/r2.json" || fail "the two runs' reports differ"
 cmp -s "$work/run1.log" "$work/run2.log" || fail "the two runs' logs differ"
 taps="$(grep -c '^\[Info\] Autoplay: tap on BattleForm\.SelectSkillPanel\.levelSkill\.SkillList\.SkillItem_[0-9]*\.$' "$log")"

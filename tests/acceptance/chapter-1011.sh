@@ -15,6 +15,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d "${TMPDIR:-/tmp}/chapter-1011.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 failed=0
+# shellcheck source=log-checks.sh
+source "$here/log-checks.sh"
 
 fail() {
     echo "chapter 1011: $1"
@@ -44,9 +46,8 @@ grep -q '进入章节模式~~ StageId=1011' "$log" || fail "the log lacks the ch
 grep -q 'Autoplay: tap on FinishForm.ContinueBtn' "$log" || fail "the autoplay never tapped ContinueBtn"
 grep -q '进入流程=======>从战斗回到主页过渡流程' "$log" || fail "the run never went back to the menu"
 ! grep -q 'UI click ignored' "$log" || fail "a tap was ignored"
-grep -v -E '^[[:space:]]*(#|$)' "$allow" > "$work/patterns" || true
-grep -E '^\[(Error|Fatal)\]' "$log" | grep -v -E -f "$work/patterns" > "$work/errors" || true
-[[ ! -s "$work/errors" ]] || fail "error lines: $(head -n 5 "$work/errors" | tr '\n' ' ')"
+errors="$(unallowed_errors "$log" "$allow")"
+[[ -z "$errors" ]] || fail "error lines: $(head -n 5 <<<"$errors" | tr '\n' ' ')"
 cmp -s "$work/r1.json" "$work/r2.json" || fail "the two runs' reports differ"
 cmp -s "$work/run1.log" "$work/run2.log" || fail "the two runs' logs differ"
 

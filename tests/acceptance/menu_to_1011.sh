@@ -15,6 +15,8 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/menu-to-1011.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 log="$work/run.log"
 failed=0
+# shellcheck source=log-checks.sh
+source "$here/log-checks.sh"
 
 fail() {
     echo "menu to 1011: $1"
@@ -27,9 +29,8 @@ status=$?
 grep -q '进入章节模式~~ StageId=1011' "$log" || fail "the log lacks the chapter entry of stage 1011"
 grep -q '进入流程=======>战斗流程' "$log" || fail "the run never reached the battle procedure"
 ! grep -q 'UI click ignored' "$log" || fail "a tap was ignored"
-grep -v -E '^[[:space:]]*(#|$)' "$allow" > "$work/patterns" || true
-grep -E '^\[(Error|Fatal)\]' "$log" | grep -v -E -f "$work/patterns" > "$work/errors" || true
-[[ ! -s "$work/errors" ]] || fail "error lines: $(head -n 5 "$work/errors" | tr '\n' ' ')"
+errors="$(unallowed_errors "$log" "$allow")"
+[[ -z "$errors" ]] || fail "error lines: $(head -n 5 <<<"$errors" | tr '\n' ' ')"
 # The first start grants 30 energy; the entry takes 5 and nothing gives any back.
 granted="$(grep -c '添加道具成功！id=7003 addNum=30$' "$log")"
 spent="$(grep -c '消耗道具成功！id=7003 removeNum=5$' "$log")"

@@ -8,6 +8,7 @@
 #include "EngineTestSupport.h"
 #include "engine/InstancedAnimationManager.h"
 #include "engine/animation/InstancedAnimation.h"
+#include "engine/core/Ref.h"
 
 using namespace engine;
 
@@ -148,4 +149,48 @@ TEST(InstancedAnimationPlayback, PausedDisabledOrStoppedAnimationHoldsItsFrame) 
     a.Messages();
     a.h.frames.StepFrames(30);
     EXPECT_TRUE(a.Messages().empty());
+}
+
+namespace {
+// On every "FootR" it makes eight more running instances (the list they join grows during the pass)
+// and destroys the instance it was told to.
+class Breeder : public Behaviour {
+public:
+    bool ReceiveMessage(std::string_view name, const MessageArgs&) override {
+        if (name != "FootR") return false;
+        for (int i = 0; i < 8; ++i) {
+            GameObject& go = GetGameObject().GetWorld()->CreateObject("child");
+            auto& body = go.AddComponent<InstancedAnimation>();
+            body.SetPrefabName("ZB");
+            body.Play("Run");
+            made.push_back(&body);
+        }
+        if (victim) Object::DestroyNow(&victim->GetGameObject());
+        victim = nullptr;
+        return true;
+    }
+    std::vector<InstancedAnimation*> made;
+    InstancedAnimation* victim = nullptr;
+};
+} // namespace
+
+TEST(InstancedAnimationPlayback, InstancesMadeByAnEventStartOnTheNextFrameAndOnesItDestroysStopAtOnce) {
+    Instanced a;
+    auto& breeder = a.body->GetGameObject().AddComponent<Breeder>();
+    GameObject& later = a.h.world.CreateObject("later");
+    auto& laterBody = later.AddComponent<InstancedAnimation>();
+    laterBody.SetPrefabName("ZB");
+    breeder.victim = &laterBody;
+    const Ref<InstancedAnimation> laterRef(&laterBody);
+    a.body->Play("Run");
+    laterBody.Play("Run");
+    for (int frame = 0; frame < 30 && breeder.made.empty(); ++frame) // "FootR" passes at 0.4 s
+        a.h.frames.StepFrames(1);
+    ASSERT_EQ(breeder.made.size(), 8u);
+    EXPECT_FALSE(laterRef) << "destroyed by the event, in the pass";
+    for (InstancedAnimation* made : breeder.made)
+        EXPECT_FLOAT_EQ(made->CurrentFrame(), 0.f) << "made in the pass, it waits for the next one";
+    a.h.frames.StepFrames(1);
+    for (InstancedAnimation* made : breeder.made)
+        EXPECT_NEAR(made->CurrentFrame(), 0.5f, 1e-4f);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -116,6 +117,131 @@ TEST(TransformTree, ChildPointsFollowEveryChangeOfAParentThatOnlyOffsetUntilThen
         Transform& copy = h.world.Instantiate(parent.GetGameObject()).GetTransform();
         EXPECT_EQ(bits(copy.Child(0)->Position()), bits(full(*copy.Child(0), {0, 0, 0}))) << c.change;
     }
+}
+
+TEST(TransformTree, RememberedWorldValuesFollowEveryChangeAboveAndNoneElsewhere) {
+    const auto bits = [](const Vector3& v) {
+        return std::array<uint32_t, 3>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
+                                       std::bit_cast<uint32_t>(v.z)};
+    };
+    const auto qbits = [](const Quaternion& q) {
+        return std::array<uint32_t, 4>{std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y),
+                                       std::bit_cast<uint32_t>(q.z), std::bit_cast<uint32_t>(q.w)};
+    };
+    // The world values as computed afresh up the tree, with nothing remembered.
+    const auto freshPosition = [](const Transform& t) {
+        return t.Parent() ? t.Parent()->TransformPoint(t.LocalPosition()) : t.LocalPosition();
+    };
+    // Rotation and scale compose from the top down, as the parent's world value times the local one.
+    const auto freshRotation = [](const Transform& t) {
+        std::vector<const Transform*> chain;
+        for (const Transform* x = &t; x != nullptr; x = x->Parent())
+            chain.push_back(x);
+        Quaternion q = chain.back()->LocalRotation();
+        for (auto x = chain.rbegin() + 1; x != chain.rend(); ++x)
+            q = q * (*x)->LocalRotation();
+        return q;
+    };
+    const auto freshScale = [](const Transform& t) {
+        std::vector<const Transform*> chain;
+        for (const Transform* x = &t; x != nullptr; x = x->Parent())
+            chain.push_back(x);
+        Vector3 s = chain.back()->LocalScale();
+        for (auto x = chain.rbegin() + 1; x != chain.rend(); ++x)
+            s = Vector3::Scale(s, (*x)->LocalScale());
+        return s;
+    };
+    struct Tree {
+        Transform *top, *mid, *leaf, *other;
+    };
+    struct Case {
+        const char* change;
+        bool leafStampChanges; // a change of parent counts even where the world pose is kept
+        void (*apply)(Tree&);
+    };
+    const std::vector<Case> cases{
+        {"the top moves", true,
+         [](Tree& t) {
+             t.top->SetLocalPosition({3, -1, 2});
+         }},
+        {"the top turns", true,
+         [](Tree& t) {
+             t.top->SetLocalEulerAngles({0, 40, 0});
+         }},
+        {"the middle scales", true,
+         [](Tree& t) {
+             t.mid->SetLocalScale({2, 3, 0.5f});
+         }},
+        {"the middle is set a world position", true,
+         [](Tree& t) {
+             t.mid->SetPosition({9, 9, 9});
+         }},
+        {"the middle goes under the other root keeping its local values", true,
+         [](Tree& t) { t.mid->SetParent(t.other, false); }},
+        {"the top goes under the other root keeping its local values", true,
+         [](Tree& t) { t.top->SetParent(t.other, false); }},
+        {"the leaf becomes a root keeping its world pose", true, [](Tree& t) { t.leaf->SetParent(nullptr); }},
+        {"the leaf turns itself", true, [](Tree& t) { t.leaf->Rotate(Vector3(0, 0, 30)); }},
+        {"the other root moves", false,
+         [](Tree& t) {
+             t.other->SetLocalPosition({-5, 0, 0});
+         }},
+        {"the middle's new sibling moves", false,
+         [](Tree& t) {
+             Transform& sibling = t.top->GetWorld()->CreateObject("Sibling", t.top).GetTransform();
+             (void)sibling.Position();
+             sibling.SetLocalPosition({0, 8, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        EngineHarness h;
+        Tree t{&h.world.CreateObject("Top").GetTransform(), nullptr, nullptr,
+               &h.world.CreateObject("Other").GetTransform()};
+        t.mid = &h.world.CreateObject("Mid", t.top).GetTransform();
+        t.leaf = &h.world.CreateObject("Leaf", t.mid).GetTransform();
+        t.top->SetLocalPosition({1, 2, 3});
+        t.top->SetLocalEulerAngles({0, 90, 0});
+        t.mid->SetLocalPosition({0, 0, 4});
+        t.mid->SetLocalScale({2, 2, 2});
+        t.leaf->SetLocalPosition({1, 0, 0});
+        t.leaf->SetLocalEulerAngles({10, 0, 0});
+        t.other->SetLocalEulerAngles({0, 0, 90});
+        // Every world value read once, so each is remembered before the change.
+        for (Transform* x : {t.top, t.mid, t.leaf, t.other}) {
+            (void)x->Position();
+            (void)x->Rotation();
+            (void)x->LossyScale();
+        }
+        const uint64_t stampBefore = t.leaf->WorldPoseStamp();
+        const Vector3 leafBefore = t.leaf->Position();
+        c.apply(t);
+        for (Transform* x : {t.top, t.mid, t.leaf, t.other}) {
+            EXPECT_EQ(bits(x->Position()), bits(freshPosition(*x))) << c.change << ": " << x->Path();
+            EXPECT_EQ(qbits(x->Rotation()), qbits(freshRotation(*x))) << c.change << ": " << x->Path();
+            EXPECT_EQ(bits(x->LossyScale()), bits(freshScale(*x))) << c.change << ": " << x->Path();
+        }
+        // The stamp changes with every change that can move the leaf, and only then.
+        EXPECT_EQ(t.leaf->WorldPoseStamp() != stampBefore, c.leafStampChanges) << c.change;
+        if (!c.leafStampChanges) {
+            EXPECT_EQ(bits(t.leaf->Position()), bits(leafBefore)) << c.change;
+        }
+        EXPECT_EQ(t.leaf->WorldPoseStamp(), t.leaf->WorldPoseStamp()) << c.change;
+    }
+}
+
+TEST(TransformTree, AStampIsNeverHandedOutTwiceAcrossObjectsAndChanges) {
+    EngineHarness h;
+    Transform& a = h.world.CreateObject("A").GetTransform();
+    Transform& b = h.world.CreateObject("B", &a).GetTransform();
+    std::vector<uint64_t> seen{a.WorldPoseStamp(), b.WorldPoseStamp()};
+    for (int i = 0; i < 3; ++i) {
+        a.SetLocalPosition({float(i), 0, 0});
+        seen.push_back(a.WorldPoseStamp());
+        seen.push_back(b.WorldPoseStamp());
+    }
+    std::vector<uint64_t> sorted = seen;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
 }
 
 TEST(TransformTree, SetParentKeepsWorldPoseOrLocalValues) {

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/App.h"
+#include "engine/FakePublisherPlatform.h"
+#include "engine/PlatformBridge.h"
 #include "framework/DataTableComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/data/DataTableExtension.h"
@@ -56,6 +59,27 @@ struct FormsHarness {
             h.engine.Frames().Step(dt);
     }
     void SetAdRemoval(bool on) { PermanentManager::Instance().GetDBData()->IsBuyPermanent = on; }
+};
+
+// Advertisements on over the fake publisher platform of an online app: the SDK is set up again with
+// the ad switch on, so rewarded videos go through the platform (loaded a frame or two later). The
+// platform leaves the engine with this object.
+struct PlatformAds {
+    explicit PlatformAds(FormsHarness& forms) : f(forms) {
+        f.h.engine.MutableServices().bridge = &platform;
+        queue.Attach(f.h.engine);
+        platform.Attach(f.h.engine);
+        f.sdk->IsAdsSwitch = true;
+        f.sdk->InitSDK([] {});
+    }
+    ~PlatformAds() { f.h.engine.MutableServices().bridge = nullptr; }
+    PlatformAds(const PlatformAds&) = delete;
+    PlatformAds& operator=(const PlatformAds&) = delete;
+
+    FormsHarness& f;
+    engine::App app{engine::DeviceEnvironment{}, GAME_SOURCE_CONTENT_DIR, f.h.data}; // online
+    engine::PlatformMessageQueue queue;
+    engine::FakePublisherPlatform platform{&queue};
 };
 
 } // namespace game::uitest

@@ -42,10 +42,12 @@ void AddToAdvanceList(Engine& engine, const std::string& name, Behaviour& behavi
         engine.Frames().AddPhaseHandler(Phase::Animation, name, [list, owner] {
             const float dt = owner->Frames().Time().deltaTime;
             std::erase_if(list->members, [](const Ref<Behaviour>& b) { return !b; });
-            // A copy: an event may make or destroy members.
-            const std::vector<Ref<Behaviour>> now = list->members;
-            for (const Ref<Behaviour>& ref : now) {
-                Behaviour* member = ref.Get();
+            // An event may make members (they join after this pass: the count is taken first, and
+            // the list may grow and move, so it is read by index) or destroy some (their handles
+            // turn null).
+            const size_t count = list->members.size();
+            for (size_t i = 0; i < count; ++i) {
+                Behaviour* member = list->members[i].Get();
                 if (member != nullptr && member->IsActiveAndEnabled()) list->advance(*member, dt);
             }
         });

@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/FakePublisherPlatform.h"
-#include "engine/PlatformBridge.h"
 #include "framework/BaseComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/ResourceComponent.h"
@@ -191,14 +188,7 @@ TEST(SelectSkillPanel, AWatchedVideoRefreshesAndNothingToPayWithChangesNothing) 
 
 TEST(SelectSkillPanel, WithAdsOnOverThePlatformAPaidRefreshPlaysOneVideoAndRefreshesOnce) {
     SkillChoiceRig rig;
-    engine::App app{engine::DeviceEnvironment{}, GAME_SOURCE_CONTENT_DIR, rig.f.h.data}; // online
-    engine::PlatformMessageQueue queue;
-    engine::FakePublisherPlatform platform{&queue};
-    rig.f.h.engine.MutableServices().bridge = &platform;
-    queue.Attach(rig.f.h.engine);
-    platform.Attach(rig.f.h.engine);
-    rig.f.sdk->IsAdsSwitch = true;
-    rig.f.sdk->InitSDK([] {});
+    uitest::PlatformAds ads{rig.f};
     rig.f.h.Step(2); // the platform's video is loaded
     int draws = 0;
     BattleFormSelectSkillPanel::SetOfferDraw([&] {
@@ -210,7 +200,7 @@ TEST(SelectSkillPanel, WithAdsOnOverThePlatformAPaidRefreshPlaysOneVideoAndRefre
     rig.Tap("levelSkill.Update");
     EXPECT_EQ(rig.panel->LevelSkills(), kThree) << "unchanged until the video is watched";
     rig.f.h.Step(5);
-    EXPECT_EQ(platform.CallCount(DrumvelMobileAndroid::PluginClass, "showRewardedVideoAd"), 1u);
+    EXPECT_EQ(ads.platform.CallCount(DrumvelMobileAndroid::PluginClass, "showRewardedVideoAd"), 1u);
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(rig.panel->LevelSkills(), rig.draws);
     ASSERT_EQ(rig.f.sdk->Traced().ads.size(), 1u);
@@ -218,7 +208,6 @@ TEST(SelectSkillPanel, WithAdsOnOverThePlatformAPaidRefreshPlaysOneVideoAndRefre
     EXPECT_EQ(ad.placement, "刷新技能");
     EXPECT_EQ(ad.adPos, BattleFormSelectSkillPanel::RefreshAdPos);
     EXPECT_EQ(ad.result, "SUCCESS");
-    rig.f.h.engine.MutableServices().bridge = nullptr;
 }
 
 TEST(SelectSkillPanel, GetAllIsOfferedTwiceABattleAndOnlyWithALargeEnoughPool) {

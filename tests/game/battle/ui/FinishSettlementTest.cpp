@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/FakePublisherPlatform.h"
-#include "engine/PlatformBridge.h"
 #include "game/activities/TrialLandManager.h"
 #include "game/activities/VaultManager.h"
 #include "game/battle/spawn/BattleRewardManager.h"
@@ -188,14 +185,7 @@ TEST(FinishSettlementTest, TheWatchedDoubleGrantsTheShownPlainRowsOnceMore) {
 
 TEST(FinishSettlementTest, WithAdsOnOverThePlatformTheDoublePlaysOneVideoAndGrantsOnce) {
     FinishRig rig;
-    engine::App app{engine::DeviceEnvironment{}, GAME_SOURCE_CONTENT_DIR, rig.f.h.data}; // online
-    engine::PlatformMessageQueue queue;
-    engine::FakePublisherPlatform platform{&queue};
-    rig.f.h.engine.MutableServices().bridge = &platform;
-    queue.Attach(rig.f.h.engine);
-    platform.Attach(rig.f.h.engine);
-    rig.f.sdk->IsAdsSwitch = true;
-    rig.f.sdk->InitSDK([] {});
+    uitest::PlatformAds ads{rig.f};
     rig.Seconds(0.5f); // the platform's video is loaded
     FinishForm* form = rig.Open(Mode::CHAPTER, Result::MISSION_SUCESS, Stage(1011, 1, {Cell(1001, 200)}));
     ASSERT_NE(form, nullptr);
@@ -205,7 +195,7 @@ TEST(FinishSettlementTest, WithAdsOnOverThePlatformTheDoublePlaysOneVideoAndGran
     form->OnBtnDoubleClick();
     EXPECT_FALSE(form->IsGetDoubleReward()) << "nothing before the video is watched";
     rig.Seconds(5.f);
-    EXPECT_EQ(platform.CallCount(DrumvelMobileAndroid::PluginClass, "showRewardedVideoAd"), 1u);
+    EXPECT_EQ(ads.platform.CallCount(DrumvelMobileAndroid::PluginClass, "showRewardedVideoAd"), 1u);
     EXPECT_TRUE(form->IsGetDoubleReward());
     EXPECT_EQ(ItemManager::Instance().GetItemNum(1001), before + 200);
     form->OnBtnDoubleClick();
@@ -218,7 +208,6 @@ TEST(FinishSettlementTest, WithAdsOnOverThePlatformTheDoublePlaysOneVideoAndGran
     EXPECT_EQ(rewarded[0].placement, "结算双倍奖励");
     EXPECT_EQ(rewarded[0].adPos, 1012);
     EXPECT_EQ(rewarded[0].result, "SUCCESS");
-    rig.f.h.engine.MutableServices().bridge = nullptr;
 }
 
 TEST(FinishSettlementTest, TheVaultTakesADepositOnlyWhenHalfTheTargetDiedOnAnEasyOrHardChapter) {
