@@ -63,7 +63,7 @@ private:
     std::vector<std::unique_ptr<FsmBase>> m_Machines; // creation order
     // The live machines by name; a key views the machine's own name, which lives as long as it does.
     std::unordered_map<std::string_view, FsmBase*> m_ByName;
-    std::vector<std::unique_ptr<FsmBase>> m_Doomed;   // destroyed, freed when no update is running
+    std::vector<std::unique_ptr<FsmBase>> m_Doomed; // destroyed, freed when no update is running
     int m_UpdateDepth = 0;
 };
 

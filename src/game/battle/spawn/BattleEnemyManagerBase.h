@@ -243,7 +243,8 @@ private:
     const EnemySightIndex& SightIndex();
     // Calls fn(enemy) for every live active enemy strictly closer than sight, in the active list's order;
     // readsHealth: fn reads the enemy's health. fn only reads.
-    template <class F> void ForEachInSight(const engine::Vector3& center, float sight, bool readsHealth, F&& fn);
+    template <class F>
+    void ForEachInSight(const engine::Vector3& center, float sight, bool readsHealth, F&& fn);
 
     std::map<std::string, const fw::EntityLogicClass*> m_Enemytypes;
     EnemyTallies m_Tallies;
