@@ -152,6 +152,8 @@ void RoutineScheduler::BeginWait(RoutineEntry& entry, detail::WaitKind kind, flo
                                  std::function<bool()> pred) {
     const FrameDriver& frames = m_World.GetEngine().Frames();
     entry.wait = kind;
+    if (kind == detail::WaitKind::EndOfFrame) ++m_EndOfFrameWaits;
+    if (kind == detail::WaitKind::PhysicsStep) ++m_PhysicsStepWaits;
     entry.waitSeconds = seconds;
     entry.waited = 0.0;
     entry.waitFrame = frames.FrameCount();
@@ -285,29 +287,35 @@ void RoutineScheduler::RunRoutinePass() {
 }
 
 void RoutineScheduler::RunEndOfFrame() {
-    const size_t n = m_Entries.size();
-    for (size_t i = 0; i < n; ++i) {
-        RoutineEntry& e = *m_Entries[i];
-        if (e.finished || e.running || e.stopped || e.wait != detail::WaitKind::EndOfFrame) continue;
-        if (e.host->IsDestroyed()) {
-            Destroy(e);
-            continue;
-        }
-        if (Due(e, 9)) Resume(e);
-    }
+    RunWaitPass(detail::WaitKind::EndOfFrame, 9, m_EndOfFrameWaits);
 }
 
 void RoutineScheduler::RunPhysicsStep() {
     ++m_PhysicsSteps;
+    RunWaitPass(detail::WaitKind::PhysicsStep, 6, m_PhysicsStepWaits);
+}
+
+void RoutineScheduler::RunWaitPass(detail::WaitKind kind, int phase, size_t& waits) {
+    if (waits == 0) return;
+    // Counted again: the routines left waiting here, and (through BeginWait) those that begin to wait
+    // during the pass.
+    waits = 0;
     const size_t n = m_Entries.size();
     for (size_t i = 0; i < n; ++i) {
         RoutineEntry& e = *m_Entries[i];
-        if (e.finished || e.running || e.stopped || e.wait != detail::WaitKind::PhysicsStep) continue;
+        if (e.finished || e.wait != kind) continue;
+        if (e.running || e.stopped) {
+            ++waits;
+            continue;
+        }
         if (e.host->IsDestroyed()) {
             Destroy(e);
             continue;
         }
-        if (Due(e, 6)) Resume(e);
+        if (Due(e, phase))
+            Resume(e);
+        else
+            ++waits;
     }
 }
 

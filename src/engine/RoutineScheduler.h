@@ -80,6 +80,8 @@ private:
     void Finish(RoutineEntry& entry);
     void Destroy(RoutineEntry& entry);
     bool Due(RoutineEntry& entry, int phase);
+    // Resumes the due routines waiting for kind (the end of the frame, a physics step) in that phase.
+    void RunWaitPass(detail::WaitKind kind, int phase, size_t& waits);
     RoutineEntry* FindEntry(uint64_t id) const;
 
     World& m_World;
@@ -109,6 +111,10 @@ private:
     std::vector<Delay> m_Delays;
     std::vector<std::coroutine_handle<>> m_DueDelays; // scratch, reused every frame
     uint64_t m_PhysicsSteps = 0;
+    // At least the number of live routines waiting for the end of the frame, and for a physics step: the
+    // passes of those waits skip the walk over every routine when none can be waiting.
+    size_t m_EndOfFrameWaits = 0;
+    size_t m_PhysicsStepWaits = 0;
 };
 
 } // namespace engine

@@ -19,14 +19,13 @@ void FsmComponent::ThrowIfTaken(const std::string& name) const {
 
 void FsmComponent::Add(std::unique_ptr<FsmBase> fsm) {
     if (FrameworkEntry* entry = Entry()) fsm->SetTickSource(entry->TickSource());
+    m_ByName.emplace(std::string_view(fsm->Name()), fsm.get());
     m_Machines.push_back(std::move(fsm));
 }
 
 FsmBase* FsmComponent::GetFsm(std::string_view name) const {
-    for (const auto& fsm : m_Machines) {
-        if (fsm->Name() == name) return fsm.get();
-    }
-    return nullptr;
+    const auto it = m_ByName.find(name);
+    return it != m_ByName.end() ? it->second : nullptr;
 }
 
 std::vector<FsmBase*> FsmComponent::AllFsms() const {
@@ -47,6 +46,7 @@ bool FsmComponent::DestroyFsm(const FsmBase* target) {
     if (target == nullptr || it == m_Machines.end()) return false;
     std::unique_ptr<FsmBase> fsm = std::move(*it);
     m_Machines.erase(it);
+    m_ByName.erase(std::string_view(fsm->Name()));
     FsmBase* raw = fsm.get();
     m_Doomed.push_back(std::move(fsm));
     raw->Shutdown();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/FrameworkComponent.h"
@@ -60,7 +61,9 @@ private:
     void FreeDoomed();
 
     std::vector<std::unique_ptr<FsmBase>> m_Machines; // creation order
-    std::vector<std::unique_ptr<FsmBase>> m_Doomed;   // destroyed, freed when no update is running
+    // The live machines by name; a key views the machine's own name, which lives as long as it does.
+    std::unordered_map<std::string_view, FsmBase*> m_ByName;
+    std::vector<std::unique_ptr<FsmBase>> m_Doomed; // destroyed, freed when no update is running
     int m_UpdateDepth = 0;
 };
 

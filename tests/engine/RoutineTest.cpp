@@ -54,6 +54,27 @@ TEST_F(RoutineFixture, BodyRunsAtOnceThenResumesAfterEachWait) {
     EXPECT_FALSE(h.world.Routines().IsRunning(r));
 }
 
+// The end-of-frame and physics-step passes skip their walk while nothing waits for them: a wait begun
+// after such frames is still resumed in its phase.
+TEST_F(RoutineFixture, EndOfFrameAndPhysicsWaitsBegunAfterFramesWithoutThemStillResume) {
+    auto body = [](RoutineFixture& f) -> Routine {
+        co_await NextFrame{};
+        co_await NextFrame{};
+        co_await WaitEndOfFrame{};
+        f.Mark("eof");
+        co_await NextFrame{};
+        co_await NextFrame{};
+        co_await WaitPhysicsStep{};
+        f.Mark("physics");
+        co_await NextFrame{};
+        co_await WaitEndOfFrame{};
+        f.Mark("eof again");
+    };
+    host.StartRoutine(body(*this));
+    h.frames.StepFrames(6);
+    EXPECT_EQ(j, (Journal{"eof@2:9", "physics@4:6", "eof again@5:9"}));
+}
+
 TEST_F(RoutineFixture, PausedTimeStopsScaledWaitsButNotRealOnes) {
     auto scaled = [](RoutineFixture& f) -> Routine {
         co_await WaitSeconds{0.05f};

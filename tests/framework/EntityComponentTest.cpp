@@ -248,6 +248,19 @@ TEST_F(EntityComponentTest, AnAttachedChildFollowsItsParentAndIsHiddenBeforeIt) 
         << "a hidden child goes back under its group";
 }
 
+// The logic keeps its transform from the first ask; a copy made with its object keeps none of it.
+TEST_F(EntityComponentTest, ALogicCopiedWithItsObjectAnswersTheCopysTransform) {
+    struct PlainLogic : fw::EntityLogic {};
+    engine::GameObject& original = eng.GetWorld().CreateObject("Original");
+    PlainLogic& logic = original.AddComponent<PlainLogic>();
+    ASSERT_EQ(&logic.CachedTransform(), &original.GetTransform());
+    engine::GameObject& copy = eng.GetWorld().Instantiate(original);
+    auto* copied = copy.GetComponent<PlainLogic>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(&copied->CachedTransform(), &copy.GetTransform());
+    EXPECT_EQ(&logic.CachedTransform(), &original.GetTransform());
+}
+
 TEST_F(EntityComponentTest, ShownEntitiesUpdateByGroupThenShowOrderAndHiddenOnesDoNot) {
     Show(-1, kBall, "Effect");
     Show(-2);

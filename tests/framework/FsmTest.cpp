@@ -171,6 +171,7 @@ TEST(FsmComponentTest, UpdatesInCreationOrderAndMachinesMadeOrDestroyedInThePass
     machines.FrameworkUpdate(0.1f, 0.1f);
     EXPECT_EQ(owner.log, (std::vector<std::string>{"a.Update", "a.destroyed", "b.Update"}));
     EXPECT_FALSE(machines.HasFsm("a"));
+    EXPECT_TRUE(machines.HasFsm("b"));
     owner.log.clear();
     machines.FrameworkUpdate(0.1f, 0.1f);
     EXPECT_EQ(owner.log, (std::vector<std::string>{"b.Update", "c.Update"}));

@@ -23,6 +23,10 @@ public:
         return logic != nullptr && logic->Available() && logic->ShowSerial() == m_Serial;
     }
     T* Get() const { return IsAlive() ? m_Logic.Get() : nullptr; }
+    // IsAlive() for the object Unchecked() gave a moment ago, without resolving the handle again.
+    bool IsShowOf(const T* logic) const {
+        return logic != nullptr && logic->Available() && logic->ShowSerial() == m_Serial;
+    }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return IsAlive(); }
     void Reset() {

@@ -34,7 +34,18 @@ public:
     // The entity's name is its object's name.
     const std::string& Name() const;
     void SetName(std::string name) override;
-    engine::Transform& CachedTransform() const { return GetTransform(); }
+    // The object's transform, kept from the first ask: an object has one transform for its whole life,
+    // and the hot loops over many entities are spared the step through the object.
+    engine::Transform& CachedTransform() const {
+        if (m_Transform == nullptr) m_Transform = &GetTransform();
+        return *m_Transform;
+    }
+    // Asks for the memory of the show state and the kept transform ahead of reading them: a loop over
+    // many entities calls it for each before reading any, so their reads overlap.
+    void PrefetchShowState() const {
+        __builtin_prefetch(&m_Available);
+        __builtin_prefetch(&m_Transform);
+    }
     // Grows with every show of any entity; a handle taken during one show compares it (EntityHandle).
     uint64_t ShowSerial() const { return m_ShowSerial; }
 
@@ -60,6 +71,8 @@ private:
     bool m_Available = false;
     bool m_Visible = false;
     uint64_t m_ShowSerial = 0;
+    // Beside the show state, which the same loops read (a copy finds its own).
+    mutable engine::Transform* m_Transform = nullptr;
 };
 
 } // namespace fw

@@ -39,6 +39,13 @@ public:
         return GetOther(type);
     }
     void Set(AttributeTypeEnum type, float value);
+    // Asks for the memory of a kind's entry ahead of reading it (loops over many fighters).
+    void Prefetch(AttributeTypeEnum type) const {
+        const int slot = Slot(type);
+        if (slot < 0) return;
+        __builtin_prefetch(&m_Values[static_cast<size_t>(slot)]);
+        __builtin_prefetch(&m_Has[static_cast<size_t>(slot)]);
+    }
     // entry += value; the entry must exist.
     void AddAttr(AttributeTypeEnum type, float value);
     // Every kind of the enum to 0.

@@ -16,6 +16,9 @@ TargetableObject::~TargetableObject() = default;
 bool TargetableObject::IsDead() const {
     return !m_Data || m_Data->Hp() < 1;
 }
+void TargetableObject::PrefetchHealth() const {
+    if (m_Data) m_Data->Attributes().FinalAttr().Prefetch(AttributeTypeEnum::HP);
+}
 bool TargetableObject::IsActive() const {
     return m_Data && m_Data->IsActive;
 }

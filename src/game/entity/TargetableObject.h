@@ -33,6 +33,9 @@ public:
     // ---- Read-outs ----
     // No data object, or its HP below 1.
     bool IsDead() const;
+    // Asks for the memory IsDead() reads (the health in the data object) ahead of reading it, so a loop
+    // over many targets overlaps those reads.
+    void PrefetchHealth() const;
     bool IsActive() const;
     int CurHp() const;
     int MaxHp() const;

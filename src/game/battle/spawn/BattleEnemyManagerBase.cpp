@@ -518,15 +518,30 @@ const EnemySightIndex& BattleEnemyManagerBase::SightIndex() {
                        m_IndexedVersion == m_ActiveVersion;
     if (fresh) return m_SightIndex;
     const size_t n = m_ActivedEnemyList.size();
+    m_SightEnemies.resize(n);
     m_SightPositions.resize(n);
     m_SightPresent.resize(n);
     m_SightTransforms.resize(n);
-    // Two passes, each reaching one step further from the list (the live enemy, then its transform):
-    // the steps of different enemies do not wait on each other, so their memory reads overlap.
+    // Three passes, each reaching one step further from the list (the object behind the handle, its show
+    // state, its transform) and asking for the next step's memory ahead of it: the reads of different
+    // enemies overlap instead of waiting one after another.
     for (size_t i = 0; i < n; ++i) {
-        Enemy* enemy = m_ActivedEnemyList[i].Get();
-        m_SightPresent[i] = enemy != nullptr;
-        m_SightTransforms[i] = enemy != nullptr ? &enemy->CachedTransform() : nullptr;
+        Enemy* enemy = m_ActivedEnemyList[i].Unchecked();
+        m_SightEnemies[i] = enemy;
+        if (enemy != nullptr) enemy->PrefetchShowState();
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Enemy* enemy = m_SightEnemies[i];
+        const bool live = m_ActivedEnemyList[i].IsShowOf(enemy);
+        m_SightPresent[i] = live;
+        const engine::Transform* t = live ? &enemy->CachedTransform() : nullptr;
+        m_SightTransforms[i] = t;
+        if (t != nullptr) {
+            // The local position and the parent link that Position() reads lie within these two lines.
+            const char* pose = reinterpret_cast<const char*>(&t->LocalPosition());
+            __builtin_prefetch(pose);
+            __builtin_prefetch(pose + 64);
+        }
     }
     for (size_t i = 0; i < n; ++i)
         if (const engine::Transform* t = m_SightTransforms[i]) m_SightPositions[i] = t->Position();
@@ -538,7 +553,8 @@ const EnemySightIndex& BattleEnemyManagerBase::SightIndex() {
 }
 
 template <class F>
-void BattleEnemyManagerBase::ForEachInSight(const engine::Vector3& center, float sight, F&& fn) {
+void BattleEnemyManagerBase::ForEachInSight(const engine::Vector3& center, float sight, bool readsHealth,
+                                            F&& fn) {
     if (m_ActivedEnemyList.empty()) return;
     const float limit = sight * sight;
     if (!m_UseSightIndex) {
@@ -548,23 +564,30 @@ void BattleEnemyManagerBase::ForEachInSight(const engine::Vector3& center, float
         return;
     }
     // The grid measures the places it was built from in this phase, in the active list's order; an
-    // enemy hidden since answers no more.
+    // enemy hidden since answers no more. The live ones are taken first, their health asked for ahead
+    // when the test reads it, then each is handed on (the callers only read).
     SightIndex().Within(center, sight, m_SightCandidates);
+    m_SightLive.clear();
     for (int index : m_SightCandidates)
-        if (Enemy* enemy = m_ActivedEnemyList[static_cast<size_t>(index)].Get()) fn(enemy);
+        if (Enemy* enemy = m_ActivedEnemyList[static_cast<size_t>(index)].Get()) {
+            m_SightLive.push_back(enemy);
+            if (readsHealth) enemy->PrefetchHealth();
+        }
+    for (Enemy* enemy : m_SightLive)
+        fn(enemy);
 }
 
 std::vector<Enemy*> BattleEnemyManagerBase::GetEnemyBySight(const engine::Vector3& center, float sight) {
     std::vector<Enemy*> found;
     if (!m_ActivedEnemyList.empty()) found.reserve(50);
-    ForEachInSight(center, sight, [&](Enemy* enemy) { found.push_back(enemy); });
+    ForEachInSight(center, sight, false, [&](Enemy* enemy) { found.push_back(enemy); });
     return found;
 }
 
 std::vector<Enemy*> BattleEnemyManagerBase::GetValidEnemyBySight(const engine::Vector3& center, float sight) {
     std::vector<Enemy*> found;
     found.reserve(std::min<size_t>(50, m_ActivedEnemyList.size()));
-    ForEachInSight(center, sight, [&](Enemy* enemy) {
+    ForEachInSight(center, sight, true, [&](Enemy* enemy) {
         if (IsValidTarget(*enemy)) found.push_back(enemy);
     });
     return found;
@@ -572,13 +595,13 @@ std::vector<Enemy*> BattleEnemyManagerBase::GetValidEnemyBySight(const engine::V
 
 int BattleEnemyManagerBase::GetValidEnemyBySightCount(const engine::Vector3& center, float sight) {
     int count = 0;
-    ForEachInSight(center, sight, [&](Enemy* enemy) { count += IsValidTarget(*enemy) ? 1 : 0; });
+    ForEachInSight(center, sight, true, [&](Enemy* enemy) { count += IsValidTarget(*enemy) ? 1 : 0; });
     return count;
 }
 
 bool BattleEnemyManagerBase::IsFindActiveEnemyBySight(const engine::Vector3& center, float sight) {
     bool found = false;
-    ForEachInSight(center, sight, [&](Enemy* enemy) { found = found || enemy->IsActive(); });
+    ForEachInSight(center, sight, false, [&](Enemy* enemy) { found = found || enemy->IsActive(); });
     return found;
 }
 

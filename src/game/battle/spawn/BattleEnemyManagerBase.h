@@ -241,18 +241,22 @@ private:
     void BuildEllipseRing();
     // The sight grid as of this frame phase; rebuilt when the phase, the frame or the list changed.
     const EnemySightIndex& SightIndex();
-    // Calls fn(enemy) for every live active enemy strictly closer than sight, in the active list's order.
-    template <class F> void ForEachInSight(const engine::Vector3& center, float sight, F&& fn);
+    // Calls fn(enemy) for every live active enemy strictly closer than sight, in the active list's order;
+    // readsHealth: fn reads the enemy's health. fn only reads.
+    template <class F>
+    void ForEachInSight(const engine::Vector3& center, float sight, bool readsHealth, F&& fn);
 
     std::map<std::string, const fw::EntityLogicClass*> m_Enemytypes;
     EnemyTallies m_Tallies;
     std::vector<std::pair<engine::Ref<engine::Behaviour>, engine::RoutineHandle>> m_Routines;
 
     EnemySightIndex m_SightIndex;
+    std::vector<Enemy*> m_SightEnemies;
     std::vector<engine::Vector3> m_SightPositions;
     std::vector<uint8_t> m_SightPresent;
     std::vector<const engine::Transform*> m_SightTransforms;
     std::vector<int> m_SightCandidates;
+    std::vector<Enemy*> m_SightLive;
     bool m_UseSightIndex = true;
     uint64_t m_ActiveVersion = 1;
     uint64_t m_IndexedVersion = 0;

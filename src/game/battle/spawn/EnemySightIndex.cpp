@@ -1,7 +1,9 @@
 #include "game/battle/spawn/EnemySightIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 namespace game {
 
@@ -18,6 +20,7 @@ void EnemySightIndex::Build(const std::vector<engine::Vector3>& positions,
                             const std::vector<uint8_t>& present) {
     m_Entries.clear();
     m_Cols = m_Rows = 0;
+    m_Found.assign((positions.size() + 63) / 64, 0);
     float minX = 0.f, minZ = 0.f, maxX = 0.f, maxZ = 0.f;
     bool any = false;
     m_CellOf.assign(positions.size(), -1);
@@ -83,15 +86,31 @@ void EnemySightIndex::Within(const engine::Vector3& center, float radius, std::v
     const float limit = radius * radius;
     const int c0 = clampCol(center.x - radius), c1 = clampCol(center.x + radius);
     const int r0 = clampRow(center.z - radius), r1 = clampRow(center.z + radius);
+    // Every entry of the cells is measured and its bit set when it is in sight, without a branch on the
+    // outcome; the words between the lowest and the highest entry met are read back.
+    uint64_t* found = m_Found.data();
+    int lowest = std::numeric_limits<int>::max(), highest = -1;
     for (int row = r0; row <= r1; ++row) {
         const int base = row * m_Cols;
         const Entry* entry = m_Entries.data() + m_Start[static_cast<size_t>(base + c0)];
         const Entry* end = m_Entries.data() + m_Start[static_cast<size_t>(base + c1 + 1)];
-        for (; entry != end; ++entry)
-            if ((entry->position - center).SqrMagnitude() < limit) out.push_back(entry->index);
+        for (; entry != end; ++entry) {
+            const int index = entry->index;
+            const uint64_t in = (entry->position - center).SqrMagnitude() < limit ? 1u : 0u;
+            found[index >> 6] |= in << (index & 63);
+            lowest = std::min(lowest, index);
+            highest = std::max(highest, index);
+        }
     }
-    // The cells hand entries row by row; the answer keeps the active list's order.
-    std::sort(out.begin(), out.end());
+    // The bits come back ascending: the answer keeps the active list's order.
+    for (int word = lowest >> 6; word <= (highest >> 6) && highest >= 0; ++word) {
+        uint64_t bits = found[word];
+        found[word] = 0;
+        while (bits != 0) {
+            out.push_back(word * 64 + std::countr_zero(bits));
+            bits &= bits - 1;
+        }
+    }
 }
 
 } // namespace game

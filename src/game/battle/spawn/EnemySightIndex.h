@@ -32,6 +32,9 @@ private:
     std::vector<Entry> m_Entries;
     std::vector<int> m_CellOf;
     std::vector<int> m_Fill;
+    // One bit per position: a query marks what it finds and reads the bits back in ascending order,
+    // leaving every word clear again.
+    mutable std::vector<uint64_t> m_Found;
 };
 
 } // namespace game
