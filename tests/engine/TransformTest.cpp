@@ -133,22 +133,22 @@ TEST(TransformTree, RememberedWorldValuesFollowEveryChangeAboveAndNoneElsewhere)
         return t.Parent() ? t.Parent()->TransformPoint(t.LocalPosition()) : t.LocalPosition();
     };
     // Rotation and scale compose from the top down, as the parent's world value times the local one.
-    const auto freshRotation = [](const Transform& t) {
+    const auto topDown = [](const Transform& t) {
         std::vector<const Transform*> chain;
         for (const Transform* x = &t; x != nullptr; x = x->Parent())
-            chain.push_back(x);
-        Quaternion q = chain.back()->LocalRotation();
-        for (auto x = chain.rbegin() + 1; x != chain.rend(); ++x)
-            q = q * (*x)->LocalRotation();
+            chain.insert(chain.begin(), x);
+        return chain;
+    };
+    const auto freshRotation = [&](const Transform& t) {
+        Quaternion q = Quaternion::Identity();
+        for (size_t i = 0; const Transform* x : topDown(t))
+            q = i++ == 0 ? x->LocalRotation() : q * x->LocalRotation();
         return q;
     };
-    const auto freshScale = [](const Transform& t) {
-        std::vector<const Transform*> chain;
-        for (const Transform* x = &t; x != nullptr; x = x->Parent())
-            chain.push_back(x);
-        Vector3 s = chain.back()->LocalScale();
-        for (auto x = chain.rbegin() + 1; x != chain.rend(); ++x)
-            s = Vector3::Scale(s, (*x)->LocalScale());
+    const auto freshScale = [&](const Transform& t) {
+        Vector3 s;
+        for (size_t i = 0; const Transform* x : topDown(t))
+            s = i++ == 0 ? x->LocalScale() : Vector3::Scale(s, x->LocalScale());
         return s;
     };
     struct Tree {
