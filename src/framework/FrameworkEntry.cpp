@@ -93,11 +93,6 @@ void FrameworkEntry::RemoveLoader(LoaderId id) {
     }
 }
 
-std::function<uint64_t()> FrameworkEntry::TickSource() {
-    // A shared counter rather than a lock of the entry: every state machine reads it every frame.
-    return [tick = std::shared_ptr<const uint64_t>(m_Tick)] { return *tick; };
-}
-
 void FrameworkEntry::RunModules(const std::vector<FrameworkComponent*>& modules, bool events, float elapse,
                                 float realElapse) {
     for (FrameworkComponent* module : modules) {

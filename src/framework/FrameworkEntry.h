@@ -67,7 +67,8 @@ public:
     void Update(float elapse, float realElapse);
     // Grows by one at the start of every Update: state machines use it to tell "entered in this frame".
     uint64_t Tick() const { return *m_Tick; }
-    std::function<uint64_t()> TickSource();
+    // The frame counter itself, shared: state machines read it on every update.
+    std::shared_ptr<const uint64_t> TickSource() const { return m_Tick; }
 
     // ---- Shutdown ----
     // With an engine the shutdown is carried out in the cleanup phase of this frame; without one, at once.

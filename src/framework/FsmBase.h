@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -45,15 +46,15 @@ public:
     virtual void Shutdown() = 0;
 
     // Where the machine reads the framework frame it is in; without one, every Update runs.
-    void SetTickSource(std::function<uint64_t()> source) { m_TickSource = std::move(source); }
+    void SetTickSource(std::shared_ptr<const uint64_t> source) { m_TickSource = std::move(source); }
 
 protected:
-    uint64_t CurrentTick() const { return m_TickSource ? m_TickSource() : 0; }
+    uint64_t CurrentTick() const { return m_TickSource ? *m_TickSource : 0; }
     bool HasTickSource() const { return static_cast<bool>(m_TickSource); }
 
     std::string m_Name;
     std::map<std::string, Variable, std::less<>> m_Data;
-    std::function<uint64_t()> m_TickSource;
+    std::shared_ptr<const uint64_t> m_TickSource;
     float m_CurrentStateTime = 0.f;
     uint64_t m_EnteredAtTick = 0;
     bool m_EnteredWithTick = false;
