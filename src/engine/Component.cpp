@@ -16,10 +16,6 @@ Component::~Component() = default;
 Component::Component(const Component& other)
     : Object(other), m_Cloner(other.m_Cloner), m_ContentType(other.m_ContentType) {}
 
-Transform& Component::GetTransform() const {
-    return m_GameObject->GetTransform();
-}
-
 void Component::Load(const nlohmann::json& fields) {
     (void)fields;
 }

@@ -32,7 +32,7 @@ public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *m_GameObject; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *m_Transform; }
 
     // Reads the authored fields of a scene or prefab file ("fields", or the component's other
     // members). Runs before OnCreate. Throw std::runtime_error (or any std::exception) on a bad
@@ -63,6 +63,7 @@ private:
     friend class World;
 
     GameObject* m_GameObject = nullptr;
+    Transform* m_Transform = nullptr; // the object's, kept at hand: an object keeps its transform for life
     ComponentCloner m_Cloner = nullptr;
     std::string m_ContentType;
 };

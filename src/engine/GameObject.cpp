@@ -13,6 +13,7 @@ namespace engine {
 GameObject::GameObject(std::string name) : m_Transform(new Transform()) {
     SetName(std::move(name));
     m_Transform->m_GameObject = this;
+    m_Transform->m_Transform = m_Transform.get();
 }
 
 GameObject::~GameObject() = default;
@@ -102,6 +103,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, const nlohma
     if (!component) throw std::invalid_argument("GameObject::Attach: null component");
     Component& c = *component;
     c.m_GameObject = this;
+    c.m_Transform = m_Transform.get();
     if (fields) c.Load(*fields); // a throw leaves the component off the object
     World* world = GetWorld();
     if (world) world->Identify(c);

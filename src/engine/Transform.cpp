@@ -330,9 +330,14 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    Vector3 q = m_Parent ? m_Parent->InverseTransformPoint(p) : p;
-    return Vector3::Scale(InverseScale(m_LocalScale),
-                          Quaternion::Inverse(m_LocalRotation) * (q - m_LocalPosition));
+    const Vector3 q = m_Parent ? m_Parent->InverseTransformPoint(p) : p;
+    const Vector3 offset = q - m_LocalPosition;
+    // Undoing no turn and a scale of one leaves a finite point without negative zeros exactly as it is
+    // (the turn only adds zeros to it), so parents that only offset skip the rotation here as well.
+    if (m_OnlyOffsets && IsFinite(offset) && !IsNegativeZero(offset.x) && !IsNegativeZero(offset.y) &&
+        !IsNegativeZero(offset.z))
+        return offset;
+    return Vector3::Scale(InverseScale(m_LocalScale), Quaternion::Inverse(m_LocalRotation) * offset);
 }
 
 Vector3 Transform::TransformDirection(const Vector3& d) const {

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "EngineTestSupport.h"
@@ -52,18 +53,31 @@ TEST(TransformTree, PointsThroughParentsThatOnlyOffsetComeOutAsTheFullFormulaGiv
     };
     // Offsets with zeros of both signs, points with zeros of both signs and an infinite one.
     const std::vector<Vector3> offsets{{0.f, 2.f, -3.f}, {-0.f, 0.f, 1.5f}, {0.f, -0.f, -0.f}};
-    const std::vector<Vector3> points{{1.f, 0.f, -0.f},
-                                      {-0.f, -0.f, -0.f},
-                                      {0.25f, -7.f, 1e-30f},
-                                      {std::numeric_limits<float>::infinity(), 0.f, 1.f}};
-    for (const Vector3& offset : offsets) {
-        Transform& t = h.world.CreateObject("Offset").GetTransform();
-        t.SetLocalPosition(offset);
-        for (const Vector3& p : points)
-            EXPECT_EQ(bits(t.TransformPoint(p)), bits(full(t, p)))
-                << "offset (" << offset.x << ", " << offset.y << ", " << offset.z << "), point (" << p.x
-                << ", " << p.y << ", " << p.z << ")";
-    }
+    const auto fullInverse = [](const Transform& t, const Vector3& p) {
+        const Vector3& s = t.LocalScale();
+        return Vector3::Scale(Vector3(1.f / s.x, 1.f / s.y, 1.f / s.z),
+                              Quaternion::Inverse(t.LocalRotation()) * (p - t.LocalPosition()));
+    };
+    // Points on an offset too, so that the way back gives zeros of both signs.
+    const std::vector<Vector3> points{
+        {1.f, 0.f, -0.f}, {-0.f, -0.f, -0.f}, {0.25f, -7.f, 1e-30f},
+        {0.f, 2.f, -3.f}, {-0.f, 2.f, -3.f},  {std::numeric_limits<float>::infinity(), 0.f, 1.f}};
+    // No turn, written with either sign of zero.
+    const std::vector<Quaternion> turns{Quaternion::Identity(), Quaternion(-0.f, 0.f, -0.f, 1.f)};
+    for (const Quaternion& turn : turns)
+        for (const Vector3& offset : offsets) {
+            Transform& t = h.world.CreateObject("Offset").GetTransform();
+            t.SetLocalPosition(offset);
+            t.SetLocalRotation(turn);
+            for (const Vector3& p : points) {
+                const std::string where = "offset (" + std::to_string(offset.x) + ", " +
+                                          std::to_string(offset.y) + ", " + std::to_string(offset.z) +
+                                          "), point (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                                          ", " + std::to_string(p.z) + "), turn x " + std::to_string(turn.x);
+                EXPECT_EQ(bits(t.TransformPoint(p)), bits(full(t, p))) << where;
+                EXPECT_EQ(bits(t.InverseTransformPoint(p)), bits(fullInverse(t, p))) << where;
+            }
+        }
 }
 
 TEST(TransformTree, ChildPointsFollowEveryChangeOfAParentThatOnlyOffsetUntilThen) {
