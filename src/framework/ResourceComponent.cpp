@@ -309,15 +309,18 @@ void ResourceComponent::FrameworkUpdate(float elapse, float realElapse) {
             if (callback) engine::RunGuarded("ResourceComponent.InitResources", callback);
     }
     // Loads asked for by a callback below wait for a later frame: only the due ones of this snapshot run.
+    // One pass moves them out and closes the gaps, both in the order the loads were asked for.
     std::vector<Pending> due;
-    for (auto it = m_Pending.begin(); it != m_Pending.end();) {
+    auto kept = m_Pending.begin();
+    for (auto it = m_Pending.begin(); it != m_Pending.end(); ++it) {
         if (it->dueAt != 0 && it->dueAt <= m_Updates) {
             due.push_back(std::move(*it));
-            it = m_Pending.erase(it);
         } else {
-            ++it;
+            if (kept != it) *kept = std::move(*it);
+            ++kept;
         }
     }
+    m_Pending.erase(kept, m_Pending.end());
     for (Pending& load : due)
         Complete(load);
     if (m_Updater) m_Updater->Update();
