@@ -34,17 +34,13 @@ public:
     // The entity's name is its object's name.
     const std::string& Name() const;
     void SetName(std::string name) override;
-    // The object's transform, kept from the first ask: an object has one transform for its whole life,
-    // and the hot loops over many entities are spared the step through the object.
-    engine::Transform& CachedTransform() const {
-        if (m_Transform == nullptr) m_Transform = &GetTransform();
-        return *m_Transform;
-    }
-    // Asks for the memory of the show state and the kept transform ahead of reading them: a loop over
-    // many entities calls it for each before reading any, so their reads overlap.
+    // Every component keeps its object's transform at hand, so this is one read.
+    engine::Transform& CachedTransform() const { return GetTransform(); }
+    // Asks for the memory of the show state and of the start of the logic ahead of reading them: a loop
+    // over many entities calls it for each before reading any, so their reads overlap.
     void PrefetchShowState() const {
         __builtin_prefetch(&m_Available);
-        __builtin_prefetch(&m_Transform);
+        __builtin_prefetch(this);
     }
     // Grows with every show of any entity; a handle taken during one show compares it (EntityHandle).
     uint64_t ShowSerial() const { return m_ShowSerial; }
@@ -71,8 +67,6 @@ private:
     bool m_Available = false;
     bool m_Visible = false;
     uint64_t m_ShowSerial = 0;
-    // Beside the show state, which the same loops read (a copy finds its own).
-    mutable engine::Transform* m_Transform = nullptr;
 };
 
 } // namespace fw
