@@ -142,7 +142,7 @@ struct Framework {
 // Entity data for an active object of the given asset at `at`, on the given stats.
 template <class D>
 std::shared_ptr<D> Data(const char* asset, const game::VOAttributeInfo& stats, const engine::Vector3& at) {
-    auto data = std::make_shared<D>();
+    auto data = game::MakeEntityData<D>();
     data->Attributes().Init(stats);
     data->IsActive = true;
     data->ShapeFactor = 1.f;

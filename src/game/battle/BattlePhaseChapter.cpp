@@ -185,7 +185,7 @@ void BattlePhaseChapterPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
             if (start == nullptr) throw std::runtime_error("当前场景中找不到PlayerBornPos1!");
             m_TotalInitEnemyCount = 1;
             isEnemyLoaded = false;
-            auto data = std::make_shared<EnemyData>(StartEnemyId);
+            auto data = MakeEntityData<EnemyData>(StartEnemyId);
             data->Position = start->GetTransform().Position();
             if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->CreateSingleEnemy(data);
         } else {

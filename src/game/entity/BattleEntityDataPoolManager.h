@@ -23,7 +23,7 @@ public:
             it->second.pop_front();
             if (auto typed = std::dynamic_pointer_cast<T>(data)) return typed;
         }
-        return std::make_shared<T>(typeId);
+        return MakeEntityData<T>(typeId);
     }
     // Queues the object when a queue of its type id exists; otherwise keeps nothing.
     void RecycleData(const std::shared_ptr<SceneEntityData>& data);

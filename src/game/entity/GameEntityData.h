@@ -6,7 +6,9 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "engine/core/SlotHeap.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -24,6 +26,12 @@ public:
 protected:
     int m_Id;
 };
+
+// A new data object on the objects' heap, beside the entities that data objects describe: a frame that
+// walks many entities reads their data as well.
+template <class T, class... Args> std::shared_ptr<T> MakeEntityData(Args&&... args) {
+    return std::allocate_shared<T>(engine::ObjectAllocator<T>{}, std::forward<Args>(args)...);
+}
 
 // A scene object's placement: its name, pose and scale, the table id of what is shown and its asset.
 class SceneEntityData : public GameEntityData {

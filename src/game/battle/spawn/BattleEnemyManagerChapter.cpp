@@ -616,7 +616,7 @@ void BattleEnemyManagerChapter::AnnounceActivatedBosses() {
 void BattleEnemyManagerChapter::CreateBossEnemy() {
     const int bossId = m_BattleConfig != nullptr ? m_BattleConfig->NaturalRefreshLibBoss() : 0;
     if (bossId <= 0) return;
-    auto data = std::make_shared<EnemyData>(bossId);
+    auto data = MakeEntityData<EnemyData>(bossId);
     data->Name = "Boss";
     data->Rotation = engine::Quaternion::Identity();
     data->Scale = bossId == 4010 ? engine::Vector3(2.f, 2.f, 2.f) : engine::Vector3(1.f, 1.f, 1.f);
