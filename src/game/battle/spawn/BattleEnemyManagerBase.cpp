@@ -522,15 +522,17 @@ const EnemySightIndex& BattleEnemyManagerBase::SightIndex() {
     m_SightPositions.resize(n);
     m_SightPresent.resize(n);
     m_SightTransforms.resize(n);
-    // Three passes, each reaching one step further from the list (the object behind the handle, its show
-    // state, its transform) and asking for the next step's memory ahead of it: the reads of different
-    // enemies overlap instead of waiting one after another.
-    for (size_t i = 0; i < n; ++i) {
+    // One pass in three stages a few enemies apart: the object behind the handle, then its show state
+    // and its transform, then the position. Each stage asks for the memory of the next one ahead, so the
+    // reads of neighbouring enemies overlap instead of waiting one after another, and each arrives just
+    // before it is read.
+    constexpr size_t kAhead = 8;
+    const auto takeObject = [&](size_t i) {
         Enemy* enemy = m_ActivedEnemyList[i].Unchecked();
         m_SightEnemies[i] = enemy;
         if (enemy != nullptr) enemy->PrefetchShowState();
-    }
-    for (size_t i = 0; i < n; ++i) {
+    };
+    const auto takeTransform = [&](size_t i) {
         Enemy* enemy = m_SightEnemies[i];
         const bool live = m_ActivedEnemyList[i].IsShowOf(enemy);
         m_SightPresent[i] = live;
@@ -542,9 +544,14 @@ const EnemySightIndex& BattleEnemyManagerBase::SightIndex() {
             __builtin_prefetch(pose);
             __builtin_prefetch(pose + 64);
         }
+    };
+    for (size_t i = 0; i < n + 2 * kAhead; ++i) {
+        if (i < n) takeObject(i);
+        if (i >= kAhead && i - kAhead < n) takeTransform(i - kAhead);
+        if (i >= 2 * kAhead)
+            if (const engine::Transform* t = m_SightTransforms[i - 2 * kAhead])
+                m_SightPositions[i - 2 * kAhead] = t->Position();
     }
-    for (size_t i = 0; i < n; ++i)
-        if (const engine::Transform* t = m_SightTransforms[i]) m_SightPositions[i] = t->Position();
     m_SightIndex.Build(m_SightPositions, m_SightPresent);
     m_IndexedFrame = frame;
     m_IndexedPhase = phase;

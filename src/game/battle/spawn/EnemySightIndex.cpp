@@ -90,10 +90,12 @@ void EnemySightIndex::Within(const engine::Vector3& center, float radius, std::v
     // outcome; the words between the lowest and the highest entry met are read back.
     uint64_t* found = m_Found.data();
     int lowest = std::numeric_limits<int>::max(), highest = -1;
+    size_t measured = 0;
     for (int row = r0; row <= r1; ++row) {
         const int base = row * m_Cols;
         const Entry* entry = m_Entries.data() + m_Start[static_cast<size_t>(base + c0)];
         const Entry* end = m_Entries.data() + m_Start[static_cast<size_t>(base + c1 + 1)];
+        measured += static_cast<size_t>(end - entry);
         for (; entry != end; ++entry) {
             const int index = entry->index;
             const uint64_t in = (entry->position - center).SqrMagnitude() < limit ? 1u : 0u;
@@ -102,15 +104,20 @@ void EnemySightIndex::Within(const engine::Vector3& center, float radius, std::v
             highest = std::max(highest, index);
         }
     }
-    // The bits come back ascending: the answer keeps the active list's order.
-    for (int word = lowest >> 6; word <= (highest >> 6) && highest >= 0; ++word) {
+    // The bits come back ascending: the answer keeps the active list's order. It is written straight
+    // into place, in room for every entry measured.
+    if (highest < 0) return;
+    out.resize(measured);
+    int* next = out.data();
+    for (int word = lowest >> 6; word <= highest >> 6; ++word) {
         uint64_t bits = found[word];
         found[word] = 0;
         while (bits != 0) {
-            out.push_back(word * 64 + std::countr_zero(bits));
+            *next++ = word * 64 + std::countr_zero(bits);
             bits &= bits - 1;
         }
     }
+    out.resize(static_cast<size_t>(next - out.data()));
 }
 
 } // namespace game
