@@ -323,10 +323,13 @@ bool Transform::OnlyOffsets() const {
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     // Most parents (entity groups, roots) only hold their children: those skip the rotation.
-    const Vector3 q = m_OnlyOffsets && IsFinite(p)
-                          ? p + m_LocalPosition
-                          : m_LocalRotation * Vector3::Scale(m_LocalScale, p) + m_LocalPosition;
-    return m_Parent ? m_Parent->TransformPoint(q) : q;
+    // Each level from here to the root, in a loop that keeps the point in registers.
+    Vector3 q = p;
+    for (const Transform* t = this; t != nullptr; t = t->m_Parent)
+        q = t->m_OnlyOffsets && IsFinite(q)
+                ? q + t->m_LocalPosition
+                : t->m_LocalRotation * Vector3::Scale(t->m_LocalScale, q) + t->m_LocalPosition;
+    return q;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
