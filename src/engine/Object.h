@@ -1,8 +1,6 @@
 #pragma once
 // The base of everything that lives in the world: game objects and their components.
-#include <cstddef>
 #include <cstdint>
-#include <new>
 #include <string>
 #include <string_view>
 
@@ -17,21 +15,10 @@ class Transform;
 struct Vector3;
 struct Quaternion;
 
-class Object {
+// Every object lives on the objects' heap, beside the others of its size.
+class Object : public OnObjectHeap {
 public:
     virtual ~Object();
-
-    // Every object lives in the objects' slot heap, beside the others of its size. The virtual
-    // destructor hands the deleted object's own size to the sized delete.
-    static void* operator new(std::size_t size) { return SlotHeap::Objects().Allocate(size); }
-    static void operator delete(void* p, std::size_t size) noexcept { SlotHeap::Objects().Free(p, size); }
-    // Over-aligned kinds keep the general heap's aligned forms.
-    static void* operator new(std::size_t size, std::align_val_t align) {
-        return ::operator new(size, align);
-    }
-    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
-        ::operator delete(p, size, align);
-    }
 
     const std::string& Name() const { return m_Name; }
     virtual void SetName(std::string name) { m_Name = std::move(name); }

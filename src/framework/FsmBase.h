@@ -9,11 +9,13 @@
 #include <string_view>
 #include <typeindex>
 
+#include "engine/core/SlotHeap.h"
 #include "framework/Variable.h"
 
 namespace fw {
 
-class FsmBase {
+// Machines and their states live on the objects' heap, beside the owners that update them every frame.
+class FsmBase : public engine::OnObjectHeap {
 public:
     explicit FsmBase(std::string name) : m_Name(std::move(name)) {}
     virtual ~FsmBase() = default;

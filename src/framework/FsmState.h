@@ -4,11 +4,13 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "engine/core/SlotHeap.h"
+
 namespace fw {
 
 template <class TOwner> class Fsm;
 
-template <class TOwner> class FsmState {
+template <class TOwner> class FsmState : public engine::OnObjectHeap {
 public:
     virtual ~FsmState() = default;
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <mutex>
+#include <new>
 
 namespace engine {
 
@@ -65,6 +66,20 @@ private:
     std::array<SizeClass, kLargest / kGrain> m_Classes{};
     char* m_BlockNext = nullptr;
     char* m_BlockEnd = nullptr;
+};
+
+// A base that puts the objects of a class on the objects' heap, beside the others of their size. Deleting
+// through a base needs a virtual destructor, as it does anyway: it hands the object's own size on.
+struct OnObjectHeap {
+    static void* operator new(std::size_t size) { return SlotHeap::Objects().Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { SlotHeap::Objects().Free(p, size); }
+    // Over-aligned kinds keep the general heap's aligned forms.
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(p, size, align);
+    }
 };
 
 // A standard allocator over the objects' heap, for objects that are shared (std::allocate_shared).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
+#include "engine/core/SlotHeap.h"
 #include "game/entity/Buff.h"
 #include "game/entity/BuffType.h"
 
@@ -12,7 +13,8 @@ namespace game {
 
 class TargetableObject;
 
-class BattleBuffManager {
+// On the objects' heap: every enemy's update reads its buffs.
+class BattleBuffManager : public engine::OnObjectHeap {
 public:
     static constexpr int RoseMarkStackSoundId = 20204;
     static constexpr int LevelUpSoundId = 20508;
