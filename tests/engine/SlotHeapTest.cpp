@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -98,4 +99,20 @@ TEST(SlotHeap, AHeapWithoutSlotsHandsEverythingToTheGeneralHeap) {
     void* p = heap.Allocate(64);
     EXPECT_EQ(heap.InUse(64), 0u);
     heap.Free(p, 64);
+}
+
+TEST(SlotHeap, AClassOnTheObjectsHeapFreesItsOwnSizeThroughItsBase) {
+    struct Base : engine::OnObjectHeap {
+        virtual ~Base() = default;
+    };
+    struct Larger : Base {
+        char bytes[600] = {};
+    };
+    SlotHeap& heap = SlotHeap::Objects();
+    if (!heap.HasSlots()) GTEST_SKIP() << "sanitized builds keep objects on the general heap";
+    const std::size_t before = heap.InUse(sizeof(Larger));
+    std::unique_ptr<Base> made(new Larger());
+    EXPECT_EQ(heap.InUse(sizeof(Larger)), before + 1);
+    made.reset();
+    EXPECT_EQ(heap.InUse(sizeof(Larger)), before);
 }
