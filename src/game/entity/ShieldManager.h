@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
+#include "engine/core/SlotHeap.h"
 #include "game/entity/ShieldData.h"
 
 namespace game {
 
-class ShieldManager {
+// On the objects' heap: every fighter's update reads it.
+class ShieldManager : public engine::OnObjectHeap {
 public:
     static constexpr int FrostBlastEffectId = 100406;
     static constexpr float FrostBlastEffectSeconds = 3.f;

@@ -10,6 +10,7 @@
 
 #include "engine/Transform.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SlotHeap.h"
 #include "game/core/FlyTextTypeEnum.h"
 
 namespace game {
@@ -23,7 +24,8 @@ struct FlyTextItem {
     std::string text;
 };
 
-class FlyTextController {
+// On the objects' heap: every fighter's update reads it.
+class FlyTextController : public engine::OnObjectHeap {
 public:
     static constexpr float FlyInterval = 0.1f;
     static constexpr size_t QueueLimit = 10;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
+#include "engine/core/SlotHeap.h"
 
 namespace game {
 
@@ -33,7 +34,8 @@ struct SkillData {
     float Duration() const { return NormalDuration + DurationAddition; }
 };
 
-class SkillManager {
+// On the objects' heap: every fighter's update reads it.
+class SkillManager : public engine::OnObjectHeap {
 public:
     explicit SkillManager(TargetableObject& owner) : m_Owner(&owner) {}
 
