@@ -39,6 +39,14 @@ public:
     // local pose here or above and with any change of parent (never back to an earlier number), so a
     // value derived from the world pose can be kept with it and reused while the numbers agree.
     uint64_t WorldPoseStamp() const;
+    // Asks for the memory that Position() reads here (the local position, what is remembered and the
+    // parent link) ahead of the call: a loop over many objects calls it a few objects ahead.
+    void PrefetchPosition() const {
+        __builtin_prefetch(&m_LocalPosition);
+        __builtin_prefetch(&m_Known);
+        __builtin_prefetch(&m_WorldPosition);
+        __builtin_prefetch(&m_Parent);
+    }
 
     Vector3 Forward() const;
     Vector3 Right() const;

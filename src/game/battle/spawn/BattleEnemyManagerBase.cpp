@@ -538,12 +538,7 @@ const EnemySightIndex& BattleEnemyManagerBase::SightIndex() {
         m_SightPresent[i] = live;
         const engine::Transform* t = live ? &enemy->CachedTransform() : nullptr;
         m_SightTransforms[i] = t;
-        if (t != nullptr) {
-            // The local position and the parent link that Position() reads lie within these two lines.
-            const char* pose = reinterpret_cast<const char*>(&t->LocalPosition());
-            __builtin_prefetch(pose);
-            __builtin_prefetch(pose + 64);
-        }
+        if (t != nullptr) t->PrefetchPosition();
     };
     for (size_t i = 0; i < n + 2 * kAhead; ++i) {
         if (i < n) takeObject(i);

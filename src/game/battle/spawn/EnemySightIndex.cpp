@@ -45,14 +45,16 @@ void EnemySightIndex::Build(const std::vector<engine::Vector3>& positions,
     m_Cell = std::max(kCell, extent / static_cast<float>(kMaxSide - 1));
     m_MinX = minX;
     m_MinZ = minZ;
-    m_Cols = static_cast<int>((maxX - minX) / m_Cell) + 1;
-    m_Rows = static_cast<int>((maxZ - minZ) / m_Cell) + 1;
+    // Every place maps to its cell by one product, here and in the queries alike, so both agree.
+    m_InvCell = 1.f / m_Cell;
+    m_Cols = static_cast<int>((maxX - minX) * m_InvCell) + 1;
+    m_Rows = static_cast<int>((maxZ - minZ) * m_InvCell) + 1;
     m_Start.assign(static_cast<size_t>(m_Cols * m_Rows) + 1, 0);
     for (size_t i = 0; i < positions.size(); ++i) {
         if (m_CellOf[i] < 0) continue;
         const engine::Vector3& p = positions[i];
-        const int col = std::min(m_Cols - 1, static_cast<int>((p.x - m_MinX) / m_Cell));
-        const int row = std::min(m_Rows - 1, static_cast<int>((p.z - m_MinZ) / m_Cell));
+        const int col = std::min(m_Cols - 1, static_cast<int>((p.x - m_MinX) * m_InvCell));
+        const int row = std::min(m_Rows - 1, static_cast<int>((p.z - m_MinZ) * m_InvCell));
         m_CellOf[i] = row * m_Cols + col;
         ++m_Start[static_cast<size_t>(m_CellOf[i]) + 1];
     }
@@ -70,11 +72,11 @@ void EnemySightIndex::Within(const engine::Vector3& center, float radius, std::v
     out.clear();
     if (m_Entries.empty() || !(radius > 0.f)) return;
     const auto clampCol = [&](float x) {
-        const float c = std::floor((x - m_MinX) / m_Cell);
+        const float c = std::floor((x - m_MinX) * m_InvCell);
         return static_cast<int>(std::clamp(c, 0.f, static_cast<float>(m_Cols - 1)));
     };
     const auto clampRow = [&](float z) {
-        const float r = std::floor((z - m_MinZ) / m_Cell);
+        const float r = std::floor((z - m_MinZ) * m_InvCell);
         return static_cast<int>(std::clamp(r, 0.f, static_cast<float>(m_Rows - 1)));
     };
     // Entirely beside the grid: nothing.

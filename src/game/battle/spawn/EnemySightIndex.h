@@ -25,7 +25,7 @@ private:
         engine::Vector3 position;
         int index;
     };
-    float m_MinX = 0.f, m_MinZ = 0.f, m_Cell = 4.f;
+    float m_MinX = 0.f, m_MinZ = 0.f, m_Cell = 4.f, m_InvCell = 0.25f;
     int m_Cols = 0, m_Rows = 0;
     // Entries of cell c are m_Entries[m_Start[c] .. m_Start[c + 1]), ascending by index.
     std::vector<int> m_Start;

@@ -228,6 +228,12 @@ TEST(EnemyManagerSpawnTest, SightQueriesAnswerAsAScanOfEveryActiveEnemyDoes) {
         const engine::Vector3 at{engine::Random::Range(-30.f, 30.f), 0.f, engine::Random::Range(-30.f, 30.f)};
         enemies.push_back(rig.Active(at));
     }
+    // A lattice on the grid's cell edges (cells are 4 units from the lowest place), with queries centred
+    // on it whose radius is exactly a lattice distance.
+    for (int i = -4; i <= 4; ++i)
+        for (int j = -4; j <= 4; ++j)
+            enemies.push_back(
+                rig.Active({4.f * static_cast<float>(i) - 30.f, 0.f, 4.f * static_cast<float>(j)}));
     enemies[3]->IsInAir = true;
     enemies[9]->IsCanSelected = false;
     // One enemy exactly at the radius from a query's centre: outside.
@@ -243,7 +249,9 @@ TEST(EnemyManagerSpawnTest, SightQueriesAnswerAsAScanOfEveryActiveEnemyDoes) {
     };
     const auto compare = [&](const char* where) {
         SCOPED_TRACE(where);
-        std::vector<std::pair<engine::Vector3, float>> queries = {{{0, 0, 0}, 10.f}, {{100, 0, 100}, 10.f}};
+        std::vector<std::pair<engine::Vector3, float>> queries = {
+            {{0, 0, 0}, 10.f},  {{100, 0, 100}, 10.f}, {{-30, 0, 0}, 4.f}, {{-30, 0, 0}, 8.f},
+            {{-34, 0, 4}, 4.f}, {{-22, 0, -8}, 12.f},  {{-46, 0, 16}, 4.f}};
         for (int i = 0; i < 40; ++i)
             queries.push_back({{engine::Random::Range(-40.f, 40.f), 0.f, engine::Random::Range(-40.f, 40.f)},
                                engine::Random::Range(0.f, 25.f)});
