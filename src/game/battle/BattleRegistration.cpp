@@ -1,5 +1,6 @@
 #include "game/battle/BattleRegistration.h"
 #include "game/battle/BattleRoleCompose.h"
+#include "game/battle/DamageControl.h"
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/battle/Trap.h"
 #include "game/battle/spawn/AirDropEntities.h"
@@ -36,6 +37,8 @@ void RegisterClasses(Registries& registries) {
     // Battle scenes carry lock points for the enemies and corpses that lure them.
     registries.components.Register<LockControl>("GameMain.LockControl");
     registries.components.Register<Corpse>("GameMain.Corpse");
+    // Defences the enemies strike in the modes that place them.
+    registries.components.Register<DamageControl>("GameMain.DamageControl");
     registries.components.Register<LookatPoint>("GameMain.LookatPoint");
     registries.components.Register<RoleDirectionGuid>("GameMain.RoleDirectionGuid");
     registries.components.Register<MoveDirectionExecuter>("GameMain.MoveDirectionExecuter");

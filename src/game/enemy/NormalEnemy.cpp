@@ -19,6 +19,7 @@
 #include "framework/Log.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BoomDeathEffectManager.h"
+#include "game/battle/DamageControl.h"
 #include "game/battle/events/BattleReportRecordDamageRequestEvent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
@@ -431,9 +432,15 @@ void NormalEnemy::Attack_Normal() {
 }
 
 void NormalEnemy::Attack_MiniGun() {
-    // The obstructions' damage control is not part of this game yet: the strike finds nothing to hurt.
-    if (MiniGunLockTarget.Get() == nullptr) return;
-    fw::Log::Warning("没有找到DamageControl组件");
+    engine::GameObject* target = MiniGunLockTarget.Get();
+    DamageControl* defence = target != nullptr ? FindNear<DamageControl>(*target) : nullptr;
+    if (defence == nullptr) {
+        fw::Log::Warning("没有找到DamageControl组件");
+        return;
+    }
+    if ((CachedTransform().Position() - target->GetTransform().Position()).SqrMagnitude() >= DamageDqrDis)
+        return;
+    defence->BeInjure(m_Data ? m_Data->Attack() : 0.f);
 }
 
 engine::GameObject* NormalEnemy::GetTargetObject() {

@@ -13,6 +13,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "framework/EventHandler.h"
 #include "framework/SettingComponent.h"
+#include "game/battle/DamageControl.h"
 #include "game/battle/events/BattleReportRecordDamageRequestEvent.h"
 #include "game/enemy/AIUtility.h"
 #include "game/enemy/LockControl.h"
@@ -131,6 +132,45 @@ TEST(NormalEnemyStateTable, MiniGunIgnoresAnObstructionExactlyAtAttackDistance) 
         EXPECT_EQ(state, distance == 2.f ? 3 : 5) << distance;
         EXPECT_EQ(zombie->MiniGunLockTarget.Get(), &wall);
     }
+}
+
+// In the mini-gun mode a strike lands on the locked obstruction's defence (on it, a parent or a child)
+// within the damage distance; an obstruction without one logs and is not hit.
+TEST(NormalEnemyAttack, AMiniGunStrikeHurtsTheLockedDefenceWithinTheDamageDistance) {
+    struct Case {
+        const char* what;
+        float distance;
+        bool onChild;
+        float expectedHp;
+    };
+    const Case cases[] = {
+        {"within reach", 1.5f, false, 90.f},
+        {"on a child of the obstruction", 1.5f, true, 90.f},
+        {"exactly at the damage distance", 2.f, false, 100.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZombieRig rig(BattleModeEnum::MINIGUN);
+        engine::GameObject& wall = rig.h.engine.GetWorld().CreateObject("Wall");
+        engine::GameObject& holder =
+            c.onChild ? rig.h.engine.GetWorld().CreateObject("Shell", &wall.GetTransform()) : wall;
+        auto& defence = holder.AddComponent<DamageControl>();
+        NormalEnemy* zombie = rig.Add({0.f, 0.f, 0.f});
+        wall.GetTransform().SetPosition({0.f, 0.f, c.distance});
+        zombie->DamageDqrDis = 4.f;
+        zombie->MiniGunLockTarget = &wall;
+        zombie->Attack();
+        EXPECT_FLOAT_EQ(defence.hpNum, c.expectedHp);
+    }
+    ZombieRig rig(BattleModeEnum::MINIGUN);
+    engine::MemorySink log;
+    engine::ScopedSink sink(log);
+    engine::GameObject& bare = rig.h.engine.GetWorld().CreateObject("Bare");
+    NormalEnemy* zombie = rig.Add({0.f, 0.f, 0.f});
+    zombie->DamageDqrDis = 4.f;
+    zombie->MiniGunLockTarget = &bare;
+    zombie->Attack();
+    EXPECT_TRUE(log.Contains("没有找到DamageControl组件"));
 }
 
 TEST(NormalEnemyStateTable, RunawaySeeksAtAnyDistanceUnlessClustered) {
