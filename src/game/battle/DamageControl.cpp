@@ -9,11 +9,8 @@
 namespace game {
 
 void DamageControl::Load(const nlohmann::json& fields) {
-    if (!fields.is_object()) return;
-    if (auto it = fields.find("tempHpNum"); it != fields.end() && !it->is_null())
-        tempHpNum = engine::content::ReadFloat(*it, "tempHpNum");
-    if (auto it = fields.find("hpNum"); it != fields.end() && !it->is_null())
-        hpNum = engine::content::ReadFloat(*it, "hpNum");
+    engine::content::ReadIf(fields, "tempHpNum", tempHpNum, engine::content::ReadFloat);
+    engine::content::ReadIf(fields, "hpNum", hpNum, engine::content::ReadFloat);
 }
 
 void DamageControl::BeInjure(float damage) {
