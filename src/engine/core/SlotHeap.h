@@ -3,10 +3,10 @@
 // from large blocks that the system is asked to back with huge pages.
 //
 // A battle frame walks a thousand enemies and reads a little of each one's objects (the logic, the
-// transform, the collider, the agent). From the general heap those lie scattered over hundreds of
-// megabytes among strings and lists, and a frame waits on a page-table walk for nearly every one of
-// them. Here the objects of a kind sit side by side on a few large pages, and a freed slot is taken
-// again by the next object of its size, so a battle set up again lands where the last one was.
+// transform, the collider, the agent). From the general heap those lie scattered among strings and
+// lists over many small pages, and a frame waits on a page-table walk for nearly every one of them.
+// Here the objects of a kind sit side by side on a few large pages, and a freed slot is taken again by
+// the next object of its size, so a battle set up again lands where the last one was.
 //
 // Memory taken for slots is kept for later objects, never given back to the system. Main thread
 // first, but safe from any thread.
