@@ -54,7 +54,7 @@ void SlotHeap::Free(void* p, std::size_t size) noexcept {
     if (p == nullptr) return;
     if (size == 0) size = 1;
     if (!m_Slots || size > kLargest) {
-        ::operator delete(p, size);
+        ::operator delete(p);
         return;
     }
     const std::lock_guard<std::mutex> lock(m_Mutex);
