@@ -111,8 +111,7 @@ private:
     bool m_Stopped = false;
     bool m_UpdateRotation = true;
     bool m_AutoCrossLinks = true;
-    // The direction the last turn faced, and the rotation that faces it.
-    bool m_HasTurnGoal = false;
+    bool m_HasTurnGoal = false; // m_TurnDirection and m_TurnGoal below hold a turn
     bool m_KeepUpright = true;
     bool m_Registered = false;
     float m_Speed = 3.5f;
@@ -122,6 +121,7 @@ private:
     size_t m_NextCorner = 0;
     NavPath m_Path;
     Vector3 m_Velocity;
+    // The direction the last turn faced, and the rotation that faces it.
     Vector3 m_TurnDirection;
     Quaternion m_TurnGoal;
 
