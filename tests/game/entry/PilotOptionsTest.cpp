@@ -16,6 +16,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace game {
 namespace {
 
@@ -23,12 +25,27 @@ std::string NoEnv(const char*) {
     return {};
 }
 
-CommandLineParseResult Parse(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--data", "/tmp/pilot-options"});
-    return CommandLine::Parse(args, "content", &NoEnv);
-}
+// Every test has a folder of its own, so suites running at once never share one.
+class PilotOptions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        folder = std::filesystem::temp_directory_path() /
+                 ("pilot-options-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
 
-TEST(PilotOptions, EnterTakesAModeNumberOrNameAndAStage) {
+    CommandLineParseResult Parse(std::vector<std::string> args) const {
+        args.insert(args.begin(), {"--data", (folder / "data").string()});
+        return CommandLine::Parse(args, "content", &NoEnv);
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(PilotOptions, EnterTakesAModeNumberOrNameAndAStage) {
     struct Case {
         const char* text;
         bool ok;
@@ -55,7 +72,7 @@ TEST(PilotOptions, EnterTakesAModeNumberOrNameAndAStage) {
     }
 }
 
-TEST(PilotOptions, BackAfterAndRechallenge) {
+TEST_F(PilotOptions, BackAfterAndRechallenge) {
     auto parsed = Parse({"--enter", "0:1011", "--back-after", "2.5", "--rechallenge"});
     ASSERT_TRUE(parsed.ok) << parsed.error;
     EXPECT_EQ(parsed.options.backAfterSeconds, 2.5);
@@ -75,7 +92,7 @@ TEST(PilotOptions, BackAfterAndRechallenge) {
     EXPECT_FALSE(none.options.rechallenge);
 }
 
-TEST(PilotOptions, ClearEnemiesEveryAndKillSquadAtTakeSeconds) {
+TEST_F(PilotOptions, ClearEnemiesEveryAndKillSquadAtTakeSeconds) {
     auto parsed = Parse({"--enter", "0:1011", "--clear-enemies-every", "5", "--kill-squad-at", "20"});
     ASSERT_TRUE(parsed.ok) << parsed.error;
     EXPECT_EQ(parsed.options.clearEnemiesEverySeconds, 5.0);
@@ -90,26 +107,26 @@ TEST(PilotOptions, ClearEnemiesEveryAndKillSquadAtTakeSeconds) {
     EXPECT_FALSE(none.options.killSquadAtSeconds.has_value());
 }
 
-TEST(PilotOptions, AReportNeedsAFolderThatExists) {
-    auto parsed = Parse({"--report", "/tmp/r.json"});
+TEST_F(PilotOptions, AReportNeedsAFolderThatExists) {
+    const std::string report = (folder / "r.json").string();
+    auto parsed = Parse({"--report", report});
     ASSERT_TRUE(parsed.ok) << parsed.error;
-    EXPECT_EQ(parsed.options.reportFile, "/tmp/r.json");
+    EXPECT_EQ(parsed.options.reportFile, report);
     EXPECT_TRUE(Parse({"--report", "r.json"}).ok) << "the working folder";
-    auto missing = Parse({"--report", "/tmp/no-such-folder-for-reports/r.json"});
+    const std::string absent = (folder / "no-such-folder").string();
+    auto missing = Parse({"--report", absent + "/r.json"});
     EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.error.find("/tmp/no-such-folder-for-reports"), std::string::npos) << missing.error;
+    EXPECT_NE(missing.error.find(absent), std::string::npos) << missing.error;
     EXPECT_FALSE(Parse({"--report", ""}).ok);
 }
 
-TEST(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewline) {
+TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewline) {
     PilotReport report(7, 1011);
     EXPECT_EQ(report.Text(3),
               "{\n  \"format\": \"report/1\",\n  \"seed\": 7,\n  \"frames\": 3,\n  \"battles\": [],\n"
               "  \"forms\": [],\n  \"changes\": [],\n  \"saved\": {\n    \"items\": {},\n    \"stages\": "
               "{}\n  },\n  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"
               "    \"purchases\": []\n  }\n}\n");
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pilot-report-test";
-    std::filesystem::create_directories(folder);
     std::string error;
     ASSERT_TRUE(PilotReport::Write(folder / "r.json", report.Text(3), error)) << error;
     std::ifstream in(folder / "r.json", std::ios::binary);
@@ -119,10 +136,9 @@ TEST(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewline)
     EXPECT_FALSE(std::filesystem::exists(folder / "r.json.tmp"));
     EXPECT_FALSE(PilotReport::Write(folder / "missing" / "r.json", "x", error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
-    std::filesystem::remove_all(folder);
 }
 
-TEST(PilotOptions, TheReportListsTheFormsOpenedAndTheDatabaseChangesInOrder) {
+TEST_F(PilotOptions, TheReportListsTheFormsOpenedAndTheDatabaseChangesInOrder) {
     PilotReport report(7, 1011);
     auto* opened = fw::FormOpenedEvent::Create(3, "Assets/GameMain/UI/UIForms/MenuReadyBattleForm.prefab",
                                                nullptr, nullptr, 0.f, std::any());
@@ -151,7 +167,7 @@ TEST(PilotOptions, TheReportListsTheFormsOpenedAndTheDatabaseChangesInOrder) {
     EXPECT_LT(text.find("DBItemUpdateEvent"), text.find("DBRoleAddTeamEvent"));
 }
 
-TEST(PilotOptions, HelpListsThem) {
+TEST_F(PilotOptions, HelpListsThem) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--enter MODE:STAGE", "--back-after S", "--rechallenge",
                                "--clear-enemies-every S", "--kill-squad-at T", "--report FILE"})

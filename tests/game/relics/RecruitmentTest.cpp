@@ -63,6 +63,7 @@ TEST_F(RecruitmentTest, PityCountersFollowTheGuaranteeTable) {
     const std::vector<PityCase> cases = {
         // A ten-draw's hero from Role1Lib is replaced by the big guarantee.
         {"big threshold reached without a big hit", 2, 5, 55, 10, MoneyLib, {{10, 1004}}, 0, 0},
+        {"big threshold reached exactly by a single draw", 2, 0, 59, 1, MoneyLib, {{1, 1004}}, 0, 0},
         {"big hit below both thresholds", 2, 0, 0, 1, BigHeroLib, {{1, 1004}}, 0, 0},
         {"small hit below both thresholds", 2, 3, 3, 1, SmallHeroLib, {{1, 1002}}, 0, 4},
         {"no hit below both thresholds", 2, 3, 3, 1, MoneyLib, {}, 4, 4},

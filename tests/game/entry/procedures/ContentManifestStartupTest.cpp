@@ -87,5 +87,16 @@ TEST(ContentManifestStartup, AnEditedCopyWithItsManifestWrittenAgainStartsUp) {
     std::filesystem::remove_all(content);
 }
 
+TEST(ContentManifestStartup, TheBuildsManifestListsEveryFileOfTheCompiledContentBakedAnimationsIncluded) {
+    const std::filesystem::path content = GAME_CONTENT_DIR;
+    const std::vector<uint8_t> written = ReadAll(content / fw::ContentManifest::FileName);
+    const auto scanned = fw::ContentManifest::Scan(content);
+    EXPECT_EQ(std::string(written.begin(), written.end()), fw::ContentManifest::ToJson(scanned));
+    bool baked = false;
+    for (const auto& file : scanned.files)
+        baked = baked || file.name.ends_with("ZB001.bytes");
+    EXPECT_TRUE(baked) << "the compiled content has no baked animation to check";
+}
+
 } // namespace
 } // namespace game
