@@ -78,8 +78,12 @@ FileResult FileSystem::ReadAllBytes(const fs::path& path, std::vector<uint8_t>& 
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
         return FileResult::Fail(fmt::format("file not found: {}", path.string()));
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return FileResult::Fail(fmt::format("cannot open {}", path.string()));
+    // The system's reason (permission denied, say) tells the player what to mend.
+    if (!in)
+        return FileResult::Fail(
+            fmt::format("cannot open {}: {}", path.string(), ErrnoText(errno ? errno : EIO)));
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
         out.clear();

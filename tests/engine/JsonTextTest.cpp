@@ -3,12 +3,21 @@
 // up to their limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FaultLines.h"
 #include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
 
+using engine::FaultLines;
 using engine::JsonText;
 using engine::JsonTextError;
+using engine::LogLevel;
+using engine::MemorySink;
+using engine::ScopedSink;
 
 namespace {
 
@@ -123,6 +132,54 @@ TEST(JsonText, NumbersAreTakenOnlyWithinTheirType) {
     EXPECT_EQ(JsonText::Float(json(1e300)), std::nullopt);
     EXPECT_EQ(JsonText::Float(json(-1e39)), std::nullopt);
     EXPECT_EQ(JsonText::Float(json(true)), std::nullopt);
+}
+
+TEST(JsonText, OutsideTextIsQuotedEscapedAndCutWithItsLength) {
+    struct Case {
+        std::string text;
+        std::string quoted;
+    };
+    const Case cases[] = {
+        {"English", "\"English\""},
+        {"中文", "\"中文\""},
+        {"a\"b\\c", "\"a\\\"b\\\\c\""},
+        {"line\nbreak\t", "\"line\\nbreak\\t\""},
+        {std::string("bad\xff\xe4\xb8 end\x01", 11), "\"bad\\xff\\xe4\\xb8 end\\x01\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JsonText::Quoted(c.text), c.quoted) << c.text;
+    const std::string huge(1000099, 'x');
+    const std::string quoted = JsonText::Quoted(huge);
+    EXPECT_EQ(quoted, "\"" + std::string(JsonText::ShownLength - 3, 'x') + "...\" (1000099 bytes)");
+    // A syntax error quotes what it read escaped: the message is well-formed UTF-8 whatever the text held.
+    try {
+        JsonText::Parse(std::string("{\"a\":\xff\xfe}"));
+        ADD_FAILURE() << "accepted";
+    } catch (const JsonTextError& e) {
+        const std::string what = e.what();
+        EXPECT_EQ(what.find('\xff'), std::string::npos) << what;
+        EXPECT_NE(what.find("\\xff"), std::string::npos) << what;
+    }
+}
+
+TEST(FaultLines, TheFirstFewFaultsAreLoggedAndTheRestCountedInOneLine) {
+    for (const size_t faults :
+         {size_t{0}, size_t{3}, FaultLines::Shown, FaultLines::Shown + 1, size_t{300000}}) {
+        MemorySink log;
+        {
+            ScopedSink sink(log);
+            FaultLines lines(LogLevel::Error, "and {0} more");
+            for (size_t i = 0; i < faults; ++i)
+                lines.Add("fault " + std::to_string(i));
+            EXPECT_EQ(lines.Count(), faults);
+        }
+        const size_t shown = std::min(faults, FaultLines::Shown);
+        EXPECT_EQ(log.Count(LogLevel::Error), faults > FaultLines::Shown ? shown + 1 : shown) << faults;
+        if (faults > FaultLines::Shown) {
+            EXPECT_TRUE(log.Contains("and " + std::to_string(faults - FaultLines::Shown) + " more"))
+                << faults;
+        }
+    }
 }
 
 } // namespace

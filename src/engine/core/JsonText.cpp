@@ -91,7 +91,7 @@ template <class BasicJson> BasicJson ParseLimited(std::string_view text) {
     }
     if (!ok || builder.Failed()) {
         throw JsonTextError("invalid JSON at byte " + std::to_string(builder.Byte()) + ": " +
-                                JsonText::Cut(builder.Reason()),
+                                JsonText::Escaped(builder.Reason()),
                             builder.Byte());
     }
     return result;
@@ -197,6 +197,78 @@ std::string JsonText::Cut(std::string_view text) {
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
         --end;
     return std::string(text.substr(0, end)) + "...";
+}
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text[i], or 0 when the byte there starts none.
+size_t Utf8Length(std::string_view text, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    size_t length = 0;
+    unsigned int min = 0;
+    unsigned int code = 0;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, min = 0x80, code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, min = 0x800, code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, min = 0x10000, code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(i + k) & 0x3Fu);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+// The escaped text, stopping once it is longer than `limit` bytes.
+std::string EscapeUpTo(std::string_view text, size_t limit, bool quote) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < text.size() && out.size() <= limit;) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const size_t length = Utf8Length(text, i);
+        if (c == '\\' || (quote && c == '"')) {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (length == 0 || c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+            i += 1;
+            continue;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+            continue;
+        }
+        i += 1;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string JsonText::Escaped(std::string_view text) {
+    return Cut(EscapeUpTo(text, ShownLength, false));
+}
+
+std::string JsonText::Quoted(std::string_view text) {
+    const std::string escaped = EscapeUpTo(text, ShownLength, true);
+    if (escaped.size() <= ShownLength) return "\"" + escaped + "\"";
+    return "\"" + Cut(escaped) + "\" (" + std::to_string(text.size()) + " bytes)";
 }
 
 } // namespace engine

@@ -43,6 +43,13 @@ public:
     static std::string Shown(const nlohmann::ordered_json& value);
     // A text cut to ShownLength characters the same way.
     static std::string Cut(std::string_view text);
+    // A text from outside for a log line: control characters, backslashes and bytes that are not UTF-8
+    // written as escapes (\n, \t, \\, \xff), so the line is well-formed UTF-8 whatever the text held,
+    // then cut as Cut does.
+    static std::string Escaped(std::string_view text);
+    // A quoted value for a message: the escaped text in double quotes ('"' escaped too) and, when it
+    // was cut, its length in bytes after it: "abc..." (1000099 bytes).
+    static std::string Quoted(std::string_view text);
 
     // A whole number (written without a fraction) within [min, max]; none for anything else.
     static std::optional<int64_t> Integer(const nlohmann::json& value, int64_t min, int64_t max);

@@ -69,8 +69,10 @@ ModuleStart::Source Read(const std::string& module, DBModulePlace place, const M
                (kept.empty() ? "原文件无法移开，留在原处（" + error + "）" : "原文件已保留为 " + kept);
     } else if (place == DBModulePlace::NotAFile) {
         line = "模块" + module + "的位置 " + ServiceUtility::GetDBFilePath(module) + " 不是文件，已原样保留";
-    } else {
+    } else if (db.HasPrevious(module)) {
         line = "模块" + module + "的文件不见了（上一次保存可能被中断）";
+    } else {
+        line = "模块" + module + "的文件不见了";
     }
 
     if (db.HasPrevious(module)) {
@@ -89,11 +91,15 @@ ModuleStart::Source Read(const std::string& module, DBModulePlace place, const M
         line +=
             "；上一次保存的副本也无法读取（" + problem + "）" + (kept.empty() ? "" : "，已保留为 " + kept);
     } else {
-        line += "；没有上一次保存的副本";
+        line += place == DBModulePlace::Missing ? "，也没有上一次保存的副本" : "；没有上一次保存的副本";
     }
     line += "，模块已重新建立";
     if (damagedText) line = std::string(DBService::DamagedModuleMessage) + " " + line;
-    engine::Logger::Write(engine::LogLevel::Error, line);
+    // A module deleted with its copy in a player's folder (or one this version adds) is made new as
+    // the player asked; damage and anything else in its place are errors.
+    engine::Logger::Write(damagedText || place != DBModulePlace::Missing ? engine::LogLevel::Error
+                                                                         : engine::LogLevel::Warning,
+                          line);
     Create(steps);
     if (steps.restore) steps.restore();
     return ModuleStart::Source::Rebuilt;
@@ -102,6 +108,8 @@ ModuleStart::Source Read(const std::string& module, DBModulePlace place, const M
 ModuleStart::Result Begin(const std::string& module, const ModuleStart::Steps& steps, bool mayRead) {
     DBService& db = DBService::Instance();
     ModuleStart::Result result;
+    // Asked before this module is made, so the first module of a first start sees an empty folder.
+    const bool playersFolder = DBService::FolderHeldModules();
     const DBModulePlace place = db.Place(module);
     if (!mayRead) {
         if (place != DBModulePlace::Missing || db.HasPrevious(module)) {
@@ -112,7 +120,7 @@ ModuleStart::Result Begin(const std::string& module, const ModuleStart::Steps& s
         }
         Create(steps);
         result.source = ModuleStart::Source::Replaced;
-    } else if (place == DBModulePlace::Missing && !db.HasPrevious(module)) {
+    } else if (place == DBModulePlace::Missing && !db.HasPrevious(module) && !playersFolder) {
         Create(steps);
         result.source = ModuleStart::Source::New;
     } else {

@@ -13,8 +13,9 @@
 // the save before) is read in its place. Only when that fails too is a new module made, and then what
 // keeps the game playable is put back (the restore step: the starting heroes, the first chapter). A
 // folder or anything else that is not a file in the module's place is left as it is and counts as a
-// file that cannot be read. A module with neither a file nor a copy is the first run. The log says in
-// one line, naming the module, what was done with a module that was not simply read.
+// file that cannot be read. A module with neither a file nor a copy is the first run when the data
+// folder held no module at start; in a player's folder it is made new with the playable state put back. The
+// log says in one line, naming the module, what was done with a module that was not simply read.
 //
 // The start also registers the manager as the module's owner, so a cloud restore takes a module text
 // over through the same steps (DBModuleOwners).

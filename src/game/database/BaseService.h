@@ -7,6 +7,9 @@
 //
 //     template <class V> void VisitKeys(V& v) { v("EnergyNum", EnergyNum); ... }
 //
+// Every save writes every key and every member of its records, so a module text that lacks one is
+// damaged, unless the key is listed as one an older save may lack: v("Key", field, MayBeAbsent).
+//
 // The key texts are JSON: the members that read and write them are defined in BaseServiceJson.h and
 // compiled once for every service, in DBServiceFields.cpp.
 #include <exception>
@@ -26,6 +29,10 @@
 #include "game/database/IService.h"
 
 namespace game {
+
+// Marks a key that saves of an older version do not hold: absent, it reads as its absent value.
+struct DBKeyMayBeAbsent {};
+inline constexpr DBKeyMayBeAbsent MayBeAbsent{};
 
 namespace db_detail {
 
@@ -58,6 +65,7 @@ public:
         m_FromFile = !dataSource.has_value();
         std::string text = m_FromFile ? DBService::Instance().Load(ServiceName()) : std::string(*dataSource);
         std::optional<DBKeyTable> table = DBKeyTableText::Parse(text);
+        m_TextIsTable = table.has_value();
         if (!table) {
             ReportDamaged(m_FromFile ? "" : "(传入的数据)", "不是键值表");
             return;
@@ -118,6 +126,8 @@ private:
     }
 
     bool m_FromFile = false;
+    // False after a text that is not a key table: its keys are then not reported one by one.
+    bool m_TextIsTable = false;
 };
 
 // A service whose keys are all typed fields: a load copies the keys into the fields, a save rebuilds the

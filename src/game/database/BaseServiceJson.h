@@ -4,6 +4,7 @@
 // that uses a service.
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/database/BaseService.h"
@@ -16,20 +17,43 @@ template <class T> struct BaseService<T>::KeyReader {
     BaseService& self;
     std::string damagedKey;
     std::string problem;
-    template <class X> void operator()(const char* key, X& field) {
+    template <class X> void operator()(const char* key, X& field) { Read(key, field, true); }
+    template <class X> void operator()(const char* key, X& field, DBKeyMayBeAbsent) {
+        Read(key, field, false);
+    }
+
+    // Every key and every member of its records is written by each save, so one that is absent from a
+    // module text that is a key table is damage (a changed byte in a name would otherwise read as an
+    // empty module in silence), as is a value of the wrong type.
+    template <class X> void Read(const char* key, X& field, bool required) {
+        const std::string* text = self.KeyValuePairs.Find(key);
+        if (text == nullptr) {
+            field = db_detail::AbsentValue<X>();
+            if (required && self.m_TextIsTable) Damaged(key, std::string("键") + key + "缺失");
+            return;
+        }
         try {
-            field = self.template GetData<X>(key);
+            std::vector<std::string> missing;
+            field = DBJson::FromText<X>(*text, &missing);
+            if (!missing.empty()) {
+                std::string what = std::string("键") + key + "的成员" + missing.front() + "缺失";
+                if (missing.size() > 1) what += "（共" + std::to_string(missing.size()) + "个成员缺失）";
+                Damaged(key, what);
+            }
         } catch (const std::exception& e) {
             field = db_detail::AbsentValue<X>();
-            const std::string what = std::string("键") + key + "无法读取：" + e.what();
-            // Under a start-up's watch the start-up says in one line what became of the module.
-            if (DBLoadWatch::Current() == nullptr)
-                engine::Logger::Write(engine::LogLevel::Error,
-                                      "DBService => 模块" + self.ServiceName() + "的" + what);
-            if (damagedKey.empty()) {
-                damagedKey = key;
-                problem = what;
-            }
+            Damaged(key, std::string("键") + key + "无法读取：" + e.what());
+        }
+    }
+
+    void Damaged(const char* key, const std::string& what) {
+        // Under a start-up's watch the start-up says in one line what became of the module.
+        if (DBLoadWatch::Current() == nullptr)
+            engine::Logger::Write(engine::LogLevel::Error,
+                                  "DBService => 模块" + self.ServiceName() + "的" + what);
+        if (damagedKey.empty()) {
+            damagedKey = key;
+            problem = what;
         }
     }
 };
@@ -38,6 +62,9 @@ template <class T> struct BaseService<T>::KeyWriter {
     BaseService& self;
     template <class X> void operator()(const char* key, const X& field) {
         self.KeyValuePairs[key] = DBJson::ToText(field);
+    }
+    template <class X> void operator()(const char* key, const X& field, DBKeyMayBeAbsent) {
+        (*this)(key, field);
     }
 };
 

@@ -11,9 +11,11 @@
 // A byte of a text that is not well-formed UTF-8 is saved as U+FFFD, so a save always reads back.
 //
 // Reading constructs each record first and leaves members that are absent at their constructor
-// values; unknown members are ignored; a value of the wrong type throws DBJsonError naming the member.
+// values (FromText can list them: a save written by the game holds every member, so an absent one is
+// damage); unknown members are ignored; a value of the wrong type throws DBJsonError naming the member.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/json/JsonError.h"
 #include "framework/json/JsonReader.h"
@@ -38,10 +40,13 @@ public:
         return writer.TakeText();
     }
 
-    // Throws DBJsonError when the text is not JSON of the value's type.
-    template <class T> static T FromText(std::string_view text) {
+    // Throws DBJsonError when the text is not JSON of the value's type. With `missing`, the path of
+    // every record member absent from the text is appended to it.
+    template <class T> static T FromText(std::string_view text, std::vector<std::string>* missing = nullptr) {
         try {
-            return fw::JsonReader::FromText<T>(text);
+            fw::JsonReadOptions options;
+            options.missingMembers = missing;
+            return fw::JsonReader::FromText<T>(text, options);
         } catch (const fw::JsonError& e) {
             throw DBJsonError(e);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/FileSystem.h"
 #include "engine/core/Log.h"
 #include "game/database/DBException.h"
+#include "game/database/DBModule.h"
 #include "game/database/DBRedTagRefresh.h"
 #include "game/database/EncryptionUtility.h"
 #include "game/database/ServiceUtility.h"
@@ -34,13 +36,40 @@ std::vector<std::string>& Unsaved() {
     return modules;
 }
 
+// Whether the data folder held a module when first asked, and the folder that answer is for.
+struct HeldModulesMemo {
+    std::optional<bool> held;
+    std::filesystem::path folder;
+};
+HeldModulesMemo& HeldModules() {
+    static HeldModulesMemo memo;
+    return memo;
+}
+
 } // namespace
 
 bool DBService::Initialise(std::filesystem::path dataFolder, std::string_view xorKey) {
     ServiceUtility::SetDataFolder(std::move(dataFolder));
     KeyWasGiven() = true;
     Unsaved().clear();
+    HeldModules() = {};
     return EncryptionUtility::SetKey(xorKey);
+}
+
+bool DBService::FolderHeldModules() {
+    HeldModulesMemo& memo = HeldModules();
+    const std::filesystem::path folder = ServiceUtility::DataFolder();
+    if (memo.held && memo.folder == folder) return *memo.held;
+    bool held = false;
+    std::error_code ec;
+    for (std::string_view module : Constant::DBModule::All) {
+        for (const std::string& path :
+             {ServiceUtility::GetDBFilePath(module), ServiceUtility::GetDBPreviousFilePath(module)})
+            held = held ||
+                   std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+    }
+    memo = {held, folder};
+    return held;
 }
 
 void DBService::Forget() {
@@ -48,6 +77,7 @@ void DBService::Forget() {
     KeyWasGiven() = false;
     EncryptionUtility::ClearKey();
     Unsaved().clear();
+    HeldModules() = {};
 }
 
 bool DBService::EnsureKey() {
@@ -69,11 +99,14 @@ DBModulePlace DBService::Place(std::string_view moduleName) const {
     std::error_code ec;
     if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
         return DBModulePlace::Missing;
-    return engine::FileSystem::IsReadableFile(path) ? DBModulePlace::File : DBModulePlace::NotAFile;
+    // A file the game may not read is still the player's file: its load fails with the system's
+    // reason, and it is kept aside as any file that cannot be read.
+    return std::filesystem::is_regular_file(path, ec) ? DBModulePlace::File : DBModulePlace::NotAFile;
 }
 
 bool DBService::HasPrevious(std::string_view moduleName) const {
-    return engine::FileSystem::IsReadableFile(ServiceUtility::GetDBPreviousFilePath(moduleName));
+    std::error_code ec;
+    return std::filesystem::is_regular_file(ServiceUtility::GetDBPreviousFilePath(moduleName), ec);
 }
 
 std::string DBService::Load(std::string_view moduleName) const {
@@ -90,7 +123,7 @@ std::string DBService::LoadPath(std::string_view moduleName, const std::string& 
     if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
         throw DBException("DBService => 加载模块" + std::string(moduleName) + "文件不存在！");
     }
-    if (!engine::FileSystem::IsReadableFile(path)) {
+    if (!std::filesystem::is_regular_file(path, ec)) {
         throw DBException("DBService => 加载模块" + std::string(moduleName) + "失败：" + path +
                           " 不是可读的文件");
     }
@@ -148,11 +181,11 @@ std::string DBService::MoveDamagedFile(std::string_view moduleName, std::string&
                                        bool previousCopy) const {
     const std::string module = ServiceUtility::GetDBFilePath(moduleName);
     const std::string path = previousCopy ? ServiceUtility::GetDBPreviousFilePath(moduleName) : module;
-    if (!engine::FileSystem::IsReadableFile(path)) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
         error = path + " 不是可移动的文件";
         return {};
     }
-    std::error_code ec;
     std::string target = module + ".bad";
     for (int n = 1;
          std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found; ++n)

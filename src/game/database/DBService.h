@@ -87,6 +87,10 @@ public:
 
     // The modules whose latest save failed, in the order they first failed.
     static std::vector<std::string> UnsavedModules();
+    // Whether the data folder held a module file or a last good copy of any module when this was first
+    // asked for that folder: a player's folder rather than a first start. The start-up asks before it
+    // makes its first module.
+    static bool FolderHeldModules();
 
 private:
     DBService() = default;

@@ -53,11 +53,14 @@ struct MiniManager {
     }
 };
 
+// A module text as a save writes it: every member of the record.
 std::string ModuleText(const std::vector<int>& shown) {
     std::string list;
     for (int id : shown)
         list += (list.empty() ? "" : ",") + std::to_string(id);
-    return "{\"monsterInfo\":\"{\\\"ShowMonsterList\\\":[" + list + "]}\"}";
+    return "{\"monsterInfo\":\"{\\\"IsUnlock\\\":false,\\\"ReceivedMonsterList\\\":[],"
+           "\\\"ShowMonsterList\\\":[" +
+           list + "]}\"}";
 }
 
 class ModuleStartTest : public dbtest::SaveFolderTest {
@@ -189,6 +192,22 @@ TEST_F(ModuleStartTest, AModuleIsReadFromItsFileElseTheSaveBeforeElseMadeNew) {
             EXPECT_TRUE(result.saved || c.source == ModuleStart::Source::File);
         }
     }
+}
+
+// In a folder that holds other modules (a player's folder, not a first run), a module deleted together
+// with its copy is made new with what keeps the game playable put back, and one line says so.
+TEST_F(ModuleStartTest, AModuleMissingWithItsCopyInAPlayersFolderIsMadeNewWithOneLine) {
+    WriteScrambled(FileOf("Item"), "{}");
+    MiniManager manager;
+    const ModuleStart::Result result = ModuleStart::LoadOrCreate<MonsterManualService>(manager.Steps());
+    EXPECT_EQ(result.source, ModuleStart::Source::Rebuilt);
+    EXPECT_EQ(manager.restored, 1);
+    const std::vector<std::string> said = Said();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said.front().find("模块MonsterManual的文件不见了，也没有上一次保存的副本，模块已重新建立"),
+              std::string::npos)
+        << said.front();
+    EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Warning, "模块MonsterManual的文件不见了"));
 }
 
 TEST_F(ModuleStartTest, AModuleBuiltNewOnPurposeKeepsTheFileItReplacesAsTheCopy) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/App.h"
@@ -201,6 +203,24 @@ TEST_F(DBStoreTest, OnlyARegularFileCountsAsAModuleAndAFolderInItsPlaceIsLeftAlo
     EXPECT_TRUE(std::filesystem::is_directory(FileOf("Relic") / "inside"));
     ASSERT_EQ(m_Log.Count(engine::LogLevel::Error), 1u);
     EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, "不是文件"));
+}
+
+// A module file the game may not read is still the player's file: its load fails with the system's
+// reason, and it can be kept aside (moving it needs no read permission).
+TEST_F(DBStoreTest, AModuleFileTheGameMayNotReadFailsWithTheSystemsReasonAndCanBeKeptAside) {
+    if (::getuid() == 0) GTEST_SKIP() << "root reads every file";
+    ASSERT_TRUE(DBService::Instance().Save("Relic", "{}", false));
+    std::filesystem::permissions(FileOf("Relic"), std::filesystem::perms::none);
+    EXPECT_EQ(DBService::Instance().Place("Relic"), DBModulePlace::File);
+    try {
+        DBService::Instance().Load("Relic");
+        FAIL() << "no error";
+    } catch (const DBException& e) {
+        EXPECT_NE(std::string(e.what()).find("Permission denied"), std::string::npos) << e.what();
+    }
+    std::string error;
+    EXPECT_EQ(DBService::Instance().MoveDamagedFile("Relic", error), FileOf("Relic").string() + ".bad")
+        << error;
 }
 
 TEST(DBKeyTableTextTest, AcceptsOnlyObjectsOfStringMembers) {
