@@ -15,12 +15,16 @@ struct PlayerRecord {
     // Reads as the empty text when the key is absent.
     std::string APIUserId;
     fw::DateTime RegisterTime;
+    // Set once the starting pack (currencies, the starting hero, the first chapter) was granted. Saves
+    // made before this key existed lack it; the preparation then decides from what the player holds.
+    bool StartingPackGranted = false;
 
     template <class V> void VisitKeys(V& v) {
         v("PlayerInfo", PlayerInfo);
         v("PlayerLevelRewardInfoList", PlayerLevelRewardInfoList);
         v("APIUserId", APIUserId);
         v("RegisterTime", RegisterTime);
+        v("StartingPackGranted", StartingPackGranted, MayBeAbsent);
     }
 };
 

@@ -29,7 +29,7 @@ class NewRoleManager : public SingletonBase<NewRoleManager> {
 
 public:
     // Slots of a team; 0 marks an empty slot.
-    static constexpr int TeamSlotCount = 5;
+    static constexpr int TeamSlotCount = NewRoleService::TeamSlotCount;
 
     // Loads the "NewRole" module, or builds empty heroes, four empty teams and empty breakthrough
     // records and saves them.

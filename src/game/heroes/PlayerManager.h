@@ -78,6 +78,13 @@ public:
     fw::DateTime RegisterTime() const { return m_Record.RegisterTime; }
     // Kept with the next save.
     void SetRegisterTime(fw::DateTime time) { m_Record.RegisterTime = time; }
+    // Whether the player's module says the starting pack was granted.
+    bool IsStartingPackGranted() const { return m_Record.StartingPackGranted; }
+    // Marks the starting pack as granted and saves the module; false when the save failed.
+    bool MarkStartingPackGranted() {
+        m_Record.StartingPackGranted = true;
+        return SaveData();
+    }
 
     // The claim records of the player-level rewards, in order of creation.
     const DBList<DBRef<DBPlayerLevelRewardInfo>>& GetPlayerLevelRewardInfos() const {

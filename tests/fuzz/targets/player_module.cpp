@@ -1,7 +1,9 @@
 // A player module as the game loads it: the input's first line names the module ("Player", "Item",
 // ...), the rest is the module's text. The text is saved as the module's file in a data folder of
 // this process and loaded back through the module's service, so a damaged file also takes the way
-// the game takes it (kept aside, the module read with its keys absent).
+// the game takes it (kept aside, the module read with its keys absent). What was read must hold to the
+// rules the game relies on (no item counted below 1, no team beyond its slots), and saved and read
+// again it must read the same.
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,6 +15,7 @@
 #include "game/database/DBModule.h"
 #include "game/database/DBService.h"
 #include "game/database/DBServices.h"
+#include "game/database/NewRoleService.h"
 
 namespace {
 
@@ -50,13 +53,29 @@ FUZZ_TARGET(player_module) {
     if (!store.Save(module, fuzz::Text(body), false))
         throw fuzz::Fault("the module file could not be written");
     if (items) {
-        (void)game::DBItemModule::Load(std::nullopt);
+        const game::DBItemModule::ItemMap read = game::DBItemModule::Load(std::nullopt);
+        for (const auto& [id, record] : read)
+            if (record == nullptr || record->num < 1) throw fuzz::Fault("an item counted below 1 was kept");
+        const std::string saved = game::DBItemModule::ToText(read);
+        if (game::DBItemModule::ToText(game::DBItemModule::Load(saved)) != saved)
+            throw fuzz::Fault("the items saved again do not read the same");
     } else {
         // The service starts from an empty module, as at a fresh start.
         service->LoadData(std::string_view("{}"));
         service->LoadData(std::nullopt);
-        // What was read saves again.
+        if (module == game::Constant::DBModule::NewRole) {
+            const game::NewRoleRecord& record = game::NewRoleService::Instance().Record;
+            for (const auto* team : {&record.CurrentTeamRoleIdList, &record.FirstTeamRoleIdList,
+                                     &record.SecondTeamRoleIdList, &record.DifficultyCurrentTeamRoleIdList})
+                if (team->size() > static_cast<size_t>(game::NewRoleService::TeamSlotCount))
+                    throw fuzz::Fault("a team beyond its slots was kept");
+        }
+        // What was read saves again, and reads back the same.
         if (!service->SaveData()) throw fuzz::Fault("the module could not be saved again");
+        const std::string saved = store.Load(module);
+        service->LoadData(std::nullopt);
+        if (!service->SaveData()) throw fuzz::Fault("the module could not be saved a second time");
+        if (store.Load(module) != saved) throw fuzz::Fault("the module saved again does not read the same");
     }
     for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
         std::error_code ec;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FaultLines.h"
 #include "framework/SettingComponent.h"
 #include "game/database/AdsRewardService.h"
 #include "game/database/BattleEnergyService.h"
@@ -160,47 +161,154 @@ TEST_F(DBServiceTest, WrongTypesNameTheMemberAndBrokenTextStillSavesReadably) {
               (DBList<std::string>{"勇者\xEF\xBF\xBD\xEF\xBF\xBD"}));
 }
 
-TEST_F(DBServiceTest, AbsentKeysAndMembersTakeDefaultsAndUnknownOnesAreIgnored) {
+// Every save writes every key and every member of its records: one absent from a stored module is a
+// damaged name (one changed byte would otherwise empty the module in silence). The module is read with
+// the absent values, the damage is logged naming the module and the key or member, and the file is kept
+// aside; unknown keys and members are ignored.
+TEST_F(DBServiceTest, AbsentKeysAndMembersAreDamageReadAsDefaultsAndUnknownOnesAreIgnored) {
+    struct Case {
+        const char* module;
+        std::string text;
+        const char* line; // a part of the damage line
+    };
     DBVipInfo::SetFirstVipRowSource([] { return DBVipInfo::FirstVipRow{101, 1}; });
-    WriteModuleText("Vip",
-                    "{\"DBVipInfo\":\"{\\\"CurrentVipExp\\\":40,\\\"Unknown\\\":[1]}\",\"Extra\":\"1\"}");
-    VipService::Instance().LoadData(std::nullopt);
+    const Case cases[] = {
+        {"Vip", "{\"DBVipInfo\":\"{\\\"CurrentVipExp\\\":40,\\\"Unknown\\\":[1]}\",\"Extra\":\"1\"}",
+         "模块Vip的键DBVipInfo的成员"},
+        {"TrialLand", "{\"TrialLandInfo\":\"{\\\"HighestLayer\\\":4}\"}",
+         "模块TrialLand的键TrialLandInfo的成员"},
+        {"Chapter", "{\"DBSimplephapterInfoDict\":\"{}\",\"DBDifficultChapterInfoDict\":\"{}\"}",
+         "模块Chapter的键DBSimpleChapterInfoDict缺失"},
+        {"Player", "{}", "模块Player的键PlayerInfo缺失"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module);
+        m_Log.Clear();
+        WriteModuleText(c.module, c.text);
+        DBServices::Find(c.module)->LoadData(std::nullopt);
+        EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, c.line));
+        EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, DBService::DamagedModuleMessage));
+        EXPECT_TRUE(std::filesystem::exists(FileOf(c.module).string() + ".bad"));
+        EXPECT_FALSE(DBService::Instance().HasModule(c.module));
+    }
     DBVipInfo::SetFirstVipRowSource(nullptr);
-    ASSERT_TRUE(VipService::Instance().DBVipInfo);
-    EXPECT_EQ(VipService::Instance().DBVipInfo->CurrentVipId, 101);
-    EXPECT_EQ(VipService::Instance().DBVipInfo->CurrentVipGrade, 1);
+    // What could be read is read; the rest takes the record's defaults.
     EXPECT_EQ(VipService::Instance().DBVipInfo->CurrentVipExp, 40);
-
-    WriteModuleText("TrialLand", "{\"TrialLandInfo\":\"{\\\"HighestLayer\\\":4}\"}");
     auto& trial = TrialLandService::Instance();
-    trial.LoadData(std::nullopt);
     EXPECT_EQ(trial.TrialLandInfo->CurrentLayer, 1);
-    EXPECT_EQ(trial.TrialLandInfo->CurrentDiff, 1);
     EXPECT_EQ(trial.TrialLandInfo->HighestLayer, 4);
-
-    // A whole key absent gives a new record, an empty list, 0 or the empty text; the next save writes
-    // every key again.
-    WriteModuleText("Player", "{}");
     auto& player = PlayerService::Instance();
-    player.LoadData(std::nullopt);
     ASSERT_TRUE(player.Record.PlayerInfo);
     EXPECT_EQ(player.Record.PlayerInfo->playerLevel, 0);
-    EXPECT_FALSE(player.Record.PlayerInfo->playerNickName.has_value());
-    EXPECT_FALSE(player.Record.PlayerInfo->playerIcon.has_value());
-    EXPECT_TRUE(player.Record.PlayerLevelRewardInfoList.empty());
     EXPECT_EQ(player.Record.APIUserId, "");
+
+    // A key older saves lack is no damage: the starting-pack mark reads as not set.
+    m_Log.Clear();
+    player.Record.StartingPackGranted = true;
     ASSERT_TRUE(player.SaveData());
-    std::vector<std::string> keys;
-    Json playerFile = FileTable("Player");
-    for (auto& [key, value] : playerFile.items())
-        keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"PlayerInfo", "PlayerLevelRewardInfoList", "APIUserId",
-                                              "RegisterTime"}));
+    Json table = FileTable("Player");
+    table.erase("StartingPackGranted");
+    WriteModuleText("Player", table.dump());
+    player.LoadData(std::nullopt);
+    EXPECT_FALSE(player.Record.StartingPackGranted);
+    EXPECT_EQ(m_Log.Count(engine::LogLevel::Error), 0u);
 
     // The daily activity list is stored under "TaskActivityProgressList" only.
     WriteModuleText("Task", "{\"DailyTaskActivityProgressList\":\"[{\\\"index\\\":1}]\"}");
     TaskService::Instance().LoadData(std::nullopt);
     EXPECT_TRUE(TaskService::Instance().DailyTaskActivityProgressList.empty());
+}
+
+TEST_F(DBServiceTest, TeamsAreHeldToTheirSlotsTheirHeroesOwnedAndEachOnce) {
+    struct Case {
+        const char* what;
+        DBList<int> team;
+        DBList<int> kept;
+        size_t dropped;
+    };
+    const Case cases[] = {
+        {"a full team", {1001, 1002, 0, 0, 0}, {1001, 1002, 0, 0, 0}, 0},
+        {"a team shorter than its slots", {1001}, {1001}, 0},
+        {"a hero twice", {1001, 1001, 1002, 0, 1001}, {1001, 0, 1002, 0, 0}, 2},
+        {"a hero the player does not own", {7, 1001, 0, 0, 0}, {0, 1001, 0, 0, 0}, 1},
+        {"more places than slots", {1001, 0, 0, 0, 0, 0, 1002}, {1001, 0, 0, 0, 0}, 1},
+        {"100,000 places of one hero", DBList<int>(100000, 1001), {1001, 0, 0, 0, 0}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewRoleRecord record;
+        for (int id : {1001, 1002}) {
+            record.RoleInfoDict[id] = MakeDB<DBNewRoleInfo>();
+            record.RoleInfoDict[id]->roleId = id;
+        }
+        record.CurrentTeamRoleIdList = c.team;
+        m_Log.Clear();
+        EXPECT_EQ(NewRoleService::KeepTeamsInRule(record), c.dropped);
+        EXPECT_EQ(record.CurrentTeamRoleIdList, c.kept);
+        EXPECT_EQ(record.RoleInfoDict.Size(), 2u) << "the heroes stay";
+        EXPECT_EQ(m_Log.Count(engine::LogLevel::Error), c.dropped) << "one line for each value dropped";
+        if (c.dropped > 0) {
+            EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, "CurrentTeamRoleIdList"));
+        }
+    }
+    // Read from the module, the rule holds before any feature sees the team.
+    WriteModuleText("NewRole",
+                    "{\"RoleInfoDict\":\"{}\",\"CurrentTeamRoleIdList\":\"[1001,1001]\","
+                    "\"FirstTeamRoleIdList\":\"[]\",\"SecondTeamRoleIdList\":\"[]\","
+                    "\"BreakthroughRewardInfoDic\":\"{}\",\"DifficultyCurrentTeamRoleIdList\":\"[]\"}");
+    NewRoleService::Instance().LoadData(std::nullopt);
+    EXPECT_EQ(NewRoleService::Instance().Record.CurrentTeamRoleIdList, (DBList<int>{0, 0}));
+    EXPECT_TRUE(DBService::Instance().HasModule("NewRole")) << "dropped values are no damage";
+}
+
+TEST_F(DBServiceTest, AnItemRecordCountedBelowOneIsDroppedAndTheOtherItemsKept) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<int> kept;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"the lowest count",
+         "{\"1001\":{\"id\":1001,\"num\":-2147483648},\"1002\":{\"id\":1002,\"num\":5}}",
+         {1002},
+         "道具1001的数量-2147483648小于1"},
+        {"a count of 0",
+         "{\"1002\":{\"id\":1002,\"num\":0},\"1010\":{\"id\":1010,\"num\":3}}",
+         {1010},
+         "道具1002的数量0小于1"},
+        {"a null record", "{\"1002\":null,\"1010\":{\"id\":1010,\"num\":3}}", {1010}, "道具1002的数量null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Log.Clear();
+        WriteModuleText("Item", c.text);
+        EXPECT_EQ(DBItemModule::Load(std::nullopt).Keys(), c.kept);
+        EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, c.line));
+        EXPECT_TRUE(DBItemModule::HasModule()) << "dropped values are no damage";
+    }
+    // Many bad records: the first few are named, the rest counted in one line.
+    std::string many = "{";
+    for (int id = 1; id <= 1000; ++id)
+        many += (id > 1 ? "," : "") + std::string("\"") + std::to_string(id) +
+                "\":{\"id\":" + std::to_string(id) + ",\"num\":-1}";
+    WriteModuleText("Item", many + "}");
+    m_Log.Clear();
+    EXPECT_TRUE(DBItemModule::Load(std::nullopt).Empty());
+    EXPECT_EQ(m_Log.Count(engine::LogLevel::Error), engine::FaultLines::Shown + 1);
+    EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, "另有995条"));
+}
+
+TEST_F(DBServiceTest, AnItemRecordThatLacksAMemberIsDamageAndTheFileIsKept) {
+    for (const char* text : {"{\"1002\":{\"id\":1002,\"nuM\":5}}", "{\"1002\":{\"num\":5}}"}) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove(FileOf("Item").string() + ".bad");
+        m_Log.Clear();
+        WriteModuleText("Item", text);
+        EXPECT_TRUE(DBItemModule::Load(std::nullopt).Empty());
+        EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, "道具记录的成员1002."));
+        EXPECT_TRUE(std::filesystem::exists(FileOf("Item").string() + ".bad"));
+    }
 }
 
 TEST_F(DBServiceTest, QuickBuyMapIsStoredByTypeName) {
@@ -272,8 +380,9 @@ TEST_F(DBServiceTest, ItemModuleHasItsOwnFormatAndDamagedPath) {
     ASSERT_TRUE(DBItemModule::Save(items, false));
     EXPECT_EQ(DBService::Instance().Load("Item"),
               "{\"1002\":{\"id\":1002,\"num\":5},\"7\":{\"id\":0,\"num\":0}}");
+    // The record counted 0 is written as it is, and dropped when read: the store holds no such record.
     DBItemModule::ItemMap back = DBItemModule::Load(std::nullopt);
-    EXPECT_EQ(back.Keys(), (std::vector<int>{1002, 7}));
+    EXPECT_EQ(back.Keys(), (std::vector<int>{1002}));
     EXPECT_EQ(back.At(1002)->num, 5);
 
     WriteModuleText("Item", "{\"1002\":{\"id\":\"x\"}}");
@@ -317,7 +426,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> ModuleKeys =
       "BreakthroughRewardInfoDic", "DifficultyCurrentTeamRoleIdList"}},
     {"Chapter", {"DBSimpleChapterInfoDict", "DBDifficultChapterInfoDict"}},
     {"Recruit", {"RecruitProgressList", "IsFarstRecruit", "RefreshFreeTime"}},
-    {"Player", {"PlayerInfo", "PlayerLevelRewardInfoList", "APIUserId", "RegisterTime"}},
+    {"Player",
+     {"PlayerInfo", "PlayerLevelRewardInfoList", "APIUserId", "RegisterTime", "StartingPackGranted"}},
     {"Task",
      {"CurrentDailyTaskActivity", "CurrentWeekTaskActivity", "DailyTaskProgressList", "TaskWeekProgressList",
       "TaskAchieveProgressList", "TaskActivityProgressList", "WeekTaskActivityProgressList",

@@ -27,11 +27,14 @@ protected:
     void StoreFullTeam() {
         NewRoleService& service = NewRoleService::Instance();
         service.Record.RoleInfoDict.Clear();
-        auto hero = MakeDB<DBNewRoleInfo>();
-        hero->roleId = 1001;
-        hero->roleLevel = 1;
-        hero->roleStar = 1;
-        service.Record.RoleInfoDict.InsertOrAssign(1001, hero);
+        // A team holds heroes the player owns only (a stored team of others is cleared when read).
+        for (const int roleId : {1001, 1002, 1005, 1006, 1007}) {
+            auto hero = MakeDB<DBNewRoleInfo>();
+            hero->roleId = roleId;
+            hero->roleLevel = 1;
+            hero->roleStar = 1;
+            service.Record.RoleInfoDict.InsertOrAssign(roleId, hero);
+        }
         service.Record.CurrentTeamRoleIdList = {1001, 1002, 1005, 1006, 1007};
         service.Record.FirstTeamRoleIdList = {0, 0, 0, 0, 0};
         service.Record.SecondTeamRoleIdList = {0, 0, 0, 0, 0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/Screen.h"
@@ -9,6 +10,7 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
+#include "framework/events/FormOpenFailedEvent.h"
 #include "framework/events/FormOpenedEvent.h"
 #include "game/core/Constant.h"
 #include "game/core/DateTimeComponent.h"
@@ -109,12 +111,15 @@ bool ProcedurePrepare::AllFormsPreloaded() const {
 GameEventSubscriptions::HandlerList ProcedurePrepare::Handlers() {
     return {
         {fw::FormOpenedEvent::EventId(), fw::EventHandler::Of(this, &ProcedurePrepare::OnOpenUIFormSuccess)},
+        {fw::FormOpenFailedEvent::EventId(),
+         fw::EventHandler::Of(this, &ProcedurePrepare::OnOpenUIFormFailure)},
     };
 }
 
 void ProcedurePrepare::OnEnter(fw::ProcedureFsm& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
     UIPreloadFlags.clear();
+    m_PreloadSerials.clear();
     m_Subscriptions.SubscribeAll();
     m_IsPrepareComplete = false;
     m_Failed = false;
@@ -176,29 +181,43 @@ void ProcedurePrepare::ReportUnsavedModules() {
 
 void ProcedurePrepare::InitFirstRunData() {
     const DRGameBasic& basic = DataTableUtility::GetDRGameBasic();
+    PlayerManager& player = PlayerManager::Instance();
+    if (player.IsStartingPackGranted()) return;
+    const auto mark = [&player] {
+        if (!player.MarkStartingPackGranted())
+            fw::Log::Error(
+                "准备流程: the player module could not be saved; the starting pack is checked again "
+                "next start.");
+    };
+    // The mark lives in the player's module, so a lost or broken settings file (defaults restored)
+    // grants nothing. A data folder of an earlier version keeps it in the settings: read, it is moved.
     fw::SettingComponent* setting = GameEntry::Setting();
-    if (setting == nullptr) {
-        fw::Log::Error("准备流程: there is no settings store; the first-run data is not made.");
+    if (setting != nullptr && setting->Has(IsDataInitedKey)) {
+        mark();
         return;
     }
-    if (setting->Has(IsDataInitedKey)) return;
 
-    // Everything is granted before the data is marked as made. A start that ends half-way (the game is
-    // killed, the device dies) finds no mark and runs this again, so a player never keeps a save without
-    // the starting hero and the first chapter. The second run must then do no harm: a hero the player
-    // already owns is not granted again (it would turn into fragments), is not put in the team twice,
-    // and an unlocked chapter is not unlocked again. Only the starting currencies may be granted a
-    // second time if the game ended between their grant and the mark.
+    // Everything is granted before the pack is marked as granted. A start that ends half-way (the game
+    // is killed, the device dies) finds no mark and runs this again, so a player never keeps a save
+    // without the starting hero and the first chapter. The second run must then do no harm: a hero the
+    // player already owns is not granted again (it would turn into fragments) nor put in the team twice,
+    // and an unlocked chapter is not unlocked again. A player who owns a hero has had the currencies,
+    // which are granted before the heroes (a save of an earlier version whose settings were lost is such
+    // a player too): they are not granted again, and the team is only filled when it is empty. Only a
+    // start that ended between the currencies and the hero grants the currencies a second time.
     NewRoleManager& roles = NewRoleManager::Instance();
+    const bool ownsAHero = roles.GetUnlockRoleInfoCount() > 0;
+    if (ownsAHero) fw::Log::Info("准备流程: 玩家已拥有英雄，起始货币不再发放");
     std::vector<std::vector<int>> grants;
     for (const std::vector<int>& entry : basic.InitialBackpPack()) {
-        if (IsHeroEntry(entry) && roles.IsRoleUnlock(entry[1])) continue;
+        if (IsHeroEntry(entry) ? roles.IsRoleUnlock(entry[1]) : ownsAHero) continue;
         grants.push_back(entry);
     }
     if (!grants.empty()) RewardUtility::ReceiveReward(grants, InitialGrantReason, false, 0, false);
 
+    const bool teamWasEmpty = roles.GetRoleIDByTeam(0).empty();
     for (const std::vector<int>& entry : basic.InitialBackpPack()) {
-        if (!IsHeroEntry(entry)) continue;
+        if (!IsHeroEntry(entry) || (ownsAHero && !teamWasEmpty)) continue;
         const std::vector<int> team = roles.GetRoleIDByTeam(0);
         if (std::find(team.begin(), team.end(), entry[1]) != team.end()) continue;
         roles.AddToTeam(entry[1], 0);
@@ -207,11 +226,7 @@ void ProcedurePrepare::InitFirstRunData() {
     ChapterManager& chapters = ChapterManager::Instance();
     if (!chapters.IsChapterUnlock(FirstChapterId, FirstChapterDifficulty))
         chapters.ChapterUnlock(FirstChapterId, FirstChapterDifficulty);
-
-    setting->SetBool(IsDataInitedKey, true);
-    if (!setting->Save())
-        fw::Log::Error(
-            "准备流程: the settings could not be saved; the starting pack is checked again next start.");
+    mark();
 }
 
 void ProcedurePrepare::InitTestData() {
@@ -261,7 +276,8 @@ void ProcedurePrepare::HandleSignIn(SignInState& state) {
             sdk->DownAllDbData(false);
     }
     if (state.owner != nullptr) state.owner->m_IsPrepareComplete = true;
-    ++state.loginCount;
+    // The count stops at the top of its 32 bits rather than wrapping to a negative count.
+    if (state.loginCount < std::numeric_limits<int>::max()) ++state.loginCount;
     if (fw::SettingComponent* setting = GameEntry::Setting()) {
         setting->SetInt(LoginCountKey, state.loginCount);
         // Unsaved, the count is lost with the run: the next start may count no sign-in and ask for the
@@ -277,7 +293,9 @@ void ProcedurePrepare::PreloadUIForms() {
     for (const PreloadForm& form : PreloadFormTable()) {
         UIPreloadFlags.emplace_back(form.id, false);
         try {
-            UIExtension::OpenUIForm(ui, form.id, std::any(std::string(FGuiForm::PreLoadUserData)));
+            if (const std::optional<int> serial =
+                    UIExtension::OpenUIForm(ui, form.id, std::any(std::string(FGuiForm::PreLoadUserData))))
+                m_PreloadSerials.push_back(*serial);
         } catch (const std::exception& e) {
             // Its flag stays unset: the start-up holds here, and the wait report names the form.
             fw::Log::Error("准备流程: cannot pre-open " + engine::EnumName(form.id) + ": " + e.what());
@@ -300,6 +318,14 @@ void ProcedurePrepare::OnOpenUIFormSuccess(void*, const fw::GameEventArgs& e) {
             loaded = true;
         }
     }
+}
+
+void ProcedurePrepare::OnOpenUIFormFailure(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::FormOpenFailedEvent&>(e);
+    if (std::find(m_PreloadSerials.begin(), m_PreloadSerials.end(), args.SerialId) == m_PreloadSerials.end())
+        return;
+    fw::Log::Fatal("准备流程: the start-up cannot open the form " + args.UIFormAssetName + ": " +
+                   args.ErrorMessage);
 }
 
 std::vector<std::string> ProcedurePrepare::WaitingFor() const {

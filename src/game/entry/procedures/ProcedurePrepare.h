@@ -31,6 +31,7 @@ public:
     static constexpr const char* NextProcedureName = "GameMain.ProcedureChangeScenePrepareToMenu";
     // The reason logged with the grants of the starting pack.
     static constexpr const char* InitialGrantReason = "初始配置发放";
+    // The settings' mark of the starting pack in data folders of earlier versions; read, never written.
     static constexpr const char* IsDataInitedKey = "Setting.IsDataInited";
     static constexpr const char* LoginCountKey = "Setting.LoginCount";
     // The chapter every new player starts with, in normal difficulty.
@@ -45,7 +46,9 @@ public:
     static const std::vector<UIFormId>& PreloadForms();
 
     // Grants the starting pack, adds its heroes to the current team and unlocks the first chapter, then
-    // marks the data as made. Does nothing when the mark is already stored.
+    // marks the pack as granted in the player's module. Does nothing when the module holds the mark;
+    // grants nothing, and writes the mark, when the player already holds items or the settings hold
+    // the mark of an earlier version.
     static void InitFirstRunData();
     // After the managers have started: one error line naming every module that could not be saved
     // (a data folder that refuses writes), or nothing.
@@ -84,7 +87,12 @@ private:
     void InitSDK();
     void PreloadUIForms();
     void OnOpenUIFormSuccess(void* sender, const fw::GameEventArgs& e);
+    // A pre-opened form that cannot open (its UI package is missing, say) ends the run: the start-up
+    // cannot go on without it. Logged as fatal, naming the form and the reason.
+    void OnOpenUIFormFailure(void* sender, const fw::GameEventArgs& e);
     GameEventSubscriptions::HandlerList Handlers();
+    // The serial numbers of the pre-opened forms' opens.
+    std::vector<int> m_PreloadSerials;
 
     // Shared with the SDK's callback, which may come after the procedure was left (a later platform
     // sign-in): then owner is null and the callback only counts.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,6 +25,7 @@
 #include "game/core/DateTimeComponent.h"
 #include "game/database/DBQuickBuyOrGetItemInfo.h"
 #include "game/database/DBRecordClock.h"
+#include "game/database/EncryptionUtility.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/heroes/PlayerManager.h"
@@ -47,6 +50,35 @@ void ExpectStartingPack() {
     EXPECT_TRUE(ChapterManager::Instance().IsChapterUnlock(1001, 1));
 }
 
+// The text of one key of a data folder's module file, or "" when the file or the key is missing.
+std::string ModuleKey(const std::filesystem::path& folder, const std::string& module,
+                      const std::string& key) {
+    std::ifstream in(folder / (module + ".txt"), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> plain = EncryptionUtility::GetXorBytes(bytes);
+    const nlohmann::json table = nlohmann::json::parse(plain.begin(), plain.end(), nullptr, false);
+    return table.is_object() && table.contains(key) ? table[key].get<std::string>() : std::string();
+}
+
+// Writes the module file of a data folder without the key, as a save of an earlier version was.
+void DropModuleKey(const std::filesystem::path& folder, const std::string& module, const std::string& key) {
+    const std::filesystem::path path = folder / (module + ".txt");
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::vector<uint8_t> plain = EncryptionUtility::GetXorBytes(bytes);
+    nlohmann::ordered_json table = nlohmann::ordered_json::parse(plain.begin(), plain.end());
+    table.erase(key);
+    const std::string text = table.dump();
+    const std::vector<uint8_t> scrambled =
+        EncryptionUtility::GetXorBytes(std::vector<uint8_t>(text.begin(), text.end()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(scrambled.data()),
+               static_cast<std::streamsize>(scrambled.size()));
+}
+
+constexpr const char* PackMark = "StartingPackGranted";
+
 std::vector<int> SortedItemIds() {
     std::vector<int> ids = ItemManager::Instance().GetAllItemIds();
     std::sort(ids.begin(), ids.end());
@@ -61,9 +93,10 @@ TEST(PrepareTest, AFirstStartGrantsTheStartingPackAndASecondStartGrantsNothing) 
         ASSERT_TRUE(first.Enter());
         ExpectStartingPack();
         EXPECT_TRUE(first.h.Logged(engine::LogLevel::Info, ProcedurePrepare::InitialGrantReason));
-        // Marked as made, in the store and on the disk.
-        EXPECT_TRUE(GameEntry::Setting()->GetBool(ProcedurePrepare::IsDataInitedKey));
-        EXPECT_EQ(ReadSettingsFile(first.h.data).value(ProcedurePrepare::IsDataInitedKey, false), true);
+        // Marked as granted in the player's module, in memory and on the disk; the settings hold no mark.
+        EXPECT_TRUE(PlayerManager::Instance().IsStartingPackGranted());
+        EXPECT_EQ(ModuleKey(first.h.data, "Player", PackMark), "true");
+        EXPECT_FALSE(ReadSettingsFile(first.h.data).contains(ProcedurePrepare::IsDataInitedKey));
         const int* page =
             GameEntry::Procedure()->Machine()->GetDataAs<int>(Constant::ProcedureData::MenuBottomIndex);
         ASSERT_NE(page, nullptr);
@@ -86,17 +119,16 @@ TEST(PrepareTest, AFirstStartGrantsTheStartingPackAndASecondStartGrantsNothing) 
 // what the next start finds.
 TEST(PrepareTest, AStartThatEndedBeforeTheMarkWasSavedKeepsThePackAndTheNextStartDoesNoHarm) {
     const auto crashImage = FreshStartupFolder();
-    std::filesystem::path settingsFile;
+    std::filesystem::path playerFile;
     bool imageTaken = false;
     bool grantedBeforeMark = false;
     std::vector<int> itemsAfterFirst;
     {
         PrepareRun first;
-        settingsFile = first.h.data / "settings.json";
+        playerFile = first.h.data / "Player.txt";
         engine::ScopedFileFault watch([&](engine::FileFault step, const std::filesystem::path& path) {
-            fw::SettingComponent* setting = GameEntry::Setting();
-            if (!imageTaken && step == engine::FileFault::OpenTemp && path == settingsFile &&
-                setting != nullptr && setting->Has(ProcedurePrepare::IsDataInitedKey)) {
+            if (!imageTaken && step == engine::FileFault::OpenTemp && path == playerFile &&
+                PlayerManager::Instance().IsStartingPackGranted()) {
                 std::filesystem::copy(first.h.data, crashImage, std::filesystem::copy_options::recursive);
                 imageTaken = true;
                 // Every change is saved at once, so what the managers hold now is on the disk too.
@@ -114,7 +146,7 @@ TEST(PrepareTest, AStartThatEndedBeforeTheMarkWasSavedKeepsThePackAndTheNextStar
     ASSERT_TRUE(imageTaken);
     // Everything was granted before the mark was saved.
     EXPECT_TRUE(grantedBeforeMark);
-    EXPECT_FALSE(ReadSettingsFile(crashImage).contains(ProcedurePrepare::IsDataInitedKey));
+    EXPECT_NE(ModuleKey(crashImage, "Player", PackMark), "true");
     const std::set<std::string> modules = ModuleFiles(crashImage);
     for (const char* module : {"Item", "NewRole", "Chapter"})
         EXPECT_TRUE(modules.count(module)) << module;
@@ -127,8 +159,49 @@ TEST(PrepareTest, AStartThatEndedBeforeTheMarkWasSavedKeepsThePackAndTheNextStar
     EXPECT_EQ(NewRoleManager::Instance().GetRoleIDByTeam(0), std::vector<int>{StartingHero});
     EXPECT_TRUE(ChapterManager::Instance().IsChapterUnlock(1001, 1));
     EXPECT_EQ(SortedItemIds(), itemsAfterFirst);
-    EXPECT_EQ(ReadSettingsFile(again.h.data).value(ProcedurePrepare::IsDataInitedKey, false), true);
+    // The currencies the first start saved are not granted a second time.
+    for (const auto& [item, count] : StartingItems)
+        EXPECT_EQ(ItemManager::Instance().GetItemNum(item), count) << "item " << item;
+    EXPECT_EQ(ModuleKey(again.h.data, "Player", PackMark), "true");
     EXPECT_TRUE(again.PrepareErrors().empty()) << again.PrepareErrors().front();
+}
+
+// The mark lives in the player's module: a settings file that is lost or broken restores the settings'
+// defaults and grants nothing, and so does a folder of an earlier version, whose player module lacks
+// the mark, whether its settings kept their mark or were lost too.
+TEST(PrepareTest, NoLostSettingsAndNoFolderOfAnEarlierVersionGrantTheStartingPackAgain) {
+    std::filesystem::path kept;
+    {
+        PrepareRun first;
+        ASSERT_TRUE(first.Enter());
+        ASSERT_TRUE(first.Finish());
+        kept = first.KeepData();
+    }
+    struct Case {
+        const char* what;
+        bool settingsLost;
+        const char* settings; // written in place of the settings file, or null
+        bool earlierVersion;
+    };
+    const Case cases[] = {
+        {"settings.json deleted", true, nullptr, false},
+        {"settings.json holding junk", false, "not settings {", false},
+        {"an earlier version's folder with its settings' mark", false, "{\"Setting.IsDataInited\":true}",
+         true},
+        {"an earlier version's folder whose settings were lost", true, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path folder = CopyOfFolder(kept);
+        if (c.settingsLost) std::filesystem::remove(folder / "settings.json");
+        if (c.settings != nullptr) std::ofstream(folder / "settings.json", std::ios::trunc) << c.settings;
+        if (c.earlierVersion) DropModuleKey(folder, "Player", PackMark);
+        PrepareRun again(folder);
+        ASSERT_TRUE(again.Enter());
+        ExpectStartingPack(); // the same counts as after the first start
+        EXPECT_FALSE(again.h.Logged(engine::LogLevel::Info, ProcedurePrepare::InitialGrantReason));
+        EXPECT_EQ(ModuleKey(again.h.data, "Player", PackMark), "true");
+    }
 }
 
 // The module each manager set-up makes, in the order of the set-ups (managers without a module of
