@@ -33,6 +33,11 @@ int main(int argc, char** argv) {
         std::fputs(game::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
+    // The files the options name are checked before the run starts, as the rest of the command line.
+    if (const std::string error = game::CommandLine::CheckFiles(parsed.options); !error.empty()) {
+        std::fprintf(stderr, "game: %s; see game --help\n", error.c_str());
+        return 2;
+    }
     engine::ConsoleSink console;
     engine::ScopedSink sink(console);
     app::Game game(parsed.options, &console);

@@ -3,8 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
+#include <map>
 #include <system_error>
+
+#include <CLI/CLI.hpp>
 
 namespace game {
 
@@ -147,52 +151,153 @@ std::filesystem::path CommandLine::DefaultDataDir(EnvLookup env) {
     return {};
 }
 
+namespace {
+
+// 1970-01-01T00:00:00Z and 9001-01-01T00:00:00Z: the simulated clock starts within these, so the game's
+// date arithmetic (a week ahead, a year of daily refreshes) stays far inside what a date can hold.
+constexpr int64_t kEarliestNowTicks = 621355968000000000LL;
+constexpr int64_t kLatestNowTicks = 2840366736000000000LL;
+constexpr float kShortestStep = 0.001f;
+
+using Check = std::function<std::string(const std::string&)>;
+
+std::string Got(const std::string& value) {
+    return ", got '" + value + "'";
+}
+
+// A number of seconds: finite, at least `min` (above it when `above`), at most `max` when given.
+template <class T> Check Seconds(double min, bool above, std::optional<double> max, std::string needs) {
+    return [=](const std::string& value) -> std::string {
+        T seconds = 0;
+        if (!ParseNumber(value, seconds) || !std::isfinite(seconds) ||
+            (above ? seconds <= min : seconds < min) || (max && seconds > *max))
+            return needs + Got(value);
+        return {};
+    };
+}
+
+Check NotEmpty(std::string needs) {
+    return [=](const std::string& value) -> std::string { return value.empty() ? needs : std::string(); };
+}
+
+// The options, each with its check and its line of the help; Parse and Usage share them.
+struct Definitions {
+    CLI::App app{"Runs the game headless (or in a desktop window with --window) and prints its log.", "game"};
+    std::map<const CLI::Option*, std::string> names;
+
+    void Flag(const std::string& name, const std::string& description) {
+        names[app.add_flag(name, description)] = name.substr(name.find("--"));
+    }
+    void Value(const std::string& name, const std::string& typeName, const std::string& description,
+               Check check = {}) {
+        CLI::Option* option = app.add_option(name, description)
+                                  ->type_name(typeName)
+                                  ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+        if (check) option->check(CLI::Validator(std::move(check), ""));
+        names[option] = name;
+    }
+
+    Definitions() {
+        app.set_help_flag();
+        app.allow_extras();
+        app.get_formatter()->column_width(28);
+        Value("--content", "DIR", "shipped content (default: the compiled content of this build)",
+              NotEmpty("needs a folder"));
+        Value("--data", "DIR",
+              "player data and settings (default: $XDG_DATA_HOME/squad-survival,\n"
+              "or ~/.local/share/squad-survival)",
+              NotEmpty("needs a folder"));
+        Value("--seed", "N", "seed of the random sources (default 0)", [](const std::string& value) {
+            uint64_t seed = 0;
+            return ParseNumber(value, seed) ? std::string() : "needs a whole number >= 0" + Got(value);
+        });
+        Value("--step", "S", "fixed frame step in seconds, 0.001 to 1 (default 1/60)",
+              Seconds<float>(kShortestStep, false, 1.0, "needs a number of seconds from 0.001 to 1"));
+        Value("--now", "TIME",
+              "start of the simulated clock, ISO-8601 UTC such as 2026-01-01T00:00:00Z\n"
+              "(default), from 1970 to the end of the year 9000; 'system' runs on the\n"
+              "system clock",
+              [](const std::string& value) -> std::string {
+                  if (value == "system") return {};
+                  const std::optional<int64_t> ticks = CommandLine::ParseIsoTicks(value);
+                  if (!ticks) return "needs an ISO-8601 UTC time such as 2026-01-01T00:00:00Z" + Got(value);
+                  if (*ticks < kEarliestNowTicks || *ticks >= kLatestNowTicks)
+                      return "needs a time from 1970-01-01T00:00:00Z to the end of the year 9000" +
+                             Got(value);
+                  return {};
+              });
+        Value("--device", "FILE", "device environment (format device/1)", NotEmpty("needs a file name"));
+        Value("--input", "FILE", "scripted input (format input/1)", NotEmpty("needs a file name"));
+        Value("--platform", "FILE", "answers of the off-device publisher platform (format platform/1)",
+              NotEmpty("needs a file name"));
+        Value("--seconds", "S",
+              "run S seconds of simulated unscaled time (default 60; with --window,\n"
+              "until the window is closed)",
+              Seconds<double>(0, false, std::nullopt, "needs a number of seconds >= 0"));
+        Value("--frames", "N", "run N frames instead", [](const std::string& value) {
+            int64_t frames = 0;
+            return ParseNumber(value, frames) && frames >= 0 ? std::string()
+                                                             : "needs a whole number >= 0" + Got(value);
+        });
+        Value("--enter", "MODE:STAGE",
+              "test pilot: once the menu is up, enter a battle of MODE (0..5 or\n"
+              "CHAPTER, SPIDER, STORY, MINIGUN, RUNAWAY, ROADOFTRIAL) on stage STAGE",
+              [](const std::string& value) {
+                  return CommandLine::ParsePilotEnter(value)
+                             ? std::string()
+                             : "needs MODE:STAGE with MODE 0..5 or a battle mode name and STAGE a stage id "
+                               "above 0" +
+                                   Got(value);
+              });
+        Value("--back-after", "S", "test pilot: send each battle back to the menu S seconds after it started",
+              Seconds<double>(0, false, std::nullopt, "needs a number of seconds >= 0"));
+        Flag("--rechallenge", "test pilot: challenge the battle once more instead of the first return\n"
+                              "(by --back-after or the finish form; needs --enter)");
+        Value("--clear-enemies-every", "S",
+              "test pilot: clear all active enemies every S seconds of a battle",
+              Seconds<double>(0, true, std::nullopt, "needs a number of seconds above 0"));
+        Value("--kill-squad-at", "T", "test pilot: kill the squad once, T seconds into the first battle",
+              Seconds<double>(0, false, std::nullopt, "needs a number of seconds >= 0"));
+        Flag("--autoplay", "in battles, answer each skill choice as a player would (the first card;\n"
+                           "on the evolution page the first evolution) and let revive offers run out");
+        Value("--report", "FILE",
+              "write the pilot's report of the run (format report/1) when it ends\n"
+              "cleanly; FILE's folder must exist",
+              NotEmpty("needs a file name"));
+        Flag("--window", "show the game in a desktop window, paced by real time (needs a display)");
+        Value("--window-size", "WxH", "the window's size in pixels (default 540x960)",
+              [](const std::string& value) {
+                  return CommandLine::ParseWindowSize(value)
+                             ? std::string()
+                             : "needs WxH with each side 64 to 16384 pixels" + Got(value);
+              });
+        Value("--screenshot", "FILE",
+              "write the window's frame as a PNG file at the time the next\n"
+              "--screenshot-at gives (needs --window; may be given more than once)",
+              NotEmpty("needs a file name"));
+        Value("--screenshot-at", "S", "the unscaled time in seconds of the screenshot before it",
+              Seconds<double>(0, false, std::nullopt, "needs a number of seconds >= 0"));
+        Flag("--log-time", "start every log line with the frame number and the unscaled time");
+        Flag("-h,--help", "show this text");
+        app.footer(
+            "Exit status:\n"
+            "  0  a clean end (the run ended in the menu or a battle, or the game quit)\n"
+            "  1  a fatal start-up error (a broken start scene, settings, configuration, device or input\n"
+            "     file, content that is not compiled, no display for --window)\n"
+            "  2  a bad command line\n"
+            "  3  the start-up self-test found a missing component or class\n"
+            "  4  the run ended while the start-up or a scene change was still waiting (held)\n"
+            "  5  the test pilot could not enter the battle it was given\n"
+            "The last line of the log sums the run up: frames, simulated seconds, where it ended, whether\n"
+            "the player data was saved, and the exit status.");
+    }
+};
+
+} // namespace
+
 std::string CommandLine::Usage() {
-    return "Usage: game [options]\n"
-           "Runs the game headless (or in a desktop window with --window) and prints its log.\n"
-           "\n"
-           "  --content DIR   shipped content (default: the compiled content of this build)\n"
-           "  --data DIR      player data and settings (default: $XDG_DATA_HOME/squad-survival,\n"
-           "                  or ~/.local/share/squad-survival)\n"
-           "  --seed N        seed of the random sources (default 0)\n"
-           "  --step S        fixed frame step in seconds (default 1/60)\n"
-           "  --now TIME      start of the simulated clock, ISO-8601 UTC such as 2026-01-01T00:00:00Z\n"
-           "                  (default 2026-01-01T00:00:00Z); 'system' runs on the system clock\n"
-           "  --device FILE   device environment (format device/1)\n"
-           "  --input FILE    scripted input (format input/1)\n"
-           "  --platform FILE answers of the off-device publisher platform (format platform/1)\n"
-           "  --seconds S     run S seconds of simulated unscaled time (default 60; with --window,\n"
-           "                  until the window is closed)\n"
-           "  --frames N      run N frames instead\n"
-           "  --enter MODE:STAGE  test pilot: once the menu is up, enter a battle of MODE (0..5 or\n"
-           "                  CHAPTER, SPIDER, STORY, MINIGUN, RUNAWAY, ROADOFTRIAL) on stage STAGE\n"
-           "  --back-after S  test pilot: send each battle back to the menu S seconds after it started\n"
-           "  --rechallenge   test pilot: challenge the battle once more instead of the first return\n"
-           "                  (by --back-after or the finish form; needs --enter)\n"
-           "  --clear-enemies-every S  test pilot: clear all active enemies every S seconds of a battle\n"
-           "  --kill-squad-at T  test pilot: kill the squad once, T seconds into the first battle\n"
-           "  --autoplay      in battles, answer each skill choice as a player would (the first card;\n"
-           "                  on the evolution page the first evolution) and let revive offers run out\n"
-           "  --report FILE   write the pilot's report of the run (format report/1) when it ends\n"
-           "                  cleanly; FILE's folder must exist\n"
-           "  --window        show the game in a desktop window, paced by real time (needs a display)\n"
-           "  --window-size WxH  the window's size in pixels (default 540x960)\n"
-           "  --screenshot FILE  write the window's frame as a PNG file at the time the next\n"
-           "                  --screenshot-at gives (needs --window; may be given more than once)\n"
-           "  --screenshot-at S  the unscaled time in seconds of the screenshot before it\n"
-           "  --log-time      start every log line with the frame number and the unscaled time\n"
-           "  --help          show this text\n"
-           "\n"
-           "Exit status:\n"
-           "  0  a clean end (the run ended in the menu or a battle, or the game quit)\n"
-           "  1  a fatal start-up error (a broken start scene, settings, configuration, device or input\n"
-           "     file, content that is not compiled, no display for --window)\n"
-           "  2  a bad command line\n"
-           "  3  the start-up self-test found a missing component or class\n"
-           "  4  the run ended while the start-up or a scene change was still waiting (held)\n"
-           "  5  the test pilot could not enter the battle it was given\n"
-           "The last line of the log sums the run up: frames, simulated seconds, where it ended, whether\n"
-           "the player data was saved, and the exit status.\n";
+    Definitions definitions;
+    return definitions.app.help();
 }
 
 CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
@@ -210,62 +315,46 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
         result.error = std::move(message);
         return result;
     };
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
+
+    // The parser checks each value against its option's rule; the values are then taken in the order
+    // they were given, so the last of --seconds and --frames wins and each --screenshot-at belongs to
+    // the --screenshot before it.
+    Definitions definitions;
+    try {
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        definitions.app.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        return fail(e.what());
+    }
+    const std::vector<std::string> extras = definitions.app.remaining();
+    if (!extras.empty()) return fail("unknown option '" + extras.front() + "'");
+
+    std::map<const CLI::Option*, size_t> taken;
+    for (const CLI::Option* option : definitions.app.parse_order()) {
+        const std::string& arg = definitions.names.at(option);
+        const size_t index = taken[option]++;
+        const std::string value = index < option->results().size() ? option->results()[index] : std::string();
+        if (arg == "--help") {
             o.help = true;
-            continue;
-        }
-        if (arg == "--rechallenge") {
+        } else if (arg == "--rechallenge") {
             o.rechallenge = true;
-            continue;
-        }
-        if (arg == "--autoplay") {
+        } else if (arg == "--autoplay") {
             o.autoplay = true;
-            continue;
-        }
-        if (arg == "--window") {
+        } else if (arg == "--window") {
             o.window = true;
-            continue;
-        }
-        if (arg == "--log-time") {
+        } else if (arg == "--log-time") {
             o.logTime = true;
-            continue;
-        }
-        static const char* const withValue[] = {
-            "--content",       "--data",        "--seed",       "--step",          "--now",
-            "--device",        "--input",       "--seconds",    "--frames",        "--enter",
-            "--back-after",    "--window-size", "--screenshot", "--screenshot-at", "--clear-enemies-every",
-            "--kill-squad-at", "--platform",    "--report"};
-        bool known = false;
-        for (const char* name : withValue)
-            known = known || arg == name;
-        if (!known) return fail("unknown option '" + arg + "'");
-        if (i + 1 >= args.size()) return fail("option " + arg + " needs a value");
-        const std::string& value = args[++i];
-        if (arg == "--content") {
+        } else if (arg == "--content") {
             o.contentDir = value;
         } else if (arg == "--data") {
             o.dataDir = value;
             dataGiven = true;
         } else if (arg == "--seed") {
-            if (!ParseNumber(value, o.seed))
-                return fail("--seed needs a whole number >= 0, got '" + value + "'");
+            ParseNumber(value, o.seed);
         } else if (arg == "--step") {
-            float step = 0;
-            if (!ParseNumber(value, step) || !std::isfinite(step) || step <= 0 || step > 1) {
-                return fail("--step needs a number of seconds above 0 and at most 1, got '" + value + "'");
-            }
-            o.step = step;
+            ParseNumber(value, o.step);
         } else if (arg == "--now") {
-            if (value == "system") {
-                o.nowTicks.reset();
-            } else {
-                o.nowTicks = ParseIsoTicks(value);
-                if (!o.nowTicks)
-                    return fail("--now needs an ISO-8601 UTC time such as 2026-01-01T00:00:00Z, got '" +
-                                value + "'");
-            }
+            o.nowTicks = value == "system" ? std::nullopt : ParseIsoTicks(value);
         } else if (arg == "--device") {
             o.deviceFile = value;
         } else if (arg == "--input") {
@@ -274,76 +363,59 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
             o.platformFile = value;
         } else if (arg == "--seconds") {
             double seconds = 0;
-            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0) {
-                return fail("--seconds needs a number of seconds >= 0, got '" + value + "'");
-            }
+            ParseNumber(value, seconds);
             o.seconds = seconds;
             o.frames.reset();
+        } else if (arg == "--frames") {
+            int64_t frames = 0;
+            ParseNumber(value, frames);
+            o.frames = frames;
+            o.seconds.reset();
         } else if (arg == "--enter") {
             o.enter = ParsePilotEnter(value);
-            if (!o.enter)
-                return fail("--enter needs MODE:STAGE with MODE 0..5 or a battle mode name and STAGE a stage "
-                            "id above 0, got '" +
-                            value + "'");
         } else if (arg == "--back-after") {
             double seconds = 0;
-            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0) {
-                return fail("--back-after needs a number of seconds >= 0, got '" + value + "'");
-            }
+            ParseNumber(value, seconds);
             o.backAfterSeconds = seconds;
         } else if (arg == "--clear-enemies-every") {
             double seconds = 0;
-            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds <= 0) {
-                return fail("--clear-enemies-every needs a number of seconds above 0, got '" + value + "'");
-            }
+            ParseNumber(value, seconds);
             o.clearEnemiesEverySeconds = seconds;
         } else if (arg == "--kill-squad-at") {
             double seconds = 0;
-            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0) {
-                return fail("--kill-squad-at needs a number of seconds >= 0, got '" + value + "'");
-            }
+            ParseNumber(value, seconds);
             o.killSquadAtSeconds = seconds;
         } else if (arg == "--report") {
-            if (value.empty()) return fail("--report needs a file name");
             const std::filesystem::path folder = std::filesystem::path(value).parent_path();
             std::error_code ec;
             if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
                 return fail("--report " + value + ": the folder " + folder.string() + " does not exist");
+            if (std::filesystem::is_directory(value, ec))
+                return fail("--report " + value + " is a folder; name the report's file");
             o.reportFile = value;
         } else if (arg == "--window-size") {
-            auto size = ParseWindowSize(value);
-            if (!size)
-                return fail("--window-size needs WxH with each side 64 to 16384 pixels, got '" + value + "'");
+            const auto size = ParseWindowSize(value);
             o.windowWidth = size->first;
             o.windowHeight = size->second;
             windowSizeGiven = true;
         } else if (arg == "--screenshot") {
-            if (value.empty()) return fail("--screenshot needs a file name");
             if (!o.screenshots.empty() && o.screenshots.back().atSeconds < 0)
                 return fail("--screenshot " + o.screenshots.back().file.string() +
                             " needs --screenshot-at S");
             o.screenshots.push_back({value, -1});
         } else if (arg == "--screenshot-at") {
             double seconds = 0;
-            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0) {
-                return fail("--screenshot-at needs a number of seconds >= 0, got '" + value + "'");
-            }
+            ParseNumber(value, seconds);
             if (o.screenshots.empty() || o.screenshots.back().atSeconds >= 0)
                 return fail("--screenshot-at " + value + " needs a --screenshot FILE before it");
             o.screenshots.back().atSeconds = seconds;
-        } else if (arg == "--frames") {
-            int64_t frames = 0;
-            if (!ParseNumber(value, frames) || frames < 0) {
-                return fail("--frames needs a whole number >= 0, got '" + value + "'");
-            }
-            o.frames = frames;
-            o.seconds.reset();
         }
     }
     if (!o.screenshots.empty() && o.screenshots.back().atSeconds < 0)
         return fail("--screenshot " + o.screenshots.back().file.string() + " needs --screenshot-at S");
     if (!o.window && windowSizeGiven) return fail("--window-size needs --window");
-    if (!o.window && !o.screenshots.empty()) return fail("--screenshot needs --window");
+    if (!o.window && !o.screenshots.empty())
+        return fail("--screenshot needs --window: a headless run has no window to take it from");
     // A window stays open until it is closed, unless a budget was given.
     if (!o.seconds && !o.frames)
         o.seconds = o.window ? std::numeric_limits<double>::infinity() : CommandLineOptions::DefaultSeconds;
@@ -356,6 +428,25 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
     }
     result.ok = true;
     return result;
+}
+
+std::string CommandLine::CheckFiles(const CommandLineOptions& options) {
+    std::error_code ec;
+    if (options.contentDir != options.buildContentDir &&
+        !std::filesystem::is_directory(options.contentDir, ec))
+        return "--content " + options.contentDir.string() + ": no such folder";
+    const std::pair<const char*, const std::filesystem::path*> files[] = {
+        {"--device", &options.deviceFile},
+        {"--input", &options.inputFile},
+        {"--platform", &options.platformFile}};
+    for (const auto& [name, path] : files) {
+        if (path->empty()) continue;
+        if (!std::filesystem::exists(*path, ec))
+            return std::string(name) + " " + path->string() + ": no such file";
+        if (!std::filesystem::is_regular_file(*path, ec))
+            return std::string(name) + " " + path->string() + " is not a regular file";
+    }
+    return {};
 }
 
 } // namespace game

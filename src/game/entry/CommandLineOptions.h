@@ -80,8 +80,13 @@ public:
     // compiled content.
     using EnvLookup = std::string (*)(const char* name);
 
+    // Reads the command line; every value is checked against its option's rule (an error names the
+    // option). The files and folders it names are checked by CheckFiles.
     static CommandLineParseResult Parse(const std::vector<std::string>& args,
                                         const std::filesystem::path& defaultContentDir, EnvLookup env);
+    // What is wrong with the files and folders the options name, or an empty text: a --content folder
+    // that does not exist, a --device, --input or --platform that is not a regular file.
+    static std::string CheckFiles(const CommandLineOptions& options);
     static std::string Usage();
     // Parses an ISO-8601 UTC moment: "2026-01-01T00:00:00Z", optional fraction of a second, "Z" or no
     // zone (UTC) or a "+hh:mm"/"-hh:mm" offset. Returns ticks of 100 ns since 0001-01-01 UTC.

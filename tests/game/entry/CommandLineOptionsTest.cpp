@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+
+#include <unistd.h>
 
 namespace game {
 namespace {
@@ -138,6 +142,81 @@ TEST(CommandLineTest, BadWindowOptionsAreRejectedWithTheOptionNamed) {
                            r.error.find("--screenshot") != std::string::npos;
         EXPECT_TRUE(named) << r.error;
     }
+}
+
+TEST(CommandLineTest, ValuesOutsideWhatARunCanUseAreBadCommandLines) {
+    Env() = {{"HOME", "/h"}};
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        const char* named; // the option the error names
+    };
+    const Case cases[] = {
+        {{"--step", "1e-30"}, false, "--step"},
+        {{"--step", "0.0009"}, false, "--step"},
+        {{"--step", "0.001"}, true, ""},
+        {{"--step", "1"}, true, ""},
+        {{"--now", "9999-12-31T23:59:59Z"}, false, "--now"},
+        {{"--now", "9000-12-31T23:59:59Z"}, true, ""},
+        {{"--now", "1969-12-31T23:59:59Z"}, false, "--now"},
+        {{"--now", "1970-01-01T00:00:00Z"}, true, ""},
+        {{"--data", ""}, false, "--data"},
+        {{"--content", ""}, false, "--content"},
+        {{"--device", ""}, false, "--device"},
+        {{"--report", folder.string()}, false, "--report"},
+        {{"--screenshot", "a.png", "--screenshot-at", "1"}, false, "needs --window"},
+        {{"--seconds", "5", "--frames", "7", "--seconds", "9"}, true, ""},
+    };
+    for (const Case& c : cases) {
+        auto r = Parse(c.args);
+        EXPECT_EQ(r.ok, c.ok) << c.args[0] << " " << c.args[1] << ": " << r.error;
+        if (!c.ok) {
+            EXPECT_NE(r.error.find(c.named), std::string::npos) << r.error;
+        }
+    }
+    EXPECT_EQ(Parse({"--seconds", "5", "--frames", "7", "--seconds", "9"}).options.seconds, 9.0);
+}
+
+TEST(CommandLineTest, TheFilesAndFoldersTheOptionsNameMustBeThere) {
+    Env() = {{"HOME", "/h"}};
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("command-line-files-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "device.json") << "{}";
+    struct Case {
+        std::vector<std::string> args;
+        const char* error; // a part of the error, or "" for none
+    };
+    const Case cases[] = {
+        {{"--device", (folder / "device.json").string()}, ""},
+        {{"--content", folder.string()}, ""},
+        {{"--content", (folder / "absent").string()}, "--content"},
+        {{"--device", folder.string()}, "--device"},
+        {{"--input", (folder / "absent.input").string()}, "--input"},
+        {{"--platform", folder.string()}, "--platform"},
+    };
+    for (const Case& c : cases) {
+        auto r = Parse(c.args);
+        ASSERT_TRUE(r.ok) << r.error;
+        const std::string error = CommandLine::CheckFiles(r.options);
+        if (std::string(c.error).empty()) {
+            EXPECT_EQ(error, "") << c.args[1];
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.args[1] << ": " << error;
+        }
+    }
+    EXPECT_EQ(CommandLine::CheckFiles(Parse({}).options), "") << "the build's content is checked by the run";
+    std::filesystem::remove_all(folder);
+}
+
+TEST(CommandLineTest, HelpListsEveryOptionAndTheExitStatuses) {
+    const std::string usage = CommandLine::Usage();
+    for (const char* option :
+         {"--content DIR", "--data DIR", "--seed N", "--step S", "--now TIME", "--device FILE",
+          "--input FILE", "--platform FILE", "--seconds S", "--frames N", "--window", "--window-size WxH",
+          "--screenshot FILE", "--screenshot-at S", "--log-time", "--autoplay", "--help", "Exit status:"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
 TEST(CommandLineTest, IsoTimesBecomeTicksSinceYearOne) {
