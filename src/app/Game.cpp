@@ -211,7 +211,29 @@ int Game::Run() {
     m_End = RunEnd{};
     if (m_Console != nullptr && m_Options.logTime) m_Console->SetStamp([] { return LogStamp(0, 0.0); });
     m_Run = std::make_unique<RunState>();
+    // The error lines of a run that fails to start go to standard error too, where a caller that keeps
+    // only that (a launcher, a service manager) finds why the game did not run.
+    struct ErrorCopy : engine::LogSink {
+        std::vector<std::string> lines;
+        size_t dropped = 0;
+        void Write(engine::LogLevel level, std::string_view text) override {
+            if (level < engine::LogLevel::Error) return;
+            if (lines.size() < 20)
+                lines.emplace_back(text);
+            else
+                ++dropped;
+        }
+    } errors;
+    std::optional<engine::ScopedSink> errorScope(std::in_place, errors);
     const int code = StartAndRun();
+    errorScope.reset();
+    if (code == ExitStartupError) {
+        std::fflush(stdout);
+        for (const std::string& line : errors.lines)
+            std::fprintf(stderr, "game: %s\n", line.c_str());
+        if (errors.dropped > 0) std::fprintf(stderr, "game: ... and %zu more error lines\n", errors.dropped);
+        std::fflush(stderr);
+    }
     // Lines logged while the run is taken down (the framework saves the settings then) carry its last
     // frame and time.
     if (m_Console != nullptr && m_Options.logTime)

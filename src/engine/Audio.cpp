@@ -44,7 +44,7 @@ FileResult ClipManifest::Parse(std::string_view text, std::string_view source) {
             auto length = JsonText::Float(value);
             if (!length || *length < 0.f)
                 return FileResult::Fail(
-                    fmt::format("{}: clips.\"{}\" must be a length in seconds", source, name));
+                    fmt::format("{}: clips.{} must be a length in seconds", source, JsonText::Quoted(name)));
             lengths[name] = *length;
         }
     }
@@ -94,7 +94,7 @@ void AudioPlayer::Advance(float unscaledSeconds) {
 bool Mixer::SetParam(std::string_view name, float db) {
     auto it = m_Params.find(name);
     if (it == m_Params.end()) {
-        Logger::Write(LogLevel::Warning, fmt::format("mixer has no parameter \"{}\"", name));
+        Logger::Write(LogLevel::Warning, fmt::format("mixer has no parameter {}", JsonText::Quoted(name)));
         return false;
     }
     it->second = db;

@@ -27,8 +27,12 @@ SoundGroupConfig ReadGroup(const nlohmann::json& g, const std::string& at, std::
     name = g["name"].get<std::string>();
     SoundGroupConfig config;
     if (g.contains("agents")) {
-        auto agents = engine::JsonText::Integer(g["agents"], 0, INT32_MAX);
-        if (!agents) throw std::runtime_error(at + ".agents must be a whole number, 0 or more");
+        // Each agent is made when the group is: the count is held to what a game plays at once.
+        auto agents = engine::JsonText::Integer(g["agents"], 0, SoundComponent::MaxAgentsPerGroup);
+        if (!agents)
+            throw std::runtime_error(at + ".agents must be a whole number from 0 to " +
+                                     std::to_string(SoundComponent::MaxAgentsPerGroup) + ", not " +
+                                     engine::JsonText::Shown(g["agents"]));
         config.agentCount = static_cast<int>(*agents);
     }
     auto flag = [&](const char* key, bool& out) {
@@ -57,6 +61,9 @@ void SoundComponent::Load(const nlohmann::json& fields) {
     if (!fields.is_object()) return;
     if (auto groups = fields.find("groups"); groups != fields.end()) {
         if (!groups->is_array()) throw std::runtime_error("SoundComponent.groups must be an array");
+        if (groups->size() > static_cast<size_t>(MaxGroups))
+            throw std::runtime_error("SoundComponent.groups holds " + std::to_string(groups->size()) +
+                                     " groups, more than " + std::to_string(MaxGroups));
         for (size_t i = 0; i < groups->size(); ++i) {
             std::string name;
             SoundGroupConfig config =

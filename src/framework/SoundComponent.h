@@ -31,6 +31,10 @@ public:
     static constexpr const char* SoundFolder = "Assets/GameMain/Sounds/";
     // The mixer's value for silence.
     static constexpr float SilentDb = -80.f;
+    // The most sound groups and agents of one group the component is built with (the game plays 16 at
+    // most in one group); a start scene asking for more fails its load naming the member.
+    static constexpr int MaxGroups = 32;
+    static constexpr int MaxAgentsPerGroup = 64;
 
     enum class SoundState { Unknown, Loading, Playing, Paused };
 

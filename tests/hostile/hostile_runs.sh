@@ -96,14 +96,25 @@ if ! grep -q '进入流程=======>主页流程' "$work/run$case_no.log"; then
 fi
 
 # The same fault in the package of a form the preparation opens (on a device of high quality, whose
-# start-up pre-opens its forms): the start-up holds in the preparation, naming the form, and the run ends
-# as a hold.
+# start-up pre-opens its forms): the start-up cannot go on without the form, so the run ends with the
+# start-up error status, naming the form and its package.
 copy="$(content_copy form)"
 break_first_item "$copy" Ui_MenuReadyBattleForm
 reseal "$copy"
 echo '{"format":"device/1","memoryMB":8192,"graphicsMemoryMB":2048}' > "$work/high.device.json"
-run "a pre-opened form's package with \"xy\":[1]" 4 "准备流程: still waiting for MenuReadyBattleForm" \
+run "a pre-opened form's package with \"xy\":[1]" 1 "准备流程: the start-up cannot open the form .*MenuReadyBattleForm.*Ui_MenuReadyBattleForm" \
     -- --content "$copy" --seconds 20 --device "$work/high.device.json"
+
+# Without the menu's UI package the menu form cannot open: there is no game to go on with, so the run
+# ends with the start-up error status, naming the package, on standard error too.
+copy="$(content_copy no-menu-package)"
+rm -rf "$copy/Assets/GameMain/UI/FGUI/Ui_Menu"
+reseal "$copy"
+run "no Ui_Menu package" 1 "^\[Fatal\] 主页流程: the menu cannot open the form .*Ui_Menu" -- --content "$copy" --seconds 20
+if ! grep -q "^game: .*主页流程: the menu cannot open the form" "$work/run$case_no.log"; then
+    echo "hostile: the fatal line of the run without Ui_Menu is not on standard error"
+    failed=1
+fi
 
 # A battle scene nested 100,000 deep: the change into the battle reports the scene and the run goes
 # on without a crash.

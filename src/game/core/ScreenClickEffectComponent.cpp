@@ -36,8 +36,13 @@ ScreenClickEffectComponent::ScreenClickEffectComponent() {
 void ScreenClickEffectComponent::Load(const nlohmann::json& fields) {
     if (!fields.is_object()) return;
     if (auto it = fields.find("effectCount"); it != fields.end()) {
-        auto count = engine::JsonText::Integer(*it, INT32_MIN, INT32_MAX);
-        if (!count) throw std::runtime_error("member 'effectCount' must be a 32-bit whole number");
+        // One clone of the effect is made per count when the pool is: the count is held to what taps can
+        // show at once.
+        auto count = engine::JsonText::Integer(*it, INT32_MIN, MaxEffectCount);
+        if (!count)
+            throw std::runtime_error("member 'effectCount' must be a whole number of at most " +
+                                     std::to_string(MaxEffectCount) + ", not " +
+                                     engine::JsonText::Shown(*it));
         m_PoolCount = *count < 0 ? 0 : static_cast<int>(*count);
     }
     m_EffectSourcePath = PathMember(fields, "effectSource");

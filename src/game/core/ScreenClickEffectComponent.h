@@ -16,6 +16,9 @@ namespace game {
 
 class ScreenClickEffectComponent : public fw::FrameworkComponent {
 public:
+    // The most click effects the pool is built with.
+    static constexpr int MaxEffectCount = 64;
+
     ScreenClickEffectComponent();
 
     // Authored fields: "effectCount", the number of copies (10 when not given); "effectSource", the path

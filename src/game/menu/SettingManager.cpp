@@ -8,6 +8,7 @@
 #include "engine/Screen.h"
 #include "engine/ShaderGlobals.h"
 #include "engine/core/EnumTraits.h"
+#include "engine/core/JsonText.h"
 #include "framework/BaseComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
@@ -58,9 +59,14 @@ void SettingManager::Init() {
     fw::SettingComponent* setting = GameEntry::Setting();
     SetFrameRateMode(GetFrameRateMode());
     // The device default is worked out once, on the first start, and stored with the level.
-    SetQualityLevel(setting != nullptr && setting->Has(QualityLevelKey)
-                        ? setting->GetInt(QualityLevelKey)
-                        : SetQualityBySystemMemorySizeOrGraphicsMemorySize());
+    const bool stored = setting != nullptr && setting->Has(QualityLevelKey);
+    const int quality =
+        stored ? setting->GetInt(QualityLevelKey) : SetQualityBySystemMemorySizeOrGraphicsMemorySize();
+    // A stored level outside the game's three is kept, as the player's settings are, but said once.
+    if (stored && (quality < 0 || quality > 2))
+        fw::Log::Warning("SettingManager: the stored quality level {0} is none of 0, 1 and 2; it is kept.",
+                         quality);
+    SetQualityLevel(quality);
     SetResolution();
     InitRefreshTime();
     m_Initialised = true;
@@ -261,8 +267,8 @@ void SettingManager::InitLanguageSettings() {
         if (auto parsed = engine::TryParseEnum<fw::Language>(stored)) {
             language = *parsed;
         } else {
-            fw::Log::Warning("SettingManager: the stored language '" + stored +
-                             "' is not a language; the device's language is used.");
+            fw::Log::Warning("SettingManager: the stored language " + engine::JsonText::Quoted(stored) +
+                             " is not a language; the device's language is used.");
         }
     }
     SetLanguage(language);

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/FaultLines.h"
+#include "engine/core/JsonText.h"
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
+#include "framework/text/Text.h"
 #include "game/activities/VaultManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ModuleStart.h"
@@ -174,8 +177,11 @@ std::vector<int> MallManager::UnrecoveredOrders() const {
     fw::SettingComponent* settings = GameEntry::Setting();
     if (settings == nullptr) return ids;
     const std::string text = settings->GetString(UnrecoveredOrdersKey);
+    engine::FaultLines faults(engine::LogLevel::Error, std::string("MallManager: 设置") +
+                                                           UnrecoveredOrdersKey +
+                                                           "中另有{0}个订单不是商品编号，已忽略");
     size_t at = 0;
-    while (at < text.size()) {
+    for (size_t entry = 1; at < text.size(); ++entry) {
         size_t comma = text.find(',', at);
         if (comma == std::string::npos) comma = text.size();
         int id = 0;
@@ -183,8 +189,9 @@ std::vector<int> MallManager::UnrecoveredOrders() const {
         if (ec == std::errc() && end == text.data() + comma)
             ids.push_back(id);
         else
-            fw::Log::Error("MallManager: 设置{0}中的订单\"{1}\"不是商品编号，已忽略", UnrecoveredOrdersKey,
-                           text.substr(at, comma - at));
+            faults.Add(fw::Text::Format(
+                "MallManager: 设置{0}中的第{1}个订单{2}不是商品编号，已忽略", UnrecoveredOrdersKey, entry,
+                engine::JsonText::Quoted(std::string_view(text).substr(at, comma - at))));
         at = comma + 1;
     }
     return ids;
@@ -214,12 +221,13 @@ int MallManager::RetryUnrecoveredOrders() {
     if (ids.empty()) return 0;
     std::vector<int> kept;
     int applied = 0;
+    engine::FaultLines faults(engine::LogLevel::Error, "MallManager: 另有{0}个订单无法补发");
     for (int id : ids) {
         bool done = false;
         try {
             done = RecoverBuy(id);
         } catch (const std::exception& e) {
-            fw::Log::Error("MallManager: 订单{0}无法补发：{1}", id, e.what());
+            faults.Add(fw::Text::Format("MallManager: 订单{0}无法补发：{1}", id, e.what()));
         }
         if (done)
             ++applied;

@@ -1,6 +1,6 @@
-// Scene descriptions and prefabs, each object tree then built (inactive) into a world of an engine
-// that knows every component of the game, so that each component reads its authored fields. Prefabs
-// a scene places are read from the shipped content.
+// Scene descriptions and prefabs, each object tree then built active into a world of an engine that
+// knows every component of the game, so that each component is made, reads its authored fields and
+// wakes. Prefabs a scene places are read from the shipped content.
 #include <memory>
 
 #include "FuzzTarget.h"
@@ -32,13 +32,11 @@ struct GameEngine {
         game::RegisterAll(registries);
     }
 
-    // Builds the tree without waking its components, then takes it down again.
+    // Builds the tree as authored, its components made and woken, then takes it down again.
     void Build(const engine::ObjectTemplate& root, const char* source) {
-        engine::ObjectTemplate inactive = root;
-        inactive.active = false;
         engine::World& world = engine->GetWorld();
         try {
-            engine::GameObject& built = world.Instantiate(inactive, nullptr);
+            engine::GameObject& built = world.Instantiate(root, nullptr);
             world.DestroyNow(&built);
         } catch (const engine::ContentError& e) {
             fuzz::ExpectNamed(e.what(), source);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/BinaryReader.h"
+#include "engine/core/JsonText.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "game/data/DataRowBase.h"
@@ -41,8 +42,9 @@ bool BytesLocalizationHelper::ParseData(fw::LocalizationComponent& localization,
                                          ") is damaged: " + DataRowBase::LastParseError());
             if (!localization.AddRawString(row->Key(), GetWrapperString(*row, language))) {
                 fw::Log::Error(
-                    "Can not add raw string with dictionary key '{0}' which may be invalid or duplicate.",
-                    row->Key());
+                    "Can not add raw string with dictionary key {0} of row {1} (at byte {2}) which "
+                    "may be invalid or duplicate.",
+                    engine::JsonText::Quoted(row->Key()), rowIndex, rowAt);
                 return false;
             }
             reader.Seek(static_cast<int64_t>(rowStart) + rowLength);

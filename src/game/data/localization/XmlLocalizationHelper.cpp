@@ -6,6 +6,7 @@
 
 #include <tinyxml2.h>
 
+#include "engine/core/JsonText.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 
@@ -36,7 +37,9 @@ bool XmlLocalizationHelper::ParseData(fw::LocalizationComponent& localization, s
                 const std::string keyText = key != nullptr ? key : "";
                 if (!localization.AddRawString(keyText, value != nullptr ? value : "")) {
                     fw::Log::Warning(
-                        "Can not add raw string with key '{0}' which may be invalid or duplicate.", keyText);
+                        "Can not add raw string with key {0} at line {1} which may be invalid or "
+                        "duplicate.",
+                        engine::JsonText::Quoted(keyText), entry->GetLineNum());
                     return false;
                 }
             }

@@ -9,6 +9,7 @@
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "framework/SoundComponent.h"
+#include "framework/events/FormOpenFailedEvent.h"
 #include "framework/events/FormOpenedEvent.h"
 #include "framework/ui/UIFormLogic.h"
 #include "game/activities/DailyMissionManager.h"
@@ -66,6 +67,7 @@ GameEventSubscriptions::HandlerList ProcedureMenu::Handlers() {
         {SceneConfigLoadFailureEventArgs::EventId(),
          fw::EventHandler::Of(this, &ProcedureMenu::OnSceneConfigLoadFailure)},
         {fw::FormOpenedEvent::EventId(), fw::EventHandler::Of(this, &ProcedureMenu::OnOpenUIFormSuccess)},
+        {fw::FormOpenFailedEvent::EventId(), fw::EventHandler::Of(this, &ProcedureMenu::OnOpenUIFormFailure)},
     };
 }
 
@@ -104,7 +106,15 @@ void ProcedureMenu::OpenMenuForms() {
     UIExtension::OpenUIForm(ui, UIFormId::TipsForm);
     UIExtension::OpenUIForm(ui, UIFormId::PropCollectAnimForm);
     UIExtension::OpenUIForm(ui, UIFormId::InfoTipForm);
-    UIExtension::OpenUIForm(ui, UIFormId::MenuForm, std::any(static_cast<MenuPanelIndexEnum>(page)));
+    m_MenuFormSerial =
+        UIExtension::OpenUIForm(ui, UIFormId::MenuForm, std::any(static_cast<MenuPanelIndexEnum>(page)));
+}
+
+void ProcedureMenu::OnOpenUIFormFailure(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const fw::FormOpenFailedEvent&>(e);
+    if (!m_MenuFormSerial || args.SerialId != *m_MenuFormSerial) return;
+    fw::Log::Fatal("主页流程: the menu cannot open the form " + args.UIFormAssetName + ": " +
+                   args.ErrorMessage);
 }
 
 void ProcedureMenu::OnUpdate(fw::ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds) {

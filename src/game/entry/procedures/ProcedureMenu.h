@@ -69,6 +69,9 @@ private:
     void OnSceneConfigLoadSuccess(void* sender, const fw::GameEventArgs& e);
     void OnSceneConfigLoadFailure(void* sender, const fw::GameEventArgs& e);
     void OnOpenUIFormSuccess(void* sender, const fw::GameEventArgs& e);
+    // The menu form that cannot open (its UI package is missing, say) ends the run: there is no game
+    // without it. Logged as fatal, naming the form and the reason.
+    void OnOpenUIFormFailure(void* sender, const fw::GameEventArgs& e);
 
     int MenuBottomIndex() const;
     void OpenMenuForms();
@@ -85,6 +88,7 @@ private:
     void StartEntry(BattleModeEnum mode, int stageId, int sceneConfigId, int subType);
 
     GameEventSubscriptions m_Subscriptions{Handlers()};
+    std::optional<int> m_MenuFormSerial;
     std::optional<PendingEntry> m_PendingEntry;
     std::optional<ConfirmTipsFormData> m_ReconnectDialog;
 };

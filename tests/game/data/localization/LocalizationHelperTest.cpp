@@ -77,16 +77,18 @@ TEST_F(LocalizationHelperTest, BarsBecomeLineBreaks) {
     EXPECT_EQ(localization.GetString("many"), "\na\n\nb\n");
 }
 
-TEST_F(LocalizationHelperTest, ADuplicateKeyFailsAfterTheFirstIsAdded) {
+TEST_F(LocalizationHelperTest, ADuplicateKeyFailsAfterTheFirstIsAddedNamingItsRowAndByte) {
     EXPECT_FALSE(ReadBytes(Table({{"key", "", "", "first", ""},
                                   {"key", "", "", "second", ""},
                                   {"later", "", "", "never read", ""}}),
                            fw::Language::English));
     EXPECT_EQ(localization.GetString("key"), "first");
     EXPECT_FALSE(localization.HasRawString("later"));
-    EXPECT_TRUE(
-        log.Contains(engine::LogLevel::Error,
-                     "Can not add raw string with dictionary key 'key' which may be invalid or duplicate."));
+    // The second row starts right after the first.
+    const size_t second = Table({{"key", "", "", "first", ""}}).size();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Can not add raw string with dictionary key \"key\" of row 1 (at byte " +
+                                 std::to_string(second) + ") which may be invalid or duplicate."));
 }
 
 TEST_F(LocalizationHelperTest, AnEmptyKeyIsRefused) {
@@ -167,8 +169,9 @@ TEST_F(LocalizationHelperTest, XmlFailuresAreWarnings) {
         <String Key="k" Value="1"/><String Key="k" Value="2"/></Dictionary></Dictionaries>)";
     EXPECT_FALSE(helper.ParseData(localization, duplicate, {}));
     EXPECT_EQ(localization.GetString("k"), "1");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                             "Can not add raw string with key 'k' which may be invalid or duplicate."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning,
+                     "Can not add raw string with key \"k\" at line 2 which may be invalid or duplicate."));
     for (const char* broken : {"<Dictionaries><Dictionary", "<Other/>"}) {
         log.Clear();
         EXPECT_FALSE(helper.ParseData(localization, broken, {}));
