@@ -86,16 +86,17 @@ fi
 
 # Broken platform scripts end the run with the start-up error code, naming file and member or byte.
 printf '{"format": "platform/1", "video": tru' > "$work/cut.platform.json"
-for entry in "$here/broken-member.platform.json|member \"pay\"" "$work/cut.platform.json|at byte" \
-    "$work/missing.platform.json|missing.platform.json"; do
-    IFS='|' read -r file where <<< "$entry"
+# A script that is not there is a bad command line, caught before the run starts.
+for entry in "$here/broken-member.platform.json|member \"pay\"|1" "$work/cut.platform.json|at byte|1" \
+    "$work/missing.platform.json|missing.platform.json: no such file|2"; do
+    IFS='|' read -r file where expected <<< "$entry"
     log="$work/broken.log"
     "$game" --data "$work/broken" --seconds 2 --platform "$file" > "$log" 2>&1
     status=$?
-    if [[ $status -ne 1 ]] || ! grep -q -F "$(basename "$file")" "$log" || ! grep -q -F "$where" "$log"; then
-        fail "the broken script $(basename "$file") exited with $status (not 1) or did not name $where" "$log"
+    if [[ $status -ne $expected ]] || ! grep -q -F "$(basename "$file")" "$log" || ! grep -q -F "$where" "$log"; then
+        fail "the broken script $(basename "$file") exited with $status (not $expected) or did not name $where" "$log"
     else
-        echo "platform runs: the broken script $(basename "$file") stops the start, exit status 1"
+        echo "platform runs: the broken script $(basename "$file") stops the start, exit status $expected"
     fi
 done
 
