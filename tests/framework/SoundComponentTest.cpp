@@ -237,4 +237,39 @@ TEST(SoundComponentFields, ABadGroupEntryNamesItsPlace) {
     }
 }
 
+// Every agent of a group is made with it: a count beyond what a game plays at once fails the load
+// naming the member, before anything is made.
+TEST(SoundComponentFields, AgentAndGroupCountsAreHeldToTheGamesNeeds) {
+    struct Case {
+        nlohmann::json fields;
+        const char* named; // the member the error names, or null when the load is accepted
+    };
+    nlohmann::json many = nlohmann::json::array();
+    for (int i = 0; i <= fw::SoundComponent::MaxGroups; ++i)
+        many.push_back({{"name", "g" + std::to_string(i)}, {"agents", 1}});
+    const Case cases[] = {
+        {nlohmann::json{{"groups", {{{"name", "Sound"}, {"agents", fw::SoundComponent::MaxAgentsPerGroup}}}}},
+         nullptr},
+        {nlohmann::json{
+             {"groups", {{{"name", "Sound"}, {"agents", fw::SoundComponent::MaxAgentsPerGroup + 1}}}}},
+         "SoundComponent.groups[0].agents"},
+        {nlohmann::json{{"groups", {{{"name", "Sound"}, {"agents", 2147483647}}}}},
+         "SoundComponent.groups[0].agents"},
+        {nlohmann::json{{"groups", many}}, "SoundComponent.groups holds 33 groups"},
+    };
+    for (const Case& c : cases) {
+        fw::SoundComponent sound;
+        if (c.named == nullptr) {
+            EXPECT_NO_THROW(sound.Load(c.fields));
+            continue;
+        }
+        try {
+            sound.Load(c.fields);
+            ADD_FAILURE() << "accepted " << c.named;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+}
+
 } // namespace

@@ -116,6 +116,14 @@ if ! grep -q "^game: .*主页流程: the menu cannot open the form" "$work/run$c
     failed=1
 fi
 
+# Without the battle's UI package the pilot's battle cannot be played as a player would: the pilot's
+# entry ends the run with its own status, naming the package.
+copy="$(content_copy no-battle-package)"
+rm -rf "$copy/Assets/GameMain/UI/FGUI/Ui_Battle"
+reseal "$copy"
+run "no Ui_Battle package for the pilot's battle" 5 "^\[Error\] TestPilot: the CHAPTER battle on stage 1011 cannot be played: the form .*Ui_Battle" \
+    -- --content "$copy" --enter 0:1011 --autoplay --seconds 30
+
 # A battle scene nested 100,000 deep: the change into the battle reports the scene and the run goes
 # on without a crash.
 copy="$(content_copy scene)"

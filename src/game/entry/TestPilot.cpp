@@ -7,9 +7,11 @@
 #include "engine/GameObject.h"
 #include "engine/core/EnumTraits.h"
 #include "framework/EventComponent.h"
+#include "framework/EventHandler.h"
 #include "framework/Log.h"
 #include "framework/ProcedureComponent.h"
 #include "framework/ResourceComponent.h"
+#include "framework/events/FormOpenFailedEvent.h"
 #include "framework/text/Text.h"
 #include "game/activities/DailyMissionManager.h"
 #include "game/battle/ui/FinishForm.h"
@@ -47,7 +49,30 @@ void Post(UINotifyType type, std::vector<std::any> params = {}) {
 
 } // namespace
 
+TestPilot::~TestPilot() {
+    if (m_Watched != nullptr && m_Watched == GameEntry::Event())
+        m_Watched->Unsubscribe(fw::FormOpenFailedEvent::EventId(),
+                               fw::EventHandler::Of(this, &TestPilot::OnFormOpenFailed));
+}
+
+void TestPilot::OnFormOpenFailed(void*, const fw::GameEventArgs& e) {
+    if (m_Refusal || !m_Entered || m_SentBack > 0 ||
+        dynamic_cast<ProcedureMenu*>(CurrentProcedure()) != nullptr)
+        return;
+    const auto& args = static_cast<const fw::FormOpenFailedEvent&>(e);
+    Refuse(fw::Text::Format(
+        "TestPilot: the {0} battle on stage {1} cannot be played: the form {2} cannot open: {3}",
+        engine::EnumName(*m_Plan.enterMode), m_Plan.enterStageId, args.UIFormAssetName, args.ErrorMessage));
+}
+
 void TestPilot::Update(float realElapseSeconds) {
+    if (m_Entered && m_Watched == nullptr) {
+        if (fw::EventComponent* events = GameEntry::Event()) {
+            m_Watched = events;
+            events->Subscribe(fw::FormOpenFailedEvent::EventId(),
+                              fw::EventHandler::Of(this, &TestPilot::OnFormOpenFailed));
+        }
+    }
     fw::ProcedureBase* current = CurrentProcedure();
     if (dynamic_cast<ProcedureBattle*>(current) != nullptr) {
         m_ReachedBattle = true;

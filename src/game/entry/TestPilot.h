@@ -13,11 +13,18 @@
 // A battle it cannot enter is a refusal: the stage is not in its table (the chapter stages for a chapter
 // battle, the daily-mission stages for the other modes), the stage names no scene configuration or its
 // asset is missing, or the menu gave the entry up (its scene configuration did not load). The pilot
-// then logs one error line naming the stage and the table and enters nothing.
+// then logs one error line naming the stage and the table and enters nothing. A form that cannot open
+// between the entry and the return to the menu (its UI package is missing, say) is a refusal too: the
+// battle cannot be played as a player would.
 #include <optional>
 #include <string>
 
 #include "game/data/BattleModeEnum.h"
+
+namespace fw {
+class EventComponent;
+class GameEventArgs;
+} // namespace fw
 
 namespace game {
 
@@ -40,6 +47,10 @@ public:
     };
 
     explicit TestPilot(Plan plan) : m_Plan(std::move(plan)) {}
+    ~TestPilot();
+    // It watches form opens from where it lives.
+    TestPilot(const TestPilot&) = delete;
+    TestPilot& operator=(const TestPilot&) = delete;
 
     // Once per frame, after the frame, with that frame's unscaled time.
     void Update(float realElapseSeconds);
@@ -64,6 +75,7 @@ private:
     std::optional<std::string> SetStage();
     // Logs the refusal (once) and keeps it.
     void Refuse(std::string why);
+    void OnFormOpenFailed(void* sender, const fw::GameEventArgs& e);
 
     Plan m_Plan;
     bool m_Entered = false;
@@ -81,6 +93,8 @@ private:
     // Clears done in the current battle visit.
     int m_VisitClears = 0;
     bool m_KilledSquad = false;
+    // The event component the pilot watches form opens on, once it has entered.
+    fw::EventComponent* m_Watched = nullptr;
 };
 
 } // namespace game

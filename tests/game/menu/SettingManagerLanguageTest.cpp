@@ -1,6 +1,9 @@
 // The language settings the launch applies.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "framework/BaseComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/SettingComponent.h"
@@ -63,6 +66,36 @@ TEST_F(SettingManagerFixture, QualityIsHighUntilSetAndTheVersionIsTheApplication
     GameEntry::Setting()->SetInt("Setting.QualityLevel", 0);
     EXPECT_EQ(settings.GetQualityLevel(), 0);
     EXPECT_EQ(settings.GetGameVersion(), h.app->Version());
+}
+
+// A stored language that is no language is said once, quoted cut to its limit with its length.
+TEST_F(SettingManagerFixture, AStoredLanguageThatIsNoLanguageIsQuotedCutWithItsLength) {
+    GameEntry::Setting()->SetString("Setting.Language", std::string(1000000, 'q'));
+    const size_t before = h.log.Lines().size();
+    settings.InitLanguageSettings();
+    EXPECT_EQ(settings.GetLanguage(), fw::Language::Korean);
+    std::vector<std::string> warnings;
+    const auto lines = h.log.Lines();
+    for (size_t i = before; i < lines.size(); ++i)
+        if (lines[i].level == engine::LogLevel::Warning) warnings.push_back(lines[i].text);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_LT(warnings[0].size(), 400u);
+    EXPECT_NE(warnings[0].find("...\" (1000000 bytes) is not a language"), std::string::npos) << warnings[0];
+}
+
+// A stored quality level outside the game's three is kept, as the player's settings are, with one
+// warning.
+TEST_F(SettingManagerFixture, AStoredQualityLevelOutsideTheThreeIsKeptWithOneWarning) {
+    for (const int level : {-1, 7}) {
+        SCOPED_TRACE(level);
+        GameEntry::Setting()->SetInt("Setting.QualityLevel", level);
+        h.log.Clear();
+        settings.Init();
+        EXPECT_EQ(settings.GetQualityLevel(), level);
+        EXPECT_TRUE(h.Logged(engine::LogLevel::Warning, "SettingManager: the stored quality level " +
+                                                            std::to_string(level) +
+                                                            " is none of 0, 1 and 2; it is kept."));
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FaultLines.h"
+#include "engine/core/Log.h"
 #include "framework/SettingComponent.h"
 #include "game/database/PlayerService.h"
 #include "game/database/events/DBCommodityBuyEvent.h"
@@ -212,6 +214,26 @@ TEST_F(MallPurchaseTest, OrdersNoHandlerCanApplyYetAreRefusedAndKeptUntilARetryA
     EXPECT_EQ(MallManager::Instance().UnrecoveredOrders(), std::vector<int>{3001});
     EXPECT_EQ(MallManager::DiamondMall().GetCommodityBuyTimes(1001), 1);
     EXPECT_EQ(m_Settings->GetString(MallManager::UnrecoveredOrdersKey), "3001");
+}
+
+// A stored list of 300,000 broken orders logs the first few with their places and one line with the
+// count of the rest; a broken entry is quoted cut to its limit with its length.
+TEST_F(MallPurchaseTest, BrokenStoredOrdersAreNamedAFewAtATimeAndTheRestCounted) {
+    std::string stored = "1001," + std::string(1000, 'x');
+    for (int i = 0; i < 300000; ++i)
+        stored += ",y";
+    m_Settings->SetString(MallManager::UnrecoveredOrdersKey, stored);
+    engine::MemorySink log;
+    {
+        engine::ScopedSink sink(log);
+        EXPECT_EQ(MallManager::Instance().UnrecoveredOrders(), std::vector<int>{1001});
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), engine::FaultLines::Shown + 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "中的第2个订单\"xxx"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "...\" (1000 bytes)不是商品编号"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "中另有" + std::to_string(300001 - engine::FaultLines::Shown) + "个订单不是商品编号"));
 }
 
 TEST_F(MallPurchaseTest, AVideoGiftViewListsTheOneRewardOfThePlayersLevel) {

@@ -367,6 +367,17 @@ TEST(PrepareTest, TheCloudSaveIsAskedForOnceOnTheFirstSignInEverCounted) {
     EXPECT_EQ(GameEntry::Setting()->GetInt(ProcedurePrepare::LoginCountKey), 4);
 }
 
+// The sign-in count stops at the top of its 32 bits instead of wrapping to a negative count.
+TEST(PrepareTest, TheSignInCountStopsAtItsTop) {
+    const auto folder = FreshStartupFolder();
+    std::ofstream(folder / "settings.json") << "{\"Setting.LoginCount\":2147483647}";
+    PrepareRun run(folder);
+    ASSERT_TRUE(run.Enter());
+    ASSERT_TRUE(run.Finish());
+    EXPECT_EQ(GameEntry::Setting()->GetInt(ProcedurePrepare::LoginCountKey), 2147483647);
+    EXPECT_EQ(run.platform.downloads, 0);
+}
+
 // A sign-in count that cannot be saved is named in an error line: unsaved, the next start may count no
 // sign-in and ask for the cloud save again.
 TEST(PrepareTest, ASignInCountThatCannotBeSavedIsLoggedNamingItsKey) {
