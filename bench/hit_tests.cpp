@@ -24,7 +24,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/core/Constant.h"
 #include "game/enemy/NormalEnemy.h"
-#include "game/skills/hit/SkillUtility.h"
+#include "game/enemy/hit/SkillUtility.h"
 
 namespace {
 

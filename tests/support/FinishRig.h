@@ -14,6 +14,7 @@
 #include "framework/SoundComponent.h"
 #include "game/activities/TrialLandManager.h"
 #include "game/battle/ui/FinishForm.h"
+#include "game/campaign/SettingManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/UIEffectComponent.h"
 #include "game/data/DRUIEffect.h"
@@ -27,7 +28,6 @@
 #include "game/data/meta/DRVip.h"
 #include "game/data/meta/DRVipPrivilegeLib.h"
 #include "game/heroes/PlayerManager.h"
-#include "game/menu/SettingManager.h"
 #include "game/shop/VipManager.h"
 #include "support/FormsHarness.h"
 

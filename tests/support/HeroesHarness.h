@@ -32,9 +32,9 @@
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/heroes/PlayerManager.h"
-#include "game/heroes/QuickBuyOrGetItemManager.h"
 #include "game/relics/RecruitManager.h"
 #include "game/relics/RelicManager.h"
+#include "game/ui/QuickBuyOrGetItemManager.h"
 #include "support/DBTestSupport.h"
 #include "support/TableTestFixture.h"
 

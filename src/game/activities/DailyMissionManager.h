@@ -8,10 +8,10 @@
 
 #include "framework/GameEventArgs.h"
 #include "framework/time/DateTime.h"
-#include "game/activities/DailyMissionType.h"
 #include "game/activities/VODailyMissionInfo.h"
-#include "game/activities/VODailyMissionStageInfo.h"
 #include "game/base/SingletonBase.h"
+#include "game/campaign/DailyMissionType.h"
+#include "game/campaign/VODailyMissionStageInfo.h"
 #include "game/database/DBDailyMissionInfo.h"
 #include "game/database/DBTypes.h"
 #include "game/database/DailyMissionService.h"

@@ -6,6 +6,7 @@
 #include "framework/EventHandler.h"
 #include "game/battle/events/BattleRoleComposeActivatedResponseEventArgs.h"
 #include "game/battle/events/StatisticsEnemyEvent.h"
+#include "game/campaign/FunctionUnlockManager.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
@@ -14,7 +15,6 @@
 #include "game/database/events/DBPlayerLevelUpEvent.h"
 #include "game/database/events/DBTaskDailyRefreshEvent.h"
 #include "game/heroes/PlayerManager.h"
-#include "game/menu/FunctionUnlockManager.h"
 
 namespace game {
 

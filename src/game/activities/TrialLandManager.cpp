@@ -4,7 +4,7 @@
 #include "game/activities/SurviveWayManager.h"
 #include "game/activities/TaskManager.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/events/StagePassEvent.h"
+#include "game/campaign/StagePassEvent.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"

@@ -9,6 +9,7 @@
 
 #include "framework/GameEventArgs.h"
 #include "game/base/SingletonBase.h"
+#include "game/campaign/ITrialLand.h"
 #include "game/database/DBTrialLandInfo.h"
 #include "game/database/DBTypes.h"
 #include "game/heroes/VOUIItemInfo.h"
@@ -17,7 +18,7 @@ namespace game {
 
 class DRBattleBaseRoadOfTrial;
 
-class TrialLandManager : public SingletonBase<TrialLandManager> {
+class TrialLandManager : public SingletonBase<TrialLandManager>, public ITrialLand {
     friend class SingletonBase<TrialLandManager>;
 
 public:
@@ -42,12 +43,12 @@ public:
     void AddSweepTimes();
 
     bool IsReConnectBattle() const;
-    int GetCurrentLayer() const;
+    int GetCurrentLayer() const override;
     // The row of the current layer, or null.
-    const DRBattleBaseRoadOfTrial* GetCurrentTrialInfo() const;
-    int GetCurrentLayerId() const;
+    const DRBattleBaseRoadOfTrial* GetCurrentTrialInfo() const override;
+    int GetCurrentLayerId() const override;
     // Counts one more challenge below today's limit; saves when asked. At the limit nothing happens.
-    void UpdateChalleng(bool isSave);
+    void UpdateChalleng(bool isSave) override;
     bool HasChalleng() const;
     // A daily reward is unclaimed; a help reward can be bought. Both answer false until the trial land's
     // shop is built.
@@ -55,7 +56,7 @@ public:
     bool HelpRewardRedTag() const { return false; }
     int DailyChallengeLimit() const { return m_DailyChalleng; }
     // Stores the reconnect flag; false also drops the snapshot's heroes and talents. Saves when asked.
-    void UpdateCheckReConnect(bool isCanReconnect, bool isSave);
+    void UpdateCheckReConnect(bool isCanReconnect, bool isSave) override;
     // Unless a resume is pending, back to the first layer of the current difficulty; saves when asked.
     void ReSetLayer(bool isSave);
     // Records a cleared layer: moves the current layer up by `layer` and adds the layer's gold.

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/activities/DailyMissionType.h"
-#include "game/activities/VODailyMissionStageInfo.h"
+#include "game/campaign/DailyMissionType.h"
+#include "game/campaign/VODailyMissionStageInfo.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "framework/time/DateTime.h"
-#include "game/activities/DailyMissionType.h"
 #include "game/base/SingletonBase.h"
+#include "game/campaign/DailyMissionType.h"
 #include "game/data/battle/DRBattleEnergy.h"
 #include "game/database/BattleEnergyService.h"
 

@@ -17,12 +17,11 @@
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
 #include "game/battle/BattleSceneStuffManager.h"
-#include "game/battle/IBattleRoleGroup.h"
-#include "game/battle/events/BattleStopTimeCountRequestEventArgs.h"
-#include "game/battle/spawn/BattleRandEvent.h"
-#include "game/battle/spawn/IBattleEnemyManager.h"
 #include "game/battle/spawn/PropSystem.h"
+#include "game/battle/ui/BattleUIManager.h"
+#include "game/campaign/SettingManager.h"
 #include "game/core/AssetUtility.h"
+#include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/InputManager.h"
@@ -32,11 +31,16 @@
 #include "game/data/heroes/DRGlobalAttributeControlPPF.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/IBattleEnemyManager.h"
+#include "game/enemy/hit/SkillUtility.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
+#include "game/entity/BattleRandEvent.h"
+#include "game/entity/BattleStopTimeCountRequestEventArgs.h"
 #include "game/entity/EffectEntity.h"
+#include "game/entity/IBattleRoleGroup.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/heroes/NewRoleManager.h"
-#include "game/menu/SettingManager.h"
 #include "game/skills/RoleSkillManager.h"
 #include "game/skills/StarSkill.h"
 
@@ -141,11 +145,6 @@ IBattleEnemyManager* BattleManager::BattleEnemyManager() const {
     return m_BattleModeBase ? m_BattleModeBase->BattleEnemyManager() : nullptr;
 }
 
-PlayerSystem* BattleManager::GetMainRole() const {
-    IBattleRoleGroup* group = BattleRoleGroup();
-    return group ? group->GetMainRole() : nullptr;
-}
-
 bool BattleManager::IsBattleFinish() const {
     return m_BattleModeBase ? m_BattleModeBase->IsBattleFinish() : false;
 }
@@ -164,10 +163,6 @@ engine::Vector3 BattleManager::GetMainRolePoint() const {
 
 bool BattleManager::IsInBattle(BattleModeEnum battleMode) const {
     return m_BattleModeBase && m_CurrentBattleMode == battleMode && !m_BattleModeBase->IsBattleFinish();
-}
-
-int BattleManager::GetRoleNumber() const {
-    return NewRoleManager::Instance().GetTeamRoleNum();
 }
 
 bool BattleManager::HasRole(int roleId) const {
@@ -202,6 +197,43 @@ std::vector<VOGlobalSkillInfo> BattleManager::GetRoleCurrentSkill(bool isGetCom)
 
 BuffAttributeData* BattleManager::GetBuffMiddleware() {
     return skillManager ? &skillManager->m_tempBuffData : nullptr;
+}
+
+// ---------------------------------------------------------------- the views below
+
+ISquadSkills* BattleManager::SquadSkills() const {
+    return skillManager.get();
+}
+
+IStarSkills* BattleManager::StarSkills() const {
+    return starSkill.get();
+}
+
+void BattleManager::CameraFollowMainRole() {
+    BattleSceneStuffManager::Instance().CameraFollowMainRole();
+}
+
+void BattleManager::CreatRobot() {
+    if (propSystem) propSystem->CreatRobot();
+}
+
+TargetableObject* BattleManager::SquadFacingTarget(const engine::Vector3& center, float range) {
+    std::vector<Enemy*>& near = SkillUtility::GetSphereEnemy(center, range, true);
+    return near.empty() ? nullptr : near.front();
+}
+
+TargetableObject* BattleManager::SquadContactTarget(const engine::Transform& squad, float range) {
+    std::vector<TargetableObject*>& touching =
+        SkillUtility::GetSphereObj(squad, engine::Vector3(), range, Constant::Layer::MonsterLayerMask());
+    return touching.empty() ? nullptr : touching.front();
+}
+
+void BattleManager::RemoveSkillCDIcon(int skillSignID) {
+    BattleUIManager::Instance().RemoveSkillCDIcon(skillSignID);
+}
+
+int BattleManager::KillEnemyNum() const {
+    return BattleUIManager::Instance().KillEnemyNum;
 }
 
 // ---------------------------------------------------------------- music

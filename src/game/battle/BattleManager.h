@@ -3,7 +3,9 @@
 // battle scene has been entered, Update every frame and ClearBattle when it leaves; in between every
 // battle system reaches the battle through it: the main hero, the mode with its role group and enemy
 // manager, the per-battle prop, effect, skill, random-event, star-skill and chest systems, the quality
-// flags and the battle camera's placement.
+// flags and the battle camera's placement. The folders below the battle reach the same object through
+// their views of it: the fighters' BattleContext, the enemies' EnemyBattleContext and the hero skills'
+// SkillBattleContext.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "game/battle/BattleModeBase.h"
 #include "game/data/BattleModeEnum.h"
 #include "game/data/CameraPosType.h"
+#include "game/skills/SkillBattleContext.h"
 #include "game/skills/VOGlobalSkillInfo.h"
 
 namespace game {
@@ -29,10 +32,10 @@ class BattleRandEvent;
 class StarSkill;
 class BattleChestManager;
 
-class BattleManager : public SingletonBase<BattleManager> {
+class BattleManager final : public SingletonBase<BattleManager>, public SkillBattleContext {
 public:
     BattleManager();
-    ~BattleManager();
+    ~BattleManager() override;
 
     // ---- The battle's life (the battle procedure) ----
     // Starts a battle of the mode with the mode's logic (CreateBattleModeLogic; a mode with none runs
@@ -52,26 +55,16 @@ public:
     static std::unique_ptr<BattleModeBase> CreateBattleModeLogic(BattleModeEnum battleMode);
 
     // ---- Accessors ----
-    // The role group's main role: null before the mode has a role group and before the squad is shown.
-    PlayerSystem* GetMainRole() const;
-    IBattleRoleGroup* BattleRoleGroup() const;
-    IBattleEnemyManager* BattleEnemyManager() const;
-    bool IsBattleFinish() const;
+    IBattleRoleGroup* BattleRoleGroup() const override;
+    IBattleEnemyManager* BattleEnemyManager() const override;
+    bool IsBattleFinish() const override;
     // The scene of the scene-stuff manager's configuration.
     std::string SceneName() const;
-    BattleModeEnum CurrentBattleMode() const { return m_CurrentBattleMode; }
-    CameraPosType GetCameraPosType() const { return m_CameraPosType; }
-    void SetCameraPosType(CameraPosType type) { m_CameraPosType = type; }
-    // The common part of the running mode's scene configuration, or null (no mode).
-    const SaveBaseConfigInfo* GetSceneCommonConfig() const;
+    const SaveBaseConfigInfo* GetSceneCommonConfig() const override;
     // Where the scene-stuff manager last placed the squad's look-at point.
     engine::Vector3 GetMainRolePoint() const;
     // A mode runs, it is this one, and it has not finished.
     bool IsInBattle(BattleModeEnum battleMode) const;
-    // Between InitBattle and ClearBattle (with or without a mode).
-    bool HasBattle() const { return m_HasBattle; }
-    // The heroes of the current team.
-    int GetRoleNumber() const;
     bool HasRole(int roleId) const;
     // The skill offer of a level-up, drawn by the skill pool (empty outside a battle with one).
     std::vector<VOGlobalSkillInfo> GetSkillByWeight();
@@ -103,18 +96,21 @@ public:
 
     // ---- The per-battle systems (null outside a battle; the prop system is dropped at its end) ----
     PropSystem* GetPropSystem() const { return propSystem.get(); }
-    EffectSystem* GetEffectSystem() const { return effectSystem.get(); }
-    RoleSkillManager* GetSkillManager() const { return skillManager.get(); }
-    BattleRandEvent* GetBattleRandEvent() const { return battleRandEvent.get(); }
-    StarSkill* GetStarSkill() const { return starSkill.get(); }
+    EffectSystem* GetEffectSystem() const override { return effectSystem.get(); }
+    RoleSkillManager* GetSkillManager() const override { return skillManager.get(); }
+    BattleRandEvent* GetBattleRandEvent() const override { return battleRandEvent.get(); }
+    StarSkill* GetStarSkill() const override { return starSkill.get(); }
     BattleChestManager* GetChestManager() const { return chestManager.get(); }
+    ISquadSkills* SquadSkills() const override;
+    IStarSkills* StarSkills() const override;
 
-    // Quality level above 1 / below 1, read when the battle starts.
-    bool IsHighQuality() const { return m_IsHighQuality; }
-    bool IsLowQuality() const { return m_IsLowQuality; }
-
-    // Skill cooldowns are held (boss entrances and changes of state).
-    bool CDISPause = false;
+    // ---- What the squad, its skills and the enemies ask of the battle ----
+    void CameraFollowMainRole() override;
+    void CreatRobot() override;
+    TargetableObject* SquadFacingTarget(const engine::Vector3& center, float range) override;
+    TargetableObject* SquadContactTarget(const engine::Transform& squad, float range) override;
+    void RemoveSkillCDIcon(int skillSignID) override;
+    int KillEnemyNum() const override;
     // The battle form's skill offer has been refreshed once in this battle.
     bool isUpdateSkill = false;
     int GetAllSkillNum = 0;
@@ -126,17 +122,12 @@ private:
     void UnsubscribeInput();
 
     std::unique_ptr<BattleModeBase> m_BattleModeBase;
-    BattleModeEnum m_CurrentBattleMode = BattleModeEnum::CHAPTER;
-    CameraPosType m_CameraPosType = CameraPosType::BACK;
     std::unique_ptr<PropSystem> propSystem;
     std::unique_ptr<EffectSystem> effectSystem;
     std::unique_ptr<RoleSkillManager> skillManager;
     std::unique_ptr<BattleRandEvent> battleRandEvent;
     std::unique_ptr<StarSkill> starSkill;
     std::unique_ptr<BattleChestManager> chestManager;
-    bool m_IsHighQuality = false;
-    bool m_IsLowQuality = false;
-    bool m_HasBattle = false;
     uint64_t m_MoveHandler = 0;
     uint64_t m_MoveEndHandler = 0;
 };

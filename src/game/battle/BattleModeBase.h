@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "framework/FsmState.h"
-#include "game/battle/BattleFinishResultEnum.h"
-#include "game/battle/IBattleRoleGroup.h"
-#include "game/battle/spawn/IBattleEnemyManager.h"
+#include "game/campaign/BattleFinishResultEnum.h"
 #include "game/data/BattleModeEnum.h"
 #include "game/data/sceneconfig/SaveBaseConfigInfo.h"
+#include "game/enemy/IBattleEnemyManager.h"
+#include "game/entity/IBattleRoleGroup.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "framework/entity/EntityHandle.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattleReportManager.h"
+#include "game/campaign/VOStageInfo.h"
 #include "game/heroes/VONewRoleInfo.h"
-#include "game/menu/VOStageInfo.h"
 
 namespace fw {
 class GameEventArgs;

@@ -9,11 +9,11 @@
 
 #include "engine/TimelinePlayer.h"
 #include "engine/core/Ref.h"
-#include "game/battle/BattleFinishResultEnum.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattlePhaseBase.h"
+#include "game/campaign/BattleFinishResultEnum.h"
+#include "game/campaign/VOStageInfo.h"
 #include "game/heroes/VONewRoleInfo.h"
-#include "game/menu/VOStageInfo.h"
 
 namespace game {
 

@@ -1,15 +1,19 @@
 #include "game/battle/BattleRegistration.h"
 #include "game/battle/BattleRoleCompose.h"
-#include "game/battle/DamageControl.h"
+#include "game/battle/LookatPoint.h"
+#include "game/battle/MoveDirectionExecuter.h"
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/battle/Trap.h"
 #include "game/battle/spawn/AirDropEntities.h"
 #include "game/battle/spawn/SupperBoomEntity.h"
-#include "game/battle/ui/HPController.h"
+#include "game/battle/ui/BattleEnergyForm.h"
+#include "game/battle/ui/BattleForm.h"
+#include "game/battle/ui/FinishForm.h"
+#include "game/battle/ui/PauseForm.h"
 #include "game/enemy/Corpse.h"
 #include "game/enemy/LockControl.h"
-#include "game/scene_art/LookatPoint.h"
-#include "game/scene_art/MoveDirectionExecuter.h"
+#include "game/entity/DamageControl.h"
+#include "game/entity/HPController.h"
 #include "game/scene_art/StyleScenesSetting.h"
 #include "game/scene_art/TimeLineClipPlay.h"
 #include "game/skills/ResidueBase.h"
@@ -45,6 +49,11 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<TimeLineClipPlay>("GameMain.TimeLineClipPlay");
     registries.components.Register<ClipPlay_BossChangeState>("GameMain.ClipPlay_BossChangeState");
     registries.components.Register<ArtsTimelineBossSkinController>("GameMain.ArtsTimelineBossSkinController");
+    // The battle's forms.
+    registries.components.Register<BattleEnergyForm>("GameMain.BattleEnergyForm");
+    registries.components.Register<BattleForm>("GameMain.BattleForm");
+    registries.components.Register<PauseForm>("GameMain.PauseForm");
+    registries.components.Register<FinishForm>("GameMain.FinishForm");
 }
 
 } // namespace game::battle

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/battle/events/BattleReportEndRecordRequestEvent.h"
-#include "game/battle/events/BattleReportRecordDamageRequestEvent.h"
 #include "game/battle/events/BattleReportStartRecordRequestEvent.h"
 #include "game/battle/events/BusinessToUIEvent.h"
 #include "game/core/GameEntry.h"
@@ -13,6 +12,7 @@
 #include "game/core/GameEventSubscriptions.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigInfo.h"
+#include "game/enemy/BattleReportRecordDamageRequestEvent.h"
 
 namespace game {
 

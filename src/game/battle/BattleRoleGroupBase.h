@@ -10,8 +10,8 @@
 #include "engine/core/Ref.h"
 #include "framework/EventHandler.h"
 #include "framework/entity/EntityHandle.h"
-#include "game/battle/IBattleRoleGroup.h"
 #include "game/core/GameEventSubscriptions.h"
+#include "game/entity/IBattleRoleGroup.h"
 
 namespace engine {
 class GameObject;

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "framework/Log.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/LookatPoint.h"
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/core/GameEntry.h"
 #include "game/core/utility/CustomExtension.h"
@@ -21,7 +22,6 @@
 #include "game/debug/Fps_Display.h"
 #include "game/debug/PlayerControlTest.h"
 #include "game/entity/PlayerSystem.h"
-#include "game/scene_art/LookatPoint.h"
 #include "game/scene_art/StyleScenesSetting.h"
 #include "tween/Tweens.h"
 

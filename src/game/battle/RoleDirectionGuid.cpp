@@ -13,9 +13,9 @@
 #include "engine/World.h"
 #include "framework/EventHandler.h"
 #include "framework/Log.h"
-#include "game/battle/ui/UIRoleMoveDirArgs.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventSubscriptions.h"
+#include "game/entity/UIRoleMoveDirArgs.h"
 
 namespace game {
 

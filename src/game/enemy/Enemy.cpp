@@ -20,11 +20,7 @@
 #include "framework/EventComponent.h"
 #include "framework/Log.h"
 #include "framework/SoundComponent.h"
-#include "game/battle/BattleEnemyDeadResponseEventArgs.h"
-#include "game/battle/BattleManager.h"
-#include "game/battle/events/BattleReportRecordDamageRequestEvent.h"
-#include "game/battle/spawn/IBattleEnemyManager.h"
-#include "game/battle/ui/HPController.h"
+#include "game/campaign/SettingManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/SoundExtension.h"
@@ -33,7 +29,10 @@
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/battle/MonsterSkillChooser.h"
-#include "game/enemy/skills/SkillManager.h"
+#include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
+#include "game/enemy/BattleReportRecordDamageRequestEvent.h"
+#include "game/enemy/EnemyBattleContext.h"
+#include "game/enemy/IBattleEnemyManager.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/Buff.h"
@@ -41,9 +40,10 @@
 #include "game/entity/EffectEntity.h"
 #include "game/entity/EffectManager.h"
 #include "game/entity/GameEffectData.h"
+#include "game/entity/HPController.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/ShieldManager.h"
-#include "game/menu/SettingManager.h"
+#include "game/entity/SkillManager.h"
 #include "tween/Tweens.h"
 
 namespace game {
@@ -132,7 +132,7 @@ const bt::TreeAsset* EnemyTreeLibrary::Load(const std::string& path) {
 bool CommonEnemyBehaviourStrategy::IsCanQuickLockTarget(Enemy& enemy) {
     const std::shared_ptr<EnemyData>& data = enemy.GetEnemyData();
     if (data && data->m_BeCreateType == EnemyBeCreateType::TRIGGER) return true;
-    IBattleEnemyManager* enemies = BattleManager::Instance().BattleEnemyManager();
+    IBattleEnemyManager* enemies = EnemyBattleContext::Current().BattleEnemyManager();
     GameConfigComponent* config = GameEntry::GameConfig();
     const GameConfigInfo* info = config != nullptr ? config->GameConfigInfo() : nullptr;
     if (enemies == nullptr || info == nullptr) return false;
@@ -200,7 +200,8 @@ void Enemy::SetShapeFactor() {
 
 void Enemy::OnUpdate(float elapse, float realElapse) {
     TargetableObject::OnUpdate(elapse, realElapse);
-    if (m_FlyTextController && !BattleManager::Instance().IsLowQuality()) m_FlyTextController->Update(elapse);
+    if (m_FlyTextController && !EnemyBattleContext::Current().IsLowQuality())
+        m_FlyTextController->Update(elapse);
     // The death watch: a monster left without HP (EnemyDie, a time stop that postponed its death) dies
     // here once it is no longer frozen; a frozen one is left to its frozen-death wait.
     if (m_Data && !m_IsDeaded && CurHp() < 1 && !IsHaveBuff(BuffType::冰冻)) OnDead();
@@ -513,10 +514,10 @@ void Enemy::FreezeBodyBrokenEffect() {
 }
 
 bool Enemy::Effect_DeathBlood(const std::shared_ptr<DamageInfo>& damageInfo) {
-    if (!damageInfo || !BattleManager::Instance().IsHighQuality() ||
+    if (!damageInfo || !EnemyBattleContext::Current().IsHighQuality() ||
         damageInfo->effectType == EffectType::None)
         return true;
-    if (EffectSystem* effects = BattleManager::Instance().GetEffectSystem())
+    if (EffectSystem* effects = EnemyBattleContext::Current().GetEffectSystem())
         effects->AddEff(static_cast<int>(damageInfo->effectType), CachedTransform().Position(),
                         CachedTransform().Rotation(), 3.f);
     return true;
@@ -557,7 +558,7 @@ void Enemy::TakeHit(const std::shared_ptr<DamageInfo>& damageInfo, bool withHitB
 }
 
 void Enemy::OnHit(const std::shared_ptr<DamageInfo>& damageInfo) {
-    if (!(BattleManager::Instance().IsHighQuality() && m_IsDeaded)) PlayHitEffect(damageInfo);
+    if (!(EnemyBattleContext::Current().IsHighQuality() && m_IsDeaded)) PlayHitEffect(damageInfo);
     PlayHitSound(damageInfo);
     SendHitEventToTree(damageInfo);
     NotifityRole(damageInfo);
@@ -565,7 +566,7 @@ void Enemy::OnHit(const std::shared_ptr<DamageInfo>& damageInfo) {
 
 void Enemy::PlayHitEffect(const std::shared_ptr<DamageInfo>& damageInfo) {
     if (!damageInfo || !damageInfo->isPlayeHitEff) return;
-    if (EffectSystem* effects = BattleManager::Instance().GetEffectSystem())
+    if (EffectSystem* effects = EnemyBattleContext::Current().GetEffectSystem())
         effects->AddEff(20008, CachedTransform().Position() + engine::Vector3{0.f, 1.f, 0.f},
                         engine::Quaternion::Identity(), 0.2f);
 }
@@ -590,7 +591,7 @@ void Enemy::NotifityRole(const std::shared_ptr<DamageInfo>& damageInfo) {
 }
 
 void Enemy::GetHitRepelDir() {
-    PlayerSystem* hero = BattleManager::Instance().GetMainRole();
+    PlayerSystem* hero = EnemyBattleContext::Current().GetMainRole();
     if (hero == nullptr) return;
     engine::Vector3 dir = CachedTransform().Position() - hero->CachedTransform().Position();
     dir.y = 0.f;
@@ -606,7 +607,7 @@ void Enemy::HitBehavier(const std::shared_ptr<DamageInfo>& damageInfo) {
     if (!damageInfo || m_IsDeaded || IsDead()) return;
     if (damageInfo->DamageType == DamageType::眩晕) {
         StopOwnRoutine(CoDizziness);
-        if (EffectSystem* effects = BattleManager::Instance().GetEffectSystem()) {
+        if (EffectSystem* effects = EnemyBattleContext::Current().GetEffectSystem()) {
             if (dizzinessEffID != 0) effects->RemoveEff(dizzinessEffID);
             dizzinessEffID = effects->AddEff(40007, this, damageInfo->dizzinessTime);
         }
@@ -645,7 +646,7 @@ void Enemy::ConsumeHP(int consumeHp) {
 }
 
 void Enemy::AddHPFlyText(int offsetHp, bool isCrit) {
-    if (!m_FlyTextController || !IsShowFlyText() || BattleManager::Instance().IsLowQuality()) return;
+    if (!m_FlyTextController || !IsShowFlyText() || EnemyBattleContext::Current().IsLowQuality()) return;
     if (offsetHp > 0)
         m_FlyTextController->AddFlyText(FlyTextTypeEnum::ADD, FlyTextColorEnum::GREEN, 1, offsetHp);
     else if (isCrit)

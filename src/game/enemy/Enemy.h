@@ -28,10 +28,10 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "game/base/SingletonBase.h"
-#include "game/battle/ui/FlyTextController.h"
-#include "game/battle/ui/HPController.h"
+#include "game/enemy/AgentLinkMover.h"
 #include "game/enemy/EnemyData.h"
-#include "game/entity/AgentLinkMover.h"
+#include "game/entity/FlyTextController.h"
+#include "game/entity/HPController.h"
 #include "game/entity/TargetableObject.h"
 
 namespace engine {

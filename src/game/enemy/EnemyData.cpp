@@ -4,14 +4,14 @@
 #include "fmt/format.h"
 #include "framework/DataNodeComponent.h"
 #include "framework/FrameworkError.h"
-#include "game/activities/TrialLandManager.h"
-#include "game/battle/BattleManager.h"
-#include "game/battle/spawn/BattleRandEvent.h"
+#include "game/campaign/ITrialLand.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/data/battle/DRBattleBaseRoadOfTrial.h"
 #include "game/data/battle/MonsterStrengthening.h"
+#include "game/enemy/EnemyBattleContext.h"
+#include "game/entity/BattleRandEvent.h"
 #include "game/entity/VOAttributeInfo.h"
 
 namespace game {
@@ -51,7 +51,7 @@ void EnemyData::InitBase() {
 }
 
 void EnemyData::CheckQuality() {
-    if (!BattleManager::Instance().IsLowQuality()) return;
+    if (!EnemyBattleContext::Current().IsLowQuality()) return;
     const bool swap = m_EnemyType == EnemyType::NORMAL ||
                       (m_EnemyType == EnemyType::SPECIAL && m_BaseData->AssetName() == kLowQualitySpecial);
     if (!swap) return;
@@ -90,7 +90,7 @@ void EnemyData::InitAttr(float maxHp, float hp) {
     attributes.SetFloatValue(AttributeTypeEnum::HP, scaled.Hp);
     Attributes().Init(attributes);
 
-    if (const BattleRandEvent* events = BattleManager::Instance().GetBattleRandEvent()) {
+    if (const BattleRandEvent* events = EnemyBattleContext::Current().GetBattleRandEvent()) {
         AttributeData& consume = Attributes().ConsumeAttr();
         auto first = [events](BattleRandEventTpye type) -> const float* {
             const std::vector<float>* data = events->GetRandEventData(static_cast<int>(type));
@@ -115,8 +115,9 @@ void EnemyData::InitAttr(float maxHp, float hp) {
 }
 
 const DRStageDifficulty& EnemyData::GetCurrentDifficulty() {
-    if (BattleManager::Instance().CurrentBattleMode() == BattleModeEnum::ROADOFTRIAL) {
-        const DRBattleBaseRoadOfTrial* layer = TrialLandManager::Instance().GetCurrentTrialInfo();
+    if (EnemyBattleContext::Current().CurrentBattleMode() == BattleModeEnum::ROADOFTRIAL) {
+        const ITrialLand* trial = ITrialLand::Current();
+        const DRBattleBaseRoadOfTrial* layer = trial != nullptr ? trial->GetCurrentTrialInfo() : nullptr;
         if (layer == nullptr) throw fw::FrameworkError("The road of trial has no current layer.");
         return DataTableUtility::GetDRStageDifficulty(layer->DifficultyId());
     }

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "behavior/TreeComponent.h"
+#include <typeinfo>
+
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -17,10 +19,6 @@
 #include "fmt/format.h"
 #include "framework/FsmComponent.h"
 #include "framework/Log.h"
-#include "game/battle/BattleManager.h"
-#include "game/battle/BoomDeathEffectManager.h"
-#include "game/battle/DamageControl.h"
-#include "game/battle/events/BattleReportRecordDamageRequestEvent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/SoundExtension.h"
@@ -28,14 +26,18 @@
 #include "game/core/utility/CustomExtension.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/sceneconfig/SaveBaseConfigInfo.h"
-#include "game/enemy/EnemyBody.h"
+#include "game/enemy/BattleReportRecordDamageRequestEvent.h"
+#include "game/enemy/BoomDeathEffectManager.h"
+#include "game/enemy/EnemyBattleContext.h"
 #include "game/enemy/LockControl.h"
 #include "game/enemy/NormalEnemyStates.h"
 #include "game/entity/AnimController.h"
+#include "game/entity/DamageControl.h"
 #include "game/entity/DamageFormula.h"
 #include "game/entity/EffectManager.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/scene_art/loading/AnimGPUComponent.h"
+#include "game/scene_art/loading/EnemyBody.h"
 
 namespace game {
 
@@ -50,7 +52,7 @@ engine::Vector3 Flat(engine::Vector3 v) {
 }
 
 bool IsMiniGunMode() {
-    return BattleManager::Instance().CurrentBattleMode() == BattleModeEnum::MINIGUN;
+    return EnemyBattleContext::Current().CurrentBattleMode() == BattleModeEnum::MINIGUN;
 }
 
 // The object's component, else its parents', else its children's.
@@ -110,6 +112,10 @@ engine::InstancedAnimation* NormalEnemy::AnimInstancing() const {
     return m_AnimaInstancing.Get();
 }
 
+bool NormalEnemy::HidesHitNumberOnHeroes() const {
+    return typeid(*this) == typeid(NormalEnemy);
+}
+
 engine::NavAgent* NormalEnemy::Agent() const {
     return GetNavMeshAgent();
 }
@@ -145,7 +151,7 @@ void NormalEnemy::InitProperty() {
     m_AnimationSpeed = 0.f;
     m_RunAniType = m_AttackAniType = m_WalkAniType = 0;
     m_NavSpeed = 0.f;
-    const SaveBaseConfigInfo* scene = BattleManager::Instance().GetSceneCommonConfig();
+    const SaveBaseConfigInfo* scene = EnemyBattleContext::Current().GetSceneCommonConfig();
     m_IsDustScnen = scene != nullptr && scene->sceneName.find("Dust") != std::string::npos;
     if (engine::NavAgent* agent = Agent()) agent->SetAvoidancePriority(50);
     RandomRotate();
@@ -298,8 +304,8 @@ void NormalEnemy::ClearAi() {
 // ---- The condition check ----
 
 int NormalEnemy::CheckStateCondition() {
-    const BattleModeEnum mode = BattleManager::Instance().CurrentBattleMode();
-    PlayerSystem* hero = BattleManager::Instance().GetMainRole();
+    const BattleModeEnum mode = EnemyBattleContext::Current().CurrentBattleMode();
+    PlayerSystem* hero = EnemyBattleContext::Current().GetMainRole();
     const bool active = IsActive();
     const bool heroActive = hero != nullptr && hero->IsActive();
     const float distance =
@@ -374,7 +380,7 @@ engine::Transform* NormalEnemy::GetLockTarget() const {
         engine::GameObject* target = MiniGunLockTarget.Get();
         return target != nullptr ? &target->GetTransform() : nullptr;
     }
-    PlayerSystem* hero = BattleManager::Instance().GetMainRole();
+    PlayerSystem* hero = EnemyBattleContext::Current().GetMainRole();
     return hero != nullptr ? &hero->CachedTransform() : nullptr;
 }
 
@@ -417,7 +423,7 @@ void NormalEnemy::Attack() {
 }
 
 void NormalEnemy::Attack_Normal() {
-    PlayerSystem* hero = BattleManager::Instance().GetMainRole();
+    PlayerSystem* hero = EnemyBattleContext::Current().GetMainRole();
     if (hero == nullptr) return;
     TargetableObject* target = FindNear<TargetableObject>(hero->GetGameObject());
     if (target == nullptr) {
@@ -459,7 +465,7 @@ engine::GameObject* NormalEnemy::GetTargetObject() {
 }
 
 int NormalEnemy::GetIdleType() const {
-    if (BattleManager::Instance().CurrentBattleMode() == BattleModeEnum::RUNAWAY && m_EnemyData) {
+    if (EnemyBattleContext::Current().CurrentBattleMode() == BattleModeEnum::RUNAWAY && m_EnemyData) {
         switch (m_EnemyData->ClusterType) {
         case ClusterType::STAND:
         case ClusterType::WANDOR:
@@ -539,7 +545,7 @@ int NormalEnemy::GetHurtAniType(const std::shared_ptr<DamageInfo>& damageInfoPtr
     case DamageType::SKILL:
     case DamageType::MACHINEGUN:
     case DamageType::MACHINEGUNBIG: {
-        if (PlayerSystem* hero = BattleManager::Instance().GetMainRole())
+        if (PlayerSystem* hero = EnemyBattleContext::Current().GetMainRole())
             m_BackDisVec =
                 Flat(CachedTransform().Position() - hero->CachedTransform().Position()).Normalized();
         return engine::Random::Range(1, 5);

@@ -47,6 +47,8 @@ public:
 
     // ---- Birth and the state machine ----
     void EnemyToBeBorn() override;
+    // Only the plain zombie itself, not its shape-drawn kind.
+    bool HidesHitNumberOnHeroes() const override;
     void ShowRenderer(bool isActive) override;
     // The variant look on or off (the elites' strengthening skills switch it on).
     void SetVariant(bool isOpen, int variantIndex);

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/battle/BattleManager.h"
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/entity/Attributes.h"
 #include "game/entity/BattleBuffManager.h"
+#include "game/entity/BattleContext.h"
 #include "game/entity/BuffUtility.h"
 #include "game/entity/TargetableObject.h"
 
@@ -134,7 +134,7 @@ AttributeChanges Buff::ComputeChanges() const {
         break;
     case BuffType::自身攻速提升:
         changes[A::ATTACK_SPEED_MULTIPLE] =
-            x * Up * static_cast<float>(BattleManager::Instance().GetRoleNumber() - 1);
+            x * Up * static_cast<float>(BattleContext::Current().GetRoleNumber() - 1);
         break;
     case BuffType::正义伙伴效果1:
         changes[A::MAX_HP_MULTIPLE] = x * Up;

@@ -4,8 +4,8 @@
 #include "engine/Renderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "game/battle/BattleManager.h"
 #include "game/data/DataTableUtilityCommon.h"
+#include "game/entity/BattleContext.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/TargetableObject.h"
 
@@ -15,7 +15,7 @@ namespace game {
 
 void EffectDataBase::TakeRow(int effectType) {
     const DRGameEffect& row = DataTableUtility::GetDRGameEffect(effectType);
-    AssetName = BattleManager::Instance().IsLowQuality() ? row.LowAssetName() : row.AssetName();
+    AssetName = BattleContext::Current().IsLowQuality() ? row.LowAssetName() : row.AssetName();
 }
 
 EffectDataBase::EffectDataBase(int effectType, TargetableObject* target, float lifeTime_)

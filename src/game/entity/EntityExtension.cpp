@@ -4,7 +4,6 @@
 #include "framework/Log.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/GameEntry.h"
-#include "game/enemy/Enemy.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/GameEffect.h"
 #include "game/entity/GameEntity.h"
@@ -93,10 +92,6 @@ void EntityExtension::ShowByClassName(EntityShow show, std::string_view classNam
 
 void EntityExtension::ShowRole(std::shared_ptr<RoleData> data) {
     Show<PlayerSystem>(EntityShow::ShowRole, std::move(data));
-}
-
-void EntityExtension::ShowEnemy(std::shared_ptr<EnemyData> data) {
-    Show<Enemy>(EntityShow::ShowEnemy, std::move(data));
 }
 
 void EntityExtension::ShowMiniGunEntity(std::shared_ptr<MiniGunData> data) {

@@ -23,7 +23,6 @@ namespace game {
 
 class GameEntity;
 class RoleData;
-class EnemyData;
 class MiniGunData;
 class BattleStoryGuardCarEntityData;
 class GameEffectData;
@@ -130,11 +129,6 @@ public:
     static void ShowRole(std::shared_ptr<RoleData> data);
     template <class T> static void ShowRole(std::shared_ptr<RoleData> data) {
         Show<T>(EntityShow::ShowRole, std::move(data));
-    }
-    // An enemy of the plain Enemy class, or of class T.
-    static void ShowEnemy(std::shared_ptr<EnemyData> data);
-    template <class T> static void ShowEnemy(std::shared_ptr<EnemyData> data) {
-        Show<T>(EntityShow::ShowEnemy, std::move(data));
     }
     static void ShowMiniGunEntity(std::shared_ptr<MiniGunData> data);
     static void ShowGuardCarEntity(std::shared_ptr<BattleStoryGuardCarEntityData> data);

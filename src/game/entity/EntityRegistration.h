@@ -1,6 +1,6 @@
 #pragma once
-// Registration of the entity logic of the combat core and the enemies: squad, heroes, enemies, turret,
-// guard car, effects.
+// Registration of the entity logic of the combat core: squad, heroes, turret, guard car, effects, and
+// the heroes' animation parts and tree configuration.
 #include "game/base/Registries.h"
 
 namespace game::entity {

@@ -10,25 +10,21 @@
 #include "engine/World.h"
 #include "engine/core/Num.h"
 #include "framework/ResourceComponent.h"
-#include "game/battle/BattleManager.h"
-#include "game/battle/BattleSceneStuffManager.h"
-#include "game/battle/IBattleRoleGroup.h"
-#include "game/battle/spawn/PropSystem.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/InputManager.h"
 #include "game/core/ResourceExtension.h"
 #include "game/data/GameConfigComponent.h"
-#include "game/enemy/Enemy.h"
 #include "game/entity/AttributeTypeEnum.h"
+#include "game/entity/BattleContext.h"
 #include "game/entity/EffectEntity.h"
+#include "game/entity/IBattleRoleGroup.h"
+#include "game/entity/ISquadSkills.h"
+#include "game/entity/IStarSkills.h"
 #include "game/entity/RoleAnimController.h"
 #include "game/entity/RoleMotionController.h"
 #include "game/heroes/NewRoleManager.h"
-#include "game/skills/RoleSkillManager.h"
-#include "game/skills/StarSkill.h"
-#include "game/skills/hit/SkillUtility.h"
 
 namespace game {
 
@@ -38,7 +34,7 @@ const engine::Color ShineHit{0.7f, 0.08f, 0.f, 0.5f};
 const engine::Color ShineNone{0.7f, 0.08f, 0.f, 0.f};
 
 void RegisterAsMainRole(PlayerSystem& squad) {
-    if (IBattleRoleGroup* group = BattleManager::Instance().BattleRoleGroup()) group->SetMainRole(&squad);
+    if (IBattleRoleGroup* group = BattleContext::Current().BattleRoleGroup()) group->SetMainRole(&squad);
 }
 
 // One follow point under parent: named, at world yaw 360 / count x index, moved offset along its forward.
@@ -76,10 +72,10 @@ void PlayerSystem::OnShow(const std::any& userData) {
     BuildFollowRing(NewRoleManager::Instance().GetRoleIDByTeam());
     SetMoving(true);
     RegisterAsMainRole(*this);
-    BattleSceneStuffManager::Instance().CameraFollowMainRole();
+    BattleContext::Current().CameraFollowMainRole();
     // A revived squad: the star skills hook it again, once it is the battle's main role.
     if (m_RoleData && m_RoleData->CreateType == 2) {
-        if (StarSkill* stars = BattleManager::Instance().GetStarSkill()) stars->AddStarSkillEvent(false);
+        if (IStarSkills* stars = BattleContext::Current().StarSkills()) stars->AddStarSkillEvent(false);
     }
 }
 
@@ -132,7 +128,7 @@ void PlayerSystem::OnUpdate(float elapse, float realElapse) {
     const float d = axis.SqrMagnitude();
     if (RoleSelectionController* selection = SelectionController())
         selection->ShowSelection(
-            d > 0.f && BattleManager::Instance().CurrentBattleMode() != BattleModeEnum::MINIGUN, false);
+            d > 0.f && BattleContext::Current().CurrentBattleMode() != BattleModeEnum::MINIGUN, false);
     if (RoleAnimController* anim = AnimController()) anim->PlayerMoveAnimation(d);
     for (const engine::Ref<engine::Transform>& ref : roleFollowTransList) {
         engine::Transform* point = ref.Get();
@@ -143,7 +139,7 @@ void PlayerSystem::OnUpdate(float elapse, float realElapse) {
 
     if (IsCanTrigger) ContactDamage();
 
-    RoleSkillManager* skills = BattleManager::Instance().GetSkillManager();
+    ISquadSkills* skills = BattleContext::Current().SquadSkills();
     const float heal = skills != nullptr ? skills->GetSkillBuff(HealOverTimeBuffKind) : 0.f;
     if (heal > 0.f) {
         restoreTime += elapse;
@@ -157,15 +153,15 @@ void PlayerSystem::OnUpdate(float elapse, float realElapse) {
 }
 
 engine::Quaternion PlayerSystem::WantedFacing(engine::Transform& point) {
-    std::vector<Enemy*>& near = SkillUtility::GetSphereEnemy(point, engine::Vector3(), TargetRange, true);
-    target = near.empty() ? nullptr : near.front();
-    isHaveTarget = !near.empty();
+    TargetableObject* nearest = BattleContext::Current().SquadFacingTarget(point.Position(), TargetRange);
+    target = nearest;
+    isHaveTarget = nearest != nullptr;
     engine::Transform* facing = GetPlayerForward();
     const engine::Quaternion input = facing != nullptr ? facing->Rotation() : point.Rotation();
-    if (BattleManager::Instance().CurrentBattleMode() == BattleModeEnum::RUNAWAY || !isHaveTarget)
+    if (BattleContext::Current().CurrentBattleMode() == BattleModeEnum::RUNAWAY || !isHaveTarget)
         return input;
     engine::Quaternion look = engine::Quaternion::LookAlong(
-        near.front()->CachedTransform().Position() - point.Position(), engine::Vector3::up);
+        nearest->CachedTransform().Position() - point.Position(), engine::Vector3::up);
     // Only the turn about the vertical axis.
     look.x = 0.f;
     look.z = 0.f;
@@ -175,11 +171,9 @@ engine::Quaternion PlayerSystem::WantedFacing(engine::Transform& point) {
 void PlayerSystem::ContactDamage() {
     const GameConfigInfo* config = Config();
     if (config == nullptr) return;
-    std::vector<TargetableObject*>& touching =
-        SkillUtility::GetSphereObj(CachedTransform(), engine::Vector3(), config->TriggerAttackRange,
-                                   Constant::Layer::MonsterLayerMask());
-    if (touching.empty()) return;
-    TargetableObject* attacker = touching.front();
+    TargetableObject* attacker =
+        BattleContext::Current().SquadContactTarget(CachedTransform(), config->TriggerAttackRange);
+    if (attacker == nullptr) return;
     auto damage = std::make_shared<DamageInfo>(attacker);
     damage->Damage = attacker->GetObjectData() ? attacker->GetObjectData()->Attack() : 0;
     ApplyDamage(damage);
@@ -225,7 +219,7 @@ bool PlayerSystem::ReceiveMessage(std::string_view name, const engine::MessageAr
 
 void PlayerSystem::AddHP(int value) {
     RoleBase::AddHP(value);
-    EffectSystem* effects = BattleManager::Instance().GetEffectSystem();
+    EffectSystem* effects = BattleContext::Current().GetEffectSystem();
     if (effects == nullptr) return;
     for (const engine::Ref<engine::Transform>& ref : roleFollowTransList)
         if (engine::Transform* point = ref.Get()) effects->AddEff(HealEffectId, point, 2.f);
@@ -274,14 +268,13 @@ void PlayerSystem::AddAttribute(int attributeType, float add, float time) {
 void PlayerSystem::DevelopmentKeys() {
     engine::Input* input = engine::Input::Current();
     if (input == nullptr) return;
-    RoleSkillManager* skills = BattleManager::Instance().GetSkillManager();
+    ISquadSkills* skills = BattleContext::Current().SquadSkills();
     if (input->KeyPressed("M") && skills != nullptr) {
         skills->AddSkill(1003, 6);
         skills->AddBuffSkill(2003, 3);
         ++level;
     }
-    if (input->KeyPressed("O"))
-        if (PropSystem* props = BattleManager::Instance().GetPropSystem()) props->CreatRobot();
+    if (input->KeyPressed("O")) BattleContext::Current().CreatRobot();
     if (input->KeyPressed("N")) ConsumeHP(3211);
     const char* evolutionKeys[3] = {"F1", "F2", "F3"};
     for (int i = 0; i < 3; ++i)

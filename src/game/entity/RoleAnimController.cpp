@@ -2,13 +2,13 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "game/battle/BattleManager.h"
+#include "game/entity/BattleContext.h"
 #include "game/entity/PlayerSystem.h"
 
 namespace game {
 
 void RoleAnimController::PlayerMoveAnimation(float d) {
-    PlayerSystem* main = BattleManager::Instance().GetMainRole();
+    PlayerSystem* main = BattleContext::Current().GetMainRole();
     if (main == nullptr) return;
     engine::Transform* facing = main->GetPlayerForward();
     if (facing == nullptr) return;

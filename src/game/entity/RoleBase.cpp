@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <typeinfo>
 
 #include "engine/Engine.h"
 #include "engine/PlatformBridge.h"
@@ -16,31 +15,28 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/LocalizationComponent.h"
-#include "game/battle/BattleManager.h"
-#include "game/battle/events/BattleRoleDeadResponseEventArgs.h"
-#include "game/battle/ui/BattleUIRolePoisoningUpdateRequestEventArgs.h"
-#include "game/battle/ui/FlyTextController.h"
-#include "game/battle/ui/HPController.h"
-#include "game/battle/ui/UIRoleMoveDirArgs.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameTimer.h"
 #include "game/core/SoundExtension.h"
 #include "game/core/utility/CommonUtility.h"
-#include "game/enemy/Enemy.h"
-#include "game/enemy/NormalEnemy.h"
-#include "game/enemy/skills/SkillManager.h"
 #include "game/entity/BattleBuffManager.h"
+#include "game/entity/BattleContext.h"
+#include "game/entity/BattleRoleDeadResponseEventArgs.h"
+#include "game/entity/BattleUIRolePoisoningUpdateRequestEventArgs.h"
 #include "game/entity/DamageFormula.h"
 #include "game/entity/EffectEntity.h"
 #include "game/entity/EffectManager.h"
+#include "game/entity/FlyTextController.h"
 #include "game/entity/GameEffectData.h"
+#include "game/entity/HPController.h"
+#include "game/entity/IStarSkills.h"
 #include "game/entity/RoleAnimController.h"
 #include "game/entity/RoleMotionController.h"
 #include "game/entity/ShieldData.h"
+#include "game/entity/SkillManager.h"
+#include "game/entity/UIRoleMoveDirArgs.h"
 #include "game/relics/RelicManager.h"
-#include "game/skills/RoleSkillManager.h"
-#include "game/skills/StarSkill.h"
 #include "tween/Tweens.h"
 
 namespace game {
@@ -59,7 +55,7 @@ bool HeroesInvincibleForTests() {
 }
 
 bool InMiniGunMode() {
-    return BattleManager::Instance().CurrentBattleMode() == BattleModeEnum::MINIGUN;
+    return BattleContext::Current().CurrentBattleMode() == BattleModeEnum::MINIGUN;
 }
 
 } // namespace
@@ -216,7 +212,7 @@ void RoleBase::ReviveShow() {
     GetGameObject().SetActive(true);
     if (engine::CapsuleCollider* collider = m_Collider.Get()) collider->SetEnabled(true);
     SetActivate(true);
-    if (EffectSystem* effects = BattleManager::Instance().GetEffectSystem())
+    if (EffectSystem* effects = BattleContext::Current().GetEffectSystem())
         effects->AddEff(InvincibleEffectId, this, 3.f);
     SetInvincible(3.f);
 }
@@ -467,15 +463,15 @@ void RoleBase::DoHit(const std::shared_ptr<DamageInfo>& damageInfo) {
     ConsumeHP(damageInfo->Damage);
     SquadDamageTally::Instance().Add(hpBefore - CurHp());
     TargetableObject* attacker = damageInfo->Attacker();
-    const bool plainEnemy = attacker != nullptr && typeid(*attacker) == typeid(NormalEnemy);
-    if (!plainEnemy && m_FlyTextController)
+    const bool silent = attacker != nullptr && attacker->HidesHitNumberOnHeroes();
+    if (!silent && m_FlyTextController)
         m_FlyTextController->AddFlyText(FlyTextTypeEnum::REDUCE, FlyTextColorEnum::RED, 1,
                                         -damageInfo->Damage);
 }
 
 void RoleBase::AddHP(int value) {
     std::vector<float> boost;
-    StarSkill* stars = BattleManager::Instance().GetStarSkill();
+    IStarSkills* stars = BattleContext::Current().StarSkills();
     if (stars != nullptr && stars->GetStarSkillData(HealBoostStarSkill, boost) && !boost.empty())
         value = DamageFormula::CeilBoost(boost[0], value);
     if (m_FlyTextController) {

@@ -14,7 +14,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "game/battle/ui/HPController.h"
+#include "game/entity/HPController.h"
 #include "game/entity/RoleAnimController.h"
 #include "game/entity/RoleData.h"
 #include "game/entity/TargetableObject.h"
@@ -162,8 +162,8 @@ public:
     virtual void OnMoveStateChange() {}
     virtual void AddHPPercent(float percent);
     // The plain hit: nothing while hits cannot hurt; while invincible "Miss" and a vibration; nothing
-    // while the object is inactive; otherwise at least 1 HP and a floating number (not for a plain
-    // NormalEnemy attacker).
+    // while the object is inactive; otherwise at least 1 HP and a floating number (not for an attacker
+    // that hides its hit numbers on heroes).
     virtual void DoHit(const std::shared_ptr<DamageInfo>& damageInfo);
 
     // ---- Hooks of the star skills and hero skills ----

@@ -1,7 +1,7 @@
 #include "game/entity/RoleData.h"
 
-#include "game/battle/BattleRoleMemento.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/entity/BattleRoleMemento.h"
 #include "game/entity/RoleFormula.h"
 
 namespace game {

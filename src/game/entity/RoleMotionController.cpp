@@ -4,11 +4,11 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/navigation/NavAgent.h"
-#include "game/battle/BattleManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/InputManager.h"
 #include "game/core/utility/CustomExtension.h"
 #include "game/data/GameConfigComponent.h"
+#include "game/entity/BattleContext.h"
 #include "game/entity/RoleBase.h"
 #include "tween/Tweens.h"
 
@@ -23,7 +23,7 @@ float RoleMotionController::CameraYawOffset() {
     GameConfigComponent* config = GameEntry::GameConfig();
     const BattleConfigInfo* battle = config != nullptr ? config->BattleConfigInfo() : nullptr;
     if (battle == nullptr) return 0.f;
-    return static_cast<float>(battle->GetYAngleOffset(BattleManager::Instance().GetCameraPosType()));
+    return static_cast<float>(battle->GetYAngleOffset(BattleContext::Current().GetCameraPosType()));
 }
 
 engine::Vector3 RoleMotionController::GetTransformMoveDir(const engine::Vector3& direction) const {

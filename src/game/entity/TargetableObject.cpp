@@ -2,9 +2,9 @@
 
 #include "engine/core/Num.h"
 #include "framework/Log.h"
-#include "game/enemy/skills/SkillManager.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/ShieldManager.h"
+#include "game/entity/SkillManager.h"
 
 namespace game {
 

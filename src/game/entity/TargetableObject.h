@@ -105,6 +105,8 @@ public:
     virtual void SetFightState(FightStateEnum state) { (void)state; }
     virtual int GetBeHitType() { return 0; }
     virtual void AddHpOverflow(int hp) { (void)hp; }
+    // A hit by this attacker floats no damage number over a hero (the plain zombies, whose hits are many).
+    virtual bool HidesHitNumberOnHeroes() const { return false; }
 
     // ---- Flags ----
     bool IsCanSelected = true;

@@ -9,9 +9,9 @@
 #include "engine/Time.h"
 #include "framework/Log.h"
 #include "framework/utility/Rand.h"
+#include "game/campaign/SettingManager.h"
 #include "game/core/CustomComponentOrder.h"
 #include "game/core/WebUtility.h"
-#include "game/menu/SettingManager.h"
 
 namespace game {
 

@@ -13,12 +13,12 @@
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "framework/utility/Rand.h"
+#include "game/campaign/ChapterManager.h"
 #include "game/core/CustomComponentOrder.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameTimer.h"
 #include "game/core/GameTimerComponent.h"
 #include "game/entry/LaunchPageComponent.h"
-#include "game/menu/ChapterManager.h"
 #include "game/ui/UIExtension.h"
 #include "tween/Tweens.h"
 

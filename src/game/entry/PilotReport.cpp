@@ -12,7 +12,6 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattleModeChapter.h"
-#include "game/battle/events/BattleSelectSkillEventArgs.h"
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleForm.h"
@@ -27,6 +26,7 @@
 #include "game/entity/SquadDamageTally.h"
 #include "game/entry/SDKComponent.h"
 #include "game/entry/procedures/ProcedureBattle.h"
+#include "game/skills/BattleSelectSkillEventArgs.h"
 #include "game/skills/SkillHitTally.h"
 #include "game/ui/UIExtension.h"
 

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "framework/FrameworkComponent.h"
+#include "game/campaign/VOStageInfo.h"
 #include "game/core/LaunchSettings.h"
 #include "game/data/BattleModeEnum.h"
 #include "game/heroes/VOPlayerUpgradeReward.h"
-#include "game/menu/VOStageInfo.h"
 
 namespace engine {
 class Input;

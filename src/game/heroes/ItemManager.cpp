@@ -15,10 +15,10 @@
 #include "game/database/DBModule.h"
 #include "game/database/events/DBItemUpdateEvent.h"
 #include "game/database/events/DBSelectBoxExchangeEvent.h"
+#include "game/heroes/IVipRewards.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/heroes/PlayerManager.h"
 #include "game/heroes/RewardUtility.h"
-#include "game/shop/VipManager.h"
 
 namespace game {
 
@@ -109,9 +109,9 @@ void ItemManager::AddItemToDB(const VOItemInfo& gain, const std::string& method)
     const int itemId = gain.Id;
     if (itemId == static_cast<int>(ItemIdEnum::VIP_EXP)) {
         // VIP experience belongs to the VIP feature; it is not stored as an item.
-        VipManager& vip = VipManager::Instance();
-        if (vip.GetDBData() != nullptr)
-            vip.CollectExp(gain.Num);
+        IVipRewards* vip = IVipRewards::Current();
+        if (vip != nullptr && vip->GetDBData() != nullptr)
+            vip->CollectExp(gain.Num);
         else
             fw::Log::Warning("VIP数据未初始化，VIP经验{0}未能加入。", gain.Num);
         return;

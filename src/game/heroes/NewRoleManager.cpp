@@ -24,7 +24,6 @@
 #include "game/database/events/DBRoleUnlockEvent.h"
 #include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/ItemManager.h"
-#include "game/relics/RelicManager.h"
 
 namespace game {
 

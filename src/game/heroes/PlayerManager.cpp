@@ -23,7 +23,6 @@
 #include "game/heroes/RewardUtility.h"
 #include "game/heroes/VOItemInfo.h"
 #include "game/heroes/VOPlayerUpgradeReward.h"
-#include "game/relics/RecruitManager.h"
 
 namespace game {
 
@@ -32,7 +31,7 @@ namespace {
 // Each recruit card group's level: the last row of the group (in table order) that the player level
 // has unlocked. A group without such a row keeps what it had.
 void UpdateRecruitLevel(DBPlayer& player) {
-    for (const int group : RecruitManager::GetAllRecruitCardGroup()) {
+    for (const int group : DataTableUtility::GetAllRecruitCardGroup()) {
         const std::vector<const DRRecruitCard*> rows = DataTableUtility::GetDRRecruitCardByGroup(group);
         for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
             if ((*it)->RecruitUnlock() <= player.playerLevel) {

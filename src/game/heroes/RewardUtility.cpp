@@ -14,11 +14,10 @@
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/data/meta/LibWeight.h"
 #include "game/database/DBRewardInfo.h"
+#include "game/heroes/IVipRewards.h"
 #include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
-#include "game/shop/AdsRewardManager.h"
-#include "game/shop/VipManager.h"
 
 namespace game {
 
@@ -163,7 +162,8 @@ RewardUtility::FormData RewardUtility::ReceiveReward(const Entries& rewards, con
         else if (entry.size() == 3 && entry[0] == RoleKind)
             list.emplace_back(VONewRoleInfo(entry[1]));
     }
-    if (vipPrivilegeType != 0 && !video) VipManager::Instance().VipBonus_Reward(list, vipPrivilegeType);
+    if (vipPrivilegeType != 0 && !video)
+        if (const IVipRewards* vip = IVipRewards::Current()) vip->VipBonus_Reward(list, vipPrivilegeType);
     return RewardConversion(list, method);
 }
 
@@ -493,7 +493,7 @@ std::vector<VOUIItemInfo> RewardUtility::ParseRewardBox(const VOUIItemInfo& item
     }
     std::vector<VOUIItemInfo> drawn;
     for (int i = 0; i < item.Number(); ++i)
-        drawn.push_back(AdsRewardManager::Instance().GetRandomReward(item.IsDouble(), item.RandomBoxId));
+        drawn.push_back(GetRandomReward(item.IsDouble(), item.RandomBoxId));
     return drawn;
 }
 
@@ -513,6 +513,36 @@ std::string RewardUtility::GetVOUIItemInfoIcon(const VOUIItemInfo& item) {
     // Cells keep their icon as the address in its package already ("Icon_Role" for a hero, "Icon_Prop"
     // for an item), filled where the cell is made.
     return item.Icon;
+}
+
+VOUIItemInfo RewardUtility::GetRandomReward(bool isDouble, int boxId) {
+    const DRAdsReward& row = DataTableUtility::GetDRAdsReward(boxId);
+    const int index = CommonUtility::GetRandomIndexByWeight(row.LibWeight());
+    const ListListInt* library = LibWeight::Library(row, index);
+    if (library == nullptr) {
+        // The content check keeps LibWeight at eight weights; a longer list has nothing to draw here.
+        throw std::runtime_error(fw::Text::Format(
+            "随机宝箱表.xlsx中id={0}的LibWeight选中了第{1}个奖励库，但只有8个！", boxId, index));
+    }
+    VOUIItemInfo reward;
+    switch (static_cast<LibPosition>(index)) {
+    case LibPosition::RoleCardLib:
+        reward = PropWeightReward(FilterRoleFragLib(*library), 1.f);
+        break;
+    case LibPosition::EquipCardLib:
+        reward = PropWeightReward(FilterWeaponFragLib(*library), 1.f);
+        break;
+    case LibPosition::Role1Lib:
+    case LibPosition::Role2Lib:
+    case LibPosition::Role3Lib:
+        reward = RoleWeightReward(*library);
+        break;
+    default:
+        reward = PropWeightReward(*library, 1.f);
+        break;
+    }
+    if (isDouble) reward.PropSituation = VOUIItemInfo::DoubledSituation;
+    return reward;
 }
 
 } // namespace game

@@ -79,6 +79,11 @@ public:
     static VOUIItemInfo PropWeightReward(const Entries& rows, float recruitFactor);
     // A hero picked by weight from [hero id, weight] rows.
     static VOUIItemInfo RoleWeightReward(const Entries& rows);
+    // One reward drawn from the random box boxId (its AdsReward row): a library picked by LibWeight,
+    // then an item (special fragments of locked heroes left out) or a hero by the library's weights;
+    // marked doubled when isDouble. Opens the menu's box and every random-box item granted. A missing
+    // row throws the table's lookup error.
+    static VOUIItemInfo GetRandomReward(bool isDouble, int boxId);
 
     // ---- Special fragments: heroes that only count once the player has unlocked them ----
     static bool IsSpecialRole(const VONewRoleInfo& role);

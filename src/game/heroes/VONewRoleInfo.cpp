@@ -7,10 +7,10 @@
 #include "game/core/GameEntry.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/heroes/HeroRules.h"
+#include "game/heroes/IHeroRelics.h"
 #include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/heroes/RewardUtility.h"
-#include "game/relics/RelicManager.h"
 
 namespace game {
 
@@ -204,8 +204,9 @@ int VONewRoleInfo::CalculateRoleCE() const {
     const int roleCE = DataTableUtility::GetDRRoleLevelByRoleNew(RoleId, RoleLevel).RoleCE();
     const int weaponCE =
         DataTableUtility::GetDRWeaponLevelNew(WeaponInfo.WeaponId, WeaponInfo.WeaponLevel).WeaponCE();
+    const IHeroRelics* relics = IHeroRelics::Current();
     return HeroRules::CombatPower(roleCE, RoleStarFactor, weaponCE, WeaponInfo.WeaponStarFactor,
-                                  RelicManager::Instance().GetRelicCombatpowerAddition(RoleId));
+                                  relics != nullptr ? relics->GetRelicCombatpowerAddition(RoleId) : 0.f);
 }
 
 } // namespace game

@@ -12,6 +12,7 @@
 
 #include "engine/Routine.h"
 #include "framework/GameEventArgs.h"
+#include "game/campaign/IMenuPages.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/heroes/FuncitonBtnEnum.h"
 #include "game/ui/FGuiForm.h"
@@ -27,7 +28,7 @@ class MenuBottomPanel;
 class MenuMainPanel;
 class VOPlayerUpgradeReward;
 
-class MenuForm : public FGuiForm {
+class MenuForm : public FGuiForm, public IMenuPages {
 public:
     MenuForm();
     MenuForm(const MenuForm& other);
@@ -39,7 +40,7 @@ public:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
     // The tab shown (the home page before the bottom bar exists).
-    MenuPanelIndexEnum CurrentPanel() const;
+    MenuPanelIndexEnum CurrentPanel() const override;
     // The menu button of a function, or null when none shows it.
     uikit::GObject* GetBtnByFunctionId(FuncitonBtnEnum funcId);
     void OpenUnFold();

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "framework/GameEventArgs.h"
+#include "game/campaign/VOStageInfo.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/menu/MenuSidePanel.h"
-#include "game/menu/VOStageInfo.h"
 #include "game/menu/VoMenuSidePanelInfo.h"
 
 namespace uikit {

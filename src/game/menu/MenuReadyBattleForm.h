@@ -14,11 +14,11 @@
 #include <optional>
 #include <vector>
 
+#include "game/campaign/VOStageInfo.h"
 #include "game/data/BattleModeEnum.h"
 #include "game/heroes/VONewRoleInfo.h"
 #include "game/menu/MenuReadyBattleFormData.h"
 #include "game/menu/MenuReadyBattleFormPanels.h"
-#include "game/menu/VOStageInfo.h"
 #include "game/ui/UIFormBase.h"
 
 namespace fw {

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "framework/text/Text.h"
+#include "game/campaign/VOStageInfo.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/utility/CustomExtension.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/heroes/PropItem.h"
-#include "game/menu/VOStageInfo.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/RoleEquipCultivateFormData.h"

@@ -106,14 +106,6 @@ bool RecruitManager::SaveData() {
     return service.SaveData();
 }
 
-std::vector<int> RecruitManager::GetAllRecruitCardGroup() {
-    std::vector<int> groups;
-    for (const DRRecruitCard* row : DataTableUtility::GetAllDRRecruitCard())
-        if (std::find(groups.begin(), groups.end(), row->RecruitGroup()) == groups.end())
-            groups.push_back(row->RecruitGroup());
-    return groups;
-}
-
 // ---- Banners ----
 
 const DRRecruitCard& RecruitManager::CurrentRow(int recruitCardGroup) {

@@ -88,9 +88,6 @@ public:
         return m_OriginRecruitRoleDict;
     }
 
-    // Every recruit card group of the card table once, in table order.
-    static std::vector<int> GetAllRecruitCardGroup();
-
 private:
     RecruitManager() = default;
 

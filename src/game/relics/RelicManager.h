@@ -12,6 +12,7 @@
 #include "game/base/SingletonBase.h"
 #include "game/database/DBRelicBoxInfo.h"
 #include "game/database/DBTypes.h"
+#include "game/heroes/IHeroRelics.h"
 
 namespace fw {
 class GameEventArgs;
@@ -22,7 +23,7 @@ namespace game {
 class DBNewRoleInfo;
 class DRRelicStarLevelLib;
 
-class RelicManager : public SingletonBase<RelicManager> {
+class RelicManager : public SingletonBase<RelicManager>, public IHeroRelics {
     friend class SingletonBase<RelicManager>;
 
 public:
@@ -76,7 +77,7 @@ public:
     int GetRoleRelicTalentAddition(int roleId, int talentType) const;
     // The hero's combat-power multiple from its worn relics: the sum of their Reliccombatpower times
     // 0.001; 0 for a hero without grids or worn relics.
-    float GetRelicCombatpowerAddition(int roleId) const;
+    float GetRelicCombatpowerAddition(int roleId) const override;
     bool IsSubscribed() const { return m_Subscribed; }
 
 private:

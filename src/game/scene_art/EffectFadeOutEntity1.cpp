@@ -43,10 +43,4 @@ void EffectFadeOutEntity1::FadeOut(float fadeTime) {
         .Target(tween::TargetKey::Of(this));
 }
 
-void Effect_30040_Skill_1::OnShow(const std::any& userData) {
-    GameEffect::OnShow(userData);
-    const std::shared_ptr<GameEffectData>& data = EffectData();
-    m_Speed = data ? data->SpeedModulus : 0.f;
-}
-
 } // namespace game

@@ -3,12 +3,10 @@
 // transparent: FadeOut switches them to the transparent look and tweens their fade factor ("_Fade" in
 // the renderers' property blocks) from 1 to 0 over the given seconds; Reset puts them back to full
 // opacity and their own look. EffectMotionGhost is the motion-ghost trail on a model, switched on and off
-// with its body. Effect_30040_Skill_1 is the effect the flying shot is shown in; it flies at the effect
-// data's speed modulus.
+// with its body.
 #include <string>
 
 #include "engine/Behaviour.h"
-#include "game/entity/GameEffect.h"
 
 namespace game {
 
@@ -39,17 +37,6 @@ public:
 
 private:
     bool m_IsOn = false;
-};
-
-class Effect_30040_Skill_1 : public GameEffect {
-public:
-    float Speed() const { return m_Speed; }
-
-protected:
-    void OnShow(const std::any& userData) override;
-
-private:
-    float m_Speed = 0.f;
 };
 
 } // namespace game

@@ -13,7 +13,6 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<EffectMotionGhost>("GameMain.EffectMotionGhost");
     registries.components.Register<LookCamera>("GameMain.LookCamera");
     registries.components.Register<NavSceneSetting>("GameMain.NavSceneSetting");
-    registries.entityLogics.Register<Effect_30040_Skill_1>("GameMain.Effect_30040_Skill_1");
 }
 
 } // namespace game::scene_art

@@ -5,8 +5,8 @@
 #include "engine/ContentJson.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "game/battle/events/BattleBossShowResponseEventArgs.h"
 #include "game/core/GameEventFire.h"
+#include "game/scene_art/BattleBossShowResponseEventArgs.h"
 
 namespace game {
 

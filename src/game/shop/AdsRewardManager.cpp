@@ -1,18 +1,13 @@
 #include "game/shop/AdsRewardManager.h"
 #include "game/core/ModuleStart.h"
 
-#include "framework/text/Text.h"
+#include "game/campaign/FunctionUnlockManager.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEventFire.h"
-#include "game/core/utility/CommonUtility.h"
 #include "game/data/DataTableUtilityCommon.h"
 #include "game/data/meta/DataTableUtilityShop.h"
-#include "game/data/meta/LibWeight.h"
 #include "game/database/AdsRewardService.h"
 #include "game/database/events/DBAdsBoxRefreshEvent.h"
-#include "game/heroes/RewardUtility.h"
-#include "game/menu/FunctionUnlockManager.h"
-#include <stdexcept>
 
 namespace game {
 
@@ -80,36 +75,6 @@ void AdsRewardManager::SetBoxAlready(bool b) {
         m_Record.AdBoxRefresh =
             GameClock::Now().AddSeconds(DataTableUtility::GetDRGameBasic().AdBoxRefresh());
     SaveData();
-}
-
-VOUIItemInfo AdsRewardManager::GetRandomReward(bool isDouble, int boxId) const {
-    const DRAdsReward& row = DataTableUtility::GetDRAdsReward(boxId);
-    const int index = CommonUtility::GetRandomIndexByWeight(row.LibWeight());
-    const ListListInt* library = LibWeight::Library(row, index);
-    if (library == nullptr) {
-        // The content check keeps LibWeight at eight weights; a longer list has nothing to draw here.
-        throw std::runtime_error(fw::Text::Format(
-            "随机宝箱表.xlsx中id={0}的LibWeight选中了第{1}个奖励库，但只有8个！", boxId, index));
-    }
-    VOUIItemInfo reward;
-    switch (static_cast<LibPosition>(index)) {
-    case LibPosition::RoleCardLib:
-        reward = RewardUtility::PropWeightReward(RewardUtility::FilterRoleFragLib(*library), 1.f);
-        break;
-    case LibPosition::EquipCardLib:
-        reward = RewardUtility::PropWeightReward(RewardUtility::FilterWeaponFragLib(*library), 1.f);
-        break;
-    case LibPosition::Role1Lib:
-    case LibPosition::Role2Lib:
-    case LibPosition::Role3Lib:
-        reward = RewardUtility::RoleWeightReward(*library);
-        break;
-    default:
-        reward = RewardUtility::PropWeightReward(*library, 1.f);
-        break;
-    }
-    if (isDouble) reward.PropSituation = VOUIItemInfo::DoubledSituation;
-    return reward;
 }
 
 } // namespace game

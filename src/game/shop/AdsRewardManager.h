@@ -30,12 +30,6 @@ public:
     // A box came out in the scene (true), or was taken away (false: the cool-down starts).
     void SetBoxAlready(bool b);
 
-    // One reward drawn from the random box boxId (its AdsReward row): a library picked by LibWeight,
-    // then an item (special fragments of locked heroes left out) or a hero by the library's weights;
-    // marked doubled when isDouble. Opens the menu's box and every random-box item granted. A missing
-    // row throws the table's lookup error.
-    VOUIItemInfo GetRandomReward(bool isDouble, int boxId) const;
-
     bool IsInited() const { return m_IsInited; }
     // A new box is due and the scene has not taken it yet (not stored).
     bool m_IsCanRefresh = false;

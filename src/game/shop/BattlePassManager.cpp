@@ -4,7 +4,7 @@
 #include "game/core/ModuleStart.h"
 
 #include "engine/core/Log.h"
-#include "game/battle/events/StagePassEvent.h"
+#include "game/campaign/StagePassEvent.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/data/meta/DataTableUtilityShop.h"

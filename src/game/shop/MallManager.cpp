@@ -8,15 +8,15 @@
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
 #include "framework/text/Text.h"
-#include "game/activities/VaultManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ModuleStart.h"
 #include "game/database/MallService.h"
 #include "game/heroes/ItemManager.h"
-#include "game/heroes/QuickBuyOrGetItemManager.h"
 #include "game/shop/BattlePassManager.h"
 #include "game/shop/PermanentManager.h"
 #include "game/shop/SuperCardGiftBagManager.h"
+#include "game/shop/VaultManager.h"
+#include "game/ui/QuickBuyOrGetItemManager.h"
 
 namespace game {
 

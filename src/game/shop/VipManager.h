@@ -10,12 +10,13 @@
 #include "game/data/meta/DRVip.h"
 #include "game/database/DBTypes.h"
 #include "game/database/DBVipInfo.h"
+#include "game/heroes/IVipRewards.h"
 #include "game/heroes/VORewardInfo.h"
 #include "game/heroes/VOUIItemInfo.h"
 
 namespace game {
 
-class VipManager : public SingletonBase<VipManager> {
+class VipManager : public SingletonBase<VipManager>, public IVipRewards {
     friend class SingletonBase<VipManager>;
 
 public:
@@ -32,10 +33,10 @@ public:
 
     // Adds VIP experience, crossing as many levels as it pays for; a level-up fires DBVipUpgradeEvent
     // with the new row id. Saves.
-    void CollectExp(int exp);
+    void CollectExp(int exp) override;
     // Adds the player's VIP bonus of a privilege type to a reward list. The privileges' bonus rewards
     // are not offered yet: the list stays as it is.
-    void VipBonus_Reward(std::vector<VORewardInfo>& rewardList, int vipPrivilegeType) const {
+    void VipBonus_Reward(std::vector<VORewardInfo>& rewardList, int vipPrivilegeType) const override {
         (void)rewardList;
         (void)vipPrivilegeType;
     }
@@ -68,7 +69,7 @@ public:
     // The current VIP level's daily pack is due. Answers false until the VIP page's daily pack is built.
     bool IsShowRedtag_Daily() const { return false; }
 
-    const DBRef<DBVipInfo>& GetDBData() const { return m_DBData; }
+    const DBRef<DBVipInfo>& GetDBData() const override { return m_DBData; }
     // Every VIP row in table order.
     static std::vector<const DRVip*> GetAllDrData();
 

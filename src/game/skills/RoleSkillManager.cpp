@@ -1,14 +1,13 @@
 #include "game/skills/RoleSkillManager.h"
 
 #include "framework/Log.h"
-#include "game/battle/BattleManager.h"
-#include "game/battle/events/BattleSelectSkillEventArgs.h"
-#include "game/battle/spawn/BattleRandEvent.h"
-#include "game/battle/ui/BattleUIManager.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/entity/AttributeTypeEnum.h"
+#include "game/entity/BattleRandEvent.h"
 #include "game/entity/PlayerSystem.h"
+#include "game/skills/BattleSelectSkillEventArgs.h"
+#include "game/skills/SkillBattleContext.h"
 #include "game/skills/SkillHitTally.h"
 #include "game/skills/controllers/RoleSkillControllerRegistry.h"
 
@@ -105,9 +104,11 @@ void RoleSkillManager::InitSkillPool(const std::vector<int>& roleID) {
         for (const DRGlobalAttributeControlPPF* row :
              DataTableUtility::GetGlobalAttributeControlsByRoleID(hero))
             AddBuffSkill(row->SkillSignID(), row->SkillLevel());
-        if (BattleRandEvent* events = BattleManager::Instance().GetBattleRandEvent()) {
-            const int granted = events->AddRandComSkill();
-            (void)granted;
+        if (BattleRandEvent* events = SkillBattleContext::Current().GetBattleRandEvent()) {
+            if (const int granted = events->AddRandComSkill(); granted != 0) {
+                AddComSkill(granted);
+                AddSkill(granted, 1);
+            }
         }
     }
 }
@@ -209,7 +210,7 @@ bool RoleSkillManager::AddSkill(int maxSkillID) {
         (*owned)->UpdateMax();
         m_SkillDict.Erase(sign);
     }
-    BattleUIManager::Instance().RemoveSkillCDIcon(sign);
+    SkillBattleContext::Current().RemoveSkillCDIcon(sign);
     RoleSkillControllerBase& made = *controller;
     m_MaxSkillDic.InsertOrAssign(maxSkillID, std::move(controller));
     if (evolution->IsShowSkillIcon()) AddCDList(sign, true);
@@ -242,7 +243,7 @@ bool RoleSkillManager::AddBuffSkill(int skillSignID, int level) {
 }
 
 void RoleSkillManager::RestoreBuffSkill(const DRGlobalAttributeControlPPF& row, bool isAdd) {
-    PlayerSystem* squad = BattleManager::Instance().GetMainRole();
+    PlayerSystem* squad = SkillBattleContext::Current().GetMainRole();
     if (squad == nullptr) return;
     const float s = isAdd ? 1.f : -1.f;
     constexpr float Permanent = -1.f;

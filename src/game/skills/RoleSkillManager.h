@@ -11,6 +11,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "framework/EventHandler.h"
+#include "game/entity/ISquadSkills.h"
 #include "game/skills/BuffAttributeData.h"
 #include "game/skills/VOGlobalSkillInfo.h"
 #include "game/skills/controllers/RoleSkillControllerBase.h"
@@ -29,10 +30,10 @@ class DRNewSkillPPF;
 class DRNewMaxSkillPPF;
 class DRGlobalAttributeControlPPF;
 
-class RoleSkillManager {
+class RoleSkillManager final : public ISquadSkills {
 public:
     RoleSkillManager();
-    ~RoleSkillManager();
+    ~RoleSkillManager() override;
 
     // The handler of BattleSelectSkillEventArgs.
     void SubscribeEvents();
@@ -56,15 +57,15 @@ public:
     // Empties both controller maps without calling the controllers.
     void ClearSkill();
     // Ticks the level controllers, then the evolution controllers, each in insertion order.
-    void Update(engine::Transform& player);
+    void Update(engine::Transform& player) override;
 
     // A hero skill at a level: a new skill or the level-up of an owned one. False without its row or
     // controller class.
-    bool AddSkill(int skillSignID, int skillLevel);
+    bool AddSkill(int skillSignID, int skillLevel) override;
     // An evolution by its evolution row id.
-    bool AddSkill(int maxSkillID);
+    bool AddSkill(int maxSkillID) override;
     // A global buff skill at a level.
-    bool AddBuffSkill(int skillSignID, int level);
+    bool AddBuffSkill(int skillSignID, int level) override;
     // Consumption of a compound's component (an evolution, a buff skill) whose top row disappears.
     void RemoveMaxSkill(int signID);
     void RemoveBuffSkill(int signID);
@@ -76,7 +77,7 @@ public:
     // The summed coefficient of a BuffAttributeDataEnum index; 1 for any other index. Unset by any buff
     // skill, the coefficients answer 1 (the pickups, the experience gain and the cooldowns multiply by
     // them) and the heal-over-time ratio 0.
-    float GetSkillBuff(int dataType) const { return m_tempBuffData.Get(dataType); }
+    float GetSkillBuff(int dataType) const override { return m_tempBuffData.Get(dataType); }
     // Sets one summed coefficient by its index (the next buff skill recomputes them from its rows).
     void SetSkillBuff(int dataType, float value) { m_tempBuffData.Set(dataType, value); }
 

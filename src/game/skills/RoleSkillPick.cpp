@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "framework/Log.h"
+#include "game/campaign/ChapterManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/data/GameConfigComponent.h"
@@ -15,7 +16,6 @@
 #include "game/data/heroes/DRNewSkillWeightPPF.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/heroes/NewRoleManager.h"
-#include "game/menu/ChapterManager.h"
 #include "game/skills/RoleSkillManager.h"
 
 namespace game {

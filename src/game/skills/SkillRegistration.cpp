@@ -1,5 +1,7 @@
 #include "game/skills/SkillRegistration.h"
+#include "game/skills/RoleConditions.h"
 
+#include "game/entity/RoleBase.h"
 #include "game/skills/bullets/Cyclone_Bullet.h"
 #include "game/skills/bullets/FlameEmitter_Bullet.h"
 #include "game/skills/bullets/HolyFire.h"
@@ -56,6 +58,9 @@ void RegisterEntityClasses(Registries& registries) {
 #define GAME_REGISTER_PATH_BULLET(Name) logics.Register<Name>("GameMain." #Name);
     GAME_PATH_BULLETS(GAME_REGISTER_PATH_BULLET)
 #undef GAME_REGISTER_PATH_BULLET
+    // Hero prefabs name their trees; the hero trees' conditions on skills and enemies in reach.
+    registries.components.Register<RoleBehaviorTreeConfig>("GameMain.RoleBehaviorTreeConfig");
+    if (registries.tasks != nullptr) RegisterRoleConditions(*registries.tasks);
 }
 
 } // namespace game::skills

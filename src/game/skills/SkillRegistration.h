@@ -1,5 +1,5 @@
 #pragma once
-// The hero skills' entity classes, by the names their shows and assets use.
+// The hero skills' entity classes, by the names their shows and assets use, and the hero trees' tasks.
 #include "game/base/Registries.h"
 
 namespace game::skills {

@@ -5,8 +5,6 @@
 #include "engine/Time.h"
 #include "framework/EntityComponent.h"
 #include "framework/Log.h"
-#include "game/battle/BattleManager.h"
-#include "game/battle/ui/BattleUIManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/data/heroes/DRNewRoleStar.h"
@@ -20,6 +18,7 @@
 #include "game/entity/EntityExtension.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/heroes/NewRoleManager.h"
+#include "game/skills/SkillBattleContext.h"
 #include "game/skills/bullets/HolyFire.h"
 
 namespace game {
@@ -40,7 +39,7 @@ StarSkill::StarSkill() : m_Self(std::make_shared<StarSkill*>(this)) {}
 StarSkill::~StarSkill() = default;
 
 PlayerSystem* StarSkill::Player() {
-    return BattleManager::Instance().GetMainRole();
+    return SkillBattleContext::Current().GetMainRole();
 }
 
 void StarSkill::InitStarSkill(const std::vector<int>& roleID) {
@@ -176,7 +175,7 @@ bool StarSkill::StarSkill1001() {
     squad->AddHPPercent(1.f);
     squad->UpdateCalculateAttribute();
     squad->SetInvincible(ReviveInvincibleSeconds);
-    if (EffectSystem* effects = BattleManager::Instance().GetEffectSystem())
+    if (EffectSystem* effects = SkillBattleContext::Current().GetEffectSystem())
         effects->AddEff(ReviveEffectId, squad, ReviveInvincibleSeconds);
     squad->deathEvent.Remove(m_ReviveHandler);
     return true;
@@ -185,7 +184,7 @@ bool StarSkill::StarSkill1001() {
 void StarSkill::KillBonus(StarSkillTpye kind, float& bonus, int attributeType) {
     StarSkillData* record = CheckStarSkillData(Kind(kind));
     if (record == nullptr || !Usable(*record, false)) return;
-    const int kills = BattleUIManager::Instance().KillEnemyNum;
+    const int kills = SkillBattleContext::Current().KillEnemyNum();
     const int every = static_cast<int>(record->data[0]);
     const float step = record->data[1];
     const float cap = record->data[2];

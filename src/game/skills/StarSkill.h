@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/entity/IStarSkills.h"
+
 namespace game {
 
 class Enemy;
@@ -39,10 +41,10 @@ struct StarSkillData {
     int rowId = 0;
 };
 
-class StarSkill {
+class StarSkill final : public IStarSkills {
 public:
     StarSkill();
-    ~StarSkill();
+    ~StarSkill() override;
     StarSkill(const StarSkill&) = delete;
     StarSkill& operator=(const StarSkill&) = delete;
 
@@ -54,9 +56,9 @@ public:
     // Hooks each kept kind on the squad. isInit (the battle's start) resets the kill bonuses and hooks
     // their handlers; after a revive the bonuses granted so far are put back on the squad instead, and
     // no kill handler is hooked again.
-    void AddStarSkillEvent(bool isInit);
+    void AddStarSkillEvent(bool isInit) override;
     // The kept kind's parameters, or false and an empty list.
-    bool GetStarSkillData(int typeID, std::vector<float>& data) const;
+    bool GetStarSkillData(int typeID, std::vector<float>& data) const override;
     // The kept record of a kind, or null.
     StarSkillData* CheckStarSkillData(int typeID);
 

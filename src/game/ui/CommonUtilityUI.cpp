@@ -3,8 +3,10 @@
 #include "framework/EventComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
+#include "framework/SoundComponent.h"
 #include "framework/text/Text.h"
 #include "game/core/GameEntry.h"
+#include "game/core/SoundExtension.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFlyTextEventArgs.h"
@@ -132,6 +134,10 @@ std::string CommonUtilityUI::GetLocalizationImgUrl(std::string_view resName) {
         DataTableUtility::UiItemUrl(LocalizationPackage, std::string(resName) + LanguageSuffix(language));
     if (!url.empty()) return url;
     return DataTableUtility::UiItemUrl(LocalizationPackage, std::string(resName) + "_en");
+}
+
+void PlayFormSound(int uiSoundId) {
+    if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::PlayUISound(*sound, uiSoundId);
 }
 
 } // namespace game

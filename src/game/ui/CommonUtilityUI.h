@@ -98,4 +98,7 @@ private:
     }
 };
 
+// Plays a UI sound by its row, when there is a sound component.
+void PlayFormSound(int uiSoundId);
+
 } // namespace game

@@ -1,17 +1,9 @@
 #include "game/ui/UIRegistration.h"
 
-#include "game/battle/ui/BattleForm.h"
-#include "game/battle/ui/FinishForm.h"
-#include "game/battle/ui/PauseForm.h"
-#include "game/menu/MenuForm.h"
-#include "game/menu/MenuReadyBattleForm.h"
-#include "game/ui/AdsTicketForm.h"
 #include "game/ui/AutoSize.h"
-#include "game/ui/BattleEnergyForm.h"
 #include "game/ui/BossWarningForm.h"
 #include "game/ui/CloudAnimForm.h"
 #include "game/ui/CommonConfirmTipsForm.h"
-#include "game/ui/CommonGetRewardForm.h"
 #include "game/ui/DailyMissionDetailsForm.h"
 #include "game/ui/DailyMissionForm.h"
 #include "game/ui/EmptyMaskForm.h"
@@ -22,7 +14,6 @@
 #include "game/ui/IpadMaskForm.h"
 #include "game/ui/MallForm.h"
 #include "game/ui/MaskForm.h"
-#include "game/ui/NewGuideForm.h"
 #include "game/ui/NumberJump.h"
 #include "game/ui/OffLineRewardForm.h"
 #include "game/ui/OpenBoxForm.h"
@@ -55,9 +46,7 @@ void RegisterClasses(Registries& registries) {
     uikit::RegisterComponents(c);
     c.Register<FGuiFormHelper>("GameMain.FGuiFormHelper");
     c.Register<FGuiGroupHelper>("GameMain.FGuiGroupHelper");
-    c.Register<MenuForm>("GameMain.MenuForm");
     c.Register<CommonConfirmTipsForm>("GameMain.CommonConfirmTipsForm");
-    c.Register<CommonGetRewardForm>("GameMain.CommonGetRewardForm");
     c.Register<RoleForm>("GameMain.RoleForm");
     c.Register<TipsForm>("GameMain.TipsForm");
     c.Register<RecruitGetRoleForm>("GameMain.RecruitGetRoleForm");
@@ -65,7 +54,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<RecruitForm>("GameMain.RecruitForm");
     c.Register<DailyMissionForm>("GameMain.DailyMissionForm");
     c.Register<MallForm>("GameMain.MallForm");
-    c.Register<MenuReadyBattleForm>("GameMain.MenuReadyBattleForm");
     c.Register<OffLineRewardForm>("GameMain.OffLineRewardForm");
     c.Register<InfoTipForm>("GameMain.InfoTipForm");
     c.Register<PropCollectAnimForm>("GameMain.PropCollectAnimForm");
@@ -73,13 +61,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<IpadMaskForm>("GameMain.IpadMaskForm");
     c.Register<MaskForm>("GameMain.MaskForm");
     c.Register<EmptyMaskForm>("GameMain.EmptyMaskForm");
-    c.Register<AdsTicketForm>("GameMain.AdsTicketForm");
-    c.Register<BattleEnergyForm>("GameMain.BattleEnergyForm");
     c.Register<QuickBuyOrGetItemForm>("GameMain.QuickBuyOrGetItemForm");
-    c.Register<NewGuideForm>("GameMain.NewGuideForm");
-    c.Register<BattleForm>("GameMain.BattleForm");
-    c.Register<PauseForm>("GameMain.PauseForm");
-    c.Register<FinishForm>("GameMain.FinishForm");
     c.Register<BossWarningForm>("GameMain.BossWarningForm");
     c.Register<PlotForm>("GameMain.PlotForm");
     c.Register<SigninForm>("GameMain.SigninForm");

@@ -10,7 +10,6 @@
 #include "game/activities/SigninManager.h"
 #include "game/activities/SurviveWayManager.h"
 #include "game/activities/TaskManager.h"
-#include "game/activities/VaultManager.h"
 #include "game/battle/events/BattleRoleComposeActivatedResponseEventArgs.h"
 #include "game/battle/events/StatisticsEnemyEvent.h"
 #include "game/database/OffLineRewardService.h"
@@ -21,6 +20,7 @@
 #include "game/database/events/DBChapterStagePassEvent.h"
 #include "game/database/events/DBSigninDailyRefreshEvent.h"
 #include "game/database/events/DBTaskDailyRefreshEvent.h"
+#include "game/shop/VaultManager.h"
 
 namespace game {
 namespace {

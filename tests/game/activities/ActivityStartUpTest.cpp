@@ -18,9 +18,8 @@
 #include "game/activities/SurviveWayManager.h"
 #include "game/activities/TaskManager.h"
 #include "game/activities/TrialLandManager.h"
-#include "game/activities/VaultManager.h"
 #include "game/battle/BattleEnergyManager.h"
-#include "game/battle/events/StagePassEvent.h"
+#include "game/campaign/StagePassEvent.h"
 #include "game/database/BattleEnergyService.h"
 #include "game/database/DBService.h"
 #include "game/database/DailyMissionService.h"
@@ -36,6 +35,7 @@
 #include "game/database/events/DBChapterStagePassEvent.h"
 #include "game/database/events/DBPlayerLevelUpEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
+#include "game/shop/VaultManager.h"
 
 namespace game {
 namespace {

@@ -17,10 +17,10 @@
 #include "game/activities/SurviveWayManager.h"
 #include "game/activities/TaskManager.h"
 #include "game/activities/TrialLandManager.h"
-#include "game/activities/VaultManager.h"
 #include "game/battle/BattleEnergyManager.h"
 #include "game/data/DataTableExtension.h"
 #include "game/data/TableCompiler.h"
+#include "game/shop/VaultManager.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/activities/SurviveWayManager.h"
 #include "game/activities/TaskManager.h"
 #include "game/activities/TrialLandManager.h"
-#include "game/battle/events/StagePassEvent.h"
+#include "game/campaign/StagePassEvent.h"
 #include "game/database/TrialLandService.h"
 #include "game/database/events/DBTrialLandRefreshEvent.h"
 #include "game/heroes/ItemIdEnum.h"

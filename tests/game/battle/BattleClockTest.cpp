@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "game/battle/BattleTimerManager.h"
-#include "game/battle/events/BattleStopTimeCountRequestEventArgs.h"
+#include "game/entity/BattleStopTimeCountRequestEventArgs.h"
+#include "game/entity/BattleTimerManager.h"
 #include "support/BattleHarness.h"
 
 namespace game {

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "framework/ReferencePool.h"
+#include "game/battle/LookatPoint.h"
 #include "game/battle/events/BattleBossShowRequestEventArgs.h"
-#include "game/battle/events/BattleBossShowResponseEventArgs.h"
-#include "game/battle/events/BattleRoleDeadResponseEventArgs.h"
-#include "game/battle/events/BattleSelectSkillEventArgs.h"
 #include "game/battle/events/BattleShowGuidePointEventArgs.h"
 #include "game/battle/events/BattleStartedResponseEventArgs.h"
 #include "game/battle/spawn/PropSystem.h"
-#include "game/scene_art/LookatPoint.h"
+#include "game/entity/BattleRoleDeadResponseEventArgs.h"
+#include "game/scene_art/BattleBossShowResponseEventArgs.h"
+#include "game/skills/BattleSelectSkillEventArgs.h"
 #include "support/BattleHarness.h"
 
 namespace game {

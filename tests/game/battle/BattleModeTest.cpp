@@ -8,8 +8,8 @@
 
 #include "engine/ObjectTemplate.h"
 #include "engine/World.h"
-#include "game/battle/BattleTimerManager.h"
-#include "game/battle/events/BattleStopTimeCountRequestEventArgs.h"
+#include "game/entity/BattleStopTimeCountRequestEventArgs.h"
+#include "game/entity/BattleTimerManager.h"
 #include "game/entity/GameEffectData.h"
 #include "game/skills/RoleSkillManager.h"
 #include "game/skills/controllers/RoleSkillControllerRegistry.h"

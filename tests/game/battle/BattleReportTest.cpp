@@ -7,11 +7,11 @@
 
 #include "game/battle/BattleReportManager.h"
 #include "game/battle/events/BattleReportEndRecordRequestEvent.h"
-#include "game/battle/events/BattleReportRecordDamageRequestEvent.h"
 #include "game/battle/events/BattleReportStartRecordRequestEvent.h"
 #include "game/battle/events/BusinessToUIEvent.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
+#include "game/enemy/BattleReportRecordDamageRequestEvent.h"
 #include "support/CombatHarness.h"
 #include "support/ConfigFixture.h"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game/battle/BattleManager.h"
-#include "game/battle/BattleTimerManager.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleFormRoleExpPanel.h"
 #include "game/data/battle/DRFightExp.h"
+#include "game/entity/BattleTimerManager.h"
 #include "support/FormsHarness.h"
 #include "uikit/GComponent.h"
 #include "uikit/TextField.h"

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/BattleRoleGroupBase.h"
-#include "game/battle/BattleTimerManager.h"
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
-#include "game/battle/events/BattleRoleDeadResponseEventArgs.h"
 #include "game/battle/events/BattleRoleReviveRequestEventArgs.h"
 #include "game/data/heroes/DRNewRoleBase.h"
+#include "game/entity/BattleRoleDeadResponseEventArgs.h"
+#include "game/entity/BattleTimerManager.h"
 #include "game/entity/DamageInfo.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/HeroHarness.h"

@@ -10,8 +10,8 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/battle/BattleSceneStuffManager.h"
+#include "game/battle/LookatPoint.h"
 #include "game/data/sceneconfig/ScenePreset.h"
-#include "game/scene_art/LookatPoint.h"
 #include "game/scene_art/StyleScenesSetting.h"
 #include "support/BattleHarness.h"
 

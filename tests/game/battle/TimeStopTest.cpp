@@ -8,9 +8,9 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ShaderGlobals.h"
 #include "game/battle/BattleSkillStopTimeManager.h"
-#include "game/battle/events/BattleStopTimeCountRequestEventArgs.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/entity/BattleBuffManager.h"
+#include "game/entity/BattleStopTimeCountRequestEventArgs.h"
 #include "game/entity/Buff.h"
 #include "support/BattleHarness.h"
 

@@ -5,10 +5,10 @@
 #include "engine/Layers.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/battle/MoveDirectionExecuter.h"
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/battle/Trap.h"
-#include "game/battle/ui/UIRoleMoveDirArgs.h"
-#include "game/scene_art/MoveDirectionExecuter.h"
+#include "game/entity/UIRoleMoveDirArgs.h"
 #include "game/skills/ResidueBase.h"
 #include "support/BattleHarness.h"
 

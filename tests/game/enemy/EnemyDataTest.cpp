@@ -3,8 +3,8 @@
 // events reach the monsters made after their draw.
 #include <gtest/gtest.h>
 
-#include "game/battle/spawn/BattleRandEvent.h"
 #include "game/enemy/EnemyData.h"
+#include "game/entity/BattleRandEvent.h"
 #include "support/BattleHarness.h"
 
 namespace game {

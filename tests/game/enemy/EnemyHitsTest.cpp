@@ -12,9 +12,9 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/navigation/NavAgent.h"
 #include "framework/EventHandler.h"
-#include "game/battle/BattleEnemyDeadResponseEventArgs.h"
-#include "game/battle/ui/HPController.h"
+#include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/entity/AnimController.h"
+#include "game/entity/HPController.h"
 #include "game/entity/PlayerSystem.h"
 #include "support/BattleHarness.h"
 

@@ -13,10 +13,10 @@
 #include "engine/navigation/NavAgent.h"
 #include "framework/EventHandler.h"
 #include "framework/SettingComponent.h"
-#include "game/battle/BattleEnemyDeadResponseEventArgs.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/battle/DRMonsterSkill.h"
-#include "game/enemy/skills/SkillManager.h"
+#include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
+#include "game/entity/SkillManager.h"
 #include "support/BattleHarness.h"
 #include "support/ConfigFixture.h"
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "game/battle/BoomDeathEffectManager.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/enemy/AIUtility.h"
+#include "game/enemy/BoomDeathEffectManager.h"
 #include "game/enemy/Corpse.h"
 #include "game/enemy/tree/EnemyTreeTypes.h"
 #include "support/BattleHarness.h"

@@ -10,7 +10,7 @@
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/data/battle/DRMonsterSkill.h"
 #include "game/enemy/skills/EnemySkillData.h"
-#include "game/enemy/skills/SkillManager.h"
+#include "game/entity/SkillManager.h"
 #include "support/BattleHarness.h"
 
 namespace game {

@@ -5,9 +5,9 @@
 
 #include "engine/ParticleSystem.h"
 #include "game/entity/EffectEntity.h"
+#include "game/entity/EffectSkillRay.h"
 #include "game/entry/TestComponent.h"
 #include "game/scene_art/EffectDurationControl.h"
-#include "game/scene_art/EffectSkillRay.h"
 #include "support/CombatHarness.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "engine/animation/InstancedAnimation.h"
 #include "game/entity/AnimController.h"
 #include "game/entity/RoleAnimController.h"
-#include "game/entity/RoleConditions.h"
+#include "game/skills/RoleConditions.h"
 #include "support/HeroHarness.h"
 
 using namespace game;

@@ -2,10 +2,10 @@
 // hero brought back from a saved state.
 #include <gtest/gtest.h>
 
-#include "game/battle/BattleRoleMemento.h"
 #include "game/data/heroes/DRNewRoleLevel.h"
 #include "game/data/heroes/DRNewRoleStar.h"
 #include "game/data/heroes/DRNewWeaponLevel.h"
+#include "game/entity/BattleRoleMemento.h"
 #include "game/entity/RoleFormula.h"
 #include "support/HeroHarness.h"
 

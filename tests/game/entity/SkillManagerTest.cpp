@@ -2,7 +2,7 @@
 // only while allowed), the three trigger kinds, and the cooldown and duration changes.
 #include <gtest/gtest.h>
 
-#include "game/enemy/skills/SkillManager.h"
+#include "game/entity/SkillManager.h"
 #include "support/CombatHarness.h"
 
 namespace game {

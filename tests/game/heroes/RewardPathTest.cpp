@@ -9,10 +9,10 @@
 
 #include "game/core/utility/CommonUtility.h"
 #include "game/database/DBRewardInfo.h"
+#include "game/heroes/RewardUtility.h"
 #include "game/heroes/VOBagItemInfo.h"
 #include "game/heroes/VOBreakthroughRewardInfo.h"
 #include "game/heroes/VOSelectBoxPopupInfo.h"
-#include "game/shop/AdsRewardManager.h"
 #include "support/ItemsHarness.h"
 #include "support/ShippedPackages.h"
 
@@ -62,7 +62,7 @@ TEST_F(RewardPath, GrantsDrawsFiltersAndRecords) {
              engine::Random::Generator().Seed(11);
              std::vector<VOUIItemInfo> expected;
              for (int i = 0; i < 3; ++i)
-                 expected.push_back(AdsRewardManager::Instance().GetRandomReward(true, 1001));
+                 expected.push_back(RewardUtility::GetRandomReward(true, 1001));
              engine::Random::Generator().Seed(11);
              auto data = RewardUtility::RewardConversion(std::vector<VOUIItemInfo>{box}, "测试");
              ASSERT_EQ(data->OriginUIItemInfos.size(), 3u);

@@ -11,14 +11,14 @@
 
 #include "MenuTestFixture.h"
 #include "framework/LocalizationComponent.h"
-#include "game/battle/spawn/BattleRewardManager.h"
+#include "game/campaign/BattleRewardManager.h"
+#include "game/campaign/ChapterManager.h"
+#include "game/campaign/NewGuideManager.h"
+#include "game/campaign/SceneChapterUpDateCompletEvent.h"
 #include "game/data/heroes/DRItem.h"
 #include "game/database/ChapterService.h"
 #include "game/database/DBCloudDocument.h"
 #include "game/entry/TestComponent.h"
-#include "game/menu/ChapterManager.h"
-#include "game/menu/NewGuideManager.h"
-#include "game/menu/SceneChapterUpDateCompletEvent.h"
 #include "support/ConfigFixture.h"
 
 namespace game::menutest {

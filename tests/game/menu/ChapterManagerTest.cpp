@@ -3,10 +3,10 @@
 
 #include "MenuTestFixture.h"
 #include "engine/FileSystem.h"
-#include "game/activities/VODailyMissionStageInfo.h"
+#include "game/campaign/ChapterManager.h"
+#include "game/campaign/VODailyMissionStageInfo.h"
+#include "game/campaign/VOStageInfo.h"
 #include "game/database/ChapterService.h"
-#include "game/menu/ChapterManager.h"
-#include "game/menu/VOStageInfo.h"
 
 namespace game::menutest {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/World.h"
 #include "engine/ui/Label.h"
 #include "framework/ResourceComponent.h"
+#include "game/campaign/ChapterManager.h"
 #include "game/core/AssetUtility.h"
-#include "game/menu/ChapterManager.h"
 
 namespace game::menutest {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "MenuTestFixture.h"
+#include "game/campaign/ChapterManager.h"
+#include "game/campaign/VOFunctionUnlockInfo.h"
 #include "game/database/events/DBPlayerLevelUpEvent.h"
-#include "game/menu/ChapterManager.h"
-#include "game/menu/VOFunctionUnlockInfo.h"
 #include "game/ui/UIFormId.h"
 #include "game/ui/UINotifyEventArgs.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/campaign/NewGuideManager.h"
 #include "game/data/DRNewGuide.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/meta/DRVip.h"
@@ -16,7 +17,6 @@
 #include "game/heroes/VOPlayerUpgradeTipData.h"
 #include "game/menu/MenuBottomPanel.h"
 #include "game/menu/MenuFormRig.h"
-#include "game/menu/NewGuideManager.h"
 #include "game/shop/MallManager.h"
 #include "game/shop/VipManager.h"
 #include "game/ui/FGuiForm.h"

@@ -18,6 +18,7 @@
 #include "framework/SettingComponent.h"
 #include "framework/time/DateTime.h"
 #include "framework/time/TimeSource.h"
+#include "game/campaign/FunctionUnlockManager.h"
 #include "game/core/DateTimeComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/data/DRGameBasic.h"
@@ -32,7 +33,6 @@
 #include "game/database/events/DBChapterStageUnlockEvent.h"
 #include "game/database/events/DBChapterUnlockEvent.h"
 #include "game/heroes/PlayerManager.h"
-#include "game/menu/FunctionUnlockManager.h"
 #include "support/DBTestSupport.h"
 #include "support/TableTestFixture.h"
 

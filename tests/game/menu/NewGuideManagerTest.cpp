@@ -8,10 +8,10 @@
 
 #include "MenuTestFixture.h"
 #include "engine/TouchJoystick.h"
+#include "game/campaign/ChapterManager.h"
+#include "game/campaign/NewGuideManager.h"
 #include "game/core/InputManager.h"
 #include "game/database/NewGuideService.h"
-#include "game/menu/ChapterManager.h"
-#include "game/menu/NewGuideManager.h"
 #include "game/ui/FGuiForm.h"
 
 namespace game::menutest {

@@ -10,9 +10,9 @@
 #include "framework/SettingComponent.h"
 #include "framework/SoundComponent.h"
 #include "game/base/SingletonBase.h"
+#include "game/campaign/SettingManager.h"
 #include "game/core/SoundExtension.h"
 #include "game/entry/SDKComponent.h"
-#include "game/menu/SettingManager.h"
 #include "support/StartupHarness.h"
 
 namespace game::test {

@@ -7,7 +7,7 @@
 #include "framework/BaseComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/SettingComponent.h"
-#include "game/menu/SettingManager.h"
+#include "game/campaign/SettingManager.h"
 #include "support/StartupHarness.h"
 
 namespace game::test {

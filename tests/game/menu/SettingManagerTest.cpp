@@ -11,8 +11,8 @@
 #include "engine/World.h"
 #include "framework/BaseComponent.h"
 #include "framework/SoundComponent.h"
+#include "game/campaign/SettingManager.h"
 #include "game/core/SoundExtension.h"
-#include "game/menu/SettingManager.h"
 
 namespace game::menutest {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/Time.h"
 #include "engine/TimelinePlayer.h"
-#include "game/battle/events/BattleBossShowResponseEventArgs.h"
 #include "game/core/GameEventSubscriptions.h"
+#include "game/scene_art/BattleBossShowResponseEventArgs.h"
 #include "game/scene_art/TimeLineClipPlay.h"
 #include "support/CombatHarness.h"
 

@@ -8,7 +8,7 @@
 
 #include "ShopTestFixture.h"
 #include "framework/SettingComponent.h"
-#include "game/battle/events/StagePassEvent.h"
+#include "game/campaign/StagePassEvent.h"
 #include "game/core/Constant.h"
 #include "game/data/heroes/DRItem.h"
 #include "game/database/AdsRewardService.h"

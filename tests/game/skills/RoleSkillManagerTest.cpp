@@ -5,12 +5,12 @@
 #include "framework/ReferencePool.h"
 
 #include "game/battle/BattleManager.h"
-#include "game/battle/events/BattleSelectSkillEventArgs.h"
-#include "game/battle/spawn/BattleRandEvent.h"
 #include "game/battle/ui/BattleUIManager.h"
+#include "game/campaign/FunctionUnlockManager.h"
 #include "game/data/battle/DRBattleRandEvcentLib.h"
 #include "game/entity/Attributes.h"
-#include "game/menu/FunctionUnlockManager.h"
+#include "game/entity/BattleRandEvent.h"
+#include "game/skills/BattleSelectSkillEventArgs.h"
 #include "support/SkillPoolHarness.h"
 
 namespace game {

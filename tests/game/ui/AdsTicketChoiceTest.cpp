@@ -11,9 +11,9 @@
 #include "game/core/GameEntry.h"
 #include "game/data/heroes/DRItem.h"
 #include "game/heroes/ItemManager.h"
+#include "game/shop/AdsTicketForm.h"
 #include "game/shop/AdsTicketManager.h"
 #include "game/shop/VipManager.h"
-#include "game/ui/AdsTicketForm.h"
 #include "support/FormsHarness.h"
 
 namespace game {

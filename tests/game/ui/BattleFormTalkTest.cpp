@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/BattleManager.h"
-#include "game/battle/spawn/BattleRandEvent.h"
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/BattleUIManager.h"
+#include "game/campaign/FunctionUnlockManager.h"
 #include "game/data/DataTableExtension.h"
 #include "game/data/battle/DRBattleRandEvcentLib.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
-#include "game/menu/FunctionUnlockManager.h"
+#include "game/entity/BattleRandEvent.h"
 #include "game/ui/UIExtension.h"
 #include "support/ConfigFixture.h"
 #include "support/UITestHarness.h"

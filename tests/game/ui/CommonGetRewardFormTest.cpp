@@ -13,7 +13,7 @@
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/PropItem.h"
 #include "game/shop/AdsTicketManager.h"
-#include "game/ui/CommonGetRewardForm.h"
+#include "game/shop/CommonGetRewardForm.h"
 #include "game/ui/RewardItemList.h"
 #include "support/FormsHarness.h"
 #include "uikit/Button.h"

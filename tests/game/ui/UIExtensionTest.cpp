@@ -12,7 +12,7 @@
 #include "game/core/CameraComponent.h"
 #include "game/data/DataTableException.h"
 #include "game/menu/MenuForm.h"
-#include "game/ui/CommonGetRewardForm.h"
+#include "game/shop/CommonGetRewardForm.h"
 #include "game/ui/TipsForm.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFlyTextEventArgs.h"

@@ -3,7 +3,7 @@
 // skill's timeline for a change of state (CHANGESTATE, no boss). Back in the pool it forgets the kind.
 #include "framework/GameEventDecl.h"
 #include "framework/entity/EntityHandle.h"
-#include "game/battle/events/BossExhibitEnum.h"
+#include "game/scene_art/BossExhibitEnum.h"
 
 #define GAME_BATTLEBOSSSHOWREQUESTEVENTARGS_FIELDS(X)                                                        \
     X(Reset, BossExhibitEnum, ExhibitType)                                                                   \

@@ -1,7 +1,7 @@
 #pragma once
 // A battle phase began: the virtual-camera script reacts. Its daily-mission type is never set.
 #include "framework/GameEventDecl.h"
-#include "game/activities/DailyMissionType.h"
+#include "game/campaign/DailyMissionType.h"
 
 namespace game {
 

@@ -26,9 +26,9 @@
 #include "framework/entity/EntityHandle.h"
 #include "game/battle/events/StatisticsEnemyEvent.h"
 #include "game/battle/spawn/EnemySightIndex.h"
-#include "game/battle/spawn/IBattleEnemyManager.h"
 #include "game/data/sceneconfig/SaveMonsterBornInfo.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/IBattleEnemyManager.h"
 
 namespace fw {
 class GameEventArgs;

@@ -19,9 +19,9 @@
 
 #include "framework/entity/EntityHandle.h"
 #include "framework/time/DateTime.h"
-#include "game/battle/BattleDelegates.h"
 #include "game/battle/spawn/BattleEnemyManagerBase.h"
 #include "game/data/sceneconfig/MonsterBornRelatedInfo.h"
+#include "game/entity/BattleDelegates.h"
 
 namespace game {
 

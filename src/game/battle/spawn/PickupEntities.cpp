@@ -10,11 +10,11 @@
 #include "game/core/SoundExtension.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/hit/SkillUtility.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/EffectEntity.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/PlayerSystem.h"
-#include "game/skills/SkillUtility.h"
 #include "game/ui/UINotifyEventArgs.h"
 
 namespace game {

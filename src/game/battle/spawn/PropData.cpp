@@ -4,9 +4,9 @@
 
 #include "engine/Random.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/spawn/BattleRandEvent.h"
 #include "game/battle/spawn/PickupCoefficients.h"
 #include "game/battle/spawn/PropSystem.h"
+#include "game/entity/BattleRandEvent.h"
 
 namespace game {
 

@@ -7,17 +7,17 @@
 #include "engine/Transform.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/spawn/IBattleEnemyManager.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SoundExtension.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/IBattleEnemyManager.h"
+#include "game/enemy/hit/SkillUtility.h"
 #include "game/entity/BuffData.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/EffectManager.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/PlayerSystem.h"
-#include "game/skills/SkillUtility.h"
 
 namespace game {
 

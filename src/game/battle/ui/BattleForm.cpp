@@ -10,8 +10,6 @@
 #include "framework/EventHandler.h"
 #include "framework/SettingComponent.h"
 #include "framework/text/Text.h"
-#include "game/activities/TrialLandManager.h"
-#include "game/battle/BattleFinishResultEnum.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
 #include "game/battle/events/BusinessToUIEvent.h"
@@ -21,6 +19,10 @@
 #include "game/battle/ui/BattleUIRolePoisoningResponseEventArgs.h"
 #include "game/battle/ui/FinishForm.h"
 #include "game/battle/ui/PauseForm.h"
+#include "game/campaign/BattleFinishResultEnum.h"
+#include "game/campaign/ChapterManager.h"
+#include "game/campaign/ITrialLand.h"
+#include "game/campaign/NewGuideManager.h"
 #include "game/core/AdsLoadedRefreshEvent.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
@@ -33,8 +35,6 @@
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/heroes/VONewRoleInfo.h"
-#include "game/menu/ChapterManager.h"
-#include "game/menu/NewGuideManager.h"
 #include "game/shop/MagnetEffectManager.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
@@ -444,8 +444,9 @@ void BattleForm::ShowSelectSkill(int level) {
         }
         m_SelectSkillPanel->ShowSelectSkill(level, offers, BattleModeEnum::CHAPTER, StageId());
     } else if (m_BattleMode == BattleModeEnum::ROADOFTRIAL) {
+        const ITrialLand* trial = ITrialLand::Current();
         m_SelectSkillPanel->ShowSelectSkill(level, offers, BattleModeEnum::ROADOFTRIAL,
-                                            TrialLandManager::Instance().GetCurrentLayerId());
+                                            trial != nullptr ? trial->GetCurrentLayerId() : 0);
     }
     CloseTalkPanel();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the battle form is opened with: the stage being played (its StageMode is the stage's mission
 // type: 0 chapter stage, 1 spider, 2 story, 3 mini-gun, 4 runaway, 5 road of trial).
-#include "game/menu/VOStageInfo.h"
+#include "game/campaign/VOStageInfo.h"
 
 namespace game {
 

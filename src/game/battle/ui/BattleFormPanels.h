@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
-#include "game/menu/VOStageInfo.h"
+#include "game/campaign/VOStageInfo.h"
 #include "game/skills/VOGlobalSkillInfo.h"
 #include "game/ui/UIPanelLogicBase.h"
 

@@ -4,9 +4,9 @@
 
 #include "framework/text/Text.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/BattleTimerManager.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/core/TextUtility.h"
+#include "game/entity/BattleTimerManager.h"
 #include "uikit/GComponent.h"
 #include "uikit/Image.h"
 #include "uikit/TextField.h"

@@ -17,8 +17,8 @@
 
 #include "engine/core/Ref.h"
 #include "game/base/SingletonBase.h"
-#include "game/battle/BattleFinishResultEnum.h"
-#include "game/menu/VOStageInfo.h"
+#include "game/campaign/BattleFinishResultEnum.h"
+#include "game/campaign/VOStageInfo.h"
 
 namespace fw {
 class GameEventArgs;

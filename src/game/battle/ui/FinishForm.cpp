@@ -9,12 +9,12 @@
 #include "framework/EventHandler.h"
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
-#include "game/activities/TrialLandManager.h"
-#include "game/activities/VaultManager.h"
-#include "game/battle/BattleTimerManager.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/battle/ui/FinishFormDefeatTipsPanel.h"
 #include "game/battle/ui/FinishFormRewardsPanel.h"
+#include "game/campaign/FunctionUnlockManager.h"
+#include "game/campaign/ITrialLand.h"
+#include "game/campaign/SettingManager.h"
 #include "game/core/AdsLoadedRefreshEvent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
@@ -27,14 +27,14 @@
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/events/DBPermanentAdFreeGiftEvent.h"
 #include "game/database/events/DBVaultEvent.h"
+#include "game/entity/BattleTimerManager.h"
 #include "game/heroes/PlayerManager.h"
 #include "game/heroes/VONewRoleInfo.h"
-#include "game/menu/FunctionUnlockManager.h"
-#include "game/menu/SettingManager.h"
+#include "game/shop/AdOffer.h"
 #include "game/shop/AdsTicketManager.h"
 #include "game/shop/PermanentManager.h"
+#include "game/shop/VaultManager.h"
 #include "game/shop/VipManager.h"
-#include "game/ui/AdOffer.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/RecruitGetRoleForm.h"
@@ -312,9 +312,9 @@ void FinishForm::UpdateBase() {
         Show(killParent, false);
         Show(m_MoppingUpTips, false);
         if (m_ChallengeBtn != nullptr) m_ChallengeBtn->SetTitle(LocalizedText("text_defeat_over"));
-        SetText(m_TrialLandLayer,
-                LocalizedText("text_trial_currentbattle",
-                              std::to_string(TrialLandManager::Instance().GetCurrentLayer())));
+        if (const ITrialLand* trial = ITrialLand::Current())
+            SetText(m_TrialLandLayer,
+                    LocalizedText("text_trial_currentbattle", std::to_string(trial->GetCurrentLayer())));
         break;
     default:
         Show(m_EnemyNumText, true);

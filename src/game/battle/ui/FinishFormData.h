@@ -1,7 +1,7 @@
 #pragma once
 // What the finish form is opened with: the battle's result and the stage it was played on.
-#include "game/battle/BattleFinishResultEnum.h"
-#include "game/menu/VOStageInfo.h"
+#include "game/campaign/BattleFinishResultEnum.h"
+#include "game/campaign/VOStageInfo.h"
 
 namespace game {
 

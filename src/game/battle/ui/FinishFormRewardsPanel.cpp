@@ -4,7 +4,8 @@
 
 #include "game/core/GameEntry.h"
 #include "game/heroes/ItemIdEnum.h"
-#include "game/ui/AdOffer.h"
+#include "game/shop/AdOffer.h"
+#include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/PropInfoFormData.h"
 #include "game/ui/UIExtension.h"

@@ -8,36 +8,43 @@
 #include "framework/DataNodeComponent.h"
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
-#include "game/activities/TrialLandManager.h"
-#include "game/activities/VaultManager.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/IBattleRoleGroup.h"
-#include "game/battle/spawn/BattleRewardManager.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/battle/ui/FinishForm.h"
+#include "game/campaign/BattleRewardManager.h"
+#include "game/campaign/FunctionUnlockManager.h"
+#include "game/campaign/ITrialLand.h"
+#include "game/campaign/NewGuideManager.h"
+#include "game/campaign/VOStageInfo.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ISDKCalls.h"
 #include "game/core/utility/DataNodeExtention.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigInfo.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
+#include "game/entity/IBattleRoleGroup.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/PlayerManager.h"
 #include "game/heroes/RewardUtility.h"
-#include "game/menu/FunctionUnlockManager.h"
-#include "game/menu/NewGuideManager.h"
-#include "game/menu/VOStageInfo.h"
+#include "game/shop/AdOffer.h"
 #include "game/shop/BattlePassManager.h"
 #include "game/shop/MallManager.h"
 #include "game/shop/PermanentManager.h"
+#include "game/shop/VaultManager.h"
 #include "game/shop/VipManager.h"
 #include "game/skills/VOGlobalSkillInfo.h"
-#include "game/ui/AdOffer.h"
+#include "game/ui/CommonUtilityUI.h"
 #include "game/ui/UIFormId.h"
 
 namespace game {
 namespace {
+
+// The trial-land layer being fought (0 without a trial land).
+int TrialLayer() {
+    const ITrialLand* trial = ITrialLand::Current();
+    return trial != nullptr ? trial->GetCurrentLayer() : 0;
+}
 
 constexpr int GuideAfterFirstStage = 20000;
 constexpr int GuideAfterSecondStage = 20005;
@@ -152,16 +159,16 @@ void FinishForm::InitData() {
             if (m_BattleMode == BattleModeEnum::CHAPTER)
                 Grant(list, StageLabel(stage.StageId, "失败奖励"));
             else
-                Grant(list, "试炼之路失败奖励第" +
-                                std::to_string(TrialLandManager::Instance().GetCurrentLayer()) + "层");
+                Grant(list, "试炼之路失败奖励第" + std::to_string(TrialLayer()) + "层");
             dropFirstExp(list);
             m_InitRewardItemInfoList = SortedByQuality(std::move(list));
             if (m_BattleMode == BattleModeEnum::ROADOFTRIAL)
-                TrialLandManager::Instance().UpdateCheckReConnect(false, true);
+                if (ITrialLand* trial = ITrialLand::Current()) trial->UpdateCheckReConnect(false, true);
         }
     }
     if (m_BattleMode == BattleModeEnum::CHAPTER && StageDifficulty() <= 2) SettleVault();
-    if (m_BattleMode == BattleModeEnum::ROADOFTRIAL) TrialLandManager::Instance().UpdateChalleng(true);
+    if (m_BattleMode == BattleModeEnum::ROADOFTRIAL)
+        if (ITrialLand* trial = ITrialLand::Current()) trial->UpdateChalleng(true);
 }
 
 void FinishForm::SettleVault() {

@@ -34,6 +34,14 @@ std::vector<const DRRecruitCard*> GetAllDRRecruitCard() {
     return Rows<DRRecruitCard>();
 }
 
+std::vector<int> GetAllRecruitCardGroup() {
+    std::vector<int> groups;
+    for (const DRRecruitCard* row : GetAllDRRecruitCard())
+        if (std::find(groups.begin(), groups.end(), row->RecruitGroup()) == groups.end())
+            groups.push_back(row->RecruitGroup());
+    return groups;
+}
+
 const DRRecruitCard& GetDRRecruitCard(int id) {
     return Found(LenientRow<DRRecruitCard>(id), "招募卡池表.xlsx中找不到对应id的数据！");
 }

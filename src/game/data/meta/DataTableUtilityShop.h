@@ -30,6 +30,8 @@ namespace game::DataTableUtility {
 
 // ---- Recruitment and card pools ----
 std::vector<const DRRecruitCard*> GetAllDRRecruitCard();
+// Every recruit card group of the card table once, in table order.
+std::vector<int> GetAllRecruitCardGroup();
 // The message names no id.
 const DRRecruitCard& GetDRRecruitCard(int id);
 const DRRecruitCard& GetDRRecruitCard(int recruitGroup, int recruitLevel);

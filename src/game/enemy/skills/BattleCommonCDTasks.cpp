@@ -1,6 +1,6 @@
 #include "game/enemy/skills/BattleCommonCDTasks.h"
 
-#include "game/battle/BattleTimerManager.h"
+#include "game/entity/BattleTimerManager.h"
 
 namespace game {
 

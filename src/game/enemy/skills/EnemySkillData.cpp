@@ -8,7 +8,7 @@
 #include "game/data/DataTableUtility.h"
 #include "game/data/battle/DRMonsterSkill.h"
 #include "game/enemy/Enemy.h"
-#include "game/enemy/skills/SkillManager.h"
+#include "game/entity/SkillManager.h"
 
 namespace game {
 

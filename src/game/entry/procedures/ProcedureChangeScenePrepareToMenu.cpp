@@ -4,10 +4,10 @@
 #include "framework/SceneComponent.h"
 #include "framework/events/LoadSceneFailureEventArgs.h"
 #include "framework/events/LoadSceneSuccessEventArgs.h"
+#include "game/campaign/ChapterManager.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/GameEntry.h"
 #include "game/entry/procedures/ProcedureMenu.h"
-#include "game/menu/ChapterManager.h"
 
 namespace game {
 

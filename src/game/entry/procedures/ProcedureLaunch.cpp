@@ -2,13 +2,13 @@
 
 #include "engine/Screen.h"
 #include "framework/Log.h"
+#include "game/campaign/SettingManager.h"
 #include "game/core/CheckDBComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/TimeStampComponent.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/entry/LaunchPageComponent.h"
 #include "game/entry/procedures/ProcedureSplash.h"
-#include "game/menu/SettingManager.h"
 #include "game/ui/UIExtension.h"
 #include "uikit/Stage.h"
 

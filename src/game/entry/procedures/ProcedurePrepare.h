@@ -15,10 +15,10 @@
 
 #include "framework/EventHandler.h"
 #include "framework/GameEventArgs.h"
+#include "game/campaign/ChapterManager.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/entry/procedures/PendingWaitReport.h"
 #include "game/entry/procedures/ProcedureBase.h"
-#include "game/menu/ChapterManager.h"
 #include "game/ui/UIFormId.h"
 
 namespace game {

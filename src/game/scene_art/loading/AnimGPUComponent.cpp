@@ -1,7 +1,7 @@
 #include "game/scene_art/loading/AnimGPUComponent.h"
 
 #include "engine/GameObject.h"
-#include "game/enemy/EnemyBody.h"
+#include "game/scene_art/loading/EnemyBody.h"
 
 #include <any>
 

@@ -7,7 +7,6 @@
 #include "framework/Log.h"
 #include "framework/SoundComponent.h"
 #include "framework/entity/Entity.h"
-#include "game/battle/BattleManager.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SoundExtension.h"
@@ -15,6 +14,7 @@
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/enemy/Enemy.h"
 #include "game/entity/EffectEntity.h"
+#include "game/skills/SkillBattleContext.h"
 #include "game/skills/bullets/SkillBulletBase.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
 
@@ -75,18 +75,18 @@ void PlayGameSound(int soundId) {
 
 void AddEffect(int effectId, const engine::Vector3& position, const engine::Quaternion& rotation,
                float lifeTime) {
-    if (EffectSystem* effects = BattleManager::Instance().GetEffectSystem())
+    if (EffectSystem* effects = SkillBattleContext::Current().GetEffectSystem())
         effects->AddEff(effectId, position, rotation, lifeTime);
 }
 
 void AddEffect(int effectId, const engine::Vector3& position, const engine::Quaternion& rotation,
                const engine::Vector3& scale, float lifeTime) {
-    if (EffectSystem* effects = BattleManager::Instance().GetEffectSystem())
+    if (EffectSystem* effects = SkillBattleContext::Current().GetEffectSystem())
         effects->AddEff(effectId, position, rotation, scale, lifeTime);
 }
 
 void AddEffect(int effectId, engine::Transform* follow, float lifeTime) {
-    if (EffectSystem* effects = BattleManager::Instance().GetEffectSystem())
+    if (EffectSystem* effects = SkillBattleContext::Current().GetEffectSystem())
         effects->AddEff(effectId, follow, lifeTime);
 }
 

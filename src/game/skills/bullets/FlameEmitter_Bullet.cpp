@@ -4,18 +4,18 @@
 #include <cmath>
 
 #include "engine/Transform.h"
-#include "game/battle/BattleManager.h"
 #include "game/core/Constant.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/hit/SkillUtility.h"
 #include "game/entity/DamageType.h"
 #include "game/entity/EffectType.h"
 #include "game/entity/PlayerSystem.h"
+#include "game/skills/SkillBattleContext.h"
 #include "game/skills/bullets/AreaHits.h"
 #include "game/skills/bullets/BulletParts.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
-#include "game/skills/hit/SkillUtility.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ void FlameEmitter_Bullet::OnShow(const std::any& userData) {
 
 void FlameEmitter_Bullet::OnUpdate(float elapse, float realElapse) {
     SceneEntity::OnUpdate(elapse, realElapse);
-    const BattleManager& battle = BattleManager::Instance();
+    const auto& battle = SkillBattleContext::Current();
     if (battle.IsBattleFinish() || battle.CDISPause) return;
     Follow();
     m_TempDamageTimer += elapse;

@@ -3,14 +3,14 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/core/Num.h"
-#include "game/battle/BattleManager.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/hit/SkillUtility.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/TargetableObjectData.h"
 #include "game/skills/RoleSkillManager.h"
-#include "game/skills/hit/SkillUtility.h"
+#include "game/skills/SkillBattleContext.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void FireData::SetPath() {
 }
 
 PlayerSystem* FireCtrl::Player() {
-    return BattleManager::Instance().GetMainRole();
+    return SkillBattleContext::Current().GetMainRole();
 }
 
 void FireCtrl::OnShow(const std::any& userData) {
@@ -66,14 +66,14 @@ void FireCtrl::OnUpdate(float elapse, float realElapse) {
 }
 
 PlayerSystem* FireMagnet::Player() {
-    return BattleManager::Instance().GetMainRole();
+    return SkillBattleContext::Current().GetMainRole();
 }
 
 void FireMagnet::OnShow(const std::any& userData) {
     SceneEntity::OnShow(userData);
     fireData = EntityDataAs<FireData>(userData);
     if (PlayerSystem* squad = Player()) {
-        RoleSkillManager* skills = BattleManager::Instance().GetSkillManager();
+        RoleSkillManager* skills = SkillBattleContext::Current().GetSkillManager();
         const float coefficient = skills != nullptr ? skills->GetSkillBuff(HeroAttackCoefficient) : 1.f;
         const std::shared_ptr<TargetableObjectData>& data = squad->GetObjectData();
         const float attack = data ? static_cast<float>(data->Attack()) : 0.f;

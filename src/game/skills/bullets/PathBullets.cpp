@@ -14,10 +14,10 @@
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/hit/SkillUtility.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/skills/bullets/BulletParts.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
-#include "game/skills/hit/SkillUtility.h"
 #include "tween/Tweens.h"
 
 namespace game {

@@ -9,11 +9,11 @@
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/hit/SkillUtility.h"
 #include "game/entity/TargetableObject.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
 #include "game/skills/bullets/SkillBulletShow.h"
 #include "game/skills/controllers/RoleSkillControllerBase.h"
-#include "game/skills/hit/SkillUtility.h"
 
 namespace game {
 

@@ -6,16 +6,16 @@
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "framework/Log.h"
-#include "game/battle/BattleManager.h"
 #include "game/core/Constant.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/hit/SkillUtility.h"
 #include "game/entity/TargetableObject.h"
+#include "game/skills/SkillBattleContext.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
 #include "game/skills/bullets/SkillBulletShow.h"
-#include "game/skills/hit/SkillUtility.h"
 
 namespace game {
 
@@ -138,7 +138,7 @@ void Skill1025_Bullet_Mini::OnUpdate(float elapse, float realElapse) {
     SceneEntity::OnUpdate(elapse, realElapse);
     if (!skillData) return;
     // A bomb still out when its battle is cleared goes with the battle.
-    if (!BattleManager::Instance().HasBattle()) {
+    if (!SkillBattleContext::Current().HasBattle()) {
         HideSelf();
         return;
     }

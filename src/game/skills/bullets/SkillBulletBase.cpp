@@ -8,7 +8,6 @@
 #include "engine/Transform.h"
 #include "engine/core/Num.h"
 #include "framework/Log.h"
-#include "game/battle/BattleManager.h"
 #include "game/core/Constant.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
@@ -20,6 +19,7 @@
 #include "game/entity/TargetableObjectData.h"
 #include "game/skills/BuffAttributeData.h"
 #include "game/skills/RoleSkillManager.h"
+#include "game/skills/SkillBattleContext.h"
 #include "game/skills/SkillHitTally.h"
 #include "game/skills/StarSkill.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
@@ -29,7 +29,7 @@ namespace game {
 namespace {
 
 float Coefficient(BuffAttributeDataEnum kind) {
-    RoleSkillManager* skills = BattleManager::Instance().GetSkillManager();
+    RoleSkillManager* skills = SkillBattleContext::Current().GetSkillManager();
     return skills != nullptr ? skills->GetSkillBuff(static_cast<int>(kind)) : 1.f;
 }
 
@@ -41,7 +41,7 @@ void PutOnLayer(engine::Transform& transform, int layer) {
 
 // The battle's tally of the bullet's skill: one hit on a live enemy, and whether it died of it.
 void CountHit(const SkillBulletDataLevel& record, bool killed) {
-    if (BattleManager::Instance().HasBattle() && record.skillData != nullptr)
+    if (SkillBattleContext::Current().HasBattle() && record.skillData != nullptr)
         SkillHitTally::Count(record.skillData->SkillSignID(), killed);
 }
 
@@ -53,7 +53,7 @@ int SquadAttack(PlayerSystem* squad) {
 } // namespace
 
 PlayerSystem* SkillBulletBase::Player() {
-    return BattleManager::Instance().GetMainRole();
+    return SkillBattleContext::Current().GetMainRole();
 }
 
 void SkillBulletBase::OnInit(const std::any& userData) {
@@ -195,7 +195,7 @@ void SkillBulletBase::CheckMaxPenetrate() {
 void SkillBulletBase::ApplyDamage(TargetableObject* target, bool isMax, bool isLoop, bool isPlayHitEffect,
                                   bool isText, float eff, bool isPlaySound, int soundID,
                                   DamageType damageType, EffectType effectType) {
-    BattleManager& battle = BattleManager::Instance();
+    auto& battle = SkillBattleContext::Current();
     if (battle.IsBattleFinish() || battle.CDISPause) return;
     auto* enemy = dynamic_cast<Enemy*>(target);
     if (enemy == nullptr) {

@@ -4,7 +4,6 @@
 
 #include "engine/Transform.h"
 #include "framework/Log.h"
-#include "game/battle/BattleManager.h"
 #include "game/data/DataTableUtilityCommon.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
@@ -13,6 +12,7 @@
 #include "game/entity/TargetableObject.h"
 #include "game/skills/BuffAttributeData.h"
 #include "game/skills/RoleSkillManager.h"
+#include "game/skills/SkillBattleContext.h"
 
 namespace game {
 
@@ -101,7 +101,7 @@ void SkillBulletDataLevel::PickAsset(int effIndex) {
 bool SkillBulletDataLevel::GetEffectPath(int id) {
     try {
         const DRGameEffect& row = DataTableUtility::GetDRGameEffect(id);
-        AssetsName = BattleManager::Instance().IsLowQuality() ? row.LowAssetName() : row.AssetName();
+        AssetsName = SkillBattleContext::Current().IsLowQuality() ? row.LowAssetName() : row.AssetName();
         AssetName = AssetsName;
         return true;
     } catch (const std::exception& e) {
@@ -111,7 +111,7 @@ bool SkillBulletDataLevel::GetEffectPath(int id) {
 }
 
 int SkillBulletDataLevel::CalculationDamage(int roleAttack, bool isMaxSkill, bool isLoop) const {
-    RoleSkillManager* skills = BattleManager::Instance().GetSkillManager();
+    RoleSkillManager* skills = SkillBattleContext::Current().GetSkillManager();
     const float attackCoefficient =
         skills != nullptr ? skills->GetSkillBuff(static_cast<int>(BuffAttributeDataEnum::角色攻击力变化参数))
                           : 1.f;

@@ -5,16 +5,16 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/math/Mathf.h"
-#include "game/battle/BattleManager.h"
 #include "game/core/Constant.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/hit/SkillUtility.h"
 #include "game/entity/PlayerSystem.h"
+#include "game/skills/SkillBattleContext.h"
 #include "game/skills/bullets/BulletParts.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
-#include "game/skills/hit/SkillUtility.h"
 #include "tween/Tweens.h"
 
 namespace game {

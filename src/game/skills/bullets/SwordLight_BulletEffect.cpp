@@ -5,12 +5,12 @@
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/hit/SkillUtility.h"
 #include "game/entity/DamageType.h"
 #include "game/entity/EffectType.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/skills/bullets/AreaHits.h"
 #include "game/skills/bullets/BulletParts.h"
-#include "game/skills/hit/SkillUtility.h"
 
 namespace game {
 

@@ -5,7 +5,6 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "game/battle/BattleManager.h"
 #include "game/core/utility/CustomExtension.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
@@ -15,6 +14,7 @@
 #include "game/entity/TargetableObject.h"
 #include "game/skills/BuffAttributeData.h"
 #include "game/skills/RoleSkillManager.h"
+#include "game/skills/SkillBattleContext.h"
 
 namespace game {
 
@@ -91,7 +91,7 @@ void RoleSkillControllerBase::UpdateMax() {
 }
 
 void RoleSkillControllerBase::UpdateCD() {
-    BattleManager& battle = BattleManager::Instance();
+    auto& battle = SkillBattleContext::Current();
     if (battle.CDISPause) return;
     timer_CD += FrameTime();
     m_CDOver = false;
@@ -154,7 +154,7 @@ void RoleSkillControllerBase::OnUpdate(engine::Transform& player) {
 }
 
 PlayerSystem* RoleSkillControllerBase::Player() const {
-    return BattleManager::Instance().GetMainRole();
+    return SkillBattleContext::Current().GetMainRole();
 }
 
 void RoleSkillControllerBase::CheckUseRole() {
@@ -179,7 +179,7 @@ void RoleSkillControllerBase::Clear() {
 }
 
 float RoleSkillControllerBase::GetMaxCD() const {
-    RoleSkillManager* skills = BattleManager::Instance().GetSkillManager();
+    RoleSkillManager* skills = SkillBattleContext::Current().GetSkillManager();
     const float coefficient =
         skills != nullptr ? skills->GetSkillBuff(static_cast<int>(BuffAttributeDataEnum::全局技能CD系数))
                           : 1.f;

@@ -9,11 +9,11 @@
 #include "engine/Camera.h"
 #include "engine/FrameDriver.h"
 #include "engine/Random.h"
-#include "game/battle/BattleEnemyDeadResponseEventArgs.h"
 #include "game/battle/spawn/BattleEnemyClearByDirectionRequestEventArgs.h"
 #include "game/core/CoroutineManager.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/utility/CommonUtility.h"
+#include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/entity/RoleMotionController.h"
 #include "support/HeroHarness.h"
 

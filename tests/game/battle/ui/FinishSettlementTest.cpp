@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "game/activities/TrialLandManager.h"
-#include "game/activities/VaultManager.h"
-#include "game/battle/spawn/BattleRewardManager.h"
 #include "game/battle/ui/BattleUIManager.h"
+#include "game/campaign/BattleRewardManager.h"
+#include "game/campaign/FunctionUnlockManager.h"
+#include "game/campaign/NewGuideManager.h"
 #include "game/data/DRNewGuide.h"
 #include "game/heroes/ItemManager.h"
-#include "game/menu/FunctionUnlockManager.h"
-#include "game/menu/NewGuideManager.h"
 #include "game/sdk/bridge/DrumvelMobileAndroid.h"
+#include "game/shop/VaultManager.h"
 #include "support/AnalyticsSink.h"
 #include "support/FinishRig.h"
 #include "uikit/Button.h"

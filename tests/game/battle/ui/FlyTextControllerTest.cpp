@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/battle/ui/FlyTextController.h"
+#include "game/entity/FlyTextController.h"
 
 using namespace game;
 

@@ -10,11 +10,11 @@
 #include "framework/EventHandler.h"
 #include "game/activities/DailyMissionManager.h"
 #include "game/activities/TrialLandManager.h"
+#include "game/campaign/ChapterManager.h"
+#include "game/campaign/NewGuideManager.h"
 #include "game/data/sceneconfig/SceneConfigLoadSuccessEventArgs.h"
 #include "game/entry/LaunchPageComponent.h"
 #include "game/heroes/ItemManager.h"
-#include "game/menu/ChapterManager.h"
-#include "game/menu/NewGuideManager.h"
 
 namespace game::flowtest {
 namespace {

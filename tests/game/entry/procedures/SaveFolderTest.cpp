@@ -18,10 +18,10 @@
 #include "PrepareHarness.h"
 #include "engine/FileSystem.h"
 #include "framework/EventComponent.h"
+#include "game/campaign/ChapterManager.h"
 #include "game/database/DBCloudDocument.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
-#include "game/menu/ChapterManager.h"
 
 namespace game::test {
 namespace {

@@ -10,11 +10,11 @@
 
 #include "FlowHarness.h"
 #include "framework/SceneComponent.h"
+#include "game/campaign/ChapterManager.h"
 #include "game/core/ScreenEffectComponent.h"
 #include "game/entry/LaunchPageComponent.h"
 #include "game/entry/LoadingPageComponent.h"
 #include "game/entry/procedures/ProcedureChangeSceneBattleToMenu.h"
-#include "game/menu/ChapterManager.h"
 #include "game/scene_art/loading/LoadSceneResCompleteArgs.h"
 #include "game/ui/FormSkipTargetType.h"
 #include "game/ui/UIExtension.h"

@@ -1,0 +1,36 @@
+#include "game/enemy/BoomDeathEffectManager.h"
+
+#include "game/enemy/NormalEnemy.h"
+
+namespace game {
+
+void BoomDeathEffectManager::Init() {
+    m_Inited = true;
+    m_Pending.clear();
+    m_Processed = 0;
+}
+
+void BoomDeathEffectManager::Update(float deltaTime, float realDeltaTime) {
+    (void)deltaTime;
+    (void)realDeltaTime;
+    if (!m_Inited) return;
+    std::vector<EnemyDeathData> batch;
+    batch.swap(m_Pending);
+    for (const EnemyDeathData& death : batch)
+        ProDead(death);
+    m_Processed += int(batch.size());
+}
+
+void BoomDeathEffectManager::AddDeadEffet(const EnemyDeathData& enemyDeathData) {
+    if (!m_Inited) return;
+    m_Pending.push_back(enemyDeathData);
+}
+
+void BoomDeathEffectManager::ProDead(const EnemyDeathData& enemyDeathData) {
+    // The dust spiders' deferred death comes with them.
+    if (enemyDeathData.enemyDeadType != EnemyDeadType::Zombies) return;
+    if (auto* zombie = dynamic_cast<NormalEnemy*>(enemyDeathData.enemy.Get()))
+        zombie->DeadEffect(enemyDeathData.damageInfo);
+}
+
+} // namespace game

@@ -1,0 +1,43 @@
+#include "game/enemy/EnemyRegistration.h"
+
+#include "behavior/TreeComponent.h"
+#include "game/enemy/AgentLinkMover.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyShields.h"
+#include "game/enemy/NormalEnemy.h"
+#include "game/enemy/ShapeCollider.h"
+#include "game/enemy/skills/BattleCommonCDTasks.h"
+#include "game/enemy/skills/EnemySkillData.h"
+#include "game/enemy/tree/EnemyTreeTypes.h"
+#include "game/scene_art/loading/EnemyBody.h"
+
+namespace game::enemy {
+
+void RegisterClasses(Registries& registries) {
+    auto& logics = registries.entityLogics;
+    logics.Register<Enemy>("GameMain.Enemy");
+    logics.Register<NormalEnemy>("GameMain.NormalEnemy");
+    logics.Register<NormalEnemy_Shape>("GameMain.NormalEnemy_Shape");
+    logics.Register<SkillEnemy>("GameMain.SkillEnemy");
+    logics.Register<EliteEnemy>("GameMain.EliteEnemy");
+    logics.Register<BossEnemy>("GameMain.BossEnemy");
+    logics.Register<SkillGreenVenomEntity>("GameMain.SkillGreenVenomEntity");
+    logics.Register<SkillAcidMucusEntity>("GameMain.SkillAcidMucusEntity");
+    // Enemies cross off-mesh links with their mover.
+    registries.components.Register<AgentLinkMover>("GameMain.AgentLinkMover");
+    // Monster assets name their external trees.
+    registries.components.Register<EnemyBehaviorTreeConfig>("GameMain.EnemyBehaviorTreeConfig");
+    // Enemy models: their body marks, shape triggers and shields.
+    registries.components.Register<EnemyBody>("GameMain.EnemyBody");
+    registries.components.Register<ShapeCollider>("GameMain.ShapeCollider");
+    registries.components.Register<EnemyShields>("GameMain.EnemyShields");
+    // The behaviour tree an enemy model carries (empty until the enemy's tree is set).
+    registries.components.Register<bt::TreeComponent>("BehaviorTree");
+    registries.components.Register<SkillEffectControl>("GameMain.SkillEffectControl");
+    if (registries.tasks != nullptr) {
+        RegisterBattleCommonCDTasks(*registries.tasks);
+        RegisterEnemyTreeTasks(*registries.tasks);
+    }
+}
+
+} // namespace game::enemy

@@ -1,0 +1,14 @@
+#include "game/menu/MenuRegistration.h"
+
+#include "game/menu/MenuForm.h"
+#include "game/menu/MenuReadyBattleForm.h"
+
+namespace game::menu {
+
+void RegisterClasses(Registries& registries) {
+    engine::ComponentRegistry& c = registries.components;
+    c.Register<MenuForm>("GameMain.MenuForm");
+    c.Register<MenuReadyBattleForm>("GameMain.MenuReadyBattleForm");
+}
+
+} // namespace game::menu
