@@ -6,12 +6,12 @@
 #include <fstream>
 #include <functional>
 
-#include "MenuTestFixture.h"
 #include "engine/TouchJoystick.h"
 #include "game/campaign/ChapterManager.h"
 #include "game/campaign/NewGuideManager.h"
 #include "game/core/InputManager.h"
 #include "game/database/NewGuideService.h"
+#include "game/menu/MenuTestFixture.h"
 #include "game/ui/FGuiForm.h"
 
 namespace game::menutest {

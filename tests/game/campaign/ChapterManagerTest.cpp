@@ -1,12 +1,12 @@
 // Campaign progress: opening chapters, unlocking and passing stages, the save and the change events.
 #include <gtest/gtest.h>
 
-#include "MenuTestFixture.h"
 #include "engine/FileSystem.h"
 #include "game/campaign/ChapterManager.h"
 #include "game/campaign/VODailyMissionStageInfo.h"
 #include "game/campaign/VOStageInfo.h"
 #include "game/database/ChapterService.h"
+#include "game/menu/MenuTestFixture.h"
 
 namespace game::menutest {
 namespace {

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "MenuTestFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/ShaderGlobals.h"
@@ -13,6 +12,7 @@
 #include "framework/SoundComponent.h"
 #include "game/campaign/SettingManager.h"
 #include "game/core/SoundExtension.h"
+#include "game/menu/MenuTestFixture.h"
 
 namespace game::menutest {
 namespace {

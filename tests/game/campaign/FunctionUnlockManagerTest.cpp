@@ -2,10 +2,10 @@
 // passed stage and after a level-up; the menu's notices, the battle pass's entry and the jump table.
 #include <gtest/gtest.h>
 
-#include "MenuTestFixture.h"
 #include "game/campaign/ChapterManager.h"
 #include "game/campaign/VOFunctionUnlockInfo.h"
 #include "game/database/events/DBPlayerLevelUpEvent.h"
+#include "game/menu/MenuTestFixture.h"
 #include "game/ui/UIFormId.h"
 #include "game/ui/UINotifyEventArgs.h"
 
