@@ -2,6 +2,7 @@
 #include "game/core/ModuleStart.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -49,6 +50,7 @@ void NewRoleManager::Init() {
     ModuleStart::LoadOrCreate<NewRoleService>({.load = [this](std::string_view text) { LoadData(text); },
                                                .loaded =
                                                    [this] {
+                                                       CheckLevels();
                                                        CheckData();
                                                        CheckSkillLevelData();
                                                        // A team of nobody (the copy of a save made before
@@ -293,6 +295,21 @@ bool NewRoleManager::AddToTeam(int roleId, int teamIndex) {
                                                 DBResponseEvent::MessageAfterSave(
                                                     saved, fw::Text::Format("{0}加入编队成功！", roleId))));
     return true;
+}
+
+void NewRoleManager::CheckLevels() const {
+    // A hero levels up along the rows of its level table only, so a stored level below 1, or one the
+    // table has no row for while it has rows for the hero, is no level a save of the game holds: the
+    // module is damaged. A hero the level table has no rows for at all is left to the tables' own
+    // checks.
+    for (const auto& [roleId, record] : m_Record.RoleInfoDict) {
+        if (record == nullptr) continue;
+        const auto first = m_RoleLevelPool.lower_bound({roleId, std::numeric_limits<int>::min()});
+        const bool hasRows = first != m_RoleLevelPool.end() && first->first.first == roleId;
+        if (record->roleLevel < 1 || (hasRows && GetDrRoleLevel(roleId, record->roleLevel) == nullptr))
+            throw std::out_of_range("英雄" + std::to_string(roleId) + "的等级" +
+                                    std::to_string(record->roleLevel) + "不在英雄等级表中");
+    }
 }
 
 void NewRoleManager::CheckData() {

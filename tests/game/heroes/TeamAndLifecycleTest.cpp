@@ -2,6 +2,7 @@
 // back after a restart.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,24 @@ TEST_F(Teams, TheBattleReadsTheTeamInUseAndEmptySlotsHoldNoRecord) {
     ASSERT_GE(all.size(), 3u);
     EXPECT_EQ((std::vector<int>(all.begin(), all.begin() + 3)), (std::vector<int>{1001, 1002, 1004}))
         << "every usable hero in table order";
+}
+
+// A stored hero level below 1 or without a row of the hero's level table is damage: the module is kept
+// as .bad and its last good copy read.
+TEST_F(Teams, AHeroLevelTheLevelTableLacksIsDamageAndTheLastGoodCopyIsRead) {
+    for (const int level : {0, -2147483647 - 1, 999}) {
+        SCOPED_TRACE(level);
+        StoreFullTeam(); // every hero at level 1: the last good copy after the next save
+        NewRoleService& service = NewRoleService::Instance();
+        service.Record.RoleInfoDict.At(1001)->roleLevel = level;
+        ASSERT_TRUE(service.SaveData(false));
+        NewRoleManager::Instance().Init();
+        EXPECT_EQ(NewRoleManager::Instance().GetDBRoleInfo(1001)->roleLevel, 1);
+        EXPECT_TRUE(std::filesystem::exists(m_Folder / "NewRole.txt.bad"));
+        EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error,
+                                   "英雄1001的等级" + std::to_string(level) + "不在英雄等级表中"));
+        std::filesystem::remove(m_Folder / "NewRole.txt.bad");
+    }
 }
 
 TEST_F(Teams, FullTeamRefusesWithTheLimitTextButAHeroAlreadyInItHearsThatFirst) {
