@@ -1,6 +1,7 @@
-# One static library per layer. Sources are collected from the layer's folder, so adding a file
-# needs no edit here. A layer that holds another layer's folder names it after EXCLUDE (a path below
-# its own folder), and that folder's files stay out of it.
+# One library per layer: static, or shared with GAME_SHARED_LAYERS (the debug preset, where every
+# executable would otherwise carry its own copy of the sanitized game). Sources are collected from the
+# layer's folder, so adding a file needs no edit here. A layer that holds another layer's folder names
+# it after EXCLUDE (a path below its own folder), and that folder's files stay out of it.
 function(game_layer name dir)
   cmake_parse_arguments(PARSE_ARGV 2 _layer "" "" "EXCLUDE")
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp")
@@ -12,7 +13,12 @@ function(game_layer name dir)
       list(REMOVE_ITEM _hdrs ${_skip})
     endif()
   endforeach()
-  add_library(${name} STATIC ${_srcs} ${_hdrs} "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
+  if(GAME_SHARED_LAYERS)
+    set(_kind SHARED)
+  else()
+    set(_kind STATIC)
+  endif()
+  add_library(${name} ${_kind} ${_srcs} ${_hdrs} "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
 endfunction()
 

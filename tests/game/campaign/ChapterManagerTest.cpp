@@ -11,8 +11,8 @@
 namespace game::menutest {
 namespace {
 
-constexpr auto OK = DBResponseResultEnum::SUCCESS;
-constexpr auto NO = DBResponseResultEnum::FAILURE;
+constexpr auto Succeeded = DBResponseResultEnum::SUCCESS;
+constexpr auto Failed = DBResponseResultEnum::FAILURE;
 
 class ChapterManagerTest : public MenuTest {
 protected:
@@ -57,7 +57,7 @@ TEST_F(ChapterManagerTest, UnlockingAChapterOpensItsFirstStageSavesAndAnnouncesI
     EXPECT_EQ(State(1021), 0);
     EXPECT_EQ(chapters.GetUnlockedHighestStageInfo(1)->StageId, 1011);
     EXPECT_TRUE(Logged(engine::LogLevel::Info, "解锁章节！chapter=1001"));
-    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1001, OK, ""}}));
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1001, Succeeded, ""}}));
     // Saved at once: a fresh load sees it.
     chapters.Init();
     EXPECT_TRUE(chapters.IsChapterUnlock(1001, 1));
@@ -72,7 +72,7 @@ TEST_F(ChapterManagerTest, UnlockingAnOpenChapterAgainLogsTheRefusalAndChangesNo
     chapters.ChapterUnlock(1001, 1);
 
     EXPECT_TRUE(Logged(engine::LogLevel::Info, "当前章节已解锁，不能重复解锁！"));
-    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1001, NO, "当前章节已解锁，不能重复解锁！"}}));
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1001, Failed, "当前章节已解锁，不能重复解锁！"}}));
     EXPECT_EQ(SavedBytes(), before);
     // The progress inside the chapter is not reset to a fresh first stage.
     EXPECT_EQ(State(1011), 2);
@@ -110,7 +110,8 @@ TEST_F(ChapterManagerTest, PassingAStageUnlocksTheNextOneBeforeThePassIsAnnounce
     EXPECT_EQ(State(1021), 1);
     EXPECT_EQ(chapters.m_PassBoss, -1);
     EXPECT_TRUE(Logged(engine::LogLevel::Info, "解锁关卡！stageId=1021"));
-    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-unlock", 1021, OK, ""}, {"stage-pass", 1011, OK, ""}}));
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-unlock", 1021, Succeeded, ""},
+                                            {"stage-pass", 1011, Succeeded, ""}}));
 }
 
 TEST_F(ChapterManagerTest,
@@ -126,9 +127,9 @@ TEST_F(ChapterManagerTest,
     EXPECT_TRUE(chapters.IsChapterUnlock(1001, 2));
     EXPECT_EQ(State(2011), 1);
     EXPECT_EQ(State(1012), 1);
-    EXPECT_EQ(Deliver(),
-              (std::vector<Seen>{
-                  {"chapter", 1002, OK, ""}, {"chapter", 1001, OK, ""}, {"stage-pass", 1021, OK, ""}}));
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1002, Succeeded, ""},
+                                            {"chapter", 1001, Succeeded, ""},
+                                            {"stage-pass", 1021, Succeeded, ""}}));
 }
 
 TEST_F(ChapterManagerTest, AFailedSaveIsAnnouncedAsAFailureAndTheProgressIsWrittenByTheNextSave) {
@@ -140,8 +141,8 @@ TEST_F(ChapterManagerTest, AFailedSaveIsAnnouncedAsAFailureAndTheProgressIsWritt
         chapters.StagePass(1011);
     }
     const std::string failed = DBResponseEvent::SaveFailedMessage;
-    EXPECT_EQ(Deliver(),
-              (std::vector<Seen>{{"stage-unlock", 1021, NO, failed}, {"stage-pass", 1011, NO, failed}}));
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-unlock", 1021, Failed, failed},
+                                            {"stage-pass", 1011, Failed, failed}}));
     EXPECT_EQ(SavedBytes(), before);
     // Kept in memory, and on the disk with the next save.
     EXPECT_EQ(State(1021), 1);
@@ -171,20 +172,20 @@ TEST_F(ChapterManagerTest, PassingALockedStageFailsAndSavesNothing) {
 
     chapters.StagePass(1021);
 
-    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-pass", 1021, NO, "关卡未解锁！"}}));
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-pass", 1021, Failed, "关卡未解锁！"}}));
     EXPECT_EQ(SavedBytes(), before);
     EXPECT_EQ(State(1021), 0);
 }
 
 TEST_F(ChapterManagerTest, ALaterChapterNeedsThePreviousChapterOpenAndAllItsStagesPassed) {
     chapters.ChapterUnlock(1002, 1);
-    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1002, NO, "前一章节未解锁！"}}));
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1002, Failed, "前一章节未解锁！"}}));
     EXPECT_TRUE(Logged(engine::LogLevel::Info, "前一章节未解锁！"));
 
     chapters.ChapterUnlock(1001, 1);
     Deliver();
     chapters.ChapterUnlock(1002, 1);
-    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1002, NO, "上一章节未通关所有主线普通关卡!"}}));
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1002, Failed, "上一章节未通关所有主线普通关卡!"}}));
     EXPECT_FALSE(chapters.IsChapterUnlock(1002, 1));
 }
 
@@ -197,7 +198,7 @@ TEST_F(ChapterManagerTest, ATestChapterNeverOpensOutsideTestDataAndSaysNothingAb
     chapters.ChapterUnlock(1001, 1);
 
     DataTableUtility::SetComponent(&m_Tables.component);
-    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1001, NO, ""}}));
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"chapter", 1001, Failed, ""}}));
     EXPECT_TRUE(m_Log.TextsAt(engine::LogLevel::Info).empty());
     EXPECT_FALSE(chapters.IsChapterUnlock(1001, 1));
 }
@@ -208,8 +209,8 @@ TEST_F(ChapterManagerTest, StageUnlockRefusesWithTheReasonAndChangesNothing) {
 
     chapters.StageUnlock(1011); // already unlocked
     chapters.StageUnlock(2011); // chapter 2 not open
-    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-unlock", 1011, NO, "当前关卡已解锁，不能重复解锁！"},
-                                            {"stage-unlock", 2011, NO, "当前关卡对应的章节未解锁！"}}));
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-unlock", 1011, Failed, "当前关卡已解锁，不能重复解锁！"},
+                                            {"stage-unlock", 2011, Failed, "当前关卡对应的章节未解锁！"}}));
     EXPECT_EQ(State(2011), 0);
     EXPECT_EQ(State(1011), 1);
 }
@@ -222,7 +223,7 @@ TEST_F(ChapterManagerTest, AMainRouteStageNeedsTheStageBeforeItUnlocked) {
     chapters.StageUnlock(2021);
 
     EXPECT_EQ(Deliver(),
-              (std::vector<Seen>{{"stage-unlock", 2021, NO, "前一个主线关卡未解锁！stageId=2021"}}));
+              (std::vector<Seen>{{"stage-unlock", 2021, Failed, "前一个主线关卡未解锁！stageId=2021"}}));
     EXPECT_TRUE(Logged(engine::LogLevel::Info, "前一个主线关卡未解锁！stageId=2021"));
     EXPECT_EQ(State(2021), 0);
 }
@@ -246,7 +247,7 @@ TEST_F(ChapterManagerTest, PassingTheLastStageOfTheLastChapterOpensNothing) {
 
     chapters.StagePass(3021);
 
-    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-pass", 3021, OK, ""}}));
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-pass", 3021, Succeeded, ""}}));
     EXPECT_FALSE(chapters.IsChapterUnlock(1003, 2));
 }
 
@@ -275,7 +276,7 @@ TEST_F(ChapterManagerTest, AStartWithStage15011PassedAsTheNewestStageOpensItsBra
 
     EXPECT_EQ(State(15021), 1);
     DataTableUtility::SetComponent(&m_Tables.component);
-    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-unlock", 15021, OK, ""}}));
+    EXPECT_EQ(Deliver(), (std::vector<Seen>{{"stage-unlock", 15021, Succeeded, ""}}));
 }
 
 TEST_F(ChapterManagerTest, TheStageViewRecordCarriesTitleSceneAndProgress) {

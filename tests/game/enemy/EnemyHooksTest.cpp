@@ -21,12 +21,12 @@ using battletest::TestMode;
 constexpr int kMaxHpBuff = 10010; // shipped: type 20001, 50 %
 constexpr int kStunBuff = 10002;  // shipped: type 3
 
-std::shared_ptr<EnemyData> Data(float hp) {
+std::shared_ptr<EnemyData> HookedData(float hp) {
     auto data = combattest::DataWith<EnemyData>(combattest::Stats(hp));
     return data;
 }
 
-std::shared_ptr<DamageInfo> Hit(int damage, DamageType type = DamageType::NORMAL) {
+std::shared_ptr<DamageInfo> HookHit(int damage, DamageType type = DamageType::NORMAL) {
     auto hit = std::make_shared<DamageInfo>();
     hit->Damage = damage;
     hit->IgnoreDefenses = true;
@@ -45,7 +45,7 @@ struct HookRig {
 
 TEST(EnemyHooksTest, TheFightStateSetsSelectionAndHurtAndAnUnknownStateOnlyItself) {
     HookRig rig;
-    NormalEnemy* zombie = rig.Add(Data(100.f));
+    NormalEnemy* zombie = rig.Add(HookedData(100.f));
     struct Case {
         int state;
         bool selectable;
@@ -66,8 +66,8 @@ TEST(EnemyHooksTest, TheFightStateSetsSelectionAndHurtAndAnUnknownStateOnlyItsel
 
 TEST(EnemyHooksTest, AMaxHpBuffAddsHalfTheBaseMaximumAsItStartsAndNothingAsItEnds) {
     HookRig rig;
-    NormalEnemy* zombie = rig.Add(Data(200.f));
-    zombie->ApplyDamage(Hit(150));
+    NormalEnemy* zombie = rig.Add(HookedData(200.f));
+    zombie->ApplyDamage(HookHit(150));
     ASSERT_EQ(zombie->CurHp(), 50);
     zombie->AddBuff(nullptr, kMaxHpBuff, 0.f);
     EXPECT_EQ(zombie->CurHp(), 150) << "200 x 0.5 added";
@@ -84,9 +84,9 @@ TEST(EnemyHooksTest, AMaxHpBuffAddsHalfTheBaseMaximumAsItStartsAndNothingAsItEnd
 TEST(EnemyHooksTest, ABlastHitsAMonsterOnTheGroundWithItsBuffsAndPassesOneInTheAir) {
     for (bool inAir : {false, true}) {
         HookRig rig;
-        NormalEnemy* zombie = rig.Add(Data(100.f));
+        NormalEnemy* zombie = rig.Add(HookedData(100.f));
         zombie->IsInAir = inAir;
-        auto blast = Hit(30, DamageType::BOOM);
+        auto blast = HookHit(30, DamageType::BOOM);
         blast->BuffList = BuffUtility::GetBuffDataList({kStunBuff}, nullptr);
         zombie->BeBomb(blast);
         EXPECT_EQ(zombie->CurHp(), inAir ? 100 : 70) << inAir;
@@ -121,7 +121,7 @@ TEST(EnemyHooksTest, EachEffectHookShowsItsEffectWithItsScaleAndLifetime) {
     };
     for (const Case& c : cases) {
         HookRig rig;
-        NormalEnemy* zombie = rig.Add(Data(100.f));
+        NormalEnemy* zombie = rig.Add(HookedData(100.f));
         zombie->CachedTransform().SetPosition({3.f, 0.f, 4.f});
         c.call(*zombie);
         rig.h.Step();

@@ -26,7 +26,7 @@ namespace {
 using battletest::BattleHarness;
 using battletest::TestMode;
 
-std::shared_ptr<EnemyData> Data(float hp, const engine::Vector3& at = {}) {
+std::shared_ptr<EnemyData> LifeData(float hp, const engine::Vector3& at = {}) {
     auto data = combattest::DataWith<EnemyData>(combattest::Stats(hp));
     data->Position = at;
     return data;
@@ -61,13 +61,13 @@ TEST(EnemyLifeCycleTest, AMonsterIsNamedForItsRowAndIdAndAnnouncesItsEndOncePerS
     h.Step();
     EXPECT_TRUE(deaths.ids.empty()) << "a clean-up hide announces nothing";
 
-    NormalEnemy* walker = h.AddEnemy(mode, Data(10.f));
+    NormalEnemy* walker = h.AddEnemy(mode, LifeData(10.f));
     walker->HideSelf(false);
     h.Step();
     EXPECT_EQ(deaths.ids, std::vector<int>{walker->Id()})
         << "an active monster hidden otherwise counts as dead";
 
-    NormalEnemy* victim = h.AddEnemy(mode, Data(10.f));
+    NormalEnemy* victim = h.AddEnemy(mode, LifeData(10.f));
     victim->EnemyDie();
     h.Step();
     EXPECT_EQ(deaths.ids.size(), 2u) << "the death watch announced it";
@@ -76,7 +76,7 @@ TEST(EnemyLifeCycleTest, AMonsterIsNamedForItsRowAndIdAndAnnouncesItsEndOncePerS
     EXPECT_EQ(deaths.ids.size(), 2u) << "a hide after the announcement sends no second one";
 
     // Shown but never born: not active, so its hide announces nothing.
-    NormalEnemy* waiting = h.Show<NormalEnemy>(Data(10.f));
+    NormalEnemy* waiting = h.Show<NormalEnemy>(LifeData(10.f));
     ASSERT_NE(waiting, nullptr);
     EXPECT_FALSE(waiting->IsActive());
     waiting->HideSelf(false);
@@ -159,7 +159,7 @@ TEST(EnemyLifeCycleTest, SoundsNeedAnIdAndTheirChanceAndASoundSet) {
 
     BattleHarness h;
     TestMode& mode = h.StartBattle();
-    NormalEnemy* silent = h.AddEnemy(mode, Data(10.f));
+    NormalEnemy* silent = h.AddEnemy(mode, LifeData(10.f));
     silent->GetEnemyData()->SoundType = 0;
     EXPECT_EQ(silent->PlaySound(0, 100.f), std::nullopt);
     // Sound set 0 draws no roar, cry or death sound at all.
@@ -193,7 +193,7 @@ TEST(EnemyLifeCycleTest, TheFootShadowShowsOnlyAtQualityOne) {
     } unset;
     TestMode& mode = h.StartBattle();
     h.entityLogics.Register<ShadowEnemy>("GameMain.ShadowEnemy");
-    ShadowEnemy* shaded = h.AddEnemy<ShadowEnemy>(mode, Data(10.f));
+    ShadowEnemy* shaded = h.AddEnemy<ShadowEnemy>(mode, LifeData(10.f));
     ASSERT_NE(shaded->GetFootShadow(), nullptr);
     EXPECT_FALSE(shaded->GetFootShadow()->ActiveSelf()) << "off until shown";
     for (int quality : {0, 1, 2}) {
@@ -220,12 +220,12 @@ TEST(EnemyLifeCycleTest, TheValidSkillIsTheLowestPriorityInRangeAndTheFirstOfEqu
     skill(503, 1, "0,10");
     skill(504, 1, "0,10");
     skill(505, 0, "20,30");
-    NormalEnemy* a = h.AddEnemy(mode, Data(10.f));
+    NormalEnemy* a = h.AddEnemy(mode, LifeData(10.f));
     a->AddSkill(501);
     a->AddSkill(502);
     EXPECT_EQ(a->GetOneValidSkill(5.f), 502);
     EXPECT_THROW(a->AddSkill(501), std::exception) << "a skill registered twice";
-    NormalEnemy* b = h.AddEnemy(mode, Data(10.f));
+    NormalEnemy* b = h.AddEnemy(mode, LifeData(10.f));
     b->AddSkill(503);
     b->AddSkill(504);
     b->AddSkill(505);
@@ -281,8 +281,8 @@ TEST(EnemyLifeCycleTest, ADropCountsWhenTheLinkFallsMoreThanOnePointThree) {
 TEST(EnemyLifeCycleTest, QuickLockTakesTriggerMonstersAndTheLimitsAtTheirEdges) {
     BattleHarness h;
     TestMode& mode = h.StartBattle();
-    NormalEnemy* trigger = h.AddEnemy(mode, Data(10.f));
-    auto natural = Data(10.f);
+    NormalEnemy* trigger = h.AddEnemy(mode, LifeData(10.f));
+    auto natural = LifeData(10.f);
     natural->m_BeCreateType = EnemyBeCreateType::NATURE;
     NormalEnemy* walker = h.Show<NormalEnemy>(natural);
     ASSERT_NE(walker, nullptr);

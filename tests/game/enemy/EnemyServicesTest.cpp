@@ -17,7 +17,7 @@ namespace {
 using battletest::BattleHarness;
 using battletest::TestMode;
 
-std::shared_ptr<EnemyData> ZombieData(const engine::Vector3& at) {
+std::shared_ptr<EnemyData> ServiceZombieData(const engine::Vector3& at) {
     auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f, 10.f));
     data->Position = at;
     data->AssetName = "Enemy/Normal_01";
@@ -46,7 +46,7 @@ TEST(CorpseTest, LuresTheFirstFourMonstersAfterASecondAndThenNever) {
     TestMode& mode = h.StartBattle();
     std::vector<NormalEnemy*> zombies;
     for (int i = 0; i < 5; ++i)
-        zombies.push_back(h.AddEnemy(mode, ZombieData({float(i), 0.f, 30.f})));
+        zombies.push_back(h.AddEnemy(mode, ServiceZombieData({float(i), 0.f, 30.f})));
     engine::GameObject& body = h.engine.GetWorld().CreateObject("Corpse");
     body.GetTransform().SetPosition({2.f, 0.f, 32.f});
     Corpse& corpse = body.AddComponent<Corpse>();
@@ -70,8 +70,8 @@ TEST(CorpseTest, LuresTheFirstFourMonstersAfterASecondAndThenNever) {
 TEST(DeferredDeathTest, DeathsQueuedInAFrameRunAtTheNextUpdateInOrder) {
     BattleHarness h;
     TestMode& mode = h.StartBattle();
-    NormalEnemy* first = h.AddEnemy(mode, ZombieData({0.f, 0.f, 30.f}));
-    NormalEnemy* second = h.AddEnemy(mode, ZombieData({2.f, 0.f, 30.f}));
+    NormalEnemy* first = h.AddEnemy(mode, ServiceZombieData({0.f, 0.f, 30.f}));
+    NormalEnemy* second = h.AddEnemy(mode, ServiceZombieData({2.f, 0.f, 30.f}));
     BoomDeathEffectManager& deaths = BoomDeathEffectManager::Instance();
     deaths.Init();
     auto lethal = std::make_shared<DamageInfo>();
@@ -89,7 +89,7 @@ TEST(DeferredDeathTest, DeathsQueuedInAFrameRunAtTheNextUpdateInOrder) {
     EXPECT_EQ(deaths.PendingCount(), 0u);
 }
 
-class Probe : public BaseConditional {
+class ConditionProbe : public BaseConditional {
 public:
     Enemy* Held() const { return GetEnemy(); }
 };
@@ -97,10 +97,10 @@ public:
 TEST(EnemyTreeTasks, TheFirstTaskFillsTheSharedEnemyAndCompletionClearsIt) {
     BattleHarness h;
     TestMode& mode = h.StartBattle();
-    NormalEnemy* zombie = h.AddEnemy(mode, ZombieData({0.f, 0.f, 30.f}));
+    NormalEnemy* zombie = h.AddEnemy(mode, ServiceZombieData({0.f, 0.f, 30.f}));
     bt::Variables tree;
-    Probe first, second;
-    for (Probe* task : {&first, &second}) {
+    ConditionProbe first, second;
+    for (ConditionProbe* task : {&first, &second}) {
         task->SetOwner(&zombie->GetGameObject());
         task->m_Enemy.BindTo(tree, "Enemy");
     }
@@ -115,7 +115,7 @@ TEST(EnemyTreeTasks, TheFirstTaskFillsTheSharedEnemyAndCompletionClearsIt) {
 TEST(EnemyTreeTasks, InitEnemyTreeVariablesLeavesUnsetClusterValuesToTheAsset) {
     BattleHarness h;
     TestMode& mode = h.StartBattle();
-    auto data = ZombieData({0.f, 0.f, 30.f});
+    auto data = ServiceZombieData({0.f, 0.f, 30.f});
     data->ClusterType = ClusterType::NONE;
     data->ClusterPoint = {1.f, 1.f, 1.f};
     data->SeekDistance = 0.f;

@@ -26,13 +26,13 @@ using battletest::TestMode;
 
 constexpr int kTimeStopBuff = 91901; // a time stop (type 19) for these tests
 
-std::shared_ptr<EnemyData> Data(float hp, const engine::Vector3& at = {}, float defense = 0.f) {
+std::shared_ptr<EnemyData> PlainData(float hp, const engine::Vector3& at = {}, float defense = 0.f) {
     auto data = combattest::DataWith<EnemyData>(combattest::Stats(hp, 0.f, defense));
     data->Position = at;
     return data;
 }
 
-std::shared_ptr<DamageInfo> Hit(int damage, int skillId = 0) {
+std::shared_ptr<DamageInfo> PlainHit(int damage, int skillId = 0) {
     auto hit = std::make_shared<DamageInfo>();
     hit->Damage = damage;
     hit->IgnoreDefenses = true;
@@ -52,12 +52,12 @@ TEST(EnemyTest, ADeathReachesItsHandlersBeforeTheKillingCallReturns) {
                             deathAt = dead.EnemyDeadPos;
                             EXPECT_EQ(dead.Type, 0);
                         }));
-    NormalEnemy* zombie = h.AddEnemy(mode, Data(50.f, {2.f, 0.f, 3.f}));
+    NormalEnemy* zombie = h.AddEnemy(mode, PlainData(50.f, {2.f, 0.f, 3.f}));
     ASSERT_NE(zombie, nullptr);
-    zombie->ApplyDamage(Hit(30));
+    zombie->ApplyDamage(PlainHit(30));
     EXPECT_TRUE(deaths.empty());
     EXPECT_EQ(zombie->CurHp(), 20);
-    zombie->ApplyDamage(Hit(30));
+    zombie->ApplyDamage(PlainHit(30));
     ASSERT_EQ(deaths, std::vector<int>{zombie->Id()}) << "announced inside the lethal hit";
     EXPECT_EQ(deathAt, (engine::Vector3{2.f, 0.f, 3.f}));
     EXPECT_EQ(mode.Enemies().KillCounts().Find(EnemyType::NORMAL)
@@ -65,17 +65,17 @@ TEST(EnemyTest, ADeathReachesItsHandlersBeforeTheKillingCallReturns) {
                   : 0,
               1)
         << "the enemy manager counted the kill at once";
-    zombie->ApplyDamage(Hit(30)); // a dead enemy takes no more hits
+    zombie->ApplyDamage(PlainHit(30)); // a dead enemy takes no more hits
     h.Step(10);
     EXPECT_FALSE(zombie->Available()) << "hidden a moment after its death";
     EXPECT_EQ(deaths.size(), 1u) << "once per show";
 
     // An enemy a mode's script made never announces its death; a clean-up hide announces nothing.
-    auto npcData = Data(10.f);
+    auto npcData = PlainData(10.f);
     NormalEnemy* npc = h.AddEnemy(mode, npcData);
     npcData->m_BeCreateType = EnemyBeCreateType::NPC;
-    npc->ApplyDamage(Hit(10));
-    NormalEnemy* walker = h.AddEnemy(mode, Data(10.f));
+    npc->ApplyDamage(PlainHit(10));
+    NormalEnemy* walker = h.AddEnemy(mode, PlainData(10.f));
     walker->HideSelf(true);
     EXPECT_EQ(deaths.size(), 1u);
 
@@ -102,18 +102,18 @@ TEST(EnemyTest, AHitGoesThroughTheShieldsThenTheHPAndReportsAHeroSkillsDamage) {
                             EXPECT_EQ(report.SkillId, 1001001);
                             reported.push_back(report.Damage);
                         }));
-    NormalEnemy* zombie = h.AddEnemy(mode, Data(100.f, {}, 8.f));
+    NormalEnemy* zombie = h.AddEnemy(mode, PlainData(100.f, {}, 8.f));
     auto shield = std::make_shared<ShieldData>();
     shield->numberMax = 10;
     shield->number = 10;
     zombie->AddShield(shield);
-    zombie->ApplyDamage(Hit(25, 1001001));
+    zombie->ApplyDamage(PlainHit(25, 1001001));
     EXPECT_EQ(zombie->CurHp(), 85) << "the shield took 10 of 25";
-    auto real = Hit(20);
+    auto real = PlainHit(20);
     real->DamageType = DamageType::REAL;
     zombie->ApplyDamage(real);
     EXPECT_EQ(zombie->CurHp(), 65) << "real damage skips the formula and the shields";
-    auto formula = Hit(20);
+    auto formula = PlainHit(20);
     formula->IgnoreDefenses = false;
     zombie->ApplyDamage(formula);
     EXPECT_GE(zombie->CurHp(), 65 - 17) << "20 - 8 defence plus at most 5";
@@ -167,7 +167,7 @@ TEST(EnemyManagerTest, QueriesActivationAndBirthGroups) {
     CoroutineManager::Instance(); // the routine hosts, as the start scene has them
     TestMode& mode = h.StartBattle();
     BattleEnemyManagerBase& enemies = mode.Enemies();
-    EXPECT_EQ(enemies.CreateEnemyByGroup("Group9", 3, Data(10.f)), 0);
+    EXPECT_EQ(enemies.CreateEnemyByGroup("Group9", 3, PlainData(10.f)), 0);
     EXPECT_TRUE(h.log.Contains(engine::LogLevel::Error, "不存在这个出生点：Group9"));
     EXPECT_EQ(enemies.GetEnemyPoints({}).Size(), 0u)
         << "an empty type list answers nothing, the update goes on";
@@ -176,11 +176,11 @@ TEST(EnemyManagerTest, QueriesActivationAndBirthGroups) {
     // Five elites around the squad at the origin, and a normal one nearer than all of them.
     std::vector<Enemy*> elites;
     for (float d : {9.f, 2.f, 7.f, 4.f, 5.f}) {
-        auto data = Data(10.f, {d, 0.f, 0.f});
+        auto data = PlainData(10.f, {d, 0.f, 0.f});
         data->m_EnemyType = EnemyType::ELITE;
         elites.push_back(h.AddEnemy(mode, data));
     }
-    h.AddEnemy(mode, Data(10.f, {1.f, 0.f, 0.f}));
+    h.AddEnemy(mode, PlainData(10.f, {1.f, 0.f, 0.f}));
     auto points = enemies.GetEnemyPoints({EnemyType::ELITE});
     ASSERT_EQ(points.Size(), 3u) << "the three nearest";
     EXPECT_TRUE(points.Contains(elites[1]->Id()));
@@ -193,7 +193,7 @@ TEST(EnemyManagerTest, QueriesActivationAndBirthGroups) {
 
     // Twelve waiting enemies: one is put into play at once, then five a frame.
     for (int i = 0; i < 12; ++i) {
-        auto data = Data(10.f, {0.f, 0.f, 20.f + i});
+        auto data = PlainData(10.f, {0.f, 0.f, 20.f + i});
         EntityExtension::Show<NormalEnemy>(EntityShow::ShowEnemy, data);
     }
     h.Step();
@@ -295,7 +295,7 @@ TEST(AgentLinkMoverTest, ATimeStopFreezesTheCrossingWhereItStands) {
     rig.h.Step(40);
     EXPECT_FALSE(rig.agent->IsOnLink()) << "it goes on from where it stood";
 
-    NormalEnemy* bare = rig.h.AddEnemy(*rig.mode, Data(10.f));
+    NormalEnemy* bare = rig.h.AddEnemy(*rig.mode, PlainData(10.f));
     bare->AgentLinKMove(OffMeshLinkMoveMethod::Teleport);
     EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Warning, "没有AgentLinkMover组件"));
 }

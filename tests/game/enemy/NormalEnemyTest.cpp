@@ -31,7 +31,8 @@ using battletest::TestMode;
 
 using enemytest::ZombieClips;
 
-std::shared_ptr<EnemyData> ZombieData(const engine::Vector3& at, float hp = 100.f, float attack = 10.f) {
+std::shared_ptr<EnemyData> ChasingZombieData(const engine::Vector3& at, float hp = 100.f,
+                                             float attack = 10.f) {
     auto data = combattest::DataWith<EnemyData>(combattest::Stats(hp, attack));
     data->Position = at;
     data->AssetName = "Enemy/Normal_01";
@@ -39,7 +40,7 @@ std::shared_ptr<EnemyData> ZombieData(const engine::Vector3& at, float hp = 100.
     return data;
 }
 
-std::shared_ptr<DamageInfo> Hit(int damage, DamageType type = DamageType::NORMAL) {
+std::shared_ptr<DamageInfo> ZombieHit(int damage, DamageType type = DamageType::NORMAL) {
     auto hit = std::make_shared<DamageInfo>();
     hit->Damage = damage;
     hit->DamageType = type;
@@ -61,7 +62,7 @@ struct ZombieRig {
         EXPECT_NE(zombie, nullptr);
         return zombie;
     }
-    NormalEnemy* Add(const engine::Vector3& at) { return Add(ZombieData(at)); }
+    NormalEnemy* Add(const engine::Vector3& at) { return Add(ChasingZombieData(at)); }
     PlayerSystem* Hero() const { return BattleManager::Instance().GetMainRole(); }
     // The floor of 10 x 10 around the origin.
     void Floor() {
@@ -182,7 +183,7 @@ TEST(NormalEnemyStateTable, RunawaySeeksAtAnyDistanceUnlessClustered) {
     for (const Case& c : {Case{ClusterType::NONE, 500.f, 3}, Case{ClusterType::STAND, 500.f, 1},
                           Case{ClusterType::STAND, 5.f, 3}}) {
         ZombieRig rig(BattleModeEnum::RUNAWAY);
-        auto data = ZombieData({0.f, 0.f, c.distance});
+        auto data = ChasingZombieData({0.f, 0.f, c.distance});
         data->ClusterType = c.cluster;
         NormalEnemy* zombie = rig.Add(data);
         zombie->ViewSqrDis = 100.f;
@@ -193,7 +194,7 @@ TEST(NormalEnemyStateTable, RunawaySeeksAtAnyDistanceUnlessClustered) {
 
 TEST(NormalEnemyBirth, ComesAtTheEndOfTheActivationFrameInIdle) {
     ZombieRig rig;
-    auto data = ZombieData({0.f, 0.f, 20.f});
+    auto data = ChasingZombieData({0.f, 0.f, 20.f});
     NormalEnemy* zombie = rig.h.Show<NormalEnemy>(data);
     ASSERT_NE(zombie, nullptr);
     zombie->EnemyToBeBorn();
@@ -211,14 +212,14 @@ TEST(NormalEnemyBirth, ComesAtTheEndOfTheActivationFrameInIdle) {
 TEST(NormalEnemyBirth, SearchesTheWalkableAreaButASplitMonsterNot) {
     ZombieRig rig;
     rig.Floor();
-    auto standing = ZombieData({9.f, 0.f, 0.f});
+    auto standing = ChasingZombieData({9.f, 0.f, 0.f});
     standing->m_BronType = EnemyBronType::STANDOUT;
     NormalEnemy* zombie = rig.Add(standing);
     EXPECT_TRUE(zombie->Agent()->Enabled());
     EXPECT_TRUE(zombie->Agent()->IsOnArea());
     EXPECT_LE(zombie->CachedTransform().Position().x, 5.001f) << "born on the area, 4 units in";
 
-    auto split = ZombieData({9.f, 0.f, 0.f});
+    auto split = ChasingZombieData({9.f, 0.f, 0.f});
     split->m_BeCreateType = EnemyBeCreateType::TRIGGER;
     NormalEnemy* child = rig.h.Show<NormalEnemy>(split);
     child->Agent()->SetEnabled(false);
@@ -234,7 +235,7 @@ TEST(NormalEnemyBirth, FarFromAnyWalkableAreaIsBornInPlaceAfterTenAttempts) {
     rig.Floor();
     // The bare test battle has no born groups, which its start reports; only the birth's error counts.
     const size_t errorsBefore = rig.h.log.Count(engine::LogLevel::Error);
-    auto data = ZombieData({55.f, 0.f, 0.f});
+    auto data = ChasingZombieData({55.f, 0.f, 0.f});
     data->m_BronType = EnemyBronType::CLIMBOUT;
     NormalEnemy* zombie = rig.Add(data);
     EXPECT_TRUE(zombie->IsBorn);
@@ -243,13 +244,13 @@ TEST(NormalEnemyBirth, FarFromAnyWalkableAreaIsBornInPlaceAfterTenAttempts) {
     EXPECT_FLOAT_EQ(zombie->CachedTransform().Position().x, 55.f);
     EXPECT_EQ(rig.h.log.Count(engine::LogLevel::Error), errorsBefore + 1);
     EXPECT_TRUE(rig.h.log.Contains("found no walkable point after 10 attempts"));
-    zombie->ApplyDamage(Hit(1000));
+    zombie->ApplyDamage(ZombieHit(1000));
     EXPECT_TRUE(zombie->IsDeaded());
 }
 
 TEST(NormalEnemyAttack, StrikesAtOneAndAHalfCyclesThenEveryCycleWithinItsDamageDistance) {
     ZombieRig rig;
-    auto data = ZombieData({0.f, 0.f, 1.9f});
+    auto data = ChasingZombieData({0.f, 0.f, 1.9f});
     data->Attributes().BaseAttr().Set(AttributeTypeEnum::ATTACK_SPEED, 1.1111f);
     data->Attributes().CalculateFinalAttrData();
     NormalEnemy* zombie = rig.Add(data);
@@ -301,7 +302,7 @@ TEST(NormalEnemySteering, PacesByTheConfiguredIntervalAndZeroSteersEveryFrame) {
 
 TEST(NormalEnemySteering, AWalkClipsSpeedScalesWithTheMoveSpeedMultiple) {
     ZombieRig rig;
-    auto data = ZombieData({0.f, 0.f, 20.f});
+    auto data = ChasingZombieData({0.f, 0.f, 20.f});
     data->Attributes().StrengthAttr().Set(AttributeTypeEnum::MOVE_SPEED_MULTIPLE, 1.f); // 1 + 1
     data->Attributes().CalculateFinalAttrData();
     NormalEnemy* zombie = rig.Add(data);
@@ -338,42 +339,42 @@ TEST(LockPointChoice, AFullPointRestartsTheComparisonAndTheFallbackReachesTheLas
 
 TEST(NormalEnemyDamage, FreeHitsAreSkippedExceptByTheBombPickupsBlast) {
     ZombieRig rig;
-    auto data = ZombieData({0.f, 0.f, 20.f});
+    auto data = ChasingZombieData({0.f, 0.f, 20.f});
     data->InjuryFreeNum = 2;
     NormalEnemy* zombie = rig.Add(data);
-    auto blast = Hit(10);
+    auto blast = ZombieHit(10);
     blast->SkillId = -999999;
     zombie->ApplyDamage(blast);
     EXPECT_EQ(zombie->CurHp(), 90);
     EXPECT_EQ(data->InjuryFreeNum, 2) << "the blast neither uses nor is stopped by free hits";
-    zombie->ApplyDamage(Hit(10));
+    zombie->ApplyDamage(ZombieHit(10));
     EXPECT_EQ(data->InjuryFreeNum, 1);
     EXPECT_EQ(zombie->CurHp(), 80) << "a count still at 1 lets the hit through";
-    zombie->ApplyDamage(Hit(10));
+    zombie->ApplyDamage(ZombieHit(10));
     EXPECT_EQ(zombie->CurHp(), 80) << "the hit that ends the count is ignored wholly";
-    zombie->ApplyDamage(Hit(10));
+    zombie->ApplyDamage(ZombieHit(10));
     EXPECT_EQ(zombie->CurHp(), 70);
 }
 
 TEST(NormalEnemyDamage, RealSkipsFormulaAndShieldsIgnoreDefensesOnlyTheFormula) {
     ZombieRig rig;
-    NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+    NormalEnemy* zombie = rig.Add(ChasingZombieData({0.f, 0.f, 20.f}));
     auto shield = std::make_shared<ShieldData>();
     shield->numberMax = shield->number = 15;
     zombie->AddShield(shield);
-    auto real = Hit(10, DamageType::REAL);
+    auto real = ZombieHit(10, DamageType::REAL);
     real->IgnoreDefenses = false;
     zombie->ApplyDamage(real);
     EXPECT_EQ(zombie->CurHp(), 90);
-    zombie->ApplyDamage(Hit(10));
+    zombie->ApplyDamage(ZombieHit(10));
     EXPECT_EQ(zombie->CurHp(), 90) << "the shield took it";
 }
 
 TEST(NormalEnemyDamage, DurabilityKeepsTheHpButNotTheBuffsOrTheReaction) {
     ZombieRig rig;
-    NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 3.f}));
+    NormalEnemy* zombie = rig.Add(ChasingZombieData({0.f, 0.f, 3.f}));
     zombie->SetDefenseDurability(1);
-    auto push = Hit(10, DamageType::击退);
+    auto push = ZombieHit(10, DamageType::击退);
     push->BackDis = 1.f;
     const float before = zombie->CachedTransform().Position().z;
     zombie->ApplyDamage(push);
@@ -383,23 +384,23 @@ TEST(NormalEnemyDamage, DurabilityKeepsTheHpButNotTheBuffsOrTheReaction) {
 
 TEST(NormalEnemyDamage, EveryTenthHitRemovesADurabilityPointAndTheHitAfterTheLastTakesHp) {
     ZombieRig rig;
-    NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+    NormalEnemy* zombie = rig.Add(ChasingZombieData({0.f, 0.f, 20.f}));
     zombie->SetDefenseDurability(1);
     for (int i = 1; i <= 9; ++i)
-        zombie->ApplyDamage(Hit(10));
+        zombie->ApplyDamage(ZombieHit(10));
     EXPECT_EQ(zombie->DefenseDurability(), 1);
-    zombie->ApplyDamage(Hit(10));
+    zombie->ApplyDamage(ZombieHit(10));
     EXPECT_EQ(zombie->DefenseDurability(), 0) << "the 10th hit";
     EXPECT_EQ(zombie->CurHp(), 100) << "every hit while a point was left cost no HP";
-    zombie->ApplyDamage(Hit(10));
+    zombie->ApplyDamage(ZombieHit(10));
     EXPECT_EQ(zombie->CurHp(), 90);
 }
 
 TEST(NormalEnemyDamage, FloatingHitsLandAfterTheirDelay) {
     for (float delay : {0.5f, 0.f}) {
         ZombieRig rig;
-        NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
-        auto up = Hit(10, DamageType::FLOATING);
+        NormalEnemy* zombie = rig.Add(ChasingZombieData({0.f, 0.f, 20.f}));
+        auto up = ZombieHit(10, DamageType::FLOATING);
         up->DelayedDamage = delay;
         zombie->ApplyDamage(up);
         EXPECT_EQ(zombie->CurHp(), 100);
@@ -414,7 +415,7 @@ TEST(NormalEnemyDamage, FloatingHitsLandAfterTheirDelay) {
 
 TEST(NormalEnemyDamage, ASkillsHitIsReportedAfterTheShields) {
     ZombieRig rig;
-    NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+    NormalEnemy* zombie = rig.Add(ChasingZombieData({0.f, 0.f, 20.f}));
     auto shield = std::make_shared<ShieldData>();
     shield->numberMax = shield->number = 4;
     zombie->AddShield(shield);
@@ -424,7 +425,7 @@ TEST(NormalEnemyDamage, ASkillsHitIsReportedAfterTheShields) {
         fw::EventHandler::Bind(&reported, "reports", [&](void*, const fw::GameEventArgs& e) {
             reported.push_back(static_cast<const BattleReportRecordDamageRequestEvent&>(e).Damage);
         }));
-    auto hit = Hit(10);
+    auto hit = ZombieHit(10);
     hit->SkillId = 7;
     zombie->ApplyDamage(hit);
     rig.h.Step();
@@ -441,9 +442,9 @@ TEST(NormalEnemyDeath, ThePresentationFollowsTheLethalHit) {
                           Case{DamageType::PUSH, false, true}, Case{DamageType::NORMAL, true, true},
                           Case{DamageType::NORMAL, false, false}}) {
         ZombieRig rig;
-        NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+        NormalEnemy* zombie = rig.Add(ChasingZombieData({0.f, 0.f, 20.f}));
         zombie->IsInAir = c.inAir;
-        zombie->ApplyDamage(Hit(1000, c.type));
+        zombie->ApplyDamage(ZombieHit(1000, c.type));
         EXPECT_TRUE(zombie->IsDeaded());
         EXPECT_EQ(!zombie->Available(), c.hiddenAtOnce) << static_cast<int>(c.type);
         if (!c.hiddenAtOnce) {
@@ -465,8 +466,8 @@ TEST(NormalEnemyDeath, APlainDeathShowsTheBloodEffectOnlyAtHighQuality) {
         } unset;
         settings.SetInt("Setting.QualityLevel", quality);
         rig.mode = &rig.h.StartBattle(); // the battle reads the quality as it starts
-        NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
-        auto lethal = Hit(1000);
+        NormalEnemy* zombie = rig.Add(ChasingZombieData({0.f, 0.f, 20.f}));
+        auto lethal = ZombieHit(1000);
         lethal->effectType = EffectType::怪物受击;
         lethal->isPlayeHitEff = false; // the hit's own effect has the same id
         zombie->ApplyDamage(lethal);
@@ -485,9 +486,9 @@ TEST(NormalEnemyDeath, AMachineGunDeathEitherHidesOrLeavesTheBodyToSink) {
     std::set<bool> outcomes;
     for (uint64_t seed = 1; seed <= 12 && outcomes.size() < 2; ++seed) {
         ZombieRig rig;
-        NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+        NormalEnemy* zombie = rig.Add(ChasingZombieData({0.f, 0.f, 20.f}));
         engine::Random::Seed(seed);
-        zombie->ApplyDamage(Hit(1000, DamageType::MACHINEGUN));
+        zombie->ApplyDamage(ZombieHit(1000, DamageType::MACHINEGUN));
         const bool kept = zombie->Available();
         outcomes.insert(kept);
         if (!kept) continue;
@@ -507,7 +508,7 @@ TEST(NormalEnemyDeath, AMachineGunDeathEitherHidesOrLeavesTheBodyToSink) {
 
 TEST(NormalEnemyHurtClip, AnExplosionPicksByDistanceAndSide) {
     ZombieRig rig;
-    NormalEnemy* zombie = rig.Add(ZombieData({0.f, 0.f, 20.f}));
+    NormalEnemy* zombie = rig.Add(ChasingZombieData({0.f, 0.f, 20.f}));
     zombie->CachedTransform().SetRotation(engine::Quaternion::Identity()); // facing +z
     const engine::Vector3 at = zombie->CachedTransform().Position();
     struct Case {

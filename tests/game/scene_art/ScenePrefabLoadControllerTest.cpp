@@ -47,7 +47,7 @@ namespace {
 
 constexpr const char* kPrefabs = "Assets/GameMain/Prefabs/Arts/ScenePrefabs/";
 
-std::filesystem::path FreshContent() {
+std::filesystem::path FreshPrefabContent() {
     static int counter = 0;
     auto dir = std::filesystem::temp_directory_path() /
                ("scene-res-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -73,7 +73,7 @@ struct Report {
 // content folder: the shipped one, or one the test writes.
 class SceneResLoading : public ::testing::Test {
 protected:
-    explicit SceneResLoading(std::filesystem::path root = FreshContent(), bool owned = true)
+    explicit SceneResLoading(std::filesystem::path root = FreshPrefabContent(), bool owned = true)
         : content(std::move(root)), ownsContent(owned) {
         fw::RegisterFrameworkComponents(eng.Components());
         Registries registries{eng.Components(), procedures, entityLogics};

@@ -27,11 +27,11 @@
 namespace game {
 namespace {
 
-constexpr int kLevelRow = 925001;
-constexpr int kEvolutionRow = 9251;
+constexpr int kBulletsLevelRow = 925001;
+constexpr int kBulletsEvolutionRow = 9251;
 constexpr float kStep = 1.f / 64.f;
 // Four shipped effect rows: every effect index the explosives use.
-constexpr const char* kEffects = "101005,101005,101005,101005";
+constexpr const char* kBulletsEffects = "101005,101005,101005,101005";
 
 // A monster that keeps a copy of every hit record it takes.
 class StrikeRecorder : public NormalEnemy {
@@ -67,24 +67,24 @@ struct BurstRig {
         h.entityLogics.Register<TouchedBomb>("GameMain.TouchedBomb");
         level["SkillSignID"] = "925";
         level["SkillLevel"] = "1";
-        level["SkillEffectSourcesID"] = kEffects;
+        level["SkillEffectSourcesID"] = kBulletsEffects;
         if (!level.count("SkillDamageCoefficient")) level["SkillDamageCoefficient"] = "1";
         if (!level.count("BulletLifeTile")) level["BulletLifeTile"] = "100";
-        h.tables.Add<DRNewSkillPPF>(kLevelRow, level);
+        h.tables.Add<DRNewSkillPPF>(kBulletsLevelRow, level);
         evolution["SkillSignID"] = "925";
         evolution["SkillSignName"] = "Max01";
-        evolution["SkillEffectSourcesID"] = kEffects;
+        evolution["SkillEffectSourcesID"] = kBulletsEffects;
         if (!evolution.count("EffectDamageCoefficient")) evolution["EffectDamageCoefficient"] = "1";
-        h.tables.Add<DRNewMaxSkillPPF>(kEvolutionRow, evolution);
+        h.tables.Add<DRNewMaxSkillPPF>(kBulletsEvolutionRow, evolution);
         mode = &h.StartBattle();
         BattleUIManager::Instance().Init();
         h.ShowHero(100000.f, 1, {}, 100.f);
     }
     ~BurstRig() { BattleUIManager::Instance().Clear(); }
 
-    static const DRNewSkillPPF* Level() { return DataTableUtility::GetNewSkillByID(kLevelRow); }
+    static const DRNewSkillPPF* Level() { return DataTableUtility::GetNewSkillByID(kBulletsLevelRow); }
     static const DRNewMaxSkillPPF* Evolution() {
-        return DataTableUtility::GetNewSkillEffectByID(kEvolutionRow);
+        return DataTableUtility::GetNewSkillEffectByID(kBulletsEvolutionRow);
     }
 
     // Shows a bullet of class T from the record; the frame that shows it is update 1.

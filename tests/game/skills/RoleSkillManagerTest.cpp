@@ -19,7 +19,7 @@ namespace {
 using skilltest::SkillPoolHarness;
 using tabletest::Cells;
 
-constexpr int Hero = 9001;
+constexpr int PoolHero = 9001;
 constexpr int Sign = 1900;
 constexpr int Buff = 2900;
 
@@ -28,10 +28,10 @@ struct PoolHarness : SkillPoolHarness {
         RegisterLevel(Sign);
         RegisterEvolution(Sign, 1);
         RegisterEvolution(Sign, 2);
-        AddLevel(Sign, 1, {{"UseRoleID", std::to_string(Hero)}, {"IsShowSkillIcon", "True"}});
+        AddLevel(Sign, 1, {{"UseRoleID", std::to_string(PoolHero)}, {"IsShowSkillIcon", "True"}});
         AddLevel(Sign, 3,
-                 {{"UseRoleID", std::to_string(Hero)}, {"IsMaxLevel", "True"}, {"IsDisappear", "True"}});
-        AddLevel(Sign, 2, {{"UseRoleID", std::to_string(Hero)}});
+                 {{"UseRoleID", std::to_string(PoolHero)}, {"IsMaxLevel", "True"}, {"IsDisappear", "True"}});
+        AddLevel(Sign, 2, {{"UseRoleID", std::to_string(PoolHero)}});
         AddEvolution(Sign, 1);
         AddEvolution(Sign, 2);
         AddBuff(Buff, 1, {{"CriticalHitChangeCoefficient", "5"}, {"GlobalCDCoefficient", "-0.1"}});
@@ -67,7 +67,7 @@ TEST(SkillPool, ATeamOfEmptySlotsOrNoneGivesNoControllerAndRestartsTheDrawCounte
 
 TEST(SkillPool, AHerosRowsOfOneSkillKeepTheHighestLevelAndItsIcon) {
     PoolHarness h;
-    h.Skills().InitSkillPool({0, Hero});
+    h.Skills().InitSkillPool({0, PoolHero});
     h.Step();
     ASSERT_EQ(h.Skills().m_SkillDict.Size(), 1u);
     EXPECT_EQ(h.Skills().m_SkillDict.At(Sign)->skillData->SkillLevel(), 3);
@@ -186,7 +186,7 @@ TEST(SkillPool, TheRandomCompoundEventGrantsOneCompoundPerHero) {
     h.Config().NormalRandEventProb = 100;
     BattleManager::Instance().GetBattleRandEvent()->InitRandEvent(true);
     ASSERT_NE(BattleManager::Instance().GetBattleRandEvent()->GetRandEventData(1002), nullptr);
-    h.Skills().InitSkillPool({Hero, 0, Hero});
+    h.Skills().InitSkillPool({PoolHero, 0, PoolHero});
     EXPECT_TRUE(h.Skills().m_SkillDict.Contains(Compound));
     EXPECT_EQ(h.Skills().comSkillSingID, std::vector<int>{Compound}) << "marked consumed once";
     EXPECT_EQ(h.Skills().m_SkillDict.At(Compound)->skillData->SkillLevel(), 1);

@@ -126,7 +126,7 @@ TEST(BattleTables, TextFormsSkipTheirOwnNumberOfCommentCells) {
     EXPECT_TRUE(layer.IsRecommendSkill());
 }
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadTableFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
@@ -137,8 +137,8 @@ TEST(BattleTables, EveryBattleTableCompilesLoadsAndDumpsItsShippedRows) {
     ASSERT_EQ(battle.Entries().size(), 35u);
     for (const auto& entry : battle.Entries()) {
         const std::string name = entry->rowName;
-        const std::string text =
-            ReadFile(fs::path(GAME_SOURCE_CONTENT_DIR) / TableCompiler::DataTablesFolder / (name + ".txt"));
+        const std::string text = ReadTableFile(fs::path(GAME_SOURCE_CONTENT_DIR) /
+                                               TableCompiler::DataTablesFolder / (name + ".txt"));
         ASSERT_FALSE(text.empty()) << name;
         size_t rows = 0;
         for (size_t pos = 0; pos < text.size();) {

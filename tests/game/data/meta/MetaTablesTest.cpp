@@ -35,7 +35,7 @@ template <class T> T ParseText(const std::string& line) {
     return row;
 }
 
-std::string MissMessage(const std::function<void()>& access) {
+std::string LookupMiss(const std::function<void()>& access) {
     try {
         access();
     } catch (const DataTableException& e) {
@@ -93,8 +93,8 @@ TEST(MetaTables, SecondTierHeroLibraryFormsTheRole2LibGroup) {
     EXPECT_EQ(recruit.GetRole2LibAt(0), recruit.Role2Lib2());
     EXPECT_EQ(box.Role2LibCount(), 1);
     EXPECT_EQ(box.GetRole2Lib(2), recruit.GetRole2Lib(2));
-    EXPECT_EQ(MissMessage([&] { recruit.GetRole2Lib(1); }), "GetRole2Lib with invalid id '1'.");
-    EXPECT_EQ(MissMessage([&] { box.GetRole2LibAt(-1); }), "GetRole2LibAt with invalid index '-1'.");
+    EXPECT_EQ(LookupMiss([&] { recruit.GetRole2Lib(1); }), "GetRole2Lib with invalid id '1'.");
+    EXPECT_EQ(LookupMiss([&] { box.GetRole2LibAt(-1); }), "GetRole2LibAt with invalid index '-1'.");
 }
 
 TEST(MetaTables, HangUpBonusesFormANumberedGroupOfTwo) {
@@ -104,8 +104,8 @@ TEST(MetaTables, HangUpBonusesFormANumberedGroupOfTwo) {
     EXPECT_EQ(row.GetHangupbonus(1), (ListListInt{{1001, 10}}));
     EXPECT_EQ(row.GetHangupbonus(2), (ListListInt{{1002, 5}, {4001, 2}}));
     EXPECT_EQ(row.GetHangupbonusAt(1), row.Hangupbonus2());
-    EXPECT_EQ(MissMessage([&] { row.GetHangupbonus(3); }), "GetHangupbonus with invalid id '3'.");
-    EXPECT_EQ(MissMessage([&] { row.GetHangupbonusAt(2); }), "GetHangupbonusAt with invalid index '2'.");
+    EXPECT_EQ(LookupMiss([&] { row.GetHangupbonus(3); }), "GetHangupbonus with invalid id '3'.");
+    EXPECT_EQ(LookupMiss([&] { row.GetHangupbonusAt(2); }), "GetHangupbonusAt with invalid index '2'.");
 }
 
 } // namespace

@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* MenuName = "GameMain.ProcedureMenu";
-constexpr int StartingHero = 1001;
+constexpr int FirstHero = 1001;
 constexpr int FramesPerSecond = 60;
 
 // Every module of the player database (the cloud document's members without the settings).
@@ -132,7 +132,7 @@ TEST(SaveFolderTest, AFolderOfRandomBytesReachesTheMenuKeepsEveryFileAndAStartin
         }
     }
     // The player can still fight: the starting hero is back in the team and the first chapter is open.
-    EXPECT_EQ(NewRoleManager::Instance().GetRoleIDByTeam(0), std::vector<int>{StartingHero});
+    EXPECT_EQ(NewRoleManager::Instance().GetRoleIDByTeam(0), std::vector<int>{FirstHero});
     EXPECT_TRUE(ChapterManager::Instance().IsChapterUnlock(ChapterManager::FirstChapterId, 1));
     EXPECT_TRUE(run.h.Logged(engine::LogLevel::Warning, "起始英雄1001已放回当前队伍"));
 }

@@ -22,7 +22,7 @@
 namespace game::test {
 namespace {
 
-constexpr const char* Preload = "GameMain.ProcedurePreload";
+constexpr const char* PreloadStep = "GameMain.ProcedurePreload";
 constexpr const char* Prefix = "http://127.0.0.1/res/1_2_3_45/Android";
 
 std::string Fixture() {
@@ -35,7 +35,7 @@ std::string ReadText(const std::filesystem::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-uint32_t CrcOf(const std::string& text) {
+uint32_t ManifestCrcOf(const std::string& text) {
     return fw::Crc32(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
@@ -43,7 +43,7 @@ std::string ListOf(const std::vector<std::pair<std::string, std::string>>& files
     nlohmann::json list = {
         {"format", "versionlist/1"}, {"internalResourceVersion", 45}, {"files", nlohmann::json::array()}};
     for (const auto& [name, bytes] : files)
-        list["files"].push_back({{"name", name}, {"length", bytes.size()}, {"crc32", CrcOf(bytes)}});
+        list["files"].push_back({{"name", name}, {"length", bytes.size()}, {"crc32", ManifestCrcOf(bytes)}});
     return list.dump();
 }
 
@@ -54,9 +54,9 @@ void ScriptServer(StartupHarness& h, const std::string& list, const std::vector<
     for (const std::string& member : leftOut)
         record.erase(member);
     record["VersionListLength"] = list.size();
-    record["VersionListHashCode"] = static_cast<int32_t>(CrcOf(list));
+    record["VersionListHashCode"] = static_cast<int32_t>(ManifestCrcOf(list));
     record["VersionListZipLength"] = list.size();
-    record["VersionListZipHashCode"] = static_cast<int32_t>(CrcOf(list));
+    record["VersionListZipHashCode"] = static_cast<int32_t>(ManifestCrcOf(list));
     h.http.ScriptExact(GameEntry::GameConfig()->GameConfigInfo()->CHECK_VERSION_URL,
                        engine::FakeHttpClient::Respond(200, record.dump()));
     h.http.ScriptExact(std::string(Prefix) + "/version.json", engine::FakeHttpClient::Respond(200, list));
@@ -107,7 +107,7 @@ TEST(UpdatableStartupTest, ARecordWithoutTheMembersTheGameDoesNotReadStillLeadsT
     GameEntry::Resource()->SetMode(fw::ResourceMode::Updatable);
     h.engine->Frames().Step();
     ScriptServer(h, ListOf({}), {"ForceGameUpdate", "LatestGameVersion"});
-    ASSERT_TRUE(h.RunUntilIn(Preload, 600));
+    ASSERT_TRUE(h.RunUntilIn(PreloadStep, 600));
     EXPECT_TRUE(h.Logged(engine::LogLevel::Warning, "'ForceGameUpdate', 'LatestGameVersion'"));
     EXPECT_EQ(h.log.Count(engine::LogLevel::Error), 0u);
 }
@@ -125,7 +125,7 @@ TEST(UpdatableStartupTest, AFileGivenUpAfterItsRetriesKeepsItsOldCopyAndTheStart
     ScriptServer(h, ListOf({{note, R"({"n":2})"}}));
     h.http.ScriptExact(std::string(Prefix) + "/" + note, engine::FakeHttpClient::Respond(500, "down"));
 
-    ASSERT_TRUE(h.RunUntilIn(Preload, 600));
+    ASSERT_TRUE(h.RunUntilIn(PreloadStep, 600));
     EXPECT_TRUE(h.Logged(engine::LogLevel::Error, "'" + note + "' could not be updated after 3 retries"));
     EXPECT_EQ(ReadText(data / "resources" / note), "old");
     auto* update = GameEntry::Procedure()->GetProcedure<ProcedureUpdateResource>();
@@ -153,7 +153,7 @@ TEST(UpdatableStartupTest, OutOfDateFilesAreDownloadedBeforePreloadAndTheCountsA
     EXPECT_EQ(update->m_NeedUpdateTotalCount, 2);
     EXPECT_EQ(update->m_NeedUpdateTotalLength, 3 + 7);
 
-    ASSERT_TRUE(h.RunUntilIn(Preload, 120));
+    ASSERT_TRUE(h.RunUntilIn(PreloadStep, 120));
     EXPECT_EQ(h.Entered(),
               (std::vector<std::string>{"启动流程", "闪屏流程", "热更新：版本检测流程", "热更新:检查资源流程",
                                         "热更新：更新资源流程", "预加载流程"}));
@@ -180,7 +180,7 @@ TEST(UpdatableStartupTest, AListOfTheCurrentVersionWithNothingOutOfDateGoesStrai
     GameEntry::Resource()->SetMode(fw::ResourceMode::Updatable);
     h.engine->Frames().Step();
     ScriptServer(h, list);
-    ASSERT_TRUE(h.RunUntilIn(Preload, 600));
+    ASSERT_TRUE(h.RunUntilIn(PreloadStep, 600));
     EXPECT_TRUE(h.Logged(engine::LogLevel::Info, "版本资源列表是最新的，无需更新。"));
     EXPECT_EQ(h.Entered(), (std::vector<std::string>{"启动流程", "闪屏流程", "热更新：版本检测流程",
                                                      "热更新:检查资源流程", "预加载流程"}));

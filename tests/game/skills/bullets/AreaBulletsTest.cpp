@@ -31,11 +31,11 @@ namespace game {
 namespace {
 
 constexpr float kStep = 1.f / 64.f;
-constexpr int kSign = 990;
-constexpr int kLevelRow = 990101;
-constexpr int kEvolutionRow = 99011;
+constexpr int kAreaSign = 990;
+constexpr int kAreaLevelRow = 990101;
+constexpr int kAreaEvolutionRow = 99011;
 // A shipped effect row without a collider, for the bullets' asset.
-constexpr int kEffect = 101005;
+constexpr int kAreaEffect = 101005;
 constexpr float kRadToDeg = 57.29578f;
 
 using combattest::HitRecorder;
@@ -49,19 +49,19 @@ engine::Vector3 AtYaw(float degrees, float distance) {
 struct AreaRig {
     explicit AreaRig(tabletest::Cells level = {}, tabletest::Cells evolution = {}) {
         h.entityLogics.Register<HitRecorder>("GameMain.HitRecorder");
-        level["SkillSignID"] = std::to_string(kSign);
+        level["SkillSignID"] = std::to_string(kAreaSign);
         level["SkillLevel"] = "1";
-        level.try_emplace("SkillEffectSourcesID", std::to_string(kEffect));
+        level.try_emplace("SkillEffectSourcesID", std::to_string(kAreaEffect));
         level.try_emplace("BulletLifeTile", "100");
         level.try_emplace("SkillDamageCoefficient", "1");
         level.try_emplace("AttackRange", "10");
-        h.tables.Add<DRNewSkillPPF>(kLevelRow, level);
-        evolution["SkillSignID"] = std::to_string(kSign);
+        h.tables.Add<DRNewSkillPPF>(kAreaLevelRow, level);
+        evolution["SkillSignID"] = std::to_string(kAreaSign);
         evolution["SkillSignName"] = "Max01";
-        evolution["SkillEffectSourcesID"] = std::to_string(kEffect);
+        evolution["SkillEffectSourcesID"] = std::to_string(kAreaEffect);
         evolution.try_emplace("EffectScaleCoefficient", "1");
         evolution.try_emplace("EffectDamageCoefficient", "1");
-        h.tables.Add<DRNewMaxSkillPPF>(kEvolutionRow, evolution);
+        h.tables.Add<DRNewMaxSkillPPF>(kAreaEvolutionRow, evolution);
         mode = &h.StartBattle();
         BattleUIManager::Instance().Init();
         firePoint = &h.engine.GetWorld().CreateObject("FirePoint").GetTransform();
@@ -71,9 +71,9 @@ struct AreaRig {
         BattleManager::Instance().CDISPause = false;
     }
 
-    static const DRNewSkillPPF* Level() { return DataTableUtility::GetNewSkillByID(kLevelRow); }
+    static const DRNewSkillPPF* Level() { return DataTableUtility::GetNewSkillByID(kAreaLevelRow); }
     static const DRNewMaxSkillPPF* Evolution() {
-        return DataTableUtility::GetNewSkillEffectByID(kEvolutionRow);
+        return DataTableUtility::GetNewSkillEffectByID(kAreaEvolutionRow);
     }
     static PlayerSystem* Squad() { return BattleManager::Instance().GetMainRole(); }
 
