@@ -4,7 +4,8 @@
 # rewards and the autoplay's "ContinueBtn" takes the player back to the menu. The report shows the
 # battle, the squad's losses, the finish and what the data folder holds at the end; both runs give the
 # same report and log, byte for byte, no error line outside the smoke run's allow-list, and no report
-# is posted (the shipped install has no analytics server).
+# is posted (the shipped install has no analytics server). Seeds 1 to 8 play the same taps twice each:
+# every battle ends with a result and each rerun repeats its report.
 #
 #   chapter-1011.sh GAME_BINARY ALLOW_LIST
 set -u
@@ -119,10 +120,38 @@ PY
 else
     fail "no report was written"
 fi
+# Seeds 1 to 8, two at a time, each played twice.
+seed_run() {
+    local seed=$1 n=$2 out="$work/seed$1-$2"
+    "$game" --data "$out.data" --seed "$seed" --input "$here/chapter-1011.input" --autoplay \
+        --report "$out.json" --seconds 900 > "$out.log" 2>&1
+    echo $? > "$out.status"
+}
+for pair in "1 2" "3 4" "5 6" "7 8"; do
+    for seed in $pair; do
+        seed_run "$seed" 1 &
+        seed_run "$seed" 2 &
+    done
+    wait
+done
+for seed in 1 2 3 4 5 6 7 8; do
+    for n in 1 2; do
+        status="$(cat "$work/seed$seed-$n.status")"
+        [[ $status -eq 0 ]] || fail "seed $seed, run $n exited with status $status"
+    done
+    cmp -s "$work/seed$seed-1.json" "$work/seed$seed-2.json" || fail "seed $seed: the two runs' reports differ"
+    result="$(python3 -c '
+import json, sys
+battles = [b for b in json.load(open(sys.argv[1], encoding="utf-8")).get("battles", []) if b.get("stage") == 1011]
+print(battles[0].get("result", "NONE") if battles else "no battle")' "$work/seed$seed-1.json" 2>&1)"
+    [[ $result != NONE && $result != "no battle" && $result != *Error* ]] ||
+        fail "seed $seed: the battle did not end within 900 s (result: $result)"
+done
+
 if [[ $failed -ne 0 ]]; then
     echo "chapter 1011: last lines of the first run:"
     tail -n 30 "$log" | sed 's/^/  /'
 else
-    echo "chapter 1011: stage 1011 won by autoplay, rewarded, saved and left, the same twice"
+    echo "chapter 1011: stage 1011 won by autoplay, rewarded, saved and left, the same twice; seeds 1 to 8 each end, the same twice"
 fi
 exit $failed

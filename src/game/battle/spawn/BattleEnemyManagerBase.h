@@ -189,6 +189,9 @@ protected:
     // The routine of the timed waves.
     virtual engine::Routine DoCreateEnemyByFightTime();
     virtual bool IsEnemyNumMax() { return false; }
+    // Whether the battle's last enemies are all out: then far enemies are pulled back in front of the
+    // squad however few are left (otherwise only while 20 or more are active).
+    virtual bool IsLastEnemiesOut() const { return false; }
     // Whether activation may run now, and the count the mode gives (below 1: the count asked for).
     virtual bool IsSCanActive(int& num) {
         num = 0;

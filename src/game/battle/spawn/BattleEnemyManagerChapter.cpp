@@ -494,6 +494,10 @@ void BattleEnemyManagerChapter::OnUpdate(float deltaTime, float realDeltaTime) {
     DoReplenishEnemyCheck();
 }
 
+bool BattleEnemyManagerChapter::IsLastEnemiesOut() const {
+    return m_IsLastFightTime && m_IsCurWaveRefreshComplete && CreatedEnemies().empty();
+}
+
 void BattleEnemyManagerChapter::DoReplenishEnemyCheck() {
     const GameConfigInfo* config = Config();
     const float replenishTime = config != nullptr ? config->BATTLE_REPLENISH_TIME : 0.f;

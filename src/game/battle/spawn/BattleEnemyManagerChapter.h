@@ -91,6 +91,7 @@ public:
 
 protected:
     bool IsFightTimesLessConfigTimes() override;
+    bool IsLastEnemiesOut() const override;
     engine::Routine DoCreateEnemyByFightTime() override;
     bool IsEnemyNumMax() override;
     bool IsSCanActive(int& num) override;

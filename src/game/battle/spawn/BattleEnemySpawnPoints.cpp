@@ -365,7 +365,10 @@ engine::Vector3 BattleEnemyManagerBase::GetActivePos(int batchShowPosType) {
 }
 
 void BattleEnemyManagerBase::UpdateEnemyOutCameraPos() {
-    if (!HasActiveEnemies(20)) return;
+    // Below 20 active enemies the pull rests while more are still to come: they come to the squad. Once the
+    // battle's last enemies are out it goes on to the end, or an enemy that never comes for the squad (one
+    // a corpse has lured, and a lure lasts) would stay out of its reach and the battle would never end.
+    if (!HasActiveEnemies(20) && !IsLastEnemiesOut()) return;
     const GameConfigInfo* config = Config();
     const int every = config ? config->BATTLE_OUT_VIEW_UPDATE_POS : 0;
     if (m_UpdateFrame <= every) {

@@ -27,9 +27,11 @@ class HookManager : public BattleEnemyManagerBase {
 public:
     int ActiveCount = 0;
     int WaveChecks = 0;
+    bool LastEnemiesOut = false;
     void MarkWaveComplete() { m_IsCurWaveRefreshComplete = true; }
 
 protected:
+    bool IsLastEnemiesOut() const override { return LastEnemiesOut; }
     bool IsSCanActive(int& num) override {
         num = ActiveCount;
         return true;
@@ -321,16 +323,24 @@ TEST(EnemyManagerSpawnTest, TheRingAheadOfAMovingSquadHoldsThePointsWithinTheAng
     EXPECT_EQ(rig.Enemies().GetRoleForWardPoints(0.0001f), all) << "none within the angle: every point";
 }
 
-TEST(EnemyManagerSpawnTest, FarNormalEnemiesArePulledEveryFifthFrameOnceTwentyAreActive) {
-    for (const auto& [count, pulls] :
-         {std::pair{19, std::vector<int>{}}, std::pair{20, std::vector<int>{5, 10}}}) {
-        SCOPED_TRACE(count);
+TEST(EnemyManagerSpawnTest, FarNormalEnemiesArePulledEveryFifthFrameOnceTwentyAreActiveOrTheLastAreOut) {
+    // Once the battle's last enemies are out, a few far ones are pulled too: one that never comes for the
+    // squad (lured away) would otherwise keep the battle from ending.
+    struct Case {
+        int count;
+        bool lastOut;
+        std::vector<int> pulls;
+    };
+    for (const Case& c :
+         {Case{19, false, {}}, Case{20, false, {5, 10}}, Case{3, true, {5, 10}}, Case{1, true, {5, 10}}}) {
+        SCOPED_TRACE(testing::Message() << c.count << (c.lastOut ? ", the last out" : ""));
         SpawnRig rig([](SpawnRig& r) { r.Camera(); });
         rig.Config().BATTLE_OUT_VIEW_UPDATE_POS = 3;
         rig.Enemies().ViewSizePointInit();
+        rig.mode->Hooks().LastEnemiesOut = c.lastOut;
         const engine::Vector3 far{60.f, 0.f, 60.f};
         std::vector<NormalEnemy*> enemies;
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < c.count; ++i)
             enemies.push_back(rig.Active(far));
         std::vector<int> pulled;
         for (int call = 1; call <= 10; ++call) {
@@ -339,7 +349,7 @@ TEST(EnemyManagerSpawnTest, FarNormalEnemiesArePulledEveryFifthFrameOnceTwentyAr
             for (NormalEnemy* e : enemies)
                 e->CachedTransform().SetPosition(far);
         }
-        EXPECT_EQ(pulled, pulls);
+        EXPECT_EQ(pulled, c.pulls);
     }
 }
 
