@@ -39,6 +39,7 @@
 #include "framework/ProcedureBase.h"
 #include "framework/ProcedureComponent.h"
 #include "framework/RegisterFrameworkComponents.h"
+#include "framework/SettingComponent.h"
 #include "framework/time/TimeSource.h"
 #include "framework/utility/Rand.h"
 #include "game/core/GameEntry.h"
@@ -226,6 +227,11 @@ int Game::Run() {
     } errors;
     std::optional<engine::ScopedSink> errorScope(std::in_place, errors);
     const int code = StartAndRun();
+    // Settings the start-up still holds (a run that ended before the sign-in) are written before the run
+    // is taken down.
+    if (fw::SettingComponent* setting = game::GameEntry::Setting();
+        setting != nullptr && setting->SavesHeld())
+        setting->ReleaseSaves();
     errorScope.reset();
     if (code == ExitStartupError) {
         std::fflush(stdout);

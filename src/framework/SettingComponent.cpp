@@ -65,6 +65,10 @@ bool SettingComponent::Save() {
         Log::Error("Settings: no file path is set; nothing saved.");
         return false;
     }
+    if (m_Holding) {
+        m_SaveAsked = true;
+        return true;
+    }
     engine::FileResult written = engine::FileSystem::WriteAllText(
         m_Path, m_Values->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
     if (!written) {
@@ -81,8 +85,25 @@ bool SettingComponent::Save() {
     return true;
 }
 
+bool SettingComponent::ReleaseSaves() {
+    m_Holding = false;
+    const bool asked = m_SaveAsked;
+    m_SaveAsked = false;
+    return asked || m_Dirty ? Save() : true;
+}
+
 void SettingComponent::FrameworkShutdown() {
+    ReleaseSaves();
     if (m_Dirty) Save();
+}
+
+void SettingComponent::OnDestroy() {
+    FrameworkComponent::OnDestroy();
+    if (m_Holding) ReleaseSaves();
+}
+
+void SettingComponent::OnAppPause(bool paused) {
+    if (paused && m_Holding) ReleaseSaves();
 }
 
 const nlohmann::ordered_json* SettingComponent::Find(std::string_view key) const {

@@ -28,6 +28,13 @@ public:
     // Writes the whole store. False when the write failed; the old file is left as it was. The first of
     // a run of failed saves logs an error naming the path, the save that succeeds after them one line.
     bool Save();
+    // While saves are held, Save writes nothing and reports success. Releasing ends the hold and writes
+    // the store when a save was asked for meanwhile or something changed since the last write (the
+    // write's result; true when nothing needed writing). The start-up holds them, so that settings it
+    // sets several times over are written once. The shutdown, the end of the run and a pause release.
+    void HoldSaves() { m_Holding = true; }
+    bool ReleaseSaves();
+    bool SavesHeld() const { return m_Holding; }
 
     bool Has(std::string_view key) const;
     void Remove(std::string_view key);
@@ -50,6 +57,9 @@ public:
     void OnCreate() override;
     // Saves what changed, so a restart reads the same values back.
     void FrameworkShutdown() override;
+    // A run that ends, or an app sent to the background, before the hold is over writes what it held.
+    void OnDestroy() override;
+    void OnAppPause(bool paused) override;
 
 private:
     const nlohmann::ordered_json* Find(std::string_view key) const;
@@ -59,6 +69,8 @@ private:
     engine::JsonBox<nlohmann::ordered_json> m_Values;
     bool m_Dirty = false;
     bool m_SaveFailing = false; // the latest save failed (and said so)
+    bool m_Holding = false;
+    bool m_SaveAsked = false; // a save was asked for while holding
 };
 
 } // namespace fw

@@ -46,6 +46,22 @@ HeldModulesMemo& HeldModules() {
     return memo;
 }
 
+// The saves kept back while saves are held: each module's latest text, in the order of those saves.
+struct KeptSaves {
+    bool holding = false;
+    std::vector<std::pair<std::string, std::string>> modules;
+
+    const std::string* Find(std::string_view moduleName) const {
+        for (const auto& [name, text] : modules)
+            if (name == moduleName) return &text;
+        return nullptr;
+    }
+};
+KeptSaves& Kept() {
+    static KeptSaves kept;
+    return kept;
+}
+
 } // namespace
 
 bool DBService::Initialise(std::filesystem::path dataFolder, std::string_view xorKey) {
@@ -78,6 +94,26 @@ void DBService::Forget() {
     EncryptionUtility::ClearKey();
     Unsaved().clear();
     HeldModules() = {};
+    Kept() = KeptSaves{};
+}
+
+void DBService::HoldSaves() {
+    Kept().holding = true;
+}
+
+bool DBService::SavesHeld() {
+    return Kept().holding;
+}
+
+bool DBService::ReleaseSaves() {
+    KeptSaves& kept = Kept();
+    kept.holding = false;
+    const auto modules = std::move(kept.modules);
+    kept.modules.clear();
+    bool all = true;
+    for (const auto& [name, text] : modules)
+        all = Instance().Write(name, text) && all;
+    return all;
 }
 
 bool DBService::EnsureKey() {
@@ -98,7 +134,7 @@ DBModulePlace DBService::Place(std::string_view moduleName) const {
     const std::string path = ServiceUtility::GetDBFilePath(moduleName);
     std::error_code ec;
     if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
-        return DBModulePlace::Missing;
+        return Kept().Find(moduleName) != nullptr ? DBModulePlace::File : DBModulePlace::Missing;
     // A file the game may not read is still the player's file: its load fails with the system's
     // reason, and it is kept aside as any file that cannot be read.
     return std::filesystem::is_regular_file(path, ec) ? DBModulePlace::File : DBModulePlace::NotAFile;
@@ -110,6 +146,10 @@ bool DBService::HasPrevious(std::string_view moduleName) const {
 }
 
 std::string DBService::Load(std::string_view moduleName) const {
+    if (const std::string* kept = Kept().Find(moduleName)) {
+        if (!EnsureKey()) throw DBException(InvalidKeyMessage);
+        return *kept;
+    }
     return LoadPath(moduleName, ServiceUtility::GetDBFilePath(moduleName));
 }
 
@@ -141,6 +181,18 @@ bool DBService::Save(std::string_view moduleName, std::string_view text, bool up
         return false;
     }
     if (updateRedTag) DBRedTagRefresh::Request();
+    KeptSaves& kept = Kept();
+    if (kept.holding) {
+        // Kept in the order of the latest saves, so that the release writes a module after those that
+        // changed before it did (a mark of what was granted lands after the grants).
+        std::erase_if(kept.modules, [&](const auto& entry) { return entry.first == moduleName; });
+        kept.modules.emplace_back(moduleName, text);
+        return true;
+    }
+    return Write(moduleName, text);
+}
+
+bool DBService::Write(std::string_view moduleName, std::string_view text) const {
     std::vector<uint8_t> bytes = EncryptionUtility::GetXorBytes(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     const std::string path = ServiceUtility::GetDBFilePath(moduleName);

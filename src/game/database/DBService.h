@@ -92,9 +92,20 @@ public:
     // makes its first module.
     static bool FolderHeldModules();
 
+    // While saves are held, a save keeps the module's latest text in memory instead of writing it (and
+    // reports success); loads and the module's place see the held text. Releasing writes each held
+    // module once, in the order of their latest saves, as Save does (failures logged there). The
+    // start-up holds them until the menu, so that a module that changes several times on the way is
+    // written once.
+    static void HoldSaves();
+    // Returns false when a held module failed to write.
+    static bool ReleaseSaves();
+    static bool SavesHeld();
+
 private:
     DBService() = default;
     static bool EnsureKey();
+    bool Write(std::string_view moduleName, std::string_view text) const;
     std::string LoadPath(std::string_view moduleName, const std::string& path) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/Screen.h"
 #include "framework/Log.h"
+#include "framework/SettingComponent.h"
 #include "game/campaign/SettingManager.h"
 #include "game/core/CheckDBComponent.h"
 #include "game/core/GameEntry.h"
@@ -27,6 +28,9 @@ bool ProcedureLaunch::FitWideScreen(int width, int height) {
 
 void ProcedureLaunch::OnEnter(fw::ProcedureFsm& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
+    // The start-up sets the settings several times over on its way to the menu: they are written once,
+    // with the sign-in's count (ProcedurePrepare), or when the menu opens.
+    if (fw::SettingComponent* setting = GameEntry::Setting()) setting->HoldSaves();
     isGetWebTime = false;
     LaunchPageComponent* launchPage = GameEntry::LaunchPage();
     if (launchPage) launchPage->OpenFlash(true);

@@ -8,6 +8,7 @@
 #include "framework/DataNodeComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
+#include "framework/SettingComponent.h"
 #include "framework/SoundComponent.h"
 #include "framework/events/FormOpenFailedEvent.h"
 #include "framework/events/FormOpenedEvent.h"
@@ -89,6 +90,8 @@ void ProcedureMenu::OnEnter(fw::ProcedureFsm& procedureOwner) {
     m_Subscriptions.SubscribeAll();
     OpenMenuForms();
     if (SDKComponent* sdk = GameEntry::SDK()) sdk->CheckRecover();
+    // The settings the start-up still holds (no sign-in came) are written now.
+    if (fw::SettingComponent* setting = GameEntry::Setting()) setting->ReleaseSaves();
 }
 
 int ProcedureMenu::MenuBottomIndex() const {

@@ -130,9 +130,18 @@ void ProcedurePrepare::OnEnter(fw::ProcedureFsm& procedureOwner) {
     // naming the step: the first-run grants and the SDK sign-in must not run on half-loaded managers, so
     // the start-up holds in this procedure.
     const char* step = "managers";
+    // The managers save their modules as they start and the first-run grants save several of them again:
+    // the saves are held until both are done, so that each module is written once, and the modules that
+    // could not be written are named together after that.
+    struct HeldModuleSaves {
+        HeldModuleSaves() { DBService::HoldSaves(); }
+        ~HeldModuleSaves() { Release(); }
+        void Release() {
+            if (DBService::SavesHeld()) DBService::ReleaseSaves();
+        }
+    } held;
     try {
         InitManagers();
-        ReportUnsavedModules();
         // From now on the clock's once-a-second tick reaches the managers.
         if (DateTimeComponent* dateTime = GameEntry::DateTime())
             dateTime->SetTickTargets(ManagerTable::CallsOf(ManagerTable::AlwaysTicked()),
@@ -141,6 +150,8 @@ void ProcedurePrepare::OnEnter(fw::ProcedureFsm& procedureOwner) {
         InitFirstRunData();
         step = "test data";
         InitTestData();
+        held.Release();
+        ReportUnsavedModules();
         step = "SDK";
         InitSDK();
         step = "guide";
@@ -280,9 +291,9 @@ void ProcedurePrepare::HandleSignIn(SignInState& state) {
     if (state.loginCount < std::numeric_limits<int>::max()) ++state.loginCount;
     if (fw::SettingComponent* setting = GameEntry::Setting()) {
         setting->SetInt(LoginCountKey, state.loginCount);
-        // Unsaved, the count is lost with the run: the next start may count no sign-in and ask for the
-        // cloud save again.
-        if (!setting->Save())
+        // The count is the start-up's last setting: this writes what it held too. Unsaved, the count is
+        // lost with the run: the next start may count no sign-in and ask for the cloud save again.
+        if (!setting->ReleaseSaves())
             fw::Log::Error(std::string("准备流程: the sign-in count '") + LoginCountKey +
                            "' could not be saved; the next start may ask for the cloud save again.");
     }

@@ -131,7 +131,8 @@ TEST(PrepareTest, AStartThatEndedBeforeTheMarkWasSavedKeepsThePackAndTheNextStar
                 PlayerManager::Instance().IsStartingPackGranted()) {
                 std::filesystem::copy(first.h.data, crashImage, std::filesystem::copy_options::recursive);
                 imageTaken = true;
-                // Every change is saved at once, so what the managers hold now is on the disk too.
+                // The preparation writes its modules in the order they last changed, the mark's last,
+                // so what the managers hold now is on the disk too.
                 grantedBeforeMark =
                     NewRoleManager::Instance().IsRoleUnlock(StartingHero) &&
                     NewRoleManager::Instance().GetRoleIDByTeam(0) == std::vector<int>{StartingHero} &&
@@ -248,18 +249,17 @@ TEST(PrepareTest, NewRecordsTakeTheGamesRefreshHour) {
 TEST(PrepareTest, TheManagersMakeTheirModulesInTheFixedOrderOnAFreshFolder) {
     std::vector<std::string> created;
     PrepareRun run;
-    const auto folder = run.h.data;
-    engine::ScopedFileFault watch([&](engine::FileFault step, const std::filesystem::path& path) {
-        if (step != engine::FileFault::OpenTemp || path.parent_path() != folder || path.extension() != ".txt")
-            return false;
-        const std::string module = path.stem().string();
-        if (std::find(created.begin(), created.end(), module) == created.end()) created.push_back(module);
-        return false;
-    });
     // The steps as they run, the four that write no module among them (the function unlocks, the
-    // talents, the advertisement tickets and the settings manager's update switch).
+    // talents, the advertisement tickets and the settings manager's update switch), and the modules each
+    // has made once it is done (the preparation writes them when the grants are done too).
     std::vector<std::string> names;
-    ProcedurePrepare::SetStepWatcher([&](std::string_view name) { names.emplace_back(name); });
+    ProcedurePrepare::SetStepWatcher([&](std::string_view name) {
+        names.emplace_back(name);
+        for (const std::string& module : ModuleOrder)
+            if (DBService::Instance().HasModule(module) &&
+                std::find(created.begin(), created.end(), module) == created.end())
+                created.push_back(module);
+    });
     const bool entered = run.Enter();
     ProcedurePrepare::SetStepWatcher({});
     ASSERT_TRUE(entered);

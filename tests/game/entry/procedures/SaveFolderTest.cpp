@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* MenuName = "GameMain.ProcedureMenu";
+constexpr const char* MenuProcedure = "GameMain.ProcedureMenu";
 constexpr int FirstHero = 1001;
 constexpr int FramesPerSecond = 60;
 
@@ -63,7 +63,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
 ::testing::AssertionResult ToMenu(PrepareRun& run) {
     if (!run.Enter()) return ::testing::AssertionFailure() << "never prepared, in " << run.h.Current();
     run.platform.SignIn();
-    if (!run.h.RunUntilIn(MenuName, 1200))
+    if (!run.h.RunUntilIn(MenuProcedure, 1200))
         return ::testing::AssertionFailure() << "stopped in " << run.h.Current();
     run.h.engine->Frames().StepFrames(5);
     return ::testing::AssertionSuccess();
@@ -90,6 +90,25 @@ std::vector<std::string> LinesNaming(const PrepareRun& run, const std::string& m
             for (const char* what : {"的", "无法", "这次不读取"})
                 if (line.find("模块" + module + what) != std::string::npos) lines.push_back(line);
     return lines;
+}
+
+// The start-up sets the settings and many modules several times over (the defaults, then the starting
+// grants): on a fresh folder it still writes each file once on its way to the menu.
+TEST(SaveFolderTest, AFirstStartWritesEachFileOnceOnItsWayToTheMenu) {
+    std::map<std::string, int> writes;
+    {
+        PrepareRun run;
+        engine::ScopedFileFault count([&](engine::FileFault step, const fs::path& path) {
+            if (step == engine::FileFault::Rename) ++writes[path.filename().string()];
+            return false;
+        });
+        ASSERT_TRUE(ToMenu(run));
+    }
+    EXPECT_EQ(writes.count("settings.json"), 1u);
+    for (const std::string& module : Modules())
+        EXPECT_EQ(writes.count(module + ".txt"), 1u) << module;
+    for (const auto& [file, count] : writes)
+        EXPECT_EQ(count, 1) << file;
 }
 
 TEST(SaveFolderTest, AnEmptiedModuleFileNeverStopsTheStartUp) {
@@ -184,7 +203,7 @@ TEST(SaveFolderTest, AFolderThatRefusesWritesLogsOnceAModuleAndChangesNothing) {
         }
         ASSERT_TRUE(ToMenu(run));
         run.h.engine->Frames().StepFrames(300 * FramesPerSecond);
-        EXPECT_EQ(run.h.Current(), MenuName);
+        EXPECT_EQ(run.h.Current(), MenuProcedure);
         EXPECT_EQ(Snapshot(run.h.data), before);
         errors = run.Errors();
         if (!asRoot) fs::permissions(run.h.data, fs::perms::owner_all, fs::perm_options::add);
