@@ -1,4 +1,4 @@
-// One battle frame of the enemy side with N active enemies (1,000, 2,000, 5,000) moving a little and
+// One battle frame of the enemy side with N active enemies (250 to 10,000) moving a little and
 // 300 armed pickups: the enemy manager's update, an activation tick, 64 sight queries (16 of each form,
 // radius 10), 10 deaths counted and 10 enemies added, and one flight step of every pickup. The frame
 // runs inside the frame driver's late phase, as the game's queries do, and only it is timed. The peer
@@ -330,7 +330,8 @@ void BM_BattleFrame_Scan(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)->Arg(2000)->Arg(5000)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+    b->Arg(250)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->UseManualTime()->Iterations(300)->Unit(
+        benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_BattleFrame_Grid)->Apply(Sizes);

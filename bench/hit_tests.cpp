@@ -1,8 +1,8 @@
-// The skills' shared hit tests among 2,000 enemies on a 200 m by 200 m field: a sphere of radius 5
-// (GetSphereEnemy), a box of 6 x 2 x 10 (GetRectObj) and a sector of radius 8 and 90 degrees
-// (GetUmbrellaObjects), each through the physics grid broad phase and beside two peers on the same field
-// in the same run: the same query with the grid off (the shape tested on every enemy's collider) and a
-// tight loop testing the shape on every enemy's position.
+// The skills' shared hit tests among 500, 2,000 and 8,000 enemies (2,000 on 200 m by 200 m, the same
+// density at every size): a sphere of radius 5 (GetSphereEnemy), a box of 6 x 2 x 10 (GetRectObj) and a
+// sector of radius 8 and 90 degrees (GetUmbrellaObjects), each through the physics grid broad phase and
+// beside two peers on the same field in the same run: the same query with the grid off (the shape tested
+// on every enemy's collider) and a tight loop testing the shape on every enemy's position.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -174,7 +174,7 @@ void BM_UmbrellaObjectsPositionLoop(benchmark::State& state) {
 }
 
 void FieldSizes(benchmark::internal::Benchmark* b) {
-    for (int enemies : {500, 2000})
+    for (int enemies : {500, 2000, 8000})
         b->Arg(enemies);
     b->Unit(benchmark::kMicrosecond);
 }

@@ -1,4 +1,4 @@
-// One frame of N normal zombies (1,000, 2,000, 5,000) chasing the squad on the first chapter's walkable
+// One frame of N normal zombies (250 to 10,000) chasing the squad on the first chapter's walkable
 // area: every zombie's state check, its steering (a path request on the frames its seek interval
 // allows), the agents' moves along their paths, and the attack timers of those that reached the squad,
 // which circles the middle of the area so that the chase never settles. The whole engine frame is
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -29,6 +30,7 @@
 #include "engine/World.h"
 #include "engine/animation/InstancedAnimationData.h"
 #include "engine/core/Log.h"
+#include "engine/core/SlotHeap.h"
 #include "engine/navigation/NavAgent.h"
 #include "framework/EntityComponent.h"
 #include "framework/EventComponent.h"
@@ -74,6 +76,17 @@ nlohmann::json ChapterNavigation() {
     return scene["navigation"];
 }
 
+// The bytes the process holds for objects: the general heap's and the objects' heap's slots.
+double HeapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    const engine::SlotHeap& slots = engine::SlotHeap::Objects();
+    size_t bytes = info.uordblks + info.hblkhd;
+    for (size_t size = engine::SlotHeap::kGrain; size <= engine::SlotHeap::kLargest;
+         size += engine::SlotHeap::kGrain)
+        bytes += slots.InUse(size) * size;
+    return static_cast<double>(bytes);
+}
+
 struct Chase {
     engine::MemorySink log;
     engine::ScopedSink sink{log};
@@ -84,6 +97,8 @@ struct Chase {
     std::unique_ptr<benchbattle::ChaseServices> chaseServices;
     std::vector<NormalEnemy*> zombies;
     std::mt19937 rng{23};
+    // What the zombies took of the heaps from being shown to being born, per zombie.
+    double bytesPerZombie = 0.;
 
     Chase(int count, bool throttled) {
         engine::FrameConfig frames;
@@ -123,6 +138,7 @@ struct Chase {
         made->BattleRoleGroup()->CreateRole({}, 1, {});
         auto* manager = static_cast<BattleEnemyManagerBase*>(BattleManager::Instance().BattleEnemyManager());
 
+        const double heapBefore = HeapBytes();
         const std::vector<int> ids = benchbattle::ShowZombies(count, 19.f, 100.f, rng);
         engine->Frames().StepFrames(2);
         for (int id : ids)
@@ -134,6 +150,7 @@ struct Chase {
         engine->Frames().StepFrames(2); // born
         for (NormalEnemy* zombie : zombies)
             benchbattle::ChapterSensing(*zombie);
+        bytesPerZombie = (HeapBytes() - heapBefore) / static_cast<double>(count);
         const size_t born =
             static_cast<size_t>(std::count_if(zombies.begin(), zombies.end(), [](NormalEnemy* z) {
                 return z->IsBorn && z->StateMachine() != nullptr && z->Agent() != nullptr &&
@@ -194,6 +211,7 @@ void ChaseFrame(benchmark::State& state, bool throttled) {
     state.counters["seek"] = states[static_cast<size_t>(EnemyState::EnemySeek)];
     state.counters["wander"] = states[static_cast<size_t>(EnemyState::EnemyWanderToTarget)];
     state.counters["attack"] = states[static_cast<size_t>(EnemyState::EnemyAttack)];
+    state.counters["bytes_per_zombie"] = chase.bytesPerZombie;
 }
 
 void BM_NormalEnemies_Throttled(benchmark::State& state) {
@@ -204,7 +222,8 @@ void BM_NormalEnemies_EveryFrame(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)->Arg(2000)->Arg(5000)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+    b->Arg(250)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->UseManualTime()->Iterations(300)->Unit(
+        benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_NormalEnemies_Throttled)->Apply(Sizes);
