@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -17,11 +18,18 @@ float SafeInverse(float v) {
 Vector3 InverseScale(const Vector3& s) {
     return Vector3(SafeInverse(s.x), SafeInverse(s.y), SafeInverse(s.z));
 }
+// The same bits: a value set again as it was changes nothing, so the world values remembered from it (and
+// the world-pose stamp the physics keeps a collider's shape by) stay as they are. An agent that walks
+// straight on sets the heading it already has every frame.
+template <class T> bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 } // namespace
 
 Transform::~Transform() = default;
 
 void Transform::SetLocalPosition(const Vector3& p) {
+    if (SameBits(p, m_LocalPosition)) return;
     m_LocalPosition = p;
     PoseChanged();
 }
@@ -33,7 +41,9 @@ Quaternion AsRotation(const Quaternion& q) {
 } // namespace
 
 void Transform::SetLocalRotation(const Quaternion& q) {
-    m_LocalRotation = AsRotation(q);
+    const Quaternion r = AsRotation(q);
+    if (SameBits(r, m_LocalRotation)) return;
+    m_LocalRotation = r;
     PoseChanged();
 }
 Vector3 Transform::LocalEulerAngles() const {
@@ -76,7 +86,9 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(p) : p;
+    const Vector3 local = m_Parent ? m_Parent->InverseTransformPoint(p) : p;
+    if (SameBits(local, m_LocalPosition)) return;
+    m_LocalPosition = local;
     PoseChanged();
 }
 
@@ -91,7 +103,9 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(const Quaternion& q) {
     const Quaternion r = AsRotation(q);
-    m_LocalRotation = m_Parent ? Quaternion::Inverse(m_Parent->Rotation()) * r : r;
+    const Quaternion local = m_Parent ? Quaternion::Inverse(m_Parent->Rotation()) * r : r;
+    if (SameBits(local, m_LocalRotation)) return;
+    m_LocalRotation = local;
     PoseChanged();
 }
 

@@ -196,6 +196,12 @@ TEST(TransformTree, RememberedWorldValuesFollowEveryChangeAboveAndNoneElsewhere)
          [](Tree& t) { t.top->SetParent(t.other, false); }},
         {"the leaf becomes a root keeping its world pose", true, [](Tree& t) { t.leaf->SetParent(nullptr); }},
         {"the leaf turns itself", true, [](Tree& t) { t.leaf->Rotate(Vector3(0, 0, 30)); }},
+        {"the top is set the rotation it has", false, [](Tree& t) { t.top->SetRotation(t.top->Rotation()); }},
+        {"the middle is set the local position and rotation it has", false,
+         [](Tree& t) {
+             t.mid->SetLocalPosition(t.mid->LocalPosition());
+             t.mid->SetLocalRotation(t.mid->LocalRotation());
+         }},
         {"the other root moves", false,
          [](Tree& t) {
              t.other->SetLocalPosition({-5, 0, 0});
@@ -248,7 +254,7 @@ TEST(TransformTree, AStampIsNeverHandedOutTwiceAcrossObjectsAndChanges) {
     Transform& a = h.world.CreateObject("A").GetTransform();
     Transform& b = h.world.CreateObject("B", &a).GetTransform();
     std::vector<uint64_t> seen{a.WorldPoseStamp(), b.WorldPoseStamp()};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 1; i <= 3; ++i) {
         a.SetLocalPosition({float(i), 0, 0});
         seen.push_back(a.WorldPoseStamp());
         seen.push_back(b.WorldPoseStamp());
