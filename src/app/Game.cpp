@@ -341,7 +341,8 @@ bool Game::PrepareDataFolder() {
 // Install settings first: the custom components read them when they are created.
 bool Game::InstallSettings() {
     const std::filesystem::path settingsPath = m_Options.contentDir / game::LaunchSettingsReader::AssetPath;
-    game::LaunchSettingsReadResult settings = game::LaunchSettingsReader::ReadFile(settingsPath);
+    game::LaunchSettingsReadResult settings =
+        game::LaunchSettingsReader::ReadFile(settingsPath, m_Options.launchOverrides);
     for (const auto& w : settings.warnings)
         engine::Logger::Write(engine::LogLevel::Warning, w);
     if (!settings.ok) {

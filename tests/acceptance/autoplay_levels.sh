@@ -23,7 +23,7 @@ fail() {
 
 for run in 1 2; do
     rm -rf "$work/data"
-    "$game" --data "$work/data" --enter 0:1011 --seed 42 --autoplay --report "$work/r$run.json" --seconds 300 \
+    "$game" --launch Test.IsGuide=false --data "$work/data" --enter 0:1011 --seed 42 --autoplay --report "$work/r$run.json" --seconds 300 \
         > "$work/run$run.log" 2>&1
     status=$?
     [[ $status -eq 0 ]] || fail "run $run: the game exited with status $status"

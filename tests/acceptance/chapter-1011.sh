@@ -26,7 +26,7 @@ fail() {
 
 run() {
     rm -rf "$work/data"
-    "$game" --data "$work/data" --seed 42 --input "$here/chapter-1011.input" --autoplay \
+    "$game" --launch Test.IsGuide=false --data "$work/data" --seed 42 --input "$here/chapter-1011.input" --autoplay \
         --report "$work/r$1.json" --seconds 900 > "$work/run$1.log" 2>&1
     local status=$?
     [[ $status -eq 0 ]] || fail "run $1 exited with status $status"
@@ -34,7 +34,7 @@ run() {
 
 # What a new player holds before any battle: a run that stays on the menu.
 mkdir -p "$work/start"
-"$game" --data "$work/start/data" --seed 42 --seconds 3 --report "$work/start.json" > "$work/start.log" 2>&1 ||
+"$game" --launch Test.IsGuide=false --data "$work/start/data" --seed 42 --seconds 3 --report "$work/start.json" > "$work/start.log" 2>&1 ||
     fail "the menu-only run exited with status $?"
 run 1
 run 2

@@ -24,7 +24,7 @@ setting() {
 }
 
 log="$work/first.log"
-"$game" --data "$work/data" --device "$here/japanese.device.json" --seconds 10 > "$log" 2>&1
+"$game" --launch Test.IsGuide=false --data "$work/data" --device "$here/japanese.device.json" --seconds 10 > "$log" 2>&1
 status=$?
 unlocks="$(grep -o '[^ ]*解锁！$' "$log" | sed 's/.*\]//; s/^ *//' | sort | tr '\n' ' ')"
 if [[ $status -ne 0 ]]; then
@@ -44,7 +44,7 @@ else
 fi
 
 log="$work/second.log"
-"$game" --data "$work/data" --device "$here/japanese-8192.device.json" --seconds 10 > "$log" 2>&1
+"$game" --launch Test.IsGuide=false --data "$work/data" --device "$here/japanese-8192.device.json" --seconds 10 > "$log" 2>&1
 status=$?
 if [[ $status -ne 0 ]]; then
     fail "the later start exited with $status, not 0" "$log"

@@ -23,7 +23,7 @@ fail() {
     failed=1
 }
 
-"$game" --data "$work/data" --input "$here/menu-to-1011.input" --report "$work/r.json" --seconds 60 > "$log" 2>&1
+"$game" --launch Test.IsGuide=false --data "$work/data" --input "$here/menu-to-1011.input" --report "$work/r.json" --seconds 60 > "$log" 2>&1
 status=$?
 [[ $status -eq 0 ]] || fail "the game exited with status $status"
 grep -q '进入章节模式~~ StageId=1011' "$log" || fail "the log lacks the chapter entry of stage 1011"

@@ -38,7 +38,7 @@ PY
 # A clean start reaches the menu on the platform's sign-in; the start-up's platform calls in order,
 # each billing call on a new billing helper.
 log="$work/clean.log"
-"$game" --data "$work/clean" --seconds 10 --device "$here/two-interfaces.device.json" > "$log" 2>&1
+"$game" --launch Test.IsGuide=false --data "$work/clean" --seconds 10 --device "$here/two-interfaces.device.json" > "$log" 2>&1
 status=$?
 order='Platform instance com\.brimlea\.advert\.BrimleaAdManager\.getInstance\(\)$
 Platform static com\.brimlea\.advert\.BrimleaAdManager\.setRepeatTime\(120\)$
@@ -61,7 +61,7 @@ fi
 
 # A refused sign-in keeps the start-up on the launch page, which shows the platform's message.
 log="$work/denied.log"
-"$game" --data "$work/denied" --seconds 20 --platform "$here/signin-denied.platform.json" > "$log" 2>&1
+"$game" --launch Test.IsGuide=false --data "$work/denied" --seconds 20 --platform "$here/signin-denied.platform.json" > "$log" 2>&1
 status=$?
 if [[ $status -ne 4 ]]; then
     fail "a refused sign-in exited with $status, not 4" "$log"
@@ -76,7 +76,7 @@ fi
 
 # A sign-in that never comes holds the same way, naming it.
 log="$work/never.log"
-"$game" --data "$work/never" --seconds 12 --platform "$here/signin-never.platform.json" > "$log" 2>&1
+"$game" --launch Test.IsGuide=false --data "$work/never" --seconds 12 --platform "$here/signin-never.platform.json" > "$log" 2>&1
 status=$?
 if [[ $status -ne 4 ]] || ! grep -q -E 'held in .* waiting for .*the SDK sign-in' "$log"; then
     fail "a sign-in that never comes exited with $status (not 4) or was not named" "$log"
@@ -91,7 +91,7 @@ for entry in "$here/broken-member.platform.json|member \"pay\"|1" "$work/cut.pla
     "$work/missing.platform.json|missing.platform.json: no such file|2"; do
     IFS='|' read -r file where expected <<< "$entry"
     log="$work/broken.log"
-    "$game" --data "$work/broken" --seconds 2 --platform "$file" > "$log" 2>&1
+    "$game" --launch Test.IsGuide=false --data "$work/broken" --seconds 2 --platform "$file" > "$log" 2>&1
     status=$?
     if [[ $status -ne $expected ]] || ! grep -q -F "$(basename "$file")" "$log" || ! grep -q -F "$where" "$log"; then
         fail "the broken script $(basename "$file") exited with $status (not $expected) or did not name $where" "$log"
@@ -115,7 +115,7 @@ json.dump(doc, open(path, "w", encoding="utf-8"), ensure_ascii=False)
 PY
 "$tablec" manifest "$marked" > /dev/null || { echo "platform runs: tablec manifest failed"; exit 1; }
 log="$work/marked.log"
-"$game" --data "$work/marked-data" --content "$marked" --seconds 10 > "$log" 2>&1
+"$game" --launch Test.IsGuide=false --data "$work/marked-data" --content "$marked" --seconds 10 > "$log" 2>&1
 status=$?
 if [[ $status -ne 0 ]]; then
     fail "the run with marked settings exited with $status, not 0" "$log"

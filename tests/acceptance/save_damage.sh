@@ -25,11 +25,11 @@ fail() {
 
 # menu_run DATA REPORT: a short run on the menu that writes the report.
 menu_run() {
-    "$game" --data "$1" --seed 42 --seconds 3 --report "$2" > "$2.log" 2>&1
+    "$game" --launch Test.IsGuide=false --data "$1" --seed 42 --seconds 3 --report "$2" > "$2.log" 2>&1
 }
 
 # The win, then a run on the menu, so that every module's last good copy holds the win too.
-"$game" --data "$work/won" --seed 42 --input "$here/chapter-1011.input" --autoplay --seconds 900 \
+"$game" --launch Test.IsGuide=false --data "$work/won" --seed 42 --input "$here/chapter-1011.input" --autoplay --seconds 900 \
     > "$work/win.log" 2>&1 || fail "the winning run exited with status $?"
 menu_run "$work/won" "$work/settled.json" || fail "the settling run exited with status $?"
 menu_run "$work/won" "$work/base.json" || fail "the base run exited with status $?"

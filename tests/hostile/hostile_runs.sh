@@ -47,7 +47,7 @@ run() {
     shift 4
     case_no=$((case_no + 1))
     local log="$work/run$case_no.log"
-    "$game" --data "$work/data$case_no" "$@" > "$log" 2>&1
+    "$game" --launch Test.IsGuide=false --data "$work/data$case_no" "$@" > "$log" 2>&1
     local status=$?
     local problem=""
     if [[ $status -ge 128 ]]; then

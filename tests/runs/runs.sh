@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A table of headless runs of the game, each with the exit status it must end with and the line its log
 # must hold: a clean run, the holds (a start-up or scene change still waiting when the run ends), the
-# test pilot's refusals, content that is not compiled or was changed after the build, a bad option.
+# test pilot's refusals, content that is not compiled or was changed after the build, a bad option, bad
+# members of the install settings on the command line. Every run keeps the new-player guide off.
 #
 #   runs.sh GAME_BINARY TABLEC_BINARY COMPILED_CONTENT SOURCE_CONTENT
 set -u
@@ -66,6 +67,8 @@ cases=(
     "a stage without scene configuration|5|^\[Error\] TestPilot: cannot enter a ROADOFTRIAL battle on stage 500001: its row in the table DailyMissionStage names no scene configuration\.$|--seconds 20 --enter 5:500001"
     "the source content|1|^\[Error\] --content $source_content is not compiled content: .* Use the compiled content of the build, $compiled \(the default\)|--content $source_content"
     "a bad option|2|^game: unknown option '--bogus'; see game --help$|--bogus"
+    "a misspelt install setting|2|^game: .*--launch.*unknown member 'Test\.IsGuid'.*; see game --help$|--launch Test.IsGuid=false"
+    "an install setting of the wrong type|2|^game: .*--launch.*member 'Test\.IsGuide' must be true or false, got '3'.*; see game --help$|--launch Test.IsGuide=3"
 )
 
 n=0
@@ -74,7 +77,7 @@ for entry in "${cases[@]}"; do
     n=$((n + 1))
     log="$work/run-$n.log"
     # shellcheck disable=SC2086 # the options are words
-    "$game" --data "$work/data-$n" $options > "$log" 2>&1
+    "$game" --launch Test.IsGuide=false --data "$work/data-$n" $options > "$log" 2>&1
     status=$?
     problem=""
     if [[ $status -ne $expected ]]; then

@@ -24,7 +24,7 @@ fail() {
 
 # The shipped content: the model loads and the menu is reached with no error line.
 log="$work/shipped.log"
-"$game" --data "$work/data-shipped" --seconds 10 > "$log" 2>&1
+"$game" --launch Test.IsGuide=false --data "$work/data-shipped" --seconds 10 > "$log" 2>&1
 status=$?
 [[ $status -eq 0 ]] || fail "the run on the shipped content exited with status $status" "$log"
 # Preload waits for ZB001's flag, so reaching the menu means the baked data loaded (the console leaves
@@ -39,7 +39,7 @@ head -c 3 "$content/$asset" > "$work/content/$asset"
 # own reader.
 "$tablec" manifest "$work/content" > /dev/null || { echo "baked-animation: tablec manifest failed"; exit 1; }
 log="$work/cut.log"
-"$game" --data "$work/data-cut" --content "$work/content" --seconds 20 > "$log" 2>&1
+"$game" --launch Test.IsGuide=false --data "$work/data-cut" --content "$work/content" --seconds 20 > "$log" 2>&1
 status=$?
 [[ $status -eq 4 ]] || fail "the run held by the cut file exited with status $status, not 4" "$log"
 expected="[Error] 无法加载资源： '$asset' ，错误信息： '$asset: animation count: unexpected end of data reading an int32: 4 byte(s) needed, 3 left (at byte 0)'."

@@ -32,7 +32,7 @@ settings="$work/content/Assets/GameMain/Configs/LaunchSettings.json"
 short_key="$(printf 'k%.0s' $(seq 45))"
 sed -i -E "s/(\"DBXorKey\"[[:space:]]*:[[:space:]]*\")[^\"]*\"/\1$short_key\"/" "$settings"
 grep -q "$short_key" "$settings" || fail "could not set a short key in $settings"
-"$game" --content "$work/content" --data "$work/key-data" --seconds 5 > "$work/key.log" 2>&1
+"$game" --launch Test.IsGuide=false --content "$work/content" --data "$work/key-data" --seconds 5 > "$work/key.log" 2>&1
 status=$?
 [[ $status -eq 1 ]] || fail "a 45-character save-file key ended with status $status, not 1"
 errors="$(grep -E '^\[(Error|Fatal)\]' "$work/key.log")"
@@ -57,14 +57,14 @@ fi
 data="$work/data"
 mkdir "$data"
 [[ ${#as_player[@]} -gt 0 ]] && chown nobody "$data"
-"${as_player[@]}" "$game" --data "$data" --seconds 10 > "$work/first.log" 2>&1 ||
+"${as_player[@]}" "$game" --launch Test.IsGuide=false --data "$data" --seconds 10 > "$work/first.log" 2>&1 ||
     fail "the run that makes the save ended with status $?"
 [[ -e "$data/Item.txt" ]] || fail "the first run made no save"
 snapshot() { (cd "$data" && find . -type f -exec sha256sum {} + | sort); }
 before="$(snapshot)"
 chmod -R a-w "$data"
 
-"${as_player[@]}" "$game" --data "$data" --seconds "$seconds" > "$work/readonly.log" 2>&1
+"${as_player[@]}" "$game" --launch Test.IsGuide=false --data "$data" --seconds "$seconds" > "$work/readonly.log" 2>&1
 status=$?
 [[ $status -eq 0 ]] || fail "the run over a read-only folder ended with status $status"
 [[ "$(snapshot)" == "$before" ]] || fail "the read-only folder changed"

@@ -49,7 +49,7 @@ check_run() {
         loop='主页流程|从主页切换战斗过渡流程|战斗流程'
     fi
     shift 5
-    "$game" --data "$data" "$@" > "$log" 2>&1
+    "$game" --launch Test.IsGuide=false --data "$data" "$@" > "$log" 2>&1
     local status=$?
     local bad=0
     local entered="$work/$name.entered" errors="$work/$name.errors" unexpected="$work/$name.unexpected"

@@ -49,8 +49,10 @@ struct EntryHarness {
     std::shared_ptr<fw::FrameworkEntry> framework;
 
     EntryHarness() {
+        // The shipped settings, with the new-player guide off as in the headless runs that skip it.
         auto settings = LaunchSettingsReader::ReadFile(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
-                                                       LaunchSettingsReader::AssetPath);
+                                                           LaunchSettingsReader::AssetPath,
+                                                       {{"Test", "IsGuide", "false"}});
         if (settings.ok) LaunchSettings::Install(settings.settings);
         fw::RegisterFrameworkComponents(engine.Components());
         Registries registries{engine.Components(), procedures, entityLogics};

@@ -76,8 +76,10 @@ struct StartupHarness {
                             engine::IHttpClient* realHttp = nullptr,
                             std::filesystem::path contentFolder = GAME_CONTENT_DIR)
         : data(std::move(dataFolder)), content(std::move(contentFolder)), environment(std::move(env)) {
+        // The shipped settings, with the new-player guide off as in the headless runs that skip it.
         auto settings = LaunchSettingsReader::ReadFile(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
-                                                       LaunchSettingsReader::AssetPath);
+                                                           LaunchSettingsReader::AssetPath,
+                                                       {{"Test", "IsGuide", "false"}});
         if (settings.ok) LaunchSettings::Install(settings.settings);
         device = std::make_unique<engine::DeviceInfo>(environment);
         screen = std::make_unique<engine::Screen>(environment.screenWidth, environment.screenHeight,

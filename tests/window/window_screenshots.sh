@@ -28,7 +28,7 @@ fail() {
 }
 
 # Without a display: one error line with the hint, exit 1.
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data "$work/nodisplay" --window --seconds 1 \
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --launch Test.IsGuide=false --data "$work/nodisplay" --window --seconds 1 \
     > "$work/nodisplay.log" 2>&1
 status=$?
 [[ $status -eq 1 ]] || fail "without a display the game exited with $status, not 1"
@@ -52,12 +52,12 @@ fi
 # The window library keeps a few bytes of its message-bus client until the process ends.
 export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-"${xvfb[@]}" "$game" --data "$work/menu-data" --window --window-size 540x960 \
+"${xvfb[@]}" "$game" --launch Test.IsGuide=false --data "$work/menu-data" --window --window-size 540x960 \
     --screenshot "$work/menu.png" --screenshot-at 5 --seconds 6 > "$work/menu.log" 2>&1
 status=$?
 [[ $status -eq 0 ]] || fail "the menu run exited with $status; last lines:$(tail -n 20 "$work/menu.log" | sed 's/^/\n  /')"
 
-"${xvfb[@]}" "$game" --data "$work/battle-data" --window --window-size 540x960 --enter 0:1011 \
+"${xvfb[@]}" "$game" --launch Test.IsGuide=false --data "$work/battle-data" --window --window-size 540x960 --enter 0:1011 \
     --screenshot "$work/no/such/folder/early.png" --screenshot-at 1 \
     --screenshot "$work/battle.png" --screenshot-at 8 --seconds 10 > "$work/battle.log" 2>&1
 status=$?
@@ -68,7 +68,7 @@ grep -q '进入流程=======>战斗流程' "$work/battle.log" || fail "the battl
 
 # Closing the window (SDL turns SIGTERM into the same quit request) ends the game cleanly: exit 0, the
 # settings saved.
-"${xvfb[@]}" sh -c '"$0" --data "$1" --window & echo $! > "$2"; wait $!' \
+"${xvfb[@]}" sh -c '"$0" --launch Test.IsGuide=false --data "$1" --window & echo $! > "$2"; wait $!' \
     "$game" "$work/close-data" "$work/close.pid" > "$work/close.log" 2>&1 &
 runner=$!
 for _ in $(seq 1 600); do

@@ -25,13 +25,17 @@ LaunchSettings& InstalledSettings() {
 
 // A wrong member type, reported with the member's path inside the document.
 struct MemberError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    MemberError(std::string memberPath, const std::string& message)
+        : std::runtime_error(message), member(std::move(memberPath)) {}
+    std::string member;
 };
 
-// Reads the members of one JSON object into typed fields, remembering which members it knew.
+// Reads the members of one JSON object into typed fields, remembering which members it knew. With a
+// list of leaves, the path of every value member it asks for is added to it.
 class ObjectReader {
 public:
-    ObjectReader(const json& object, std::string path) : m_Object(object), m_Path(std::move(path)) {}
+    ObjectReader(const json& object, std::string path, std::set<std::string>* leaves = nullptr)
+        : m_Object(object), m_Path(std::move(path)), m_Leaves(leaves) {}
 
     void Bool(const char* name, bool& out) {
         if (const json* v = Member(name)) {
@@ -84,7 +88,7 @@ public:
     template <class F> void Object(const char* name, F&& read) {
         if (const json* v = Member(name)) {
             if (!v->is_object()) Fail(name, "an object");
-            ObjectReader inner(*v, Qualified(name));
+            ObjectReader inner(*v, Qualified(name), m_Leaves);
             read(inner);
             inner.CollectUnknown(m_Unknown);
         }
@@ -98,21 +102,23 @@ public:
         out.insert(out.end(), m_Unknown.begin(), m_Unknown.end());
     }
 
+    [[noreturn]] void Fail(const char* name, const char* expected) const {
+        throw MemberError(Qualified(name), "member '" + Qualified(name) + "' must be " + expected);
+    }
+
 private:
     const json* Member(const char* name) {
         m_Known.insert(name);
+        if (m_Leaves != nullptr) m_Leaves->insert(Qualified(name));
         auto it = m_Object.find(name);
         return it == m_Object.end() ? nullptr : &*it;
     }
     std::string Qualified(const std::string& name) const {
         return m_Path.empty() ? name : m_Path + "." + name;
     }
-    [[noreturn]] void Fail(const char* name, const char* expected) const {
-        throw MemberError("member '" + Qualified(name) + "' must be " + expected);
-    }
-
     const json& m_Object;
     std::string m_Path;
+    std::set<std::string>* m_Leaves;
     std::set<std::string> m_Known;
     std::vector<std::string> m_Unknown;
 };
@@ -180,9 +186,10 @@ void ReadAdManager(ObjectReader& r, LaunchSettings::AdManagerSettings& a) {
     for (char c : key)
         alnum = alnum && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
     if (!alnum)
-        throw MemberError("member 'AdManagerSettings.AttributionDevKey' must be " +
-                          std::to_string(LaunchSettings::AdManagerSettings::AttributionKeyLength) +
-                          " letters or digits");
+        throw MemberError("AdManagerSettings.AttributionDevKey",
+                          "member 'AdManagerSettings.AttributionDevKey' must be " +
+                              std::to_string(LaunchSettings::AdManagerSettings::AttributionKeyLength) +
+                              " letters or digits");
 }
 
 // The analytics reports go to this base address: "" (reports off) or an http(s) address with a host.
@@ -197,8 +204,44 @@ void CheckAnalyticsServer(const std::string& server) {
         if (hasHost && plain) return;
         break;
     }
-    throw MemberError("member 'Servers.AnalyticsServer' must be \"\" (reports off) or an http:// or "
+    throw MemberError("Servers.AnalyticsServer",
+                      "member 'Servers.AnalyticsServer' must be \"\" (reports off) or an http:// or "
                       "https:// address");
+}
+
+// Every member of the document but "format", into s; unknown members become warnings naming the
+// source. Throws MemberError or a JSON error.
+void ReadSections(const json& document, std::string_view source, LaunchSettings& s,
+                  std::vector<std::string>& warnings, std::set<std::string>* leaves = nullptr) {
+    ObjectReader root(document, "", leaves);
+    root.Skip("format");
+    root.Object("Test", [&](ObjectReader& r) { ReadTest(r, s.Test); });
+    root.Object("TimeStamp", [&](ObjectReader& r) {
+        r.Bool("IsUseWebTime", s.TimeStamp.IsUseWebTime);
+        r.StringList("m_Urls", s.TimeStamp.m_Urls);
+    });
+    root.Object("SDK", [&](ObjectReader& r) { ReadSdk(r, s.SDK); });
+    root.Object("Servers", [&](ObjectReader& r) {
+        r.String("AnalyticsServer", s.Servers.AnalyticsServer);
+        r.String("UrlRoot", s.Servers.UrlRoot);
+        CheckAnalyticsServer(s.Servers.AnalyticsServer);
+    });
+    if (document.contains("AdManagerSettings"))
+        root.Object("AdManagerSettings", [&](ObjectReader& r) { ReadAdManager(r, s.AdManager); });
+    else
+        warnings.push_back(std::string(source) +
+                           ": 'AdManagerSettings' is missing; the publisher platform starts "
+                           "with the default settings (no ad units, no game account)");
+    root.String("DBXorKey", s.DBXorKey);
+    std::vector<std::string> unknown;
+    root.CollectUnknown(unknown);
+    for (const auto& name : unknown)
+        warnings.push_back(std::string(source) + ": unknown member '" + name + "' is ignored");
+}
+
+// The value of a command-line member, cut for a message.
+std::string Quoted(std::string_view value) {
+    return "'" + engine::JsonText::Cut(std::string(value)) + "'";
 }
 
 } // namespace
@@ -211,7 +254,8 @@ void LaunchSettings::Install(LaunchSettings settings) {
     InstalledSettings() = std::move(settings);
 }
 
-LaunchSettingsReadResult LaunchSettingsReader::ReadFile(const std::filesystem::path& path) {
+LaunchSettingsReadResult LaunchSettingsReader::ReadFile(const std::filesystem::path& path,
+                                                        const std::vector<LaunchOverride>& overrides) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         LaunchSettingsReadResult result;
@@ -220,10 +264,11 @@ LaunchSettingsReadResult LaunchSettingsReader::ReadFile(const std::filesystem::p
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return ReadText(text.str(), path.string());
+    return ReadText(text.str(), path.string(), overrides);
 }
 
-LaunchSettingsReadResult LaunchSettingsReader::ReadText(std::string_view text, std::string_view sourceName) {
+LaunchSettingsReadResult LaunchSettingsReader::ReadText(std::string_view text, std::string_view sourceName,
+                                                        const std::vector<LaunchOverride>& overrides) {
     LaunchSettingsReadResult result;
     const std::string source(sourceName);
     json document;
@@ -242,33 +287,21 @@ LaunchSettingsReadResult LaunchSettingsReader::ReadText(std::string_view text, s
         result.error = source + ": \"format\" must be \"" + Format + "\"";
         return result;
     }
-    try {
-        ObjectReader root(document, "");
-        root.Skip("format");
-        LaunchSettings& s = result.settings;
-        root.Object("Test", [&](ObjectReader& r) { ReadTest(r, s.Test); });
-        root.Object("TimeStamp", [&](ObjectReader& r) {
-            r.Bool("IsUseWebTime", s.TimeStamp.IsUseWebTime);
-            r.StringList("m_Urls", s.TimeStamp.m_Urls);
-        });
-        root.Object("SDK", [&](ObjectReader& r) { ReadSdk(r, s.SDK); });
-        root.Object("Servers", [&](ObjectReader& r) {
-            r.String("AnalyticsServer", s.Servers.AnalyticsServer);
-            r.String("UrlRoot", s.Servers.UrlRoot);
-            CheckAnalyticsServer(s.Servers.AnalyticsServer);
-        });
-        if (document.contains("AdManagerSettings"))
-            root.Object("AdManagerSettings", [&](ObjectReader& r) { ReadAdManager(r, s.AdManager); });
-        else
-            result.warnings.push_back(source +
-                                      ": 'AdManagerSettings' is missing; the publisher platform starts "
-                                      "with the default settings (no ad units, no game account)");
-        root.String("DBXorKey", s.DBXorKey);
-        std::vector<std::string> unknown;
-        root.CollectUnknown(unknown);
-        for (const auto& name : unknown) {
-            result.warnings.push_back(source + ": unknown member '" + name + "' is ignored");
+    // The command line's members replace the file's; a section that is not an object is left for the
+    // read to report.
+    for (const LaunchOverride& o : overrides) {
+        json& section = document[o.section];
+        if (section.is_null()) section = json::object();
+        if (!section.is_object()) continue;
+        try {
+            section[o.name] = engine::JsonText::Parse(o.value);
+        } catch (const engine::JsonTextError& e) {
+            result.error = source + ": --launch " + o.section + "." + o.name + ": " + e.what();
+            return result;
         }
+    }
+    try {
+        ReadSections(document, source, result.settings, result.warnings);
     } catch (const MemberError& e) {
         result.error = source + ": " + e.what();
         return result;
@@ -289,6 +322,40 @@ LaunchSettingsReadResult LaunchSettingsReader::ReadText(std::string_view text, s
     }
     result.ok = true;
     return result;
+}
+
+std::string LaunchSettingsReader::ParseOverride(std::string_view text, LaunchOverride& out) {
+    const size_t equals = text.find('=');
+    const std::string member(text.substr(0, equals));
+    const size_t dot = member.find('.');
+    if (equals == std::string_view::npos || dot == std::string::npos || dot == 0 || dot + 1 == member.size())
+        return "needs SECTION.NAME=VALUE (such as Test.IsGuide=false), got " + Quoted(text);
+    LaunchOverride candidate{member.substr(0, dot), member.substr(dot + 1),
+                             std::string(text.substr(equals + 1))};
+    json value;
+    try {
+        value = engine::JsonText::Parse(candidate.value);
+    } catch (const engine::JsonTextError& e) {
+        return "member '" + member + "' needs a JSON value (true, 3, \"text\", [1,2]), got " +
+               Quoted(candidate.value) + " (" + e.what() + ")";
+    }
+    // The member is read on its own by the file's reader: a member it never asks for is unknown, and
+    // an error of that member is the value's.
+    json document = json::object();
+    document[candidate.section] = json::object();
+    document[candidate.section][candidate.name] = std::move(value);
+    std::set<std::string> leaves;
+    LaunchSettings ignored;
+    std::vector<std::string> warnings;
+    try {
+        ReadSections(document, "", ignored, warnings, &leaves);
+    } catch (const MemberError& e) {
+        if (e.member == member) return std::string(e.what()) + ", got " + Quoted(candidate.value);
+    } catch (const json::exception&) {
+    }
+    if (!leaves.count(member)) return "unknown member '" + member + "'";
+    out = std::move(candidate);
+    return {};
 }
 
 } // namespace game

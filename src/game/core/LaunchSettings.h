@@ -11,6 +11,10 @@
 // naming the file (and the position, for a JSON syntax error). The save-file key, the publisher's game
 // secret and the attribution key are never written to the log: errors name the member only. A missing
 // "AdManagerSettings" keeps its defaults with one warning.
+//
+// A run may set single members from its command line (`--launch SECTION.NAME=VALUE`, VALUE a JSON
+// value): each replaces that member of the file's text before the settings are read, so the rules above
+// hold for it too.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -116,14 +120,27 @@ struct LaunchSettingsReadResult {
     LaunchSettings settings;
 };
 
+// One member set from the command line: "Test.IsGuide" and its JSON value.
+struct LaunchOverride {
+    std::string section;
+    std::string name;
+    std::string value;
+};
+
 class LaunchSettingsReader {
 public:
     static constexpr const char* AssetPath = "Assets/GameMain/Configs/LaunchSettings.json";
     static constexpr const char* Format = "launchsettings/1";
 
-    static LaunchSettingsReadResult ReadFile(const std::filesystem::path& path);
+    static LaunchSettingsReadResult ReadFile(const std::filesystem::path& path,
+                                             const std::vector<LaunchOverride>& overrides = {});
     // sourceName names the document in messages (normally its path).
-    static LaunchSettingsReadResult ReadText(std::string_view text, std::string_view sourceName);
+    static LaunchSettingsReadResult ReadText(std::string_view text, std::string_view sourceName,
+                                             const std::vector<LaunchOverride>& overrides = {});
+    // Reads "SECTION.NAME=VALUE" into out. The member must be one the settings hold inside a section,
+    // and VALUE a JSON value of the member's type that its rules accept; otherwise the answer says what
+    // is wrong, naming the member (an empty answer: it is fine).
+    static std::string ParseOverride(std::string_view text, LaunchOverride& out);
 };
 
 } // namespace game

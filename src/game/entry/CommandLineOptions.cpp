@@ -278,6 +278,14 @@ struct Definitions {
         Value("--screenshot-at", "S", "the unscaled time in seconds of the screenshot before it",
               Seconds<double>(0, false, std::nullopt, "needs a number of seconds >= 0"));
         Flag("--log-time", "start every log line with the frame number and the unscaled time");
+        Value("--launch", "SECTION.NAME=VALUE",
+              "set one member of the install settings (LaunchSettings.json) before\n"
+              "anything reads them, VALUE in JSON, such as Test.IsGuide=false (may be\n"
+              "given more than once)",
+              [](const std::string& value) {
+                  LaunchOverride parsed;
+                  return LaunchSettingsReader::ParseOverride(value, parsed);
+              });
         Flag("-h,--help", "show this text");
         app.footer(
             "Exit status:\n"
@@ -344,6 +352,10 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
             o.window = true;
         } else if (arg == "--log-time") {
             o.logTime = true;
+        } else if (arg == "--launch") {
+            LaunchOverride parsed;
+            LaunchSettingsReader::ParseOverride(value, parsed);
+            o.launchOverrides.push_back(std::move(parsed));
         } else if (arg == "--content") {
             o.contentDir = value;
         } else if (arg == "--data") {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/LaunchSettings.h"
+
 namespace game {
 
 struct CommandLineOptions {
@@ -32,6 +34,9 @@ struct CommandLineOptions {
     bool help = false;
     // --log-time: every log record starts with the frame number and the unscaled time.
     bool logTime = false;
+    // --launch SECTION.NAME=VALUE, in the order given: members of the install settings that replace the
+    // file's (the later of two for one member wins).
+    std::vector<LaunchOverride> launchOverrides;
 
     // The test pilot (headless runs): enters a battle of this mode (0 to 5) and stage once the menu is up,
     // sends every battle back to the menu this many seconds after it started, and with rechallenge asks

@@ -116,5 +116,63 @@ TEST(LaunchSettingsTest, MessagesNeverContainTheKey) {
         EXPECT_EQ(w.find("secret"), std::string::npos);
 }
 
+TEST(LaunchSettingsTest, CommandLineMembersAreCheckedByTheFilesOwnRules) {
+    struct Case {
+        const char* text;
+        const char* error; // empty: accepted
+    };
+    const Case cases[] = {
+        {"Test.IsGuide=false", ""},
+        {"AdManagerSettings.RepeatTime=5", ""},
+        {"Test.BossSkillIds=[1, 2]", ""},
+        {R"(SDK.m_Platform="海外_安卓")", ""},
+        {"Test.IsGuid=false", "unknown member 'Test.IsGuid'"},
+        {"Nope.IsGuide=false", "unknown member 'Nope.IsGuide'"},
+        {"DBXorKey.x=1", "unknown member 'DBXorKey.x'"},
+        {"Test.IsGuide.x=1", "unknown member 'Test.IsGuide.x'"},
+        {"Test.IsGuide=3", "member 'Test.IsGuide' must be true or false, got '3'"},
+        {"Test.TestRoleMoveSpeed=1e400", "'Test.TestRoleMoveSpeed'"},
+        {R"(Servers.AnalyticsServer="ftp://x")", "'Servers.AnalyticsServer'"},
+        {R"(AdManagerSettings.AttributionDevKey="short")", "'AdManagerSettings.AttributionDevKey'"},
+        {"Test.IsGuide=yes", "member 'Test.IsGuide' needs a JSON value"},
+        {"Test.IsGuide=", "member 'Test.IsGuide' needs a JSON value"},
+        {"Test.IsGuide", "needs SECTION.NAME=VALUE"},
+        {"IsGuide=false", "needs SECTION.NAME=VALUE"},
+        {".IsGuide=false", "needs SECTION.NAME=VALUE"},
+    };
+    for (const Case& c : cases) {
+        LaunchOverride parsed;
+        const std::string error = LaunchSettingsReader::ParseOverride(c.text, parsed);
+        if (*c.error == 0) {
+            EXPECT_EQ(error, "") << c.text;
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.text << ": " << error;
+        }
+    }
+    LaunchOverride parsed;
+    ASSERT_EQ(LaunchSettingsReader::ParseOverride("Test.TestRoleMoveSpeed=2.5", parsed), "");
+    EXPECT_EQ(parsed.section, "Test");
+    EXPECT_EQ(parsed.name, "TestRoleMoveSpeed");
+    EXPECT_EQ(parsed.value, "2.5");
+}
+
+TEST(LaunchSettingsTest, CommandLineMembersReplaceTheFilesInTheirOrder) {
+    const std::string text = R"({"format":"launchsettings/1",)"
+                             R"("DBXorKey":"0123456789012345678901234567890123456789abcdef",)"
+                             R"("Test":{"IsGuide":true,"TEST_STAGE_ID":7}})";
+    auto r = LaunchSettingsReader::ReadText(
+        text, "mem.json",
+        {{"Test", "IsGuide", "true"}, {"Test", "IsGuide", "false"}, {"SDK", "IsAdsSwitch", "true"}});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_FALSE(r.settings.Test.IsGuide) << "the later of two wins";
+    EXPECT_EQ(r.settings.Test.TEST_STAGE_ID, 7) << "the file's other members stay";
+    EXPECT_TRUE(r.settings.SDK.IsAdsSwitch) << "a section the file lacks is made";
+    // The file's own rules still hold: its broken section stays broken.
+    auto broken = LaunchSettingsReader::ReadText(R"({"format":"launchsettings/1","DBXorKey":"k","Test":3})",
+                                                 "mem.json", {{"Test", "IsGuide", "false"}});
+    EXPECT_FALSE(broken.ok);
+    EXPECT_NE(broken.error.find("'Test'"), std::string::npos) << broken.error;
+}
+
 } // namespace
 } // namespace game

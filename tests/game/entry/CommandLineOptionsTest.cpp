@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -85,11 +86,29 @@ TEST(CommandLineTest, BadValuesAreRejectedWithTheOptionNamed) {
         {"--frames", "1.5"},
         {"--now", "2026-13-01T00:00:00Z"},
         {"--now", "yesterday"},
+        {"--launch", "Test.IsGuid=false"},
+        {"--launch", "Test.IsGuide=3"},
     };
     for (const auto& args : bad) {
         auto r = Parse(args);
         EXPECT_FALSE(r.ok) << args[0];
         EXPECT_NE(r.error.find(args[0]), std::string::npos) << r.error;
+    }
+}
+
+TEST(CommandLineTest, LaunchMembersAreKeptInTheirOrderAndBadOnesNamed) {
+    Env() = {{"HOME", "/h"}};
+    auto r = Parse({"--launch", "Test.IsGuide=false", "--launch", "SDK.IsAdsSwitch=true"});
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.options.launchOverrides.size(), 2u);
+    EXPECT_EQ(r.options.launchOverrides[0].section + "." + r.options.launchOverrides[0].name, "Test.IsGuide");
+    EXPECT_EQ(r.options.launchOverrides[0].value, "false");
+    EXPECT_EQ(r.options.launchOverrides[1].name, "IsAdsSwitch");
+    for (const char* bad : {"Test.IsGuid=false", "Test.IsGuide=3"}) {
+        auto refused = Parse({"--launch", bad});
+        EXPECT_FALSE(refused.ok);
+        const std::string member(bad, std::string_view(bad).find('='));
+        EXPECT_NE(refused.error.find("'" + member + "'"), std::string::npos) << refused.error;
     }
 }
 
@@ -215,7 +234,8 @@ TEST(CommandLineTest, HelpListsEveryOptionAndTheExitStatuses) {
     for (const char* option :
          {"--content DIR", "--data DIR", "--seed N", "--step S", "--now TIME", "--device FILE",
           "--input FILE", "--platform FILE", "--seconds S", "--frames N", "--window", "--window-size WxH",
-          "--screenshot FILE", "--screenshot-at S", "--log-time", "--autoplay", "--help", "Exit status:"})
+          "--screenshot FILE", "--screenshot-at S", "--log-time", "--launch SECTION.NAME=VALUE", "--autoplay",
+          "--help", "Exit status:"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
