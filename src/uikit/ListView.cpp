@@ -1,5 +1,7 @@
 #include "uikit/ListView.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "uikit/Stage.h"
 
@@ -29,7 +31,9 @@ GObject* ListView::AddItemFromPool(const std::string& url) {
     std::string use = url.empty() ? m_DefaultItem : url;
     auto item = Take(use);
     item->SetResourceUrl(use);
-    return &Add(std::move(item));
+    GObject& added = Add(std::move(item));
+    LayOut();
+    return &added;
 }
 
 void ListView::ReturnItemsToPool() {
@@ -63,19 +67,39 @@ void ListView::SetItemCount(int count) {
 }
 
 void ListView::LayOut() {
-    if (m_Layout != "row") return;
-    float x = 0;
+    const bool across = m_Layout == "row" || m_Layout == "flow_h";
+    const bool down = m_Layout == "column" || m_Layout == "flow_v";
+    if (!across && !down) return;
+    const bool flows = m_Layout == "flow_h" || m_Layout == "flow_v";
+    // Along a line, then line after line.
+    float along = 0.f, line = 0.f, lineSize = 0.f;
+    int inLine = 0;
     for (int i = 0; i < ChildCount(); ++i) {
         GObject* item = ChildAt(i);
-        item->SetXY(x, item->Y());
-        x += item->Width();
+        const float length = across ? item->Width() : item->Height();
+        const float thickness = across ? item->Height() : item->Width();
+        const float room = across ? Width() : Height();
+        const bool full = m_Columns > 0 ? inLine >= m_Columns : inLine > 0 && along + length > room;
+        if (flows && full) {
+            line += lineSize + (across ? m_LineGap : m_ColumnGap);
+            along = 0.f;
+            lineSize = 0.f;
+            inLine = 0;
+        }
+        if (across)
+            item->SetXY(along, line);
+        else
+            item->SetXY(line, along);
+        along += length + (across ? m_ColumnGap : m_LineGap);
+        lineSize = std::max(lineSize, thickness);
+        ++inLine;
     }
 }
 
 float ListView::ContentWidth() const {
     float width = 0;
     for (int i = 0; i < ChildCount(); ++i)
-        width += ChildAt(i)->Width();
+        width = std::max(width, ChildAt(i)->X() + ChildAt(i)->Width());
     return width;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // A simple list: its children are items built from the default item URL (or the URL an item source
 // gives per index). SetItemCount keeps the first items, returns the rest to the list's pool, builds or
-// reuses what is missing, then calls the item renderer for every index in order. A "row" list lays its
-// items side by side from x 0, each after the one before; a horizontal list scrolls by its position
-// (the content's x at the view's left edge), and tells its scroll handlers of every change.
+// reuses what is missing, then calls the item renderer for every index in order. The items are then laid
+// out from the list's top left by its layout, with the column gap between items side by side and the
+// line gap between lines: "column" one under the other, "row" side by side, "flow_h" side by side in
+// lines of `Columns` items (or as many as fit the list's width when that is 0), "flow_v" one under the
+// other in columns of `Columns` items (or as many as fit its height); any other layout leaves them where
+// they are. A horizontal list scrolls by its position (the content's x at the view's left edge), and
+// tells its scroll handlers of every change.
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +30,12 @@ public:
     void SetLayout(std::string layout) { m_Layout = std::move(layout); }
     int Columns() const { return m_Columns; }
     void SetColumns(int columns) { m_Columns = columns; }
+    float ColumnGap() const { return m_ColumnGap; }
+    float LineGap() const { return m_LineGap; }
+    void SetGaps(float columnGap, float lineGap) {
+        m_ColumnGap = columnGap;
+        m_LineGap = lineGap;
+    }
 
     void SetItemRenderer(ItemRenderer fn) { m_Renderer = std::move(fn); }
     void SetItemSource(ItemSource fn) { m_Source = std::move(fn); }
@@ -45,7 +55,7 @@ public:
 
     // ---- Horizontal scrolling ----
     float ViewWidth() const { return Width(); }
-    // The width of the items side by side.
+    // The width of what the items cover, from the list's left edge.
     float ContentWidth() const;
     float ScrollPosX() const { return m_ScrollX; }
     // Clamped to the content beyond the view; runs the scroll handlers when the position changed.
@@ -64,6 +74,7 @@ private:
     std::string m_DefaultItem;
     std::string m_Layout = "column";
     int m_Columns = 0;
+    float m_ColumnGap = 0.f, m_LineGap = 0.f;
     int m_Selected = -1;
     int m_ScrolledTo = -1;
     ItemRenderer m_Renderer;

@@ -163,13 +163,14 @@ void CheckObject(const Json& node, const std::string& source, const std::string&
     RequireString(node, "name", source, where);
     std::string type = RequireString(node, "type", source, where);
     if (!KnownTypes().count(type)) Fail(source, where, "unknown type '" + type + "'");
-    for (const char* text : {"id", "src", "text", "title", "icon", "url", "item", "layout", "file"})
+    for (const char* text :
+         {"id", "src", "text", "textKey", "title", "titleKey", "icon", "url", "item", "layout", "file"})
         CheckOptional(node, text, &Json::is_string, "a string", source, where);
     for (const char* flag : {"visible", "touchable", "markup"})
         CheckOptional(node, flag, &Json::is_boolean, "a bool", source, where);
     CheckPair(node, "xy", source, where);
     CheckPair(node, "size", source, where);
-    for (const char* number : {"alpha", "min", "max", "value"})
+    for (const char* number : {"alpha", "min", "max", "value", "columnGap", "lineGap"})
         CheckNumber(node, number, source, where);
     CheckWhole(node, "columns", 0, INT32_MAX, source, where);
     CheckPageRule(node, source, where);
@@ -402,6 +403,12 @@ void PackageRegistry::RequestAsset(PackageItem& item) const {
     item.owner->m_Loader(item.owner->m_Prefix + stem, ext, item.type, item);
 }
 
+std::string PackageRegistry::Localized(const std::string& key) const {
+    if (!m_Strings) return key;
+    std::optional<std::string> text = m_Strings(key);
+    return text ? *text : "<NoKey>" + key;
+}
+
 std::shared_ptr<GObject> PackageRegistry::Build(const PackageItem& item, int depth) const {
     if (depth > 16) {
         engine::Logger::Write(engine::LogLevel::Error,
@@ -441,7 +448,7 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
         auto text = std::make_shared<TextField>(type == "text"       ? ObjectKind::Text
                                                 : type == "richtext" ? ObjectKind::RichText
                                                                      : ObjectKind::Input);
-        text->SetText(Str(node, "text"));
+        text->SetText(node.contains("textKey") ? Localized(Str(node, "textKey")) : Str(node, "text"));
         text->SetMarkup(Flag(node, "markup", type == "richtext"));
         obj = text;
     } else if (type == "image") {
@@ -461,6 +468,7 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
         list->SetDefaultItem(Str(node, "item"));
         if (!Str(node, "layout").empty()) list->SetLayout(Str(node, "layout"));
         list->SetColumns(Whole(node, "columns", 0));
+        list->SetGaps(Num(node, "columnGap", 0.f), Num(node, "lineGap", 0.f));
         obj = list;
     } else {
         obj = std::make_shared<GComponent>();
@@ -502,7 +510,10 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
         }
     }
     if (auto* button = dynamic_cast<Button*>(obj.get())) {
-        if (node.contains("title")) button->SetTitle(Str(node, "title"));
+        if (node.contains("titleKey"))
+            button->SetTitle(Localized(Str(node, "titleKey")));
+        else if (node.contains("title"))
+            button->SetTitle(Str(node, "title"));
         if (node.contains("icon")) button->SetIcon(Str(node, "icon"));
     }
     if (auto* loader = dynamic_cast<Loader*>(obj.get()); loader != nullptr && node.contains("url"))

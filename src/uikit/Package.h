@@ -6,6 +6,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -96,6 +97,13 @@ public:
     std::shared_ptr<GObject> CreateObject(std::string_view package, std::string_view item) const;
     std::shared_ptr<GObject> CreateObjectFromUrl(std::string_view url, bool quiet) const;
 
+    // Where the texts of "textKey" and "titleKey" members come from when an object is built: the
+    // current language's text of a key, or nothing for a key it lacks (the text is then "<NoKey>" and
+    // the key). Without a source the key itself is the text.
+    using StringSource = std::function<std::optional<std::string>(const std::string& key)>;
+    void SetStrings(StringSource strings) { m_Strings = std::move(strings); }
+    bool HasStrings() const { return static_cast<bool>(m_Strings); }
+
 private:
     static nlohmann::json Parse(std::string_view descText, const std::string& sourceName);
     static void Check(const nlohmann::json& descriptor, const std::string& sourceName);
@@ -104,8 +112,10 @@ private:
                                         int depth) const;
     void FillComponent(GComponent& com, const PackageItem& item, int depth) const;
     void RequestAsset(PackageItem& item) const;
+    std::string Localized(const std::string& key) const;
 
     std::vector<std::unique_ptr<Package>> m_Packages;
+    StringSource m_Strings;
 };
 
 } // namespace uikit

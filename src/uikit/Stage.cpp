@@ -17,7 +17,10 @@ std::map<const engine::Engine*, std::weak_ptr<Stage>>& StagesByEngine() {
     return stages;
 }
 
-// The deepest shown, touchable object of the tree under the point (ox, oy: the tree's origin).
+// The deepest shown, touchable object of the tree under the point (ox, oy: the tree's origin). A plain
+// component draws nothing of its own: where none of its children is, it takes the touch only when it
+// listens for clicks itself, so a full-screen overlay (tips, flying rewards) lets taps through to what
+// lies under it.
 GObject* HitTest(GObject& obj, float ox, float oy, float x, float y) {
     if (!obj.Visible() || obj.HiddenByGear() || !obj.Touchable()) return nullptr;
     const float left = ox + obj.X(), top = oy + obj.Y();
@@ -25,8 +28,10 @@ GObject* HitTest(GObject& obj, float ox, float oy, float x, float y) {
         for (int i = com->ChildCount() - 1; i >= 0; --i)
             if (GObject* hit = HitTest(*com->FindChildAt(i), left, top, x, y)) return hit;
     }
+    const bool blank = (obj.Kind() == ObjectKind::Component || obj.Kind() == ObjectKind::Object) &&
+                       obj.ClickListenerCount() == 0;
     const bool inside = x >= left && y >= top && x < left + obj.Width() && y < top + obj.Height();
-    return inside ? &obj : nullptr;
+    return inside && !blank ? &obj : nullptr;
 }
 
 // Every shown, touchable object of the tree under the point, topmost first (later children over earlier
@@ -128,20 +133,23 @@ GObject* Stage::Resolve(std::string_view path, bool loud) const {
     return nullptr;
 }
 
-bool Stage::Tap(float x, float y) {
+GObject* Stage::TapTarget(float x, float y) const {
     for (UIPanel* panel : PanelsTopmostFirst()) {
         GComponent* root = panel->Root();
         if (root == nullptr) continue;
         GObject* hit = HitTest(*root, 0, 0, x, y);
-        for (GObject* at = hit; at != nullptr; at = at->Parent()) {
-            if (at->ClickListenerCount() > 0 && at->Enabled()) {
-                at->FireClick();
-                return true;
-            }
-        }
-        if (hit != nullptr) return false; // the panel caught the tap
+        for (GObject* at = hit; at != nullptr; at = at->Parent())
+            if (at->ClickListenerCount() > 0 && at->Enabled()) return at;
+        if (hit != nullptr) return nullptr; // the panel caught the tap
     }
-    return false;
+    return nullptr;
+}
+
+bool Stage::Tap(float x, float y) {
+    GObject* target = TapTarget(x, y);
+    if (target == nullptr) return false;
+    target->FireClick();
+    return true;
 }
 
 std::vector<GObject*> Stage::HitAll(float x, float y) const {

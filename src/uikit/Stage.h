@@ -91,9 +91,13 @@ public:
     // Whether Click(path) would land now; quiet (no warning, no strict-lookup failure).
     bool CanClick(std::string_view path) const;
     // A tap at a point of the virtual screen: the topmost shown, touchable object under it (later children
-    // over earlier ones, higher panels over lower ones) gets the click, or its nearest parent with click
+    // over earlier ones, higher panels over lower ones; a plain component only where one of its children
+    // is, unless it listens for clicks itself) gets the click, or its nearest parent with click
     // listeners. False when nothing under the point listens.
     bool Tap(float x, float y);
+    // The object a tap at that point would click now, or null (nothing under it listens, or a panel
+    // without listeners there catches it).
+    GObject* TapTarget(float x, float y) const;
     // Every shown, touchable object under a point of the virtual screen, topmost first: higher panels
     // before lower ones, later children before earlier ones, children before their parents.
     std::vector<GObject*> HitAll(float x, float y) const;

@@ -72,7 +72,7 @@ TEST(UIPanelTest, APanelWhosePackageIsMissingLogsAndGivesAnEmptyRoot) {
     EXPECT_TRUE(h.log.Contains(engine::LogLevel::Error, "Ui_Absent"));
 }
 
-TEST(UIStage, ATapClicksTheTopmostObjectUnderThePoint) {
+TEST(UIStage, ATapClicksTheTopmostObjectDrawnUnderThePoint) {
     StageHarness h;
     h.Add(
         R"({"format":"uipkg/1","name":"Ui_Tap","items":[{"name":"Screen","type":"component","size":[1080,1920],
@@ -86,8 +86,23 @@ TEST(UIStage, ATapClicksTheTopmostObjectUnderThePoint) {
     std::vector<std::string> clicks;
     panel.Root()->ChildByPath("panel.ok")->AddClick([&] { clicks.push_back("ok"); });
     panel.Root()->Child("back")->AddClick([&] { clicks.push_back("back"); });
-    EXPECT_TRUE(h.stage.Tap(160, 160));  // over ok, under the untouchable label
-    EXPECT_TRUE(h.stage.Tap(10, 10));    // only the back button
-    EXPECT_FALSE(h.stage.Tap(300, 300)); // the panel has no listener and covers the back button
-    EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "back"}));
+    EXPECT_TRUE(h.stage.Tap(160, 160)); // over ok, under the untouchable label
+    EXPECT_TRUE(h.stage.Tap(10, 10));   // only the back button
+    EXPECT_TRUE(h.stage.Tap(300, 300)); // the panel draws nothing there: the back button under it
+    EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "back", "back"}));
+    // A component that listens itself takes the taps on its blank area.
+    panel.Root()->Child("panel")->AddClick([&] { clicks.push_back("panel"); });
+    EXPECT_TRUE(h.stage.Tap(300, 300));
+    EXPECT_EQ(clicks.back(), "panel");
+    // An image catches a tap without a listener: nothing under it gets it.
+    h.Add(
+        R"({"format":"uipkg/1","name":"Ui_Veil","items":[{"name":"Veil","type":"component","size":[1080,1920],
+      "children":[{"name":"mask","type":"image","size":[1080,1920]}]}]})");
+    engine::GameObject& veilObj = h.engine.GetWorld().CreateObject("Veil");
+    auto& veil = veilObj.AddComponent<uikit::UIPanel>();
+    veil.SetSource("Ui_Veil", "Veil");
+    veil.SetSortingOrder(10, true);
+    veil.Root();
+    EXPECT_FALSE(h.stage.Tap(10, 10));
+    EXPECT_EQ(clicks.size(), 4u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,4 +176,61 @@ TEST(UIPackage, AResourceItemIsFetchedThroughThePackagesLoaderTheFirstTimeItIsBu
     uikit::PackageItem* item = h.stage.Packages().ItemByUrl("ui://Icon_Prop/icon_item_1002");
     EXPECT_TRUE(item->unloadOnRelease);
     EXPECT_EQ(std::any_cast<std::string>(item->asset), "texture");
+}
+
+TEST(UIPackage, ListsLayTheirItemsOutByTheirLayoutWithTheirGaps) {
+    struct Case {
+        const char* layout;
+        int columns;
+        std::vector<std::pair<float, float>> at; // five items of 100 x 50 in a list 330 wide, 160 high
+    };
+    const Case cases[] = {
+        {"column", 0, {{0, 0}, {0, 60}, {0, 120}, {0, 180}, {0, 240}}},
+        {"row", 0, {{0, 0}, {110, 0}, {220, 0}, {330, 0}, {440, 0}}},
+        {"flow_h", 2, {{0, 0}, {110, 0}, {0, 60}, {110, 60}, {0, 120}}},
+        {"flow_h", 0, {{0, 0}, {110, 0}, {220, 0}, {0, 60}, {110, 60}}},
+        {"flow_v", 0, {{0, 0}, {0, 60}, {110, 0}, {110, 60}, {220, 0}}},
+    };
+    for (const Case& c : cases) {
+        StageHarness h;
+        const std::string desc = std::string(R"({"format":"uipkg/1","name":"Ui_Lists","items":[
+            {"name":"Cell","type":"component","size":[100,50]},
+            {"name":"Page","type":"component","size":[400,400],"children":[
+              {"name":"list","type":"list","size":[330,160],"item":"ui://Ui_Lists/Cell","columnGap":10,
+               "lineGap":10,"layout":")") +
+                                 c.layout + R"(","columns":)" + std::to_string(c.columns) + "}]}]}";
+        h.stage.Packages().AddPackage(std::string_view(desc), "", nullptr, "Ui_Lists_fui.bytes");
+        auto page = h.stage.Packages().CreateObject("Ui_Lists", "Page");
+        auto* list = dynamic_cast<uikit::ListView*>(page->AsCom()->Child("list"));
+        ASSERT_NE(list, nullptr) << c.layout;
+        list->SetItemCount(5);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(list->ChildAt(i)->X(), c.at[size_t(i)].first) << c.layout << c.columns << " item " << i;
+            EXPECT_EQ(list->ChildAt(i)->Y(), c.at[size_t(i)].second)
+                << c.layout << c.columns << " item " << i;
+        }
+    }
+}
+
+TEST(UIPackage, TextsAndTitlesNamedByKeyReadTheStringSourceWhenBuilt) {
+    StageHarness h;
+    auto& packages = h.stage.Packages();
+    packages.AddPackage(std::string_view(R"({"format":"uipkg/1","name":"Ui_Keys","items":[
+        {"name":"Bar","type":"component","size":[400,100],"children":[
+          {"name":"label","type":"text","size":[200,40],"textKey":"text_shop"},
+          {"name":"tab","type":"button","size":[200,40],"titleKey":"text_tab"},
+          {"name":"lost","type":"text","size":[200,40],"textKey":"text_lost"}]}]})"),
+                        "", nullptr, "Ui_Keys_fui.bytes");
+    // Without a source, the key shows as it is.
+    auto plain = packages.CreateObject("Ui_Keys", "Bar");
+    EXPECT_EQ(dynamic_cast<uikit::TextField*>(plain->AsCom()->Child("label"))->Text(), "text_shop");
+    packages.SetStrings([](const std::string& key) -> std::optional<std::string> {
+        if (key == "text_shop") return "Shop";
+        if (key == "text_tab") return "Heroes";
+        return std::nullopt;
+    });
+    auto bar = packages.CreateObject("Ui_Keys", "Bar");
+    EXPECT_EQ(dynamic_cast<uikit::TextField*>(bar->AsCom()->Child("label"))->Text(), "Shop");
+    EXPECT_EQ(dynamic_cast<uikit::Button*>(bar->AsCom()->Child("tab"))->Title(), "Heroes");
+    EXPECT_EQ(dynamic_cast<uikit::TextField*>(bar->AsCom()->Child("lost"))->Text(), "<NoKey>text_lost");
 }
