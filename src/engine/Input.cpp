@@ -84,6 +84,11 @@ void Input::Apply(const InputFrame& frame, double now) {
     for (const InputFrame::HeldTap& tap : frame.heldTaps)
         m_HeldTaps.push_back({tap.target, now + tap.wait});
     TryHeldTaps(now);
+    // Clicks at window points are what a window run takes out of the frame; any left here had no window.
+    for (const InputFrame::Click& click : frame.clicks)
+        Logger::Write(
+            LogLevel::Warning,
+            fmt::format("click at ({}, {}) dropped: there is no window (--window)", click.x, click.y));
 
     bool axisGiven = frame.axisX || frame.axisY;
     if (axisGiven) m_Axis = {frame.axisX.value_or(m_Axis.x), frame.axisY.value_or(m_Axis.y)};

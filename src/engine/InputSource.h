@@ -39,10 +39,21 @@ struct InputFrame {
         double wait = 0;
     };
     std::vector<HeldTap> heldTaps;
+    // Clicks at points of the window (pixels, y down from its top left), as a person makes them with the
+    // mouse; a window run takes them out of the frame and delivers them. A click with a wait above 0 is
+    // held until something at that point takes a tap, for at most `wait` unscaled seconds counted from
+    // its turn: held clicks land one after the other, in script order, each at the earliest in the
+    // frame after the one before it landed or gave up.
+    struct Click {
+        float x = 0.f;
+        float y = 0.f;
+        double wait = 0;
+    };
+    std::vector<Click> clicks;
 
     bool Empty() const {
         return keysDown.empty() && keysUp.empty() && !pointerX && !pointerY && pointerButtons.empty() &&
-               touches.empty() && !axisX && !axisY && taps.empty() && heldTaps.empty();
+               touches.empty() && !axisX && !axisY && taps.empty() && heldTaps.empty() && clicks.empty();
     }
 };
 

@@ -69,6 +69,13 @@ FileResult ScriptedInput::Parse(std::string_view text, std::string_view source) 
                     if (!value.is_string() || value.get<std::string>().empty())
                         throw ScriptError(where("\"tap\" must name a target"));
                     entry.tap = value.get<std::string>();
+                } else if (key == "click") {
+                    // Window pixels, as JSON numbers; finite and not below 0.
+                    auto x = value.is_array() && value.size() == 2 ? JsonText::Float(value[0]) : std::nullopt;
+                    auto y = value.is_array() && value.size() == 2 ? JsonText::Float(value[1]) : std::nullopt;
+                    if (!x || !y || !(*x >= 0.f) || !(*y >= 0.f))
+                        throw ScriptError(where("\"click\" must be [x, y], a window point in pixels"));
+                    entry.click = std::pair{*x, *y};
                 } else if (key == "key") {
                     if (!value.is_string() || value.get<std::string>().empty())
                         throw ScriptError(where("\"key\" must name a key"));
@@ -77,8 +84,9 @@ FileResult ScriptedInput::Parse(std::string_view text, std::string_view source) 
                     throw ScriptError(where(fmt::format("unknown member \"{}\"", key)));
                 }
             }
-            if (actions == 0) throw ScriptError(where("the entry does nothing (no axis, tap or key)"));
-            if (entry.wait > 0 && entry.tap.empty()) throw ScriptError(where("\"wait\" needs a \"tap\""));
+            if (actions == 0) throw ScriptError(where("the entry does nothing (no axis, tap, click or key)"));
+            if (entry.wait > 0 && entry.tap.empty() == !entry.click)
+                throw ScriptError(where("\"wait\" needs one \"tap\" or \"click\""));
             entries.push_back(std::move(entry));
         }
     } catch (const ScriptError& e) {
@@ -143,6 +151,7 @@ void ScriptedInput::ReadFrame(int64_t frame, InputFrame& out) {
             else
                 out.taps.push_back(e.tap);
         }
+        if (e.click) out.clicks.push_back({e.click->first, e.click->second, e.wait});
         if (!e.key.empty()) out.keysDown.push_back(e.key);
     }
 }

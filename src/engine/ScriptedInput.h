@@ -5,7 +5,9 @@
 // An axis entry sets the joystick from that frame on (a release is [0,0]); a tap goes to the tap
 // handler; a key is pressed on its frame and released on the next. A tap may carry "wait": S (seconds,
 // above 0): it is then held until its target is shown, touchable and enabled, for at most S unscaled
-// seconds, and then lands or reports its miss once.
+// seconds, and then lands or reports its miss once. {"frame":400, "click":[270,820]} is a person's click
+// at a point of the window (pixels from its top left); only a window run has a window to take it, and
+// it may carry "wait" too (see InputFrame::Click).
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -25,7 +27,8 @@ public:
         std::optional<std::pair<float, float>> axis;
         std::string tap;
         std::string key;
-        double wait = 0; // a held tap's longest wait in unscaled seconds; 0: an ordinary tap
+        std::optional<std::pair<float, float>> click; // a window point
+        double wait = 0; // a held tap's or click's longest wait in unscaled seconds; 0: an ordinary one
     };
 
     // A broken script fails with its path and the position of the error (byte offset, or the entry

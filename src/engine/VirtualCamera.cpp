@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -27,6 +28,18 @@ float Damp(float current, float target, float damping, float deltaTime) {
 
 void VirtualCamera::OnEnable() {
     m_EnableSerial = ++g_EnableSerial;
+}
+
+void VirtualCamera::OnStart() {
+    if (m_FollowName.empty() || m_Follow) return;
+    World* world = GetGameObject().GetWorld();
+    GameObject* target = world != nullptr ? world->FindActive(m_FollowName) : nullptr;
+    if (target == nullptr) {
+        Logger::Write(LogLevel::Warning, "The virtual camera " + GetGameObject().Name() +
+                                             " finds no object '" + m_FollowName + "' to follow.");
+        return;
+    }
+    m_Follow = &target->GetTransform();
 }
 
 Vector3 VirtualCamera::FollowPoint() const {
@@ -49,6 +62,7 @@ Vector3 VirtualCamera::ShotPosition() const {
 void VirtualCamera::Load(const nlohmann::json& fields) {
     content::ReadIf(fields, "priority", m_Priority, content::ReadInt);
     content::ReadIf(fields, "fieldOfView", m_FieldOfView, content::ReadFloat);
+    content::ReadIf(fields, "follow", m_FollowName, content::ReadString);
     content::ReadIf(fields, "offset", m_Offset, content::ReadVector3);
     if (fields.is_object()) {
         if (auto it = fields.find("framing"); it != fields.end() && !it->is_null()) {

@@ -12,11 +12,13 @@
 // else the follow point; rotation = the virtual camera's; field of view = its lens's. Damping is
 // exponential per axis (seconds to close most of the gap); 0 snaps.
 //
-// Authored VirtualCamera fields: "priority" (10), "fieldOfView" (60), "offset" ([0,0,0]),
+// Authored VirtualCamera fields: "priority" (10), "fieldOfView" (60), "follow" (the name of the scene
+// object to follow, looked up when the camera starts; absent: none), "offset" ([0,0,0]),
 // "framing" ({"distance":10, "damping":[1,1,1]}; absent: no framing), "confiner" ({"enabled":true};
 // absent: no confiner; its volume is set by code). Left out: aiming at a look-at target, blends between
 // shots, noise.
 #include <cstdint>
+#include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/Transform.h"
@@ -68,10 +70,13 @@ public:
 
 protected:
     void OnEnable() override;
+    // Finds the authored follow object, unless code set one already.
+    void OnStart() override;
 
 private:
     int m_Priority = 10;
     Ref<Transform> m_Follow;
+    std::string m_FollowName;
     Vector3 m_Offset;
     float m_FieldOfView = 60.f;
     bool m_HasFraming = false;

@@ -42,6 +42,18 @@ TEST(ScriptedInput, EventsArriveOnTheirFrames) {
     ASSERT_EQ(held.heldTaps.size(), 1u);
     EXPECT_EQ(held.heldTaps[0].target, "ui:A/B.c");
     EXPECT_DOUBLE_EQ(held.heldTaps[0].wait, 2.5);
+    // A click at a window point, plain or held, arrives for the window to make.
+    ASSERT_TRUE(script.Parse(R"({"format":"input/1","frames":[{"frame":6,"click":[270.5,820]},
+        {"frame":7,"click":[10,20],"wait":30}]})",
+                             "clicks.json"));
+    const InputFrame click = FrameOf(script, 6);
+    ASSERT_EQ(click.clicks.size(), 1u);
+    EXPECT_EQ(click.clicks[0].x, 270.5f);
+    EXPECT_EQ(click.clicks[0].y, 820.f);
+    EXPECT_EQ(click.clicks[0].wait, 0.0);
+    EXPECT_FALSE(click.Empty());
+    ASSERT_EQ(FrameOf(script, 7).clicks.size(), 1u);
+    EXPECT_DOUBLE_EQ(FrameOf(script, 7).clicks[0].wait, 30.0);
     ASSERT_TRUE(script.Parse(R"({"format":"input/1","frames":[
         {"frame":120,"axis":[0,1]}, {"frame":300,"axis":[0,0]},
         {"frame":310,"tap":"ui:Ui_Battle/BattleForm.btnPause"}, {"frame":311,"key":"Escape"}]})",
@@ -77,7 +89,12 @@ TEST(ScriptedInput, BrokenScriptFailsWithPathAndPositionAndKeepsOldScript) {
         {R"({"format":"input/1","frames":[{"frame":5,"tap":"ui:A/B.c","wait":"10"}]})",
          "frames[0]: \"wait\""},
         {R"({"format":"input/1","frames":[{"frame":1,"key":"A"},{"frame":5,"key":"B","wait":3}]})",
-         "frames[1]: \"wait\" needs a \"tap\""},
+         "frames[1]: \"wait\" needs one \"tap\" or \"click\""},
+        {R"({"format":"input/1","frames":[{"frame":5,"tap":"ui:A/B.c","click":[1,2],"wait":3}]})",
+         "frames[0]: \"wait\" needs one"},
+        {R"({"format":"input/1","frames":[{"frame":5,"click":[1]}]})", "frames[0]: \"click\""},
+        {R"({"format":"input/1","frames":[{"frame":5,"click":[-1,4]}]})", "frames[0]: \"click\""},
+        {R"({"format":"input/1","frames":[{"frame":5,"click":["1",4]}]})", "frames[0]: \"click\""},
     };
     ScriptedInput script;
     script.AddKey(2, "Space");

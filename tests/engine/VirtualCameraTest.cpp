@@ -2,9 +2,12 @@
 // the shot's follow point, framing distance, rotation, confiner and field of view.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "EngineTestSupport.h"
 #include "engine/Camera.h"
 #include "engine/VirtualCamera.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 
 using namespace engine;
@@ -78,4 +81,30 @@ TEST(CameraRigTest, TheHighestPriorityWinsAndATieGoesToTheOneEnabledLast) {
     tie.SetEnabled(false);
     w.h.frames.Step();
     EXPECT_EQ(w.rig->Live(), &low);
+}
+
+TEST(CameraRigTest, AnAuthoredFollowObjectIsFoundByNameWhenTheShotStarts) {
+    RigWorld w;
+    GameObject& pointGo = w.h.world.CreateObject("LookatPoint");
+    pointGo.GetTransform().SetPosition({4.f, 0.f, -2.f});
+    GameObject& go = w.h.world.CreateObject("CM vcam1");
+    go.GetTransform().SetEulerAngles({90.f, 0.f, 0.f});
+    VirtualCamera& shot = go.AddComponent<VirtualCamera>();
+    shot.Load(
+        nlohmann::json::parse(R"({"follow":"LookatPoint","framing":{"distance":10,"damping":[0,0,0]}})"));
+    // A name nobody carries leaves the shot on its own place, with a warning naming both.
+    GameObject& lostGo = w.h.world.CreateObject("Lost");
+    VirtualCamera& lost = lostGo.AddComponent<VirtualCamera>();
+    lost.Load(nlohmann::json::parse(R"({"follow":"Nowhere","priority":1})"));
+    engine::MemorySink log;
+    engine::ScopedSink sink(log);
+    w.h.frames.Step();
+    EXPECT_EQ(shot.Follow(), &pointGo.GetTransform());
+    EXPECT_NEAR((w.camera->GetTransform().Position() - Vector3(4.f, 10.f, -2.f)).Magnitude(), 0.f, 1e-4f);
+    EXPECT_EQ(lost.Follow(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Lost finds no object 'Nowhere'"));
+    // Moving the point moves the camera.
+    pointGo.GetTransform().SetPosition({-3.f, 0.f, 5.f});
+    w.h.frames.Step();
+    EXPECT_NEAR((w.camera->GetTransform().Position() - Vector3(-3.f, 10.f, 5.f)).Magnitude(), 0.f, 1e-4f);
 }
