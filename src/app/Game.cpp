@@ -523,6 +523,7 @@ void Game::StartPilot() {
     if (o.autoplay) {
         m_Run->autoplay.emplace();
         m_Run->autoplay->SetRechallenge(o.rechallenge);
+        m_Run->autoplay->SetWaitFrames(static_cast<int>(std::lround(o.autoplayWaitSeconds / o.step)));
     }
     if (!o.enter && !o.backAfterSeconds && !o.clearEnemiesEverySeconds && !o.killSquadAtSeconds) return;
     game::TestPilot::Plan plan;

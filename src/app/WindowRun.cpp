@@ -1,5 +1,7 @@
 #include "app/WindowRun.h"
 
+#include <fstream>
+#include <system_error>
 #include <thread>
 
 #include <fmt/format.h>
@@ -9,6 +11,7 @@
 #include "framework/FrameworkEntry.h"
 #include "framework/ShutdownType.h"
 #include "render/Canvas.h"
+#include "render/DrawList.h"
 #include "render/LogOverlay.h"
 #include "render/SchematicRenderer.h"
 #include "render/TextPainter.h"
@@ -22,6 +25,36 @@ namespace {
 
 // A run this far behind real time goes on from where it is instead of running frames back to back.
 constexpr std::chrono::milliseconds kMaxLag{250};
+
+// Written whole to a file beside it, then renamed, so a reader never sees half a list.
+bool WriteWhole(const std::filesystem::path& file, const std::string& text, std::string& error) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            error = "cannot open it for writing";
+            return false;
+        }
+        out << text;
+        out.flush();
+        if (!out) {
+            error = "the write failed";
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        error = ec.message();
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -67,6 +100,11 @@ WindowRun::~WindowRun() {
 void WindowRun::Install(std::unique_ptr<engine::IInputSource>& input, engine::Services& services) {
     auto windowInput = std::make_unique<render::WindowInput>(std::move(input));
     m_Input = windowInput.get();
+    m_Input->SetFit([renderer = m_Renderer.get()] { return renderer->LastFit(); });
+    m_Input->SetClock([] {
+        engine::Engine* engine = engine::Engine::Current();
+        return engine != nullptr ? engine->Frames().Time().unscaledTime : 0.0;
+    });
     input = std::move(windowInput);
     services.input = input.get();
     services.renderer = m_Renderer.get();
@@ -117,6 +155,17 @@ void WindowRun::AfterFrame(engine::Engine& engine) {
         else
             engine::Logger::Write(engine::LogLevel::Error,
                                   "Cannot write the screenshot " + shot.wanted.file.string() + ": " + error);
+        if (shot.wanted.drawList.empty()) continue;
+        const std::string list =
+            render::DrawListJson(m_Renderer->LastWorld(), m_Renderer->LastStage(), m_Renderer->LastFit(),
+                                 {engine.Frames().FrameCount(), m_LastTime});
+        if (WriteWhole(shot.wanted.drawList, list, error))
+            engine::Logger::Write(engine::LogLevel::Info,
+                                  fmt::format("What the frame at {:.2f} s drew written to {}.", m_LastTime,
+                                              shot.wanted.drawList.string()));
+        else
+            engine::Logger::Write(engine::LogLevel::Error, "Cannot write the draw list " +
+                                                               shot.wanted.drawList.string() + ": " + error);
     }
     m_Window->Present();
 }

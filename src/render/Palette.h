@@ -1,6 +1,7 @@
 #pragma once
-// The colours of the schematic the window draws: the background, world objects by layer, trigger
-// volumes, scene points, navigation areas, the bars over objects, the UI objects by kind and the overlays.
+// The colours of the schematic the window draws: the background, the ground and its obstacles, the
+// fighters by layer, skill areas, pickups, trigger volumes, scene points, navigation areas, the bars over
+// objects, the UI objects by kind and the overlays.
 #include <cstdint>
 #include <string_view>
 
@@ -19,6 +20,13 @@ constexpr Rgba Hex(uint32_t rgb, uint8_t alpha = 255) {
 namespace palette {
 inline constexpr Rgba Background = Hex(0x1b1f24); // the world behind everything
 inline constexpr Rgba Letterbox = Hex(0x0b0d10);  // the window outside the game's screen
+inline constexpr Rgba Ground = Hex(0x2b3a2e);     // the battle ground
+inline constexpr Rgba GroundEdge = Hex(0x4b6350);
+inline constexpr Rgba GroundGrid = Hex(0x3a4d3e);
+inline constexpr Rgba Obstacle = Hex(0x78716c, 230);
+inline constexpr Rgba FighterEdge = Hex(0x0b0d10, 200);
+inline constexpr Rgba SkillArea = Hex(0xfde047);
+inline constexpr Rgba Pickup = Hex(0x22d3ee);
 inline constexpr Rgba Trigger = Hex(0x38bdf8);
 inline constexpr Rgba TriggerFill = Hex(0x38bdf8, 36);
 inline constexpr Rgba Point = Hex(0xf472b6);
@@ -35,6 +43,7 @@ inline constexpr Rgba UiImage = Hex(0x334155);
 inline constexpr Rgba UiImageEdge = Hex(0x64748b);
 inline constexpr Rgba UiImageName = Hex(0x94a3b8);
 inline constexpr Rgba UiText = Hex(0xf1f5f9);
+inline constexpr Rgba UiProgress = Hex(0x22c55e); // a progress bar's fill
 inline constexpr Rgba UiButton = Hex(0x1d4ed8);
 inline constexpr Rgba UiButtonEdge = Hex(0x93c5fd);
 inline constexpr Rgba UiButtonTitle = Hex(0xffffff);

@@ -42,7 +42,7 @@ void SchematicRenderer::RenderFrame(engine::Engine& engine) {
     StageSchematic::Draw(m_Canvas, m_Stage);
 
     const fw::BaseComponent* base = engine.GetWorld().FindFirst<fw::BaseComponent>();
-    if (base != nullptr && base->IsGamePaused()) {
+    if (m_WindowPaused && base != nullptr && base->IsGamePaused()) {
         const int size = std::max(12, static_cast<int>(48.f * m_Fit.Scale()));
         m_Canvas.Label("PAUSED", {m_Fit.OffsetX() + screenW * 0.5f, m_Fit.OffsetY() + screenH * 0.08f}, size,
                        palette::Paused);

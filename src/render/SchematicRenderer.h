@@ -20,9 +20,14 @@ public:
 
     void RenderFrame(engine::Engine& engine) override;
 
-    // The navigation areas' outlines (off at first).
+    // The navigation view (off at first): the navigation areas' outlines, the trigger volumes and the
+    // scene's named points over the battle.
     bool ShowsNavigation() const { return m_Navigation; }
     void ToggleNavigation() { m_Navigation = !m_Navigation; }
+    // The pause the window's own key made: the frame is marked "PAUSED" while it holds (a game that
+    // pauses itself, for a choice or its finish, shows that choice instead).
+    void SetWindowPaused(bool paused) { m_WindowPaused = paused; }
+    bool WindowPaused() const { return m_WindowPaused; }
     // The log overlay (off at first).
     bool ShowsLog() const { return m_Log; }
     void ToggleLog() { m_Log = !m_Log; }
@@ -43,6 +48,7 @@ private:
     const LogOverlay* m_LogLines;
     bool m_Navigation = false;
     bool m_Log = false;
+    bool m_WindowPaused = false;
     std::optional<Point> m_Pointer;
     std::vector<WorldItem> m_World;
     std::vector<UiItem> m_Stage;

@@ -52,8 +52,9 @@ std::string SpriteName(const uikit::GObject& obj) {
 
 class Collector {
 public:
-    Collector(const ScreenFit& fit, float stageScale, std::vector<UiItem>& out)
-        : m_Fit(fit), m_StageScale(stageScale), m_Out(out) {}
+    Collector(const ScreenFit& fit, float stageScale, const uikit::PackageRegistry* packages,
+              std::vector<UiItem>& out)
+        : m_Fit(fit), m_StageScale(stageScale), m_Packages(packages), m_Out(out) {}
 
     void Visit(uikit::GObject& obj, float originX, float originY, const std::string& path, Look look) {
         if (!obj.Visible() || obj.HiddenByGear()) return;
@@ -102,6 +103,12 @@ private:
             item.edge = look.Apply(palette::UiImageEdge);
             item.ink = look.Apply(palette::UiImageName);
             item.label = SpriteName(obj);
+            // A filled image (a bar's fill) covers its fill amount's share of its width.
+            if (image.FillAmount() < 1.f) {
+                item.w *= std::clamp(image.FillAmount(), 0.f, 1.f);
+                item.fill = look.Apply(palette::UiProgress);
+                item.label.clear();
+            }
             break;
         }
         case uikit::ObjectKind::Text:
@@ -134,13 +141,18 @@ private:
         case uikit::ObjectKind::List:
             item.edge = look.Apply(palette::UiList);
             item.ink = look.Apply(palette::UiList);
-            item.label = obj.Name();
+            // Named while it is empty; its items speak for it once it has them.
+            if (obj.AsCom() == nullptr || obj.AsCom()->ChildCount() == 0) item.label = obj.Name();
             break;
-        case uikit::ObjectKind::Loader:
+        case uikit::ObjectKind::Loader: {
             item.edge = look.Apply(palette::UiLoader);
             item.ink = look.Apply(palette::UiLoader);
-            item.label = static_cast<uikit::Loader&>(obj).Url();
+            // The picture it shows by its item's name; an address no package holds as it stands.
+            const std::string& url = static_cast<uikit::Loader&>(obj).Url();
+            const uikit::PackageItem* shown = m_Packages != nullptr ? m_Packages->ItemByUrl(url) : nullptr;
+            item.label = shown != nullptr ? shown->name : url;
             break;
+        }
         default:
             // A form's root covers the whole screen: its outline would only frame the screen.
             item.edge = obj.Parent() != nullptr ? look.Apply(palette::UiEdge) : Rgba{0, 0, 0, 0};
@@ -151,6 +163,7 @@ private:
 
     const ScreenFit& m_Fit;
     float m_StageScale;
+    const uikit::PackageRegistry* m_Packages;
     std::vector<UiItem>& m_Out;
 };
 
@@ -160,15 +173,40 @@ std::vector<UiItem> StageSchematic::Collect(uikit::Stage& stage, const ScreenFit
     std::vector<UiItem> out;
     std::vector<uikit::UIPanel*> panels = stage.PanelsTopmostFirst();
     std::reverse(panels.begin(), panels.end());
-    Collector collector(fit, stage.Scaler().ScaleFactor(), out);
+    Collector collector(fit, stage.Scaler().ScaleFactor(), &stage.Packages(), out);
     for (uikit::UIPanel* panel : panels) {
         if (!panel->HasBuiltRoot()) continue;
         uikit::GComponent* root = panel->Root();
         if (root == nullptr) continue;
         collector.Visit(*root, 0.f, 0.f, panel->PackageName() + "/" + panel->ComponentName(), Look{});
     }
+    // Pictures stacked in one box (an item's frame under its icon) are named by the topmost.
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i].kind != uikit::ObjectKind::Loader) continue;
+        for (size_t j = i + 1; j < out.size(); ++j)
+            if (out[j].kind == uikit::ObjectKind::Loader && out[j].x == out[i].x && out[j].y == out[i].y &&
+                out[j].w == out[i].w && out[j].h == out[i].h) {
+                out[i].label.clear();
+                break;
+            }
+    }
     return out;
 }
+
+namespace {
+
+// A name inside a box, when it fits there; nothing when the box is too small to hold it.
+void NameInBox(Canvas& canvas, const UiItem& item, float pad) {
+    if (item.label.empty()) return;
+    const int wrap = static_cast<int>(item.w - 2 * pad);
+    if (wrap < item.textSize) return;
+    const TextPainter::Size size = canvas.Text().Measure(item.label, item.textSize, wrap);
+    if (static_cast<float>(size.h) > item.h - 2 * pad || static_cast<float>(size.w) > item.w - 2 * pad)
+        return;
+    canvas.DrawText(item.label, item.x + pad, item.y + pad, item.textSize, item.ink, wrap);
+}
+
+} // namespace
 
 void StageSchematic::Draw(Canvas& canvas, const std::vector<UiItem>& items) {
     const float pad = 3.f;
@@ -179,8 +217,7 @@ void StageSchematic::Draw(Canvas& canvas, const std::vector<UiItem>& items) {
             if (!sized) break;
             canvas.FillRect(item.x, item.y, item.w, item.h, item.fill);
             canvas.StrokeRect(item.x, item.y, item.w, item.h, item.edge);
-            canvas.DrawText(item.label, item.x + pad, item.y + pad, item.textSize, item.ink,
-                            static_cast<int>(item.w - 2 * pad));
+            NameInBox(canvas, item, pad);
             break;
         case uikit::ObjectKind::Text:
         case uikit::ObjectKind::RichText:
@@ -202,12 +239,13 @@ void StageSchematic::Draw(Canvas& canvas, const std::vector<UiItem>& items) {
             break;
         }
         case uikit::ObjectKind::Graph:
+            // A holder of effects draws nothing of its own.
+            break;
         case uikit::ObjectKind::List:
         case uikit::ObjectKind::Loader:
             if (!sized) break;
             canvas.StrokeRect(item.x, item.y, item.w, item.h, item.edge, 2.f);
-            canvas.DrawText(item.label, item.x + pad, item.y + pad, item.textSize, item.ink,
-                            static_cast<int>(item.w - 2 * pad));
+            NameInBox(canvas, item, pad);
             break;
         default:
             if (sized) canvas.StrokeRect(item.x, item.y, item.w, item.h, item.edge);

@@ -1,11 +1,13 @@
 #pragma once
 // The UI stage above the world, drawn as a schematic: every shown object of every panel, panels from the
 // lowest sorting order up, each tree in child order, placed through the content scaler into the window.
-// An image is a filled box with its sprite's name, a text field its text wrapped to its width, a button
-// a box with its title, a graph its outline, a list its box and its items, a loader its box and its
-// address; a component only its outline (none for a panel's root, which covers the screen). A grayed
-// object is grey with everything in it; an invisible one, or one a page rule hides, is left out with
-// everything in it.
+// An image is a filled box with its sprite's name (one filled less than whole, a bar's fill, covers that
+// share of its width, from the left), a text field its text wrapped to its width, a button a box with
+// its title, a list its box and its items (and its name while it has none), a loader its box and the name of
+// the item it shows (its address when no package holds it; of pictures stacked in one box only the topmost is
+// named); a graph, a holder of effects, draws nothing; a component only its outline (none for a panel's root,
+// which covers the screen). Names go only where they fit inside their box. A grayed object is grey with
+// everything in it; an invisible one, or one a page rule hides, is left out with everything in it.
 //
 // Only trees the game has built are drawn: the window never builds one itself.
 #include <string>

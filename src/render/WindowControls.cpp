@@ -93,10 +93,12 @@ void WindowControls::Handle(const SDL_Event& event, engine::Engine& engine) {
         case SDLK_p:
             if (down) {
                 if (fw::BaseComponent* base = engine.GetWorld().FindFirst<fw::BaseComponent>()) {
-                    if (base->IsGamePaused())
-                        base->ResumeGame();
-                    else
+                    const bool pause = !base->IsGamePaused();
+                    if (pause)
                         base->PauseGame();
+                    else
+                        base->ResumeGame();
+                    m_Renderer.SetWindowPaused(pause);
                 }
             }
             break;

@@ -4,7 +4,7 @@
 //   W A S D, arrows     the joystick axis
 //   Esc                 the back key ("Escape")
 //   P                   pause or resume the game
-//   F1                  show or hide the navigation areas
+//   F1                  show or hide the navigation view (navigation areas, trigger volumes, points)
 //   F2                  show or hide the log overlay (the last 20 lines)
 //   closing the window  asks the game to quit
 // The pointer's position goes to the input (in screen pixels) and to the renderer (for the names under

@@ -27,6 +27,15 @@ constexpr float kPointMergeDistance = 1.5f;
 // A bar's size on the game's screen (design pixels).
 constexpr float kBarWidth = 96.f;
 constexpr float kBarHeight = 12.f;
+// A bullet reaches at most this far from its centre (metres); a wider shape on the bullet layer is a
+// skill's hit area.
+constexpr float kBulletReach = 1.f;
+// A solid whose top lies this high or lower is the ground the battle stands on.
+constexpr float kGroundTop = 0.05f;
+constexpr float kGridStep = 4.f;
+constexpr std::string_view kPickupLayer = "Pickup";
+constexpr float kPickupRadius = 0.35f;
+constexpr float kShotRadius = 0.25f;
 
 // Projects world points through the camera into the window, cutting what lies behind the near plane.
 class Projector {
@@ -47,6 +56,14 @@ public:
     float Radius(const Vector3& p, float radius) const {
         const Point a = ToWindow(p), b = ToWindow(p + m_Right * radius);
         return std::hypot(b.x - a.x, b.y - a.y);
+    }
+    // A segment cut to the near plane, in the window; empty when it lies wholly behind it.
+    std::vector<Point> Segment(const Vector3& a, const Vector3& b) const {
+        const float da = Depth(a) - m_Near, db = Depth(b) - m_Near;
+        if (da < 0.f && db < 0.f) return {};
+        const Vector3 from = da >= 0.f ? a : a + (b - a) * (da / (da - db));
+        const Vector3 to = db >= 0.f ? b : a + (b - a) * (da / (da - db));
+        return {ToWindow(from), ToWindow(to)};
     }
     // A closed polygon, cut to the near plane (Sutherland-Hodgman on one plane), in the window.
     std::vector<Point> Polygon(const std::vector<Vector3>& world) const {
@@ -90,24 +107,111 @@ std::vector<Point> Stadium(Point a, float ra, Point b, float rb) {
     return out;
 }
 
-void AddCollider(const engine::Collider& collider, const Projector& view, const engine::LayerTable& layers,
-                 std::vector<WorldItem>& out) {
-    const engine::WorldShape shape = collider.Shape();
-    WorldItem item;
-    item.kind = collider.IsTrigger() ? WorldItem::Kind::Trigger : WorldItem::Kind::Solid;
-    item.name = collider.GetGameObject().Name();
-    item.colour = collider.IsTrigger() ? palette::Trigger
-                                       : LayerColour(layers.NameOf(collider.GetGameObject().Layer()));
+bool IsEnemyLayer(std::string_view layer) {
+    return layer == "Enemy" || layer == "Elite" || layer == "Boss";
+}
+
+// How far a shape reaches across the ground from its centre, in metres.
+float GroundReach(const engine::WorldShape& shape) {
     switch (shape.kind) {
     case engine::ShapeKind::Sphere:
-        if (!view.Visible(shape.center)) return;
+        return shape.radius;
+    case engine::ShapeKind::Capsule:
+        return shape.radius + 0.5f * std::hypot(shape.p1.x - shape.p0.x, shape.p1.z - shape.p0.z);
+    case engine::ShapeKind::Box:
+        return std::max(shape.halfExtents.x, shape.halfExtents.z);
+    }
+    return 0.f;
+}
+
+// The height of a shape's top.
+float TopOf(const engine::WorldShape& shape) {
+    switch (shape.kind) {
+    case engine::ShapeKind::Sphere:
+        return shape.center.y + shape.radius;
+    case engine::ShapeKind::Capsule:
+        return std::max(shape.p0.y, shape.p1.y) + shape.radius;
+    case engine::ShapeKind::Box: {
+        const Vector3& h = shape.halfExtents;
+        float top = -1e30f;
+        for (float x : {-h.x, h.x})
+            for (float y : {-h.y, h.y})
+                for (float z : {-h.z, h.z})
+                    top = std::max(top, (shape.center + shape.rotation * Vector3(x, y, z)).y);
+        return top;
+    }
+    }
+    return shape.center.y;
+}
+
+WorldItem::Kind KindOf(std::string_view layer, bool trigger, const engine::WorldShape& shape) {
+    if (layer == "Player") return WorldItem::Kind::Hero;
+    if (IsEnemyLayer(layer)) return WorldItem::Kind::Enemy;
+    if (layer == "Bullet")
+        return GroundReach(shape) > kBulletReach ? WorldItem::Kind::Area : WorldItem::Kind::Bullet;
+    if (layer == kPickupLayer) return WorldItem::Kind::Pickup;
+    if (trigger) return WorldItem::Kind::Volume;
+    return TopOf(shape) <= kGroundTop ? WorldItem::Kind::Ground : WorldItem::Kind::Obstacle;
+}
+
+Rgba ColourOf(WorldItem::Kind kind, std::string_view layer) {
+    switch (kind) {
+    case WorldItem::Kind::Ground:
+        return palette::Ground;
+    case WorldItem::Kind::Obstacle:
+        return palette::Obstacle;
+    case WorldItem::Kind::Volume:
+        return palette::Trigger;
+    case WorldItem::Kind::Area:
+        return palette::SkillArea;
+    case WorldItem::Kind::Pickup:
+        return palette::Pickup;
+    default:
+        return LayerColour(layer);
+    }
+}
+
+// The grid lines on a ground box's top, every kGridStep metres, so that a moving squad is seen to move.
+void AddGroundGrid(const engine::WorldShape& shape, const Projector& view, std::vector<WorldItem>& out) {
+    if (shape.kind != engine::ShapeKind::Box) return;
+    const Vector3 h = shape.halfExtents;
+    const float top = h.y;
+    auto line = [&](Vector3 a, Vector3 b) {
+        std::vector<Point> cut =
+            view.Segment(shape.center + shape.rotation * a, shape.center + shape.rotation * b);
+        if (cut.size() != 2) return;
+        WorldItem item;
+        item.kind = WorldItem::Kind::Grid;
+        item.name = "grid";
+        item.colour = palette::GroundGrid;
+        item.outline = std::move(cut);
+        out.push_back(std::move(item));
+    };
+    for (float x = -h.x + kGridStep; x < h.x - 1e-3f; x += kGridStep)
+        line({x, top, -h.z}, {x, top, h.z});
+    for (float z = -h.z + kGridStep; z < h.z - 1e-3f; z += kGridStep)
+        line({-h.x, top, z}, {h.x, top, z});
+}
+
+// A collider as an item of its kind; false when nothing of it is in front of the camera.
+bool ColliderItem(const engine::Collider& collider, const Projector& view, const engine::LayerTable& layers,
+                  WorldItem& item) {
+    const engine::WorldShape shape = collider.Shape();
+    const engine::GameObject& go = collider.GetGameObject();
+    item.layer = layers.NameOf(go.Layer());
+    item.kind = KindOf(item.layer, collider.IsTrigger(), shape);
+    item.name = go.Name();
+    item.colour = ColourOf(item.kind, item.layer);
+    switch (shape.kind) {
+    case engine::ShapeKind::Sphere:
+        if (!view.Visible(shape.center)) return false;
         item.centre = view.ToWindow(shape.center);
         item.outline = CirclePoints(item.centre, view.Radius(shape.center, shape.radius));
         break;
     case engine::ShapeKind::Capsule: {
         // Seen from above: the segment laid down at the centre's height, so a standing capsule is a circle.
         const Vector3 p0(shape.p0.x, shape.center.y, shape.p0.z), p1(shape.p1.x, shape.center.y, shape.p1.z);
-        if (!view.Visible(p0) || !view.Visible(p1)) return;
+        if (!view.Visible(p0) || !view.Visible(p1)) return false;
         const Point a = view.ToWindow(p0), b = view.ToWindow(p1);
         item.centre = view.ToWindow(shape.center);
         item.outline =
@@ -117,16 +221,47 @@ void AddCollider(const engine::Collider& collider, const Projector& view, const 
     case engine::ShapeKind::Box: {
         const Vector3 h = shape.halfExtents;
         const engine::Quaternion& q = shape.rotation;
+        // The ground is seen by its top face, everything else by its cross-section through the centre.
+        const float y = item.kind == WorldItem::Kind::Ground ? h.y : 0.f;
         item.outline = view.Polygon(
-            {shape.center + q * Vector3(h.x, 0.f, h.z), shape.center + q * Vector3(h.x, 0.f, -h.z),
-             shape.center + q * Vector3(-h.x, 0.f, -h.z), shape.center + q * Vector3(-h.x, 0.f, h.z)});
-        if (item.outline.size() < 3) return;
+            {shape.center + q * Vector3(h.x, y, h.z), shape.center + q * Vector3(h.x, y, -h.z),
+             shape.center + q * Vector3(-h.x, y, -h.z), shape.center + q * Vector3(-h.x, y, h.z)});
+        if (item.outline.size() < 3) return false;
         item.centre = view.Visible(shape.center) ? view.ToWindow(shape.center) : item.outline.front();
         break;
     }
     }
     item.depth = view.Depth(shape.center);
+    // Ordered by how much ground they cover, the largest first.
+    if (item.kind == WorldItem::Kind::Ground || item.kind == WorldItem::Kind::Obstacle)
+        item.fill = GroundReach(shape);
+    return true;
+}
+
+// A thing without a collider of its own, as a small diamond on the ground where its topmost object on
+// its layer stands: a pickup or an air drop, or a skill's shot that hits by a query rather than by a
+// collider (a shotgun's blast).
+void AddMarker(const engine::GameObject& go, WorldItem::Kind kind, std::string_view layer, float radius,
+               const Projector& view, std::vector<WorldItem>& out) {
+    const Vector3 p = go.GetTransform().Position();
+    if (!view.Visible(p)) return;
+    WorldItem item;
+    item.kind = kind;
+    item.name = go.Name();
+    item.layer = std::string(layer);
+    item.colour = ColourOf(kind, layer);
+    item.centre = view.ToWindow(p);
+    const float r = std::max(3.f, view.Radius(p, radius));
+    const Point c = item.centre;
+    item.outline = {{c.x, c.y - r}, {c.x + r, c.y}, {c.x, c.y + r}, {c.x - r, c.y}};
+    item.depth = view.Depth(p);
     out.push_back(std::move(item));
+}
+
+bool HasLiveCollider(const engine::GameObject& go) {
+    for (const engine::Collider* c : go.GetComponents<engine::Collider>())
+        if (c->IsLive()) return true;
+    return false;
 }
 
 bool HasLiveComponent(const engine::GameObject& go) {
@@ -135,16 +270,33 @@ bool HasLiveComponent(const engine::GameObject& go) {
     return false;
 }
 
-void AddPoints(const engine::Transform& t, const Projector& view, int uiLayer, std::vector<WorldItem>& out) {
+// The layers whose objects stand for a thing of their own, from their topmost object down.
+struct MarkerLayers {
+    int ui = -1;
+    int pickup = -1;
+    int bullet = -1;
+};
+
+// Walks a scene's objects: the named points (when wanted), the pickups and the shots without colliders.
+void AddPlaces(const engine::Transform& t, const Projector& view, const MarkerLayers& layers, bool points,
+               std::vector<WorldItem>& pointsOut, std::vector<WorldItem>& markersOut) {
     const engine::GameObject& go = t.GetGameObject();
     if (go.IsDestroyed() || !go.ActiveSelf()) return;
+    if (layers.pickup >= 0 && go.Layer() == layers.pickup)
+        return AddMarker(go, WorldItem::Kind::Pickup, kPickupLayer, kPickupRadius, view, markersOut);
+    // A shot with a collider is drawn by it.
+    if (layers.bullet >= 0 && go.Layer() == layers.bullet) {
+        if (!HasLiveCollider(go))
+            AddMarker(go, WorldItem::Kind::Bullet, "Bullet", kShotRadius, view, markersOut);
+        return;
+    }
     if (go.GetComponent<engine::WorldBar>() != nullptr) return; // the parts of a bar are the bar
     if (t.ChildCount() > 0) {
         for (const engine::Transform* child : t.Children())
-            AddPoints(*child, view, uiLayer, out);
+            AddPlaces(*child, view, layers, points, pointsOut, markersOut);
         return;
     }
-    if (HasLiveComponent(go) || go.Layer() == uiLayer) return;
+    if (!points || HasLiveComponent(go) || go.Layer() == layers.ui) return;
     const Vector3 p = t.Position();
     if (!view.Visible(p)) return;
     WorldItem item;
@@ -153,7 +305,7 @@ void AddPoints(const engine::Transform& t, const Projector& view, int uiLayer, s
     item.colour = palette::Point;
     item.centre = view.ToWindow(p);
     item.depth = view.Depth(p);
-    out.push_back(std::move(item));
+    pointsOut.push_back(std::move(item));
 }
 
 // Points that fall on the same spot of the window (empty groups made in one place) share one marker,
@@ -239,33 +391,101 @@ bool PolygonContains(const std::vector<Point>& polygon, Point at) {
     return inside;
 }
 
+std::string_view KindName(WorldItem::Kind kind) {
+    switch (kind) {
+    case WorldItem::Kind::Navigation:
+        return "navigation";
+    case WorldItem::Kind::Ground:
+        return "ground";
+    case WorldItem::Kind::Grid:
+        return "grid";
+    case WorldItem::Kind::Obstacle:
+        return "obstacle";
+    case WorldItem::Kind::Volume:
+        return "volume";
+    case WorldItem::Kind::Hero:
+        return "hero";
+    case WorldItem::Kind::Enemy:
+        return "enemy";
+    case WorldItem::Kind::Bullet:
+        return "bullet";
+    case WorldItem::Kind::Area:
+        return "skill area";
+    case WorldItem::Kind::Pickup:
+        return "pickup";
+    case WorldItem::Kind::Bar:
+        return "bar";
+    case WorldItem::Kind::Point:
+        return "point";
+    }
+    return "";
+}
+
 std::vector<WorldItem> WorldSchematic::Collect(engine::Engine& engine, const engine::Camera& camera,
                                                const ScreenFit& fit, bool withNavigation) {
     const Projector view(camera, fit);
     engine::World& world = engine.GetWorld();
-    std::vector<WorldItem> navigation, triggers, solids, bars, points;
+    std::vector<WorldItem> navigation, ground, volumes, fighters, bars, points;
     for (const engine::Collider* collider : world.FindAll<engine::Collider>()) {
         if (!collider->IsLive()) continue;
-        AddCollider(*collider, view, engine.Layers(), collider->IsTrigger() ? triggers : solids);
+        WorldItem item;
+        if (!ColliderItem(*collider, view, engine.Layers(), item)) continue;
+        switch (item.kind) {
+        case WorldItem::Kind::Ground:
+        case WorldItem::Kind::Obstacle:
+            if (item.kind == WorldItem::Kind::Ground) AddGroundGrid(collider->Shape(), view, ground);
+            ground.push_back(std::move(item));
+            break;
+        case WorldItem::Kind::Volume:
+            if (withNavigation) volumes.push_back(std::move(item));
+            break;
+        default:
+            fighters.push_back(std::move(item));
+            break;
+        }
     }
     for (const engine::WorldBar* bar : world.FindAll<engine::WorldBar>())
         if (bar->IsActiveAndEnabled()) AddBar(*bar, view, fit.Scale(), bars);
-    const int uiLayer = engine.Layers().IndexOf("UI");
+    MarkerLayers layers;
+    layers.ui = engine.Layers().IndexOf("UI");
+    layers.pickup = engine.Layers().IndexOf(kPickupLayer);
+    layers.bullet = engine.Layers().IndexOf("Bullet");
     for (const std::string& name : world.LoadedSceneNames()) {
         const engine::Scene* scene = world.FindScene(name);
         if (scene == nullptr) continue;
         for (const engine::GameObject* root : scene->Roots())
-            AddPoints(root->GetTransform(), view, uiLayer, points);
+            AddPlaces(root->GetTransform(), view, layers, withNavigation, points, fighters);
         if (withNavigation) AddNavigation(scene->Navigation(), name, view, navigation);
     }
     MergeCoincidingPoints(points);
+    // The ground's grid lines come right after the box they lie on, which is drawn before anything
+    // smaller; a stable sort keeps each box's lines behind it.
+    std::vector<WorldItem> boxes, lines;
+    for (WorldItem& item : ground)
+        (item.kind == WorldItem::Kind::Grid ? lines : boxes).push_back(std::move(item));
+    std::stable_sort(boxes.begin(), boxes.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.kind != b.kind ? a.kind == WorldItem::Kind::Ground : a.fill > b.fill;
+    });
     const auto farToNear = [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; };
-    std::stable_sort(solids.begin(), solids.end(), farToNear);
+    std::stable_sort(fighters.begin(), fighters.end(), farToNear);
     std::stable_sort(bars.begin(), bars.end(), farToNear);
     std::vector<WorldItem> out;
-    out.reserve(navigation.size() + triggers.size() + solids.size() + bars.size() + points.size());
-    // Trigger outlines over the solids: a ground box under the whole walkable area would hide them.
-    for (auto* list : {&navigation, &solids, &triggers, &bars, &points})
+    out.reserve(navigation.size() + boxes.size() + lines.size() + volumes.size() + fighters.size() +
+                bars.size() + points.size());
+    // The grid lies on the ground boxes, the obstacles stand on both.
+    size_t grounds = 0;
+    while (grounds < boxes.size() && boxes[grounds].kind == WorldItem::Kind::Ground)
+        ++grounds;
+    for (size_t i = 0; i < grounds; ++i)
+        out.push_back(std::move(boxes[i]));
+    for (WorldItem& item : lines)
+        out.push_back(std::move(item));
+    for (size_t i = grounds; i < boxes.size(); ++i)
+        out.push_back(std::move(boxes[i]));
+    // The navigation areas lie on the ground, the volumes' outlines over the obstacles.
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(grounds + lines.size()),
+               std::make_move_iterator(navigation.begin()), std::make_move_iterator(navigation.end()));
+    for (auto* list : {&volumes, &fighters, &bars, &points})
         for (WorldItem& item : *list)
             out.push_back(std::move(item));
     return out;
@@ -275,6 +495,8 @@ const WorldItem* WorldSchematic::ItemAt(const std::vector<WorldItem>& items, Poi
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         switch (it->kind) {
         case WorldItem::Kind::Navigation:
+        case WorldItem::Kind::Ground:
+        case WorldItem::Kind::Grid:
             break;
         case WorldItem::Kind::Point:
             if (std::hypot(at.x - it->centre.x, at.y - it->centre.y) <= kPointPickRadius) return &*it;
@@ -290,20 +512,37 @@ const WorldItem* WorldSchematic::ItemAt(const std::vector<WorldItem>& items, Poi
 void WorldSchematic::Draw(Canvas& canvas, const std::vector<WorldItem>& items, std::optional<Point> pointer,
                           float labelScale) {
     const float line = std::max(1.5f, 3.f * labelScale);
-    // The volumes' fills first, so that no volume's fill tints another's outline.
-    for (const WorldItem& item : items)
-        if (item.kind == WorldItem::Kind::Trigger) canvas.FillPolygon(item.outline, palette::TriggerFill);
     for (const WorldItem& item : items) {
         switch (item.kind) {
         case WorldItem::Kind::Navigation:
             canvas.StrokePolygon(item.outline, item.colour, line);
             break;
-        case WorldItem::Kind::Trigger:
+        case WorldItem::Kind::Grid:
+            canvas.Line(item.outline[0], item.outline[1], item.colour, std::max(1.f, line * 0.5f));
+            break;
+        case WorldItem::Kind::Ground:
+            canvas.FillPolygon(item.outline, item.colour);
+            canvas.StrokePolygon(item.outline, palette::GroundEdge, line);
+            break;
+        case WorldItem::Kind::Volume:
+            canvas.FillPolygon(item.outline, palette::TriggerFill);
             canvas.StrokePolygon(item.outline, item.colour, line);
             break;
-        case WorldItem::Kind::Solid:
-            canvas.FillPolygon(item.outline, item.colour.WithAlpha(190));
-            canvas.StrokePolygon(item.outline, item.colour, std::max(1.f, line * 0.75f));
+        case WorldItem::Kind::Area:
+            canvas.FillPolygon(item.outline, item.colour.WithAlpha(60));
+            canvas.StrokePolygon(item.outline, item.colour, std::max(1.f, line * 0.5f));
+            break;
+        case WorldItem::Kind::Obstacle:
+            canvas.FillPolygon(item.outline, item.colour);
+            canvas.StrokePolygon(item.outline, palette::FighterEdge, std::max(1.f, line * 0.5f));
+            break;
+        case WorldItem::Kind::Hero:
+        case WorldItem::Kind::Enemy:
+        case WorldItem::Kind::Bullet:
+        case WorldItem::Kind::Pickup:
+            // Opaque, with a dark rim, so that fighters in a crowd stay apart.
+            canvas.FillPolygon(item.outline, item.colour.WithAlpha(255));
+            canvas.StrokePolygon(item.outline, palette::FighterEdge, std::max(1.f, line * 0.5f));
             break;
         case WorldItem::Kind::Bar: {
             // The strip on its plate: the fill from the left, the extra part right after it.
@@ -322,7 +561,7 @@ void WorldSchematic::Draw(Canvas& canvas, const std::vector<WorldItem>& items, s
     }
     // Trigger volumes and scene points carry their names; anything else shows its name under the pointer.
     for (const WorldItem& item : items) {
-        if (item.kind == WorldItem::Kind::Trigger)
+        if (item.kind == WorldItem::Kind::Volume)
             canvas.Label(item.name, item.centre, LabelSize(labelScale, 24), item.colour);
         if (item.kind == WorldItem::Kind::Point) {
             const TextPainter::Size size = canvas.Text().Measure(item.name, LabelSize(labelScale, 21));

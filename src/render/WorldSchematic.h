@@ -1,18 +1,26 @@
 #pragma once
-// What the main camera sees, drawn as a schematic in window pixels:
-// - every live collider as a shape, coloured by its object's layer, as seen from above: a circle for a
-//   sphere, and for a capsule too when it stands (a lying one is a band with round ends), and for a box
-//   its cross-section through the centre, parallel to the box's own ground;
-// - trigger colliders (trigger volumes) as outlines with their names;
-// - named scene points (objects of a loaded scene that are only a place: no component and no child) as
-//   small markers (points on the same spot of the window share one, named for the first and "(+n)"
-//   for the n others); the parts of a bar are not points;
+// What the main camera sees, drawn as a schematic in window pixels. Every live collider is a shape, as
+// seen from above: a circle for a sphere, and for a capsule too when it stands (a lying one is a band
+// with round ends), and for a box its cross-section through the centre, parallel to the box's own
+// ground. What a shape stands for comes from its object's layer:
+// - the battle ground (a solid whose top lies at the ground's height or below) and the obstacles on it
+//   (any other solid off the fighters' layers), drawn first, the largest first, so that nothing of the
+//   battle hides under them;
+// - the fighters above them, far to near: heroes ("Player"), enemies ("Enemy", "Elite", "Boss", each its
+//   own colour), bullets and the skills' hit areas ("Bullet"; an area is a shape wider than a bullet
+//   and is only tinted; a shot without a collider, such as a shotgun's blast that hits by a query, is
+//   a small diamond where it stands), and the pickups and air drops ("Pickup"; they have no collider
+//   and show as small diamonds where their objects stand);
 // - the bars that stand over objects (health with its shield, durability) as filled strips at their
-//   anchors;
-// - when asked for, the outlines of the navigation areas.
+//   anchors.
+// Only when asked for (the navigation view): the navigation areas' outlines, the trigger volumes off the
+// fighters' layers as named outlines, and the named scene points (objects of a loaded scene that are
+// only a place: no component and no child) as small markers (points on the same spot of the window
+// share one, named for the first and "(+n)" for the n others; the parts of a bar are not points).
 // Any item's name shows when the pointer is over it. Parts behind the camera's near plane are cut off.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "render/Canvas.h"
@@ -27,25 +35,46 @@ class Camera;
 namespace render {
 
 struct WorldItem {
-    enum class Kind { Navigation, Trigger, Solid, Bar, Point };
-    Kind kind = Kind::Solid;
+    enum class Kind {
+        Navigation,
+        Ground,
+        Grid,
+        Obstacle,
+        Volume,
+        Hero,
+        Enemy,
+        Bullet,
+        Area,
+        Pickup,
+        Bar,
+        Point
+    };
+    Kind kind = Kind::Obstacle;
     std::string name;
+    std::string layer; // the object's layer name ("Elite"); empty for navigation areas
     Rgba colour;
-    std::vector<Point> outline; // a closed polygon in window pixels (empty for a point)
-    Point centre;               // the projected centre in window pixels
-    float depth = 0.f;          // along the camera's view
-    float fill = 0.f;           // a bar's filled part and the part after it, 0..1
+    std::vector<Point>
+        outline;       // a closed polygon in window pixels (a grid line's two ends; empty for a point)
+    Point centre;      // the projected centre in window pixels
+    float depth = 0.f; // along the camera's view
+    float fill = 0.f;  // a bar's filled part and the part after it, 0..1
     float extraFill = 0.f;
 };
 
+// The name a draw list gives a kind ("hero", "volume", ...).
+std::string_view KindName(WorldItem::Kind kind);
+
 class WorldSchematic {
 public:
-    // In drawing order: navigation areas, trigger volumes, solid shapes from far to near, bars, points.
+    // In drawing order: the ground with its grid lines, navigation areas, the obstacles, trigger volumes,
+    // the fighters from far to near, bars, points. withNavigation adds the navigation areas, volumes and
+    // points.
     static std::vector<WorldItem> Collect(engine::Engine& engine, const engine::Camera& camera,
                                           const ScreenFit& fit, bool withNavigation);
     static void Draw(Canvas& canvas, const std::vector<WorldItem>& items, std::optional<Point> pointer,
                      float labelScale);
-    // The item drawn on top at a window point (navigation areas are never picked), or null.
+    // The item drawn on top at a window point (navigation areas, the ground and its grid are never picked),
+    // or null.
     static const WorldItem* ItemAt(const std::vector<WorldItem>& items, Point at);
 };
 

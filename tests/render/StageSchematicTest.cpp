@@ -66,10 +66,10 @@ TEST(StageSchematic, EveryShownObjectIsDrawnThroughTheContentScaler) {
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->fill, render::Grayed(render::palette::UiButton));
 
-    EXPECT_EQ(Find(items, "Ui_Home/HomeForm.banner"), nullptr);       // invisible
-    EXPECT_EQ(Find(items, "Ui_Home/HomeForm.extra"), nullptr);        // hidden by its page rule
-    EXPECT_EQ(Find(items, "Ui_Home/HomeForm.extra.inside"), nullptr); // and what is in it
-    EXPECT_EQ(Find(items, "Ui_Home/HomeForm.icon")->label, "ui://Ui_Home/icon_gold");
+    EXPECT_EQ(Find(items, "Ui_Home/HomeForm.banner"), nullptr);          // invisible
+    EXPECT_EQ(Find(items, "Ui_Home/HomeForm.extra"), nullptr);           // hidden by its page rule
+    EXPECT_EQ(Find(items, "Ui_Home/HomeForm.extra.inside"), nullptr);    // and what is in it
+    EXPECT_EQ(Find(items, "Ui_Home/HomeForm.icon")->label, "icon_gold"); // the item it shows
     EXPECT_EQ(Find(items, "Ui_Home/HomeForm.rewards")->kind, uikit::ObjectKind::List);
 
     panel.Root()->GetController("page")->SetSelectedIndex(1);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "RenderTestSupport.h"
 #include "engine/Input.h"
 #include "engine/ScriptedInput.h"
@@ -91,6 +93,52 @@ TEST(WindowControls, AClickAtAButtonsProjectedCentreFiresTheHandlerThatStageTapF
     EXPECT_EQ(fired.size(), 2u);
 }
 
+TEST(WindowControls, AScriptsClicksAtWindowPointsAreAPersonsAndHeldOnesWaitTheirTurnAndTheirTarget) {
+    ControlsHarness h(600, 960);
+    h.windowInput->SetFit([&h] { return h.renderer.LastFit(); });
+    double now = 0.0;
+    h.windowInput->SetClock([&now] { return now; });
+    h.stage.Packages().AddPackage(std::string_view(ButtonPackage), "Assets/Test/", nullptr,
+                                  "Ui_Pad_fui.bytes");
+    uikit::UIPanel& panel = h.AddPanel("Ui_Pad", "PadForm");
+    std::vector<std::string> fired;
+    uikit::GObject* go = panel.Root()->ChildByPath("btnGo");
+    go->AddClick([&] { fired.push_back("go"); });
+    h.Render();
+    // The button's centre in the window: 30 px of border, then the screen at half size.
+    const float cx = 30.f + (300.f + 240.f) * 0.5f, cy = (1200.f + 80.f) * 0.5f;
+    ASSERT_TRUE(h.script->Parse(fmt::format(R"({{"format":"input/1","frames":[
+        {{"frame":2,"click":[{0},{1}]}}, {{"frame":3,"click":[{0},{1}],"wait":5}},
+        {{"frame":3,"click":[{0},{1}],"wait":5}}, {{"frame":3,"click":[5,5],"wait":1}}]}})",
+                                            cx, cy),
+                                "clicks.json"));
+    engine::MemorySink log;
+    engine::ScopedSink sink(log);
+    h.engine.Frames().Step(); // frame 1: nothing
+    go->SetEnabled(false);
+    h.engine.Frames().Step(); // frame 2: a plain click lands on whatever is there, here nothing
+    EXPECT_TRUE(fired.empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Input click at (300, 640): nothing there takes it."));
+    EXPECT_TRUE(h.input.PointerReleased(0)) << "a click is the left button going down and up";
+    h.engine.Frames().Step(); // frame 3: the held ones wait for the button
+    EXPECT_EQ(h.windowInput->HeldClickCount(), 3u);
+    go->SetEnabled(true);
+    h.engine.Frames().Step();
+    EXPECT_EQ(fired, (std::vector<std::string>{"go"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Input click at (300, 640) on PadForm.btnGo."));
+    h.engine.Frames().Step(); // the second one's turn: a frame after the first landed
+    EXPECT_EQ(fired, (std::vector<std::string>{"go", "go"}));
+    // The last one's point is on the border beside the screen: it gives up when its wait is over.
+    now = 0.5;
+    h.engine.Frames().Step();
+    EXPECT_EQ(h.windowInput->HeldClickCount(), 1u);
+    now = 2.0;
+    h.engine.Frames().Step();
+    EXPECT_EQ(h.windowInput->HeldClickCount(), 0u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Input click at (5, 5): outside the game's screen."));
+    EXPECT_EQ(fired.size(), 2u);
+}
+
 TEST(WindowControls, DirectionKeysSteerTheJoystickLikeAScriptedAxis) {
     ControlsHarness h;
     engine::GameObject& go = h.world.CreateObject("InputManager");
@@ -134,12 +182,18 @@ TEST(WindowControls, EscapeIsTheBackKeyAndTheFunctionKeysToggleTheOverlays) {
 TEST(WindowControls, PPausesAndResumesTheGameAndClosingAsksToQuit) {
     ControlsHarness h;
     auto& base = h.world.CreateObject("GameFramework").AddComponent<fw::BaseComponent>();
+    // A pause of the game's own (a skill choice) is no pause of the window's: no mark.
+    base.PauseGame();
+    EXPECT_FALSE(h.renderer.WindowPaused());
+    base.ResumeGame();
     h.Key(SDLK_p, true);
     EXPECT_TRUE(base.IsGamePaused());
+    EXPECT_TRUE(h.renderer.WindowPaused());
     EXPECT_FLOAT_EQ(h.engine.Frames().TimeScale(), 0.f);
     h.Key(SDLK_p, false);
     h.Key(SDLK_p, true);
     EXPECT_FALSE(base.IsGamePaused());
+    EXPECT_FALSE(h.renderer.WindowPaused());
     EXPECT_FLOAT_EQ(h.engine.Frames().TimeScale(), 1.f);
 
     EXPECT_FALSE(h.controls.CloseRequested());

@@ -42,15 +42,17 @@ engine::BoxCollider& AddBox(engine::World& world, const std::string& name, engin
     return box;
 }
 
-TEST(WorldSchematic, ATriggerVolumeIsOutlinedWhereTheCameraProjectsIt) {
+TEST(WorldSchematic, ATriggerVolumeIsOutlinedWhereTheCameraProjectsItInTheNavigationView) {
     RenderHarness h;
     engine::Camera& camera = h.AddCamera();
     AddBox(h.world, "T1", {0.f, 0.f, -2.f}, {30.f, 2.f, 2.f}, true);
     const render::ScreenFit fit(540, 960, 1080, 1920);
-    const std::vector<WorldItem> items = render::WorldSchematic::Collect(h.engine, camera, fit, false);
+    EXPECT_EQ(Find(render::WorldSchematic::Collect(h.engine, camera, fit, false), "T1"), nullptr)
+        << "volumes belong to the navigation view";
+    const std::vector<WorldItem> items = render::WorldSchematic::Collect(h.engine, camera, fit, true);
     const WorldItem* t1 = Find(items, "T1");
     ASSERT_NE(t1, nullptr);
-    EXPECT_EQ(t1->kind, WorldItem::Kind::Trigger);
+    EXPECT_EQ(t1->kind, WorldItem::Kind::Volume);
     EXPECT_EQ(t1->colour, render::palette::Trigger);
     // The cross-section through the centre: its corners, and its centre, where WorldToScreen puts them.
     const engine::Vector3 corners[] = {
@@ -66,15 +68,23 @@ TEST(WorldSchematic, ATriggerVolumeIsOutlinedWhereTheCameraProjectsIt) {
     EXPECT_NEAR(t1->centre.y, centre.y, 0.01f);
 }
 
-TEST(WorldSchematic, SolidsTakeTheirLayerColourAndAreDrawnFarToNear) {
+TEST(WorldSchematic, FightersAreDrawnByTheirLayerFarToNearOverTheGroundAndItsObstacles) {
     RenderHarness h;
     engine::LayerSettings layers;
     layers.names[0] = "Default";
     layers.names[9] = "Enemy";
+    layers.names[10] = "Elite";
     layers.names[12] = "Player";
+    layers.names[13] = "Bullet";
+    layers.names[22] = "Pickup";
     layers.present = true;
     h.engine.Layers().Apply(layers);
     engine::Camera& camera = h.AddCamera();
+    // A 40 m ground whose centre lies nearer than the zombie's, as the chapter scene's does: it still
+    // goes under everything.
+    engine::BoxCollider& ground = AddBox(h.world, "Ground", {0.f, 0.f, 0.f}, {40.f, 1.f, 40.f}, false);
+    ground.SetCenter({0.f, -0.5f, 0.f});
+    AddBox(h.world, "Crate", {-1.f, 0.f, 0.f}, {1.f, 1.f, 1.f}, false);
     engine::GameObject& hero = h.world.CreateObject("Hero");
     hero.SetLayer(12);
     hero.GetTransform().SetPosition({0.f, 0.f, -6.f});
@@ -83,25 +93,70 @@ TEST(WorldSchematic, SolidsTakeTheirLayerColourAndAreDrawnFarToNear) {
     enemy.SetLayer(9);
     enemy.GetTransform().SetPosition({1.f, 0.5f, 6.f});
     enemy.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
-    AddBox(h.world, "Crate", {-1.f, 0.f, 0.f}, {1.f, 1.f, 1.f}, false);
+    engine::GameObject& elite = h.world.CreateObject("Bigman");
+    elite.SetLayer(10);
+    elite.GetTransform().SetPosition({-2.f, 0.5f, 2.f});
+    elite.AddComponent<engine::SphereCollider>().SetRadius(0.8f);
+    engine::GameObject& bullet = h.world.CreateObject("Bullet1001");
+    bullet.SetLayer(13);
+    bullet.GetTransform().SetPosition({0.f, 1.f, -3.f});
+    auto& shot = bullet.AddComponent<engine::SphereCollider>();
+    shot.SetRadius(0.2f);
+    shot.SetIsTrigger(true);
+    engine::GameObject& area = h.world.CreateObject("Area");
+    area.SetLayer(13);
+    area.GetTransform().SetPosition({0.f, 0.f, 0.f});
+    auto& blast = area.AddComponent<engine::SphereCollider>();
+    blast.SetRadius(3.f);
+    blast.SetIsTrigger(true);
+    // A pickup has no collider: its topmost object on the pickup layer is drawn, its parts are not.
+    engine::GameObject& ball = h.world.CreateObject("Map_EXP_01");
+    ball.SetLayer(22);
+    ball.GetTransform().SetPosition({2.f, 0.f, -4.f});
+    h.world.CreateObject("Glow", &ball.GetTransform()).SetLayer(22);
 
     const render::ScreenFit fit(540, 960, 1080, 1920);
     const std::vector<WorldItem> items = render::WorldSchematic::Collect(h.engine, camera, fit, false);
-    std::vector<std::string> solids;
+    std::vector<std::string> drawn;
     for (const WorldItem& item : items)
-        if (item.kind == WorldItem::Kind::Solid) solids.push_back(item.name);
-    EXPECT_EQ(solids, (std::vector<std::string>{"Zombie", "Crate", "Hero"}));
-    EXPECT_EQ(Find(items, "Hero")->colour, render::LayerColour("Player"));
-    EXPECT_EQ(Find(items, "Zombie")->colour, render::LayerColour("Enemy"));
-    EXPECT_EQ(Find(items, "Crate")->colour, render::LayerColour("Default"));
+        if (item.kind != WorldItem::Kind::Grid) drawn.push_back(item.name);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Ground", "Crate", "Zombie", "Bigman", "Area", "Map_EXP_01",
+                                               "Bullet1001", "Hero"}));
+    struct Want {
+        const char* name;
+        WorldItem::Kind kind;
+        render::Rgba colour;
+    };
+    const Want wants[] = {
+        {"Ground", WorldItem::Kind::Ground, render::palette::Ground},
+        {"Crate", WorldItem::Kind::Obstacle, render::palette::Obstacle},
+        {"Hero", WorldItem::Kind::Hero, render::LayerColour("Player")},
+        {"Zombie", WorldItem::Kind::Enemy, render::LayerColour("Enemy")},
+        {"Bigman", WorldItem::Kind::Enemy, render::LayerColour("Elite")},
+        {"Bullet1001", WorldItem::Kind::Bullet, render::LayerColour("Bullet")},
+        {"Area", WorldItem::Kind::Area, render::palette::SkillArea},
+        {"Map_EXP_01", WorldItem::Kind::Pickup, render::palette::Pickup},
+    };
+    for (const Want& want : wants) {
+        const WorldItem* item = Find(items, want.name);
+        ASSERT_NE(item, nullptr) << want.name;
+        EXPECT_EQ(item->kind, want.kind) << want.name;
+        EXPECT_EQ(item->colour, want.colour) << want.name;
+    }
+    EXPECT_EQ(Find(items, "Bigman")->layer, "Elite");
     EXPECT_NE(render::LayerColour("Player"), render::LayerColour("Enemy"));
+    EXPECT_NE(render::LayerColour("Elite"), render::LayerColour("Enemy"));
+    EXPECT_GT(std::count_if(items.begin(), items.end(),
+                            [](const WorldItem& i) { return i.kind == WorldItem::Kind::Grid; }),
+              4);
     // A sphere is a circle around its projected centre, as wide as its projected radius.
     const WorldItem& zombie = *Find(items, "Zombie");
     const Point centre = Projected(camera, fit, {1.f, 0.5f, 6.f});
     EXPECT_NEAR(zombie.centre.x, centre.x, 0.01f);
     EXPECT_TRUE(render::PolygonContains(zombie.outline, centre));
-    // The pointer over it names it.
+    // The pointer over it names it; over the bare ground, nothing.
     EXPECT_EQ(render::WorldSchematic::ItemAt(items, centre), &zombie);
+    EXPECT_EQ(render::WorldSchematic::ItemAt(items, Projected(camera, fit, {6.f, 0.f, 8.f})), nullptr);
     // A standing capsule, seen from above, is a circle around its centre.
     const WorldItem& heroItem = *Find(items, "Hero");
     const float r =
@@ -109,9 +164,13 @@ TEST(WorldSchematic, SolidsTakeTheirLayerColourAndAreDrawnFarToNear) {
     EXPECT_GT(r, 5.f);
     for (const Point& p : heroItem.outline)
         EXPECT_NEAR(std::hypot(p.x - heroItem.centre.x, p.y - heroItem.centre.y), r, 0.01f);
+
+    // In the frame the zombie shows over the ground that lies under it.
+    h.Render();
+    EXPECT_TRUE(rendertest::ColourNear(h.picture, centre.x, centre.y, render::LayerColour("Enemy"), 0));
 }
 
-TEST(WorldSchematic, NamedPointsAreTheLeavesWithoutComponents) {
+TEST(WorldSchematic, NamedPointsAreTheLeavesWithoutComponentsInTheNavigationView) {
     RenderHarness h;
     engine::LayerSettings layers;
     layers.names[0] = "Default";
@@ -131,7 +190,9 @@ TEST(WorldSchematic, NamedPointsAreTheLeavesWithoutComponents) {
         h.world.CreateObject(name).GetTransform().SetPosition({3.f, 0.f, 0.f});
 
     const render::ScreenFit fit(540, 960, 1080, 1920);
-    const std::vector<WorldItem> items = render::WorldSchematic::Collect(h.engine, camera, fit, false);
+    EXPECT_EQ(Find(render::WorldSchematic::Collect(h.engine, camera, fit, false), "PlayerBornPos1"), nullptr)
+        << "points belong to the navigation view";
+    const std::vector<WorldItem> items = render::WorldSchematic::Collect(h.engine, camera, fit, true);
     std::vector<std::string> points;
     for (const WorldItem& item : items)
         if (item.kind == WorldItem::Kind::Point) points.push_back(item.name);

@@ -48,6 +48,7 @@ void AutoplayPolicy::Update() {
         m_ShownFrames = 0;
         m_ShownPage = -1;
         m_IconChosen = false;
+        m_FinishReadyFrames = 0;
         return;
     }
     if (++m_BattleFrames < 2) return;
@@ -67,7 +68,7 @@ void AutoplayPolicy::Update() {
         m_IconChosen = false;
     }
     // The frame it showed on passes untouched, as a player's eyes need it.
-    if (++m_ShownFrames < 2) return;
+    if (++m_ShownFrames < 2 + m_WaitFrames) return;
     std::optional<std::string> path = NextTap(*panel, m_IconChosen);
     if (!path || !Tap(*path)) return;
     if (page != OffersPage) m_IconChosen = !m_IconChosen;
@@ -77,8 +78,15 @@ void AutoplayPolicy::Update() {
 
 bool AutoplayPolicy::AnswerFinish() {
     auto* finish = dynamic_cast<FinishForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::FinishForm));
-    if (finish == nullptr || finish->UI == nullptr) return false;
-    if (!finish->IsOpeningPlayed() || finish->IsExitBattle() || finish->IsCloseRequested()) return true;
+    if (finish == nullptr || finish->UI == nullptr) {
+        m_FinishReadyFrames = 0;
+        return false;
+    }
+    if (!finish->IsOpeningPlayed() || finish->IsExitBattle() || finish->IsCloseRequested()) {
+        m_FinishReadyFrames = 0;
+        return true;
+    }
+    if (m_FinishReadyFrames++ < m_WaitFrames) return true;
     const bool again = m_Rechallenge && !m_Rechallenged;
     if (Tap(std::string("FinishForm.") +
             (again ? FinishForm::ChallengeAgainButton : FinishForm::ContinueButton)) &&
@@ -89,7 +97,9 @@ bool AutoplayPolicy::AnswerFinish() {
 
 bool AutoplayPolicy::Tap(const std::string& path) {
     uikit::Stage* stage = uikit::Stage::Current();
-    if (stage == nullptr) return false;
+    // A player cannot tap what is not on the screen: a choice that opens while its form is hidden (a
+    // level reached during the finish) waits until it shows.
+    if (stage == nullptr || !stage->CanClick(path)) return false;
     fw::Log::Info("Autoplay: tap on " + path + ".");
     ++m_Taps;
     return stage->Click(path);

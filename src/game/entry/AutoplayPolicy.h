@@ -2,7 +2,8 @@
 // The player of a headless run (`--autoplay`): answers the battle's choices the way a player's taps
 // would, so that a battle with level-ups reaches its finish. It acts only in the battle procedure, from
 // the second frame of each visit on, with at most one tap a frame, through the UI stage's click on the
-// path a player's tap would take; each tap is logged "Autoplay: tap on {path}.".
+// path a player's tap would take, once that path is shown and takes taps; each tap is logged
+// "Autoplay: tap on {path}.".
 //
 // A skill choice is answered one frame after it shows: on the offers page the card at list index 0, on
 // the evolution page "icon1" and then "GetBtn"; it never refreshes nor takes all. A revive offer is left
@@ -10,6 +11,9 @@
 //
 // The finish form is answered once its opening has bound its buttons: "ContinueBtn" (never the double),
 // or "ChallengeAgainButton" on the first finish when the run asks for one re-challenge.
+//
+// With a wait (`--autoplay-wait S`) every answer comes that many frames later, as a slower player's
+// would, so a window run can show the choice or the finish form before it is answered.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +30,8 @@ public:
     int Taps() const { return m_Taps; }
     // The first finish plays the stage again instead of leaving.
     void SetRechallenge(bool rechallenge) { m_Rechallenge = rechallenge; }
+    // Frames every answer waits after the policy would have given it; 0 by default.
+    void SetWaitFrames(int frames) { m_WaitFrames = frames > 0 ? frames : 0; }
 
     // The tap the policy would make now on the choice panel (none while nothing is to be answered).
     static std::optional<std::string> NextTap(const BattleFormSelectSkillPanel& panel, bool iconChosen);
@@ -43,6 +49,9 @@ private:
     // On the evolution page: "icon1" was tapped for the family on screen.
     bool m_IconChosen = false;
     int m_Taps = 0;
+    int m_WaitFrames = 0;
+    // Frames the finish form has been ready for its answer (0 while it is not).
+    int m_FinishReadyFrames = 0;
     bool m_Rechallenge = false;
     bool m_Rechallenged = false;
 };

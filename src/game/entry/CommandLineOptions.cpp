@@ -260,6 +260,10 @@ struct Definitions {
               Seconds<double>(0, false, std::nullopt, "needs a number of seconds >= 0"));
         Flag("--autoplay", "in battles, answer each skill choice as a player would (the first card;\n"
                            "on the evolution page the first evolution) and let revive offers run out");
+        Value("--autoplay-wait", "S",
+              "each answer of --autoplay (a card, the finish form's continue) waits S\n"
+              "more seconds of unscaled time, as a slower player's would",
+              Seconds<double>(0, false, std::nullopt, "needs a number of seconds >= 0"));
         Value("--report", "FILE",
               "write the pilot's report of the run (format report/1) when it ends\n"
               "cleanly; FILE's folder must exist",
@@ -277,6 +281,11 @@ struct Definitions {
               NotEmpty("needs a file name"));
         Value("--screenshot-at", "S", "the unscaled time in seconds of the screenshot before it",
               Seconds<double>(0, false, std::nullopt, "needs a number of seconds >= 0"));
+        Value("--draw-list", "FILE",
+              "beside the screenshot before it, write what that frame drew as JSON\n"
+              "(drawlist/1: per drawn object its kind, name or path, window rectangle\n"
+              "and text)",
+              NotEmpty("needs a file name"));
         Flag("--log-time", "start every log line with the frame number and the unscaled time");
         Value("--launch", "SECTION.NAME=VALUE",
               "set one member of the install settings (LaunchSettings.json) before\n"
@@ -317,6 +326,7 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
     o.nowTicks = CommandLineOptions::DefaultNowTicks;
     bool dataGiven = false;
     bool windowSizeGiven = false;
+    bool autoplayWaitGiven = false;
 
     auto fail = [&](std::string message) {
         result.ok = false;
@@ -414,13 +424,24 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
             if (!o.screenshots.empty() && o.screenshots.back().atSeconds < 0)
                 return fail("--screenshot " + o.screenshots.back().file.string() +
                             " needs --screenshot-at S");
-            o.screenshots.push_back({value, -1});
+            o.screenshots.push_back({value, -1, {}});
         } else if (arg == "--screenshot-at") {
             double seconds = 0;
             ParseNumber(value, seconds);
             if (o.screenshots.empty() || o.screenshots.back().atSeconds >= 0)
                 return fail("--screenshot-at " + value + " needs a --screenshot FILE before it");
             o.screenshots.back().atSeconds = seconds;
+        } else if (arg == "--draw-list") {
+            if (o.screenshots.empty())
+                return fail("--draw-list " + value + " needs a --screenshot FILE before it");
+            if (!o.screenshots.back().drawList.empty())
+                return fail("--draw-list " + value + ": the screenshot " +
+                            o.screenshots.back().file.string() + " already has the draw list " +
+                            o.screenshots.back().drawList.string());
+            o.screenshots.back().drawList = value;
+        } else if (arg == "--autoplay-wait") {
+            ParseNumber(value, o.autoplayWaitSeconds);
+            autoplayWaitGiven = true;
         }
     }
     if (!o.screenshots.empty() && o.screenshots.back().atSeconds < 0)
@@ -432,6 +453,7 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
     if (!o.seconds && !o.frames)
         o.seconds = o.window ? std::numeric_limits<double>::infinity() : CommandLineOptions::DefaultSeconds;
     if (o.rechallenge && !o.enter) return fail("--rechallenge needs --enter");
+    if (autoplayWaitGiven && !o.autoplay) return fail("--autoplay-wait needs --autoplay");
     if (!dataGiven) {
         o.dataDir = DefaultDataDir(env);
         if (o.dataDir.empty() && !o.help) {

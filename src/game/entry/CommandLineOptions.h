@@ -53,18 +53,22 @@ struct CommandLineOptions {
     std::optional<double> killSquadAtSeconds;
     // --autoplay: in battles, the skill choices are answered as a player's taps would (AutoplayPolicy).
     bool autoplay = false;
+    // --autoplay-wait: how long (unscaled seconds) each of its answers waits after it is due; 0: none.
+    double autoplayWaitSeconds = 0.0;
     // The pilot's report (format report/1), written when the run ends cleanly; empty: none. Its folder
     // must exist.
     std::filesystem::path reportFile;
 
     // The desktop window (--window): its size in pixels, and the frames to write as PNG files, each at a
-    // moment of unscaled time. A window run without --seconds or --frames lasts until the window closes.
+    // moment of unscaled time, with what the frame drew beside it when asked (--draw-list). A window run
+    // without --seconds or --frames lasts until the window closes.
     bool window = false;
     int windowWidth = 540;
     int windowHeight = 960;
     struct Screenshot {
         std::filesystem::path file;
-        double atSeconds = -1; // below 0: not given yet
+        double atSeconds = -1;          // below 0: not given yet
+        std::filesystem::path drawList; // empty: none
     };
     std::vector<Screenshot> screenshots;
 

@@ -1,12 +1,14 @@
 #include "game/entry/FGuiComponent.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkError.h"
+#include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "framework/ReferencePool.h"
 #include "framework/ResourceComponent.h"
@@ -95,6 +97,13 @@ void FGuiComponent::AddPackage(const std::string& packageName) {
     if (stage == nullptr) return;
     uikit::PackageRegistry& packages = stage->Packages();
     if (packages.ByName(packageName) != nullptr) return;
+    // The texts a package names by localization key read the current language's dictionary.
+    if (!packages.HasStrings())
+        packages.SetStrings([](const std::string& key) -> std::optional<std::string> {
+            const fw::LocalizationComponent* localization = GameEntry::Localization();
+            if (localization == nullptr || !localization->HasRawString(key)) return std::nullopt;
+            return localization->GetRawString(key);
+        });
     fw::BaseComponent* base = GameEntry::Base();
     if (base != nullptr && base->EditorResourceMode()) {
         if (engine::Engine* engine = engine::Engine::Current())

@@ -52,9 +52,16 @@ TEST(CommandLineTest, DataFolderFollowsXdgDataHomeWhenAbsolute) {
 
 TEST(CommandLineTest, EveryOptionIsRead) {
     Env() = {{"HOME", "/h"}};
-    auto r = Parse({"--content", "/c", "--data", "/d", "--seed", "42", "--step", "0.05", "--now",
-                    "2030-06-15T12:30:00Z", "--device", "dev.json", "--input", "in.json", "--frames", "100",
-                    "--log-time"});
+    auto r = Parse({"--content",       "/c",
+                    "--data",          "/d",
+                    "--seed",          "42",
+                    "--step",          "0.05",
+                    "--now",           "2030-06-15T12:30:00Z",
+                    "--device",        "dev.json",
+                    "--input",         "in.json",
+                    "--frames",        "100",
+                    "--log-time",      "--autoplay",
+                    "--autoplay-wait", "2.5"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.options.contentDir, "/c");
     // A wrong --content is answered with the build's own compiled content.
@@ -68,6 +75,8 @@ TEST(CommandLineTest, EveryOptionIsRead) {
     EXPECT_EQ(r.options.inputFile, "in.json");
     EXPECT_EQ(r.options.frames, 100);
     EXPECT_FALSE(r.options.seconds);
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_EQ(r.options.autoplayWaitSeconds, 2.5);
     EXPECT_FALSE(Parse({"--now", "system"}).options.nowTicks);
     EXPECT_TRUE(Parse({"--help"}).options.help);
 }
@@ -88,6 +97,8 @@ TEST(CommandLineTest, BadValuesAreRejectedWithTheOptionNamed) {
         {"--now", "yesterday"},
         {"--launch", "Test.IsGuid=false"},
         {"--launch", "Test.IsGuide=3"},
+        {"--autoplay-wait", "1"}, // without --autoplay
+        {"--autoplay-wait", "-1", "--autoplay"},
     };
     for (const auto& args : bad) {
         auto r = Parse(args);
@@ -115,7 +126,8 @@ TEST(CommandLineTest, LaunchMembersAreKeptInTheirOrderAndBadOnesNamed) {
 TEST(CommandLineTest, WindowOptionsPairEachScreenshotWithItsTime) {
     Env() = {{"HOME", "/h"}};
     auto r = Parse({"--window", "--window-size", "720x1280", "--screenshot", "menu.png", "--screenshot-at",
-                    "5", "--screenshot", "later.png", "--screenshot-at", "7.5", "--seconds", "9"});
+                    "5", "--draw-list", "menu.json", "--screenshot", "later.png", "--screenshot-at", "7.5",
+                    "--seconds", "9"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.options.window);
     EXPECT_EQ(r.options.windowWidth, 720);
@@ -123,8 +135,10 @@ TEST(CommandLineTest, WindowOptionsPairEachScreenshotWithItsTime) {
     ASSERT_EQ(r.options.screenshots.size(), 2u);
     EXPECT_EQ(r.options.screenshots[0].file, "menu.png");
     EXPECT_EQ(r.options.screenshots[0].atSeconds, 5.0);
+    EXPECT_EQ(r.options.screenshots[0].drawList, "menu.json");
     EXPECT_EQ(r.options.screenshots[1].file, "later.png");
     EXPECT_EQ(r.options.screenshots[1].atSeconds, 7.5);
+    EXPECT_TRUE(r.options.screenshots[1].drawList.empty());
     EXPECT_EQ(r.options.seconds, 9.0);
 }
 
@@ -153,12 +167,16 @@ TEST(CommandLineTest, BadWindowOptionsAreRejectedWithTheOptionNamed) {
         {"--window", "--screenshot-at", "1"}, // no file
         {"--window", "--screenshot", "a.png", "--screenshot-at", "-1"},
         {"--window", "--screenshot", "a.png", "--screenshot-at", "1", "--screenshot-at", "2"},
+        {"--window", "--draw-list", "a.json"}, // no screenshot
+        {"--window", "--screenshot", "a.png", "--screenshot-at", "1", "--draw-list", "a.json", "--draw-list",
+         "b.json"},
     };
     for (const auto& args : bad) {
         auto r = Parse(args);
         EXPECT_FALSE(r.ok) << args.back();
         const bool named = r.error.find("--window-size") != std::string::npos ||
-                           r.error.find("--screenshot") != std::string::npos;
+                           r.error.find("--screenshot") != std::string::npos ||
+                           r.error.find("--draw-list") != std::string::npos;
         EXPECT_TRUE(named) << r.error;
     }
 }
