@@ -3,13 +3,17 @@
 // or stage fails at run time. Level rows without gaps and one top row per skill, the evolution offer
 // and one to three evolutions, weight rows for every next level, level and star rows for every level
 // and (star, phase) step of every hero and weapon, and every reference from one table to another (the
-// starting inventory, costs and rewards to items and heroes, stages to battles to monsters). Each
-// violation names the table, the row and the column at fault.
+// starting inventory, costs and rewards to items and heroes, stages to battles to monsters), and the UI
+// packages as a window draws them (sizes, placement, localization keys). Each violation names the
+// table, the row and the column at fault (for a package: the package and the child's path).
 //
 // The build runs it on the compiled content (tools/contentcheck); a test runs it too.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "framework/DataTableComponent.h"
 #include "game/data/GameConfigInfo.h"
@@ -93,6 +97,29 @@ public:
     // born group (birth groups and boss groups) is a child of the scene's "BornPosRoot". A violation
     // is reported against the table "SceneConfig" with the configuration's id as its row.
     static std::vector<ContentViolation> CheckSceneConfigNames(const std::filesystem::path& contentDir);
+
+    // ---- The UI packages as a window draws them ----
+    // Whether the localization table has a key.
+    using KeyLookup = std::function<bool(const std::string& key)>;
+    // One package descriptor (uipkg/1): every shown text, button and image has a size (its own, or that
+    // of the item it is built from); no shown child lies wholly outside its parent (no area, or for a
+    // child without one no point, in common with it); and every key a "textKey" or "titleKey" names is
+    // in the table. A violation names the package as its table and the child's path
+    // ("MenuMainPanel.top.top.settingBtn") as its column. Children the descriptor hides are shown by
+    // code, if ever, and are left out, with what they hold.
+    static std::vector<ContentViolation> CheckUiPackage(const nlohmann::json& descriptor,
+                                                        const KeyLookup& keys);
+    // The keys the skill choice reads for every skill it can offer: a card's name ("title_level_" + the
+    // family) and what it does ("content_" + the skill) for every row of NewSkillPPF and
+    // GlobalAttributeControlPPF, an evolution's name ("title_max_" + the row) and what it does
+    // ("content_" + the row) for every row of NewMaxSkillPPF. Named against the package "Ui_Battle"
+    // and the child that shows the text.
+    static std::vector<ContentViolation> CheckSkillCardKeys(const fw::DataTableComponent& tables,
+                                                            const KeyLookup& keys);
+    // Every package of the content's package list and the skill cards, against the content's compiled
+    // localization table.
+    static std::vector<ContentViolation> CheckUiContent(const std::filesystem::path& contentDir,
+                                                        const fw::DataTableComponent& tables);
 
     // The clips the normal enemy plays, without the model prefix ("Idle_0" ... "Die_7").
     static std::vector<std::string> NormalEnemyClipNames();

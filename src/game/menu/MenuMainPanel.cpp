@@ -428,6 +428,10 @@ void MenuMainPanel::BattleBtnStatu() {
     }
     if (m_CtrlBattleBtn != nullptr)
         m_CtrlBattleBtn->SetSelectedIndex(stage && stage->StageState != 2 ? 1 : 0);
+    // The chapter map behind the page is a scene the schematic window does not picture, so the chapter
+    // button carries the name of the chapter the battle button plays.
+    if (m_ChapterBtn != nullptr && stage)
+        m_ChapterBtn->SetTitle(LocalizedText("text_name_chapter_" + std::to_string(stage->ChapterIndex)));
 }
 
 void MenuMainPanel::OnBeginBattle() {
