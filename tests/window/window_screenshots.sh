@@ -1,34 +1,47 @@
 #!/usr/bin/env bash
-# The desktop window end to end, under a virtual display:
+# The desktop window end to end, under a virtual display, checked by what each frame drew (its draw
+# list, drawlist/1) rather than by its pixels:
 # - without a display, `game --window` stops at once with one error line and a hint, exit status 1;
-# - under xvfb-run, a menu run and a battle run each write a 540x960 screenshot, which the checker
-#   compares with the shipped content (the menu's "bg" image, the battle's trigger volumes T1 and T2 and
-#   two named points where the camera projects them);
-# - a screenshot whose file cannot be written gives an error line naming it, and the run goes on;
+# - at 540x960 and at 1080x1920 on the shipped content: the menu at 5 s and the ready-battle form after
+#   a tap on the battle button; the chapter battle of stage 1011 (entered by the menu's taps) with
+#   --autoplay 8 s into the battle and in its second wave, which the stage sends at the battle clock's
+#   30 s, then its first skill choice and its finish form after the win (the autoplay's answers wait
+#   3 s so that both can be seen; the moments come from a headless run of the same flags, which the
+#   window run repeats frame for frame); drawlist_check.py asserts on the lists;
+# - a person's road through the window's own input: clicks at the points the draw lists give (the battle
+#   button, the start button, a card at each skill choice, the finish form's continue), not UI paths;
+#   the run ends back in the menu with stage 1011 passed in its report;
+# - a screenshot or a draw list whose file cannot be written gives an error line naming it, and the run
+#   goes on;
 # - closing the window ends the game cleanly, with its settings saved.
 # When no X server can start here, the virtual-display part is skipped with a message (exit 77, which
 # the test runner reports as skipped, never as passed).
 #
-#   window_screenshots.sh GAME_BINARY SHOT_CHECK CONTENT_DIR
+#   window_screenshots.sh GAME_BINARY CONTENT_DIR
 #
-# With WINDOW_SHOTS_DIR set, the two screenshots are copied there (the README's pictures come from here).
+# With WINDOW_SHOTS_DIR set, the six pictures of the 540x960 runs are copied there (the README's
+# pictures come from here).
 set -u
 
-game="${1:?usage: window_screenshots.sh GAME_BINARY SHOT_CHECK CONTENT_DIR}"
-check="${2:?usage: window_screenshots.sh GAME_BINARY SHOT_CHECK CONTENT_DIR}"
-content="${3:?usage: window_screenshots.sh GAME_BINARY SHOT_CHECK CONTENT_DIR}"
+game="${1:?usage: window_screenshots.sh GAME_BINARY CONTENT_DIR}"
+content="${2:?usage: window_screenshots.sh GAME_BINARY CONTENT_DIR}"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/game-window.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+[[ -n "${WINDOW_KEEP_WORK:-}" ]] || trap 'rm -rf "$work"' EXIT
+# Every run keeps the new player's guide off, as the other runs that play the menu and a battle do.
+quiet=(--launch Test.IsGuide=false)
 failed=0
 fail() {
     echo "window_screenshots: $*"
     failed=1
 }
+last_lines() {
+    tail -n 20 "$1" | sed 's/^/\n  /'
+}
 
 # Without a display: one error line with the hint, exit 1.
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --launch Test.IsGuide=false --data "$work/nodisplay" --window --seconds 1 \
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" "${quiet[@]}" --data "$work/nodisplay" --window --seconds 1 \
     > "$work/nodisplay.log" 2>&1
 status=$?
 [[ $status -eq 1 ]] || fail "without a display the game exited with $status, not 1"
@@ -44,7 +57,7 @@ if ! command -v xvfb-run > /dev/null 2>&1; then
 fi
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
-xvfb=(xvfb-run -a -e "$work/xvfb.err" -s "-screen 0 1280x1024x24 -nolisten tcp")
+xvfb=(xvfb-run -a -e "$work/xvfb.err" -s "-screen 0 1200x2000x24 -nolisten tcp")
 if ! "${xvfb[@]}" true > /dev/null 2>&1; then
     echo "window_screenshots: SKIPPED: no X server can start here: $(tail -n 3 "$work/xvfb.err" 2>/dev/null)"
     exit 77
@@ -52,19 +65,143 @@ fi
 # The window library keeps a few bytes of its message-bus client until the process ends.
 export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-"${xvfb[@]}" "$game" --launch Test.IsGuide=false --data "$work/menu-data" --window --window-size 540x960 \
-    --screenshot "$work/menu.png" --screenshot-at 5 --seconds 6 > "$work/menu.log" 2>&1
-status=$?
-[[ $status -eq 0 ]] || fail "the menu run exited with $status; last lines:$(tail -n 20 "$work/menu.log" | sed 's/^/\n  /')"
+# The unscaled time, in seconds, of the first log line (stamped by --log-time) matching a pattern.
+time_of() {
+    grep -m 1 -E "$2" "$1" | awk '{ sub(/s$/, "", $2); print $2 }'
+}
+# The sum of two times, or a time minus a number.
+add() {
+    awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a + b }'
+}
 
-"${xvfb[@]}" "$game" --launch Test.IsGuide=false --data "$work/battle-data" --window --window-size 540x960 --enter 0:1011 \
-    --screenshot "$work/no/such/folder/early.png" --screenshot-at 1 \
-    --screenshot "$work/battle.png" --screenshot-at 8 --seconds 10 > "$work/battle.log" 2>&1
+# The moments of the autoplay run, from a headless run of the same flags (the menu's taps into stage
+# 1011, the autoplay answering after 3 s): 8 s into the battle; the second wave, which the stage sends at
+# the battle clock's 30 s, once it has had 3 s to come in (frames every quarter second from there, of
+# which the first that shows ten enemies and a shot in the window is the battle "at 30 s"); the frame a
+# second before the first card is answered; a second before the finish form's continue; a second after
+# the menu is back.
+battle_flags=(--input "$here/../acceptance/menu-to-1011.input" --autoplay --autoplay-wait 3 --seed 42)
+"$game" "${quiet[@]}" --data "$work/timing-data" "${battle_flags[@]}" --log-time --seconds 200 > "$work/timing.log" 2>&1 ||
+    fail "the headless timing run exited with $?; last lines:$(last_lines "$work/timing.log")"
+battle_at="$(time_of "$work/timing.log" '进入=>章节模式-战斗中阶段')"
+wave_at="$(time_of "$work/timing.log" '开始刷新第2波怪')"
+card_at="$(time_of "$work/timing.log" 'Autoplay: tap on BattleForm.SelectSkillPanel')"
+continue_at="$(time_of "$work/timing.log" 'Autoplay: tap on FinishForm.ContinueBtn')"
+menu_at="$(grep -E '进入流程=======>主页流程' "$work/timing.log" | tail -n 1 | awk '{ sub(/s$/, "", $2); print $2 }')"
+if [[ -z "$battle_at" || -z "$wave_at" || -z "$card_at" || -z "$continue_at" || -z "$menu_at" ]]; then
+    fail "the headless timing run shows no battle, second wave, skill choice, finish or return to the menu:$(last_lines "$work/timing.log")"
+    exit 1
+fi
+wave_frames=()
+for k in $(seq 0 36); do
+    wave_frames+=(--screenshot "WAVE/wave-$k.png" --screenshot-at "$(add "$wave_at" "$(add 3 "$(awk -v k="$k" 'BEGIN { print k / 4 }')")")"
+                  --draw-list "WAVE/wave-$k.json")
+done
+
+for size in 540x960 1080x1920; do
+    shots="$work/$size"
+    mkdir -p "$shots"
+    # The menu, then the ready-battle form after a tap on the battle button.
+    "${xvfb[@]}" "$game" "${quiet[@]}" --data "$shots/menu-data" --window --window-size "$size" \
+        --input "$here/menu-ready.input" \
+        --screenshot "$shots/menu.png" --screenshot-at 5 --draw-list "$shots/menu.json" \
+        --screenshot "$shots/ready.png" --screenshot-at 7.5 --draw-list "$shots/ready.json" \
+        --seconds 8 > "$shots/menu.log" 2>&1
+    status=$?
+    [[ $status -eq 0 ]] || fail "the $size menu run exited with $status; last lines:$(last_lines "$shots/menu.log")"
+
+    # The chapter battle: 8 s in, its second wave, its first skill choice and its finish form.
+    mkdir -p "$shots/wave"
+    "${xvfb[@]}" "$game" "${quiet[@]}" --data "$shots/battle-data" --window --window-size "$size" "${battle_flags[@]}" \
+        --screenshot "$shots/battle-8s.png" --screenshot-at "$(add "$battle_at" 8)" --draw-list "$shots/battle-8s.json" \
+        "${wave_frames[@]//WAVE/$shots/wave}" \
+        --screenshot "$shots/choice.png" --screenshot-at "$(add "$card_at" -1)" --draw-list "$shots/choice.json" \
+        --screenshot "$shots/finish.png" --screenshot-at "$(add "$continue_at" -1)" --draw-list "$shots/finish.json" \
+        --seconds "$(add "$menu_at" 1)" > "$shots/battle.log" 2>&1
+    status=$?
+    [[ $status -eq 0 ]] || fail "the $size battle run exited with $status; last lines:$(last_lines "$shots/battle.log")"
+    grep -q '进入流程=======>战斗流程' "$shots/battle.log" || fail "the $size battle run never reached the battle"
+    python3 - "$shots" <<'PY'
+import json, os, shutil, sys
+folder = sys.argv[1]
+def counts(doc):
+    sx, sy, sw, sh = doc["screen"]
+    inside = lambda r: r[0] >= sx and r[1] >= sy and r[0] + r[2] <= sx + sw and r[1] + r[3] <= sy + sh
+    shown = [i["kind"] for i in doc["items"] if i["kind"] != "form child" and inside(i["rect"])]
+    return shown.count("enemy"), shown.count("bullet")
+chosen = None
+for k in range(37):
+    path = os.path.join(folder, "wave", f"wave-{k}.json")
+    if not os.path.exists(path):
+        continue
+    enemies, bullets = counts(json.load(open(path, encoding="utf-8")))
+    if chosen is None or (enemies >= 10 and bullets >= 1):
+        chosen = k
+        if enemies >= 10 and bullets >= 1:
+            break
+if chosen is not None:
+    for ext in ("json", "png"):
+        shutil.copy(os.path.join(folder, "wave", f"wave-{chosen}.{ext}"), os.path.join(folder, f"battle-30s.{ext}"))
+PY
+
+    python3 "$here/drawlist_check.py" "$shots" "$content" "$size" || failed=1
+done
+
+# A person's road, through the window's own input: clicks at the centres of what the 540x960 frames
+# drew, each held until something there takes it; one card for each skill choice the autoplay met.
+shots="$work/540x960"
+cards="$(grep -c 'Autoplay: tap on BattleForm.SelectSkillPanel.levelSkill' "$work/timing.log")"
+python3 - "$shots" "$cards" > "$work/road.input" <<'PY' || fail "no road could be drawn from the draw lists"
+import json, sys
+folder, cards = sys.argv[1], int(sys.argv[2])
+def centre(name, tail, pick=lambda items: items[0]):
+    doc = json.load(open(f"{folder}/{name}", encoding="utf-8"))
+    items = [i for i in doc["items"] if i["kind"] == "form child" and i["path"].split("/", 1)[-1].startswith(tail)]
+    x, y, w, h = pick(items)["rect"]
+    return [round(x + w / 2), round(y + h / 2)]
+clicks = [centre("menu.json", "MenuForm.main.beginBattle"),
+          centre("ready.json", "MenuReadyBattleForm.BottomPanel.BattleBtn")]
+card = centre("choice.json", "BattleForm.SelectSkillPanel.levelSkill.SkillList.SkillItem_")
+clicks += [card] * cards
+clicks.append(centre("finish.json", "FinishForm.ContinueBtn"))
+frames = [{"frame": 300 + i, "click": c, "wait": 150} for i, c in enumerate(clicks)]
+print(json.dumps({"format": "input/1", "frames": frames}))
+PY
+"${xvfb[@]}" "$game" "${quiet[@]}" --data "$work/road-data" --window --seed 42 --input "$work/road.input" \
+    --report "$work/road.json" --seconds "$(add "$menu_at" 20)" > "$work/road.log" 2>&1
 status=$?
-[[ $status -eq 0 ]] || fail "the battle run exited with $status; last lines:$(tail -n 20 "$work/battle.log" | sed 's/^/\n  /')"
-grep -q "^\[Error\] Cannot write the screenshot $work/no/such/folder/early.png" "$work/battle.log" ||
+[[ $status -eq 0 ]] || fail "the person's road exited with $status; last lines:$(last_lines "$work/road.log")"
+for target in 'MenuForm.main.beginBattle' 'MenuReadyBattleForm.BottomPanel.BattleBtn' \
+    'SelectSkillPanel.levelSkill.SkillList.SkillItem_' 'FinishForm.ContinueBtn'; do
+    grep -q "^\[Info\] Input click at ([0-9]*, [0-9]*) on .*$target" "$work/road.log" ||
+        fail "the person's road never clicked $target:$(grep 'Input click' "$work/road.log" | sed 's/^/\n  /')"
+done
+grep -q '^\[Info\] Autoplay' "$work/road.log" && fail "the person's road was played by the autoplay"
+python3 - "$work/road.json" <<'PY' || fail "the person's road did not end in the menu with stage 1011 passed"
+import json, sys
+report = json.load(open(sys.argv[1], encoding="utf-8"))
+battles = [b for b in report.get("battles", []) if b.get("stage") == 1011]
+result = battles[0].get("result", "") if battles else ""
+stages = report.get("saved", {}).get("stages", {})
+# A stage the player has passed is saved in state 2.
+ok = bool(battles) and "SUCESS" in str(result) and stages.get("1011") == 2
+if not ok:
+    print(f"window_screenshots: road report: battles {json.dumps(battles)[:400]} stages {stages}")
+sys.exit(0 if ok else 1)
+PY
+grep -q '进入流程=======>主页流程' <(grep -A 1000 '从战斗回到主页过渡流程' "$work/road.log") ||
+    fail "the person's road never came back to the menu"
+
+# Files that cannot be written are reported by name, and the run goes on.
+"${xvfb[@]}" "$game" "${quiet[@]}" --data "$work/bad-data" --window \
+    --screenshot "$work/no/such/folder/early.png" --screenshot-at 1 --draw-list "$work/no/such/folder/early.json" \
+    --seconds 3 > "$work/bad.log" 2>&1
+status=$?
+[[ $status -eq 0 ]] || fail "the run with unwritable files exited with $status; last lines:$(last_lines "$work/bad.log")"
+grep -q "^\[Error\] Cannot write the screenshot $work/no/such/folder/early.png" "$work/bad.log" ||
     fail "a screenshot that cannot be written was not reported by name"
-grep -q '进入流程=======>战斗流程' "$work/battle.log" || fail "the battle run never reached the battle"
+grep -q "^\[Error\] Cannot write the draw list $work/no/such/folder/early.json" "$work/bad.log" ||
+    fail "a draw list that cannot be written was not reported by name"
 
 # Closing the window (SDL turns SIGTERM into the same quit request) ends the game cleanly: exit 0, the
 # settings saved.
@@ -78,20 +215,18 @@ done
 if [[ -s "$work/close.pid" ]]; then kill -TERM "$(cat "$work/close.pid")" 2> /dev/null; fi
 wait "$runner"
 status=$?
-[[ $status -eq 0 ]] || fail "closing the window ended the game with $status; last lines:$(tail -n 20 "$work/close.log" | sed 's/^/\n  /')"
+[[ $status -eq 0 ]] || fail "closing the window ended the game with $status; last lines:$(last_lines "$work/close.log")"
 grep -q '^\[Info\] The window was closed.' "$work/close.log" || fail "closing the window was not seen as such"
 grep -q '^\[Info\] The game quit.' "$work/close.log" || fail "closing the window did not quit the game"
 [[ -s "$work/close-data/settings.json" ]] || fail "closing the window left no saved settings"
 
-if [[ $failed -eq 0 ]]; then
-    "$check" "$work/menu.png" "$work/battle.png" "$content" || failed=1
-fi
-if [[ -n "${WINDOW_SHOTS_DIR:-}" && -s "$work/menu.png" && -s "$work/battle.png" ]]; then
+if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    cp "$work/menu.png" "$WINDOW_SHOTS_DIR/window-menu.png"
-    cp "$work/battle.png" "$WINDOW_SHOTS_DIR/window-battle.png"
-    echo "window_screenshots: copied the screenshots to $WINDOW_SHOTS_DIR"
+    for shot in menu ready battle-8s battle-30s choice finish; do
+        [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
+    done
+    echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"
 fi
 if [[ $failed -ne 0 ]]; then exit 1; fi
-echo "window_screenshots: the window opens on the menu and the battle, and both screenshots show what they should"
+echo "window_screenshots: the window shows the menu, the ready form, the battle, its skill choice and its finish, and a person's clicks play the stage through"
 exit 0
