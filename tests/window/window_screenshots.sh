@@ -20,7 +20,8 @@
 #   window_screenshots.sh GAME_BINARY CONTENT_DIR
 #
 # With WINDOW_SHOTS_DIR set, the six pictures of the 540x960 runs are copied there (the README's
-# pictures come from here).
+# pictures come from here). With WINDOW_KEEP_WORK set, the work folder (every run's log, draw lists and
+# pictures) is kept, and its name printed.
 set -u
 
 game="${1:?usage: window_screenshots.sh GAME_BINARY CONTENT_DIR}"
@@ -28,7 +29,11 @@ content="${2:?usage: window_screenshots.sh GAME_BINARY CONTENT_DIR}"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/game-window.XXXXXX")"
-[[ -n "${WINDOW_KEEP_WORK:-}" ]] || trap 'rm -rf "$work"' EXIT
+if [[ -n "${WINDOW_KEEP_WORK:-}" ]]; then
+    echo "window_screenshots: the work folder is $work"
+else
+    trap 'rm -rf "$work"' EXIT
+fi
 # Every run keeps the new player's guide off, as the other runs that play the menu and a battle do.
 quiet=(--launch Test.IsGuide=false)
 failed=0
