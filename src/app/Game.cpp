@@ -298,6 +298,7 @@ int Game::StartAndRun() {
     if (!StartNetwork()) return ExitStartupError;
     StartEngine();
     if (!RegisterClasses() || !LoadStartScene()) return ExitStartupError;
+    if (m_StartHook) m_StartHook();
     const bool selfTestPassed = RunSelfTest();
     StartPilot();
     return RunFrameLoop(selfTestPassed);

@@ -11,6 +11,7 @@
 // of every run sums it up: frames, simulated seconds, the procedure it ended in (and what that waited
 // for), whether the player data was saved, and the exit status.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     ~Game();
     // Runs until the time or frame budget is used up or the game quits. Returns the exit code.
     int Run();
+    // Work a build adds to the start (the test panel's executable opens its panel): run once the start
+    // scene is loaded, before the self-test.
+    void SetStartHook(std::function<void()> hook) { m_StartHook = std::move(hook); }
 
 private:
     // What one run makes; all of it goes when the run ends, newest first.
@@ -74,6 +78,7 @@ private:
 
     game::CommandLineOptions m_Options;
     engine::ConsoleSink* m_Console = nullptr;
+    std::function<void()> m_StartHook;
     std::unique_ptr<RunState> m_Run;
     RunEnd m_End;
 };

@@ -1,5 +1,6 @@
 #include "game/entry/CommandLineOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -180,6 +181,11 @@ Check NotEmpty(std::string needs) {
     return [=](const std::string& value) -> std::string { return value.empty() ? needs : std::string(); };
 }
 
+std::vector<CommandLine::BuildOption>& BuildOptions() {
+    static std::vector<CommandLine::BuildOption> options;
+    return options;
+}
+
 // The options, each with its check and its line of the help; Parse and Usage share them.
 struct Definitions {
     CLI::App app{"Runs the game headless (or in a desktop window with --window) and prints its log.", "game"};
@@ -295,6 +301,8 @@ struct Definitions {
                   LaunchOverride parsed;
                   return LaunchSettingsReader::ParseOverride(value, parsed);
               });
+        for (const CommandLine::BuildOption& option : BuildOptions())
+            Value(option.name, option.typeName, option.description, NotEmpty("needs a file name"));
         Flag("-h,--help", "show this text");
         app.footer(
             "Exit status:\n"
@@ -311,6 +319,10 @@ struct Definitions {
 };
 
 } // namespace
+
+void CommandLine::AddBuildOption(BuildOption option) {
+    BuildOptions().push_back(std::move(option));
+}
 
 std::string CommandLine::Usage() {
     Definitions definitions;
@@ -425,6 +437,10 @@ CommandLineParseResult CommandLine::Parse(const std::vector<std::string>& args,
                 return fail("--screenshot " + o.screenshots.back().file.string() +
                             " needs --screenshot-at S");
             o.screenshots.push_back({value, -1, {}});
+        } else if (arg.rfind("--", 0) == 0 &&
+                   std::any_of(BuildOptions().begin(), BuildOptions().end(),
+                               [&](const BuildOption& b) { return b.name == arg; })) {
+            o.buildOptions[arg] = value;
         } else if (arg == "--screenshot-at") {
             double seconds = 0;
             ParseNumber(value, seconds);
@@ -473,7 +489,13 @@ std::string CommandLine::CheckFiles(const CommandLineOptions& options) {
         {"--device", &options.deviceFile},
         {"--input", &options.inputFile},
         {"--platform", &options.platformFile}};
-    for (const auto& [name, path] : files) {
+    std::vector<std::pair<std::string, std::filesystem::path>> given;
+    for (const auto& [name, path] : files)
+        given.emplace_back(name, *path);
+    for (const auto& [name, value] : options.buildOptions)
+        given.emplace_back(name, value);
+    for (const auto& [name, file] : given) {
+        const std::filesystem::path* path = &file;
         if (path->empty()) continue;
         if (!std::filesystem::exists(*path, ec))
             return std::string(name) + " " + path->string() + ": no such file";

@@ -2,6 +2,7 @@
 // The options of the `game` runner (headless, or in a desktop window).
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ struct CommandLineOptions {
     // --launch SECTION.NAME=VALUE, in the order given: members of the install settings that replace the
     // file's (the later of two for one member wins).
     std::vector<LaunchOverride> launchOverrides;
+    // The options a build added (CommandLine::AddBuildOption) that were given, with their values.
+    std::map<std::string, std::string> buildOptions;
 
     // The test pilot (headless runs): enters a battle of this mode (0 to 5) and stage once the menu is up,
     // sends every battle back to the menu this many seconds after it started, and with rechallenge asks
@@ -88,6 +91,16 @@ public:
     // env looks up an environment variable (empty when unset); defaultContentDir is the build's
     // compiled content.
     using EnvLookup = std::string (*)(const char* name);
+
+    // An option that takes a value, added by an executable that has more than the game (the publisher
+    // test tools' --publisher-test-panel FILE) before the command line is read; Parse takes it, Usage
+    // lists it and CheckFiles checks it as a file. The plain game adds none.
+    struct BuildOption {
+        std::string name;
+        std::string typeName;
+        std::string description;
+    };
+    static void AddBuildOption(BuildOption option);
 
     // Reads the command line; every value is checked against its option's rule (an error names the
     // option). The files and folders it names are checked by CheckFiles.

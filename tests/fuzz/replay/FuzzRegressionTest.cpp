@@ -29,9 +29,14 @@ TEST(FuzzRegressions, EveryTargetHasRegressionInputsAndEveryFolderNamesATarget) 
         const fs::path folder = kRegressions / name;
         EXPECT_TRUE(fs::is_directory(folder) && !fs::is_empty(folder)) << "no regression inputs for " << name;
     }
-    for (const auto& entry : fs::directory_iterator(kRegressions))
+    for (const auto& entry : fs::directory_iterator(kRegressions)) {
+#ifdef GAME_FUZZ_SKIP_FOLDER
+        // The target of a reader this build leaves out.
+        if (entry.path().filename() == GAME_FUZZ_SKIP_FOLDER) continue;
+#endif
         EXPECT_NE(fuzz::Find(entry.path().filename().string()), nullptr)
             << entry.path() << " names no fuzz target";
+    }
 }
 
 class FuzzRegressionInputs : public ::testing::TestWithParam<std::string> {};

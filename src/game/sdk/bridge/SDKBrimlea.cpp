@@ -11,6 +11,7 @@
 #include "game/core/ISDKCalls.h"
 #include "game/sdk/SDKConstant.h"
 #include "game/sdk/bridge/DrumvelMobileAndroid.h"
+#include "game/sdk/bridge/DrumvelMobileCalls.h"
 #include "game/sdk/bridge/DrumvelMobileManger.h"
 
 namespace game {
@@ -68,7 +69,10 @@ void Adshow(int type, const std::string& pos, bool result) {
 
 } // namespace
 
-SDKBrimlea::SDKBrimlea() : m_Self(std::make_shared<SDKBrimlea*>(this)) {}
+SDKBrimlea::SDKBrimlea() : SDKBrimlea(std::make_unique<DrumvelMobileCallsOf<DrumvelMobileAndroid>>()) {}
+
+SDKBrimlea::SDKBrimlea(std::unique_ptr<IDrumvelMobileCalls> bridge)
+    : m_Bridge(std::move(bridge)), m_Self(std::make_shared<SDKBrimlea*>(this)) {}
 
 SDKBrimlea::~SDKBrimlea() {
     *m_Self = nullptr;
@@ -97,7 +101,7 @@ void SDKBrimlea::Listen(engine::Signal<Args...> DrumvelMobileManger::*event, F h
 void SDKBrimlea::InitBase(Callback callBack) {
     m_CallBack = std::move(callBack);
     // The bridge's first use makes the event hub, so this comes before any subscription.
-    DrumvelMobileAndroid::InitializeSdk();
+    m_Bridge->InitializeSdk();
     fw::Log::Info("初始化SDK!");
     Listen(&DrumvelMobileManger::MloginGameEvent, &SDKBrimlea::MloginGameEvent);
     InitPay();
@@ -136,9 +140,9 @@ void SDKBrimlea::InitPay() {
     Listen(&DrumvelMobileManger::MacknowledgePurchaseEvent, &SDKBrimlea::MacknowledgePurchaseEvent);
     Listen(&DrumvelMobileManger::MOnSkuDetailEvent, &SDKBrimlea::MOnSkuDetailEvent);
     Listen(&DrumvelMobileManger::MValidateEvent, &SDKBrimlea::MValidateEvent);
-    DrumvelMobileAndroid::_querySkuDetail(SDKConstant::ProtectIDs());
-    DrumvelMobileAndroid::QueryPurchases("inapp");
-    DrumvelMobileAndroid::CheckPurchases("inapp");
+    m_Bridge->_querySkuDetail(SDKConstant::ProtectIDs());
+    m_Bridge->QueryPurchases("inapp");
+    m_Bridge->CheckPurchases("inapp");
 }
 
 void SDKBrimlea::MOnSkuDetailEvent(const std::string& text) {
@@ -172,13 +176,13 @@ std::string SDKBrimlea::GetGoodsPrice(int id) {
 }
 
 void SDKBrimlea::QueryPurchases(const std::string& skuType) {
-    DrumvelMobileAndroid::QueryPurchases(skuType);
+    m_Bridge->QueryPurchases(skuType);
 }
 
 void SDKBrimlea::Pay(const std::string& productId) {
     m_BuyProductId = productId;
     fw::Log::Info("发起购买请求！商品ID:" + productId);
-    DrumvelMobileAndroid::_InternalPay(productId, "", "brimlea", "brimlea");
+    m_Bridge->_InternalPay(productId, "", "brimlea", "brimlea");
 }
 
 void SDKBrimlea::Pay(const std::string& productId, PayCallback buyCallBack) {
@@ -186,7 +190,7 @@ void SDKBrimlea::Pay(const std::string& productId, PayCallback buyCallBack) {
     m_payCallBack = std::move(buyCallBack);
     CustomEvent("buyprops", SDKLabels{{"发起购买商品ID", productId}}, false);
     fw::Log::Info("发起购买请求！商品ID:" + productId);
-    DrumvelMobileAndroid::_InternalPay(productId, "", "brimlea", "brimlea");
+    m_Bridge->_InternalPay(productId, "", "brimlea", "brimlea");
 }
 
 void SDKBrimlea::MOnPayResultEvent(const std::string& text) {
@@ -234,7 +238,7 @@ void SDKBrimlea::MValidateEvent(const std::string& text) {
 
 void SDKBrimlea::InitAds() {
     fw::Log::Info("初始化广告模块!");
-    DrumvelMobileAndroid::autoLoadAd();
+    m_Bridge->autoLoadAd();
     Listen(&DrumvelMobileManger::MOnRewardedVideoLoadedEvent, &SDKBrimlea::MOnRewardedVideoLoadedEvent);
     Listen(&DrumvelMobileManger::MOnRewardedVideoFailedEvent, &SDKBrimlea::MOnRewardedVideoFailedEvent);
     Listen(&DrumvelMobileManger::MOnRewardedVideoShownEvent, &SDKBrimlea::MOnRewardedVideoShownEvent);
@@ -249,7 +253,7 @@ void SDKBrimlea::InitAds() {
 
 bool SDKBrimlea::HasRewardedVideo() {
     ISDKCalls* sdk = Sdk();
-    if (sdk != nullptr && sdk->AdsSwitchOn()) return DrumvelMobileAndroid::_HasRewardedVideo();
+    if (sdk != nullptr && sdk->AdsSwitchOn()) return m_Bridge->_HasRewardedVideo();
     return true;
 }
 
@@ -260,7 +264,7 @@ void SDKBrimlea::ShowAds(Callback succeed, LoseCallback lose, const std::string&
     if (HasRewardedVideo()) {
         Adshow(4, pos, true);
         CustomEvent("AdsBtnClick", SDKLabels{{"AdsBtnClick", "广告按钮点击"}, {"埋点位置", pos}}, true);
-        DrumvelMobileAndroid::_ShowRewardedVideoAd();
+        m_Bridge->_ShowRewardedVideoAd();
         return;
     }
     fw::Log::Warning("没有缓存好的广告！");
@@ -322,7 +326,7 @@ void SDKBrimlea::ShowInterstitialAds(Callback succeed, LoseCallback lose, const 
     if (HasRewardedVideo()) {
         CustomEvent("AdsInterstitial", SDKLabels{{"AdsInterstitial", "结算页面插屏广告"}, {"埋点位置", pos}},
                     true);
-        DrumvelMobileAndroid::_ShowInterstitialAd();
+        m_Bridge->_ShowInterstitialAd();
         return;
     }
     fw::Log::Warning("没有缓存好的广告！");
@@ -347,19 +351,19 @@ void SDKBrimlea::MOnInterstitialDismissedEvent(const std::string&) {
 
 void SDKBrimlea::DownGameDBInfo(const std::string& name) {
     if (name.empty())
-        DrumvelMobileAndroid::_LoadGame();
+        m_Bridge->_LoadGame();
     else
-        DrumvelMobileAndroid::_LoadGame(name);
+        m_Bridge->_LoadGame(name);
     fw::Log::Info("下载存档-" + name);
 }
 
 void SDKBrimlea::UpLoadGameDBInfo(const std::string& data, const std::string& name) {
     // The slot and the size only: the data is the player's whole save.
     if (!name.empty()) {
-        DrumvelMobileAndroid::_SavedGame(name, data);
+        m_Bridge->_SavedGame(name, data);
         fw::Log::Debug("上传存档---" + name + " (" + std::to_string(data.size()) + " bytes)");
     } else {
-        DrumvelMobileAndroid::_SavedGame(data);
+        m_Bridge->_SavedGame(data);
         fw::Log::Info("上传存档");
     }
 }
@@ -401,12 +405,12 @@ void SDKBrimlea::MsaveGameEvent(const std::string& text) {
 
 void SDKBrimlea::LaunchReview() {
     fw::Log::Info("SDK => 打开应用内评价！");
-    DrumvelMobileAndroid::launchReview();
+    m_Bridge->launchReview();
 }
 
 void SDKBrimlea::CustomEvent(const std::string& enevtID, const SDKLabels& lable, bool isADS) {
     (void)isADS;
-    DrumvelMobileAndroid::_CustomEvent(enevtID, lable);
+    m_Bridge->_CustomEvent(enevtID, lable);
 }
 
 } // namespace game

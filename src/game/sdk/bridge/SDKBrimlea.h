@@ -1,6 +1,7 @@
 #pragma once
-// The shipped platform adapter: drives the publisher's platform through DrumvelMobileAndroid and
-// listens to its answers on the event hub (DrumvelMobileManger::Instance()). Sign-in, purchases and
+// The shipped platform adapter: drives the publisher's platform through DrumvelMobileAndroid (or another
+// bridge with the same operations, handed to it at construction) and listens to its answers on the event
+// hub (DrumvelMobileManger::Instance()). Sign-in, purchases and
 // their store prices, rewarded videos and interstitials, the cloud slot, the review prompt and custom
 // events; everything else keeps the defaults of SDKBase.
 //
@@ -19,6 +20,7 @@
 namespace game {
 
 class DrumvelMobileManger;
+class IDrumvelMobileCalls;
 
 class SDKBrimlea : public SDKBase {
 public:
@@ -26,6 +28,7 @@ public:
     static constexpr float WarningHeight = 300.f;
 
     SDKBrimlea();
+    explicit SDKBrimlea(std::unique_ptr<IDrumvelMobileCalls> bridge);
     ~SDKBrimlea() override;
     SDKBrimlea(const SDKBrimlea&) = delete;
     SDKBrimlea& operator=(const SDKBrimlea&) = delete;
@@ -96,6 +99,7 @@ private:
     PayCallback m_payCallBack;
     std::string m_AdsPos;
     Callback m_CallBack;
+    std::unique_ptr<IDrumvelMobileCalls> m_Bridge;
     std::vector<std::function<void()>> m_Disconnects;
     std::shared_ptr<SDKBrimlea*> m_Self;
 };
