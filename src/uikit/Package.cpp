@@ -173,6 +173,12 @@ void CheckObject(const Json& node, const std::string& source, const std::string&
     for (const char* number : {"alpha", "min", "max", "value", "columnGap", "lineGap"})
         CheckNumber(node, number, source, where);
     CheckWhole(node, "columns", 0, INT32_MAX, source, where);
+    // A list lays its items out one of these ways; any other name would leave them piled up.
+    if (auto layout = node.find("layout"); layout != node.end()) {
+        const std::string name = layout->get<std::string>();
+        if (name != "row" && name != "column" && name != "flow_h" && name != "flow_v")
+            Fail(source, where, "member 'layout' must be row, column, flow_h or flow_v, not '" + name + "'");
+    }
     CheckPageRule(node, source, where);
     CheckControllers(node, source, where);
     CheckTransitions(node, source, where);
