@@ -3,6 +3,7 @@
 // beside the UI harness; the shipped item, stage, vault, VIP and player-level tables; and helpers to
 // open the form for a mode, a result and a stage made in the test.
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,12 @@
 #include "game/data/meta/DRVaultLib.h"
 #include "game/data/meta/DRVip.h"
 #include "game/data/meta/DRVipPrivilegeLib.h"
+#include "game/entry/SDKComponent.h"
+#include "game/heroes/ItemManager.h"
 #include "game/heroes/PlayerManager.h"
 #include "game/shop/VipManager.h"
 #include "support/FormsHarness.h"
+#include "uikit/Button.h"
 
 namespace game::finishtest {
 
@@ -125,6 +129,34 @@ inline std::vector<std::string> Cells(const std::vector<VOUIItemInfo>& cells) {
         out.push_back(std::to_string(c.ID) + "x" + std::to_string(c.Number()) + (c.IsDouble() ? "*" : "") +
                       (c.IsVip ? "v" : ""));
     return out;
+}
+
+// The chapter finish form of stage 1011 (200 of item 1001) with its double tapped once the button
+// shows, then once more: nothing before the video is watched, the 200 once after it, one rewarded
+// video of the finish form's placement reported as a success. `watched` runs once the video is over.
+inline void ExpectTheDoubleLandsOnce(FinishRig& rig, const std::function<void()>& watched = {}) {
+    FinishForm* form = rig.Open(BattleModeEnum::CHAPTER, BattleFinishResultEnum::MISSION_SUCESS,
+                                Stage(1011, 1, {Cell(1001, 200)}));
+    ASSERT_NE(form, nullptr);
+    rig.Seconds(5.f);
+    ASSERT_TRUE(form->DoubleButton()->Visible());
+    const int before = ItemManager::Instance().GetItemNum(1001);
+    form->OnBtnDoubleClick();
+    EXPECT_FALSE(form->IsGetDoubleReward()) << "nothing before the video is watched";
+    rig.Seconds(5.f);
+    if (watched) watched();
+    EXPECT_TRUE(form->IsGetDoubleReward());
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(1001), before + 200);
+    form->OnBtnDoubleClick();
+    rig.Seconds(5.f);
+    EXPECT_EQ(form->Grants().size(), 2u) << "the double is granted once";
+    std::vector<SDKComponent::AdRecord> rewarded;
+    for (const SDKComponent::AdRecord& ad : rig.f.sdk->Traced().ads)
+        if (ad.type == "RewardedAd") rewarded.push_back(ad);
+    ASSERT_EQ(rewarded.size(), 1u);
+    EXPECT_EQ(rewarded[0].placement, "结算双倍奖励");
+    EXPECT_EQ(rewarded[0].adPos, 1012);
+    EXPECT_EQ(rewarded[0].result, "SUCCESS");
 }
 
 } // namespace game::finishtest

@@ -187,27 +187,9 @@ TEST(FinishSettlementTest, WithAdsOnOverThePlatformTheDoublePlaysOneVideoAndGran
     FinishRig rig;
     uitest::PlatformAds ads{rig.f};
     rig.Seconds(0.5f); // the platform's video is loaded
-    FinishForm* form = rig.Open(Mode::CHAPTER, Result::MISSION_SUCESS, Stage(1011, 1, {Cell(1001, 200)}));
-    ASSERT_NE(form, nullptr);
-    rig.Seconds(5.f);
-    ASSERT_TRUE(form->DoubleButton()->Visible());
-    const int before = ItemManager::Instance().GetItemNum(1001);
-    form->OnBtnDoubleClick();
-    EXPECT_FALSE(form->IsGetDoubleReward()) << "nothing before the video is watched";
-    rig.Seconds(5.f);
-    EXPECT_EQ(ads.platform.CallCount(DrumvelMobileAndroid::PluginClass, "showRewardedVideoAd"), 1u);
-    EXPECT_TRUE(form->IsGetDoubleReward());
-    EXPECT_EQ(ItemManager::Instance().GetItemNum(1001), before + 200);
-    form->OnBtnDoubleClick();
-    rig.Seconds(5.f);
-    EXPECT_EQ(form->Grants().size(), 2u) << "the double is granted once";
-    std::vector<SDKComponent::AdRecord> rewarded;
-    for (const SDKComponent::AdRecord& ad : rig.f.sdk->Traced().ads)
-        if (ad.type == "RewardedAd") rewarded.push_back(ad);
-    ASSERT_EQ(rewarded.size(), 1u);
-    EXPECT_EQ(rewarded[0].placement, "结算双倍奖励");
-    EXPECT_EQ(rewarded[0].adPos, 1012);
-    EXPECT_EQ(rewarded[0].result, "SUCCESS");
+    finishtest::ExpectTheDoubleLandsOnce(rig, [&] {
+        EXPECT_EQ(ads.platform.CallCount(DrumvelMobileAndroid::PluginClass, "showRewardedVideoAd"), 1u);
+    });
 }
 
 TEST(FinishSettlementTest, TheVaultTakesADepositOnlyWhenHalfTheTargetDiedOnAnEasyOrHardChapter) {
