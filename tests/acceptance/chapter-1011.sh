@@ -49,6 +49,12 @@ grep -q '进入流程=======>从战斗回到主页过渡流程' "$log" || fail "
 ! grep -q 'UI click ignored' "$log" || fail "a tap was ignored"
 errors="$(unallowed_errors "$log" "$allow")"
 [[ -z "$errors" ]] || fail "error lines: $(head -n 5 <<<"$errors" | tr '\n' ' ')"
+# A clean win logs no error at all, whatever the allow-list holds.
+! grep -q '^\[Error\]' "$log" || fail "the win logged an error: $(grep -m 3 '^\[Error\]' "$log" | tr '\n' ' ')"
+# The second wave has born points: it warns of a horde, not of a boss.
+wave2="$(sed -n '/开始刷新第2波怪/,/开始刷新第3波怪/p' "$log")"
+grep -q '^\[Info\] Horde warning$' <<<"$wave2" || fail "the second wave logged no horde warning"
+! grep -q 'Boss warning' <<<"$wave2" || fail "the second wave's warning reads as a boss warning"
 cmp -s "$work/r1.json" "$work/r2.json" || fail "the two runs' reports differ"
 cmp -s "$work/run1.log" "$work/run2.log" || fail "the two runs' logs differ"
 

@@ -198,7 +198,7 @@ fi
 # back button.
 boss_wanted='进入=>章节模式-预加载数据阶段
 进入=>章节模式-结算阶段
-Boss warning 0 for monster 10040
+Boss warning for monster 10040
 Boss entry: the intro timeline plays
 Finish form requested: MISSION_SUCESS, stage 1021
 TestPilot: tapping ContinueBtn on the finish form'

@@ -279,7 +279,7 @@ void BattleEnemyManagerChapter::DealBattleBatch(int index) {
     if (index == NaturalWaves() - 1) {
         m_IsAllRefreshComplete = true;
         m_IsLastFightTime = true;
-        fw::Log::Error("已经刷新到最大波次");
+        fw::Log::Info("已经刷新到最大波次");
     }
     const std::vector<int>* natural = NaturalRefreshRow(index);
     if (natural == nullptr) return;
@@ -296,9 +296,9 @@ void BattleEnemyManagerChapter::DealBattleBatch(int index) {
     if (index > 0) {
         const int clear = code % 10;
         if (clear == 1 || clear == 2) {
-            fw::Log::Error(fw::Text::Format(clear == 1 ? "1.干掉第{0}波激活和未激活的怪"
-                                                       : "2.干掉第{0}波屏幕以外的激活和未激活的怪",
-                                            index));
+            fw::Log::Info(fw::Text::Format(clear == 1 ? "1.干掉第{0}波激活和未激活的怪"
+                                                      : "2.干掉第{0}波屏幕以外的激活和未激活的怪",
+                                           index));
             // Enemies that never entered play vanish without a death.
             for (Enemy* enemy : CreatedEnemies())
                 enemy->HideSelf(true);
@@ -316,7 +316,7 @@ void BattleEnemyManagerChapter::DealBattleBatch(int index) {
     }
     m_IsCanActiveEnemy = false;
     if (m_SpecialBatch > 0) BattleManager::Instance().DealSpecialBattle(true);
-    fw::Log::Error(fw::Text::Format("开始刷新第{0}波怪", index + 1));
+    fw::Log::Info(fw::Text::Format("开始刷新第{0}波怪", index + 1));
     StartCreateEnemyByFightTime();
 }
 
@@ -376,7 +376,7 @@ engine::Routine BattleEnemyManagerChapter::DoCreateEnemyByFightTime() {
     const bool full = timeNode.size() >= 4;
     m_NumberOfIntervals = full ? std::max(1, timeNode[2]) : 1;
     m_BattleBatchEnemyMaxLimit = full ? timeNode[3] : ConfiguredEnemyLimit();
-    fw::Log::Error(fw::Text::Format("屏幕怪物上限:{0}", m_BattleBatchEnemyMaxLimit));
+    fw::Log::Info(fw::Text::Format("屏幕怪物上限:{0}", m_BattleBatchEnemyMaxLimit));
     const int normal = ValueAt(*natural, 0);
     int elite = ValueAt(*natural, 1);
     const int spread = ValueAt(*natural, 2);
@@ -450,7 +450,7 @@ bool BattleEnemyManagerChapter::AddEnemy(Enemy* enemy) {
             const int64_t ms = began != m_EnemyCreateTimes.end()
                                    ? GameClock::Now().Subtract(began->second).Ticks() / 10000
                                    : 0;
-            fw::Log::Error(fw::Text::Format("第【{0}】波,数量 {1},结束创建用时：{2}毫秒", batch, shown, ms));
+            fw::Log::Info(fw::Text::Format("第【{0}】波,数量 {1},结束创建用时：{2}毫秒", batch, shown, ms));
             m_IsCanActiveEnemy = true;
         }
     }
@@ -488,7 +488,7 @@ void BattleEnemyManagerChapter::OnUpdate(float deltaTime, float realDeltaTime) {
         m_NoCheckTime -= deltaTime;
         if (m_NoCheckTime <= 0.f) {
             m_NoCheckTime = 0.f;
-            fw::Log::Error("保护时间已过");
+            fw::Log::Info("保护时间已过");
         }
     }
     DoReplenishEnemyCheck();
@@ -507,7 +507,7 @@ void BattleEnemyManagerChapter::DoReplenishEnemyCheck() {
     const int gap = m_BattleBatchEnemyMaxLimit - static_cast<int>(ActiveEnemyCount()) -
                     static_cast<int>(CreatedEnemies().size());
     if (gap <= 15 || !IsNeedActiveEnemyLessLimitCreateEnemy() || !IsFightTimesLessConfigTimes()) return;
-    fw::Log::Error(
+    fw::Log::Info(
         fw::Text::Format("低于{0}怪,继续刷新第{1}波怪", m_BattleBatchEnemyMaxLimit, m_FightTime + 1));
     const int count = gap - 10;
     // Marked at once: the routine starts on the host's next step.

@@ -11,6 +11,10 @@
 // the last wave has been created, the protection time is over and no enemy is left, the mode is told
 // (0 targets) and brings the boss or ends the battle.
 //
+// The waves' progress (a wave starts, its cap, a wave shown whole, a clearing, a top-up, the protection
+// time over) is logged at info level: a clean battle logs no error, and an error line means trouble (a
+// boss without a born point, a show type without its points).
+//
 // While the test data is on, the battle form's test inputs override how many enemies a wave creates at
 // once and how long it waits between creations (0: use the wave's own).
 #include <map>

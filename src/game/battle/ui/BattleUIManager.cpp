@@ -211,10 +211,25 @@ void BattleUIManager::OpenSkilCDPanel() {
     if (BattleForm* form = Form()) form->RecoverSkillCD();
 }
 
+// The warning as the log names it: its kind, and the monster for a boss or an elite (a horde warning
+// has none).
+std::string BattleUIManager::WarningLogLine(int type, int bossId) {
+    switch (type) {
+    case 0:
+        return "Boss warning for monster " + std::to_string(bossId);
+    case 1:
+        return "Elite warning for monster " + std::to_string(bossId);
+    case 2:
+        return "Horde warning";
+    default:
+        return "Warning of kind " + std::to_string(type) + " for monster " + std::to_string(bossId);
+    }
+}
+
 void BattleUIManager::OpenBossWarningForm(int type, int bossId) {
     const BattleModeEnum mode = BattleManager::Instance().CurrentBattleMode();
     if (mode == BattleModeEnum::STORY || mode == BattleModeEnum::ROADOFTRIAL) return;
-    fw::Log::Info("Boss warning " + std::to_string(type) + " for monster " + std::to_string(bossId));
+    fw::Log::Info(WarningLogLine(type, bossId));
     m_BossWarnings.push_back({type, bossId});
     FireGameEvent(this, UIShowBossWarningFormEventArgs::Create(type, bossId));
     UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::BossWarningForm,

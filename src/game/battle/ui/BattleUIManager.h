@@ -13,6 +13,7 @@
 // times, the pause button and the cooldown display, the removed cooldown icons), whether or not a form
 // was open to take it.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -85,8 +86,12 @@ public:
                        const std::string& roleId);
     void CloseSkilCDPanel();
     void OpenSkilCDPanel();
-    // No warning in the story and road-of-trial battles.
+    // No warning in the story and road-of-trial battles. Type 0 warns of a boss, 1 of an elite, both with
+    // their monster; 2 of a horde of enemies (monster 0).
     void OpenBossWarningForm(int type, int bossId);
+    // The log line of a warning: "Boss warning for monster 10040", "Elite warning for monster 10030",
+    // "Horde warning".
+    static std::string WarningLogLine(int type, int bossId);
     void UpdateBossHpShow(int bossId, int hp, int maxHp, bool isAddHp);
 
     // ---- Speed-up ----
