@@ -90,6 +90,9 @@ else:
     choices = b.get("skillChoices", [])
     if len(choices) != level - 1:
         problems.append(f"{len(choices)} skill choices for {level - 1} levels gained")
+    scene = b.get("sceneObjects")
+    if not isinstance(scene, dict) or not all(isinstance(scene.get(k), int) for k in ("hit", "destroyed")):
+        problems.append(f"sceneObjects {scene}: not a count of hits and wrecks")
     if b.get("result") != "MISSION_SUCESS":
         problems.append(f"result {b.get('result')}")
     rewards = {int(k): v for k, v in b.get("finish", {}).get("rewards", {}).items()}

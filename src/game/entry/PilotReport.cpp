@@ -23,6 +23,8 @@
 #include "game/database/ChapterService.h"
 #include "game/database/DBItemModule.h"
 #include "game/database/events/DBResponseEvent.h"
+#include "game/entity/BattleTimerManager.h"
+#include "game/entity/DamageControl.h"
 #include "game/entity/SquadDamageTally.h"
 #include "game/entry/SDKComponent.h"
 #include "game/entry/procedures/ProcedureBattle.h"
@@ -33,6 +35,11 @@
 namespace game {
 
 namespace {
+
+// The whole seconds of battle time passed (paused time left out).
+int BattleSeconds() {
+    return static_cast<int>(BattleTimerManager::Instance().BattlePassedTime());
+}
 
 bool InBattleProcedure() {
     fw::ProcedureComponent* procedures = GameEntry::Procedure();
@@ -88,8 +95,11 @@ void PilotReport::Observe(const fw::GameEventArgs& e) {
         return;
     }
     if (const auto* chosen = dynamic_cast<const BattleSelectSkillEventArgs*>(&e)) {
-        if (m_InBattle && !m_Battles.empty() && !m_Battles.back().skillChoices.empty() && chosen->skillInfo)
-            m_Battles.back().skillChoices.back().taken.push_back(chosen->skillInfo->SkillId);
+        if (m_InBattle && !m_Battles.empty() && !m_Battles.back().skillChoices.empty() && chosen->skillInfo) {
+            Battle::SkillChoice& choice = m_Battles.back().skillChoices.back();
+            choice.taken.push_back(chosen->skillInfo->SkillId);
+            choice.signs.push_back(chosen->skillInfo->SignSkillId);
+        }
         return;
     }
     if (const auto* change = dynamic_cast<const DBResponseEvent*>(&e))
@@ -123,6 +133,8 @@ void PilotReport::Update() {
         m_Battles.emplace_back();
         m_Battles.back().stage = m_EnteredStageId;
         m_Battles.back().damageAtStart = SquadDamageTally::Instance().Total();
+        m_Battles.back().sceneHitsAtStart = SceneObjectTally::Hits();
+        m_Battles.back().sceneDestroyedAtStart = SceneObjectTally::Destroyed();
     }
     Battle& battle = m_Battles.back();
     ++battle.frames;
@@ -138,6 +150,7 @@ void PilotReport::NoteSkillChoice(Battle& battle) {
     if (shown && (!m_ChoiceShown || panel->Level() != m_ChoiceLevel)) {
         Battle::SkillChoice choice;
         choice.level = panel->Level();
+        choice.second = BattleSeconds();
         for (const VOGlobalSkillInfo& offer : panel->LevelSkills())
             choice.offers.push_back(offer.SkillId);
         battle.skillChoices.push_back(std::move(choice));
@@ -178,12 +191,15 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.box = collected.box;
     }
     battle.damageTaken = SquadDamageTally::Instance().Total() - battle.damageAtStart;
+    battle.sceneHits = SceneObjectTally::Hits() - battle.sceneHitsAtStart;
+    battle.sceneDestroyed = SceneObjectTally::Destroyed() - battle.sceneDestroyedAtStart;
     if (const auto* finish =
             dynamic_cast<const FinishForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::FinishForm))) {
         battle.finishPage = finish->Page();
         battle.finishRewards = finish->GrantedItems();
     }
     if (manager.HasBattle()) {
+        battle.seconds = BattleSeconds();
         battle.skills.clear();
         for (const auto& [sign, counts] : SkillHitTally::All())
             battle.skills[sign] = {counts.hits, counts.kills};
@@ -218,9 +234,15 @@ std::string PilotReport::Text(int64_t runFrames) const {
         battle["level"] = b.level;
         nlohmann::ordered_json choices = nlohmann::ordered_json::array();
         for (const Battle::SkillChoice& c : b.skillChoices)
-            choices.push_back({{"level", c.level}, {"offers", c.offers}, {"taken", c.taken}});
+            choices.push_back({{"level", c.level},
+                               {"second", c.second},
+                               {"offers", c.offers},
+                               {"taken", c.taken},
+                               {"signs", c.signs}});
         battle["skillChoices"] = std::move(choices);
+        battle["seconds"] = b.seconds;
         battle["squad"] = {{"damageTaken", b.damageTaken}};
+        battle["sceneObjects"] = {{"hit", b.sceneHits}, {"destroyed", b.sceneDestroyed}};
         battle["finish"] = {{"page", b.finishPage}, {"rewards", CountsByMonster(b.finishRewards)}};
         battles.push_back(std::move(battle));
     }

@@ -2,7 +2,8 @@
 // The pilot's report of a run (`--report FILE`, format "report/1"): the seed, the frames of the run and,
 // for each visit of the battle procedure in order, its mode, stage and frames, the natural batches of a
 // chapter battle (planned and shown), the enemies created, put into play and killed by monster id, the
-// pickups collected, the battle's finish, and the hits and kills of each hero skill; then every form opened
+// pickups collected, the battle's finish, the hits and kills of each hero skill and the hits the scene's
+// destructible objects took; then every form opened
 // (its form id and name) and every change event of the player database (its class and result), in the order
 // they came; last what the SDK sent out: its analytics posts by report name, its advertisements by
 // placement and its purchases by product, each with its result. It holds no path, clock time or duration, so
@@ -51,18 +52,28 @@ public:
         // Skill sign id to its hits on live enemies and the kills among them.
         std::map<int, std::pair<int, int>> skills;
         // The squad's battle level at the battle's end, and every showing of the level-up choice: the
-        // level it was for, the skill ids offered and the skill ids taken while it showed.
+        // level it was for, the whole battle seconds passed when it showed, the skill ids offered, and the
+        // skill ids taken while it showed with the sign id of each.
         int level = 0;
         struct SkillChoice {
             int level = 0;
+            int second = 0;
             std::vector<int> offers;
             std::vector<int> taken;
+            std::vector<int> signs;
         };
         std::vector<SkillChoice> skillChoices;
         // ---- The squad and the finish form ----
         // HP the heroes lost to hits in this battle (the squad tally at its start taken off).
         long long damageTaken = 0;
         long long damageAtStart = 0;
+        // The whole battle seconds passed at the battle's last frame.
+        int seconds = 0;
+        // The hits the scene's destructible objects took in this battle and the objects they wrecked.
+        int sceneHits = 0;
+        int sceneDestroyed = 0;
+        int sceneHitsAtStart = 0;
+        int sceneDestroyedAtStart = 0;
         // The finish form's "BattleResultCtrl" page (-1 before it opened) and the items it granted.
         int finishPage = -1;
         std::map<int, int> finishRewards;

@@ -132,8 +132,8 @@ void SupperBoomEntity::BoomAttack(const std::shared_ptr<DamageInfo>& damageInfo)
         blast->BoomRaduis = m_BombRange;
         enemy->BeBomb(blast);
     }
-    // Scene objects with durability take 100 of the blast when the scene has any; battle scenes of the
-    // chapter carry none yet.
+    // The destructible scene objects within the blast take a fixed injury.
+    SkillUtility::InjureSceneObject(SceneObjectInjury, damageInfo->attackObjPos, m_BombRange);
 }
 
 // ---------------------------------------------------------------- super frost

@@ -2,7 +2,8 @@
 // Two power-ups that act on the field around the hero squad, each an entity that lives a fixed time,
 // works through routines on itself and hides itself. The super bomb drops three heavy bombs one second
 // apart, each on a different valid enemy within 9 of the squad when there is one (else near the squad),
-// each blasting 0.85 s after its marker. The super frost strikes every normal, special and elite-plus
+// each blasting 0.85 s after its marker: the blast hits the enemies within 6 of its point and injures
+// the destructible scene objects there by 100. The super frost strikes every normal, special and elite-plus
 // enemy within 30 of the squad at once (seven a frame) with a 99999 hit carrying a freeze and a
 // slow-down buff. The battle-item manager and the air drops show them, with no position.
 #include <map>
@@ -41,6 +42,8 @@ public:
     static constexpr float BlastDelay = 0.85f;
     static constexpr float TargetRange = 9.f;
     static constexpr int BombDamage = 99999;
+    // What a blast takes from each destructible scene object within its range.
+    static constexpr float SceneObjectInjury = 100.f;
 
     // The next bomb's target: the first valid enemy near the squad not chosen before by this instance;
     // when every valid one was, the first of them; null when none is valid.

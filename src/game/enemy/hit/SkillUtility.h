@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "game/entity/IBeInjure.h"
 
 namespace engine {
 class Animator;
@@ -28,13 +29,6 @@ class Enemy;
 class TargetableObject;
 struct DamageInfo;
 enum class SkillDamageCountType;
-
-// A destructible scene object: it takes fixed injuries from skills.
-class IBeInjure {
-public:
-    virtual ~IBeInjure() = default;
-    virtual void BeInjure(float value) = 0;
-};
 
 // The codes of an apply-type list: which targets a hit may damage. A missing list (null) lets every
 // target be hit.
