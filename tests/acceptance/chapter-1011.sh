@@ -2,10 +2,11 @@
 # The first stage played through on a fresh data folder, twice: taps alone reach stage 1011, the
 # autoplay fights its three batches and takes a card at every level, the finish form grants the stage's
 # rewards and the autoplay's "ContinueBtn" takes the player back to the menu. The report shows the
-# battle, the squad's losses, the finish and what the data folder holds at the end; both runs give the
-# same report and log, byte for byte, no error line outside the smoke run's allow-list, and no report
-# is posted (the shipped install has no analytics server). Seeds 1 to 8 play the same taps twice each:
-# every battle ends with a result and each rerun repeats its report.
+# battle, the squad's losses, every skill taken hitting (unless taken in the battle's last 10 s), the
+# scene's destructible objects, the finish and what the data folder holds at the end; both runs give
+# the same report and log, byte for byte, no error line at all, the second wave's horde warning, and no
+# report is posted (the shipped install has no analytics server). Seeds 1 to 8 play the same taps twice
+# each: every battle ends with a result and each rerun repeats its report.
 #
 #   chapter-1011.sh GAME_BINARY ALLOW_LIST
 set -u
@@ -90,6 +91,13 @@ else:
     choices = b.get("skillChoices", [])
     if len(choices) != level - 1:
         problems.append(f"{len(choices)} skill choices for {level - 1} levels gained")
+    # Every skill taken fires: it hit something by the battle's end, unless it came in its last 10 s.
+    skills = b.get("skills", {})
+    for c in choices:
+        for sign in c.get("signs", []):
+            hits = skills.get(str(sign), {}).get("hits", 0)
+            if hits <= 0 and b.get("seconds", 0) - c.get("second", 0) >= 10:
+                problems.append(f"skill {sign}, taken at {c.get('second')} s of {b.get('seconds')}, hit nothing")
     scene = b.get("sceneObjects")
     if not isinstance(scene, dict) or not all(isinstance(scene.get(k), int) for k in ("hit", "destroyed")):
         problems.append(f"sceneObjects {scene}: not a count of hits and wrecks")

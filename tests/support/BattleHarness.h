@@ -142,8 +142,8 @@ struct BattleHarness : combattest::CombatHarness {
         heroestest::LoadShipped<DRMonsterSkill>(tables, "MonsterSkill");
         heroestest::LoadShipped<DRMonsterBase>(tables, "MonsterBase");
         heroestest::LoadShipped<DRResidue>(tables, "Residue");
-        heroestest::LoadShipped<DRNewSkillPPF>(tables, "NewSkillPPF");
-        heroestest::LoadShipped<DRNewMaxSkillPPF>(tables, "NewMaxSkillPPF");
+        heroestest::LoadShippedWithStandInSkills<DRNewSkillPPF>(tables, "NewSkillPPF");
+        heroestest::LoadShippedWithStandInSkills<DRNewMaxSkillPPF>(tables, "NewMaxSkillPPF");
         heroestest::LoadShipped<DRGlobalAttributeControlPPF>(tables, "GlobalAttributeControlPPF");
     }
     ~BattleHarness() {

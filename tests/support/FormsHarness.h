@@ -4,6 +4,8 @@
 // and the ad-removal record, and optionally the SDK component without a publisher platform (so
 // advertisements are off: every rewarded video is there and succeeds at once).
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -44,6 +46,19 @@ struct FormsHarness {
         auto* table = GameEntry::DataTable()->CreateTable<Row>();
         const std::string error = DataTableExtension::ParseText(
             *table, name, ReadSourceContent("Assets/GameMain/Configs/DataTables/" + name + ".txt"));
+        ASSERT_TRUE(error.empty()) << error;
+    }
+    // The shipped table after the rows the shipped content leaves out because they run on stand-in skill
+    // controllers (tests/data/stand-in-skills).
+    template <class Row> void LoadShippedTableWithStandInSkills(const std::string& name) {
+        auto* table = GameEntry::DataTable()->CreateTable<Row>();
+        std::ifstream in(std::filesystem::path(GAME_TEST_DATA_DIR) / "stand-in-skills" / (name + ".txt"),
+                         std::ios::binary);
+        std::stringstream standIns;
+        standIns << in.rdbuf();
+        const std::string error = DataTableExtension::ParseText(
+            *table, name,
+            standIns.str() + ReadSourceContent("Assets/GameMain/Configs/DataTables/" + name + ".txt"));
         ASSERT_TRUE(error.empty()) << error;
     }
 

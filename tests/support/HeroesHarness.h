@@ -40,10 +40,8 @@
 
 namespace game::heroestest {
 
-// Adds every row of a shipped table's text form to the tables.
-template <class T> void LoadShipped(tabletest::Tables& tables, const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
-                                       "Assets/GameMain/Configs/DataTables" / (name + ".txt");
+// Adds every row of a table's text form to the tables (after the rows they hold).
+template <class T> void LoadTableText(tabletest::Tables& tables, const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << path;
     fw::DataTable<T>* table = tables.Empty<T>();
@@ -55,6 +53,20 @@ template <class T> void LoadShipped(tabletest::Tables& tables, const std::string
         if (line.empty() || line[0] == '#') continue;
         ASSERT_TRUE(table->AddRowText(line, nullptr)) << path << ":" << lineNo << " " << table->LastError();
     }
+}
+
+// Adds every row of a shipped table's text form to the tables.
+template <class T> void LoadShipped(tabletest::Tables& tables, const std::string& name) {
+    LoadTableText<T>(tables, std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
+                                 "Assets/GameMain/Configs/DataTables" / (name + ".txt"));
+}
+
+// The skill rows the shipped content leaves out because they run on stand-in controllers (they count
+// their cooldown and fire nothing), then the shipped rows: the skill pool's tests draw from both, in the
+// order the stand-ins' rows came before the shipped ones.
+template <class T> void LoadShippedWithStandInSkills(tabletest::Tables& tables, const std::string& name) {
+    LoadTableText<T>(tables, std::filesystem::path(GAME_TEST_DATA_DIR) / "stand-in-skills" / (name + ".txt"));
+    LoadShipped<T>(tables, name);
 }
 
 struct ItemEvent {

@@ -1,6 +1,7 @@
 #pragma once
-// The shipped tables a level-up skill choice reads: items, hero skills, evolutions, buff skills, the
-// chapter stages (the recommended badge) and the experience curve.
+// The shipped tables a level-up skill choice reads: items, hero skills and evolutions (with the rows of
+// the stand-in skills the shipped content leaves out), buff skills, the chapter stages (the recommended
+// badge) and the experience curve.
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRFightExp.h"
 #include "game/data/heroes/DRGlobalAttributeControlPPF.h"
@@ -13,8 +14,8 @@ namespace game::uitest {
 
 inline void LoadSkillChoiceTables(FormsHarness& f) {
     f.LoadShippedTable<DRItem>("Item");
-    f.LoadShippedTable<DRNewSkillPPF>("NewSkillPPF");
-    f.LoadShippedTable<DRNewMaxSkillPPF>("NewMaxSkillPPF");
+    f.LoadShippedTableWithStandInSkills<DRNewSkillPPF>("NewSkillPPF");
+    f.LoadShippedTableWithStandInSkills<DRNewMaxSkillPPF>("NewMaxSkillPPF");
     f.LoadShippedTable<DRGlobalAttributeControlPPF>("GlobalAttributeControlPPF");
     f.LoadShippedTable<DRChapterStage>("ChapterStage");
     f.LoadShippedTable<DRFightExp>("FightExp");

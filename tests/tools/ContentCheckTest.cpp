@@ -287,6 +287,49 @@ TEST(ContentCheck, SoundWorldPasses) {
     EXPECT_TRUE(violations.empty()) << Describe(violations);
 }
 
+// The world's hero 1001 starts with skill 1005 and shows it on its panel; 1005 evolves (Max01) and joins
+// the compound 1027. A skill unlocked by a hero the content does not ship is offered to no team.
+TEST(ContentCheck, ASkillTheShippedHeroesCanBeOfferedNamesItsRowWhenItRunsOnAStandIn) {
+    const auto levelRow = [](int row, int sign) {
+        const std::string s = std::to_string(sign);
+        return "NewSkillPPF row " + std::to_string(row) +
+               ", SkillSignID: the shipped heroes can be offered skill " + s +
+               ", whose controller RoleSkillController_" + s + "Level is a stand-in that fires nothing\n";
+    };
+    struct Case {
+        std::vector<std::string> standIns;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"RoleSkillController_1036Level", "RoleSkillController_1005Max02"}, ""}, // nothing runs on them
+        {{"RoleSkillController_1005Level"},
+         levelRow(1005001, 1005) + levelRow(1005002, 1005) + levelRow(1005100, 1005) +
+             "NewRoleBase row 1001, NewRoleSkill: the hero's skill 1005 runs on "
+             "RoleSkillController_1005Level, "
+             "a stand-in that fires nothing\n"},
+        {{"RoleSkillController_1005Max01"},
+         "NewMaxSkillPPF row 10051, SkillSignName: the shipped heroes can be offered this evolution of skill "
+         "1005, whose controller RoleSkillController_1005Max01 is a stand-in that fires nothing\n"},
+        {{"RoleSkillController_1027Level"}, levelRow(1027001, 1027)},
+        {{"RoleSkillController_1040Level"}, ""}, // unlocked by a hero that is not shipped
+    };
+    for (const Case& c : cases) {
+        World world("");
+        world.Build();
+        world.tables.Add<DRNewSkillPPF>(
+            1040001, {{"SkillSignID", "1040"}, {"SkillLevel", "1"}, {"UlockRoleID", "1009"}});
+        ContentCheck::Settings settings;
+        settings.roleMaxStarPhase = 2;
+        settings.weaponMaxStarPhase = 2;
+        settings.standInControllers = c.standIns;
+        std::string standInLines;
+        for (const ContentViolation& v : ContentCheck::Check(world.tables.component, settings))
+            if (v.message.find("stand-in") != std::string::npos) standInLines += v.ToString() + "\n";
+        EXPECT_EQ(standInLines, c.expected) << (c.standIns.empty() ? "none" : c.standIns.front());
+    }
+}
+
 TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
     struct Case {
         std::string leaveOut;

@@ -9,6 +9,7 @@
 #include "TreeContent.h"
 #include "engine/core/EnumTraits.h"
 #include "game/data/ContentCheck.h"
+#include "game/skills/controllers/RoleSkillControllerRegistry.h"
 #include "game/ui/MenuPanelIndexEnum.h"
 #include "game/ui/UIFormId.h"
 
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
         // Stage rows name the forms to open after their battle by form id name.
         for (game::UIFormId id : engine::EnumValues<game::UIFormId>())
             settings.formIdNames.emplace_back(engine::EnumName(id));
+        // Skill rows run on the skills' controller classes; the stand-ins among them fire nothing.
+        game::RoleSkillControllerRegistry controllers;
+        game::skills::RegisterClasses(controllers);
+        settings.standInControllers = controllers.StandInNames();
         const auto violations = game::ContentCheck::CheckContent(argv[1], std::move(settings));
         for (const auto& v : violations)
             std::cerr << "contentcheck: " << v.ToString() << "\n";

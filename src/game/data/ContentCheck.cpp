@@ -87,6 +87,7 @@ public:
     std::vector<ContentViolation> Run() {
         CheckHeroSkills();
         CheckEvolutions();
+        CheckStandInSkills();
         CheckAttributeSkills();
         CheckWeightRows();
         CheckStarSkills();
@@ -357,6 +358,56 @@ private:
             if (e->BulletCount().size() >= 3) {
                 Add("NewMaxSkillPPF", e->Id(), "BulletCount",
                     "a volley size is one value or a choice of two, not three or more");
+            }
+        }
+    }
+
+    // A skill row the shipped heroes can be offered (rows that no hero or a shipped hero unlocks, the rows
+    // a shipped hero starts with, their evolutions and the heroes' own skills) must not run on a
+    // stand-in controller, which fires nothing.
+    void CheckStandInSkills() {
+        const std::vector<std::string>& standIns = m_Settings.standInControllers;
+        if (standIns.empty()) return;
+        const auto isStandIn = [&](const std::string& name) {
+            return std::find(standIns.begin(), standIns.end(), name) != standIns.end();
+        };
+        std::set<int> heroes;
+        for (const DRNewRoleBase* hero : RowsOf<DRNewRoleBase>())
+            heroes.insert(hero->Id());
+        const auto shipped = [&](int hero) { return heroes.count(hero) != 0; };
+        std::set<int> offered;
+        for (const DRNewSkillPPF* r : RowsOf<DRNewSkillPPF>()) {
+            const bool unlocked = r->UlockRoleID() == 0 || shipped(r->UlockRoleID());
+            if (!unlocked && !(r->UseRoleID() != 0 && shipped(r->UseRoleID()))) continue;
+            offered.insert(r->SkillSignID());
+            const std::string name =
+                std::string(SkillControllerPrefix) + std::to_string(r->SkillSignID()) + "Level";
+            if (isStandIn(name)) {
+                Add("NewSkillPPF", r->Id(), "SkillSignID",
+                    fw::Text::Format("the shipped heroes can be offered skill {0}, whose controller {1} is a "
+                                     "stand-in that fires nothing",
+                                     r->SkillSignID(), name));
+            }
+        }
+        for (const DRNewMaxSkillPPF* e : RowsOf<DRNewMaxSkillPPF>()) {
+            if (offered.count(e->SkillSignID()) == 0) continue;
+            const std::string name =
+                std::string(SkillControllerPrefix) + std::to_string(e->SkillSignID()) + e->SkillSignName();
+            if (isStandIn(name)) {
+                Add("NewMaxSkillPPF", e->Id(), "SkillSignName",
+                    fw::Text::Format("the shipped heroes can be offered this evolution of skill {0}, whose "
+                                     "controller {1} is a stand-in that fires nothing",
+                                     e->SkillSignID(), name));
+            }
+        }
+        for (const DRNewRoleBase* hero : RowsOf<DRNewRoleBase>()) {
+            for (int sign : hero->NewRoleSkill()) {
+                const std::string name = std::string(SkillControllerPrefix) + std::to_string(sign) + "Level";
+                if (isStandIn(name)) {
+                    Add("NewRoleBase", hero->Id(), "NewRoleSkill",
+                        fw::Text::Format("the hero's skill {0} runs on {1}, a stand-in that fires nothing",
+                                         sign, name));
+                }
             }
         }
     }

@@ -45,6 +45,10 @@ public:
         // The form id names a stage row may list in WillOpenForms (the names of the interface's form
         // ids); empty leaves those names unchecked.
         std::vector<std::string> formIdNames;
+        // The hero skill controller classes that are stand-ins (their behaviour is not built: they count
+        // their cooldown and fire nothing). No skill row the shipped heroes can be offered may run on one;
+        // empty leaves this unchecked (the controllers are the skills', which this library does not see).
+        std::vector<std::string> standInControllers;
         // The entity classes the game registers for air-drop props (a DRAirDropBase row names one).
         std::vector<std::string> airDropPropClasses = {"AirDropProp_Common"};
     };

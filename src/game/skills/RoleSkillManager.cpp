@@ -70,8 +70,14 @@ std::unique_ptr<RoleSkillControllerBase> RoleSkillManager::CreateController(cons
                                                                             int rowId) {
     const RoleSkillControllerRegistry* registry = RoleSkillControllerRegistry::Current();
     std::unique_ptr<RoleSkillControllerBase> controller = registry ? registry->Create(className) : nullptr;
-    if (!controller)
+    if (!controller) {
         fw::Log::Error("Skill pool: no controller class {0} for skill row {1}.", className, rowId);
+        return controller;
+    }
+    if (registry->IsStandIn(className) && m_LoggedStandIns.insert(className).second)
+        fw::Log::Warning("Skill pool: skill row {0} runs on {1}, a stand-in that counts its cooldown and "
+                         "fires nothing.",
+                         rowId, className);
     return controller;
 }
 

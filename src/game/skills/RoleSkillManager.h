@@ -7,6 +7,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
@@ -112,10 +114,13 @@ public:
 private:
     // An owned buff skill whose owned row is its top one.
     bool IsOwnedBuffAtTop(int sign) const;
-    // A controller of the named class, or null with an error naming the class and the row.
-    static std::unique_ptr<RoleSkillControllerBase> CreateController(const std::string& className, int rowId);
+    // A controller of the named class, or null with an error naming the class and the row. A stand-in
+    // class (one whose behaviour is not built: it fires nothing) is logged the first time the battle
+    // makes it.
+    std::unique_ptr<RoleSkillControllerBase> CreateController(const std::string& className, int rowId);
 
     bool m_Subscribed = false;
+    std::set<std::string, std::less<>> m_LoggedStandIns;
 };
 
 } // namespace game

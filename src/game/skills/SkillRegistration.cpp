@@ -52,6 +52,8 @@ void RegisterEntityClasses(Registries& registries) {
     logics.Register<Skill1025_Bullet_Boom>("GameMain.Skill1025_Bullet_Boom");
     logics.Register<Skill1025_Bullet_Mini>("GameMain.Skill1025_Bullet_Mini");
     logics.Register<Skill1025_Bullet_Mini_Boom>("GameMain.Skill1025_Bullet_Mini_Boom");
+    logics.Register<Skill1025_Bullet_Max01>("GameMain.Skill1025_Bullet_Max01");
+    logics.Register<Skill1025_Bullet_Boom_Max01>("GameMain.Skill1025_Bullet_Boom_Max01");
 #define GAME_REGISTER_STRAIGHT_FLYER(Name, Base) logics.Register<Name>("GameMain." #Name);
     GAME_STRAIGHT_FLYERS(GAME_REGISTER_STRAIGHT_FLYER)
 #undef GAME_REGISTER_STRAIGHT_FLYER

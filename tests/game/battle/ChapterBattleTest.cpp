@@ -21,11 +21,13 @@
 #include "game/battle/BattlePhaseChapter.h"
 #include "game/battle/events/BattleBossShowRequestEventArgs.h"
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
+#include "game/battle/spawn/BattleAirDropManager.h"
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
 #include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/core/GameEventFire.h"
+#include "game/data/battle/DRAirDropStrategy.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/entity/BattleStopTimeCountRequestEventArgs.h"
 #include "game/entity/BattleTimerManager.h"
@@ -540,12 +542,8 @@ TEST(ChapterBattleTest, AFieldTwentyBelowItsCapOfSixtyIsToppedUpByTenOverATenthO
     }
 }
 
-// Wave 1 (cap 3) leaves some enemies alive (one activation run) and the rest waiting; wave 2 of code 21 at 4
-// s brings four enemies 0.5 s apart.
-TEST(ChapterBattleTest, AWaveOfCodeTwentyOneClearsTheLastWaveAndComesInAtTheFourCornersOnceAllAreShown) {
-    ChapterRig rig(0, "",
-                   {"[0,0,1,3][4,0,1,60]", "[6,0,0,0,0,0,0,100,0][4,0,2,0,0,0,0,100,21]",
-                    "[10010,100]*[10010,100]", "", "", ""});
+// The battle camera looking down on the origin from behind the squad.
+void AddBattleCamera(ChapterRig& rig) {
     engine::GameObject& cameraObject = rig.h.engine.GetWorld().CreateObject("Main Camera");
     cameraObject.GetTransform().SetPosition({0.f, 18.f, -14.f});
     cameraObject.GetTransform().SetEulerAngles({50.f, 0.f, 0.f});
@@ -553,6 +551,15 @@ TEST(ChapterBattleTest, AWaveOfCodeTwentyOneClearsTheLastWaveAndComesInAtTheFour
     camera.SetMain(true);
     camera.SetFieldOfView(40.f);
     camera.SetPixelSize(1080, 1920);
+}
+
+// Wave 1 (cap 3) leaves some enemies alive (one activation run) and the rest waiting; wave 2 of code 21 at 4
+// s brings four enemies 0.5 s apart.
+TEST(ChapterBattleTest, AWaveOfCodeTwentyOneClearsTheLastWaveAndComesInAtTheFourCornersOnceAllAreShown) {
+    ChapterRig rig(0, "",
+                   {"[0,0,1,3][4,0,1,60]", "[6,0,0,0,0,0,0,100,0][4,0,2,0,0,0,0,100,21]",
+                    "[10010,100]*[10010,100]", "", "", ""});
+    AddBattleCamera(rig);
     // The ground the view's corners are found on.
     engine::GameObject& ground = rig.h.engine.GetWorld().CreateObject("Ground");
     ground.GetTransform().SetPosition({0.f, -0.5f, 0.f});
@@ -656,24 +663,163 @@ TEST(ChapterBattleTest, AnEnclosureOfTwoElitesEndsAtItsSecondElitePlusRemovalAnd
     }
 }
 
+// Two waves without enemies, at 0 and 5 s: the first wave's protection (the three seconds from the start)
+// is long over when the last wave comes, so only the two seconds after the last wave hold the end back.
 TEST(ChapterBattleTest, TheEndIsNotReportedWithinTwoSecondsOfTheLastWaveEvenWithNoEnemyLeft) {
-    ChapterRig rig(0, "", {"[0,0,5,60]", "[2,0,0,0,0,0,0,100,0]", "[10010,100]", "", "", ""});
+    ChapterRig rig(0, "",
+                   {"[0,0,5,60][5,0,5,60]", "[0,0,0,0,0,0,0,100,0][0,0,0,0,0,0,0,100,0]",
+                    "[10010,100]*[10010,100]", "", "", ""});
+    rig.m_BornGroups.clear(); // no starting enemy
     rig.Start();
     rig.ToBattle();
     BattleEnemyManagerChapter& enemies = rig.Enemies();
-    for (int i = 0; i < 120 && !enemies.IsCurWaveRefreshComplete(); ++i)
+    BattleTimerManager& clock = BattleTimerManager::Instance();
+    while (clock.BattlePassedTime() < 4.5f)
         rig.Frames(1);
-    ASSERT_TRUE(enemies.IsCurWaveRefreshComplete());
-    const float done = BattleTimerManager::Instance().BattlePassedTime();
-    while (!rig.mode->IsBattleFinish() && BattleTimerManager::Instance().BattlePassedTime() < done + 4.f) {
+    ASSERT_EQ(enemies.StartedWaves(), 1);
+    ASSERT_EQ(enemies.NoCheckTime(), 0.f) << "the first wave's protection is over";
+    for (int i = 0; i < 120 && enemies.StartedWaves() < 2; ++i)
         rig.Frames(1);
-        for (Enemy* enemy : enemies.GetAllEnemy())
-            enemy->EnemyDie();
-        if (BattleTimerManager::Instance().BattlePassedTime() < done + 1.9f) {
-            ASSERT_FALSE(rig.mode->IsBattleFinish()) << "within the protection time";
-        }
+    ASSERT_EQ(enemies.StartedWaves(), 2);
+    ASSERT_TRUE(enemies.IsCurWaveRefreshComplete()) << "a wave without enemies is made at once";
+    const float done = clock.BattlePassedTime();
+    float finished = -1.f;
+    while (finished < 0.f && clock.BattlePassedTime() < done + 4.f) {
+        rig.Frames(1);
+        if (rig.mode->IsBattleFinish()) finished = clock.BattlePassedTime();
     }
-    EXPECT_TRUE(rig.mode->IsBattleFinish()) << "once the protection time is over";
+    ASSERT_GE(finished, 0.f) << "once the protection time is over";
+    EXPECT_GE(finished - done, 1.95f) << "not within the protection time";
+    EXPECT_LE(finished - done, 2.1f);
+}
+
+// A wave with born points warns of a horde as it starts (type 2, no monster), and a wave with an
+// air-drop strategy starts that strategy's drops; a wave with neither does neither.
+TEST(ChapterBattleTest, AWaveWithBornPointsWarnsOfAHordeAndOneWithAnAirDropStrategyStartsIt) {
+    struct Case {
+        const char* wave;
+        bool horde;
+        std::vector<int> drops;
+    };
+    const Case cases[] = {
+        {"[1,0,0,0,0,0,0,100,0]", false, {}},
+        {"[1,0,0,0,0,0,2,100,0]", true, {}},
+        {"[1,0,0,7,0,0,0,100,0]", false, {7}},
+        {"[1,0,0,7,0,0,2,100,0]", true, {7}},
+    };
+    for (const Case& c : cases) {
+        ChapterRig rig(0, "", {"[1,0,5,60]", c.wave, "[10010,100]", "", "", ""});
+        // Its first drop is far off.
+        rig.h.tables.Add<DRAirDropStrategy>(
+            7, {{"AirDropRefreshLib", "[1,100]"}, {"IntervalTime", "900"}, {"DropDistance", "5,10"}});
+        rig.Start();
+        rig.ToBattle();
+        for (int i = 0; i < 120 && rig.Enemies().StartedWaves() < 1; ++i)
+            rig.Frames(1);
+        rig.Frames(2);
+        std::vector<BattleUIManager::BossWarning> hordes;
+        for (const auto& warning : BattleUIManager::Instance().BossWarnings())
+            if (warning.type == 2) hordes.push_back(warning);
+        ASSERT_EQ(hordes.size(), c.horde ? 1u : 0u) << c.wave;
+        if (c.horde) {
+            EXPECT_EQ(hordes[0].bossId, 0) << c.wave;
+            EXPECT_TRUE(rig.h.log.Contains("Horde warning")) << c.wave;
+        }
+        EXPECT_EQ(BattleAirDropManager::Instance().StartedStrategies, c.drops) << c.wave;
+    }
+}
+
+// The second wave's code clears the first: 1 kills every enemy of it, 2 only its normal enemies out of the
+// camera's view, 0 nothing; enemies that were still waiting vanish under 1 and 2.
+TEST(ChapterBattleTest, AClearingCodeOfTwoKillsOnlyTheNormalEnemiesOutOfView) {
+    struct Case {
+        int code;
+        bool inViewDies, outOfViewDies, eliteDies, waitingVanishes;
+    };
+    const Case cases[] = {
+        {1, true, true, true, true},
+        {2, false, true, false, true},
+        {0, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string second = "[1,0,0,0,0,0,0,100," + std::to_string(c.code) + "]";
+        // The first wave's cap of two keeps a third of its enemies waiting.
+        ChapterRig rig(
+            0, "",
+            {"[0,0,5,2][3,0,5,60]", "[2,0,0,0,0,0,0,100,0]" + second, "[10010,100]*[10010,100]", "", "", ""});
+        AddBattleCamera(rig);
+        rig.m_BornGroups.clear(); // no starting enemy
+        rig.Start();
+        rig.ToBattle();
+        BattleEnemyManagerChapter& enemies = rig.Enemies();
+        for (int i = 0; i < 150 && enemies.ActiveEnemyCount() < 2; ++i)
+            rig.Frames(1);
+        ASSERT_EQ(enemies.ActiveEnemyCount(), 2u) << "the first wave is in play";
+        const std::vector<Enemy*> normals = enemies.ActiveEnemies();
+        auto eliteData = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
+        eliteData->m_EnemyType = EnemyType::ELITE;
+        eliteData->m_BeCreateType = EnemyBeCreateType::TRIGGER;
+        eliteData->BatchNum = 1;
+        Enemy* elite = rig.h.Show<NormalEnemy>(eliteData);
+        ASSERT_NE(elite, nullptr);
+        enemies.AddEnemy(elite);
+        // One more of the first wave that never comes into play.
+        auto waitingData = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
+        waitingData->BatchNum = 1;
+        Enemy* waiting = rig.h.Show<NormalEnemy>(waitingData);
+        ASSERT_NE(waiting, nullptr);
+        enemies.AddEnemy(waiting);
+        rig.Frames(1);
+        const fw::EntityHandle<Enemy> inView(normals[0]), outOfView(normals[1]), eliteHandle(elite),
+            waitingHandle(waiting);
+        while (enemies.StartedWaves() < 2) {
+            // Where they stand when the second wave starts.
+            normals[0]->CachedTransform().SetPosition({0.f, 0.f, 2.f});
+            normals[1]->CachedTransform().SetPosition({45.f, 0.f, 45.f});
+            elite->CachedTransform().SetPosition({-45.f, 0.f, 45.f});
+            rig.Frames(1);
+        }
+        rig.Frames(3);
+        const auto dead = [](const fw::EntityHandle<Enemy>& h) {
+            return h.Get() == nullptr || h.Get()->IsDead();
+        };
+        EXPECT_EQ(dead(inView), c.inViewDies) << "code " << c.code << ": the normal enemy in view";
+        EXPECT_EQ(dead(outOfView), c.outOfViewDies) << "code " << c.code << ": the normal enemy out of view";
+        EXPECT_EQ(dead(eliteHandle), c.eliteDies) << "code " << c.code << ": the elite out of view";
+        EXPECT_EQ(waitingHandle.Get() == nullptr, c.waitingVanishes)
+            << "code " << c.code << ": the waiting one";
+    }
+}
+
+// An elite drops a box while waves are still to come, none once the last wave has started.
+TEST(ChapterBattleTest, AnEliteDropsABoxOnlyBeforeTheLastWaveStarts) {
+    for (const bool lastWaveStarted : {false, true}) {
+        ChapterRig rig(0, "",
+                       {"[0,0,5,60][1,0,5,60]", "[1,0,0,0,0,0,0,100,0][1,0,0,0,0,0,0,100,0]",
+                        "[10010,100]*[10010,100]", "", "", ""});
+        rig.Start();
+        rig.ToBattle();
+        BattleEnemyManagerChapter& enemies = rig.Enemies();
+        const int waves = lastWaveStarted ? 2 : 1;
+        for (int i = 0; i < 120 && enemies.StartedWaves() < waves; ++i)
+            rig.Frames(1);
+        ASSERT_EQ(enemies.StartedWaves(), waves);
+        auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
+        data->m_EnemyType = EnemyType::ELITE;
+        data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
+        data->Position = V3(3.f, 0.f, 3.f);
+        Enemy* elite = rig.h.Show<NormalEnemy>(data);
+        ASSERT_NE(elite, nullptr);
+        enemies.AddEnemy(elite);
+        rig.Frames(1);
+        elite->EnemyDie();
+        rig.Frames(2);
+        const auto* boxes =
+            BattleManager::Instance().GetPropSystem()->GetPropByType()->Find(DropItemTypeEnum::宝箱);
+        const size_t count = boxes != nullptr ? boxes->size() : 0;
+        EXPECT_EQ(count, lastWaveStarted ? 0u : 1u)
+            << (lastWaveStarted ? "after" : "before") << " the last wave";
+    }
 }
 
 TEST(ChapterBattleTest, ABossWithoutABossGroupStandsNearTheSquadAndKillingItWins) {

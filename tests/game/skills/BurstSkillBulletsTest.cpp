@@ -52,6 +52,10 @@ class TouchedBomb : public Skill1025_Bullet_Mini {
 public:
     void Touch(engine::Collider& other) { OnTriggerEnter(other); }
 };
+class TouchedMineOnATransform : public Skill1025_Bullet_Max01 {
+public:
+    void Touch(engine::Collider& other) { OnTriggerEnter(other); }
+};
 
 struct Show {
     std::string className;
@@ -65,6 +69,7 @@ struct BurstRig {
         h.entityLogics.Register<StrikeRecorder>("GameMain.StrikeRecorder");
         h.entityLogics.Register<TouchedMine>("GameMain.TouchedMine");
         h.entityLogics.Register<TouchedBomb>("GameMain.TouchedBomb");
+        h.entityLogics.Register<TouchedMineOnATransform>("GameMain.TouchedMineOnATransform");
         level["SkillSignID"] = "925";
         level["SkillLevel"] = "1";
         level["SkillEffectSourcesID"] = kBulletsEffects;
@@ -293,6 +298,67 @@ TEST(Mine, TheBattleCountsEachSkillsHitsOnLiveEnemiesAndTheKillsAmongThem) {
     ASSERT_EQ(tally.count(925), 1u);
     EXPECT_EQ(tally.at(925).hits, 2);
     EXPECT_EQ(tally.at(925).kills, 1);
+}
+
+// The shown bullets of class T.
+template <class T> std::vector<T*> Shown(BurstRig& rig) {
+    std::vector<T*> out;
+    for (fw::Entity* entity : rig.h.entities->GetAllLoadedEntities())
+        if (auto* logic = dynamic_cast<T*>(entity->Logic()); logic != nullptr && logic->Visible())
+            out.push_back(logic);
+    return out;
+}
+
+// The evolution's mine on a transform: laid 0.2 above the transform and turned as it is, armed after the
+// evolution's EffectContinuedTime (not the level's SkillContinuedTime), set off by the level's fuse when
+// nothing touches it; its blast stands where the mine stood and hits with the evolution's damage.
+TEST(MineOnATransform, ItArmsAfterTheEvolutionsTimeAndItsBlastHitsWithTheEvolutionsValuesWhereItStood) {
+    for (const bool touched : {true, false}) {
+        BurstRig rig({{"SkillContinuedTime", "5"}, {"BulletLifeTile", "8"}, {"AttackRange", "2"}},
+                     {{"EffectContinuedTime", "1"},
+                      {"EffectDamageCoefficient", "3"},
+                      {"EffectScaleCoefficient", "1"}});
+        StrikeRecorder* enemy = rig.AddEnemy({2.5f, 0.f, 3.f});
+        ASSERT_NE(enemy, nullptr);
+        engine::Collider* body = enemy->GetGameObject().FindInChildren<engine::Collider>(true);
+        ASSERT_NE(body, nullptr);
+        engine::Transform& spot = rig.h.engine.GetWorld().CreateObject("Spot").GetTransform();
+        spot.SetPosition({2.f, 0.f, 3.f});
+        spot.SetEulerAngles({0.f, 90.f, 0.f});
+        auto* mine = rig.Fire<TouchedMineOnATransform>(
+            std::make_shared<SkillBulletDataLevel>(BurstRig::Level(), BurstRig::Evolution(), &spot, 0));
+        ASSERT_NE(mine, nullptr);
+        const int mineId = mine->Id();
+        const engine::Vector3 laid = mine->CachedTransform().Position();
+        EXPECT_NEAR((laid - engine::Vector3(2.f, 0.2f, 3.f)).Magnitude(), 0.f, 1e-4f);
+        EXPECT_NEAR(mine->CachedTransform().EulerAngles().y, 90.f, 1e-3f);
+        if (touched) {
+            rig.Frames(40);
+            mine->Touch(*body);
+            EXPECT_TRUE(mine->Visible()) << "not armed within the evolution's second";
+            rig.Frames(30);
+            mine->Touch(*body);
+            EXPECT_FALSE(rig.IsShown(mineId)) << "armed after it, long before the level's five seconds";
+        } else {
+            rig.Frames(511);
+            EXPECT_TRUE(rig.ShowsOf("Skill1025_Bullet_Boom_Max01").empty());
+            rig.Frames(1);
+            EXPECT_FALSE(rig.IsShown(mineId)) << "the level's fuse of 8 s";
+        }
+        ASSERT_EQ(rig.ShowsOf("Skill1025_Bullet_Boom_Max01").size(), 1u);
+        rig.Frames(2);
+        const std::vector<Skill1025_Bullet_Boom_Max01*> blasts = Shown<Skill1025_Bullet_Boom_Max01>(rig);
+        ASSERT_EQ(blasts.size(), 1u);
+        EXPECT_NEAR((blasts[0]->CachedTransform().Position() - laid).Magnitude(), 0.f, 1e-4f);
+        ASSERT_EQ(enemy->hits.size(), 1u);
+        // The level's blast at the same point, for its damage.
+        rig.Fire<Skill1025_Bullet_Boom>(std::make_shared<SkillBulletDataLevel>(BurstRig::Level(), laid, 1));
+        ASSERT_EQ(enemy->hits.size(), 2u);
+        EXPECT_EQ(enemy->hits[0].Damage, 3 * enemy->hits[1].Damage) << "the evolution's coefficient";
+        EXPECT_EQ(enemy->hits[0].effectType, EffectType::火箭弹死亡特效);
+        rig.Frames(130);
+        EXPECT_TRUE(Shown<Skill1025_Bullet_Boom_Max01>(rig).empty()) << "hidden 2 s after its blast";
+    }
 }
 
 // ---------------------------------------------------------------- thrown bombs

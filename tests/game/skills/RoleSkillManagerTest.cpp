@@ -129,6 +129,33 @@ TEST(SkillPool, SelectionsAddEvolveAndBuffAndAnUnknownKindIsIgnored) {
     EXPECT_EQ(h.Skills().m_MaxSkillDic.Size(), 1u);
 }
 
+// A stand-in controller fires nothing: the battle's log says so once for each stand-in class it makes
+// (a hero's two rows of one skill make it twice), and never for a built class; the next battle says so
+// again.
+TEST(SkillPool, AStandInClassIsLoggedOnceABattleAndABuiltClassNever) {
+    constexpr int StandIn = 1905, Built = 1906;
+    for (int battle = 0; battle < 2; ++battle) {
+        SkillPoolHarness h;
+        h.registry.Register<RoleSkillControllerStub>(LevelControllerName(StandIn),
+                                                     RoleSkillControllerTraits{-1, {}, true});
+        h.RegisterLevel(Built);
+        for (int level : {1, 2})
+            h.AddLevel(StandIn, level, {{"UseRoleID", std::to_string(PoolHero)}});
+        h.AddLevel(Built, 1, {{"UseRoleID", std::to_string(PoolHero)}});
+        h.StartBattle();
+        h.Skills().InitSkillPool({PoolHero, PoolHero});
+        ASSERT_TRUE(h.Skills().m_SkillDict.Contains(StandIn));
+        ASSERT_TRUE(h.Skills().m_SkillDict.Contains(Built));
+        std::vector<std::string> standIns;
+        for (const std::string& line : h.log.TextsAt(engine::LogLevel::Warning))
+            if (line.find("stand-in") != std::string::npos) standIns.push_back(line);
+        EXPECT_EQ(standIns, std::vector<std::string>{"Skill pool: skill row 1905001 runs on "
+                                                     "RoleSkillController_1905Level, a stand-in that counts "
+                                                     "its cooldown and fires nothing."})
+            << "battle " << battle + 1;
+    }
+}
+
 TEST(SkillPool, ASecondEvolutionOfAHeldIdOnlyLogs) {
     PoolHarness h;
     ASSERT_TRUE(h.Skills().AddSkill(Sign * 10 + 1));

@@ -1,6 +1,7 @@
 // The shipped skills can be shown: each skill and evolution row names its own effect row, whose bullet is
 // on the bullet layer and shaped for how it hits, each row holds what its controller class reads, and
-// every hero model has the fire point and the upper-body attack state the skills use.
+// every hero model has the fire point and the upper-body attack state the skills use; and none of them
+// runs on a stand-in controller that fires nothing.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +13,7 @@
 #include "engine/AssetDatabase.h"
 #include "engine/animation/AnimatorController.h"
 #include "game/core/AssetUtility.h"
+#include "game/data/ContentCheck.h"
 #include "game/data/DRGameEffect.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
@@ -96,6 +98,18 @@ TEST(ShippedSkillContent, EverySkillRowHoldsWhatItsControllerClassReads) {
     RoleSkillControllerRegistry registry;
     skills::RegisterClasses(registry);
     EXPECT_EQ(ShortSkillRows(registry), std::vector<std::string>{});
+}
+
+TEST(ShippedSkillContent, NoSkillTheShippedHeroesCanBeOfferedRunsOnAStandIn) {
+    RoleSkillControllerRegistry registry;
+    skills::RegisterClasses(registry);
+    ContentCheck::Settings settings;
+    settings.standInControllers = registry.StandInNames();
+    ASSERT_FALSE(settings.standInControllers.empty());
+    std::string lines;
+    for (const ContentViolation& v : ContentCheck::CheckContent(GAME_CONTENT_DIR, settings))
+        lines += v.ToString() + "\n";
+    EXPECT_EQ(lines, "");
 }
 
 TEST(ShippedSkillContent, BulletsDoNotTriggerOnBulletsAndEveryOtherLayerPairStays) {

@@ -33,6 +33,7 @@
 #include "game/core/SoundExtension.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/battle/DRChapterStage.h"
+#include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/heroes/VONewRoleInfo.h"
 #include "game/shop/MagnetEffectManager.h"
@@ -437,9 +438,11 @@ void BattleForm::ShowSelectSkill(int level) {
         if (guide.IsEnableGuide && !guide.IsComplete(SkillChoiceGuideId) && offers.size() >= 2) {
             auto it = std::find_if(offers.begin(), offers.end(),
                                    [](const VOGlobalSkillInfo& o) { return o.SkillId == GuideSkillId; });
+            // The guide's skill is put in only where the content has its row: an offer of a row that is
+            // not there could not be taken.
             if (it != offers.end())
                 std::iter_swap(it, offers.begin() + 1);
-            else
+            else if (DataTableUtility::LenientRow<DRNewSkillPPF>(GuideSkillId) != nullptr)
                 offers[1] = VOGlobalSkillInfo(GuideSkillId, GuideSkillSign, 1, 0, 10);
         }
         m_SelectSkillPanel->ShowSelectSkill(level, offers, BattleModeEnum::CHAPTER, StageId());

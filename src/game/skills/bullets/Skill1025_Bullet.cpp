@@ -106,6 +106,58 @@ void Skill1025_Bullet_Mini_Boom::Attack() {
     Blast(true, true);
 }
 
+// ---------------------------------------------------------------- mine on a transform
+
+void Skill1025_Bullet_Max01::OnShow(const std::any& userData) {
+    SkillBulletBase::OnShow(userData);
+    if (!skillData) return;
+    engine::Transform* parent = skillData->Parent.Get();
+    if (parent == nullptr) {
+        fw::Log::Error("Skill bullet {0}: a mine on a transform needs the transform it is laid on; it hides.",
+                       Id());
+        HideSelf();
+        return;
+    }
+    SetAttackRange(true, false);
+    engine::Transform& transform = CachedTransform();
+    transform.SetPosition(parent->Position() + engine::Vector3(0.f, Lift, 0.f));
+    transform.SetRotation(parent->Rotation());
+}
+
+void Skill1025_Bullet_Max01::OnUpdate(float elapse, float realElapse) {
+    SceneEntity::OnUpdate(elapse, realElapse);
+    if (!skillData) return;
+    m_lifeTime += elapse;
+    if (m_lifeTime > LevelLife(*skillData)) {
+        m_lifeTime = 0.f;
+        Attack();
+    }
+}
+
+void Skill1025_Bullet_Max01::OnTriggerEnter(engine::Collider& other) {
+    if (!skillData || skillData->maxSkillData == nullptr || !IsMonsterTouch(other)) return;
+    // Armed once the evolution's EffectContinuedTime has passed.
+    if (m_lifeTime > skillData->maxSkillData->EffectContinuedTime()) Attack();
+}
+
+void Skill1025_Bullet_Max01::Attack() {
+    // The blast stands where the mine stood: the mine hides now, before the blast is shown, and a
+    // hidden mine's transform no longer holds its place.
+    Explode("Skill1025_Bullet_Boom_Max01", true, 1);
+}
+
+void Skill1025_Bullet_Boom_Max01::OnShow(const std::any& userData) {
+    SkillBulletBase::OnShow(userData);
+    if (!skillData) return;
+    SetAttackRange(true, true);
+    CachedTransform().SetPosition(skillData->TargetPos);
+    Attack();
+}
+
+void Skill1025_Bullet_Boom_Max01::Attack() {
+    Blast(true, false);
+}
+
 // ---------------------------------------------------------------- thrown bomb
 
 void Skill1025_Bullet_Mini::OnShow(const std::any& userData) {

@@ -3,8 +3,10 @@
 // SkillContinuedTime, goes off at the next touch of anything on the monster layers or when its fuse (the
 // level BulletLifeTile) runs out, and shows its blast. The first evolution throws small bombs along a
 // fan: each flies a 0.5-s arc, lands, picks an enemy near it, rolls to the point where the enemy stood
-// and explodes there (or at the first monster touch on the way). A blast hits everything around it once
-// and hides 2 s later.
+// and explodes there (or at the first monster touch on the way). A mine on a transform takes the pose of
+// the transform it is laid on, arms after the evolution's EffectContinuedTime, keeps the level's fuse and
+// contact, and its blast stands where the mine stood and hits with the evolution's values. A blast hits
+// everything around it once and hides 2 s later.
 //
 // A landed bomb that never finds an enemy would wait on the ground for ever; it keeps the level
 // BulletLifeTile from its throw as a fuse and explodes when it runs out, as the mine does, and a bomb
@@ -54,6 +56,29 @@ protected:
 };
 
 class Skill1025_Bullet_Mini_Boom : public Skill1025_Bullet_Boom {
+public:
+    void Attack() override;
+
+protected:
+    void OnShow(const std::any& userData) override;
+};
+
+// The mine on a transform (the record's Parent): 0.2 above it, turned as it is.
+class Skill1025_Bullet_Max01 : public Skill1025_Explosive {
+public:
+    static constexpr float Lift = 0.2f;
+
+    void Attack() override;
+
+protected:
+    void OnShow(const std::any& userData) override;
+    void OnUpdate(float elapse, float realElapse) override;
+    void OnTriggerEnter(engine::Collider& other) override;
+};
+
+// The blast of the mine on a transform: at the mine's place (the record's TargetPos), the evolution's
+// hit.
+class Skill1025_Bullet_Boom_Max01 : public Skill1025_Bullet_Boom {
 public:
     void Attack() override;
 

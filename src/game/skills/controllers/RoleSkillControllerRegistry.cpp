@@ -67,6 +67,18 @@ const RoleSkillControllerTraits* RoleSkillControllerRegistry::TraitsOf(std::stri
     return it == m_Traits.end() ? nullptr : &it->second;
 }
 
+bool RoleSkillControllerRegistry::IsStandIn(std::string_view name) const {
+    const RoleSkillControllerTraits* traits = TraitsOf(name);
+    return traits != nullptr && traits->standIn;
+}
+
+std::vector<std::string> RoleSkillControllerRegistry::StandInNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, traits] : m_Traits)
+        if (traits.standIn) names.push_back(name);
+    return names;
+}
+
 const RoleSkillControllerRegistry* RoleSkillControllerRegistry::Current() {
     return g_Current;
 }
@@ -134,11 +146,11 @@ void RegisterClasses(RoleSkillControllerRegistry& registry) {
     // The classes of their own first.
     registry.Register<RoleSkillController_1019Max03>(SkillControllerPrefix + std::string("1019Max03"));
     RegisterBurstControllers(registry);
-    // Until a skill's own class arrives its name makes a stub that declares nothing of its rows.
+    // Until a skill's own class arrives its name makes a stand-in that declares nothing of its rows.
 #define GAME_SKILL_CONTROLLER_STUB(Sign, Suffix)                                                             \
     if (const std::string name = SkillControllerPrefix + std::string(#Sign #Suffix);                         \
         !registry.Contains(name))                                                                            \
-        registry.Register<RoleSkillControllerStub>(name);
+        registry.Register<RoleSkillControllerStub>(name, RoleSkillControllerTraits{-1, {}, true});
     GAME_SKILL_CONTROLLER_NAMES(GAME_SKILL_CONTROLLER_STUB)
 #undef GAME_SKILL_CONTROLLER_STUB
 }

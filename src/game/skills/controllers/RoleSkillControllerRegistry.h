@@ -29,9 +29,12 @@ struct RoleSkillControllerTraits {
     int maxEffectIndex = -1;
     // List columns whose first entry the class reads (the rows must not leave them empty).
     std::vector<SkillListColumn> firstEntryColumns;
+    // A stand-in: the class's own behaviour is not built, it counts its cooldown and fires nothing.
+    bool standIn = false;
 };
 
-// A class whose own behaviour is not built yet: it counts its cooldown and shows nothing.
+// A class whose own behaviour is not built yet: it counts its cooldown and shows nothing. Test content
+// may offer it; the shipped content may not (the content check names any skill row that would).
 class RoleSkillControllerStub final : public RoleSkillControllerBase {};
 
 class RoleSkillControllerRegistry {
@@ -53,6 +56,10 @@ public:
     bool Contains(std::string_view name) const { return m_Classes.Contains(name); }
     // The traits of a registered name, or null.
     const RoleSkillControllerTraits* TraitsOf(std::string_view name) const;
+    // Whether the name is registered as a stand-in.
+    bool IsStandIn(std::string_view name) const;
+    // The names registered as stand-ins, in name order.
+    std::vector<std::string> StandInNames() const;
     std::vector<std::string_view> Names() const { return m_Classes.Names(); }
     size_t Size() const { return m_Classes.Size(); }
 
@@ -81,7 +88,7 @@ std::vector<std::string> MissingControllerClasses(const RoleSkillControllerRegis
 std::vector<std::string> ShortSkillRows(const RoleSkillControllerRegistry& registry);
 
 namespace skills {
-// Registers every controller class of the game's list (stubs where a class is not built yet).
+// Registers every controller class of the game's list (stand-ins where a class is not built yet).
 void RegisterClasses(RoleSkillControllerRegistry& registry);
 } // namespace skills
 

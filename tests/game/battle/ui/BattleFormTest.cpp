@@ -26,6 +26,7 @@
 #include "game/data/DataTableExtension.h"
 #include "game/data/battle/DRChapterBase.h"
 #include "game/data/battle/DRChapterStage.h"
+#include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/entity/BattleUIRolePoisoningUpdateRequestEventArgs.h"
 #include "game/ui/UIExtension.h"
@@ -33,6 +34,7 @@
 #include "game/ui/UIShowBossWarningFormEventArgs.h"
 #include "support/ConfigFixture.h"
 #include "support/DBTestSupport.h"
+#include "support/TableTestFixture.h"
 #include "support/UITestHarness.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
@@ -336,15 +338,25 @@ TEST(BattleFormTest, TheTalkBubbleShowsTheWavesLineAndCountsDownFourScaledSecond
     }
 }
 
+// The guide's skill is put in only where the content has its row (the shipped content leaves it out while
+// its controller is a stand-in).
 TEST(BattleFormTest, TheGuideSkillTakesTheMiddleOfTheFirstOfferWhileTheSkillGuideRuns) {
     struct Case {
         std::vector<int> offers;
+        bool guideRow;
         std::vector<int> shown;
     };
     const int a = 10011, b = 10021, c = 10081, guide = 10111;
-    for (const Case& k :
-         {Case{{a, b, guide}, {a, guide, b}}, Case{{a, b, c}, {a, guide, c}}, Case{{a}, {a}}}) {
+    for (const Case& k : {Case{{a, b, guide}, true, {a, guide, b}}, Case{{a, b, c}, true, {a, guide, c}},
+                          Case{{a}, true, {a}}, Case{{a, b, c}, false, {a, b, c}}}) {
         FormRig rig;
+        auto* skills = GameEntry::DataTable()->CreateTable<DRNewSkillPPF>();
+        if (k.guideRow) {
+            ASSERT_TRUE(skills->AddRowText(
+                tabletest::RowText<DRNewSkillPPF>(guide, {{"SkillSignID", "1011"}, {"SkillLevel", "1"}}),
+                nullptr))
+                << skills->LastError();
+        }
         NewGuideManager::Instance().IsEnableGuide = true;
         BattleForm::SetSkillDraw([&] {
             std::vector<VOGlobalSkillInfo> offers;
@@ -358,7 +370,7 @@ TEST(BattleFormTest, TheGuideSkillTakesTheMiddleOfTheFirstOfferWhileTheSkillGuid
         for (const VOGlobalSkillInfo& o : form->Panel<BattleFormSelectSkillPanel>()->LevelSkills())
             shown.push_back(o.SkillId);
         NewGuideManager::Instance().IsEnableGuide = false;
-        EXPECT_EQ(shown, k.shown);
+        EXPECT_EQ(shown, k.shown) << (k.guideRow ? "with" : "without") << " the guide's row";
     }
 }
 
