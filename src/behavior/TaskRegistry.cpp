@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
+
 namespace bt {
 
 namespace {
@@ -12,7 +14,8 @@ void Walk(const nlohmann::json& node, const std::string& place, std::string_view
     if (type == node.end() || !type->is_string())
         out.push_back(std::string(source) + ": the task at " + place + " names no type.");
     else if (!registry.Contains(type->get<std::string>()))
-        out.push_back(std::string(source) + ": the task '" + type->get<std::string>() + "' at " + place +
+        out.push_back(std::string(source) + ": the task " +
+                      engine::JsonText::Quoted(type->get<std::string>()) + " at " + place +
                       " is not registered.");
     if (auto child = node.find("child"); child != node.end())
         Walk(*child, place + "/child", source, registry, out);

@@ -28,7 +28,7 @@ void FillWith(Variables& variables, const std::string& name, const nlohmann::jso
 }
 template <class T>
 void FillEmpty(Variables& variables, const std::string& name, const nlohmann::json* value) {
-    if (value != nullptr) throw std::runtime_error("'" + name + "' takes no value");
+    if (value != nullptr) throw std::runtime_error(engine::JsonText::Quoted(name) + " takes no value");
     variables.Set<T>(name, T{});
 }
 
@@ -118,15 +118,17 @@ void TreeAsset::FillVariables(Variables& variables) const {
         std::string type = entry["type"].get<std::string>();
         const VariableKind* kind = FindKind(type);
         if (kind == nullptr)
-            throw engine::ContentError(where + ": variable '" + name + "' has the unknown type '" + type +
-                                       "'.");
+            throw engine::ContentError(where + ": variable " + engine::JsonText::Quoted(name) +
+                                       " has the unknown type " + engine::JsonText::Quoted(type) + ".");
         if (variables.Has(name))
-            throw engine::ContentError(where + ": variable '" + name + "' is declared twice.");
+            throw engine::ContentError(where + ": variable " + engine::JsonText::Quoted(name) +
+                                       " is declared twice.");
         auto value = entry.find("value");
         try {
             kind->fill(variables, name, value == entry.end() || value->is_null() ? nullptr : &*value);
         } catch (const std::exception& e) {
-            throw engine::ContentError(where + ": variable '" + name + "': " + e.what() + ".");
+            throw engine::ContentError(where + ": variable " + engine::JsonText::Quoted(name) + ": " +
+                                       e.what() + ".");
         }
     }
 }
@@ -140,10 +142,13 @@ std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::st
         throw engine::ContentError(where + ": the task names no type.");
     const std::string& typeName = type->get_ref<const std::string&>();
     std::unique_ptr<Task> task = m_Registry.Create(typeName);
-    if (!task) throw engine::ContentError(where + ": the task '" + typeName + "' is not registered.");
+    if (!task)
+        throw engine::ContentError(where + ": the task " + engine::JsonText::Quoted(typeName) +
+                                   " is not registered.");
     for (auto it = node.begin(); it != node.end(); ++it)
         if (!IsNodeMember(it.key()))
-            throw engine::ContentError(where + ": the task has the unknown member '" + it.key() + "'.");
+            throw engine::ContentError(where + ": the task has the unknown member " +
+                                       engine::JsonText::Quoted(it.key()) + ".");
     task->SetOwner(owner);
 
     static const nlohmann::json kNoFields = nlohmann::json::object();
@@ -158,8 +163,8 @@ std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::st
     }
     std::vector<std::string> unknown = binder.Unknown();
     if (!unknown.empty())
-        throw engine::ContentError(where + ": the task '" + typeName + "' has no field '" + unknown.front() +
-                                   "'.");
+        throw engine::ContentError(where + ": the task " + engine::JsonText::Quoted(typeName) +
+                                   " has no field " + engine::JsonText::Quoted(unknown.front()) + ".");
 
     auto* composite = dynamic_cast<Composite*>(task.get());
     if (auto abort = node.find("abort"); abort != node.end()) {
@@ -169,7 +174,8 @@ std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::st
     }
     if (auto children = node.find("children"); children != node.end()) {
         if (composite == nullptr)
-            throw engine::ContentError(where + ": the task '" + typeName + "' takes no children.");
+            throw engine::ContentError(where + ": the task " + engine::JsonText::Quoted(typeName) +
+                                       " takes no children.");
         if (!children->is_array()) throw engine::ContentError(where + ": 'children' is not a list.");
         for (size_t i = 0; i < children->size(); ++i)
             composite->AddChild(

@@ -72,7 +72,7 @@ LayerSettings ParseLayerSettings(const nlohmann::json& j, const std::string& fil
     auto indexOf = [&](const std::string& name) {
         for (int i = 0; i < 32; ++i)
             if (!name.empty() && s.names[static_cast<size_t>(i)] == name) return i;
-        throw ContentError(file + ": layerMatrix names an unknown layer '" + name + "'");
+        throw ContentError(file + ": layerMatrix names an unknown layer " + JsonText::Quoted(name));
     };
     if (it->is_array()) {
         // Row i: the mask of the layers that layer i interacts with.
@@ -137,8 +137,8 @@ std::optional<std::vector<uint8_t>> AssetDatabase::ReadBytes(std::string_view as
         return std::nullopt;
     };
     if (!SafeAssetPath(assetPath)) {
-        Logger::Write(LogLevel::Error, "AssetDatabase: refused asset path '" + std::string(assetPath) + "'");
-        return fail("refused asset path '" + std::string(assetPath) + "'");
+        Logger::Write(LogLevel::Error, "AssetDatabase: refused asset path " + JsonText::Quoted(assetPath));
+        return fail("refused asset path " + JsonText::Quoted(assetPath));
     }
     const std::optional<std::filesystem::path> copy = ResolveCopy(assetPath);
     const std::filesystem::path path = copy.value_or(m_ContentRoot / std::string(assetPath));
@@ -190,27 +190,28 @@ ObjectTemplate AssetDatabase::ParseObject(const nlohmann::json& node, const std:
                                           const std::string& parentPath, int depth) {
     const std::string here = parentPath.empty() ? std::string("(root)") : parentPath;
     if (depth > kMaxDepth)
-        throw ContentError(file + ": object '" + here + "': the tree is nested too deeply");
-    if (!node.is_object()) throw ContentError(file + ": object under '" + here + "' must be a JSON object");
+        throw ContentError(file + ": object " + JsonText::Quoted(here) + ": the tree is nested too deeply");
+    if (!node.is_object())
+        throw ContentError(file + ": object under " + JsonText::Quoted(here) + " must be a JSON object");
 
     ObjectTemplate obj;
     bool fromPrefab = false;
     std::string name;
     if (auto it = node.find("name"); it != node.end())
-        name = StringMember(*it, file + ": object under '" + here + "'", "name");
+        name = StringMember(*it, file + ": object under " + JsonText::Quoted(here), "name");
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    const std::string where = file + ": object '" + path + "'";
+    const std::string where = file + ": object " + JsonText::Quoted(path);
 
     if (auto it = node.find("prefab"); it != node.end()) {
         const std::string& prefabPath = StringMember(*it, where, "prefab");
         for (auto& open : m_PrefabStack)
             if (open == prefabPath)
-                throw ContentError(where + ": prefab '" + prefabPath + "' includes itself");
+                throw ContentError(where + ": prefab " + JsonText::Quoted(prefabPath) + " includes itself");
         std::shared_ptr<const PrefabTemplate> prefab;
         try {
             prefab = LoadPrefab(prefabPath);
         } catch (const ContentError& e) {
-            throw ContentError(where + ": prefab '" + prefabPath + "': " + e.what());
+            throw ContentError(where + ": prefab " + JsonText::Quoted(prefabPath) + ": " + e.what());
         }
         obj = prefab->root;
         fromPrefab = true;
@@ -238,7 +239,7 @@ ObjectTemplate AssetDatabase::ParseObject(const nlohmann::json& node, const std:
                 } else {
                     layer = m_Layers.IndexOf(layerName);
                 }
-                if (layer < 0) throw ContentError(where + ": unknown layer '" + layerName + "'");
+                if (layer < 0) throw ContentError(where + ": unknown layer " + JsonText::Quoted(layerName));
                 obj.layer = layer;
             }
         } else if (key == "active") {
@@ -260,7 +261,7 @@ ObjectTemplate AssetDatabase::ParseObject(const nlohmann::json& node, const std:
                 ComponentTemplate ct;
                 ct.type = StringMember(cj["type"], at, "type");
                 if (!m_Registry.Find(ct.type))
-                    throw ContentError(where + ": unknown component type '" + ct.type + "'");
+                    throw ContentError(where + ": unknown component type " + JsonText::Quoted(ct.type));
                 if (auto f = cj.find("fields"); f != cj.end()) {
                     if (!f->is_object()) throw ContentError(at + ": member 'fields' must be an object");
                     *ct.fields = *f;
@@ -288,7 +289,8 @@ ObjectTemplate AssetDatabase::ParseObject(const nlohmann::json& node, const std:
             for (auto& c : obj.components)
                 if (c.type == "Camera") (*c.fields)["main"] = v.get<bool>();
         } else {
-            Logger::Write(LogLevel::Warning, where + ": unknown member '" + key + "' is ignored");
+            Logger::Write(LogLevel::Warning,
+                          where + ": unknown member " + JsonText::Quoted(key) + " is ignored");
         }
     }
     if (fromPrefab)

@@ -8,6 +8,7 @@
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/core/JsonText.h"
 
 namespace engine {
 
@@ -121,7 +122,8 @@ void Camera::Load(const nlohmann::json& f) {
                 std::string name = ReadString(n, "cullingMask");
                 int layer = Layers::IndexOf(name);
                 if (layer < 0)
-                    throw std::runtime_error("member 'cullingMask' names an unknown layer '" + name + "'");
+                    throw std::runtime_error("member 'cullingMask' names an unknown layer " +
+                                             JsonText::Quoted(name));
                 m_CullingMask |= Layers::Bit(layer);
             }
         } else {

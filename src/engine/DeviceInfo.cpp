@@ -72,8 +72,8 @@ std::vector<NetworkInterface> ReadInterfaces(const json& value) {
                 else if (key == "addresses" && member.is_array())
                     nic.addresses = ReadStrings(member, "networkInterfaces.addresses");
                 else
-                    throw BadMember(fmt::format("{} (\"{}\" is not one of them or has the wrong type)", shape,
-                                                JsonText::Cut(key)));
+                    throw BadMember(fmt::format("{} ({} is not one of them or has the wrong type)", shape,
+                                                JsonText::Quoted(key)));
             }
         } else {
             throw BadMember(shape);
@@ -117,7 +117,8 @@ FileResult DeviceEnvironment::Parse(std::string_view text, std::string_view sour
                 auto name = Read<std::string>(value, key, &json::is_string, "a text");
                 auto language = SystemLanguageFromName(name);
                 if (!language)
-                    throw BadMember(fmt::format("member \"language\": unknown language \"{}\"", name));
+                    throw BadMember(
+                        fmt::format("member \"language\": unknown language {}", JsonText::Quoted(name)));
                 env.language = *language;
             } else if (key == "memoryMB") {
                 env.memoryMB = ReadInt(value, key);

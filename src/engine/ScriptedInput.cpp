@@ -36,7 +36,7 @@ FileResult ScriptedInput::Parse(std::string_view text, std::string_view source) 
             throw ScriptError("member \"format\" must be \"input/1\"");
         for (auto& [key, value] : doc.items())
             if (key != "format" && key != "frames")
-                throw ScriptError(fmt::format("unknown member \"{}\"", key));
+                throw ScriptError(fmt::format("unknown member {}", JsonText::Quoted(key)));
         if (!doc.contains("frames")) throw ScriptError("member \"frames\" is missing");
         const json& frames = doc["frames"];
         if (!frames.is_array()) throw ScriptError("member \"frames\" must be an array");
@@ -81,7 +81,7 @@ FileResult ScriptedInput::Parse(std::string_view text, std::string_view source) 
                         throw ScriptError(where("\"key\" must name a key"));
                     entry.key = value.get<std::string>();
                 } else {
-                    throw ScriptError(where(fmt::format("unknown member \"{}\"", key)));
+                    throw ScriptError(where(fmt::format("unknown member {}", JsonText::Quoted(key))));
                 }
             }
             if (actions == 0) throw ScriptError(where("the entry does nothing (no axis, tap, click or key)"));

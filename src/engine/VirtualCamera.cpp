@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 
@@ -36,7 +37,8 @@ void VirtualCamera::OnStart() {
     GameObject* target = world != nullptr ? world->FindActive(m_FollowName) : nullptr;
     if (target == nullptr) {
         Logger::Write(LogLevel::Warning, "The virtual camera " + GetGameObject().Name() +
-                                             " finds no object '" + m_FollowName + "' to follow.");
+                                             " finds no object " + JsonText::Quoted(m_FollowName) +
+                                             " to follow.");
         return;
     }
     m_Follow = &target->GetTransform();

@@ -13,6 +13,7 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/Transform.h"
 #include "engine/core/Guard.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -241,11 +242,11 @@ GameObject& World::BuildTree(const ObjectTemplate& tmpl, Transform* parent) {
     t.m_LocalScale = Vector3(tmpl.scale[0], tmpl.scale[1], tmpl.scale[2]);
     t.PoseChanged();
     const std::string where = (tmpl.sourceFile.empty() ? std::string("<memory>") : tmpl.sourceFile) +
-                              ": object '" + (tmpl.path.empty() ? tmpl.name : tmpl.path) + "'";
+                              ": object " + JsonText::Quoted(tmpl.path.empty() ? tmpl.name : tmpl.path);
     try {
         for (const ComponentTemplate& ct : tmpl.components) {
             std::unique_ptr<Component> c = m_Engine->Components().Create(ct.type);
-            if (!c) throw ContentError(where + ": unknown component type '" + ct.type + "'");
+            if (!c) throw ContentError(where + ": unknown component type " + JsonText::Quoted(ct.type));
             try {
                 go.Attach(std::move(c), &*ct.fields);
             } catch (const ContentError&) {

@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/core/Guard.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
@@ -30,6 +31,9 @@ void EntityComponent::Load(const nlohmann::json& fields) {
     auto groups = fields.find("groups");
     if (groups == fields.end()) return;
     if (!groups->is_array()) throw std::runtime_error("EntityComponent.groups must be an array");
+    if (groups->size() > static_cast<size_t>(MaxGroups))
+        throw std::runtime_error("EntityComponent.groups holds " + std::to_string(groups->size()) +
+                                 " groups, more than " + std::to_string(MaxGroups));
     for (size_t i = 0; i < groups->size(); ++i) {
         const auto& g = (*groups)[i];
         if (!g.is_string() || g.get<std::string>().empty())
@@ -43,7 +47,8 @@ void EntityComponent::OnCreate() {
     FrameworkComponent::OnCreate();
     for (const std::string& name : m_AuthoredGroups)
         if (!AddEntityGroup(name))
-            engine::Logger::Write(engine::LogLevel::Error, "Entity group '" + name + "' is listed twice.");
+            engine::Logger::Write(engine::LogLevel::Error,
+                                  "Entity group " + engine::JsonText::Quoted(name) + " is listed twice.");
 }
 
 void EntityComponent::OnDestroy() {

@@ -53,6 +53,9 @@ template <class T> EntityLogicClass EntityLogicClassOf(std::string name) {
 
 class EntityComponent : public FrameworkComponent {
 public:
+    // The most entity groups a scene lists: each is made as an object of its own (the game has 8).
+    static constexpr int MaxGroups = 64;
+
     EntityComponent() = default;
     ~EntityComponent() override;
     FrameworkStage Stage() const override { return FrameworkStage::Entities; }

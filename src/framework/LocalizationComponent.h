@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/JsonText.h"
 #include "framework/FrameworkComponent.h"
 #include "framework/Log.h"
 #include "framework/localization/Language.h"
@@ -69,8 +70,9 @@ public:
             try {
                 return Text::Format(it->second, args...);
             } catch (const std::exception& e) {
-                Log::Warning("Can not format string '{0}' of key '{1}' with exception '{2}'.", it->second,
-                             std::string(key), std::string(e.what()));
+                Log::Warning("Can not format string {0} of key {1} with exception '{2}'.",
+                             engine::JsonText::Quoted(it->second), engine::JsonText::Quoted(key),
+                             std::string(e.what()));
                 return it->second;
             }
         }

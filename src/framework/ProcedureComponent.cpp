@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Guard.h"
+#include "engine/core/JsonText.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/Log.h"
 
@@ -18,6 +19,9 @@ void ProcedureComponent::Load(const nlohmann::json& fields) {
     if (auto it = fields.find("availableProcedures"); it != fields.end()) {
         if (!it->is_array())
             throw std::runtime_error("availableProcedures: expected an array of class names");
+        if (it->size() > static_cast<size_t>(MaxProcedures))
+            throw std::runtime_error("availableProcedures: " + std::to_string(it->size()) +
+                                     " names, more than " + std::to_string(MaxProcedures));
         m_Available.clear();
         for (const auto& name : *it) {
             if (!name.is_string()) throw std::runtime_error("availableProcedures: expected class names");
@@ -55,12 +59,12 @@ void ProcedureComponent::StartProcedures() {
     for (const std::string& name : m_Available) {
         const auto* entry = registry->Find(name);
         if (entry == nullptr) {
-            Log::Error("Procedure class '{0}' is not registered.", name);
+            Log::Error("Procedure class {0} is not registered.", engine::JsonText::Quoted(name));
             continue;
         }
         std::unique_ptr<ProcedureBase> procedure = entry->Create();
         if (!procedure) {
-            Log::Error("Procedure class '{0}' could not be made.", name);
+            Log::Error("Procedure class {0} could not be made.", engine::JsonText::Quoted(name));
             continue;
         }
         procedure->m_RegisteredName = name;
@@ -71,7 +75,8 @@ void ProcedureComponent::StartProcedures() {
         states.push_back(std::move(procedure));
     }
     if (!haveEntrance) {
-        Log::Error("Entrance procedure '{0}' is not among the available procedures.", m_Entrance);
+        Log::Error("Entrance procedure {0} is not among the available procedures.",
+                   engine::JsonText::Quoted(m_Entrance));
         return;
     }
     m_Fsm = std::make_unique<ProcedureFsm>("ProcedureFsm", *this, std::move(states));

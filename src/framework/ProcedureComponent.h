@@ -16,6 +16,9 @@ namespace fw {
 
 class ProcedureComponent : public FrameworkComponent {
 public:
+    // The most procedure classes a scene lists: each is made as a state of its own (the game has 13).
+    static constexpr int MaxProcedures = 64;
+
     ProcedureComponent() = default;
     ~ProcedureComponent() override;
 

@@ -10,6 +10,7 @@
 #include "engine/ContentError.h"
 #include "engine/Engine.h"
 #include "engine/core/Guard.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/resource/ResourceUpdater.h"
@@ -22,7 +23,8 @@ void ResourceComponent::Load(const nlohmann::json& fields) {
         if (!it->is_string()) throw std::runtime_error("resourceMode must be a text");
         auto mode = engine::TryParseEnum<ResourceMode>(it->get<std::string>());
         if (!mode)
-            throw std::runtime_error("resourceMode '" + it->get<std::string>() + "' is not a resource mode");
+            throw std::runtime_error("resourceMode " + engine::JsonText::Quoted(it->get<std::string>()) +
+                                     " is not a resource mode");
         m_Mode = *mode;
     }
     if (auto it = fields.find("editorResourceMode"); it != fields.end()) {

@@ -109,7 +109,7 @@ bool SoundComponent::AddSoundGroup(const std::string& name, const SoundGroupConf
         return false;
     }
     if (HasSoundGroup(name)) {
-        Log::Warning("Sound group '{0}' is already exist.", name);
+        Log::Warning("Sound group {0} is already exist.", engine::JsonText::Quoted(name));
         return false;
     }
     m_Groups.push_back(std::make_unique<SoundGroup>(name, config, m_Clips.get()));

@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/core/Guard.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkError.h"
@@ -45,6 +46,9 @@ void UIComponent::Load(const nlohmann::json& fields) {
     if (!fields.is_object()) return;
     if (auto groups = fields.find("groups"); groups != fields.end()) {
         if (!groups->is_array()) throw std::runtime_error("UIComponent.groups must be an array");
+        if (groups->size() > static_cast<size_t>(MaxGroups))
+            throw std::runtime_error("UIComponent.groups holds " + std::to_string(groups->size()) +
+                                     " groups, more than " + std::to_string(MaxGroups));
         for (size_t i = 0; i < groups->size(); ++i) {
             const auto& g = (*groups)[i];
             std::string at = "UIComponent.groups[" + std::to_string(i) + "]";
@@ -99,7 +103,8 @@ void UIComponent::EnsureSetup() {
     }
     for (const auto& [name, depth] : m_AuthoredGroups)
         if (!AddUIGroup(name, depth))
-            engine::Logger::Write(engine::LogLevel::Error, "UI group '" + name + "' is listed twice.");
+            engine::Logger::Write(engine::LogLevel::Error,
+                                  "UI group " + engine::JsonText::Quoted(name) + " is listed twice.");
 }
 
 UIFormHelperBase* UIComponent::FormHelper() {

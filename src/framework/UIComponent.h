@@ -33,6 +33,9 @@ class UIGroupHelperBase;
 
 class UIComponent : public FrameworkComponent {
 public:
+    // The most UI groups a scene lists: each is made as an object of its own (the game has 8).
+    static constexpr int MaxGroups = 64;
+
     // Reads a form asset: the asset, or null with the error set (the path and what is wrong).
     using AssetSource =
         std::function<std::shared_ptr<const Asset>(const std::string& assetName, std::string& error)>;

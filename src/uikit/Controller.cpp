@@ -1,5 +1,6 @@
 #include "uikit/Controller.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "uikit/GComponent.h"
 
@@ -37,7 +38,7 @@ void Controller::SetSelectedPage(std::string_view page) {
         }
     }
     engine::Logger::Write(engine::LogLevel::Warning, "controller " + m_Owner.Path() + ":" + m_Name +
-                                                         " has no page '" + std::string(page) + "'");
+                                                         " has no page " + engine::JsonText::Quoted(page));
 }
 
 void Controller::Apply() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "uikit/Stage.h"
 
@@ -20,7 +21,7 @@ std::shared_ptr<GObject> ListView::Take(const std::string& url) {
         stage != nullptr ? stage->Packages().CreateObjectFromUrl(url, false) : nullptr;
     if (!made) {
         engine::Logger::Write(engine::LogLevel::Warning,
-                              "list " + Path() + " cannot build item '" + url + "'");
+                              "list " + Path() + " cannot build item " + engine::JsonText::Quoted(url));
         made = std::make_shared<GComponent>();
         made->SetResourceUrl(url);
     }

@@ -120,7 +120,8 @@ void CheckTransitions(const Json& node, const std::string& source, const std::st
             if (!labels->is_object()) Fail(source, at, "member 'labels' must be an object of label times");
             for (auto& [label, time] : labels->items())
                 if (!engine::JsonText::Float(time))
-                    Fail(source, at + ".labels", "label '" + label + "' must have a time in seconds");
+                    Fail(source, at + ".labels",
+                         "label " + engine::JsonText::Quoted(label) + " must have a time in seconds");
         }
         ForEachObject(t, "tracks", source, at, [&](const Json& tr, const std::string& tk) {
             RequireString(tr, "prop", source, tk);
@@ -152,7 +153,8 @@ void CheckPageRule(const Json& node, const std::string& source, const std::strin
         for (auto& [page, place] : xy->items())
             if (!PageIndex(page) || !IsPair(place))
                 Fail(source, at + ".xy",
-                     "member '" + page + "' must name a page index and hold an array of two numbers");
+                     "member " + engine::JsonText::Quoted(page) +
+                         " must name a page index and hold an array of two numbers");
     }
 }
 
@@ -162,7 +164,7 @@ void CheckObject(const Json& node, const std::string& source, const std::string&
     if (!node.is_object()) Fail(source, where, "must be an object");
     RequireString(node, "name", source, where);
     std::string type = RequireString(node, "type", source, where);
-    if (!KnownTypes().count(type)) Fail(source, where, "unknown type '" + type + "'");
+    if (!KnownTypes().count(type)) Fail(source, where, "unknown type " + engine::JsonText::Quoted(type));
     for (const char* text :
          {"id", "src", "text", "textKey", "title", "titleKey", "icon", "url", "item", "layout", "file"})
         CheckOptional(node, text, &Json::is_string, "a string", source, where);
@@ -288,7 +290,7 @@ void PackageRegistry::Check(const nlohmann::json& j, const std::string& sourceNa
         CheckObject((*items)[i], sourceName, where, 0);
         const std::string itemName = Str((*items)[i], "name");
         if (!names.insert(itemName).second)
-            Fail(sourceName, where, "item name '" + itemName + "' is used twice");
+            Fail(sourceName, where, "item name " + engine::JsonText::Quoted(itemName) + " is used twice");
     }
 }
 
@@ -445,8 +447,9 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
         from = ItemByUrl(src);
         if (from == nullptr)
             engine::Logger::Write(engine::LogLevel::Warning,
-                                  "UI item ui://" + owner.owner->Name() + "/" + owner.name + ": child '" +
-                                      Str(node, "name") + "' names a missing source '" + src + "'");
+                                  "UI item ui://" + owner.owner->Name() + "/" + owner.name + ": child " +
+                                      engine::JsonText::Quoted(Str(node, "name")) +
+                                      " names a missing source " + engine::JsonText::Quoted(src));
     }
     if (type == "button") {
         obj = std::make_shared<Button>();

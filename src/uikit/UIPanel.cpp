@@ -57,8 +57,9 @@ GComponent* UIPanel::Root() {
     if (stage != nullptr && stage->Packages().ByName(m_Package) != nullptr)
         built = stage->Packages().CreateObject(m_Package, m_Component);
     else
-        engine::Logger::Write(engine::LogLevel::Error,
-                              "UIPanel: package '" + m_Package + "' is not registered (" + m_Component + ")");
+        engine::Logger::Write(engine::LogLevel::Error, "UIPanel: package " +
+                                                           engine::JsonText::Quoted(m_Package) +
+                                                           " is not registered (" + m_Component + ")");
     m_Root = std::dynamic_pointer_cast<GComponent>(built);
     if (!m_Root) {
         m_Root = std::make_shared<GComponent>();

@@ -154,16 +154,16 @@ TEST_F(ContentFixture, BrokenContentFailsNamingFileAndPosition) {
         {"unknown component",
          R"({"format":"prefab/1","root":{"name":"R","children":[{"name":"C",
             "components":[{"type":"GameMain.Missing"}]}]}})",
-         {"Bad.prefab", "object 'R/C'", "unknown component type 'GameMain.Missing'"}},
+         {"Bad.prefab", "object \"R/C\"", "unknown component type \"GameMain.Missing\""}},
         {"bad member",
          R"({"format":"prefab/1","root":{"name":"R","pos":[1,2]}})",
-         {"Bad.prefab", "object 'R'", "'pos'"}},
+         {"Bad.prefab", "object \"R\"", "'pos'"}},
         {"unknown layer",
          R"({"format":"prefab/1","root":{"name":"R","layer":"Nowhere"}})",
-         {"Bad.prefab", "unknown layer 'Nowhere'"}},
+         {"Bad.prefab", "unknown layer \"Nowhere\""}},
         {"missing nested prefab",
          R"({"format":"prefab/1","root":{"name":"R","prefab":"Assets/GameMain/Prefabs/None.prefab"}})",
-         {"Bad.prefab", "object 'R'", "None.prefab", "cannot read"}},
+         {"Bad.prefab", "object \"R\"", "None.prefab", "cannot read"}},
         {"self-including prefab",
          R"({"format":"prefab/1","root":{"name":"R","prefab":"Assets/GameMain/Prefabs/Bad.prefab"}})",
          {"Bad.prefab", "includes itself"}},
@@ -172,7 +172,7 @@ TEST_F(ContentFixture, BrokenContentFailsNamingFileAndPosition) {
          {"Bad.prefab", "invalid JSON at byte", "number overflow"}},
         {"number beyond a float",
          R"({"format":"prefab/1","root":{"name":"R","pos":[1e300,0,0]}})",
-         {"Bad.prefab", "object 'R'", "'pos'"}},
+         {"Bad.prefab", "object \"R\"", "'pos'"}},
         {"layer beyond an int",
          R"({"format":"prefab/1","root":{"name":"R","layer":4294967296}})",
          {"Bad.prefab", "layer 4294967296 is out of 0..31"}},
@@ -222,7 +222,7 @@ TEST_F(ContentFixture, ComponentRejectingItsFieldsFailsTheSceneLoadCleanly) {
     } catch (const ContentError& e) {
         std::string what = e.what();
         EXPECT_NE(what.find("Chapter_01.scene"), std::string::npos) << what;
-        EXPECT_NE(what.find("object 'Cams/Cam'"), std::string::npos) << what;
+        EXPECT_NE(what.find("object \"Cams/Cam\""), std::string::npos) << what;
         EXPECT_NE(what.find("'fov'"), std::string::npos) << what;
     }
     EXPECT_TRUE(GetWorld().LoadedSceneNames().empty());

@@ -303,7 +303,7 @@ TEST(EntityComponentLoadTest, TheAuthoredGroupsAreMadeInOrder) {
     for (fw::EntityGroup* group : entities.GetAllEntityGroups())
         names.push_back(group->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"Player", "Enemy"}));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Entity group 'Player' is listed twice."));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Entity group \"Player\" is listed twice."));
 
     auto bad = eng.Components().Create("EntityComponent");
     const nlohmann::json badFields = {{"groups", {"Player", 3}}};

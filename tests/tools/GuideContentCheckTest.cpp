@@ -79,27 +79,27 @@ TEST(GuideContentCheck, EachFaultNamesTableRowAndColumn) {
          [](tabletest::Tables& t) {
              t.Add<DRNewGuide>(102, Cells{{"StartGuideCondition", "[Sometimes]"}});
          },
-         "NewGuide row 102, StartGuideCondition: 'Sometimes' is no start condition"},
+         "NewGuide row 102, StartGuideCondition: \"Sometimes\" is no start condition"},
         {"a complete condition of no kind",
          [](tabletest::Tables& t) {
              t.Add<DRNewGuide>(102, Cells{{"CompleteGuideCondition", "[Whenever]"}});
          },
-         "NewGuide row 102, CompleteGuideCondition: 'Whenever' is no complete condition"},
+         "NewGuide row 102, CompleteGuideCondition: \"Whenever\" is no complete condition"},
         {"a form of no row",
          [](tabletest::Tables& t) {
              t.Add<DRNewGuide>(102, Cells{{"StartGuideCondition", "[CloseForm,NoForm]"}});
          },
-         "NewGuide row 102, StartGuideCondition: 'NoForm' names no form of the UIForm table"},
+         "NewGuide row 102, StartGuideCondition: \"NoForm\" names no form of the UIForm table"},
         {"a closed form of no row",
          [](tabletest::Tables& t) {
              t.Add<DRNewGuide>(102, Cells{{"CompleteAction", "CloseForm,NoForm"}});
          },
-         "NewGuide row 102, CompleteAction: 'NoForm' names no form of the UIForm table"},
+         "NewGuide row 102, CompleteAction: \"NoForm\" names no form of the UIForm table"},
         {"a menu page of no name",
          [](tabletest::Tables& t) {
              t.Add<DRNewGuide>(102, Cells{{"StartGuideCondition", "[MenuIndex,Attic]"}});
          },
-         "NewGuide row 102, StartGuideCondition: 'Attic' is no menu page"},
+         "NewGuide row 102, StartGuideCondition: \"Attic\" is no menu page"},
         {"a stage condition naming no stage",
          [](tabletest::Tables& t) {
              t.component.DestroyTable<DRGameBasic>();

@@ -31,7 +31,7 @@ TEST(StageFormsContentCheck, AStageFormThatIsNoFormIdIsNamedWithItsRow) {
     for (const ContentViolation& v : ContentCheck::CheckStageWillOpenForms(t.component, WithFormIds()))
         lines.push_back(v.ToString());
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "ChapterStage row 1021, WillOpenForms: 'NoSuchForm' names no form id"}));
+                         "ChapterStage row 1021, WillOpenForms: \"NoSuchForm\" names no form id"}));
     EXPECT_TRUE(ContentCheck::CheckStageWillOpenForms(t.component, ContentCheck::Settings{}).empty())
         << "without the names the column is left unchecked";
 }

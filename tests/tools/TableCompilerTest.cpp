@@ -91,14 +91,14 @@ TEST(TableCompiler, BadSourcesAreRefusedNamingFileAndLine) {
     const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
         {"Music", "\t1\t\ta\t0.5\n\t1\t\tb\t0.5\n",
          "Music.txt: Data table 'Music' line 2: duplicate row id 1."},
-        {"Music", "\t1\t\ta\tloud\n", "column 'Volume' (cell 4): 'loud' is not a float"},
+        {"Music", "\t1\t\ta\tloud\n", "column 'Volume' (cell 4): \"loud\" is not a float"},
         // A decimal comma would read as a group separator: 15 instead of 1.5.
-        {"Music", "\t1\t\ta\t1,5\n", "column 'Volume' (cell 4): '1,5' is not a float"},
+        {"Music", "\t1\t\ta\t1,5\n", "column 'Volume' (cell 4): \"1,5\" is not a float"},
         // A cell past the last column would be dropped.
         {"Music", "\t1\t\ta\t0.5\n\t2\t\tb\t0.5\tlouder\n",
-         "Music.txt: Data table 'Music' line 2: cell 5 ('louder') is past the last column"},
-        {"Music", "\t1\t\ta\t0.5\t\n", "Data table 'Music' line 1: cell 5 ('') is past the last column"},
-        {"Nothing", "", "Can not get data row type with class name 'GameMain.DRNothing'."},
+         "Music.txt: Data table 'Music' line 2: cell 5 (\"louder\") is past the last column"},
+        {"Music", "\t1\t\ta\t0.5\t\n", "Data table 'Music' line 1: cell 5 (\"\") is past the last column"},
+        {"Nothing", "", "Can not get data row type with class name \"GameMain.DRNothing\"."},
         {"A_B_C", "", "Data table name 'A_B_C' is invalid."},
     };
     for (const auto& [table, text, expected] : cases) {
@@ -144,19 +144,19 @@ TEST(TableCompiler, HeadersThatDifferFromTheRowClassNameLineAndCell) {
     const std::string title = MusicTitle;
     const std::vector<std::pair<std::string, std::string>> cases = {
         {title + "#\tId\t\tVolume\tAssetName\n" + MusicTypes,
-         "Music.txt: Data table 'Music' line 2, cell 3: the header has 'Volume' where DRMusic has column "
+         "Music.txt: Data table 'Music' line 2, cell 3: the header has \"Volume\" where DRMusic has column "
          "'AssetName'"},
-        {title + MusicNames + "#\tint\t\tstring\tint\n",
-         "Music.txt: Data table 'Music' line 3, cell 4: the header has 'int' where DRMusic has 'float', the "
-         "type of column 'Volume'"},
+        {title + MusicNames + "#\tint\t\tstring\tint\n", "Music.txt: Data table 'Music' line 3, cell 4: the "
+                                                         "header has \"int\" where DRMusic has 'float', the "
+                                                         "type of column 'Volume'"},
         {title + "#\tId\t\tAssetName\n" + MusicTypes,
          "line 2, cell 4: the header ends where DRMusic has column 'Volume'"},
         {title + MusicNames + "#\tint\t\tstring\tfloat\tint\n",
-         "line 3, cell 5: 'int' is past the last column of DRMusic"},
+         "line 3, cell 5: \"int\" is past the last column of DRMusic"},
         {title + "#\tId\tAssetName\tVolume\n" + MusicTypes,
-         "line 2, cell 2: the header has 'AssetName' where DRMusic has an empty comment cell"},
+         "line 2, cell 2: the header has \"AssetName\" where DRMusic has an empty comment cell"},
         {title + "#\tid\t\tAssetName\tVolume\n" + MusicTypes,
-         "line 2, cell 1: the header has 'id' where DRMusic has column 'Id'"},
+         "line 2, cell 1: the header has \"id\" where DRMusic has column 'Id'"},
         {title + MusicRow, "line 2, cell 0: not a header line (it must start with '#'); the column names"},
         {title + MusicNames, "line 3, cell 0: not a header line (it must start with '#'); the column types"},
         {"", "line 2, cell 0: not a header line"},
@@ -190,7 +190,7 @@ TEST(TableCompiler, CompileCommandRefusesAHeaderThatDiffersFromTheRowClass) {
     EXPECT_EQ(WEXITSTATUS(status), 1) << output;
     EXPECT_NE(
         output.find("tablec: " + fixture.string() +
-                    ": Data table 'Music' line 3, cell 4: the header has 'int' where DRMusic has 'float', "
+                    ": Data table 'Music' line 3, cell 4: the header has \"int\" where DRMusic has 'float', "
                     "the type of column 'Volume'"),
         std::string::npos)
         << output;

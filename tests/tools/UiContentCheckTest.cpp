@@ -72,10 +72,10 @@ TEST(UiContentCheck, TextsButtonsAndImagesWithoutASizeChildrenOutsideTheirParent
           "of 0 x 0"}},
         {"a key the table lacks",
          R"({"name":"tab","type":"button","size":[90,40],"titleKey":"text_menu_tab_lost"})",
-         {"Ui_Menu row 0, Bar.top.tab: titleKey 'text_menu_tab_lost' is not in the localization table"}},
+         {"Ui_Menu row 0, Bar.top.tab: titleKey \"text_menu_tab_lost\" is not in the localization table"}},
         {"a hidden text's key",
          R"({"name":"tip","type":"text","visible":false,"textKey":"text_tip"})",
-         {"Ui_Menu row 0, Bar.top.tip: textKey 'text_tip' is not in the localization table"}},
+         {"Ui_Menu row 0, Bar.top.tip: textKey \"text_tip\" is not in the localization table"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Lines(ContentCheck::CheckUiPackage(nlohmann::json::parse(Package(c.child)), Known)),
@@ -92,15 +92,16 @@ TEST(UiContentCheck, EverySkillTheChoiceCanOfferHasItsNameAndWhatItDoesInTheTabl
     EXPECT_EQ(
         Lines(ContentCheck::CheckSkillCardKeys(t.component, Known)),
         (std::vector<std::string>{
-            "Ui_Battle row 0, SelectSkillCard.title: key 'title_level_1024' of NewSkillPPF row 1024001 is "
+            "Ui_Battle row 0, SelectSkillCard.title: key \"title_level_1024\" of NewSkillPPF row 1024001 is "
             "not in the localization table",
-            "Ui_Battle row 0, SelectSkillCard.content: key 'content_1002002' of NewSkillPPF row 1002002 is "
+            "Ui_Battle row 0, SelectSkillCard.content: key \"content_1002002\" of NewSkillPPF row 1002002 is "
             "not in the localization table",
-            "Ui_Battle row 0, SelectSkillCard.content: key 'content_1024001' of NewSkillPPF row 1024001 is "
+            "Ui_Battle row 0, SelectSkillCard.content: key \"content_1024001\" of NewSkillPPF row 1024001 is "
             "not in the localization table",
-            "Ui_Battle row 0, SelectSkillMaxPage.name: key 'title_max_10021' of NewMaxSkillPPF row 10021 is "
+            "Ui_Battle row 0, SelectSkillMaxPage.name: key \"title_max_10021\" of NewMaxSkillPPF row 10021 "
+            "is "
             "not in the localization table",
-            "Ui_Battle row 0, SelectSkillMaxPage.describe: key 'content_10021' of NewMaxSkillPPF row 10021 "
+            "Ui_Battle row 0, SelectSkillMaxPage.describe: key \"content_10021\" of NewMaxSkillPPF row 10021 "
             "is "
             "not in the localization table"}));
 }

@@ -5,6 +5,7 @@
 // ("Heroes[2].Level"); text that is not JSON throws fw::JsonError with the byte position. Integer-keyed
 // maps read decimal member names and enum-keyed maps names or numbers.
 #include "engine/core/EnumTraits.h"
+#include "engine/core/JsonText.h"
 #include "framework/json/JsonError.h"
 #include "framework/json/JsonTraits.h"
 #include "framework/time/DateTime.h"
@@ -91,7 +92,8 @@ template <class K> K JsonReader::ReadKey(const std::string& key, const std::stri
     using U = std::remove_cvref_t<K>;
     if constexpr (engine::NamedEnum<U>) {
         if (auto e = engine::TryParseEnum<U>(key)) return *e;
-        KeyError(path, key, ("'" + key + "' is not a name of the key's enumeration").c_str());
+        KeyError(path, key,
+                 (engine::JsonText::Quoted(key) + " is not a name of the key's enumeration").c_str());
     } else if constexpr (std::is_enum_v<U>) {
         return static_cast<U>(ReadKey<std::underlying_type_t<U>>(key, path));
     } else if constexpr (std::is_integral_v<U> && !std::is_same_v<U, bool>) {

@@ -204,8 +204,9 @@ void SettingManager::InitRefreshTime() {
         }
         // A damaged moment is taken as passed: the ticket default resets at the first check and the
         // proper next moment is stored then.
-        fw::Log::Warning("SettingManager: the stored '" + std::string(AdsTicketRefreshKey) + "' value '" +
-                         stored + "' is not a date and time; the ticket default is reset at the next check.");
+        fw::Log::Warning("SettingManager: the stored '" + std::string(AdsTicketRefreshKey) + "' value " +
+                         engine::JsonText::Quoted(stored) +
+                         " is not a date and time; the ticket default is reset at the next check.");
     }
     setting->SetString(AdsTicketRefreshKey, m_RefreshTime.ToString());
 }

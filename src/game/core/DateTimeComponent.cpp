@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/Time.h"
+#include "engine/core/JsonText.h"
 #include "framework/Log.h"
 #include "framework/time/DateTimeOffset.h"
 #include "game/core/CustomComponentOrder.h"
@@ -108,7 +109,7 @@ fw::TimeSpan DateTimeComponent::ParseRefreshTime(std::string_view functionRefres
     if (auto timeOfDay = fw::DateTime::ParseTimeOfDay(functionRefresh)) return *timeOfDay;
     // The daily resets must go on whatever the table says: an unreadable time of day falls back to
     // midnight instead of failing every caller of the refresh time.
-    fw::Log::Warning("每日刷新时间 '{0}' 无法解析，改用 0:00:00", std::string(functionRefresh));
+    fw::Log::Warning("每日刷新时间 {0} 无法解析，改用 0:00:00", engine::JsonText::Quoted(functionRefresh));
     return fw::TimeSpan();
 }
 

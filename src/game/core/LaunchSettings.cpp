@@ -236,7 +236,8 @@ void ReadSections(const json& document, std::string_view source, LaunchSettings&
     std::vector<std::string> unknown;
     root.CollectUnknown(unknown);
     for (const auto& name : unknown)
-        warnings.push_back(std::string(source) + ": unknown member '" + name + "' is ignored");
+        warnings.push_back(std::string(source) + ": unknown member " + engine::JsonText::Quoted(name) +
+                           " is ignored");
 }
 
 // The value of a command-line member, cut for a message.

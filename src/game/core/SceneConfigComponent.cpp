@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/JsonText.h"
 #include "framework/EventComponent.h"
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
@@ -161,7 +162,7 @@ void SceneConfigComponent::Store(Cache<TAsset>& cache, const std::string& assetN
     // The parsed record is the independent copy: the loaded file itself is never handed out.
     TAsset copy = reader.Read<TAsset>(asset.Text(), assetName);
     for (const auto& member : reader.UnknownMembers())
-        fw::Log::Warning(assetName + ": unknown member '" + member + "' is ignored");
+        fw::Log::Warning(assetName + ": unknown member " + engine::JsonText::Quoted(member) + " is ignored");
     cache.try_emplace(sceneConfigId, std::move(copy));
 }
 

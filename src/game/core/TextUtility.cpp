@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/JsonText.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "framework/text/Text.h"
@@ -103,12 +104,13 @@ engine::Vector3 TextUtility::String2Vector3(std::string_view str) {
     }
     float v[3] = {0.0f, 0.0f, 0.0f};
     if (parts.size() < 3) {
-        throw std::invalid_argument(fw::Text::Format("'{0}' 不是三维向量：需要三个数。", std::string(str)));
+        throw std::invalid_argument(
+            fw::Text::Format("{0} 不是三维向量：需要三个数。", engine::JsonText::Quoted(str)));
     }
     for (int i = 0; i < 3; ++i) {
         if (!fw::Text::TryParseFloat(parts[static_cast<size_t>(i)], v[i])) {
-            throw std::invalid_argument(
-                fw::Text::Format("'{0}' 不是三维向量：第 {1} 个数无法解析。", std::string(str), i + 1));
+            throw std::invalid_argument(fw::Text::Format("{0} 不是三维向量：第 {1} 个数无法解析。",
+                                                         engine::JsonText::Quoted(str), i + 1));
         }
     }
     return engine::Vector3{v[0], v[1], v[2]};

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/EnumTraits.h"
+#include "engine/core/JsonText.h"
 #include "framework/text/Text.h"
 #include "game/data/ContentCheck.h"
 #include "game/data/DRGameBasic.h"
@@ -48,7 +49,8 @@ private:
     void FormArgument(int row, const char* column, const std::vector<std::string>& condition) {
         const std::string name = condition.size() > 1 ? condition[1] : std::string();
         if (!IsFormName(name))
-            Add("NewGuide", row, column, "'" + name + "' names no form of the UIForm table");
+            Add("NewGuide", row, column,
+                engine::JsonText::Quoted(name) + " names no form of the UIForm table");
     }
 
     void CheckGuides() {
@@ -65,7 +67,8 @@ private:
                                       : engine::TryParseEnum<NewGuideStartConditionTypeEnum>(condition[0]);
                 if (!type) {
                     Add("NewGuide", id, "StartGuideCondition",
-                        "'" + (condition.empty() ? std::string() : condition[0]) + "' is no start condition");
+                        engine::JsonText::Quoted(condition.empty() ? std::string() : condition[0]) +
+                            " is no start condition");
                     continue;
                 }
                 if (*type == NewGuideStartConditionTypeEnum::OpenForm ||
@@ -74,7 +77,8 @@ private:
                 if (*type == NewGuideStartConditionTypeEnum::MenuIndex &&
                     !IsMenuPanelName(condition.size() > 1 ? condition[1] : std::string()))
                     Add("NewGuide", id, "StartGuideCondition",
-                        "'" + (condition.size() > 1 ? condition[1] : std::string()) + "' is no menu page");
+                        engine::JsonText::Quoted(condition.size() > 1 ? condition[1] : std::string()) +
+                            " is no menu page");
             }
             for (const std::vector<std::string>& condition : guide->CompleteGuideCondition()) {
                 const auto type = condition.empty()
@@ -82,8 +86,8 @@ private:
                                       : engine::TryParseEnum<NewGuideCompleteConditionTypeEnum>(condition[0]);
                 if (!type) {
                     Add("NewGuide", id, "CompleteGuideCondition",
-                        "'" + (condition.empty() ? std::string() : condition[0]) +
-                            "' is no complete condition");
+                        engine::JsonText::Quoted(condition.empty() ? std::string() : condition[0]) +
+                            " is no complete condition");
                     continue;
                 }
                 if (*type == NewGuideCompleteConditionTypeEnum::OpenForm)

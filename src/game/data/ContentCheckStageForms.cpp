@@ -1,6 +1,7 @@
 // The content check of the forms a chapter stage opens after its battle.
 #include <algorithm>
 
+#include "engine/core/JsonText.h"
 #include "game/data/ContentCheck.h"
 #include "game/data/battle/DRChapterStage.h"
 
@@ -15,8 +16,8 @@ std::vector<ContentViolation> ContentCheck::CheckStageWillOpenForms(const fw::Da
     for (const DRChapterStage* stage : stages->Rows())
         for (const std::string& name : stage->WillOpenForms())
             if (std::find(names.begin(), names.end(), name) == names.end())
-                out.push_back(
-                    {"ChapterStage", stage->Id(), "WillOpenForms", "'" + name + "' names no form id"});
+                out.push_back({"ChapterStage", stage->Id(), "WillOpenForms",
+                               engine::JsonText::Quoted(name) + " names no form id"});
     return out;
 }
 

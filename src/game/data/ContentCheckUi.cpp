@@ -117,7 +117,8 @@ private:
             if (it == node.end() || !it->is_string()) continue;
             const std::string key = it->get<std::string>();
             if (!m_Keys(key))
-                Fail(path, std::string(member) + " '" + key + "' is not in the localization table");
+                Fail(path, std::string(member) + " " + engine::JsonText::Quoted(key) +
+                               " is not in the localization table");
         }
     }
 
@@ -141,8 +142,8 @@ void CheckCardKey(const fw::DataTableComponent& tables, const char* table, const
         const std::string key = keyOf(*row);
         if (!keys(key))
             out.push_back({"Ui_Battle", 0, child,
-                           fw::Text::Format("key '{0}' of {1} row {2} is not in the localization table", key,
-                                            table, row->Id())});
+                           fw::Text::Format("key {0} of {1} row {2} is not in the localization table",
+                                            engine::JsonText::Quoted(key), table, row->Id())});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/BinaryReader.h"
+#include "engine/core/JsonText.h"
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
 
@@ -69,13 +70,13 @@ bool CustomConfigHelper::ParseData(IConfigManager& configManager, std::string_vi
                 }
             }
             if (static_cast<int>(parts.size()) != ColumnCount) {
-                fw::Log::Warning("Can not parse config line string '{0}' which column count is invalid.",
-                                 line);
+                fw::Log::Warning("Can not parse config line string {0} which column count is invalid.",
+                                 engine::JsonText::Quoted(line));
                 return false;
             }
             if (!configManager.AddConfig(parts[0], parts[1])) {
-                fw::Log::Warning(
-                    "Can not add config with config name '{0}' which may be invalid or duplicate.", parts[0]);
+                fw::Log::Warning("Can not add config with config name {0} which may be invalid or duplicate.",
+                                 engine::JsonText::Quoted(parts[0]));
                 return false;
             }
         }
@@ -100,8 +101,8 @@ bool CustomConfigHelper::ParseData(IConfigManager& configManager, std::span<cons
             const std::string name = reader.ReadString();
             const std::string value = reader.ReadString();
             if (!configManager.AddConfig(name, value)) {
-                fw::Log::Warning(
-                    "Can not add config with config name '{0}' which may be invalid or duplicate.", name);
+                fw::Log::Warning("Can not add config with config name {0} which may be invalid or duplicate.",
+                                 engine::JsonText::Quoted(name));
                 return false;
             }
         }

@@ -41,7 +41,7 @@ nlohmann::ordered_json FloatJson(float v) {
 DataDateTime ColumnTraits<DataDateTime>::Parse(std::string_view cell) {
     const std::string_view text = datacell::Trim(cell);
     auto fail = [&]() -> DataCellError {
-        return DataCellError("'" + std::string(cell) + "' is not a date and time");
+        return DataCellError(engine::JsonText::Quoted(cell) + " is not a date and time");
     };
     const size_t space = text.find(' ');
     const std::string_view date = text.substr(0, space);

@@ -16,6 +16,7 @@
 #include "engine/core/BinaryReader.h"
 #include "engine/core/BinaryWriter.h"
 #include "engine/core/FormatError.h"
+#include "engine/core/JsonText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
@@ -78,7 +79,8 @@ inline std::vector<std::string_view> Split(std::string_view s, std::string_view 
 
 inline int ToInt(std::string_view piece) {
     int v = 0;
-    if (!fw::Text::TryParseInt(piece, v)) throw DataCellError("'" + std::string(piece) + "' is not an int");
+    if (!fw::Text::TryParseInt(piece, v))
+        throw DataCellError(engine::JsonText::Quoted(piece) + " is not an int");
     return v;
 }
 
@@ -87,16 +89,17 @@ inline int ToInt(std::string_view piece) {
 inline float ToFloat(std::string_view piece) {
     float v = 0.f;
     if (piece.find(',') != std::string_view::npos)
-        throw DataCellError("'" + std::string(piece) + "' is not a float (',' is not allowed in a number)");
+        throw DataCellError(engine::JsonText::Quoted(piece) +
+                            " is not a float (',' is not allowed in a number)");
     if (!fw::Text::TryParseFloat(piece, v))
-        throw DataCellError("'" + std::string(piece) + "' is not a float");
+        throw DataCellError(engine::JsonText::Quoted(piece) + " is not a float");
     return v;
 }
 
 inline uint8_t ToByte(std::string_view piece) {
     int v = 0;
     if (!fw::Text::TryParseInt(piece, v) || v < 0 || v > 255) {
-        throw DataCellError("'" + std::string(piece) + "' is not a byte (0 to 255)");
+        throw DataCellError(engine::JsonText::Quoted(piece) + " is not a byte (0 to 255)");
     }
     return static_cast<uint8_t>(v);
 }
@@ -105,7 +108,7 @@ inline uint8_t ToByte(std::string_view piece) {
 inline std::vector<float> Floats(std::string_view cell, size_t count, const char* what) {
     auto pieces = Split(cell, ",");
     if (pieces.size() < count) {
-        throw DataCellError("'" + std::string(cell) + "' does not hold the " + std::to_string(count) +
+        throw DataCellError(engine::JsonText::Quoted(cell) + " does not hold the " + std::to_string(count) +
                             " numbers of a " + what);
     }
     std::vector<float> out;
@@ -150,7 +153,7 @@ template <> struct ColumnTraits<bool> {
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (s == "true") return true;
         if (s == "false") return false;
-        throw DataCellError("'" + std::string(cell) + "' is not True or False");
+        throw DataCellError(engine::JsonText::Quoted(cell) + " is not True or False");
     }
     static nlohmann::ordered_json ToJson(bool v);
 };
@@ -197,7 +200,7 @@ template <> struct ColumnTraits<engine::Color32> {
         if (cell.empty()) return {};
         auto p = datacell::Split(cell, ",");
         if (p.size() < 4)
-            throw DataCellError("'" + std::string(cell) + "' does not hold the r,g,b,a of a colour");
+            throw DataCellError(engine::JsonText::Quoted(cell) + " does not hold the r,g,b,a of a colour");
         return {datacell::ToByte(p[0]), datacell::ToByte(p[1]), datacell::ToByte(p[2]),
                 datacell::ToByte(p[3])};
     }

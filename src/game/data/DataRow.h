@@ -7,7 +7,10 @@
 //
 // That gives the fields m_AssetName and m_Volume, the accessors AssetName() and Volume(), the binary and
 // the text ParseDataRow, GeneratePropertyArray, the schema (type words follow from the C++ types, see
-// DataColumnTraits.h), WriteRow for the table compiler and ToJson for the dump. A group of numbered
+// DataColumnTraits.h), WriteRow for the table compiler and ToJson for the dump. A row class whose cells
+// must keep bounds the cell types cannot say (a count the game makes that many objects of) declares
+// `void CheckValues() const`, which throws DataTableException naming the column (datarow::CheckCount
+// words it); a row it refuses fails its table's load, naming the table and the row. A group of numbered
 // columns (Safeunlock1..3) adds GAME_DATA_ROW_GROUPS with G(stem, column type) entries, which make
 // m_Safeunlock, SafeunlockCount(), GetSafeunlock(id) and GetSafeunlockAt(index) (see DRGameBasic.h).
 // A new table is one such header plus one Register line in its area's registration function.
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/BinaryReader.h"
+#include "engine/core/JsonText.h"
 #include "framework/text/Text.h"
 #include "game/data/DataColumnTraits.h"
 #include "game/data/DataRowBase.h"
@@ -33,6 +37,13 @@ namespace datarow {
 std::pair<std::string_view, int> SplitNumbered(std::string_view name);
 // The cells of a text row: split at tabs (empty cells kept), double quotes trimmed from both ends.
 std::vector<std::string_view> SplitTextRow(std::string_view line);
+
+// Throws DataTableException unless `value` lies in least..most: "column 'BulletCount': 2147483647 is
+// outside 0 to 100, the bullets of one volley". `what` says what the count is.
+void CheckCount(const char* column, long long value, long long least, long long most, std::string_view what);
+// The same for each entry of a list column.
+void CheckCounts(const char* column, const std::vector<int>& values, long long least, long long most,
+                 std::string_view what);
 
 struct BinaryReadVisitor {
     engine::BinaryReader& reader;
@@ -109,6 +120,7 @@ public:
             datarow::BinaryReadVisitor v{reader};
             Derived::VisitColumns(Self(), v);
             Self().GeneratePropertyArray();
+            Self().CheckValues();
             return true;
         } catch (const std::exception& e) {
             SetLastParseError(e.what());
@@ -133,11 +145,12 @@ public:
             // (a column missing from the row class, or a stray tab).
             if (v.next < cells.size()) {
                 throw DataTableException(
-                    "cell " + std::to_string(v.next) + " ('" + std::string(cells[v.next]) +
-                    "') is past the last column; the row has " + std::to_string(cells.size()) +
-                    " cells for " + std::to_string(v.next));
+                    "cell " + std::to_string(v.next) + " (" + engine::JsonText::Quoted(cells[v.next]) +
+                    ") is past the last column; the row has " + std::to_string(cells.size()) + " cells for " +
+                    std::to_string(v.next));
             }
             Self().GeneratePropertyArray();
+            Self().CheckValues();
             return true;
         } catch (const std::exception& e) {
             SetLastParseError(e.what());
@@ -147,6 +160,8 @@ public:
 
     // Rows without numbered columns build nothing; GAME_DATA_ROW_GROUPS replaces this.
     void GeneratePropertyArray() {}
+    // Rows without bounds beyond their cell types accept what they read; a row class replaces this.
+    void CheckValues() const {}
 
     void WriteRow(engine::BinaryWriter& writer) const override {
         writer.Write7BitEncodedInt(m_Id);

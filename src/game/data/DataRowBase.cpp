@@ -52,6 +52,19 @@ std::vector<std::string_view> SplitTextRow(std::string_view line) {
     return cells;
 }
 
+void CheckCount(const char* column, long long value, long long least, long long most, std::string_view what) {
+    if (value >= least && value <= most) return;
+    throw DataTableException(std::string("column '") + column + "': " + std::to_string(value) +
+                             " is outside " + std::to_string(least) + " to " + std::to_string(most) + ", " +
+                             std::string(what));
+}
+
+void CheckCounts(const char* column, const std::vector<int>& values, long long least, long long most,
+                 std::string_view what) {
+    for (const int value : values)
+        CheckCount(column, value, least, most, what);
+}
+
 } // namespace datarow
 
 } // namespace game

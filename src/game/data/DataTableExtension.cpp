@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/BinaryReader.h"
+#include "engine/core/JsonText.h"
 #include "framework/Log.h"
 #include "framework/events/TableLoadFailedEvent.h"
 #include "framework/events/TableLoadedEvent.h"
@@ -123,7 +124,8 @@ void DataTableExtension::LoadDataTable(fw::DataTableComponent& dataTableComponen
     const std::string className = std::string(DataRowClassPrefixName) + std::string(parts[0]);
     const DataRowRegistry::Entry* entry = DataRowRegistry::Default().Find(className);
     if (entry == nullptr) {
-        fw::Log::Warning("Can not get data row type with class name '{0}'.", className);
+        fw::Log::Warning("Can not get data row type with class name {0}.",
+                         engine::JsonText::Quoted(className));
         return;
     }
     const std::string instanceName = parts.size() == 2 ? std::string(parts[1]) : std::string();

@@ -10,12 +10,16 @@
 #include "framework/json/JsonReader.h"
 #include "game/data/DataAssetSource.h"
 #include "game/data/GameConfigError.h"
+#include "game/data/battle/BattleEnemyLimits.h"
 
 namespace game {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The most skills one level-up offers (the shipped game offers 3).
+constexpr int MaxSkillOffers = 10;
 
 // The configuration's own wording of what a member should hold: its integers are all 32-bit and its
 // objects are all maps with integer keys.
@@ -78,7 +82,8 @@ GameConfigInfo GameConfigComponent::Parse(std::string_view text, const std::stri
     } catch (const fw::JsonError& e) {
         if (e.IsKeyError()) {
             throw GameConfigError("Game configuration '" + sourceName + "': member '" + e.Path() +
-                                  "' has the key '" + e.Key() + "', which is not an integer.");
+                                  "' has the key " + engine::JsonText::Quoted(e.Key()) +
+                                  ", which is not an integer.");
         }
         if (!e.Expected().empty()) {
             throw GameConfigError("Game configuration '" + sourceName + "': member '" + e.Path() +
@@ -86,6 +91,26 @@ GameConfigInfo GameConfigComponent::Parse(std::string_view text, const std::stri
         }
         throw GameConfigError("Game configuration '" + sourceName + "': " + e.what());
     }
+    // The counts the battle makes that many things of, or draws that many times, held to its needs.
+    struct Bound {
+        const char* member;
+        int value;
+        int most;
+        const char* what;
+    };
+    const Bound bounds[] = {
+        // The screen's enemy limit caps every natural wave and sizes the buffer of the skills' hit tests.
+        {"BATTLE_ENEMY_MAX_LIMIT", info.BATTLE_ENEMY_MAX_LIMIT, MaxBattleEnemies,
+         "the enemies a battle holds at once"},
+        // A level-up makes one weighted draw over the skill pool for each skill it offers.
+        {"RandomSkillCountLimit", info.RandomSkillCountLimit, MaxSkillOffers,
+         "the skills one level-up offers"},
+    };
+    for (const Bound& b : bounds)
+        if (b.value < 0 || b.value > b.most)
+            throw GameConfigError("Game configuration '" + sourceName + "': member '" + b.member + "' is " +
+                                  std::to_string(b.value) + ", outside 0 to " + std::to_string(b.most) +
+                                  ", " + b.what + ".");
     return info;
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/BinaryWriter.h"
+#include "engine/core/JsonText.h"
 #include "game/data/DataAssetSource.h"
 #include "game/data/DataTableException.h"
 #include "game/data/DataTableExtension.h"
@@ -21,8 +22,9 @@ const DataRowRegistry::Entry& TableCompiler::RowClassOf(std::string_view tableNa
     const std::string_view rowName = tableName.substr(0, underscore);
     const DataRowRegistry::Entry* entry = DataRowRegistry::Default().FindRow(rowName);
     if (entry == nullptr) {
-        throw DataTableException("Can not get data row type with class name '" +
-                                 std::string(DataRowRegistry::kPrefix) + std::string(rowName) + "'.");
+        throw DataTableException(
+            "Can not get data row type with class name " +
+            engine::JsonText::Quoted(std::string(DataRowRegistry::kPrefix) + std::string(rowName)) + ".");
     }
     return *entry;
 }
@@ -67,16 +69,16 @@ void CheckHeaderLine(const DataRowSchema& schema, std::string_view tableName, co
     for (size_t i = 0; i < std::max(cells.size(), expected.size()); ++i) {
         const std::string cell = ", cell " + std::to_string(i) + ": ";
         if (i >= expected.size()) {
-            throw DataTableException(at + cell + "'" + std::string(cells[i]) +
-                                     "' is past the last column of " + rowClass);
+            throw DataTableException(at + cell + engine::JsonText::Quoted(cells[i]) +
+                                     " is past the last column of " + rowClass);
         }
         if (i >= cells.size()) {
             throw DataTableException(at + cell + "the header ends where " + rowClass + " has " +
                                      expected[i].named);
         }
         if (cells[i] != expected[i].text) {
-            throw DataTableException(at + cell + "the header has '" + std::string(cells[i]) + "' where " +
-                                     rowClass + " has " + expected[i].named);
+            throw DataTableException(at + cell + "the header has " + engine::JsonText::Quoted(cells[i]) +
+                                     " where " + rowClass + " has " + expected[i].named);
         }
     }
 }

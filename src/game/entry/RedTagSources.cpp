@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/JsonText.h"
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
 #include "framework/time/DateTime.h"
@@ -161,7 +162,8 @@ bool RedTagSources::SettingDatePassed(const std::string& flagKey, const std::str
     const std::string text = settings->GetString(dateKey);
     const std::optional<fw::DateTime> date = fw::DateTime::ParseInvariant(text);
     if (!date) {
-        fw::Log::Warning("红点: the setting '{0}' is not a date: '{1}'.", dateKey, text);
+        fw::Log::Warning("红点: the setting '{0}' is not a date: {1}.", dateKey,
+                         engine::JsonText::Quoted(text));
         return false;
     }
     return clock->GetTimeNow() > *date;

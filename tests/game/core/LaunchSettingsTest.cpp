@@ -67,8 +67,8 @@ TEST(LaunchSettingsTest, AbsentMembersKeepDefaultsAndUnknownOnesWarnByPath) {
     EXPECT_FLOAT_EQ(r.settings.SDK.m_AdsCheckInterval, 0.4f);
     ASSERT_EQ(r.warnings.size(), 3u);
     EXPECT_NE(r.warnings[0].find("'AdManagerSettings' is missing"), std::string::npos);
-    EXPECT_NE(r.warnings[1].find("'Extra'"), std::string::npos);
-    EXPECT_NE(r.warnings[2].find("'Test.Oops'"), std::string::npos);
+    EXPECT_NE(r.warnings[1].find("\"Extra\""), std::string::npos);
+    EXPECT_NE(r.warnings[2].find("\"Test.Oops\""), std::string::npos);
     EXPECT_NE(r.warnings[2].find("mem.json"), std::string::npos);
 }
 

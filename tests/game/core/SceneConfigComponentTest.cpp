@@ -264,7 +264,7 @@ TEST_F(SceneConfigLoading, PresetsAreReadOnceAndSharedAndShutdownEmptiesTheCache
     ASSERT_NE(a.styleScene, nullptr);
     EXPECT_EQ(a.styleScene, b.styleScene);
     EXPECT_EQ(configs->Presets().Count(), 1);
-    EXPECT_TRUE(Logged("unknown member 'baseInfo.commonInfo.stageTriggerNumber' is ignored"));
+    EXPECT_TRUE(Logged("unknown member \"baseInfo.commonInfo.stageTriggerNumber\" is ignored"));
 
     configs->FrameworkShutdown();
     EXPECT_THROW(configs->GetChapterModeSceneConfig(61), SceneConfigError);

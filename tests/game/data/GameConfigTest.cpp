@@ -84,7 +84,7 @@ TEST(GameConfig, BrokenDocumentsFailNamingWhereAndWhat) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"{\n  \"TEST_CHAPTER_INDEX\": 1,\n  \"ROLE_MAX_STAR_PHASE\": ,\n}", "line 3, column 26"},
         {R"({"TEST_CHAPTER_INDEX": "one"})", "member 'TEST_CHAPTER_INDEX' should be a 32-bit integer"},
-        {R"({"BATTLE_BGM_DICT": {"x": []}})", "'BATTLE_BGM_DICT' has the key 'x'"},
+        {R"({"BATTLE_BGM_DICT": {"x": []}})", "'BATTLE_BGM_DICT' has the key \"x\""},
         {R"({"ExpBallWeight": [1, 2.5]})", "member 'ExpBallWeight[1]'"},
         {R"([1, 2])", "should be a JSON object"},
         {"{\n  \"TEST_CHAPTER_INDEX\": 1e400\n}", "line 2, column"},
@@ -92,6 +92,13 @@ TEST(GameConfig, BrokenDocumentsFailNamingWhereAndWhat) {
         {R"({"TEST_CHAPTER_INDEX": 9223372036854775808.0})", "should be a 32-bit integer"},
         {"{\"TEST_CHAPTER_INDEX\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
          "deeper than 512"},
+        // The screen's enemy limit sizes the hit tests' buffer and caps the waves.
+        {R"({"BATTLE_ENEMY_MAX_LIMIT": 10001})",
+         "member 'BATTLE_ENEMY_MAX_LIMIT' is 10001, outside 0 to 10000, the enemies a battle holds at once"},
+        {R"({"BATTLE_ENEMY_MAX_LIMIT": -1})", "member 'BATTLE_ENEMY_MAX_LIMIT' is -1, outside 0 to 10000"},
+        // A level-up draws once per skill it offers.
+        {R"({"RandomSkillCountLimit": 2147483647})",
+         "member 'RandomSkillCountLimit' is 2147483647, outside 0 to 10, the skills one level-up offers"},
     };
     for (const auto& [text, expected] : cases) {
         try {
@@ -174,11 +181,12 @@ TEST(CustomConfig, TextLinesStopAtTheFirstBadLine) {
     EXPECT_FALSE(helper.ParseData(config, "# comment\nSpeed:3\nA:B:C\nLater:1\n", nullptr));
     EXPECT_EQ(config.entries, (std::map<std::string, std::string>{{"Speed", "3"}}));
     EXPECT_TRUE(sink.Contains(engine::LogLevel::Warning,
-                              "Can not parse config line string 'A:B:C' which column count is invalid."));
+                              "Can not parse config line string \"A:B:C\" which column count is invalid."));
     MapConfig twice;
     EXPECT_FALSE(helper.ParseData(twice, "X:1\r\nX:2", nullptr));
-    EXPECT_TRUE(sink.Contains(engine::LogLevel::Warning,
-                              "Can not add config with config name 'X' which may be invalid or duplicate."));
+    EXPECT_TRUE(
+        sink.Contains(engine::LogLevel::Warning,
+                      "Can not add config with config name \"X\" which may be invalid or duplicate."));
 }
 
 TEST(CustomConfig, BinaryPairsAndTruncatedBytes) {

@@ -207,7 +207,7 @@ TEST(TableFormat, TextRowsRefuseCellsPastTheLastColumnAndSkipAByteOrderMark) {
     fw::DataTable<DRProbe> table("");
     const std::string text = "\xEF\xBB\xBF#\tProbe\n\t1\t\t5\ta\t\t\n\t2\t\t6\tb\t\t\tstray\n";
     const std::string error = DataTableExtension::ParseText(table, "Probe", text);
-    EXPECT_NE(error.find("Data table 'Probe' line 3: cell 7 ('stray') is past the last column"),
+    EXPECT_NE(error.find("Data table 'Probe' line 3: cell 7 (\"stray\") is past the last column"),
               std::string::npos)
         << error;
     ASSERT_EQ(table.Count(), 1);

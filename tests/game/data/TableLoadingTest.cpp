@@ -91,7 +91,7 @@ TEST_F(TableLoading, BadNamesWarnAndCreateNothing) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "Data table name is invalid."},
         {"A_B_C", "Data table name is invalid."},
-        {"Nothing", "Can not get data row type with class name 'GameMain.DRNothing'."},
+        {"Nothing", "Can not get data row type with class name \"GameMain.DRNothing\"."},
     };
     for (const auto& [name, warning] : cases) {
         sink.Clear();

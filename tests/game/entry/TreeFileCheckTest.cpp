@@ -46,13 +46,13 @@ TEST(TreeFileCheck, NamesTheFileAndThePlaceOfEachFault) {
     const Case cases[] = {
         {"an unknown task",
          R"({"format":"bt/1","root":{"type":"bt.Sequence","children":[{"type":"GameMain.Nope"}]}})",
-         "the task 'GameMain.Nope' at root/children/0 is not registered"},
+         "the task \"GameMain.Nope\" at root/children/0 is not registered"},
         {"a field no task describes",
          R"({"format":"bt/1","root":{"type":"bt.Sequence","children":[{"type":"GameMain.IsRoleMoving","fields":{"speed":1}}]}})",
-         "root/children/0: the task 'GameMain.IsRoleMoving' has no field 'speed'"},
+         "root/children/0: the task \"GameMain.IsRoleMoving\" has no field \"speed\""},
         {"a variable of an unknown type",
          R"({"format":"bt/1","variables":[{"name":"A","type":"float"},{"name":"B","type":"Color"}],"root":{"type":"bt.Sequence"}})",
-         "variables/1: variable 'B' has the unknown type 'Color'"},
+         "variables/1: variable \"B\" has the unknown type \"Color\""},
         {"no root", R"({"format":"bt/1"})", "the tree has no root task"},
         {"not JSON", R"({"format":"bt/1","root":)", "unreadable"},
     };
@@ -78,10 +78,10 @@ TEST(TreeFileCheck, ListsEveryUnknownTaskOfAFileAndLooksInSubfolders) {
                                                   "Assets/GameMain/BehaviorTrees", f.tasks);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(
-        lines[0].find("Assets/GameMain/BehaviorTrees/Enemy/Chase.tree: the task 'GameMain.One' at root "),
+        lines[0].find("Assets/GameMain/BehaviorTrees/Enemy/Chase.tree: the task \"GameMain.One\" at root "),
         std::string::npos)
         << lines[0];
-    EXPECT_NE(lines[1].find("'GameMain.Two' at root/children/0"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("\"GameMain.Two\" at root/children/0"), std::string::npos) << lines[1];
 }
 
 TEST(TreeFileCheck, ATreeAPrefabNamesMustExistAndLoad) {
@@ -95,10 +95,11 @@ TEST(TreeFileCheck, ATreeAPrefabNamesMustExistAndLoad) {
         "Assets/GameMain/BehaviorTrees/Gone.tree"]}}]}]}})");
     const auto lines = TreeFileCheck::CheckNamedTrees(f.root, f.tasks);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find(
-                  "Assets/GameMain/Prefabs/Enemy/Elite.prefab (Elite/Brain): "
-                  "Assets/GameMain/BehaviorTrees/Bad.tree: root: the task 'bt.Sequence' has no field 'x'"),
-              std::string::npos)
+    EXPECT_NE(
+        lines[0].find(
+            "Assets/GameMain/Prefabs/Enemy/Elite.prefab (Elite/Brain): "
+            "Assets/GameMain/BehaviorTrees/Bad.tree: root: the task \"bt.Sequence\" has no field \"x\""),
+        std::string::npos)
         << lines[0];
     EXPECT_NE(
         lines[1].find("(Elite/Brain): the tree 'Assets/GameMain/BehaviorTrees/Gone.tree' does not exist"),

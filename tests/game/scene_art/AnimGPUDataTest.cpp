@@ -368,7 +368,7 @@ TEST(BakeAnimSource, ABrokenSourceFailsNamingTheFileAndTheMember) {
         {R"({"format":"bakeanim/1","animations":[{"name":"A","frames":1,"fps":30,"fsp":30}]})",
          "ZB001.json: animations[0].fsp: unknown member"},
         {R"({"format":"bakeanim/1","animations":[{"name":"A","frames":1,"fps":30,"wrap":"Sometimes"}]})",
-         "ZB001.json: animations[0].wrap: unknown wrap mode 'Sometimes'"},
+         "ZB001.json: animations[0].wrap: unknown wrap mode \"Sometimes\""},
         {R"({"format":"bakeanim/1","animations":[{"name":"A","frames":2,"fps":30,"rootMotion":true,"velocity":[[0,0,0]]}]})",
          "ZB001.json: animations[0].velocity: 1 entries for 2 frames"},
         {R"({"format":"bakeanim/1","animations":[{"name":"A","frames":1,"fps":30,"events":[{"function":"F"}]}]})",

@@ -271,7 +271,7 @@ TEST_F(SceneResLoading, AnAuthoredNameTwiceFailsTheSceneLoadNamingTheFile) {
     EXPECT_EQ(LoadAndWait(asset), -1);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find(asset), std::string::npos) << failures[0];
-    EXPECT_NE(failures[0].find("'Rocks01' is listed twice"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[0].find("\"Rocks01\" is listed twice"), std::string::npos) << failures[0];
     EXPECT_TRUE(reports.empty());
 }
 

@@ -23,7 +23,7 @@
 namespace game {
 namespace {
 
-std::vector<std::string> Cells(const std::string& line) {
+std::vector<std::string> TableLineCells(const std::string& line) {
     std::vector<std::string> cells;
     std::stringstream in(line);
     std::string cell;
@@ -62,8 +62,8 @@ struct BattleFormsFixture : ::testing::Test {
         std::vector<std::string> header;
         auto* table = GameEntry::DataTable()->CreateTable<DRChapterStage>();
         while (std::getline(in, line)) {
-            if (line.rfind("#\tId", 0) == 0) header = Cells(line);
-            std::vector<std::string> cells = Cells(line);
+            if (line.rfind("#\tId", 0) == 0) header = TableLineCells(line);
+            std::vector<std::string> cells = TableLineCells(line);
             if (cells.size() < 2 || cells[1] != "1011") continue;
             EXPECT_TRUE(table->AddRowText(line, nullptr)) << table->LastError();
             const auto column = std::find(header.begin(), header.end(), "Resurrection") - header.begin();

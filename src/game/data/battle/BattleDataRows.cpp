@@ -1,5 +1,12 @@
 #include "game/data/battle/BattleDataRows.h"
 
+#include <string>
+#include <vector>
+
+#include "engine/core/JsonText.h"
+#include "framework/text/Text.h"
+
+#include "game/data/battle/BattleEnemyLimits.h"
 #include "game/data/battle/DRAirDropBase.h"
 #include "game/data/battle/DRAirDropStrategy.h"
 #include "game/data/battle/DRBattleBase.h"
@@ -37,6 +44,29 @@
 #include "game/data/battle/DRTrialLandRewardLib.h"
 
 namespace game {
+
+void DRBattleBase::CheckValues() const {
+    const auto entry = [](const std::vector<int>& step, size_t index) {
+        return index < step.size() ? step[index] : 0;
+    };
+    for (const std::vector<int>& step : m_NaturalRefresh) {
+        datarow::CheckCount("NaturalRefresh", entry(step, 0), 0, MaxBattleEnemies,
+                            "the normal enemies of a wave");
+        datarow::CheckCount("NaturalRefresh", entry(step, 1), 0, MaxBattleEnemies,
+                            "the elite enemies of a wave");
+    }
+    for (const std::vector<int>& step : m_RefreshTimeNode)
+        datarow::CheckCount("RefreshTimeNode", entry(step, 3), 0, MaxBattleEnemies,
+                            "the enemies a wave is made up to");
+    for (const std::vector<std::string>& step : m_TriggerRefresh) {
+        if (step.size() < 2) continue;
+        int count = 0;
+        if (!fw::Text::TryParseInt(step[1], count))
+            throw DataTableException("column 'TriggerRefresh': the enemy count " +
+                                     engine::JsonText::Quoted(step[1]) + " is not a whole number");
+        datarow::CheckCount("TriggerRefresh", count, 0, MaxBattleEnemies, "the enemies of a trigger wave");
+    }
+}
 
 void RegisterBattleDataRows(DataRowRegistry& registry) {
     registry.Register<DRBattleBase>();

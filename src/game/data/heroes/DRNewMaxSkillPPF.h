@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/DataRow.h"
+#include "game/data/heroes/SkillCountLimits.h"
 
 #define GAME_DRNEWMAXSKILLPPF_COLUMNS(X)                                                                     \
     X(int, SkillSignID)                                                                                      \
@@ -44,6 +45,8 @@ public:
     static constexpr const char* TableName = "NewMaxSkillPPF";
     static constexpr int CommentCells = 4;
     GAME_DATA_ROW_COLUMNS(GAME_DRNEWMAXSKILLPPF_COLUMNS)
+
+    void CheckValues() const { skillcounts::Check(m_BulletCount, m_PenetrateCount); }
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/DataRow.h"
+#include "game/data/heroes/SkillCountLimits.h"
 
 #define GAME_DRNEWSKILLPPF_COLUMNS(X)                                                                        \
     X(int, SkillSignID)                                                                                      \
@@ -54,6 +55,8 @@ public:
     static constexpr const char* TableName = "NewSkillPPF";
     static constexpr int CommentCells = 2;
     GAME_DATA_ROW_COLUMNS(GAME_DRNEWSKILLPPF_COLUMNS)
+
+    void CheckValues() const { skillcounts::Check(m_BulletCount, m_PenetrateCount); }
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/core/EnumTraits.h"
+#include "engine/core/JsonText.h"
 #include "game/data/sceneconfig/SceneConfigError.h"
 
 namespace game {
@@ -41,7 +42,8 @@ void RoadOfTrialSceneConfig::Apply(SaveRoadOfTrialModeBaseConfigInfo& info,
                                " settings, five are needed");
     auto camera = engine::TryParseEnum<CameraPosType>(sceneConfig[0]);
     if (!camera)
-        throw SceneConfigError("road-of-trial look: '" + sceneConfig[0] + "' is not a camera placement");
+        throw SceneConfigError("road-of-trial look: " + engine::JsonText::Quoted(sceneConfig[0]) +
+                               " is not a camera placement");
     const bool openWeather = ReadBool(sceneConfig[1], "weather start");
     const bool openThunder = ReadBool(sceneConfig[2], "lightning");
     const auto& style = Pick(info.styleScenes, sceneConfig[3], "style preset");

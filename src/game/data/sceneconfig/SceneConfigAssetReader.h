@@ -4,8 +4,9 @@
 //     {"format":"sceneconfig/1", "class":"ChapterModeSceneConfigInfo", "baseInfo":{"commonInfo":{...}}}
 // A record starts from its defaults, so absent members keep them. Broken text, another format or
 // class, or a member of the wrong type throws SceneConfigError naming the asset and the byte or the
-// member path ("baseInfo.commonInfo.bornInfoList[1].bornType"). Members no record knows are listed in
-// UnknownMembers() so the loader can warn about misspelt names.
+// member path ("baseInfo.commonInfo.bornInfoList[1].bornType"), and so does a list longer than
+// MaxListLength. Members no record knows are listed in UnknownMembers() so the loader can warn about
+// misspelt names.
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -46,6 +47,9 @@ concept PresetRef = std::is_base_of_v<ScenePreset, typename PresetOf<T>::type>;
 class SceneConfigAssetReader {
 public:
     static constexpr std::string_view Format = "sceneconfig/1";
+    // The most entries a list of a configuration holds: each names an object of the stage's scene that
+    // the battle looks up, or a look the battle loads (the shipped stages name 4 at most).
+    static constexpr size_t MaxListLength = 256;
 
     explicit SceneConfigAssetReader(ScenePresetLibrary& presets) : m_Presets(presets) {}
 
@@ -142,6 +146,9 @@ private:
             out.clear();
             if (j.is_null()) return;
             if (!j.is_array()) Expected(path, "an array", j);
+            if (j.size() > MaxListLength)
+                Fail(path, "holds " + std::to_string(j.size()) + " entries, more than the " +
+                               std::to_string(MaxListLength) + " a list of a scene configuration names");
             for (size_t i = 0; i < j.size(); ++i) {
                 typename T::value_type item{};
                 ReadValue(j[i], item, path + "[" + std::to_string(i) + "]");

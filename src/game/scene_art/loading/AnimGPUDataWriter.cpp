@@ -139,7 +139,7 @@ engine::AnimationWrapMode ReadWrap(Members& m, const json& v) {
     if (v.is_string()) {
         for (const auto& [name, mode] : names)
             if (v.get<std::string>() == name) return mode;
-        m.Fail(m.Path("wrap"), "unknown wrap mode '" + v.get<std::string>() + "'");
+        m.Fail(m.Path("wrap"), "unknown wrap mode " + engine::JsonText::Quoted(v.get<std::string>()));
     }
     return static_cast<engine::AnimationWrapMode>(m.Int(v, "wrap", std::numeric_limits<int32_t>::min()));
 }

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "framework/ResourceComponent.h"
@@ -49,7 +50,7 @@ void ScenePrefabLoadController::Load(const nlohmann::json& fields) {
             const std::string name = v.get<std::string>();
             // One flag per name: a name listed twice would arrive twice and be counted once.
             if (std::find(names.begin(), names.end(), name) != names.end())
-                throw std::runtime_error(at + ": '" + name + "' is listed twice");
+                throw std::runtime_error(at + ": " + engine::JsonText::Quoted(name) + " is listed twice");
             names.push_back(name);
         }
         assetNames = std::move(names);

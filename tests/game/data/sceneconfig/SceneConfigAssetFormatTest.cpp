@@ -142,6 +142,14 @@ TEST_F(SceneConfigAssetFormat, MisspeltMembersAreListedForAWarning) {
                                         "baseInfo.commonInfo.stageTriggerNumber"}));
 }
 
+// `count` names of scene objects, as the items of a JSON array.
+std::string SceneObjectNames(int count) {
+    std::string names;
+    for (int i = 0; i < count; ++i)
+        names += (i > 0 ? ",\"T" : "\"T") + std::to_string(i) + "\"";
+    return names;
+}
+
 TEST_F(SceneConfigAssetFormat, ABrokenAssetNamesTheFileAndWhereItWentWrong) {
     files["Assets/Wrong.asset"] = R"({"format":"preset/1","class":"IWeather"})";
     struct Case {
@@ -164,6 +172,10 @@ TEST_F(SceneConfigAssetFormat, ABrokenAssetNamesTheFileAndWhereItWentWrong) {
              {Chapter(R"({"triggerNameList":)" + std::string(100000, '[') + std::string(100000, ']') + "}"),
               "nest deeper than 512"},
              {R"({"format":"sceneconfig/1","class":7})", "member 'class' is \"\""},
+             {Chapter(R"({"triggerNameList":[)" + SceneObjectNames(257) + "]}"),
+              "member 'baseInfo.commonInfo.triggerNameList': holds 257 entries, more than the 256 a list of "
+              "a "
+              "scene configuration names"},
              {Chapter(R"({"weatherInfo":{"styleScene":"Assets/Missing.asset"}})"),
               "'baseInfo.commonInfo.weatherInfo.styleScene': look preset Assets/Missing.asset: cannot be "
               "read"},
@@ -174,6 +186,11 @@ TEST_F(SceneConfigAssetFormat, ABrokenAssetNamesTheFileAndWhereItWentWrong) {
         EXPECT_NE(error.find("Test.asset"), std::string::npos) << error;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
+    EXPECT_EQ(
+        Read<ChapterModeSceneConfigInfo>(Chapter(R"({"triggerNameList":[)" + SceneObjectNames(256) + "]}"))
+            .baseInfo.commonInfo.triggerNameList.size(),
+        256u)
+        << "a list at the bound reads";
 }
 
 TEST(SceneConfigAssetClass, AnAssetWithoutItsClassIsRefusedNamingIt) {
