@@ -3,9 +3,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "framework/EventComponent.h"
 #include "framework/LocalizationComponent.h"
@@ -298,17 +303,47 @@ bool NewRoleManager::AddToTeam(int roleId, int teamIndex) {
 }
 
 void NewRoleManager::CheckLevels() const {
-    // A hero levels up along the rows of its level table only, so a stored level below 1, or one the
-    // table has no row for while it has rows for the hero, is no level a save of the game holds: the
-    // module is damaged. A hero the level table has no rows for at all is left to the tables' own
-    // checks.
+    // A hero and its weapon grow along the rows of their level and star tables only, so a stored level
+    // below 1, or a level or (star, phase) step the table has no row for while it has rows for that hero
+    // or weapon, is no value a save of the game holds: the module is damaged. A hero or weapon a table
+    // has no rows for at all is left to the tables' own checks.
+    std::map<std::pair<int, int>, const DRNewWeaponLevel*> weaponLevels;
+    for (const DRNewWeaponLevel* row : DataTableUtility::Rows<DRNewWeaponLevel>())
+        weaponLevels[{row->WeaponId(), row->WeaponLevel()}] = row;
+    // The heroes or weapons an index keyed by (id, ...) holds rows for.
+    const auto idsOf = [](const auto& index) {
+        std::set<int> ids;
+        for (const auto& entry : index)
+            ids.insert(std::get<0>(entry.first));
+        return ids;
+    };
+    const std::set<int> levelled = idsOf(m_RoleLevelPool), starred = idsOf(m_RoleStarPool),
+                        weaponsLevelled = idsOf(weaponLevels), weaponsStarred = idsOf(m_WeaponStarPool);
+    const auto damaged = [](const std::string& what, const std::string& value, const char* table) {
+        return std::out_of_range(what + value + "不在" + table + "中");
+    };
     for (const auto& [roleId, record] : m_Record.RoleInfoDict) {
         if (record == nullptr) continue;
-        const auto first = m_RoleLevelPool.lower_bound({roleId, std::numeric_limits<int>::min()});
-        const bool hasRows = first != m_RoleLevelPool.end() && first->first.first == roleId;
-        if (record->roleLevel < 1 || (hasRows && GetDrRoleLevel(roleId, record->roleLevel) == nullptr))
-            throw std::out_of_range("英雄" + std::to_string(roleId) + "的等级" +
-                                    std::to_string(record->roleLevel) + "不在英雄等级表中");
+        const std::string hero = "英雄" + std::to_string(roleId);
+        if (record->roleLevel < 1 ||
+            (levelled.contains(roleId) && GetDrRoleLevel(roleId, record->roleLevel) == nullptr))
+            throw damaged(hero + "的等级", std::to_string(record->roleLevel), "英雄等级表");
+        if (starred.contains(roleId) &&
+            GetDrRoleStar(roleId, record->roleStar, record->roleStarPhase) == nullptr)
+            throw damaged(hero + "的星级",
+                          std::to_string(record->roleStar) + "阶" + std::to_string(record->roleStarPhase),
+                          "英雄星级表");
+        if (record->weaponInfo == nullptr) continue;
+        const DBNewWeaponInfo& weapon = *record->weaponInfo;
+        const std::string arms = hero + "的武器" + std::to_string(weapon.weaponId);
+        if (weapon.weaponLevel < 1 || (weaponsLevelled.contains(weapon.weaponId) &&
+                                       !weaponLevels.contains({weapon.weaponId, weapon.weaponLevel})))
+            throw damaged(arms + "的等级", std::to_string(weapon.weaponLevel), "武器等级表");
+        if (weaponsStarred.contains(weapon.weaponId) &&
+            GetDrWeaponStar(weapon.weaponId, weapon.weaponStar, weapon.weaponStarPhase) == nullptr)
+            throw damaged(arms + "的星级",
+                          std::to_string(weapon.weaponStar) + "阶" + std::to_string(weapon.weaponStarPhase),
+                          "武器星级表");
     }
 }
 

@@ -41,8 +41,9 @@ public:
     void CheckDifficultyCurrentTeamRoleIdList();
     // The checks of a loaded module: the hard-stage team.
     void CheckData();
-    // Throws std::out_of_range naming the hero and the level when a stored level is below 1 or has no
-    // row of the hero's level table: the module is then read from its last good copy.
+    // Throws std::out_of_range naming the hero (and its weapon) and the value when a stored hero or weapon
+    // level is below 1, or a level or (star, phase) step has no row of the level or star table that has
+    // rows for that hero or weapon: the module is then read from its last good copy.
     void CheckLevels() const;
     // After a version change ("Setting.IsUpdateDB" set), rebuilds every hero's skill entries from its
     // level rows, saves and tells the version check; nothing otherwise. Init runs it after a load.

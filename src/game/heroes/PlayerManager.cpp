@@ -1,8 +1,11 @@
 #include "game/heroes/PlayerManager.h"
 #include "game/core/ModuleStart.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +60,7 @@ void UpdateTaskLevel(DBPlayer& player) {
 void PlayerManager::Init() {
     VoPlayerUpgradeTipData = nullptr;
     ModuleStart::LoadOrCreate<PlayerService>({.load = [this](std::string_view text) { LoadData(text); },
+                                              .loaded = [this] { CheckLevel(); },
                                               .create = [this] { InitData(); },
                                               .save = [this] { return SaveData(); },
                                               .saveWhen = ModuleStart::SaveWhen::Created});
@@ -74,6 +78,19 @@ void PlayerManager::LoadData(std::optional<std::string_view> sourceData) {
         m_Record.PlayerInfo->playerLevel = 1;
         m_Record.PlayerInfo->nextLevelNeedExp = DataTableUtility::GetDRPlayerLevelByLevel(1).PlayerEXP();
     }
+}
+
+void PlayerManager::CheckLevel() const {
+    // The player rises along the rows of the player-level table only (the top row is the top level), so
+    // a level the table has no row for is no level a save of the game holds. A level below 1 was read
+    // as 1 by the load.
+    const std::vector<const DRPlayerLevel*> rows = DataTableUtility::GetDRPlayerLevelAll();
+    const int level = GetPlayerLevel();
+    if (rows.empty() || std::any_of(rows.begin(), rows.end(),
+                                    [&](const DRPlayerLevel* row) { return row->PlayerGrade() == level; }))
+        return;
+    throw std::out_of_range("玩家等级" + std::to_string(level) + "不在玩家等级表中（最高" +
+                            std::to_string(rows.back()->PlayerGrade()) + "级）");
 }
 
 void PlayerManager::InitData() {

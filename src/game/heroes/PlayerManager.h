@@ -45,6 +45,9 @@ public:
     void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
     // Builds a new account (level 1, a random id, registered now).
     void InitData();
+    // Throws std::out_of_range naming the level when the stored player level has no row of the
+    // player-level table (while the table has rows): the module is then read from its last good copy.
+    void CheckLevel() const;
     bool SaveData();
 
     // A new snapshot of the account.

@@ -2,11 +2,13 @@
 // level gives, the heroes a level grants with the level, the growth road and its claims.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/database/PlayerService.h"
 #include "game/database/events/DBPlayerExpUpdateEvent.h"
 #include "game/database/events/DBPlayerLevelRewardReceiveEvent.h"
 #include "game/database/events/DBPlayerLevelUpEvent.h"
@@ -225,6 +227,41 @@ TEST_F(PlayerAccount, LevelsClaimsAndTheGrowthRoad) {
         SCOPED_TRACE(c.name);
         Fresh();
         c.run(*this);
+    }
+}
+
+// A stored level the player-level table has no row for is damage: the module is kept as .bad and its last
+// good copy (level 1) read. The top row's level is kept; a level below 1 is read as 1, as it always was.
+TEST_F(PlayerAccount, APlayerLevelBeyondThePlayerLevelTableIsDamageAndTheLastGoodCopyIsRead) {
+    struct Case {
+        int stored;
+        int read;
+        bool damage;
+        std::string line;
+    };
+    const Case cases[] = {
+        {20, 20, false, ""},
+        {21, 1, true, "玩家等级21不在玩家等级表中（最高20级）"},
+        {2147483647, 1, true, "玩家等级2147483647不在玩家等级表中"},
+        {0, 1, false, "玩家存档的等级0无效，按1级读取"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Fresh(); // level 1 stored: the last good copy after the next save
+        PlayerService& service = PlayerService::Instance();
+        service.Record.PlayerInfo = std::make_shared<DBPlayer>(*service.Record.PlayerInfo);
+        service.Record.PlayerInfo->playerLevel = c.stored;
+        ASSERT_TRUE(service.SaveData(false));
+        m_Log.Clear();
+        Player().Init();
+        EXPECT_EQ(Player().GetPlayerLevel(), c.read);
+        EXPECT_EQ(std::filesystem::exists(m_Folder / "Player.txt.bad"), c.damage);
+        if (!c.line.empty()) {
+            EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, c.line));
+        }
+        if (!c.damage) {
+            EXPECT_EQ(m_Log.Count(engine::LogLevel::Error), c.line.empty() ? 0u : 1u);
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,55 @@ TEST_F(Teams, AHeroLevelTheLevelTableLacksIsDamageAndTheLastGoodCopyIsRead) {
         EXPECT_TRUE(std::filesystem::exists(m_Folder / "NewRole.txt.bad"));
         EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error,
                                    "英雄1001的等级" + std::to_string(level) + "不在英雄等级表中"));
+        std::filesystem::remove(m_Folder / "NewRole.txt.bad");
+    }
+}
+
+// A star step, or a weapon level or star step, that the hero's or weapon's tables lack is damage too;
+// the last good copy (hero 1001 at star 1 phase 0 with weapon 1001 at level 1, star 1 phase 0) is read.
+TEST_F(Teams, AStarOrWeaponStepTheTablesLackIsDamageAndTheLastGoodCopyIsRead) {
+    struct Case {
+        const char* line;
+        std::function<void(DBNewRoleInfo&)> damage;
+    };
+    const Case cases[] = {
+        {"英雄1001的星级9阶0不在英雄星级表中", [](DBNewRoleInfo& h) { h.roleStar = 9; }},
+        {"英雄1001的星级1阶5不在英雄星级表中", [](DBNewRoleInfo& h) { h.roleStarPhase = 5; }},
+        {"英雄1001的武器1001的等级0不在武器等级表中",
+         [](DBNewRoleInfo& h) { h.weaponInfo->weaponLevel = 0; }},
+        {"英雄1001的武器1001的等级2147483647不在武器等级表中",
+         [](DBNewRoleInfo& h) { h.weaponInfo->weaponLevel = 2147483647; }},
+        {"英雄1001的武器1001的星级1阶-1不在武器星级表中",
+         [](DBNewRoleInfo& h) { h.weaponInfo->weaponStarPhase = -1; }},
+        {"英雄1001的武器1001的星级9阶0不在武器星级表中",
+         [](DBNewRoleInfo& h) { h.weaponInfo->weaponStar = 9; }},
+    };
+    NewRoleService& service = NewRoleService::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        StoreFullTeam();
+        auto weapon = MakeDB<DBNewWeaponInfo>();
+        weapon->weaponId = 1001;
+        weapon->weaponLevel = 1;
+        weapon->weaponStar = 1;
+        service.Record.RoleInfoDict.At(1001)->weaponInfo = weapon;
+        ASSERT_TRUE(service.SaveData(false)); // the last good copy after the next save
+        auto damaged = std::make_shared<DBNewRoleInfo>(*service.Record.RoleInfoDict.At(1001));
+        damaged->weaponInfo = std::make_shared<DBNewWeaponInfo>(*weapon);
+        c.damage(*damaged);
+        service.Record.RoleInfoDict.InsertOrAssign(1001, damaged);
+        ASSERT_TRUE(service.SaveData(false));
+        NewRoleManager::Instance().Init();
+        const DBRef<DBNewRoleInfo> read = NewRoleManager::Instance().GetDBRoleInfo(1001);
+        ASSERT_NE(read, nullptr);
+        ASSERT_NE(read->weaponInfo, nullptr);
+        EXPECT_EQ((std::vector<int>{read->roleStar, read->roleStarPhase, read->weaponInfo->weaponLevel,
+                                    read->weaponInfo->weaponStar, read->weaponInfo->weaponStarPhase}),
+                  (std::vector<int>{1, 0, 1, 1, 0}));
+        EXPECT_EQ(NewRoleManager::Instance().GetTeam(0), (std::vector<int>{1001, 1002, 1005, 1006, 1007}))
+            << "the rest of the module read from the copy";
+        EXPECT_TRUE(std::filesystem::exists(m_Folder / "NewRole.txt.bad"));
+        EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, c.line));
         std::filesystem::remove(m_Folder / "NewRole.txt.bad");
     }
 }

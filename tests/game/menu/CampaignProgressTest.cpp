@@ -348,6 +348,9 @@ TEST_F(CloudRestore, TheCampaignTheGuideAndTheAccountComeBackThroughTheirManager
     ChapterManager& chapters = ChapterManager::Instance();
     NewGuideManager& guide = NewGuideManager::Instance();
     m_Tables.Add<DRNewGuide>(8000, {{"Group", "1"}});
+    // A stored account level is a row of the player-level table.
+    for (int level = 2; level <= 7; ++level)
+        m_Tables.Add<DRPlayerLevel>(level, {{"PlayerGrade", std::to_string(level)}, {"PlayerEXP", "100"}});
     chapters.Init();
     guide.Init();
     PlayerManager::Instance().Init();
