@@ -25,9 +25,13 @@ public:
     DBRelicGridInfo() = default;
     explicit DBRelicGridInfo(int id) : Id(id) {}
 
+    // The values of Status.
+    static constexpr int StatusOpen = 0;   // unlocked and empty
+    static constexpr int StatusWorn = 1;   // holding a relic
+    static constexpr int StatusLocked = 2; // not unlocked yet
+
     int Id = 0;
-    // 2 locked, 0 unlocked and empty, 1 holding a relic.
-    int Status = 2;
+    int Status = StatusLocked;
     // The worn relic, 0 for none.
     int RelicId = 0;
 

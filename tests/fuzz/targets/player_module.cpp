@@ -2,20 +2,26 @@
 // ...), the rest is the module's text. The text is saved as the module's file in a data folder of
 // this process and loaded back through the module's service, so a damaged file also takes the way
 // the game takes it (kept aside, the module read with its keys absent). What was read must hold to the
-// rules the game relies on (no item counted below 1, no team beyond its slots), and saved and read
-// again it must read the same.
+// rules the game relies on (no item counted below 1, no team beyond its slots; no relic counted below 0,
+// worn in a locked grid or in a grid of a hero not owned, with heroes 1001 and 1002 owned; no chip
+// record twice), and saved and read again it must read the same.
 #include <cstdlib>
 #include <filesystem>
 
 #include <unistd.h>
 
 #include "FuzzTarget.h"
+#include <set>
+#include <utility>
+
+#include "game/database/ChipSystemService.h"
 #include "game/database/DBException.h"
 #include "game/database/DBItemModule.h"
 #include "game/database/DBModule.h"
 #include "game/database/DBService.h"
 #include "game/database/DBServices.h"
 #include "game/database/NewRoleService.h"
+#include "game/database/RelicService.h"
 
 namespace {
 
@@ -41,6 +47,40 @@ const std::filesystem::path& DataFolder() {
     return *folder;
 }
 
+// The heroes a relic save is read against, as the hero module holds them when the relics load.
+void OwnHeroes() {
+    game::DBDict<int, game::DBRef<game::DBNewRoleInfo>>& heroes =
+        game::NewRoleService::Instance().Record.RoleInfoDict;
+    heroes.Clear();
+    for (const int roleId : {1001, 1002}) {
+        auto hero = game::MakeDB<game::DBNewRoleInfo>();
+        hero->roleId = roleId;
+        heroes.InsertOrAssign(roleId, hero);
+    }
+}
+
+void CheckRelics() {
+    const game::RelicService& relics = game::RelicService::Instance();
+    for (const auto& [relicId, record] : relics.AllHaveRelic)
+        if (record == nullptr || record->HaveNumber < 0)
+            throw fuzz::Fault("a relic counted below 0 was kept");
+    for (const auto& [roleId, grids] : relics.GridInfo) {
+        if (roleId != 1001 && roleId != 1002) throw fuzz::Fault("the grids of a hero not owned were kept");
+        for (const auto& grid : grids)
+            if (grid != nullptr && grid->Status == game::DBRelicGridInfo::StatusLocked && grid->RelicId != 0)
+                throw fuzz::Fault("a relic worn in a locked grid was kept");
+    }
+}
+
+void CheckChips() {
+    const game::DBRef<game::DBChipSystemInfo>& chips = game::ChipSystemService::Instance().chipSystemInfo;
+    if (chips == nullptr) return;
+    std::set<std::pair<int, int>> held;
+    for (const auto& chip : chips->ChipInfos)
+        if (chip == nullptr || !held.insert({chip->SkillId, chip->ChipId}).second)
+            throw fuzz::Fault("a chip record null or twice was kept");
+}
+
 } // namespace
 
 FUZZ_TARGET(player_module) {
@@ -60,9 +100,13 @@ FUZZ_TARGET(player_module) {
         if (game::DBItemModule::ToText(game::DBItemModule::Load(saved)) != saved)
             throw fuzz::Fault("the items saved again do not read the same");
     } else {
+        const bool relics = module == game::Constant::DBModule::Relic;
+        if (relics) OwnHeroes();
         // The service starts from an empty module, as at a fresh start.
         service->LoadData(std::string_view("{}"));
         service->LoadData(std::nullopt);
+        if (relics) CheckRelics();
+        if (module == game::Constant::DBModule::ChipSystem) CheckChips();
         if (module == game::Constant::DBModule::NewRole) {
             const game::NewRoleRecord& record = game::NewRoleService::Instance().Record;
             for (const auto* team : {&record.CurrentTeamRoleIdList, &record.FirstTeamRoleIdList,
