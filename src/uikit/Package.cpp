@@ -179,7 +179,9 @@ void CheckObject(const Json& node, const std::string& source, const std::string&
     if (auto layout = node.find("layout"); layout != node.end()) {
         const std::string name = layout->get<std::string>();
         if (name != "row" && name != "column" && name != "flow_h" && name != "flow_v")
-            Fail(source, where, "member 'layout' must be row, column, flow_h or flow_v, not '" + name + "'");
+            Fail(source, where,
+                 "member 'layout' must be row, column, flow_h or flow_v, not " +
+                     engine::JsonText::Quoted(name));
     }
     CheckPageRule(node, source, where);
     CheckControllers(node, source, where);

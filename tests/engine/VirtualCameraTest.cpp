@@ -102,7 +102,7 @@ TEST(CameraRigTest, AnAuthoredFollowObjectIsFoundByNameWhenTheShotStarts) {
     EXPECT_EQ(shot.Follow(), &pointGo.GetTransform());
     EXPECT_NEAR((w.camera->GetTransform().Position() - Vector3(4.f, 10.f, -2.f)).Magnitude(), 0.f, 1e-4f);
     EXPECT_EQ(lost.Follow(), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Lost finds no object 'Nowhere'"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Lost finds no object \"Nowhere\""));
     // Moving the point moves the camera.
     pointGo.GetTransform().SetPosition({-3.f, 0.f, 5.f});
     w.h.frames.Step();

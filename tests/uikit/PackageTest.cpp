@@ -91,7 +91,7 @@ TEST(UIPackage, MalformedDescriptorsAreRefusedNamingTheFileAndTheFault) {
          "items[0].children[0]: member 'columns'"},
         {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"component",
             "children":[{"name":"l","type":"list","layout":"grid"}]}]})",
-         "items[0].children[0]: member 'layout' must be row, column, flow_h or flow_v, not 'grid'"},
+         "items[0].children[0]: member 'layout' must be row, column, flow_h or flow_v, not \"grid\""},
         {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"component",
             "children":[{"name":"t","type":"text","markup":1}]}]})",
          "items[0].children[0]: member 'markup' must be a bool"},
