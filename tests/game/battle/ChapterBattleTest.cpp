@@ -154,6 +154,16 @@ struct ChapterRig {
         ASSERT_EQ(Phase(), "章节模式-战斗中阶段");
     }
     BattleEnemyManagerChapter& Enemies() { return *mode->ChapterEnemyManager(); }
+    // Shows a triggered enemy of the kind (100 HP) at (3, 0, 3) and hands it to the chapter's enemies.
+    Enemy* AddTriggered(EnemyType type) {
+        auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
+        data->m_EnemyType = type;
+        data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
+        data->Position = V3(3.f, 0.f, 3.f);
+        Enemy* enemy = h.Show<NormalEnemy>(data);
+        if (enemy != nullptr) Enemies().AddEnemy(enemy);
+        return enemy;
+    }
 
     std::vector<std::string> m_BornGroups;
 };
@@ -640,13 +650,8 @@ TEST(ChapterBattleTest, AnEnclosureOfTwoElitesEndsAtItsSecondElitePlusRemovalAnd
     ASSERT_EQ(enemies.SpecialBatch(), 2);
     std::vector<Enemy*> elites;
     for (int i = 0; i < 3; ++i) {
-        auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
-        data->m_EnemyType = EnemyType::ELITE_PLUSE;
-        data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
-        data->Position = V3(3.f, 0.f, 3.f);
-        Enemy* elite = rig.h.Show<NormalEnemy>(data);
+        Enemy* elite = rig.AddTriggered(EnemyType::ELITE_PLUSE);
         ASSERT_NE(elite, nullptr);
-        enemies.AddEnemy(elite);
         elites.push_back(elite);
     }
     rig.Frames(2);
@@ -804,13 +809,8 @@ TEST(ChapterBattleTest, AnEliteDropsABoxOnlyBeforeTheLastWaveStarts) {
         for (int i = 0; i < 120 && enemies.StartedWaves() < waves; ++i)
             rig.Frames(1);
         ASSERT_EQ(enemies.StartedWaves(), waves);
-        auto data = combattest::DataWith<EnemyData>(combattest::Stats(100.f));
-        data->m_EnemyType = EnemyType::ELITE;
-        data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
-        data->Position = V3(3.f, 0.f, 3.f);
-        Enemy* elite = rig.h.Show<NormalEnemy>(data);
+        Enemy* elite = rig.AddTriggered(EnemyType::ELITE);
         ASSERT_NE(elite, nullptr);
-        enemies.AddEnemy(elite);
         rig.Frames(1);
         elite->EnemyDie();
         rig.Frames(2);

@@ -41,6 +41,27 @@ bool Skill1025_Explosive::IsMonsterTouch(const engine::Collider& other) {
     return Constant::Layer::IsInLayerMask(other.GetGameObject().Layer(), Constant::Layer::MonsterLayerMask());
 }
 
+bool Skill1025_Explosive::BurnFuse(float elapse) {
+    m_lifeTime += elapse;
+    if (m_lifeTime <= LevelLife(*skillData)) return false;
+    m_lifeTime = 0.f;
+    Attack();
+    return true;
+}
+
+void Skill1025_Explosive::TouchWhenArmed(const engine::Collider& other, float armTime) {
+    if (IsMonsterTouch(other) && m_lifeTime > armTime) Attack();
+}
+
+engine::Transform* Skill1025_Explosive::ParentOrHide(std::string_view what) {
+    engine::Transform* parent = skillData->Parent.Get();
+    if (parent == nullptr) {
+        fw::Log::Error("Skill bullet {0}: {1}; it hides.", Id(), what);
+        HideSelf();
+    }
+    return parent;
+}
+
 // ---------------------------------------------------------------- mine
 
 void Skill1025_Bullet::OnShow(const std::any& userData) {
@@ -52,18 +73,13 @@ void Skill1025_Bullet::OnShow(const std::any& userData) {
 
 void Skill1025_Bullet::OnUpdate(float elapse, float realElapse) {
     SceneEntity::OnUpdate(elapse, realElapse);
-    if (!skillData) return;
-    m_lifeTime += elapse;
-    if (m_lifeTime > LevelLife(*skillData)) {
-        m_lifeTime = 0.f;
-        Attack();
-    }
+    if (skillData) BurnFuse(elapse);
 }
 
 void Skill1025_Bullet::OnTriggerEnter(engine::Collider& other) {
-    if (!skillData || skillData->skillData == nullptr || !IsMonsterTouch(other)) return;
     // Armed once the level SkillContinuedTime has passed.
-    if (m_lifeTime > skillData->skillData->SkillContinuedTime()) Attack();
+    if (skillData && skillData->skillData != nullptr)
+        TouchWhenArmed(other, skillData->skillData->SkillContinuedTime());
 }
 
 void Skill1025_Bullet::Attack() {
@@ -73,9 +89,13 @@ void Skill1025_Bullet::Attack() {
 // ---------------------------------------------------------------- blasts
 
 void Skill1025_Bullet_Boom::OnShow(const std::any& userData) {
+    ShowBlast(userData, false);
+}
+
+void Skill1025_Bullet_Boom::ShowBlast(const std::any& userData, bool evolutionRange) {
     SkillBulletBase::OnShow(userData);
     if (!skillData) return;
-    SetAttackRange(false, true);
+    SetAttackRange(evolutionRange, true);
     CachedTransform().SetPosition(skillData->TargetPos);
     Attack();
 }
@@ -95,11 +115,7 @@ void Skill1025_Bullet_Boom::Attack() {
 }
 
 void Skill1025_Bullet_Mini_Boom::OnShow(const std::any& userData) {
-    SkillBulletBase::OnShow(userData);
-    if (!skillData) return;
-    SetAttackRange(true, true);
-    CachedTransform().SetPosition(skillData->TargetPos);
-    Attack();
+    ShowBlast(userData, true);
 }
 
 void Skill1025_Bullet_Mini_Boom::Attack() {
@@ -111,13 +127,8 @@ void Skill1025_Bullet_Mini_Boom::Attack() {
 void Skill1025_Bullet_Max01::OnShow(const std::any& userData) {
     SkillBulletBase::OnShow(userData);
     if (!skillData) return;
-    engine::Transform* parent = skillData->Parent.Get();
-    if (parent == nullptr) {
-        fw::Log::Error("Skill bullet {0}: a mine on a transform needs the transform it is laid on; it hides.",
-                       Id());
-        HideSelf();
-        return;
-    }
+    engine::Transform* parent = ParentOrHide("a mine on a transform needs the transform it is laid on");
+    if (parent == nullptr) return;
     SetAttackRange(true, false);
     engine::Transform& transform = CachedTransform();
     transform.SetPosition(parent->Position() + engine::Vector3(0.f, Lift, 0.f));
@@ -126,18 +137,13 @@ void Skill1025_Bullet_Max01::OnShow(const std::any& userData) {
 
 void Skill1025_Bullet_Max01::OnUpdate(float elapse, float realElapse) {
     SceneEntity::OnUpdate(elapse, realElapse);
-    if (!skillData) return;
-    m_lifeTime += elapse;
-    if (m_lifeTime > LevelLife(*skillData)) {
-        m_lifeTime = 0.f;
-        Attack();
-    }
+    if (skillData) BurnFuse(elapse);
 }
 
 void Skill1025_Bullet_Max01::OnTriggerEnter(engine::Collider& other) {
-    if (!skillData || skillData->maxSkillData == nullptr || !IsMonsterTouch(other)) return;
     // Armed once the evolution's EffectContinuedTime has passed.
-    if (m_lifeTime > skillData->maxSkillData->EffectContinuedTime()) Attack();
+    if (skillData && skillData->maxSkillData != nullptr)
+        TouchWhenArmed(other, skillData->maxSkillData->EffectContinuedTime());
 }
 
 void Skill1025_Bullet_Max01::Attack() {
@@ -147,11 +153,7 @@ void Skill1025_Bullet_Max01::Attack() {
 }
 
 void Skill1025_Bullet_Boom_Max01::OnShow(const std::any& userData) {
-    SkillBulletBase::OnShow(userData);
-    if (!skillData) return;
-    SetAttackRange(true, true);
-    CachedTransform().SetPosition(skillData->TargetPos);
-    Attack();
+    ShowBlast(userData, true);
 }
 
 void Skill1025_Bullet_Boom_Max01::Attack() {
@@ -163,13 +165,8 @@ void Skill1025_Bullet_Boom_Max01::Attack() {
 void Skill1025_Bullet_Mini::OnShow(const std::any& userData) {
     SkillBulletBase::OnShow(userData);
     if (!skillData) return;
-    engine::Transform* parent = skillData->Parent.Get();
-    if (parent == nullptr) {
-        fw::Log::Error("Skill bullet {0}: a thrown bomb needs the transform it is thrown from; it hides.",
-                       Id());
-        HideSelf();
-        return;
-    }
+    engine::Transform* parent = ParentOrHide("a thrown bomb needs the transform it is thrown from");
+    if (parent == nullptr) return;
     SetAttackRange(true, false);
     engine::Transform& transform = CachedTransform();
     transform.SetPosition(parent->Position() + engine::Vector3(0.f, 0.5f, 0.f));
@@ -195,12 +192,7 @@ void Skill1025_Bullet_Mini::OnUpdate(float elapse, float realElapse) {
         return;
     }
     // The fuse runs from the throw: a bomb that never finds an enemy explodes when it runs out.
-    m_lifeTime += elapse;
-    if (m_lifeTime > LevelLife(*skillData)) {
-        m_lifeTime = 0.f;
-        Attack();
-        return;
-    }
+    if (BurnFuse(elapse)) return;
     engine::Transform& transform = CachedTransform();
     if (isCast) {
         if (moveTime < tempTime) {

@@ -16,7 +16,8 @@
 
 namespace engine {
 class Collider;
-}
+class Transform;
+} // namespace engine
 
 namespace game {
 
@@ -27,6 +28,13 @@ protected:
     void Explode(std::string_view blastClass, bool withEvolution, int effIndex);
     // Whether a collider that touched the bullet lies on the monster layers.
     static bool IsMonsterTouch(const engine::Collider& other);
+    // Burns the fuse (the level BulletLifeTile) and sets the bullet off when it runs out; true then.
+    bool BurnFuse(float elapse);
+    // Sets the bullet off at a monster's touch once it has lain longer than armTime.
+    void TouchWhenArmed(const engine::Collider& other, float armTime);
+    // The transform of the record the bullet is laid on or thrown from; without one the bullet logs
+    // what it is and hides, and this gives null.
+    engine::Transform* ParentOrHide(std::string_view what);
 };
 
 // The mine.
@@ -51,6 +59,8 @@ public:
 
 protected:
     void OnShow(const std::any& userData) override;
+    // Shows the blast at the record's TargetPos with the evolution's range or the level's, and hits.
+    void ShowBlast(const std::any& userData, bool evolutionRange);
     // The hit on the blast area with the evolution's or the level's damage.
     void Blast(bool isMax, bool isLoop);
 };
