@@ -3,7 +3,8 @@
 # battle button opens the ready-battle form, whose battle button enters stage 1011 (one hero, an empty
 # library: no question asked). The log shows the chapter entry and the battle procedure, no ignored tap
 # and no error line outside the smoke run's allow-list; the report lists the menu form (1) and the
-# ready-battle form (247) and the energy item's change; 5 of the first 30 energy are spent.
+# ready-battle form (247) and the energy item's change; 5 of the first 30 energy are spent; the saved
+# relics are one unworn 21601 and hero 1001's grids, the first open.
 #
 #   menu_to_1011.sh GAME_BINARY ALLOW_LIST
 set -u
@@ -49,6 +50,14 @@ for wanted in (1, 247):
         ok = False
 if {"type": "DBItemUpdateEvent", "result": "SUCCESS"} not in report.get("changes", []):
     print("menu to 1011: the report's changes lack a DBItemUpdateEvent SUCCESS")
+    ok = False
+saved = report.get("saved", {})
+# A new player owns one unworn first relic; the starting hero's first grid is open, the others locked.
+if saved.get("relics") != {"21601": {"have": 1, "wornBy": 0}}:
+    print(f"menu to 1011: saved relics {saved.get('relics')}, not one unworn 21601")
+    ok = False
+if saved.get("relicGrids") != {"1001": [0, 2, 2]}:
+    print(f"menu to 1011: saved relic grids {saved.get('relicGrids')}, not 1001 with grid 1 open and 2, 3 locked")
     ok = False
 sys.exit(0 if ok else 1)
 PY

@@ -1073,6 +1073,8 @@ std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& 
         problems.push_back(std::move(v));
     for (auto& v : CheckCardPools(tables))
         problems.push_back(std::move(v));
+    for (auto& v : CheckRelics(tables))
+        problems.push_back(std::move(v));
     for (auto& v : CheckEvolutionFamilies(tables))
         problems.push_back(std::move(v));
     return problems;

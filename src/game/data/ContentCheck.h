@@ -88,6 +88,13 @@ public:
     // boxes).
     static std::vector<ContentViolation> CheckCardPools(const fw::DataTableComponent& tables);
 
+    // The relic tables, while the relic table has rows: the first relic's row (21601); a Previouslevel
+    // or Nextlevel naming a row, of the same hero and type; a talent a relic carries having talent rows,
+    // whose counts rise in table order within a type; the relic box groups (40 to 42) naming relics in
+    // every library, with an entry in every library their weights may pick, and each having a row at
+    // player level 1 (the row named is the group).
+    static std::vector<ContentViolation> CheckRelics(const fw::DataTableComponent& tables);
+
     // The evolution families the skill choice shows side by side: a sign id with more than three rows in
     // NewMaxSkillPPF is named at its fourth row (the choice has three places).
     static std::vector<ContentViolation> CheckEvolutionFamilies(const fw::DataTableComponent& tables);

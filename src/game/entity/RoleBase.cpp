@@ -37,6 +37,7 @@
 #include "game/entity/SkillManager.h"
 #include "game/entity/UIRoleMoveDirArgs.h"
 #include "game/relics/RelicManager.h"
+#include "game/relics/RelicTalentTypeEnum.h"
 #include "tween/Tweens.h"
 
 namespace game {
@@ -45,9 +46,6 @@ namespace {
 
 // The star skill that raises every heal (回复效果增加).
 constexpr int HealBoostStarSkill = 1006;
-// Relic talent kinds: the execute threshold and the attack bonus.
-constexpr int RelicTalentExecute = 40001;
-constexpr int RelicTalentAttack = 40002;
 
 bool HeroesInvincibleForTests() {
     const LaunchSettings::TestSwitches* switches = GameEntry::TestSwitches();
@@ -148,9 +146,9 @@ void RoleBase::OnShow(const std::any& userData) {
 
     game::Attributes& attributes = m_RoleData->Attributes();
     RelicManager& relics = RelicManager::Instance();
-    m_RelicKillMonsterPercent =
-        static_cast<float>(relics.GetRoleRelicTalentAddition(m_RoleData->TypeId, RelicTalentExecute)) *
-        0.001f;
+    m_RelicKillMonsterPercent = static_cast<float>(relics.GetRoleRelicTalentAddition(
+                                    m_RoleData->TypeId, static_cast<int>(RelicTalentTypeEnum::KillMonster))) *
+                                0.001f;
     const std::vector<std::pair<int, int>> additions =
         relics.GetRelicPropertyAddition(m_RoleData->VORoleInfo().RoleId);
     if (!additions.empty()) {
@@ -187,7 +185,8 @@ void RoleBase::OnShow(const std::any& userData) {
     }
     attributes.TalentAttr().AddAttr(
         AttributeTypeEnum::ATTACK_MULTIPLE,
-        static_cast<float>(relics.GetRoleRelicTalentAddition(m_RoleData->TypeId, RelicTalentAttack)) *
+        static_cast<float>(relics.GetRoleRelicTalentAddition(
+            m_RoleData->TypeId, static_cast<int>(RelicTalentTypeEnum::AddAttackValue))) *
             0.001f);
     attributes.CalculateFinalAttrData();
 

@@ -22,6 +22,7 @@
 #include "game/data/DataTableUtility.h"
 #include "game/database/ChapterService.h"
 #include "game/database/DBItemModule.h"
+#include "game/database/RelicService.h"
 #include "game/database/events/DBResponseEvent.h"
 #include "game/entity/BattleTimerManager.h"
 #include "game/entity/DamageControl.h"
@@ -255,8 +256,16 @@ std::string PilotReport::Text(int64_t runFrames) const {
     for (const Change& c : m_Changes)
         changes.push_back({{"type", c.type}, {"result", c.result}});
     report["changes"] = std::move(changes);
+    nlohmann::ordered_json relics = nlohmann::ordered_json::object();
+    for (const auto& [id, relic] : m_Saved.relics)
+        relics[std::to_string(id)] = {{"have", relic.have}, {"wornBy", relic.wornBy}};
+    nlohmann::ordered_json grids = nlohmann::ordered_json::object();
+    for (const auto& [roleId, statuses] : m_Saved.relicGrids)
+        grids[std::to_string(roleId)] = statuses;
     report["saved"] = {{"items", CountsByMonster(m_Saved.items)},
-                       {"stages", CountsByMonster(m_Saved.stages)}};
+                       {"stages", CountsByMonster(m_Saved.stages)},
+                       {"relics", std::move(relics)},
+                       {"relicGrids", std::move(grids)}};
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -278,13 +287,27 @@ void PilotReport::ReadSaved() {
         for (const auto& [id, item] : DBItemModule::Load(std::nullopt))
             if (item) m_Saved.items[id] = item->num;
     ChapterService& chapters = ChapterService::Instance();
-    if (!chapters.HasModule()) return;
-    chapters.LoadData(std::nullopt);
-    for (const auto* dict : {&chapters.DBSimpleChapterInfoDict, &chapters.DBDifficultChapterInfoDict})
-        for (const auto& [chapterId, chapter] : *dict)
-            if (chapter)
-                for (const auto& stage : chapter->DBStageInfoList)
-                    if (stage) m_Saved.stages[stage->stageId] = stage->stageState;
+    if (chapters.HasModule()) {
+        chapters.LoadData(std::nullopt);
+        for (const auto* dict : {&chapters.DBSimpleChapterInfoDict, &chapters.DBDifficultChapterInfoDict})
+            for (const auto& [chapterId, chapter] : *dict)
+                if (chapter)
+                    for (const auto& stage : chapter->DBStageInfoList)
+                        if (stage) m_Saved.stages[stage->stageId] = stage->stageState;
+    }
+    RelicService& relics = RelicService::Instance();
+    if (!relics.HasModule()) return;
+    relics.LoadData(std::nullopt);
+    for (const auto& [id, relic] : relics.AllHaveRelic)
+        if (relic) m_Saved.relics[id].have = relic->HaveNumber;
+    for (const auto& [roleId, grids] : relics.GridInfo) {
+        std::vector<int>& statuses = m_Saved.relicGrids[roleId];
+        for (const auto& grid : grids) {
+            if (!grid) continue;
+            statuses.push_back(grid->Status);
+            if (grid->Status == DBRelicGridInfo::StatusWorn) m_Saved.relics[grid->RelicId].wornBy = roleId;
+        }
+    }
 }
 
 bool PilotReport::Write(const std::filesystem::path& file, const std::string& text, std::string& error) {

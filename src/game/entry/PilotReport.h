@@ -82,8 +82,14 @@ public:
     struct Saved {
         std::map<int, int> items;  // item id to count
         std::map<int, int> stages; // stage id to state
+        struct Relic {
+            int have = 0;
+            int wornBy = 0; // the hero whose grid holds it, 0 for none
+        };
+        std::map<int, Relic> relics;                // relic id to copies and wearer
+        std::map<int, std::vector<int>> relicGrids; // hero to its grids' statuses, in grid order
     };
-    // Reads the item and chapter modules back from the data folder.
+    // Reads the item, chapter and relic modules back from the data folder.
     void ReadSaved();
     const Saved& SavedState() const { return m_Saved; }
 

@@ -9,6 +9,7 @@
 #include "game/data/DRRedTag.h"
 #include "game/data/DataTableUtility.h"
 #include "game/database/DBRedTagRefresh.h"
+#include "game/relics/RelicTalentTypeEnum.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/RedTagTypeEnum.h"
 #include "uikit/GObject.h"
@@ -139,9 +140,12 @@ constexpr std::array<RedTagCheck, RedTagComponent::CheckCount> Checks{{
              c.SetHero(i, RedTagTypeEnum::RelicLevelUp,
                        std::find(levelUp.begin(), levelUp.end(), roleId) != levelUp.end());
              c.SetHero(i, RedTagTypeEnum::RelicGrid, c.ask.RoleIsRelicWear(roleId));
-             c.SetHero(i, RedTagTypeEnum::RelicTalent1, c.ask.ShowRelicTalentRedtag(roleId, 40001));
-             c.SetHero(i, RedTagTypeEnum::RelicTalent2, c.ask.ShowRelicTalentRedtag(roleId, 40002));
-             c.SetHero(i, RedTagTypeEnum::RelicTalent3, c.ask.ShowRelicTalentRedtag(roleId, 40003));
+             const auto talent = [&](RelicTalentTypeEnum type) {
+                 return c.ask.ShowRelicTalentRedtag(roleId, static_cast<int>(type));
+             };
+             c.SetHero(i, RedTagTypeEnum::RelicTalent1, talent(RelicTalentTypeEnum::KillMonster));
+             c.SetHero(i, RedTagTypeEnum::RelicTalent2, talent(RelicTalentTypeEnum::AddAttackValue));
+             c.SetHero(i, RedTagTypeEnum::RelicTalent3, talent(RelicTalentTypeEnum::AddSkillLevel));
          }
          c.Set(1024, c.ask.HasRelicBoxKey());
      }},

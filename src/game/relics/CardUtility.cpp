@@ -38,6 +38,10 @@ const DRCardPool& CardUtility::PoolOf(int CardGroup) {
     return DataTableUtility::GetDrCardPool(CardGroup, PlayerManager::Instance().GetPlayerLevel());
 }
 
+bool CardUtility::HasPoolRow(int CardGroup) {
+    return DataTableUtility::FindDrCardPool(CardGroup, PlayerManager::Instance().GetPlayerLevel()) != nullptr;
+}
+
 std::vector<VOUIItemInfo> CardUtility::ExtractCard(int CardGroup, int times) {
     const DRCardPool& pool = PoolOf(CardGroup);
     std::vector<VOUIItemInfo> cards;

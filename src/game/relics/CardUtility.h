@@ -30,6 +30,8 @@ public:
     // The rows whose relic belongs to an unlocked hero, or all of them when none does, so that a library
     // never ends up empty. A row naming no relic throws the relic table's error.
     static ListListInt FilterRelicFragLib(const ListListInt& rows);
+    // Whether the group has a row for the player's current level (the draws above throw without one).
+    static bool HasPoolRow(int CardGroup);
 
 private:
     // The group's row for the player's current level.

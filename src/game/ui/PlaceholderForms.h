@@ -16,6 +16,8 @@
     X(PermanentAdFreeForm, 264)                                                                              \
     X(BattleTeachingForm, 265)                                                                               \
     X(SurviveWayForm, 270)                                                                                   \
+    X(RelicTalentInfoForm, 282)                                                                              \
+    X(RelicGetPopupForm, 284)                                                                                \
     X(VipLevelTipsForm, 285)                                                                                 \
     X(VaultForm, 304)                                                                                        \
     X(FiveStarEvaluationForm, 305)                                                                           \

@@ -6,14 +6,19 @@
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
 #include "game/battle/events/BattleRoleReviveRequestEventArgs.h"
 #include "game/data/heroes/DRNewRoleBase.h"
+#include "game/data/meta/DRRelicGridLib.h"
+#include "game/data/meta/DRRelicStarLevelLib.h"
+#include "game/data/meta/DRRelicTalentLib.h"
 #include "game/entity/BattleRoleDeadResponseEventArgs.h"
 #include "game/entity/BattleTimerManager.h"
 #include "game/entity/DamageInfo.h"
+#include "game/relics/RelicManager.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/HeroHarness.h"
 
 using namespace game;
 using herotest::HeroHarness;
+using tabletest::Cells;
 
 namespace {
 
@@ -137,4 +142,38 @@ TEST(RoleGroupShow, EveryShippedHeroShowsAloneFromItsOwnAsset) {
         EXPECT_NEAR(shown->CachedTransform().Position().x, 2.f, 1e-3f) << id;
         EXPECT_EQ(run.log.Count(engine::LogLevel::Error), errorsBefore) << id;
     }
+}
+
+TEST(RoleGroupShow, AShownHeroTakesWhatItsWornRelicsGive) {
+    RoleGroupRun run(1);
+    run.tables.Add<DRRelicGridLib>(1, Cells{{"UnlockLevel", "1"}})
+        .Add<DRRelicGridLib>(2, Cells{{"UnlockLevel", "1"}});
+    run.tables
+        .Add<DRRelicStarLevelLib>(70001, Cells{{"RelicType", "1"},
+                                               {"RelicRole", "1001"},
+                                               {"Relicctalent", "40001"},
+                                               {"RelicProperties", "[1,50]"}})
+        .Add<DRRelicStarLevelLib>(
+            70002, Cells{{"RelicType", "2"}, {"RelicRole", "1001"}, {"Relicctalent", "40002"}});
+    run.tables
+        .Add<DRRelicTalentLib>(
+            1, Cells{{"Talentunlocked", "1"}, {"Talenttype", "40001"}, {"Talentvalue", "200"}})
+        .Add<DRRelicTalentLib>(
+            2, Cells{{"Talentunlocked", "1"}, {"Talenttype", "40002"}, {"Talentvalue", "50"}});
+    RelicManager& relics = RelicManager::Instance();
+    relics.CreateNewGridData(1001);
+    auto* grids = const_cast<DBList<DBRef<DBRelicGridInfo>>*>(relics.GetRoleRelicGridInfo(1001));
+    ASSERT_NE(grids, nullptr);
+    for (size_t i = 0; i < 2; ++i) {
+        (*grids)[i]->Status = DBRelicGridInfo::StatusWorn;
+        (*grids)[i]->RelicId = 70001 + static_cast<int>(i);
+    }
+    run.group->CreateRole(*run.group->GetRoleInfo(1001), engine::Vector3(), 3, 0);
+    run.Step(2);
+    PlayerSystem* shown = run.group->GetMainRole();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FLOAT_EQ(shown->GetRelicKillMonsterValue(), 0.2f);
+    Attributes& attributes = shown->GetRoleData()->Attributes();
+    EXPECT_FLOAT_EQ(attributes.TalentAttr().Get(AttributeTypeEnum::ATTACK_MULTIPLE), 0.05f);
+    EXPECT_FLOAT_EQ(attributes.RelicAttr().Get(AttributeTypeEnum::ATTACK_MULTIPLE), 0.05f);
 }

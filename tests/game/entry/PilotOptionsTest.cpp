@@ -125,7 +125,8 @@ TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewlin
     EXPECT_EQ(report.Text(3),
               "{\n  \"format\": \"report/1\",\n  \"seed\": 7,\n  \"frames\": 3,\n  \"battles\": [],\n"
               "  \"forms\": [],\n  \"changes\": [],\n  \"saved\": {\n    \"items\": {},\n    \"stages\": "
-              "{}\n  },\n  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"
+              "{},\n    \"relics\": {},\n    \"relicGrids\": {}\n  },\n  \"sdk\": {\n    \"posts\": [],\n"
+              "    \"ads\": [],\n"
               "    \"purchases\": []\n  }\n}\n");
     std::string error;
     ASSERT_TRUE(PilotReport::Write(folder / "r.json", report.Text(3), error)) << error;

@@ -14,7 +14,8 @@ protected:
     void SetUp() override {
         HeroesTest::SetUp();
         m_Tables.Add<DRItem>(91001, {{"ItemType", "21"}});
-        m_Tables.Add<DRItem>(6002, {{"ItemType", "1"}});
+        // A relic box key, when the item table does not ship it.
+        if (!m_Tables.Empty<DRItem>()->HasRow(6002)) m_Tables.Add<DRItem>(6002, {{"ItemType", "1"}});
         InitManagers();
         Deliver();
     }

@@ -68,6 +68,8 @@ TEST(ShippedForms, EveryShippedFormOpensAndClosesById) {
                                        UIFormId::PermanentAdFreeForm,
                                        UIFormId::BattleTeachingForm,
                                        UIFormId::SurviveWayForm,
+                                       UIFormId::RelicTalentInfoForm,
+                                       UIFormId::RelicGetPopupForm,
                                        UIFormId::VipLevelTipsForm,
                                        UIFormId::VaultForm,
                                        UIFormId::FiveStarEvaluationForm,

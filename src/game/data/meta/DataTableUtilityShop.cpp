@@ -64,14 +64,18 @@ const DRRecruitLib& GetDRRecruitLib(int id) {
     return StrictRow<DRRecruitLib>(id, "招募库.xlsx中找不到id={0}的数据！");
 }
 
-const DRCardPool& GetDrCardPool(int group, int playerLevel) {
+const DRCardPool* FindDrCardPool(int group, int playerLevel) {
     // Every row of the group is visited; the last one the player's level reaches wins, so a group
     // authored out of order still takes the later row in the file.
     const DRCardPool* pool = nullptr;
     for (const DRCardPool* row : Rows<DRCardPool>()) {
         if (row->CardRewardGroup() == group && row->CardRewardUnlock() <= playerLevel) pool = row;
     }
-    return Found(pool,
+    return pool;
+}
+
+const DRCardPool& GetDrCardPool(int group, int playerLevel) {
+    return Found(FindDrCardPool(group, playerLevel),
                  fw::Text::Format("卡池表.xlsx中{0}组卡池找不到玩家等级为{1}级的数据！", group, playerLevel));
 }
 

@@ -38,8 +38,10 @@ const DRRecruitCard& GetDRRecruitCard(int recruitGroup, int recruitLevel);
 // The levels of one banner; none throws.
 std::vector<const DRRecruitCard*> GetDRRecruitCardByGroup(int cardGroup);
 const DRRecruitLib& GetDRRecruitLib(int id);
-// The last row of the group, in file order, whose CardRewardUnlock is at most playerLevel; none throws.
+// The last row of the group, in file order, whose CardRewardUnlock is at most playerLevel; none throws,
+// and the lookup that answers null instead.
 const DRCardPool& GetDrCardPool(int group, int playerLevel);
+const DRCardPool* FindDrCardPool(int group, int playerLevel);
 
 // ---- Relics ----
 std::vector<const DRRelicBoxLevelLib*> GetAllRelicBoxLevelLib();

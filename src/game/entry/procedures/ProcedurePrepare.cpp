@@ -28,6 +28,7 @@
 #include "game/heroes/PlayerManager.h"
 #include "game/heroes/RewardUtility.h"
 #include "game/menu/MenuReadyBattleForm.h"
+#include "game/relics/RelicManager.h"
 #include "game/ui/DailyMissionForm.h"
 #include "game/ui/FGuiForm.h"
 #include "game/ui/MallForm.h"
@@ -224,7 +225,15 @@ void ProcedurePrepare::InitFirstRunData() {
         if (IsHeroEntry(entry) ? roles.IsRoleUnlock(entry[1]) : ownsAHero) continue;
         grants.push_back(entry);
     }
-    if (!grants.empty()) RewardUtility::ReceiveReward(grants, InitialGrantReason, false, 0, false);
+    if (!grants.empty()) {
+        RewardUtility::ReceiveReward(grants, InitialGrantReason, false, 0, false);
+        // The starting hero gets its relic grids in this start, opened as its level allows, like a hero
+        // owned when the relic manager started (the unlock alone would leave them locked until the
+        // hero's next level-up or the next start).
+        RelicManager& relics = RelicManager::Instance();
+        relics.DealData();
+        relics.SaveData();
+    }
 
     const bool teamWasEmpty = roles.GetRoleIDByTeam(0).empty();
     for (const std::vector<int>& entry : basic.InitialBackpPack()) {
