@@ -3,10 +3,10 @@
 # autoplay fights its three batches and takes a card at every level, the finish form grants the stage's
 # rewards and the autoplay's "ContinueBtn" takes the player back to the menu. The report shows the
 # battle, the squad's losses, every skill taken hitting (unless taken in the battle's last 10 s), the
-# scene's destructible objects, the finish and what the data folder holds at the end; both runs give
-# the same report and log, byte for byte, no error line at all, the second wave's horde warning, and no
-# report is posted (the shipped install has no analytics server). Seeds 1 to 8 play the same taps twice
-# each: every battle ends with a result and each rerun repeats its report.
+# scene's destructible objects, the finish, no enemy skill cast and what the data folder holds at the
+# end; both runs give the same report and log, byte for byte, no error line at all, the second wave's
+# horde warning, and no report is posted (the shipped install has no analytics server). Seeds 1 to 8
+# play the same taps twice each: every battle ends with a result and each rerun repeats its report.
 #
 #   chapter-1011.sh GAME_BINARY ALLOW_LIST
 set -u
@@ -101,6 +101,9 @@ else:
     scene = b.get("sceneObjects")
     if not isinstance(scene, dict) or not all(isinstance(scene.get(k), int) for k in ("hit", "destroyed")):
         problems.append(f"sceneObjects {scene}: not a count of hits and wrecks")
+    # Stage 1011's monsters use no skills.
+    if b.get("enemySkills") != {}:
+        problems.append(f"enemySkills {b.get('enemySkills')}: stage 1011 has no skill enemies")
     if b.get("result") != "MISSION_SUCESS":
         problems.append(f"result {b.get('result')}")
     rewards = {int(k): v for k, v in b.get("finish", {}).get("rewards", {}).items()}

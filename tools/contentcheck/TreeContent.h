@@ -1,6 +1,7 @@
 #pragma once
 // The behaviour trees of the content: every shipped ".tree" and every tree a prefab or scene names,
-// checked against the game's registered tasks.
+// checked against the game's registered tasks, and the enemy-skill set-up tasks of the shipped trees
+// against the monster-skill rows they name.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -31,6 +31,7 @@ void RegisterClasses(Registries& registries) {
     registries.entityLogics.Register<SupperBoomEntity>("GameMain.SupperBoomEntity");
     registries.entityLogics.Register<SupperFrozenEntity>("GameMain.SupperFrozenEntity");
     registries.entityLogics.Register<ResidueBase>("GameMain.ResidueBase");
+    registries.entityLogics.Register<Role1011SuperBombResidue>("GameMain.Role1011SuperBombResidue");
     registries.entityLogics.Register<BattleRoleComposeParachuteEntity>(
         "GameMain.BattleRoleComposeParachuteEntity");
     registries.entityLogics.Register<BattleRoleComposeEntity>("GameMain.BattleRoleComposeEntity");

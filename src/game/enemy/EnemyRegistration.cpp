@@ -8,6 +8,8 @@
 #include "game/enemy/ShapeCollider.h"
 #include "game/enemy/skills/BattleCommonCDTasks.h"
 #include "game/enemy/skills/EnemySkillData.h"
+#include "game/enemy/skills/ShowSkillRange.h"
+#include "game/enemy/skills/SkillSingleBaseEntity.h"
 #include "game/enemy/tree/EnemyTreeTypes.h"
 #include "game/scene_art/loading/EnemyBody.h"
 
@@ -23,6 +25,8 @@ void RegisterClasses(Registries& registries) {
     logics.Register<BossEnemy>("GameMain.BossEnemy");
     logics.Register<SkillGreenVenomEntity>("GameMain.SkillGreenVenomEntity");
     logics.Register<SkillAcidMucusEntity>("GameMain.SkillAcidMucusEntity");
+    // The warning area SkillUtility::ShowSkillRange shows.
+    logics.Register<ShowSkillRange>("GameMain.ShowSkillRange");
     // Enemies cross off-mesh links with their mover.
     registries.components.Register<AgentLinkMover>("GameMain.AgentLinkMover");
     // Monster assets name their external trees.

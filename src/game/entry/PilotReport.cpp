@@ -26,6 +26,7 @@
 #include "game/database/events/DBResponseEvent.h"
 #include "game/entity/BattleTimerManager.h"
 #include "game/entity/DamageControl.h"
+#include "game/entity/SkillManager.h"
 #include "game/entity/SquadDamageTally.h"
 #include "game/entry/SDKComponent.h"
 #include "game/entry/procedures/ProcedureBattle.h"
@@ -136,6 +137,7 @@ void PilotReport::Update() {
         m_Battles.back().damageAtStart = SquadDamageTally::Instance().Total();
         m_Battles.back().sceneHitsAtStart = SceneObjectTally::Hits();
         m_Battles.back().sceneDestroyedAtStart = SceneObjectTally::Destroyed();
+        EnemySkillTally::Reset();
     }
     Battle& battle = m_Battles.back();
     ++battle.frames;
@@ -204,6 +206,9 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.skills.clear();
         for (const auto& [sign, counts] : SkillHitTally::All())
             battle.skills[sign] = {counts.hits, counts.kills};
+        battle.enemySkills.clear();
+        for (const auto& [id, counts] : EnemySkillTally::All())
+            battle.enemySkills[id] = {counts.casts, counts.hits};
     }
 }
 
@@ -245,6 +250,10 @@ std::string PilotReport::Text(int64_t runFrames) const {
         battle["squad"] = {{"damageTaken", b.damageTaken}};
         battle["sceneObjects"] = {{"hit", b.sceneHits}, {"destroyed", b.sceneDestroyed}};
         battle["finish"] = {{"page", b.finishPage}, {"rewards", CountsByMonster(b.finishRewards)}};
+        nlohmann::ordered_json enemySkills = nlohmann::ordered_json::object();
+        for (const auto& [id, tally] : b.enemySkills)
+            enemySkills[std::to_string(id)] = {{"casts", tally.first}, {"hits", tally.second}};
+        battle["enemySkills"] = std::move(enemySkills);
         battles.push_back(std::move(battle));
     }
     report["battles"] = std::move(battles);

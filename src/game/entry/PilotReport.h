@@ -77,6 +77,8 @@ public:
         // The finish form's "BattleResultCtrl" page (-1 before it opened) and the items it granted.
         int finishPage = -1;
         std::map<int, int> finishRewards;
+        // Monster skill id to its casts and the hits that reached a hero or a guard target.
+        std::map<int, std::pair<int, int>> enemySkills;
     };
     // ---- What the data folder holds at the run's end, read back by the player-database services ----
     struct Saved {

@@ -10,6 +10,8 @@
 #include "behavior/TreeAsset.h"
 #include "engine/ContentError.h"
 #include "engine/core/JsonText.h"
+#include "game/data/battle/DRMonsterSkill.h"
+#include "game/enemy/skills/EnemySkillBaseAction.h"
 
 namespace game {
 
@@ -152,6 +154,58 @@ std::vector<std::string> TreeFileCheck::CheckNamedTrees(const std::filesystem::p
                 out.push_back(tree.where + ": " + line);
         }
     }
+    return out;
+}
+
+namespace {
+
+void CheckSkillNode(const nlohmann::json& node, const std::string& place, const std::string& sourceName,
+                    const bt::TaskRegistry& tasks, const std::function<const DRMonsterSkill*(int)>& rowOf,
+                    std::vector<std::string>& out) {
+    if (!node.is_object()) return;
+    auto type = node.find("type");
+    if (type != node.end() && type->is_string()) {
+        auto fields = node.find("fields");
+        const nlohmann::json* skillId = nullptr;
+        if (fields != node.end() && fields->is_object())
+            if (auto it = fields->find("SkillId"); it != fields->end() && it->is_number_integer())
+                skillId = &*it;
+        if (skillId != nullptr) {
+            std::unique_ptr<bt::Task> task = tasks.Create(type->get<std::string>());
+            if (auto* setUp = dynamic_cast<EnemySkillBaseAction*>(task.get())) {
+                const int id = skillId->get<int>();
+                const std::string where = sourceName + ": " + place + " (" + type->get<std::string>() + "): ";
+                if (const DRMonsterSkill* row = rowOf(id)) {
+                    if (auto fault = EnemySkillBaseAction::CheckOtherParams(*row, setUp->OtherParamKinds()))
+                        out.push_back(where + *fault);
+                } else {
+                    out.push_back(where + "the skill " + std::to_string(id) + " has no MonsterSkill row");
+                }
+            }
+        }
+    }
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (size_t i = 0; i < children->size(); ++i)
+            CheckSkillNode((*children)[i], place + "/children/" + std::to_string(i), sourceName, tasks, rowOf,
+                           out);
+}
+
+} // namespace
+
+std::vector<std::string>
+TreeFileCheck::CheckSkillParams(std::string_view text, const std::string& sourceName,
+                                const bt::TaskRegistry& tasks,
+                                const std::function<const DRMonsterSkill*(int)>& rowOf) {
+    std::vector<std::string> out;
+    nlohmann::json doc;
+    try {
+        doc = engine::JsonText::Parse(text);
+    } catch (const std::exception&) {
+        return out; // CheckText names a text that is not JSON
+    }
+    if (doc.is_object())
+        if (auto root = doc.find("root"); root != doc.end())
+            CheckSkillNode(*root, "root", sourceName, tasks, rowOf, out);
     return out;
 }
 

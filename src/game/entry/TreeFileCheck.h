@@ -5,6 +5,7 @@
 // known, it must load (a field no task describes, a field of the wrong kind, a variable of an unknown
 // type and a tree without a root are named with the file and the place). Every line names the file.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "behavior/TaskRegistry.h"
 
 namespace game {
+
+class DRMonsterSkill;
 
 class TreeFileCheck {
 public:
@@ -28,6 +31,12 @@ public:
     // the prefab, the object and the path.
     static std::vector<std::string> CheckNamedTrees(const std::filesystem::path& contentDir,
                                                     const bt::TaskRegistry& tasks);
+    // The enemy skills' set-up tasks of a tree text whose SkillId the tree gives as a number: that
+    // monster-skill row must exist (rowOf answers null when it does not), and its OtherParams must fit the
+    // positions the task's class reads. A line names the file, the place and the row's fault.
+    static std::vector<std::string> CheckSkillParams(std::string_view text, const std::string& sourceName,
+                                                     const bt::TaskRegistry& tasks,
+                                                     const std::function<const DRMonsterSkill*(int)>& rowOf);
 };
 
 } // namespace game

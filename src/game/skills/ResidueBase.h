@@ -1,14 +1,18 @@
 #pragma once
-// A residue: a lingering area left on the ground (a pool of poison, a ring of fire), shown from a
-// residue row. It lives for the row's DurationTime and then hides itself; 0 or less: it never ends by
-// itself.
-//
-// Shell: the buff pulses every DamageRate seconds on the targets in DamageRange, the residue's sound and
-// its attachment to a parent entity come with the hero skills.
+// A residue: a lingering area left on the ground or stuck to an entity (a pool of poison, a ring of fire,
+// the ring of a sticky bomb), shown from a residue row. Every DamageRate seconds it gives the row's buffs
+// to every live targetable object on its TargetLayer within DamageRange; it lives for DurationTime and
+// then hides itself (0 or less: it neither acts nor ends by itself). Its sound plays while it lives.
 #include <vector>
 
+#include "engine/Routine.h"
+#include "engine/core/Ref.h"
 #include "framework/entity/EntityHandle.h"
 #include "game/entity/GameEntity.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
@@ -28,22 +32,54 @@ public:
     float DamageRange = 0.f;
     float DurationTime = 0.f;
     int TargetLayer = 0;
+    // Id 0 entries are skipped.
     std::vector<int> BuffList;
+    // The bomb ring's one blast.
+    int OtherDamageValue = 0;
+    std::vector<int> ApplyDamageObjectTypes;
     int SoundId = 0;
+    // The entity to stick to (none: the residue stays where it was placed), under ParentTransform; then,
+    // when IsResetPositionAndRotation, at ResetPosition and ResetRotation locally.
+    fw::EntityHandle<GameEntity> ParentEntity;
+    engine::Ref<engine::Transform> ParentTransform;
+    bool IsResetPositionAndRotation = false;
+    engine::Vector3 ResetPosition;
+    engine::Quaternion ResetRotation;
 };
 
 class ResidueBase : public SceneEntity {
 public:
     const std::shared_ptr<ResidueBaseData>& Data() const { return m_ResidueData; }
     float LifeTimer() const { return m_LifeTimer; }
+    int SoundSerialId() const { return m_SoundEntityId; }
+    // One buff pulse: one sphere overlap on the target layer; each live, active targetable object found
+    // gets every buff of the list.
+    void AddBuff();
 
 protected:
     void OnShow(const std::any& userData) override;
+    void OnHide(bool isShutdown, const std::any& userData) override;
     void OnUpdate(float elapse, float realElapse) override;
 
     std::shared_ptr<ResidueBaseData> m_ResidueData;
     float m_IntervalTimer = 0.f;
     float m_LifeTimer = 0.f;
+    int m_SoundEntityId = 0;
+};
+
+// The sticky bomb's ring: a residue that also blasts once, 2 s after it appears, for OtherDamageValue
+// over the full circle of its range. Its scale grows with the range (a ring of 4 keeps the asset's size).
+class Role1011SuperBombResidue : public ResidueBase {
+public:
+    static constexpr float BlastDelay = 2.f;
+
+protected:
+    void OnShow(const std::any& userData) override;
+    void OnHide(bool isShutdown, const std::any& userData) override;
+
+private:
+    engine::Routine Blast();
+    engine::RoutineHandle m_Blast;
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/battle/ui/BattleFormPopupBubbleArgs.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/data/battle/DRMonsterSkill.h"
+#include "game/enemy/skills/EnemySkillBaseAction.h"
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/entity/SkillManager.h"
 #include "support/BattleHarness.h"
@@ -18,7 +19,7 @@ namespace {
 
 using battletest::BattleHarness;
 
-TEST(EnemySkillServicesTest, TheRegistryListsTheSkillsUsableNowAndTheSetUpActionFindsItsSkill) {
+TEST(EnemySkillServicesTest, TheRegistryListsTheSkillsUsableNowAndTheSetUpActionFailsWithoutTheSkill) {
     BattleHarness h;
     auto& mode = h.StartBattle();
     h.tables.Add<DRMonsterSkill>(601, {{"SkillTrigger", "1"}, {"TriggerValue", "5"}});
@@ -34,11 +35,9 @@ TEST(EnemySkillServicesTest, TheRegistryListsTheSkillsUsableNowAndTheSetUpAction
 
     EnemySkillBaseAction action;
     action.SetOwner(&zombie->GetGameObject());
-    action.SkillId.SetValue(602);
-    EXPECT_EQ(action.Tick(), bt::Status::Success);
     action.SkillId.SetValue(999);
     h.log.Clear();
-    EXPECT_EQ(action.Tick(), bt::Status::Success) << "it still has its enemy";
+    EXPECT_EQ(action.Tick(), bt::Status::Failure) << "a skill it does not hold fails the set-up";
     EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning, "没有999的数据"));
 }
 

@@ -3,14 +3,19 @@
 // load.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
 #include <unistd.h>
 
+#include "behavior/TreeAsset.h"
 #include "engine/ComponentRegistry.h"
+#include "game/data/battle/DRMonsterSkill.h"
+#include "game/enemy/skills/EnemySkillBaseAction.h"
 #include "game/entry/GameRegistration.h"
 #include "game/entry/TreeFileCheck.h"
+#include "support/TableTestFixture.h"
 
 using namespace game;
 
@@ -105,4 +110,46 @@ TEST(TreeFileCheck, ATreeAPrefabNamesMustExistAndLoad) {
         lines[1].find("(Elite/Brain): the tree 'Assets/GameMain/BehaviorTrees/Gone.tree' does not exist"),
         std::string::npos)
         << lines[1];
+}
+
+namespace {
+
+// A set-up class that reads a number and a count from its row's OtherParams.
+class SetTwoParams : public EnemySkillBaseAction {
+public:
+    std::span<const SkillParamKind> OtherParamKinds() const override { return kinds; }
+    static constexpr std::array<SkillParamKind, 2> kinds{SkillParamKind::Float, SkillParamKind::Int};
+};
+
+} // namespace
+
+TEST(TreeFileCheck, ASetUpTaskWithAFixedSkillIsHeldToItsRowsOtherParams) {
+    tabletest::Tables tables;
+    tables.Add<DRMonsterSkill>(30011, {{"OtherParams", "0.5"}});
+    tables.Add<DRMonsterSkill>(30012, {{"OtherParams", "1.5,3"}});
+    const auto* rows = tables.component.GetDataTable<DRMonsterSkill>();
+    const auto rowOf = [rows](int id) { return rows->Row(id); };
+    bt::TaskRegistry tasks;
+    bt::RegisterBuiltInTasks(tasks);
+    tasks.Register<SetTwoParams>("GameMain.SetTwoParams");
+    const auto tree = [](const std::string& skill) {
+        return R"({"format":"bt/1","variables":[{"name":"Id","type":"int","value":0}],"root":{"type":"bt.Sequence",)"
+               R"("children":[{"type":"GameMain.SetTwoParams","fields":{"SkillId":)" +
+               skill + "}}]}}";
+    };
+    const auto lines = TreeFileCheck::CheckSkillParams(tree("30011"), "Enemy/Elite.tree", tasks, rowOf);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(
+        lines[0].rfind("Enemy/Elite.tree: root/children/0 (GameMain.SetTwoParams): MonsterSkill row 30011, "
+                       "column OtherParams, position 1: missing",
+                       0),
+        0u)
+        << lines[0];
+    EXPECT_TRUE(TreeFileCheck::CheckSkillParams(tree("30012"), "Enemy/Elite.tree", tasks, rowOf).empty());
+    EXPECT_TRUE(
+        TreeFileCheck::CheckSkillParams(tree(R"({"var":"Id"})"), "Enemy/Elite.tree", tasks, rowOf).empty())
+        << "a skill chosen at run time is checked when it starts";
+    const auto missing = TreeFileCheck::CheckSkillParams(tree("9"), "Enemy/Elite.tree", tasks, rowOf);
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_NE(missing[0].find("the skill 9 has no MonsterSkill row"), std::string::npos);
 }

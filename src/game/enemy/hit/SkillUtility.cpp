@@ -158,10 +158,12 @@ bool WithinDistance(const engine::Vector3& position, const engine::Vector3& cent
 
 // The shared damage loop of the sector and the rectangle: the hit's damage, four times to normal
 // enemies for the skills configured so.
-void DamageObjects(const std::vector<engine::GameObject*>& objects, const engine::Transform& attacker,
-                   const std::shared_ptr<DamageInfo>& damageInfo, const std::vector<int>* applyTypes,
-                   int skillId) {
-    if (!damageInfo) return;
+// The number of targets damaged.
+int DamageObjects(const std::vector<engine::GameObject*>& objects, const engine::Transform& attacker,
+                  const std::shared_ptr<DamageInfo>& damageInfo, const std::vector<int>* applyTypes,
+                  int skillId) {
+    if (!damageInfo) return 0;
+    int damaged = 0;
     const int hitDamage = damageInfo->Damage;
     const bool special = SkillUtility::IsChangeDamageValue(skillId);
     for (engine::GameObject* object : objects) {
@@ -172,7 +174,9 @@ void DamageObjects(const std::vector<engine::GameObject*>& objects, const engine
         damageInfo->Damage =
             special && dynamic_cast<NormalEnemy*>(target) != nullptr ? hitDamage * 4 : hitDamage;
         target->ApplyDamage(damageInfo);
+        ++damaged;
     }
+    return damaged;
 }
 
 void InjureEach(const std::vector<engine::GameObject*>& objects, float value) {
@@ -454,30 +458,30 @@ std::vector<engine::GameObject*> SkillUtility::ColArrayToList(std::span<engine::
 
 // ---------------------------------------------------------------- damage
 
-void SkillUtility::UmbrellaDamage(const engine::Transform& attacker, const engine::Vector3& researchPos,
-                                  float radius, float angle, int targetLayerMask,
-                                  const std::shared_ptr<DamageInfo>& damageInfo,
-                                  const std::vector<int>* applyTypes, int skillId) {
+int SkillUtility::UmbrellaDamage(const engine::Transform& attacker, const engine::Vector3& researchPos,
+                                 float radius, float angle, int targetLayerMask,
+                                 const std::shared_ptr<DamageInfo>& damageInfo,
+                                 const std::vector<int>* applyTypes, int skillId) {
     ToDrawSectorSolid(attacker, researchPos, angle, radius);
     if (skillId != 0 && damageInfo)
         InjureSceneObject(attacker, researchPos, radius, angle, damageInfo->ObsDamageValue,
                           SkillDamageCountType::SECTOR);
-    DamageObjects(GetUmbrellaObjects(attacker, researchPos, radius, angle,
-                                     GetApplyLayerMask(targetLayerMask, applyTypes)),
-                  attacker, damageInfo, applyTypes, skillId);
+    return DamageObjects(GetUmbrellaObjects(attacker, researchPos, radius, angle,
+                                            GetApplyLayerMask(targetLayerMask, applyTypes)),
+                         attacker, damageInfo, applyTypes, skillId);
 }
 
-void SkillUtility::RectangleDamage(const engine::Transform& attacker, const engine::Vector3& researchPos,
-                                   float length, float halfWidth, int targetLayerMask,
-                                   const std::shared_ptr<DamageInfo>& damageInfo,
-                                   const std::vector<int>* applyTypes, int skillId) {
+int SkillUtility::RectangleDamage(const engine::Transform& attacker, const engine::Vector3& researchPos,
+                                  float length, float halfWidth, int targetLayerMask,
+                                  const std::shared_ptr<DamageInfo>& damageInfo,
+                                  const std::vector<int>* applyTypes, int skillId) {
     ToDrawRectangleSolid(attacker, researchPos, length, halfWidth);
     if (skillId != 0 && damageInfo)
         InjureSceneObject(attacker, researchPos, length, halfWidth, damageInfo->ObsDamageValue,
                           SkillDamageCountType::RECTANGLE);
-    DamageObjects(WithinRectangle(attacker, researchPos, length, halfWidth,
-                                  GetApplyLayerMask(targetLayerMask, applyTypes)),
-                  attacker, damageInfo, applyTypes, skillId);
+    return DamageObjects(WithinRectangle(attacker, researchPos, length, halfWidth,
+                                         GetApplyLayerMask(targetLayerMask, applyTypes)),
+                         attacker, damageInfo, applyTypes, skillId);
 }
 
 void SkillUtility::PointDamage(const engine::Vector3& attackPos, engine::Transform& target, float minRange,

@@ -119,14 +119,15 @@ public:
     static std::vector<engine::GameObject*> ColArrayToList(std::span<engine::Collider* const> colliders);
 
     // ---- Damage ----
-    static void UmbrellaDamage(const engine::Transform& attacker, const engine::Vector3& researchPos,
-                               float radius, float angle, int targetLayerMask,
+    // Both answer the number of targets damaged.
+    static int UmbrellaDamage(const engine::Transform& attacker, const engine::Vector3& researchPos,
+                              float radius, float angle, int targetLayerMask,
+                              const std::shared_ptr<DamageInfo>& damageInfo,
+                              const std::vector<int>* applyTypes, int skillId);
+    static int RectangleDamage(const engine::Transform& attacker, const engine::Vector3& researchPos,
+                               float length, float halfWidth, int targetLayerMask,
                                const std::shared_ptr<DamageInfo>& damageInfo,
                                const std::vector<int>* applyTypes, int skillId);
-    static void RectangleDamage(const engine::Transform& attacker, const engine::Vector3& researchPos,
-                                float length, float halfWidth, int targetLayerMask,
-                                const std::shared_ptr<DamageInfo>& damageInfo,
-                                const std::vector<int>* applyTypes, int skillId);
     // Damages the target's targetable object (on it, a parent or a child) when its distance from the
     // attack position lies in [minRange, maxRange].
     static void PointDamage(const engine::Vector3& attackPos, engine::Transform& target, float minRange,
