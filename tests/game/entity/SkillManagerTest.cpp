@@ -147,6 +147,11 @@ TEST(SkillManagerTest, TheRegistryCasesAtSixtyFourFramesASecond) {
              skills.AddSKill(Skill(3, 2, 50.f));
              skills.PermanentReduceSpecifyRoleSkillCd(3, 60.f);
              EXPECT_EQ(Passes(skills, 1, 1000), 1000);
+             // A state whose next draw is exactly 100: the one draw a chance of 100 does not pass.
+             const engine::RandomGenerator::State saved = engine::Random::Generator().GetState();
+             engine::Random::Generator().SetState({1u, 2199679431u, 3u, 4u});
+             EXPECT_FALSE(skills.IsCanUsedSkill(1, 0.f));
+             engine::Random::Generator().SetState(saved);
              EXPECT_EQ(Passes(skills, 2, 1000), 0);
              const int half = Passes(skills, 3, 1000);
              EXPECT_GT(half, 400);
