@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Stage 1011 played for 300 s with --autoplay on a fresh data folder, the squad at rest: its skills'
-# kills give it a level or more, every level gained shows one skill choice, autoplay takes each choice's first offer with one logged tap, and no error
+# kills give it a level or more, every level gained shows one skill choice, autoplay takes each choice's first offer with one logged tap (but for
+# a choice opened by the battle's last kill, which the finish hides), and no error
 # line falls outside the smoke run's allow-list. A second run on the emptied folder at the same path
 # repeats the report and the log byte for byte.
 #
@@ -50,11 +51,17 @@ if battle["level"] < 2:
     bad(f"the battle ended at level {battle['level']}, not 2 or more")
 if [c["level"] for c in choices] != list(range(2, battle["level"] + 1)):
     bad(f"the choices {choices} are not one per level gained up to {battle['level']}")
-for c in choices:
+# A level reached by the kill that ends the battle opens its choice behind the finish, where no tap can
+# reach it (the autoplay waits for it to show, as a player would): that last choice alone may stay open.
+answerable = choices
+if choices and battle.get("result") not in (None, "NONE") and choices[-1]["second"] == battle.get("seconds") \
+        and not choices[-1]["taken"]:
+    answerable = choices[:-1]
+for c in answerable:
     if not c["offers"] or c["taken"] != c["offers"][:1]:
         bad(f"the choice {c} did not take its first offer")
-if taps != len(choices):
-    bad(f"{taps} logged taps for {len(choices)} choices")
+if taps != len(answerable):
+    bad(f"{taps} logged taps for {len(answerable)} choices")
 sys.exit(0 if ok else 1)
 PY
 else

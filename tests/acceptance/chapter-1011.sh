@@ -5,8 +5,10 @@
 # battle, the squad's losses, every skill taken hitting (unless taken in the battle's last 10 s), the
 # scene's destructible objects, the finish, no enemy skill cast and what the data folder holds at the
 # end; both runs give the same report and log, byte for byte, no error line at all, the second wave's
-# horde warning, and no report is posted (the shipped install has no analytics server). Seeds 1 to 8
-# play the same taps twice each: every battle ends with a result and each rerun repeats its report.
+# horde warning, the drops (money collected from the dead and granted on top of the stage's own, the
+# treasure box picked up and its chest built), and no report is posted (the shipped install has no
+# analytics server). Seeds 1 to 8 play the same taps twice each: every battle ends with a result and
+# each rerun repeats its report.
 #
 #   chapter-1011.sh GAME_BINARY ALLOW_LIST
 set -u
@@ -110,6 +112,23 @@ else:
     for item, count in ((1001, 200), (1002, 10), (4001, 60)):
         if rewards.get(item, 0) < count:
             problems.append(f"finish rewards {rewards} lack {count} of {item}")
+    # The drops: money from the dead, the box picked up opens a chest, and the finish grants the stage's
+    # own money plus exactly the money collected (the stage's money multiplier is 1).
+    StageMoney = 200
+    drops = b.get("drops")
+    if not isinstance(drops, dict) or not all(k in drops for k in ("rewards", "specials", "chests", "battleItems")):
+        problems.append(f"drops {drops}: not rewards, specials, chests and battle items")
+    else:
+        collected = {int(k): v for k, v in drops["rewards"].items()}
+        if collected.get(1001, 0) <= 0:
+            problems.append(f"no money collected from the dead: {drops['rewards']}")
+        if len(drops["chests"]) < 1:
+            problems.append("no battle chest was built")
+        if rewards.get(1001, 0) - collected.get(1001, 0) != StageMoney:
+            problems.append(f"finish money {rewards.get(1001, 0)} is not the stage's {StageMoney} plus the "
+                            f"{collected.get(1001, 0)} collected")
+    if b["pickups"]["box"] < 1:
+        problems.append("the treasure box was not picked up")
     saved = report.get("saved", {})
     items = {int(k): v for k, v in saved.get("items", {}).items()}
     # The starting pack plus the rewards, player experience aside; the battle's energy is spent.

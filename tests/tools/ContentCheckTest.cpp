@@ -17,9 +17,13 @@
 #include "game/data/battle/DRAirDropBase.h"
 #include "game/data/battle/DRAirDropStrategy.h"
 #include "game/data/battle/DRBattleBase.h"
+#include "game/data/battle/DRBattleBaseSpider.h"
+#include "game/data/battle/DRBattleChest.h"
+#include "game/data/battle/DRBattleItem.h"
 #include "game/data/battle/DRBattleRandEvcentLib.h"
 #include "game/data/battle/DRChapterBase.h"
 #include "game/data/battle/DRChapterStage.h"
+#include "game/data/battle/DRDropLib.h"
 #include "game/data/battle/DRFightExp.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
@@ -602,6 +606,41 @@ TEST(ContentCheck, ChapterWavesAndAirDropsNameTableRowAndColumn) {
              "AirDropStrategy row 3, AirDropRefreshLib: air drop 2 is not in the AirDropBase table",
              "AirDropBase row 1, EntityClass: \"AirDropItem\" is not an air-drop prop class of the game",
              "AirDropBase row 1, ItemType: item type 4 (strength or revive) grants nothing",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+TEST(ContentCheck, BattleDropsNameTableRowAndColumn) {
+    testing::Tables tables;
+    tables.Add<DRMonsterBase>(10010, {{"AttackSpeed", "1"}, {"DropReward", "[5001][5009,10]"}})
+        .Add<DRDropLib>(5001, {{"Reward", "[0,1001,1,3][0,1001,5,2,10]"}})
+        .Add<DRBattleChest>(1, {{"BattleChestNum", "1,3"},
+                                {"SkillWeight", "100"},
+                                {"LoseType", "[0,80,15]"},
+                                {"ItemGroup", "[1001,50]"},
+                                {"DropItem", "[1001]"}})
+        .Add<DRChapterStage>(1011, {{"BattleChestId", "2"}})
+        .Add<DRBattleItem>(1, {{"EntityLogic_", "BattleItemJump"}, {"DropMonster", "[10010]"}})
+        .Add<DRBattleItem>(2, {{"EntityLogic_", "BattleItemStrength"}})
+        .Add<DRBattleBaseSpider>(1, {{"DropBattlItemLib", "[1][2,1][3,1]"}});
+    const std::string text = Describe(ContentCheck::Check(tables.component, {}));
+    for (const char* line : {
+             "MonsterBase row 10010, DropReward: a drop entry is [drop library, percent], not [5001]",
+             "MonsterBase row 10010, DropReward: drop library 5009 is not in the DropLib table",
+             "DropLib row 5001, Reward: a reward entry is [-, item id, least, greatest, weight], not "
+             "[0,1001,1,3]",
+             "DropLib row 5001, Reward: the least count is above the greatest in [0,1001,5,2,10]",
+             "BattleChest row 1, BattleChestNum: 2 reward counts, the chest reads 3",
+             "BattleChest row 1, SkillWeight: 1 weights, the chest reads 2",
+             "BattleChest row 1, LoseType: a row is [threshold, w0, w1, w2], not [0,80,15]",
+             "BattleChest row 1, ItemGroup: a row is [item id, count, weight], not [1001,50]",
+             "BattleChest row 1, DropItem: a row is [item id, count], not [1001]",
+             "ChapterStage row 1011, BattleChestId: chest 2 is not in the BattleChest table",
+             "BattleItem row 1, EntityLogic_: \"BattleItemJump\" is not a battle-item class of the game",
+             "BattleItem row 1, DropMonster: a monster entry is [monster id, weight], not [10010]",
+             "BattleBaseSpider row 1, DropBattlItemLib: a library row is [battle item, cap], not [1]",
+             "BattleBaseSpider row 1, DropBattlItemLib: battle item 2 (BattleItemStrength) has no effect yet",
+             "BattleBaseSpider row 1, DropBattlItemLib: battle item 3 is not in the BattleItem table",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }

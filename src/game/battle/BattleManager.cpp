@@ -17,6 +17,7 @@
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
 #include "game/battle/BattleSceneStuffManager.h"
+#include "game/battle/spawn/BattleChestManager.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/campaign/SettingManager.h"

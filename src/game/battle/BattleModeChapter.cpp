@@ -20,6 +20,7 @@
 #include "game/battle/events/BattleShowGuidePointEventArgs.h"
 #include "game/battle/spawn/BattleAirDropManager.h"
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
+#include "game/battle/spawn/BattleRewardManager.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/campaign/ChapterManager.h"
@@ -134,6 +135,7 @@ void BattleModeChapter::InitManager() {
     EffectManager::Instance().Init();
     // The waves may start air drops.
     BattleAirDropManager::Instance().Init();
+    BattleRewardManager::Instance().Init();
     m_BattleReportManager->Init();
 }
 
@@ -193,6 +195,7 @@ void BattleModeChapter::ClearManager() {
     BattleSceneStuffManager::Instance().Clear();
     EffectManager::Instance().Clear();
     BattleAirDropManager::Instance().Clear();
+    BattleRewardManager::Instance().Clear();
     if (CoroutineManager* routines = CoroutineManager::Instance()) {
         routines->StopBattleCoroutines();
         routines->StopAllRoutines();

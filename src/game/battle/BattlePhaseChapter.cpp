@@ -20,6 +20,7 @@
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
 #include "game/battle/events/BattleStartedResponseEventArgs.h"
+#include "game/battle/spawn/BattleChestManager.h"
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
@@ -406,7 +407,7 @@ void BattlePhaseChapterBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     const std::vector<int> team = NewRoleManager::Instance().GetRoleIDByTeam();
     if (RoleSkillManager* skills = battle.GetSkillManager()) skills->InitSkillPool(team);
     if (StarSkill* stars = battle.GetStarSkill()) stars->InitStarSkill(team);
-    if (BattleChestManager* chests = battle.GetChestManager()) chests->Init(stage.StageId);
+    if (BattleChestManager* chests = battle.GetChestManager()) chests->Init(stage);
 }
 
 void BattlePhaseChapterBattle::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {

@@ -5,6 +5,8 @@
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/battle/Trap.h"
 #include "game/battle/spawn/AirDropEntities.h"
+#include "game/battle/spawn/BattleItemEntities.h"
+#include "game/battle/spawn/BattleRewardEntities.h"
 #include "game/battle/spawn/SupperBoomEntity.h"
 #include "game/battle/ui/BattleEnergyForm.h"
 #include "game/battle/ui/BattleForm.h"
@@ -32,6 +34,15 @@ void RegisterClasses(Registries& registries) {
     registries.entityLogics.Register<SupperFrozenEntity>("GameMain.SupperFrozenEntity");
     registries.entityLogics.Register<ResidueBase>("GameMain.ResidueBase");
     registries.entityLogics.Register<Role1011SuperBombResidue>("GameMain.Role1011SuperBombResidue");
+    // The battle's rewards: the item that flies to the squad, the special reward's chest and its coins.
+    registries.entityLogics.Register<BattleRewardEntity>("GameMain.BattleRewardEntity");
+    registries.entityLogics.Register<BattleSpecailRewardEntity>("GameMain.BattleSpecailRewardEntity");
+    registries.entityLogics.Register<BattleSpecailRewardItemEntity>("GameMain.BattleSpecailRewardItemEntity");
+    // The battle items, each by the name its row's EntityLogic gives.
+#define GAME_REGISTER_BATTLE_ITEM(Class, HasEffect)                                                          \
+    registries.entityLogics.Register<Class>("GameMain." #Class);
+    GAME_BATTLE_ITEM_CLASSES(GAME_REGISTER_BATTLE_ITEM)
+#undef GAME_REGISTER_BATTLE_ITEM
     registries.entityLogics.Register<BattleRoleComposeParachuteEntity>(
         "GameMain.BattleRoleComposeParachuteEntity");
     registries.entityLogics.Register<BattleRoleComposeEntity>("GameMain.BattleRoleComposeEntity");

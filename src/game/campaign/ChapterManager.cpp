@@ -14,7 +14,7 @@
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
-#include "game/campaign/BattleRewardManager.h"
+#include "game/campaign/IBattleRewards.h"
 #include "game/campaign/SceneChapterUpDateCompletEvent.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/GameEntry.h"
@@ -315,8 +315,9 @@ std::vector<VOUIItemInfo> ChapterManager::GetStageRewardList(int stageId) const 
     if (!IsStagePassed(stageId)) rewards = VOStageInfo::RewardCells(row.RewardFirst());
     for (VOUIItemInfo& reward : VOStageInfo::RewardCells(row.RewardCommon()))
         rewards.push_back(std::move(reward));
-    for (const VOUIItemInfo& reward : BattleRewardManager::Instance().Rewards())
-        rewards.push_back(reward);
+    if (const IBattleRewards* battle = IBattleRewards::Current())
+        for (VOUIItemInfo& reward : RewardUtility::VOItemInfoToVOUIItemInfo(battle->GetBattleRewardList()))
+            rewards.push_back(std::move(reward));
     return RewardUtility::GetRewardListExceptDuplicate(rewards);
 }
 

@@ -31,6 +31,11 @@ struct ContentViolation {
 
 class ContentCheck {
 public:
+    // An entry of a list column as its table text: "[1,2,3]".
+    static std::string EntryText(const std::vector<int>& entry);
+    // The battle-item classes of the game; only those without an effect when withoutEffectOnly.
+    static std::vector<std::string> DefaultBattleItemClasses(bool withoutEffectOnly);
+
     struct Settings {
         // Star phases per star (ROLE_MAX_STAR_PHASE and WEAPON_MAX_STAR_PHASE of the configuration).
         int roleMaxStarPhase = 5;
@@ -51,6 +56,11 @@ public:
         std::vector<std::string> standInControllers;
         // The entity classes the game registers for air-drop props (a DRAirDropBase row names one).
         std::vector<std::string> airDropPropClasses = {"AirDropProp_Common"};
+        // The entity classes the game has for battle items (a BattleItem row names one), and those of
+        // them that give no effect yet, which no mode's battle-item library may hold (by default those
+        // of GAME_BATTLE_ITEM_CLASSES).
+        std::vector<std::string> battleItemClasses = DefaultBattleItemClasses(false);
+        std::vector<std::string> battleItemClassesWithoutEffect = DefaultBattleItemClasses(true);
     };
 
     // Checks the plain tables of the component. Tables that are not loaded are left out, and so are the
@@ -94,6 +104,15 @@ public:
     // every library, with an entry in every library their weights may pick, and each having a row at
     // player level 1 (the row named is the group).
     static std::vector<ContentViolation> CheckRelics(const fw::DataTableComponent& tables);
+
+    // The battle's drops as the drop rolls, the chests and the battle items index them: a monster's
+    // DropReward entries of [drop library, percent] naming a DropLib row; DropLib entries of at least
+    // five values ([-, item, least, greatest, weight]) with least not above greatest; BattleChest lists
+    // as long as the chest reads them; a stage's BattleChestId naming a chest; a BattleItem row naming
+    // an item class; mode battle-item library rows of [item, cap] naming a BattleItem row whose class
+    // has an effect.
+    static std::vector<ContentViolation> CheckBattleDrops(const fw::DataTableComponent& tables,
+                                                          const Settings& settings);
 
     // The evolution families the skill choice shows side by side: a sign id with more than three rows in
     // NewMaxSkillPPF is named at its fourth row (the choice has three places).

@@ -8,13 +8,17 @@
 
 namespace game {
 
-namespace {
-
-std::string Show(const ListInt& entry) {
+std::string ContentCheck::EntryText(const std::vector<int>& entry) {
     std::string text = "[";
     for (size_t i = 0; i < entry.size(); ++i)
         text += (i == 0 ? "" : ",") + std::to_string(entry[i]);
     return text + "]";
+}
+
+namespace {
+
+std::string Show(const ListInt& entry) {
+    return ContentCheck::EntryText(entry);
 }
 
 } // namespace

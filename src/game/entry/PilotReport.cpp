@@ -12,7 +12,10 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattleModeChapter.h"
+#include "game/battle/spawn/BattleBattleItemManager.h"
+#include "game/battle/spawn/BattleChestManager.h"
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
+#include "game/battle/spawn/BattleRewardManager.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/BattleFormSelectSkillPanel.h"
@@ -193,6 +196,21 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.bomb = collected.bomb;
         battle.box = collected.box;
     }
+    const BattleRewardManager& rewards = BattleRewardManager::Instance();
+    battle.dropRewards = rewards.CollectedByEntity();
+    battle.specials = rewards.SpecialsShown();
+    if (const BattleChestManager* chests = manager.GetChestManager()) {
+        battle.chests.clear();
+        for (const BattleChestManager::BuiltChest& c : chests->BuiltChests())
+            battle.chests.push_back({c.rewards, c.skill, c.pickup, c.item});
+    }
+    if (const BattleBattleItemManager* items = BattleBattleItemManager::Current()) {
+        battle.battleItems.clear();
+        for (const auto& [id, count] : items->DroppedCounts())
+            battle.battleItems[id].first = count;
+        for (const auto& [id, count] : items->TakenCounts())
+            battle.battleItems[id].second = count;
+    }
     battle.damageTaken = SquadDamageTally::Instance().Total() - battle.damageAtStart;
     battle.sceneHits = SceneObjectTally::Hits() - battle.sceneHitsAtStart;
     battle.sceneDestroyed = SceneObjectTally::Destroyed() - battle.sceneDestroyedAtStart;
@@ -250,6 +268,17 @@ std::string PilotReport::Text(int64_t runFrames) const {
         battle["squad"] = {{"damageTaken", b.damageTaken}};
         battle["sceneObjects"] = {{"hit", b.sceneHits}, {"destroyed", b.sceneDestroyed}};
         battle["finish"] = {{"page", b.finishPage}, {"rewards", CountsByMonster(b.finishRewards)}};
+        nlohmann::ordered_json chests = nlohmann::ordered_json::array();
+        for (const Battle::Chest& c : b.chests)
+            chests.push_back(
+                {{"rewards", c.rewards}, {"skill", c.skill}, {"pickup", c.pickup}, {"item", c.item}});
+        nlohmann::ordered_json items = nlohmann::ordered_json::object();
+        for (const auto& [id, counts] : b.battleItems)
+            items[std::to_string(id)] = {{"dropped", counts.first}, {"taken", counts.second}};
+        battle["drops"] = {{"rewards", CountsByMonster(b.dropRewards)},
+                           {"specials", b.specials},
+                           {"chests", std::move(chests)},
+                           {"battleItems", std::move(items)}};
         nlohmann::ordered_json enemySkills = nlohmann::ordered_json::object();
         for (const auto& [id, tally] : b.enemySkills)
             enemySkills[std::to_string(id)] = {{"casts", tally.first}, {"hits", tally.second}};

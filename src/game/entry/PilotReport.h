@@ -79,6 +79,20 @@ public:
         std::map<int, int> finishRewards;
         // Monster skill id to its casts and the hits that reached a hero or a guard target.
         std::map<int, std::pair<int, int>> enemySkills;
+        // ---- The battle's drops ----
+        // Item id to count collected by reward entities (before any scaling), the special rewards shown,
+        // each chest built (its reward count and its reward slots by kind), and battle-item id to the
+        // items enemies dropped and the squad took.
+        std::map<int, int> dropRewards;
+        int specials = 0;
+        struct Chest {
+            int rewards = 0;
+            int skill = 0;
+            int pickup = 0;
+            int item = 0;
+        };
+        std::vector<Chest> chests;
+        std::map<int, std::pair<int, int>> battleItems;
     };
     // ---- What the data folder holds at the run's end, read back by the player-database services ----
     struct Saved {

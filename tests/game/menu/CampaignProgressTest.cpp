@@ -11,7 +11,7 @@
 
 #include "MenuTestFixture.h"
 #include "framework/LocalizationComponent.h"
-#include "game/campaign/BattleRewardManager.h"
+#include "game/battle/spawn/BattleRewardManager.h"
 #include "game/campaign/ChapterManager.h"
 #include "game/campaign/NewGuideManager.h"
 #include "game/campaign/SceneChapterUpDateCompletEvent.h"
@@ -240,7 +240,8 @@ TEST_F(CampaignProgress, TheStageRewardListShowsFirstWinRewardsUntilPassedThenCo
     AddStage(rewarded, 1021, 1, 2, 1, 1);
     DataTableUtility::SetComponent(&rewarded.component);
     BattleRewardManager::Instance().Init();
-    BattleRewardManager::Instance().AddBattleRewardList({VOUIItemInfo(1001, 7, UIItemTypeEnum::OtherItem)});
+    // Diamonds: the battle's money would be scaled by the stage it was won on.
+    BattleRewardManager::Instance().AddBattleRewardList({VOItemInfo(1002, 7, false, false)});
 
     auto counts = [&] {
         std::vector<std::pair<int, int>> list;
@@ -248,9 +249,9 @@ TEST_F(CampaignProgress, TheStageRewardListShowsFirstWinRewardsUntilPassedThenCo
             list.emplace_back(item.ID, item.Number());
         return list;
     };
-    EXPECT_EQ(counts(), (std::vector<std::pair<int, int>>{{1002, 35}, {1001, 107}}));
+    EXPECT_EQ(counts(), (std::vector<std::pair<int, int>>{{1002, 42}, {1001, 100}}));
     Pass({1011});
-    EXPECT_EQ(counts(), (std::vector<std::pair<int, int>>{{1001, 107}, {1002, 5}}));
+    EXPECT_EQ(counts(), (std::vector<std::pair<int, int>>{{1001, 100}, {1002, 12}}));
     BattleRewardManager::Instance().Clear();
     DataTableUtility::SetComponent(&m_Campaign.component);
 }

@@ -85,6 +85,10 @@ public:
     void OnAirDropCreate(void* sender, const fw::GameEventArgs& e);
     void OnAirDropRemove(void* sender, const fw::GameEventArgs& e);
     void OnAirDropBoxShowSuccess(void* sender, const fw::GameEventArgs& e);
+    // The effect of a prop of the field-wide kinds (the battle items share them): the super frost, the
+    // time stop of the squad, the super bomb, the team strength; nothing for another kind, and the
+    // squad's effects nothing without a squad.
+    void ValidAirDropItem(AirDropItemTypeEnum type);
 
 private:
     void InitData();
@@ -94,7 +98,6 @@ private:
     engine::Routine StartCreateWaveAirDrop(int airDropStrategyId);
     void CreateAirDrop(const std::vector<std::vector<int>>& airDropLib,
                        const std::vector<int>& dropDistanceList, int boxType);
-    void ValidAirDropItem(AirDropItemTypeEnum type);
 
     engine::OrderedMap<int, BattleUIAirDropInfo> m_AirDropInfoDict;
     std::vector<engine::Vector3> m_AllDropPointList;

@@ -105,25 +105,4 @@ private:
     CollectedTally m_Collected;
 };
 
-// The battle's chests: the stage's chest rule and the drop counters. Shell: the chest drops come with
-// the battle's drops; this keeps the stage and the chests dropped.
-class BattleChestManager {
-public:
-    void Init(int stageId) {
-        m_StageId = stageId;
-        m_Chests.clear();
-    }
-    void Clear() {
-        m_StageId = 0;
-        m_Chests.clear();
-    }
-    void AddChest(int chestId) { m_Chests.push_back(chestId); }
-    int StageId() const { return m_StageId; }
-    const std::vector<int>& Chests() const { return m_Chests; }
-
-private:
-    int m_StageId = 0;
-    std::vector<int> m_Chests;
-};
-
 } // namespace game

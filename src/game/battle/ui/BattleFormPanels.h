@@ -5,11 +5,15 @@
 // Most panels here only keep what the form hands them until their own screens arrive: the counters
 // keep their text, the boss and report panels the last values. The revive panel declines on its own: at
 // once when the stage allows no revive, else once its countdown runs out in real seconds. The lucky
-// chest panel hands control back at once, so no level-up ever waits on a chest.
+// chest panel builds the chest's slots and hands control back at once, so no level-up ever waits on a
+// chest.
 #include <any>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector3.h"
+#include "framework/GameEventArgs.h"
+#include "game/battle/spawn/BattleChestManager.h"
 #include "game/campaign/VOStageInfo.h"
 #include "game/skills/VOGlobalSkillInfo.h"
 #include "game/ui/UIPanelLogicBase.h"
@@ -146,17 +150,27 @@ private:
     float m_Distance = 0.f;
 };
 
+// The counters of kills and collected money: every collected item of money adds its count to the coins
+// shown and to the battle's reward list (as money item 1001).
 class BattleFormCollectCountPanel : public UIPanelLogicBase {
 public:
     using UIPanelLogicBase::UIPanelLogicBase;
+    // The coins start at 0.
+    void OnOpen() override;
+    void SubscribeEvents() override;
+    void UnsubscribeEvents() override;
+    void OnCollectReward(void* sender, const fw::GameEventArgs& e);
+
     void RefreshUi(int number) { m_Number = number; }
     void RefreshActivityUi(int number) { m_Active = number; }
     int Number() const { return m_Number; }
     int ActiveNumber() const { return m_Active; }
+    int CoinNumber() const { return m_Coins; }
 
 private:
     int m_Number = 0;
     int m_Active = 0;
+    int m_Coins = 0;
 };
 
 // The revive offer: pauses the game; a stage whose row allows no revive (or none left to show)
@@ -212,15 +226,17 @@ public:
         UIPanelLogicBase::OnOpen();
         SetVisible(false);
     }
-    // No chest screen yet: the chest is passed over at once ("CheckNextOpen").
-    void ShowBattleChest() {
-        ++m_Shown;
-        ExecuteCallback("CheckNextOpen");
-    }
+    // Builds the chest's 16 slots from the battle's chest manager and keeps them; no wheel yet, so the
+    // chest is then passed over at once ("CheckNextOpen").
+    void ShowBattleChest();
     int ChestsShown() const { return m_Shown; }
+    const std::vector<ChestItemInfo>& ChestItems() const { return m_ChestItems; }
+    int DropNum() const { return m_DropNum; }
 
 private:
     int m_Shown = 0;
+    std::vector<ChestItemInfo> m_ChestItems;
+    int m_DropNum = 0;
 };
 
 class BattleFormRobot : public UIPanelLogicBase {

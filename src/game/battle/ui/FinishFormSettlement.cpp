@@ -9,10 +9,10 @@
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/spawn/BattleRewardManager.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/battle/ui/FinishForm.h"
-#include "game/campaign/BattleRewardManager.h"
 #include "game/campaign/FunctionUnlockManager.h"
 #include "game/campaign/ITrialLand.h"
 #include "game/campaign/NewGuideManager.h"
@@ -196,8 +196,8 @@ std::vector<VOUIItemInfo> FinishForm::CalculateInitRewardItemInfoList() const {
         m_FormData.FinishResult != BattleFinishResultEnum::GIVE_UP)
         list.insert(list.end(), stage.RewardFail.begin(), stage.RewardFail.end());
     if (m_BattleMode != BattleModeEnum::MINIGUN && m_BattleMode != BattleModeEnum::ROADOFTRIAL) {
-        // The pickups are kept as cells already.
-        const std::vector<VOUIItemInfo>& pickups = BattleRewardManager::Instance().Rewards();
+        const std::vector<VOUIItemInfo> pickups =
+            RewardUtility::VOItemInfoToVOUIItemInfo(BattleRewardManager::Instance().GetBattleRewardList());
         list.insert(list.end(), pickups.begin(), pickups.end());
     }
     return RewardUtility::GetRewardListExceptDuplicate(list);

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "game/activities/TrialLandManager.h"
+#include "game/battle/spawn/BattleRewardManager.h"
 #include "game/battle/ui/BattleUIManager.h"
-#include "game/campaign/BattleRewardManager.h"
 #include "game/campaign/FunctionUnlockManager.h"
 #include "game/campaign/NewGuideManager.h"
+#include "game/core/Constant.h"
 #include "game/data/DRNewGuide.h"
+#include "game/data/battle/DRStageDifficulty.h"
 #include "game/heroes/ItemManager.h"
 #include "game/sdk/bridge/DrumvelMobileAndroid.h"
 #include "game/shop/VaultManager.h"
@@ -58,12 +60,13 @@ TEST(FinishSettlementTest, EachModeAndResultGrantsItsOwnRowsUnderItsSourceText) 
          {"关卡1011失败奖励"},
          {"1008x7"},
          true},
+        // The pickup carries its item's quality (3), above the plain failure cell's.
         {"a chapter defeat adds the failure rows",
          Mode::CHAPTER,
          Result::ROLE_ALL_DEAD,
          {{1002, 5}, {1008, 7}},
          {"关卡1011失败奖励"},
-         {"1002x5", "1008x7"},
+         {"1008x7", "1002x5"},
          true},
         {"a mini-gun victory grants the stage rows alone",
          Mode::MINIGUN,
@@ -106,7 +109,7 @@ TEST(FinishSettlementTest, EachModeAndResultGrantsItsOwnRowsUnderItsSourceText) 
         FinishRig rig;
         rig.StartTrialLand(3);
         BattleRewardManager::Instance().Clear();
-        BattleRewardManager::Instance().AddBattleRewardList({Cell(1008, 7)});
+        BattleRewardManager::Instance().AddBattleRewardList({VOItemInfo(1008, 7, false, false)});
         FinishForm* form = rig.Open(c.mode, c.result, Stage(1011, 3, {Cell(1001, 200)}, {Cell(1002, 5)}));
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->GrantedItems(), c.granted);
@@ -123,7 +126,10 @@ TEST(FinishSettlementTest, AStageRowAndAPickupMergeAndOnlyTheFirstExperienceRowL
     FinishRig rig;
     // VIP 1 holds privilege 1: a tenth more of every chapter reward on normal difficulty, as VIP rows.
     VipManager::Instance().GetDBData()->CurrentVipId = 2;
-    BattleRewardManager::Instance().AddBattleRewardList({Cell(1001, 50)});
+    // The money collected in the battle, at the stage's money multiplier of 1.
+    rig.f.LoadShippedTable<DRStageDifficulty>("StageDifficulty");
+    rig.nodes->SetData(Constant::ProcedureData::CurrentBattleStageId, fw::Variable(1011));
+    BattleRewardManager::Instance().AddBattleRewardList({VOItemInfo(1001, 50, false, false)});
     FinishForm* form =
         rig.Open(Mode::CHAPTER, Result::MISSION_SUCESS, Stage(1011, 1, {Cell(1001, 200), Cell(4001, 60)}));
     ASSERT_NE(form, nullptr);
