@@ -108,13 +108,14 @@ TEST(BurstSkillsRun, TheTeamsStartingSkillsHitAndKillAndTheBattlesExperienceAndL
     ASSERT_NE(props, nullptr);
     const int startLevel = props->GetNowLevel();
     // The sky strike waits four seconds between strikes and its targets are often gone to the others'
-    // hits first: up to two minutes for all three to have killed and the level to have risen.
+    // hits first: up to two minutes for all three to have killed, experience to have been picked up and
+    // the level to have risen.
     const auto& tally = SkillHitTally::All();
     run.h.RunUntil(
         [&] {
             for (int sign : {1024, 1036, 1008})
                 if (tally.count(sign) == 0 || tally.at(sign).kills == 0) return false;
-            return props->GetNowLevel() > startLevel;
+            return mostExp > 0 && props->GetNowLevel() > startLevel;
         },
         120 * 60);
 
