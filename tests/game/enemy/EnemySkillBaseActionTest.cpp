@@ -102,12 +102,12 @@ TEST(EnemySkillBaseActionTest, TheStartBuildsTheTemplateFromTheRowAndTheCastersA
 TEST(EnemySkillBaseActionTest, TheStandardHitReachesTheRowsRectangleOrSectorWithACopyOfTheTemplate) {
     SetUpRig rig;
     ASSERT_EQ(rig.Start(RectangleSkill), bt::Status::Success);
-    // The rectangle runs 8 ahead and 3 to each side, within the shared test's sphere of its length.
-    Hero& inside = rig.PutHero({1.f, 0.f, 7.9f});
+    // The rectangle runs 8 ahead and 3 to each side, its far corners included.
+    Hero& inside = rig.PutHero({2.9f, 0.f, 7.9f});
     Hero& aside = rig.PutHero({-2.9f, 0.f, 6.f});
     Hero& beyond = rig.PutHero({0.f, 0.f, 8.1f});
     Hero& wider = rig.PutHero({3.9f, 0.f, 8.f});
-    Hero& further = rig.PutHero({1.f, 0.f, 9.9f});
+    Hero& further = rig.PutHero({3.9f, 0.f, 9.9f});
     rig.Hit();
     EXPECT_EQ(inside.hits, std::vector<int>{229});
     EXPECT_EQ(aside.hits, std::vector<int>{229});

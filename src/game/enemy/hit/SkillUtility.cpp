@@ -309,7 +309,10 @@ std::vector<engine::GameObject*> SkillUtility::WithinRectangle(const engine::Tra
                                                                float length, float halfWidth, int layerMask) {
     const engine::Vector3 forward = attacker.Forward();
     const engine::Vector3 right = attacker.Right();
-    return ObjectsInShape(m_RectangleCols, researchPos, length, layerMask, [&](const engine::Vector3& v) {
+    // The candidates come from the sphere that holds the whole rectangle: one of its length alone left
+    // the far corners out.
+    const float reach = std::sqrt(length * length + halfWidth * halfWidth);
+    return ObjectsInShape(m_RectangleCols, researchPos, reach, layerMask, [&](const engine::Vector3& v) {
         const float d = engine::Vector3::Dot(forward, v);
         return d > 0.f && d <= length && std::fabs(engine::Vector3::Dot(right, v)) < halfWidth;
     });

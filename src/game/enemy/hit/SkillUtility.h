@@ -83,7 +83,8 @@ public:
 
     // ---- Shapes (new lists) ----
     // The scene objects inside the rectangle that starts at the research position and runs length along
-    // the attacker's forward, half width to each side: 0 < d <= length along, |side| < half width.
+    // the attacker's forward, half width to each side: 0 < d <= length along, |side| < half width, the
+    // corners included.
     static std::vector<engine::GameObject*> WithinRectangle(const engine::Transform& attacker,
                                                             const engine::Vector3& researchPos, float length,
                                                             float halfWidth, int layerMask);
