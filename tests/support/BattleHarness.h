@@ -13,12 +13,14 @@
 
 #include "framework/DataNodeComponent.h"
 #include "framework/FsmComponent.h"
+#include "framework/SoundComponent.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattlePhaseBase.h"
 #include "game/battle/spawn/BattleEnemyManagerBase.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameTimerComponent.h"
+#include "game/data/DRGameSound.h"
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/data/heroes/DRGlobalAttributeControlPPF.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
@@ -148,10 +150,25 @@ struct BattleHarness : combattest::CombatHarness {
     }
     ~BattleHarness() {
         BattleManager::Instance().ClearBattle();
+        if (sound != nullptr) GameEntry::SetSound(nullptr);
         GameEntry::SetFsm(nullptr);
         GameEntry::SetGameTimer(nullptr);
         GameEntry::SetDataNode(nullptr);
     }
+
+    // The shipped game sounds, played by a sound component of one group "Sound" of 16 agents that is the
+    // game's sound until the harness ends.
+    fw::SoundComponent& UseShippedSounds() {
+        heroestest::LoadShipped<DRGameSound>(tables, "GameSound");
+        nlohmann::json groups = nlohmann::json::array();
+        groups.push_back({{"name", "Sound"}, {"agents", 16}});
+        const nlohmann::json fields = {{"groups", groups}};
+        sound = static_cast<fw::SoundComponent*>(
+            &engine.GetWorld().CreateObject("Sound").Attach(std::make_unique<fw::SoundComponent>(), &fields));
+        GameEntry::SetSound(sound);
+        return *sound;
+    }
+    fw::SoundComponent* sound = nullptr;
 
     // Starts a battle of the test mode and shows the squad at the position (a frame later).
     TestMode& StartBattle(std::unique_ptr<TestMode> mode = std::make_unique<TestMode>(),

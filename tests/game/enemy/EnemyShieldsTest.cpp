@@ -25,17 +25,10 @@ struct SoldierBomb : GameEntity {};
 
 struct ShieldRig {
     ShieldRig() {
-        heroestest::LoadShipped<DRGameSound>(h.tables, "GameSound");
-        nlohmann::json groups = nlohmann::json::array();
-        groups.push_back({{"name", "Sound"}, {"agents", 16}});
-        const nlohmann::json fields = {{"groups", groups}};
-        sound = static_cast<fw::SoundComponent*>(&h.engine.GetWorld().CreateObject("Sound").Attach(
-            std::make_unique<fw::SoundComponent>(), &fields));
-        GameEntry::SetSound(sound);
+        sound = &h.UseShippedSounds();
         engine::GameObject& shieldObject = h.engine.GetWorld().CreateObject("Shield");
         shields = &shieldObject.AddComponent<EnemyShields>();
     }
-    ~ShieldRig() { GameEntry::SetSound(nullptr); }
 
     template <class T> engine::Collider& MakeBullet() {
         engine::GameObject& object = h.engine.GetWorld().CreateObject("Bullet");

@@ -25,16 +25,7 @@ using Hero = Taker<TargetableObject>;
 using Zombie = Taker<NormalEnemy>;
 
 struct ResidueRig {
-    ResidueRig() {
-        heroestest::LoadShipped<DRGameSound>(h.tables, "GameSound");
-        nlohmann::json groups = nlohmann::json::array();
-        groups.push_back({{"name", "Sound"}, {"agents", 16}});
-        const nlohmann::json fields = {{"groups", groups}};
-        sound = static_cast<fw::SoundComponent*>(&h.engine.GetWorld().CreateObject("Sound").Attach(
-            std::make_unique<fw::SoundComponent>(), &fields));
-        GameEntry::SetSound(sound);
-    }
-    ~ResidueRig() { GameEntry::SetSound(nullptr); }
+    ResidueRig() { sound = &h.UseShippedSounds(); }
 
     Hero& PutHero(const engine::Vector3& at = {}) {
         return skilltest::Put<Hero>(h.engine, Constant::Layer::PlayerLayerId(), at);
