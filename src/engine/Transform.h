@@ -11,6 +11,16 @@ namespace engine {
 
 enum class Space { Self, World };
 
+// Told when the world pose of a transform it watches changes after the transform's world-pose stamp was
+// read: the tag given with the watch says which of the watcher's records follow that transform.
+class PoseWatcher {
+public:
+    virtual void WorldPoseChanged(int tag) = 0;
+
+protected:
+    ~PoseWatcher() = default;
+};
+
 class Transform : public Component {
 public:
     ~Transform() override;
@@ -39,6 +49,14 @@ public:
     // local pose here or above and with any change of parent (never back to an earlier number), so a
     // value derived from the world pose can be kept with it and reused while the numbers agree.
     uint64_t WorldPoseStamp() const;
+    // One watcher at most, told with its tag of every change of the world pose made after the stamp was
+    // read (so once between two reads of the stamp); null stops the watch.
+    void SetPoseWatcher(PoseWatcher* watcher, int tag) {
+        m_Watcher = watcher;
+        m_WatchTag = tag;
+    }
+    PoseWatcher* Watcher() const { return m_Watcher; }
+    int WatchTag() const { return m_WatchTag; }
     // Asks for the memory that Position() reads here (the local position, what is remembered and the
     // parent link) ahead of the call: a loop over many objects calls it a few objects ahead.
     void PrefetchPosition() const {
@@ -141,6 +159,8 @@ private:
     mutable Vector3 m_WorldScale;
     mutable uint64_t m_WorldStamp = 0;
     Transform* m_Parent = nullptr;
+    PoseWatcher* m_Watcher = nullptr;
+    int m_WatchTag = -1;
     std::vector<Transform*> m_Children;
 };
 

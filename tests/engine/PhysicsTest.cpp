@@ -415,6 +415,74 @@ TEST(PhysicsQueries, GridFindsTheSameAsAFullScanAsCollidersMove) {
     }
 }
 
+TEST(PhysicsQueries, TheGridFollowsCollidersMovedThroughParentsSharedObjectsAndReusedSlots) {
+    // Bringing the grid up to date visits the colliders whose transforms told of a move: every way a
+    // collider's world pose can change must reach it, on a field large enough to use the grid.
+    PhysicsHarness h;
+    const WorldSpec spec{"moved colliders", 21, 200, 40.f, 0.f, 4.f, 1.f};
+    RandomWorld world(h, spec);
+    GameObject& group = h.world.CreateObject("group");
+    GameObject& other = h.world.CreateObject("other");
+    other.GetTransform().SetPosition({-25.f, 0.f, 25.f});
+    std::vector<GameObject*> members;
+    for (int i = 0; i < 6; ++i) {
+        GameObject& member = h.world.CreateObject("member", &group.GetTransform());
+        member.GetTransform().SetLocalPosition({static_cast<float>(i) * 2.f, 0.f, 0.f});
+        world.all.push_back(&member.AddComponent<SphereCollider>());
+        members.push_back(&member);
+    }
+    // Two colliders on one object.
+    auto& second = members[0]->AddComponent<BoxCollider>();
+    second.SetSize({1.f, 1.f, 1.f});
+    world.all.push_back(&second);
+    auto foundAt = [&](const Vector3& p, const Collider& c) {
+        h.physics.SetUseGrid(true);
+        auto near = h.Near(p, 0.1f, 500);
+        return std::find(near.begin(), near.end(), &c) != near.end();
+    };
+    world.ExpectGridMatchesScan("at rest");
+
+    group.GetTransform().SetPosition({20.f, 0.f, -30.f}); // far beyond the skin
+    h.physics.SyncTransforms();
+    EXPECT_TRUE(foundAt({20.f, 0.f, -30.f}, second));
+    EXPECT_TRUE(foundAt({30.f, 0.f, -30.f}, *world.all[world.all.size() - 2]));
+    world.ExpectGridMatchesScan("the group moved");
+
+    // One of the two switched off while the object moves: the other still follows, and the first
+    // is in place once back.
+    auto& first = *members[0]->GetComponent<SphereCollider>();
+    first.SetEnabled(false);
+    members[0]->GetTransform().SetPosition({-30.f, 0.f, -30.f});
+    h.physics.SyncTransforms();
+    EXPECT_TRUE(foundAt({-30.f, 0.f, -30.f}, second));
+    first.SetEnabled(true);
+    members[0]->GetTransform().SetPosition({-30.f, 0.f, 30.f});
+    h.physics.SyncTransforms();
+    EXPECT_TRUE(foundAt({-30.f, 0.f, 30.f}, first));
+    EXPECT_TRUE(foundAt({-30.f, 0.f, 30.f}, second));
+
+    // Under another parent, then that parent moves.
+    members[1]->GetTransform().SetParent(&other.GetTransform(), true);
+    other.GetTransform().SetPosition({35.f, 0.f, 35.f});
+    h.physics.SyncTransforms();
+    world.ExpectGridMatchesScan("moved with a new parent");
+
+    // A collider gone and its slot taken by a new one, which then moves.
+    Object::DestroyNow(members[2]->GetComponent<SphereCollider>());
+    std::erase_if(world.all, [](Collider* c) { return c->IsDestroyed(); });
+    auto& fresh = members[3]->AddComponent<CapsuleCollider>();
+    world.all.push_back(&fresh);
+    members[3]->GetTransform().SetPosition({0.f, 0.f, -35.f});
+    h.frames.Step();
+    EXPECT_TRUE(foundAt({0.f, 0.f, -35.f}, fresh));
+    world.ExpectGridMatchesScan("a slot taken again");
+
+    // A new cell size files every collider afresh.
+    h.physics.SetGridCellSize(2.f);
+    group.GetTransform().SetPosition({-10.f, 0.f, 10.f});
+    world.ExpectGridMatchesScan("finer cells after a move");
+}
+
 TEST(PhysicsQueries, RaysAlongCellBordersAxesAndEndsMatchAFullScan) {
     // Balls on every cell corner of 4 m cells, and at 5 m up, slabs that fill whole cells so their
     // faces lie on the cell borders.

@@ -19,6 +19,7 @@ RigidBody* Collider::Body() const {
 
 void Collider::Load(const nlohmann::json& fields) {
     ++m_ShapeEdits; // the derived loads read the shape's fields after this
+    if (m_Physics) m_Physics->ShapeEdited(*this);
     content::ReadIf(fields, "isTrigger", m_IsTrigger, content::ReadBool);
     bool enabled = Enabled();
     content::ReadIf(fields, "enabled", enabled, content::ReadBool);

@@ -94,7 +94,10 @@ Physics::Physics(Engine& engine) : m_Engine(engine) {}
 
 Physics::~Physics() {
     for (Entry& e : m_Entries)
-        if (e.collider) e.collider->m_Physics = nullptr;
+        if (e.collider) {
+            e.collider->m_Physics = nullptr;
+            if (e.watched) e.transform->SetPoseWatcher(nullptr, -1);
+        }
     for (RigidBody* b : m_Bodies)
         b->m_Physics = nullptr;
     auto& map = PhysicsByEngine();
@@ -124,12 +127,14 @@ void Physics::Add(Collider& collider) {
     collider.m_Physics = this;
     collider.m_Slot = slot;
     ++m_LiveCount;
+    Watch(slot);
     Store(slot, ShapeOf(slot).bounds);
 }
 
 void Physics::Remove(Collider& collider) {
     if (collider.m_Physics != this) return;
     int slot = collider.m_Slot;
+    Unwatch(slot);
     Unfile(slot);
     m_Entries[static_cast<size_t>(slot)] = Entry{};
     m_FreeSlots.push_back(slot);
@@ -141,6 +146,55 @@ void Physics::Remove(Collider& collider) {
 void Physics::Refresh(Collider& collider) {
     if (collider.m_Physics != this) return;
     Store(collider.m_Slot, ShapeOf(collider.m_Slot).bounds);
+}
+
+void Physics::ShapeEdited(Collider& collider) {
+    if (collider.m_Physics == this) MarkMoved(collider.m_Slot);
+}
+
+void Physics::WorldPoseChanged(int tag) {
+    for (int slot = tag; slot >= 0; slot = m_Entries[static_cast<size_t>(slot)].nextOnTransform)
+        MarkMoved(slot);
+}
+
+void Physics::MarkMoved(int slot) {
+    Entry& e = m_Entries[static_cast<size_t>(slot)];
+    if (e.moved) return;
+    e.moved = true;
+    m_Moved.push_back(slot);
+}
+
+void Physics::Watch(int slot) {
+    // A transform has one watcher, which lists every slot of its colliders: the tag is the first slot,
+    // each entry names the next. A transform watched by another physics is synced every time instead.
+    Entry& e = m_Entries[static_cast<size_t>(slot)];
+    Transform& t = *e.transform;
+    if (t.Watcher() != nullptr && t.Watcher() != this) {
+        MarkMoved(slot);
+        return;
+    }
+    e.nextOnTransform = t.Watcher() == this ? t.WatchTag() : -1;
+    e.watched = true;
+    t.SetPoseWatcher(this, slot);
+}
+
+void Physics::Unwatch(int slot) {
+    Entry& e = m_Entries[static_cast<size_t>(slot)];
+    if (!e.watched) return;
+    Transform& t = *e.transform;
+    if (t.WatchTag() == slot) {
+        if (e.nextOnTransform < 0)
+            t.SetPoseWatcher(nullptr, -1);
+        else
+            t.SetPoseWatcher(this, e.nextOnTransform);
+    } else {
+        int before = t.WatchTag();
+        while (m_Entries[static_cast<size_t>(before)].nextOnTransform != slot)
+            before = m_Entries[static_cast<size_t>(before)].nextOnTransform;
+        m_Entries[static_cast<size_t>(before)].nextOnTransform = e.nextOnTransform;
+    }
+    e.watched = false;
+    e.nextOnTransform = -1;
 }
 
 void Physics::Add(RigidBody& body) {
@@ -204,8 +258,10 @@ void Physics::UnfileAll() {
 
 void Physics::ForgetAll() {
     UnfileAll();
-    for (Entry& e : m_Entries)
-        e.hasStored = false;
+    for (size_t i = 0; i < m_Entries.size(); ++i) {
+        m_Entries[i].hasStored = false;
+        if (m_Entries[i].collider) MarkMoved(static_cast<int>(i));
+    }
     m_Grid.valid = false;
 }
 
@@ -326,12 +382,22 @@ const Physics::KeptShape& Physics::ShapeOf(int slot) {
 }
 
 void Physics::SyncTransforms() {
-    for (size_t i = 0; i < m_Entries.size(); ++i) {
-        Entry& e = m_Entries[i];
-        if (!e.collider) continue;
-        const Bounds& fresh = ShapeOf(static_cast<int>(i)).bounds;
-        if (!e.hasStored || !Finite(fresh) || !ContainsXZ(e.stored, fresh)) Store(static_cast<int>(i), fresh);
+    // Only a collider on the moved list can have left its stored bounds: every other one's kept shape was
+    // made at the world-pose stamp its transform still has. A slot freed and taken again may stand twice
+    // in the list; its first visit takes it off. Those no watch covers stay on the list.
+    size_t kept = 0;
+    for (size_t k = 0; k < m_Moved.size(); ++k) {
+        const int slot = m_Moved[k];
+        Entry& e = m_Entries[static_cast<size_t>(slot)];
+        if (!e.collider || !e.moved) continue;
+        e.moved = false;
+        const Bounds& fresh = ShapeOf(slot).bounds;
+        if (!e.hasStored || !Finite(fresh) || !ContainsXZ(e.stored, fresh)) Store(slot, fresh);
+        if (!e.watched) m_Moved[kept++] = slot;
     }
+    m_Moved.resize(kept);
+    for (int slot : m_Moved)
+        m_Entries[static_cast<size_t>(slot)].moved = true;
     const FrameDriver& frames = m_Engine.Frames();
     m_SyncedOnce = true;
     m_SyncFrame = frames.FrameCount();

@@ -8,7 +8,9 @@
 // buffer's size; ray-all queries list hits by ascending distance, ties by id. Every test is exact
 // on the shapes as their transforms stand at the time of the query. Each collider's world shape is
 // kept with its transform's world-pose stamp and the count of its shape's edits, and made again
-// only when either has changed, so an unmoved collider costs no transform math.
+// only when either has changed, so an unmoved collider costs no transform math. The physics watches
+// each collider's transform: a change of its world pose puts the collider on a list of moved ones,
+// and bringing the grid up to date visits only those.
 //
 // Broad phase: a uniform grid over x and z. Each collider sits in the cells of its bounds enlarged
 // by a skin (1 m by default). The grid is brought up to date at the first query of each frame
@@ -38,6 +40,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/Transform.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
@@ -57,7 +60,7 @@ struct RayHit {
     float distance = 0.f;
 };
 
-class Physics {
+class Physics final : public PoseWatcher {
 public:
     static constexpr uint32_t AllLayers = 0xFFFFFFFFu;
 
@@ -124,7 +127,7 @@ public:
     // Off: every query scans all colliders (the same results, for comparison).
     bool UsesGrid() const { return m_UseGrid; }
     void SetUseGrid(bool on) { m_UseGrid = on; }
-    // Brings the grid up to date with every collider's transform now.
+    // Brings the grid up to date with every collider's transform now (visiting those that moved).
     void SyncTransforms();
     // How many cells the grid holds now (0 before its first use).
     int GridCellCount() const { return m_Grid.valid ? m_Grid.nx * m_Grid.nz : 0; }
@@ -141,8 +144,12 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Refresh(Collider& collider);
+    // The collider's authored shape is being read anew: its shape is made again at the next sync.
+    void ShapeEdited(Collider& collider);
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
+    // Puts the colliders of the watched transform (tag: the first one's slot) on the moved list.
+    void WorldPoseChanged(int tag) override;
 
 private:
     enum class Filed : uint8_t { Nowhere, Cells, Oversize };
@@ -158,6 +165,9 @@ private:
         Transform* transform = nullptr; // the collider's own, for its world-pose stamp
         uint64_t shapeStamp = 0;        // the stamp the kept shape was made at; 0: none kept
         uint32_t shapeEdits = 0;        // the collider's shape edits it was made at
+        int nextOnTransform = -1;       // the next slot whose collider has the same transform
+        bool moved = false;             // on the moved list
+        bool watched = false;           // its transform tells of its moves (else synced every time)
     };
     // A collider's world shape and its axis bounds, as made at the stamp of its entry.
     struct KeptShape {
@@ -200,6 +210,11 @@ private:
     void UnfileAll();
     // Also forgets every stored bounds, so the next sync stores them afresh and lays the cells out.
     void ForgetAll();
+    // Puts the slot on the moved list (once).
+    void MarkMoved(int slot);
+    // The slot joins or leaves the colliders its transform's watch names.
+    void Watch(int slot);
+    void Unwatch(int slot);
     void EnsureSynced();
     // Lays the cells out afresh when they were never laid out or no longer fit the colliders.
     void EnsureLaidOut();
@@ -230,6 +245,8 @@ private:
 
     std::vector<Entry> m_Entries;
     std::vector<int> m_FreeSlots;
+    // Slots whose transform moved (or that no watch covers) since the last sync.
+    std::vector<int> m_Moved;
     int m_LiveCount = 0;
     Grid m_Grid;
     std::vector<std::vector<int>> m_Cells; // nx * nz slot lists

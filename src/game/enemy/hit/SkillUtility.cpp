@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <typeinfo>
 
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
@@ -89,8 +91,38 @@ int OverlapBox(std::span<engine::Collider*> buffer, const engine::Vector3& cente
     return physics->OverlapBox(center, half, rotation, buffer, static_cast<uint32_t>(mask));
 }
 
+// What an object of the class of *from is as a T. A dynamic_cast gives the same answer for every object of
+// one class, so it is asked once per class and kept as the T's place within the whole object (or as none):
+// a hit test among many enemies casts per class rather than per object.
+template <class T, class From> T* AsByClass(From* from) {
+    if (from == nullptr) return nullptr;
+    constexpr std::ptrdiff_t NotOne = PTRDIFF_MIN;
+    struct Known {
+        const std::type_info* type;
+        std::ptrdiff_t offset;
+    };
+    static std::vector<Known> known;
+    const std::type_info* type = &typeid(*from);
+    char* whole = static_cast<char*>(dynamic_cast<void*>(from));
+    for (const Known& k : known)
+        if (k.type == type) return k.offset == NotOne ? nullptr : reinterpret_cast<T*>(whole + k.offset);
+    T* cast = dynamic_cast<T*>(from);
+    known.push_back({type, cast != nullptr ? reinterpret_cast<char*>(cast) - whole : NotOne});
+    return cast;
+}
+
+// The first target on the object or its parents, as GameObject::FindInParents finds it (active objects,
+// live components, in order), each component cast by its class.
 TargetableObject* TargetOf(const engine::GameObject& object) {
-    return object.FindInParents<TargetableObject>();
+    for (const engine::GameObject* at = &object; at != nullptr;) {
+        if (!at->IsDestroyed() && at->ActiveInTree())
+            for (const auto& component : at->Components())
+                if (!component->IsDestroyed())
+                    if (auto* target = AsByClass<TargetableObject>(component.get())) return target;
+        engine::Transform* parent = at->GetTransform().Parent();
+        at = parent != nullptr ? &parent->GetGameObject() : nullptr;
+    }
+    return nullptr;
 }
 
 // The targets of the first count colliders, once each, in collider order.
@@ -109,7 +141,7 @@ void CollectTargets(std::span<engine::Collider*> buffer, int count, std::vector<
 std::vector<Enemy*>& KeepCommonEnemies() {
     enemys.clear();
     for (TargetableObject* target : obj) {
-        auto* enemy = dynamic_cast<Enemy*>(target);
+        auto* enemy = AsByClass<Enemy>(target);
         if (enemy == nullptr) continue;
         const EnemyType type = enemy->GetEnemyType();
         if (type == EnemyType::NORMAL || type == EnemyType::SPECIAL) enemys.push_back(enemy);
@@ -266,7 +298,7 @@ std::vector<Enemy*>& SkillUtility::GetSphereEnemy(const engine::Vector3& center,
     for (int i = 0; i < count; ++i) {
         engine::Collider* collider = buffer[static_cast<size_t>(i)];
         if (collider == nullptr) break;
-        auto* enemy = dynamic_cast<Enemy*>(TargetOf(collider->GetGameObject()));
+        auto* enemy = AsByClass<Enemy>(TargetOf(collider->GetGameObject()));
         if (enemy != nullptr && std::find(enemys.begin(), enemys.end(), enemy) == enemys.end())
             enemys.push_back(enemy);
     }
