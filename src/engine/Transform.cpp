@@ -59,7 +59,7 @@ void Transform::SetLocalScale(const Vector3& s) {
 }
 
 void Transform::ForgetWorld() {
-    if (m_Watcher && (m_Known & kWorldStamp)) m_Watcher->WorldPoseChanged(m_WatchTag);
+    if ((m_Known & kWorldStamp) && m_Watcher) m_Watcher->WorldPoseChanged(m_WatchTag);
     m_Known = 0;
     if (!m_KnownBelow) return;
     m_KnownBelow = false;

@@ -158,9 +158,9 @@ private:
     mutable Quaternion m_WorldRotation;
     mutable Vector3 m_WorldScale;
     mutable uint64_t m_WorldStamp = 0;
-    Transform* m_Parent = nullptr;
-    PoseWatcher* m_Watcher = nullptr;
+    PoseWatcher* m_Watcher = nullptr; // told of a change once the stamp was read
     int m_WatchTag = -1;
+    Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
 };
 

@@ -35,6 +35,7 @@ void Attributes::Init(const VOAttributeInfo& baseInfo) {
         layer->Reset();
     for (AttributeTypeEnum type : m_Attributes)
         m_FinalAttr.Set(type, m_BaseAttr.Get(type));
+    KeepFinalHp();
 }
 
 void Attributes::CalculateFinalAttrData() {
@@ -42,6 +43,7 @@ void Attributes::CalculateFinalAttrData() {
         m_FinalAttr.Set(type, LayerSum(type));
     m_FinalAttr.SetHP(std::clamp(m_FinalAttr.HP(), 0.f, std::max(0.f, GetMaxHP())));
     m_FinalAttr.SetAddDamageMultiple(std::max(0.f, m_FinalAttr.AddDamageMultiple()));
+    KeepFinalHp();
 }
 
 float Attributes::LayerSum(AttributeTypeEnum type) const {
@@ -59,7 +61,7 @@ float Attributes::GetMaxHP() const {
     return m_FinalAttr.MaxHP() * m_FinalAttr.MaxHpMultiple();
 }
 float Attributes::GetHP() const {
-    return m_FinalAttr.HP();
+    return m_HasFinalHp ? m_FinalHp : m_FinalAttr.HP();
 }
 float Attributes::GetAttack() const {
     return m_FinalAttr.Attack() * m_FinalAttr.AttackMultiple();

@@ -8,6 +8,10 @@
 // in 0..GetMaxHP() and its damage-taken multiple is at least 0 after every recomputation. A layer may hold
 // HP beyond the maximum (a heal over time ticking at full health); the surplus keeps the final HP at the
 // maximum until later consumption uses it up.
+//
+// The final HP is also kept at the front of the block, so a loop asking many fighters whether they are
+// dead reads it beside the data object's active flag instead of in the final layer further on. Only
+// Init and the recomputation write the final layer (it is read-only outside), and both keep the copy.
 #include <vector>
 
 #include "game/entity/AttributeData.h"
@@ -33,13 +37,14 @@ public:
     AttributeData& TalentAttr() { return m_TalentAttr; }
     AttributeData& ChipAttr() { return m_ChipAttr; }
     AttributeData& RelicAttr() { return m_RelicAttr; }
-    AttributeData& FinalAttr() { return m_FinalAttr; }
     const AttributeData& BaseAttr() const { return m_BaseAttr; }
     const AttributeData& FinalAttr() const { return m_FinalAttr; }
 
     // From the final layer (GetBaseAttackSpeed from the base layer).
     float GetMaxHP() const;
     float GetHP() const;
+    // Asks for the memory GetHP reads ahead of reading it (loops over many fighters).
+    void PrefetchHp() const { __builtin_prefetch(&m_FinalHp); }
     float GetAttack() const;
     float GetBaseAttackSpeed() const;
     float GetAttackSpeed() const;
@@ -69,7 +74,14 @@ private:
     void ChangeConsumed(AttributeTypeEnum type, float delta);
     // The per-kind sum of the layers, before any clamping.
     float LayerSum(AttributeTypeEnum type) const;
+    // Copies the final HP to the front of the block, after every write of the final layer.
+    void KeepFinalHp() {
+        m_FinalHp = m_FinalAttr.HP();
+        m_HasFinalHp = true;
+    }
 
+    float m_FinalHp = 0.f;                       // the final layer's HP, once Init has run
+    bool m_HasFinalHp = false;                   // before Init, GetHP reads the final layer (which throws)
     std::vector<AttributeTypeEnum> m_Attributes; // every kind, ascending
     AttributeData m_BaseAttr;
     AttributeData m_BuffAttr;

@@ -17,7 +17,7 @@ bool TargetableObject::IsDead() const {
     return !m_Data || m_Data->Hp() < 1;
 }
 void TargetableObject::PrefetchHealth() const {
-    if (m_Data) m_Data->Attributes().FinalAttr().Prefetch(AttributeTypeEnum::HP);
+    if (m_Data) m_Data->Attributes().PrefetchHp();
 }
 bool TargetableObject::IsActive() const {
     return m_Data && m_Data->IsActive;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "game/entity/Attributes.h"
 #include "game/entity/TargetableObjectData.h"
@@ -102,6 +103,29 @@ TEST(AttributesTest, TheFinalLayerSumsTheLayersAndClampsOnlyItsOwnHpAndDamageTak
     EXPECT_FLOAT_EQ(attributes.GetAttack(), 15.f);
     EXPECT_FLOAT_EQ(attributes.FinalAttr().AddDamageMultiple(), 0.f);
     EXPECT_FLOAT_EQ(attributes.ChipAttr().AddDamageMultiple(), -3.f) << "layers are never clamped";
+}
+
+// The final HP is read from a copy at the front of the block: it follows every write of the final layer.
+TEST(AttributesTest, TheHpReadOutFollowsEveryWriteOfTheFinalLayerAndThrowsBeforeInit) {
+    Attributes attributes;
+    EXPECT_THROW(attributes.GetHP(), std::out_of_range) << "nothing set yet";
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"init", [&] { attributes.Init(Stats(100.f)); }},
+        {"consumed", [&] { attributes.ConsumeHP(30.f); }},
+        {"healed", [&] { attributes.AddHP(10); }},
+        {"a buff lowers the maximum",
+         [&] {
+             attributes.BuffAttr().AddAttr(A::MAX_HP_MULTIPLE, -0.5f);
+             attributes.CalculateFinalAttrData();
+         }},
+        {"an overkill", [&] { attributes.ConsumeHP(1000.f); }},
+        {"init again", [&] { attributes.Init(Stats(40.f)); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        EXPECT_EQ(attributes.GetHP(), attributes.FinalAttr().HP()) << what;
+    }
+    EXPECT_FLOAT_EQ(attributes.GetHP(), 40.f);
 }
 
 // HP held above the maximum in a layer keeps the final HP at the maximum until consumption uses it up
