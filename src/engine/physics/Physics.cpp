@@ -118,6 +118,7 @@ void Physics::Add(Collider& collider) {
         slot = static_cast<int>(m_Entries.size());
         m_Entries.emplace_back();
         m_Shapes.emplace_back();
+        m_Marks.emplace_back(0u);
     }
     Entry& e = m_Entries[static_cast<size_t>(slot)];
     e = Entry{};
@@ -145,6 +146,7 @@ void Physics::Remove(Collider& collider) {
 
 void Physics::Refresh(Collider& collider) {
     if (collider.m_Physics != this) return;
+    m_Entries[static_cast<size_t>(collider.m_Slot)].shapeStamp = 0; // made again below
     Store(collider.m_Slot, ShapeOf(collider.m_Slot).bounds);
 }
 
@@ -368,6 +370,13 @@ void Physics::LayOut() {
 const Physics::KeptShape& Physics::ShapeOf(int slot) {
     Entry& e = m_Entries[static_cast<size_t>(slot)];
     KeptShape& kept = m_Shapes[static_cast<size_t>(slot)];
+    if (e.watched && !e.moved && e.shapeStamp != 0) {
+        // Its transform has told of no move since the shape was made, and an edit of the shape makes it
+        // again at once (Refresh) or puts the collider on the moved list (ShapeEdited).
+        assert(SameShape(kept.shape, e.collider->Shape()) &&
+               "a kept world shape no longer matches its transform");
+        return kept;
+    }
     const uint64_t stamp = e.transform->WorldPoseStamp();
     if (stamp != e.shapeStamp || e.collider->m_ShapeEdits != e.shapeEdits) {
         kept.shape = e.collider->Shape();
@@ -390,8 +399,8 @@ void Physics::SyncTransforms() {
         const int slot = m_Moved[k];
         Entry& e = m_Entries[static_cast<size_t>(slot)];
         if (!e.collider || !e.moved) continue;
+        const Bounds& fresh = ShapeOf(slot).bounds; // made again while the slot is still marked moved
         e.moved = false;
-        const Bounds& fresh = ShapeOf(slot).bounds;
         if (!e.hasStored || !Finite(fresh) || !ContainsXZ(e.stored, fresh)) Store(slot, fresh);
         if (!e.watched) m_Moved[kept++] = slot;
     }
@@ -436,8 +445,7 @@ bool Physics::ScansAll() const {
 
 uint32_t Physics::NextMark() {
     if (++m_Mark == 0) {
-        for (Entry& e : m_Entries)
-            e.mark = 0;
+        std::fill(m_Marks.begin(), m_Marks.end(), 0u);
         m_Mark = 1;
     }
     return m_Mark;
@@ -457,9 +465,9 @@ void Physics::Candidates(const Bounds& region, std::vector<int>& out) {
     if (cells > static_cast<int64_t>(m_Entries.size()) + 16) return all();
     uint32_t mark = NextMark();
     auto take = [&](int slot) {
-        Entry& e = m_Entries[static_cast<size_t>(slot)];
-        if (e.mark == mark) return;
-        e.mark = mark;
+        uint32_t& seen = m_Marks[static_cast<size_t>(slot)];
+        if (seen == mark) return;
+        seen = mark;
         out.push_back(slot);
     };
     for (int z = z0; z <= z1; ++z)
@@ -569,9 +577,9 @@ void Physics::CollectRayHits(const Vector3& origin, const Vector3& dir, float ma
         EnsureLaidOut();
         uint32_t mark = NextMark();
         auto take = [&](int slot) {
-            Entry& e = m_Entries[static_cast<size_t>(slot)];
-            if (e.mark == mark) return;
-            e.mark = mark;
+            uint32_t& seen = m_Marks[static_cast<size_t>(slot)];
+            if (seen == mark) return;
+            seen = mark;
             test(slot);
         };
         for (size_t i = 0, n = m_Oversize.size(); i < n; ++i)

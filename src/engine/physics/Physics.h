@@ -161,7 +161,6 @@ private:
         Filed filed = Filed::Nowhere;
         bool outside = false; // filed in cells, reaching beyond the grid's area
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
-        uint32_t mark = 0;
         Transform* transform = nullptr; // the collider's own, for its world-pose stamp
         uint64_t shapeStamp = 0;        // the stamp the kept shape was made at; 0: none kept
         uint32_t shapeEdits = 0;        // the collider's shape edits it was made at
@@ -260,6 +259,9 @@ private:
     std::vector<RigidBody*> m_Bodies;
     std::vector<Pair> m_Pairs; // sorted by (idA, idB)
 
+    // By slot: the mark of the last query that took the slot as a candidate (see NextMark), apart from
+    // the entries so that the candidates' walk over the cells reads few lines.
+    std::vector<uint32_t> m_Marks;
     // By slot: each registered collider's kept world shape (see Entry::shapeStamp).
     std::vector<KeptShape> m_Shapes;
     // The trigger update's working lists, kept between steps so that a step allocates nothing.
