@@ -103,19 +103,21 @@ void Input::Apply(const InputFrame& frame, double now) {
 }
 
 void Input::TryHeldTaps(double now) {
-    if (m_HeldTaps.empty()) return;
-    std::vector<PendingTap> waiting;
-    waiting.swap(m_HeldTaps);
-    for (PendingTap& tap : waiting) {
+    // In script order: a held tap waits behind every earlier one, so two taps into one form (or into
+    // two forms that open one after the other) land in the order they were written.
+    while (!m_HeldTaps.empty()) {
+        const PendingTap tap = m_HeldTaps.front();
         if (!m_TapHandler) {
             Logger::Write(LogLevel::Warning,
                           fmt::format("tap on \"{}\" dropped: no tap handler", tap.target));
+            m_HeldTaps.erase(m_HeldTaps.begin());
             continue;
         }
         const bool last = now >= tap.deadline;
         bool landed = false;
         RunGuarded("Input.Tap", [&] { landed = m_TapHandler(tap.target, last); });
-        if (!landed && !last) m_HeldTaps.push_back(std::move(tap));
+        if (!landed && !last) return;
+        m_HeldTaps.erase(m_HeldTaps.begin());
     }
 }
 

@@ -34,7 +34,7 @@ errors="$(unallowed_errors "$log" "$allow")"
 [[ -z "$errors" ]] || fail "error lines: $(head -n 5 <<<"$errors" | tr '\n' ' ')"
 cmp -s "$work/r1.json" "$work/r2.json" || fail "the two runs' reports differ"
 cmp -s "$work/run1.log" "$work/run2.log" || fail "the two runs' logs differ"
-taps="$(grep -c '^\[Info\] Autoplay: tap on BattleForm\.SelectSkillPanel\.levelSkill\.SkillList\.SkillItem_[0-9]*\.$' "$log")"
+taps="$(grep -c '^\[Info\] Autoplay: tap on BattleForm\.SelectSkillPanel\.levelSkill\.SkillList\.card[0-9]\.$' "$log")"
 if [[ -s "$work/r1.json" ]]; then
     python3 - "$work/r1.json" "$taps" <<'PY' || failed=1
 import json, sys

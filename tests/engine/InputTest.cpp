@@ -130,6 +130,28 @@ TEST(Input, AHeldTapWaitsForItsTargetAndReportsAMissOnlyOnItsLastTry) {
     }
 }
 
+TEST(Input, HeldTapsLandInScriptOrderWhenTheirTargetsAppearInReverse) {
+    Input input;
+    std::vector<std::string> landed;
+    double now = 0;
+    // "c" can take a tap from 0.25 s, "b" from 0.5 s, "a" from 0.75 s.
+    const auto readyAt = [](std::string_view target) {
+        return target == "c" ? 0.25 : target == "b" ? 0.5 : 0.75;
+    };
+    input.SetTapHandler([&](std::string_view target, bool) {
+        if (now < readyAt(target)) return false;
+        landed.push_back(std::string(target) + fmt::format(" {}", now));
+        return true;
+    });
+    InputFrame first;
+    first.heldTaps = {{"a", 5}, {"b", 5}, {"c", 5}};
+    input.Apply(first, now);
+    for (now = 0.25; now <= 1.0; now += 0.25)
+        input.Apply(InputFrame{}, now);
+    EXPECT_EQ(landed, (std::vector<std::string>{"a 0.75", "b 0.75", "c 0.75"}));
+    EXPECT_EQ(input.HeldTapCount(), 0u);
+}
+
 TEST(TouchJoystick, EventsFollowTheStick) {
     TouchJoystick stick;
     std::vector<std::string> log;

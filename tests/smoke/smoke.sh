@@ -128,10 +128,10 @@ run_twice() {
     fi
 }
 
-# The battle sent back by the pilot after 5 seconds. Entering the battle phase sets up the squad's skill
-# pool: hero 1001's starting skill gets its controller.
+# The battle sent back by the pilot after 8 seconds (its opening plot read by the autoplay). Entering
+# the battle phase sets up the squad's skill pool: hero 1001's starting skill gets its controller.
 check_run back "$work/data" "$work/back.log" '^\[Info\] skill pool: 1024 level 1$' -- \
-    --seconds "$seconds" --enter 0:1011 --back-after 5
+    --seconds "$seconds" --enter 0:1011 --back-after 8 --autoplay
 
 # The chapter's waves with the squad at rest: the pilot's clears every 2 s end the three natural waves
 # of stage 1011 (10, 15 and 20 normal enemies), the protection time passes, the stage is won and passed
@@ -172,16 +172,17 @@ then
     failed=1
 fi
 
-# Stage 1011 played by hero 1001's starting skill alone, the squad at rest and no pilot clears, for the
+# Stage 1031 (the battle of stage 1011 without its opening plot, which only a player's taps would read)
+# played by hero 1001's starting skill alone, the squad at rest and no pilot clears, for the
 # default minute: the skill pool gives the shotgun its controller, and the report's skills hold the
 # shotgun's hits and kills, which are among the enemies killed. Twice with seed 42 on an emptied data
 # folder at the same path: the logs and the reports must be identical.
-STAY_IN_BATTLE=1 run_twice skills '^\[Info\] skill pool: 1024 level 1$' -- --enter 0:1011 --seed 42
+STAY_IN_BATTLE=1 run_twice skills '^\[Info\] skill pool: 1024 level 1$' -- --enter 0:1031 --seed 42
 if ! python3 - "$work/skills1.json" <<'PY'
 import json, sys
 r = json.load(open(sys.argv[1]))
 b = r["battles"]
-assert r["seed"] == 42 and len(b) == 1 and b[0]["stage"] == 1011, "one battle of stage 1011"
+assert r["seed"] == 42 and len(b) == 1 and b[0]["stage"] == 1031, "one battle of stage 1031"
 assert list(b[0]["skills"]) == ["1024"], "the shotgun is the only skill"
 shotgun = b[0]["skills"]["1024"]
 assert shotgun["hits"] > 0 and shotgun["kills"] > 0, "the shotgun hits and kills"

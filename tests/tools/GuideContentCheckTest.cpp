@@ -9,6 +9,7 @@
 #include "game/data/ContentCheck.h"
 #include "game/data/DRGameBasic.h"
 #include "game/data/DRNewGuide.h"
+#include "game/data/DRPlot.h"
 #include "game/data/DRUIForm.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/ui/MenuPanelIndexEnum.h"
@@ -37,11 +38,18 @@ ContentCheck::Settings WithMenuPages() {
 void SoundWorld(tabletest::Tables& t) {
     t.Add<DRUIForm>(1, Cells{{"AssetName", "MenuForm"}})
         .Add<DRUIForm>(254, Cells{{"AssetName", "NewGuideForm"}});
-    t.Add<DRChapterStage>(1011, Cells{{"Chapter", "1"}, {"StageDifficulty", "1"}, {"StageNumber", "1"}});
+    t.Add<DRChapterStage>(1011, Cells{{"Chapter", "1"},
+                                      {"StageDifficulty", "1"},
+                                      {"StageNumber", "1"},
+                                      {"StartPlotGroupID", "1"},
+                                      {"EndPlotGroupID", "1"}});
+    t.Add<DRPlot>(1, Cells{{"PlotGroup", "1"}, {"PlotPosition", "1"}});
     t.Add<DRNewGuide>(100,
                       Cells{{"NextGuideId", "101"},
                             {"StartGuideCondition", "[OpenForm,MenuForm][MenuIndex,Role][StagePass,1,1011]"},
                             {"CompleteGuideCondition", "[ClickTarget]"},
+                            {"GuideShowTargetPath", "MenuForm,main,beginBattle"},
+                            {"GuideValidTargetPath", "MenuForm,main,beginBattle"},
                             {"CompleteAction", "CloseForm,NewGuideForm"}});
     t.Add<DRNewGuide>(101, Cells{{"PrevGuideId", "100"}, {"ResetGuideId", "100"}});
     t.Add<DRGameBasic>(10000, Cells{{"ShopUnlock", "1,1,1"}, {"RoleUnlock", "3"}});
@@ -95,6 +103,22 @@ TEST(GuideContentCheck, EachFaultNamesTableRowAndColumn) {
              t.Add<DRNewGuide>(102, Cells{{"CompleteAction", "CloseForm,NoForm"}});
          },
          "NewGuide row 102, CompleteAction: \"NoForm\" names no form of the UIForm table"},
+        {"a target path into no form",
+         [](tabletest::Tables& t) {
+             t.Add<DRNewGuide>(102, Cells{{"GuideValidTargetPath", "MenuFrom,main"}});
+         },
+         "NewGuide row 102, GuideValidTargetPath: \"MenuFrom\" names no form of the UIForm table"},
+        {"a plot line on no side",
+         [](tabletest::Tables& t) {
+             t.Add<DRPlot>(2, Cells{{"PlotGroup", "1"}, {"PlotPosition", "2"}});
+         },
+         "Plot row 2, PlotPosition: 2 is neither 0 (left) nor 1 (right)"},
+        {"a stage's plot group without lines",
+         [](tabletest::Tables& t) {
+             t.Add<DRChapterStage>(1021,
+                                   Cells{{"Chapter", "1"}, {"StageNumber", "2"}, {"EndPlotGroupID", "99"}});
+         },
+         "ChapterStage row 1021, EndPlotGroupID: no Plot row of group 99"},
         {"a menu page of no name",
          [](tabletest::Tables& t) {
              t.Add<DRNewGuide>(102, Cells{{"StartGuideCondition", "[MenuIndex,Attic]"}});

@@ -152,13 +152,42 @@ PY
     python3 "$here/drawlist_check.py" "$shots" "$content" "$size" || failed=1
 done
 
+# A fresh guided start on the shipped settings: the menu goes straight into stage 1011, whose opening
+# plot shows its first line (a narration on the left) 1.5 s after it opened; the autoplay reads it 3 s
+# after it is typed, as a slower player would.
+"$game" --data "$work/guided-timing" --autoplay --autoplay-wait 3 --log-time --seconds 30 > "$work/guided-timing.log" 2>&1 ||
+    fail "the headless guided start exited with $?; last lines:$(last_lines "$work/guided-timing.log")"
+plot_at="$(time_of "$work/guided-timing.log" 'Plot group 1 shown')"
+if [[ -z "$plot_at" ]]; then
+    fail "the headless guided start showed no plot:$(last_lines "$work/guided-timing.log")"
+else
+    "${xvfb[@]}" "$game" --data "$work/guided-data" --window --window-size 540x960 --autoplay --autoplay-wait 3 \
+        --screenshot "$work/540x960/plot.png" --screenshot-at "$(add "$plot_at" 1.5)" \
+        --draw-list "$work/540x960/plot.json" --seconds "$(add "$plot_at" 2)" > "$work/guided.log" 2>&1 ||
+        fail "the guided start's window run exited with $?; last lines:$(last_lines "$work/guided.log")"
+    python3 - "$work/540x960/plot.json" <<'PY' || fail "the guided start's plot was not drawn with its background and speaker"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+drawn = {i["path"].split("/", 1)[-1] for i in doc["items"] if i["kind"] == "form child"}
+missing = [p for p in ("PlotForm.bg", "PlotForm.left.roleName") if p not in drawn]
+if missing:
+    print(f"window_screenshots: plot.json lacks {missing}")
+sys.exit(1 if missing else 0)
+PY
+fi
+
 # A person's road, through the window's own input: clicks at the centres of what the 540x960 frames
-# drew, each held until something there takes it; one card for each skill choice the autoplay met.
+# drew, each held until something there takes it; one card for each skill choice the autoplay met, and
+# one click in the middle of the screen for each plot line it read (the plot takes a touch only when a
+# tap goes on, so each click waits for its line).
 shots="$work/540x960"
 cards="$(grep -c 'Autoplay: tap on BattleForm.SelectSkillPanel.levelSkill' "$work/timing.log")"
-python3 - "$shots" "$cards" > "$work/road.input" <<'PY' || fail "no road could be drawn from the draw lists"
+plot_taps="$(grep -c 'Autoplay: tap on PlotForm.bg' "$work/timing.log")"
+opening_taps="$(sed -n '1,/Autoplay: tap on BattleForm.SelectSkillPanel/p' "$work/timing.log" | grep -c 'Autoplay: tap on PlotForm.bg')"
+python3 - "$shots" "$cards" "$opening_taps" "$((plot_taps - opening_taps))" > "$work/road.input" <<'PY' || fail "no road could be drawn from the draw lists"
 import json, sys
 folder, cards = sys.argv[1], int(sys.argv[2])
+opening, closing = int(sys.argv[3]), int(sys.argv[4])
 def centre(name, tail, pick=lambda items: items[0]):
     doc = json.load(open(f"{folder}/{name}", encoding="utf-8"))
     items = [i for i in doc["items"] if i["kind"] == "form child" and i["path"].split("/", 1)[-1].startswith(tail)]
@@ -166,8 +195,10 @@ def centre(name, tail, pick=lambda items: items[0]):
     return [round(x + w / 2), round(y + h / 2)]
 clicks = [centre("menu.json", "MenuForm.main.beginBattle"),
           centre("ready.json", "MenuReadyBattleForm.BottomPanel.BattleBtn")]
-card = centre("choice.json", "BattleForm.SelectSkillPanel.levelSkill.SkillList.SkillItem_")
-clicks += [card] * cards
+card = centre("choice.json", "BattleForm.SelectSkillPanel.levelSkill.SkillList.card")
+sx, sy, sw, sh = json.load(open(f"{folder}/menu.json", encoding="utf-8"))["screen"]
+middle = [round(sx + sw / 2), round(sy + sh / 2)]
+clicks += [middle] * opening + [card] * cards + [middle] * closing
 clicks.append(centre("finish.json", "FinishForm.ContinueBtn"))
 frames = [{"frame": 300 + i, "click": c, "wait": 150} for i, c in enumerate(clicks)]
 print(json.dumps({"format": "input/1", "frames": frames}))
@@ -177,7 +208,7 @@ PY
 status=$?
 [[ $status -eq 0 ]] || fail "the person's road exited with $status; last lines:$(last_lines "$work/road.log")"
 for target in 'MenuForm.main.beginBattle' 'MenuReadyBattleForm.BottomPanel.BattleBtn' \
-    'SelectSkillPanel.levelSkill.SkillList.SkillItem_' 'FinishForm.ContinueBtn'; do
+    'SelectSkillPanel.levelSkill.SkillList.card' 'FinishForm.ContinueBtn'; do
     grep -q "^\[Info\] Input click at ([0-9]*, [0-9]*) on .*$target" "$work/road.log" ||
         fail "the person's road never clicked $target:$(grep 'Input click' "$work/road.log" | sed 's/^/\n  /')"
 done
@@ -227,11 +258,11 @@ grep -q '^\[Info\] The game quit.' "$work/close.log" || fail "closing the window
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s choice finish; do
+    for shot in menu ready battle-8s battle-30s choice finish plot; do
         [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"
 fi
 if [[ $failed -ne 0 ]]; then exit 1; fi
-echo "window_screenshots: the window shows the menu, the ready form, the battle, its skill choice and its finish, and a person's clicks play the stage through"
+echo "window_screenshots: the window shows the menu, the ready form, the battle, its skill choice and its finish, a guided start's plot, and a person's clicks play the stage through"
 exit 0

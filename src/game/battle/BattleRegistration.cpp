@@ -12,6 +12,7 @@
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/FinishForm.h"
 #include "game/battle/ui/PauseForm.h"
+#include "game/battle/ui/PlotForm.h"
 #include "game/enemy/Corpse.h"
 #include "game/enemy/LockControl.h"
 #include "game/entity/DamageControl.h"
@@ -65,6 +66,7 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<BattleEnergyForm>("GameMain.BattleEnergyForm");
     registries.components.Register<BattleForm>("GameMain.BattleForm");
     registries.components.Register<PauseForm>("GameMain.PauseForm");
+    registries.components.Register<PlotForm>("GameMain.PlotForm");
     registries.components.Register<FinishForm>("GameMain.FinishForm");
 }
 

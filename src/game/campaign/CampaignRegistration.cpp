@@ -6,6 +6,7 @@ namespace game::campaign {
 
 void RegisterClasses(Registries& registries) {
     registries.components.Register<NewGuideForm>("GameMain.NewGuideForm");
+    registries.components.Register<EmptyGuideForm>("GameMain.EmptyGuideForm");
 }
 
 } // namespace game::campaign

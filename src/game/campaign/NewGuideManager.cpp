@@ -27,6 +27,19 @@ namespace game {
 
 namespace {
 
+NewGuideManager::Trace& GuideTrace() {
+    static NewGuideManager::Trace trace;
+    return trace;
+}
+
+} // namespace
+
+void NewGuideManager::SetTrace(Trace trace) {
+    GuideTrace() = std::move(trace);
+}
+
+namespace {
+
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -194,6 +207,7 @@ void NewGuideManager::ExecuteGuide(int guideId) {
     if (m_IsGuiding) return;
     m_IsGuiding = true;
     fw::Log::Info("开始引导：" + std::to_string(guideId));
+    if (GuideTrace()) GuideTrace()(guideId, false);
     m_CurrentGuideId = guideId;
     m_CurrentGuideGroupId = DataTableUtility::GetDRNewGuide(guideId).Group();
     SaveData();
@@ -350,6 +364,7 @@ void NewGuideManager::CompleteGuide(int guideId) {
     }
     m_IsGuiding = false;
     fw::Log::Info("完成引导：" + std::to_string(guideId));
+    if (GuideTrace()) GuideTrace()(guideId, true);
     if (const std::optional<std::string> name = GetGuidReportName(guideId))
         if (ISDKCalls* sdk = GameEntry::SDKCalls()) sdk->GuideEvent(guideId, "1", *name);
     const VONewGuideInfo info(guideId);

@@ -6,6 +6,7 @@
 // last, the completed steps and groups) is saved in the "NewGuide" module after every change. At
 // start-up and after a lost or abandoned battle an unfinished step rolls back to the step from which it
 // can be replayed.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,10 @@ public:
     void InputControl(bool value);
     // The analytics name of a step, or none.
     static std::optional<std::string> GetGuidReportName(int guideId);
+
+    // Told of every step started and completed, in order (the test pilot's report); unset: no one.
+    using Trace = std::function<void(int guideId, bool completed)>;
+    static void SetTrace(Trace trace);
 
     bool IsGuiding() const { return m_IsGuiding; }
     int CurrentGuideId() const { return m_CurrentGuideId; }

@@ -1,4 +1,4 @@
-// The content check of the guide table and of the game-basics row's unlock conditions.
+// The content check of the guide table, of the plot rows and of the game-basics row's unlock conditions.
 #include <algorithm>
 
 #include "engine/core/EnumTraits.h"
@@ -7,6 +7,7 @@
 #include "game/data/ContentCheck.h"
 #include "game/data/DRGameBasic.h"
 #include "game/data/DRNewGuide.h"
+#include "game/data/DRPlot.h"
 #include "game/data/DRUIForm.h"
 #include "game/data/NewGuideConditionType.h"
 #include "game/data/battle/DRChapterStage.h"
@@ -22,6 +23,7 @@ public:
 
     std::vector<ContentViolation> Run() {
         CheckGuides();
+        CheckPlots();
         CheckUnlockConditions();
         return std::move(m_Out);
     }
@@ -93,8 +95,41 @@ private:
                 if (*type == NewGuideCompleteConditionTypeEnum::OpenForm)
                     FormArgument(id, "CompleteGuideCondition", condition);
             }
+            TargetPath(id, "GuideShowTargetPath", guide->GuideShowTargetPath());
+            TargetPath(id, "GuideValidTargetPath", guide->GuideValidTargetPath());
             const std::vector<std::string>& action = guide->CompleteAction();
             if (action.size() >= 2 && action[0] == "CloseForm") FormArgument(id, "CompleteAction", action);
+        }
+    }
+
+    // A target path starts with the form the step points into.
+    void TargetPath(int row, const char* column, const std::vector<std::string>& path) {
+        if (!path.empty() && !IsFormName(path.front()))
+            Add("NewGuide", row, column,
+                engine::JsonText::Quoted(path.front()) + " names no form of the UIForm table");
+    }
+
+    // A plot line stands on the left (0) or the right (1); a stage's plot group must have lines, or the
+    // battle would wait on a plot with nothing to show.
+    void CheckPlots() {
+        const auto* plots = m_Tables.GetDataTable<DRPlot>();
+        if (plots == nullptr) return;
+        for (const DRPlot* plot : plots->Rows())
+            if (plot->PlotPosition() != 0 && plot->PlotPosition() != 1)
+                Add("Plot", plot->Id(), "PlotPosition",
+                    fw::Text::Format("{0} is neither 0 (left) nor 1 (right)", plot->PlotPosition()));
+        const auto* stages = m_Tables.GetDataTable<DRChapterStage>();
+        if (stages == nullptr) return;
+        const auto hasRows = [plots](int group) {
+            return plots->FindRow([group](const DRPlot& p) { return p.PlotGroup() == group; }) != nullptr;
+        };
+        for (const DRChapterStage* stage : stages->Rows()) {
+            if (stage->StartPlotGroupID() != 0 && !hasRows(stage->StartPlotGroupID()))
+                Add("ChapterStage", stage->Id(), "StartPlotGroupID",
+                    fw::Text::Format("no Plot row of group {0}", stage->StartPlotGroupID()));
+            if (stage->EndPlotGroupID() != 0 && !hasRows(stage->EndPlotGroupID()))
+                Add("ChapterStage", stage->Id(), "EndPlotGroupID",
+                    fw::Text::Format("no Plot row of group {0}", stage->EndPlotGroupID()));
         }
     }
 

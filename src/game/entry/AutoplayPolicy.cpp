@@ -1,11 +1,15 @@
 #include "game/entry/AutoplayPolicy.h"
 
+#include "engine/TouchJoystick.h"
 #include "framework/Log.h"
 #include "framework/ProcedureComponent.h"
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/BattleFormSelectSkillPanel.h"
 #include "game/battle/ui/FinishForm.h"
+#include "game/battle/ui/PlotForm.h"
+#include "game/campaign/NewGuideForm.h"
 #include "game/core/GameEntry.h"
+#include "game/core/InputManager.h"
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/ui/UIExtension.h"
 #include "uikit/Controller.h"
@@ -49,9 +53,13 @@ void AutoplayPolicy::Update() {
         m_ShownPage = -1;
         m_IconChosen = false;
         m_FinishReadyFrames = 0;
+        m_PlotReadyFrames = 0;
+        m_GuideShownFrames = 0;
         return;
     }
     if (++m_BattleFrames < 2) return;
+    if (AnswerGuide()) return;
+    if (AnswerPlot()) return;
     if (AnswerFinish()) return;
     auto* form = dynamic_cast<BattleForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::BattleForm));
     BattleFormSelectSkillPanel* panel = form != nullptr ? form->Panel<BattleFormSelectSkillPanel>() : nullptr;
@@ -92,6 +100,64 @@ bool AutoplayPolicy::AnswerFinish() {
             (again ? FinishForm::ChallengeAgainButton : FinishForm::ContinueButton)) &&
         again)
         m_Rechallenged = true;
+    return true;
+}
+
+bool AutoplayPolicy::AnswerGuide() {
+    auto* guide =
+        dynamic_cast<NewGuideForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::NewGuideForm));
+    if (guide == nullptr || guide->UI == nullptr || guide->IsCloseRequested() || !guide->GuideInfo()) {
+        m_GuideShownFrames = 0;
+        return false;
+    }
+    // The frame it showed on passes untouched, as for the skill choice.
+    if (++m_GuideShownFrames < 2 + m_WaitFrames) return true;
+    const VONewGuideInfo& step = *guide->GuideInfo();
+    switch (step.GuideType) {
+    case NewGuideType::HARD_CLICK:
+    case NewGuideType::SOFT_CLICK: {
+        const std::vector<std::string>& path = step.GuideValidTargetPath;
+        if (path.empty() || guide->ValidTarget() == nullptr) return false;
+        std::string target = path.front();
+        for (size_t i = 1; i < path.size(); ++i)
+            target += "." + path[i];
+        if (Tap(target)) m_GuideShownFrames = 0;
+        return true;
+    }
+    case NewGuideType::SPECIAL_GUIDE_1:
+        if (Tap("NewGuideForm")) m_GuideShownFrames = 0;
+        return true;
+    case NewGuideType::SPECIAL_GUIDE_2: {
+        InputManager* input = InputManager::Instance();
+        engine::TouchJoystick* stick = input != nullptr ? input->Joystick() : nullptr;
+        if (stick == nullptr) return false;
+        fw::Log::Info("Autoplay: joystick move start.");
+        // Off the centre and back within the frame: the move starts and ends, the squad stays.
+        stick->SetAxis(0.f, 1.f);
+        stick->SetAxis(0.f, 0.f);
+        m_GuideShownFrames = 0;
+        return true;
+    }
+    case NewGuideType::HARD_LONG_TAP:
+    case NewGuideType::MANUAL_COMPLETE:
+        break;
+    }
+    return false;
+}
+
+bool AutoplayPolicy::AnswerPlot() {
+    auto* plot = dynamic_cast<PlotForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::PlotForm));
+    if (plot == nullptr || plot->UI == nullptr || plot->IsCloseRequested()) {
+        m_PlotReadyFrames = 0;
+        return false;
+    }
+    // A line is read once it is typed out and no side comes or goes.
+    if (!plot->CanTap() || plot->IsTyping()) {
+        m_PlotReadyFrames = 0;
+        return true;
+    }
+    if (m_PlotReadyFrames++ < m_WaitFrames) return true;
+    if (Tap("PlotForm.bg")) m_PlotReadyFrames = 0;
     return true;
 }
 

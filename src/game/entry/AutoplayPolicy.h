@@ -9,6 +9,13 @@
 // the evolution page "icon1" and then "GetBtn"; it never refreshes nor takes all. A revive offer is left
 // to run out (nothing paid or watched). The squad moves only by the input script.
 //
+// A guide step over the battle is followed one frame after it shows: a click step by a tap on its valid
+// target (ahead of the choice's own pick: the guide's card, not the first), a special step 1 by a tap on
+// the guide form, a special step 2 by one move of the joystick off its centre and back.
+//
+// A plot line is read to its end: "bg" is tapped once the line is typed out and no side's transition
+// plays, which shows the next line (or ends the plot after the last).
+//
 // The finish form is answered once its opening has bound its buttons: "ContinueBtn" (never the double),
 // or "ChallengeAgainButton" on the first finish when the run asks for one re-challenge.
 //
@@ -40,6 +47,10 @@ private:
     bool Tap(const std::string& path);
     // Taps the finish form's answer when it is due; true when the form is open.
     bool AnswerFinish();
+    // Taps the plot's background when its line is read; true while a plot is open.
+    bool AnswerPlot();
+    // Follows the guide step shown; true while it holds the other answers back.
+    bool AnswerGuide();
 
     // Frames of the current battle visit (0 outside a battle).
     int64_t m_BattleFrames = 0;
@@ -52,6 +63,10 @@ private:
     int m_WaitFrames = 0;
     // Frames the finish form has been ready for its answer (0 while it is not).
     int m_FinishReadyFrames = 0;
+    // Frames the plot's line has been ready for its tap.
+    int m_PlotReadyFrames = 0;
+    // Frames the guide form has shown its step.
+    int m_GuideShownFrames = 0;
     bool m_Rechallenge = false;
     bool m_Rechallenged = false;
 };

@@ -20,6 +20,8 @@
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/BattleFormSelectSkillPanel.h"
 #include "game/battle/ui/FinishForm.h"
+#include "game/battle/ui/PlotForm.h"
+#include "game/campaign/NewGuideManager.h"
 #include "game/core/GameEntry.h"
 #include "game/data/DRUIForm.h"
 #include "game/data/DataTableUtility.h"
@@ -75,10 +77,21 @@ std::string PlainEventName(int id) {
 } // namespace
 
 PilotReport::PilotReport(uint64_t seed, int enteredStageId)
-    : m_Seed(seed), m_EnteredStageId(enteredStageId), m_Self(std::make_shared<PilotReport*>(this)) {}
+    : m_Seed(seed), m_EnteredStageId(enteredStageId), m_Self(std::make_shared<PilotReport*>(this)) {
+    std::weak_ptr<PilotReport*> self = m_Self;
+    NewGuideManager::SetTrace([self](int guideId, bool completed) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->m_Guide.push_back({guideId, completed ? "completed" : "started"});
+    });
+    PlotForm::SetTrace([self](int groupId, int lines) {
+        if (auto alive = self.lock(); alive && *alive) (*alive)->m_Plots.push_back({groupId, lines});
+    });
+}
 
 PilotReport::~PilotReport() {
     *m_Self = nullptr;
+    NewGuideManager::SetTrace(nullptr);
+    PlotForm::SetTrace(nullptr);
 }
 
 void PilotReport::Watch() {
@@ -300,6 +313,14 @@ std::string PilotReport::Text(int64_t runFrames) const {
     nlohmann::ordered_json grids = nlohmann::ordered_json::object();
     for (const auto& [roleId, statuses] : m_Saved.relicGrids)
         grids[std::to_string(roleId)] = statuses;
+    nlohmann::ordered_json guide = nlohmann::ordered_json::array();
+    for (const GuideStep& g : m_Guide)
+        guide.push_back({{"id", g.id}, {"state", g.state}});
+    report["guide"] = std::move(guide);
+    nlohmann::ordered_json plots = nlohmann::ordered_json::array();
+    for (const Plot& p : m_Plots)
+        plots.push_back({{"group", p.group}, {"lines", p.lines}});
+    report["plots"] = std::move(plots);
     report["saved"] = {{"items", CountsByMonster(m_Saved.items)},
                        {"stages", CountsByMonster(m_Saved.stages)},
                        {"relics", std::move(relics)},

@@ -5,9 +5,10 @@
 // pickups collected, the battle's finish, the hits and kills of each hero skill and the hits the scene's
 // destructible objects took; then every form opened
 // (its form id and name) and every change event of the player database (its class and result), in the order
-// they came; last what the SDK sent out: its analytics posts by report name, its advertisements by
-// placement and its purchases by product, each with its result. It holds no path, clock time or duration, so
-// the same content, seed, step, clock start, flags and input give the same bytes.
+// they came, every guide step started and completed, and every plot group shown with its lines; last what the
+// SDK sent out: its analytics posts by report name, its advertisements by placement and its purchases by
+// product, each with its result. It holds no path, clock time or duration, so the same content, seed, step,
+// clock start, flags and input give the same bytes.
 //
 // The counts are taken after every frame of a visit from the battle's own tallies (the enemy manager's
 // and the pickups'), so the last frame before the battle clears is what the report keeps.
@@ -117,6 +118,15 @@ public:
         std::string type;
         std::string result;
     };
+    // A guide step started or completed, and a plot group shown with its number of lines.
+    struct GuideStep {
+        int id = 0;
+        std::string state;
+    };
+    struct Plot {
+        int group = 0;
+        int lines = 0;
+    };
     // What the SDK component sent out, as it last stood.
     struct Sdk {
         std::vector<std::string> posts;
@@ -148,6 +158,8 @@ public:
     const std::vector<Battle>& Battles() const { return m_Battles; }
     const std::vector<Form>& Forms() const { return m_Forms; }
     const std::vector<Change>& Changes() const { return m_Changes; }
+    const std::vector<GuideStep>& Guide() const { return m_Guide; }
+    const std::vector<Plot>& Plots() const { return m_Plots; }
     const Sdk& SdkSent() const { return m_Sdk; }
     // The report's text: two-space indent, members in their fixed order, a final newline.
     std::string Text(int64_t runFrames) const;
@@ -167,6 +179,8 @@ private:
     std::vector<Battle> m_Battles;
     std::vector<Form> m_Forms;
     std::vector<Change> m_Changes;
+    std::vector<GuideStep> m_Guide;
+    std::vector<Plot> m_Plots;
     Saved m_Saved;
     Sdk m_Sdk;
     bool m_InBattle = false;

@@ -6,7 +6,6 @@
 
 #define GAME_PLACEHOLDER_FORMS(X)                                                                            \
     X(RoleEquipCultivateForm, 208)                                                                           \
-    X(ChapterSelectForm, 211)                                                                                \
     X(PropInfoForm, 214)                                                                                     \
     X(PlayerLevelForm, 221)                                                                                  \
     X(SettingForm, 226)                                                                                      \

@@ -19,7 +19,6 @@
 #include "game/ui/OpenBoxForm.h"
 #include "game/ui/PlaceholderForms.h"
 #include "game/ui/PlayerUpgradeTipsForm.h"
-#include "game/ui/PlotForm.h"
 #include "game/ui/PropCollectAnimForm.h"
 #include "game/ui/QuickBuyOrGetItemForm.h"
 #include "game/ui/RecruitForm.h"
@@ -63,7 +62,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<EmptyMaskForm>("GameMain.EmptyMaskForm");
     c.Register<QuickBuyOrGetItemForm>("GameMain.QuickBuyOrGetItemForm");
     c.Register<BossWarningForm>("GameMain.BossWarningForm");
-    c.Register<PlotForm>("GameMain.PlotForm");
     c.Register<SigninForm>("GameMain.SigninForm");
     c.Register<DailyMissionDetailsForm>("GameMain.DailyMissionDetailsForm");
     c.Register<FirstImpulseForm>("GameMain.FirstImpulseForm");

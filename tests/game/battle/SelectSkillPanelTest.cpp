@@ -135,7 +135,7 @@ TEST(SelectSkillPanel, TheFirstRefreshOfABattleIsFreeEvenWithTicketsAndLaterOnes
     EXPECT_EQ(rig.panel->LevelSkills(), rig.draws);
     EXPECT_EQ(ItemManager::Instance().GetItemNum(1010), 1) << "no ticket spent";
     EXPECT_EQ(rig.ButtonsPage(), 3) << "one refresh per offer, and get-all is locked";
-    rig.Tap("levelSkill.SkillList.SkillItem_4000001");
+    rig.Tap("levelSkill.SkillList.card0");
     EXPECT_FALSE(rig.panel->IsUpdate()) << "the next offer can be refreshed again";
 
     rig.Show(kThree);
@@ -278,12 +278,12 @@ TEST(SelectSkillPanel, TakingAllWithTwoMultiEvolutionFamiliesOpensTheEvolutionPa
 TEST(SelectSkillPanel, ASingleEvolutionFamilyIsTakenAtOnceAndASeveralOneAsksFirst) {
     SkillChoiceRig rig;
     rig.Show({Evolve(1002), Evolve(1001)});
-    rig.Tap("levelSkill.SkillList.SkillItem_1002100");
+    rig.Tap("levelSkill.SkillList.card0");
     EXPECT_EQ(rig.Delivered(), (std::vector<Taken>{{10021, 100, 1}}));
     EXPECT_FALSE(rig.panel->IsVisible());
 
     rig.Show({Evolve(1002), Evolve(1001)});
-    rig.Tap("levelSkill.SkillList.SkillItem_1001100");
+    rig.Tap("levelSkill.SkillList.card1");
     EXPECT_EQ(rig.PanelPage(), 1);
     EXPECT_TRUE(rig.panel->IsVisible());
     EXPECT_EQ(rig.Delivered().size(), 1u);
@@ -294,11 +294,11 @@ TEST(SelectSkillPanel, ClosingResumesOnlyAtTheLastPendingLevel) {
     rig.ReachLevel(3);
     rig.Show(kThree, 2);
     EXPECT_TRUE(rig.Paused());
-    rig.Tap("levelSkill.SkillList.SkillItem_4000001");
+    rig.Tap("levelSkill.SkillList.card0");
     EXPECT_TRUE(rig.Paused()) << "level 3 is still to choose";
     EXPECT_EQ(rig.nextOpens, 1);
     rig.Show(kThree, 3);
-    rig.Tap("levelSkill.SkillList.SkillItem_4000001");
+    rig.Tap("levelSkill.SkillList.card0");
     EXPECT_FALSE(rig.Paused());
     EXPECT_EQ(rig.nextOpens, 2);
 }
@@ -309,7 +309,7 @@ TEST(SelectSkillPanel, ClosingKeepsThePlayersOwnSoundChoice) {
         SkillChoiceRig rig;
         rig.settings->SetBool(Constant::Setting::SoundMuted, muted);
         rig.Show(kThree);
-        rig.Tap("levelSkill.SkillList.SkillItem_4000001");
+        rig.Tap("levelSkill.SkillList.card0");
         EXPECT_EQ(rig.settings->GetBool(Constant::Setting::SoundMuted), muted);
     }
 }

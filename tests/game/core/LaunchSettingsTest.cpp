@@ -8,16 +8,17 @@
 namespace game {
 namespace {
 
-TEST(LaunchSettingsTest, ShippedSettingsReadCleanlyWithEverySwitchOff) {
+TEST(LaunchSettingsTest, ShippedSettingsReadCleanlyWithTheGuideOnAndEveryOtherSwitchOff) {
     const auto path = std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / LaunchSettingsReader::AssetPath;
     auto r = LaunchSettingsReader::ReadFile(path);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.warnings.empty());
     const auto& t = r.settings.Test;
-    for (bool on : {t.IsTestData, t.IsGuide, t.IsUnlockAllFunction, t.IsCloseDifficultChapter,
-                    t.IsUnlockAllRoles, t.IsAllRoleMaxLevel, t.IsEnableRoleAllSkill, t.IsTestSkill,
-                    t.IsRoleInvincible, t.IsCanChangeGameSpeed, t.IsTestRoleMoveSpeed, t.RoleStopFire,
-                    t.IsOptimizesDead, t.IsIgnoreBloodEffect, t.IsIgnoreBodyEffect, t.IsShowDebugResidue,
+    EXPECT_TRUE(t.IsGuide) << "a new player is guided";
+    for (bool on : {t.IsTestData, t.IsUnlockAllFunction, t.IsCloseDifficultChapter, t.IsUnlockAllRoles,
+                    t.IsAllRoleMaxLevel, t.IsEnableRoleAllSkill, t.IsTestSkill, t.IsRoleInvincible,
+                    t.IsCanChangeGameSpeed, t.IsTestRoleMoveSpeed, t.RoleStopFire, t.IsOptimizesDead,
+                    t.IsIgnoreBloodEffect, t.IsIgnoreBodyEffect, t.IsShowDebugResidue,
                     t.IsShowDebugSkillRange, t.IsNotShowBossTimeLine, t.IsTestBossSkill}) {
         EXPECT_FALSE(on);
     }

@@ -124,9 +124,9 @@ TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewlin
     PilotReport report(7, 1011);
     EXPECT_EQ(report.Text(3),
               "{\n  \"format\": \"report/1\",\n  \"seed\": 7,\n  \"frames\": 3,\n  \"battles\": [],\n"
-              "  \"forms\": [],\n  \"changes\": [],\n  \"saved\": {\n    \"items\": {},\n    \"stages\": "
-              "{},\n    \"relics\": {},\n    \"relicGrids\": {}\n  },\n  \"sdk\": {\n    \"posts\": [],\n"
-              "    \"ads\": [],\n"
+              "  \"forms\": [],\n  \"changes\": [],\n  \"guide\": [],\n  \"plots\": [],\n  \"saved\": {\n    "
+              "\"items\": {},\n    \"stages\": {},\n    \"relics\": {},\n    \"relicGrids\": {}\n  },\n"
+              "  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"
               "    \"purchases\": []\n  }\n}\n");
     std::string error;
     ASSERT_TRUE(PilotReport::Write(folder / "r.json", report.Text(3), error)) << error;

@@ -82,6 +82,7 @@ void LoadGuides(bool ready) {
     }
     cells[0] = "90000";
     cells[4] = "0"; // no previous step
+    cells[7] = "";  // and no start condition: ready at once
     std::string extra;
     for (const std::string& c : cells)
         extra += "\t" + c;

@@ -1,5 +1,4 @@
-// The battle's forms: the finish form's two buttons, the battle form's revive offer and give-up, and the
-// plot form that closes on its own.
+// The battle's forms: the finish form's two buttons and the battle form's revive offer and give-up.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,7 +11,6 @@
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/FinishForm.h"
 #include "game/data/battle/DRChapterStage.h"
-#include "game/ui/PlotForm.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/ConfigFixture.h"
@@ -161,17 +159,6 @@ TEST_F(BattleFormsFixture, GivingUpOpensTheFinishFormForTheStageAndAsksForTheKil
     EXPECT_EQ(finish->FormData().FinishResult, BattleFinishResultEnum::GIVE_UP);
     EXPECT_EQ(finish->FormData().StageInfo.StageId, 1011);
     EXPECT_EQ(notifications, std::vector<UINotifyType>{UINotifyType::StatisticsForKills});
-}
-
-TEST_F(BattleFormsFixture, ThePlotFormClosesOnTheFrameAfterItOpenedAndRunsItsCallback) {
-    int closed = 0;
-    ASSERT_TRUE(
-        UIExtension::OpenUIForm(h.ui, UIFormId::PlotForm, std::any(PlotFormData{1, {}, [&] { ++closed; }}))
-            .has_value());
-    EXPECT_EQ(closed, 0);
-    h.Step(2);
-    EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(UIExtension::HasUIForm(h.ui, UIFormId::PlotForm));
 }
 
 } // namespace

@@ -127,9 +127,15 @@ void BattleFormSelectSkillPanel::OnInitUI(uikit::GComponent* root) {
     m_MaxPage = root->ComponentByPath("MaxSkill");
     if (m_LevelPage != nullptr) {
         m_SkillList = dynamic_cast<uikit::ListView*>(m_LevelPage->Child("SkillList"));
-        if (m_SkillList != nullptr)
+        if (m_SkillList != nullptr) {
             m_SkillList->SetItemRenderer(
                 [this](int index, uikit::GObject* item) { RenderCard(index, item); });
+            m_SkillList->SetItemCount(CardSlots);
+            for (int i = 0; i < m_SkillList->ItemCount(); ++i) {
+                m_SkillList->ChildAt(i)->SetName(fw::Text::Format("card{0}", i));
+                BindCard(m_SkillList->ChildAt(i));
+            }
+        }
         m_UpdateBtn = m_LevelPage->ComponentByPath("Update");
         m_GetAllBtn = m_LevelPage->ComponentByPath("GetAllSkill");
         if (m_UpdateBtn != nullptr) m_UpdateBtn->SetClick([this] { UpdateSkillSelectAD(); });
@@ -264,7 +270,8 @@ void BattleFormSelectSkillPanel::RenderCard(int index, uikit::GObject* item) {
     uikit::GComponent* card = Com(item);
     if (card == nullptr || index < 0 || index >= static_cast<int>(m_LevelSkills.size())) return;
     const VOGlobalSkillInfo& info = m_LevelSkills[static_cast<size_t>(index)];
-    card->SetName(fw::Text::Format("SkillItem_{0}", info.SkillId));
+    // Named by position, so that a guide step can point at one card of any offer.
+    card->SetName(fw::Text::Format("card{0}", index));
     uikit::Controller* maxCtrl = card->GetController("MaxCtrl");
     uikit::GComponent* stars = card->ComponentByPath("starbg");
     uikit::Controller* lit = stars != nullptr ? stars->GetController("c1") : nullptr;
@@ -327,10 +334,19 @@ void BattleFormSelectSkillPanel::RenderCard(int index, uikit::GObject* item) {
         if (best->Visible()) SetText(best->Child("text"), LocalizedText("text_Chooseskills_recommend"));
     }
     card->SetData(info);
-    card->SetClick([this, card] {
+    BindCard(card);
+    if (uikit::Transition* entry = card->TransitionAt(0)) entry->Play();
+}
+
+void BattleFormSelectSkillPanel::BindCard(uikit::GObject* card) {
+    std::erase_if(m_BoundCards, [](const auto& bound) { return bound.second.expired(); });
+    for (const auto& bound : m_BoundCards)
+        if (bound.first == card) return;
+    m_BoundCards.emplace_back(card, card->LifeToken());
+    // Added beside any other listener: the card keeps it for its life and reads its offer when tapped.
+    card->AddClick([this, card] {
         if (const auto* offer = std::any_cast<VOGlobalSkillInfo>(&card->Data())) OnClick(*offer);
     });
-    if (uikit::Transition* entry = card->TransitionAt(0)) entry->Play();
 }
 
 void BattleFormSelectSkillPanel::RenderCompound(uikit::GComponent& card, const VOGlobalSkillInfo& info,

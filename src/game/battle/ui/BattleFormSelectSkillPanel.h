@@ -61,6 +61,9 @@ public:
     // The main hero's grace after the last choice, in seconds.
     static constexpr float ResumeInvincibleSeconds = 0.5f;
     static constexpr int CardSound = 40012;
+    // The cards built with the panel, named "card0" to "card2" by position, so that a guide step finds
+    // the card it points at before the first offer shows.
+    static constexpr int CardSlots = 3;
     static constexpr int PaidButtonSound = 140002;
 
     explicit BattleFormSelectSkillPanel(uikit::GComponent* root);
@@ -119,6 +122,8 @@ private:
     // nothing to pay with.
     void SetPayLook(uikit::GComponent* button, bool free) const;
     void RenderCard(int index, uikit::GObject* item);
+    // Gives a card the choice's click once for its life.
+    void BindCard(uikit::GObject* card);
     void RenderCompound(uikit::GComponent& card, const VOGlobalSkillInfo& info, int toCompoundId,
                         bool hasMaxRow, uikit::Controller* maxCtrl) const;
     void StartStarBlink(uikit::GComponent& card, const std::string& starName);
@@ -140,6 +145,8 @@ private:
     uikit::GComponent* m_LevelPage = nullptr;
     uikit::GComponent* m_MaxPage = nullptr;
     uikit::ListView* m_SkillList = nullptr;
+    // The cards that carry the choice's click (a guide step may add its own beside it), by their life.
+    std::vector<std::pair<uikit::GObject*, std::weak_ptr<const void>>> m_BoundCards;
     uikit::GComponent* m_UpdateBtn = nullptr;
     uikit::GComponent* m_GetAllBtn = nullptr;
 

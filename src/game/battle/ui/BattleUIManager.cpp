@@ -17,6 +17,7 @@
 #include "game/battle/ui/BattleFormData.h"
 #include "game/battle/ui/BattleUIRolePoisoningResponseEventArgs.h"
 #include "game/battle/ui/FinishForm.h"
+#include "game/battle/ui/PlotForm.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
@@ -25,7 +26,6 @@
 #include "game/entity/BattleUIRolePoisoningUpdateRequestEventArgs.h"
 #include "game/shop/VipManager.h"
 #include "game/ui/BossWarningForm.h"
-#include "game/ui/PlotForm.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIShowBossWarningFormEventArgs.h"
 
