@@ -102,7 +102,8 @@ TEST_F(PlotFormTest, ALineTypesWordByWordInRealTimeWhileTheGameIsPaused) {
 
 TEST_F(PlotFormTest, ATapDuringTheEntryDoesNothingWhileTypingShowsAllAndThenAdvances) {
     // Longer than the entry: it still types when taps are taken.
-    Line("one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen <b>");
+    Line("one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen "
+         "<b>");
     Line("next", 0, 1);
     PlotForm* form = Open();
     ASSERT_NE(form, nullptr);
@@ -118,8 +119,8 @@ TEST_F(PlotFormTest, ATapDuringTheEntryDoesNothingWhileTypingShowsAllAndThenAdva
     ASSERT_TRUE(form->IsTyping());
     Tap(*form);
     EXPECT_FALSE(form->IsTyping());
-    EXPECT_EQ(Shown(*form->LeftPanel()),
-              "one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen [b]");
+    EXPECT_EQ(Shown(*form->LeftPanel()), "one two three four five six seven eight nine ten eleven twelve "
+                                         "thirteen fourteen fifteen sixteen [b]");
     EXPECT_EQ(form->NowNumb(), 0);
 
     Tap(*form);
