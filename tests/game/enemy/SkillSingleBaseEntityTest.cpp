@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "game/enemy/skills/SkillSingleBaseEntity.h"
 #include "support/CombatHarness.h"
