@@ -451,7 +451,7 @@ uint32_t Physics::NextMark() {
     return m_Mark;
 }
 
-void Physics::Candidates(const Bounds& region, std::vector<int>& out) {
+void Physics::Candidates(const Bounds& region, std::vector<int>& out, const WorldShape* ball) {
     out.clear();
     auto all = [&] {
         for (size_t i = 0; i < m_Entries.size(); ++i)
@@ -463,20 +463,53 @@ void Physics::Candidates(const Bounds& region, std::vector<int>& out) {
     int x0 = CellX(lo.x), x1 = CellX(hi.x), z0 = CellZ(lo.z), z1 = CellZ(hi.z);
     int64_t cells = (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(z1) - z0 + 1);
     if (cells > static_cast<int64_t>(m_Entries.size()) + 16) return all();
-    uint32_t mark = NextMark();
-    auto take = [&](int slot) {
-        uint32_t& seen = m_Marks[static_cast<size_t>(slot)];
-        if (seen == mark) return;
-        seen = mark;
-        out.push_back(slot);
+    // Each list's slots are written out whole and the count moves past those not yet marked, so that the
+    // walk takes no branch on a slot seen before (a collider stands in every cell its bounds reach).
+    const uint32_t mark = NextMark();
+    uint32_t* marks = m_Marks.data();
+    size_t taken = 0;
+    auto room = [&](size_t more) {
+        if (taken + more > out.size()) out.resize(std::max(2 * out.size(), taken + more));
+        return out.data();
     };
-    for (int z = z0; z <= z1; ++z)
-        for (int x = x0; x <= x1; ++x)
-            for (int slot :
-                 m_Cells[static_cast<size_t>(z) * static_cast<size_t>(m_Grid.nx) + static_cast<size_t>(x)])
-                take(slot);
-    for (int slot : m_Oversize)
-        take(slot);
+    auto take = [&](int* into, int slot) {
+        uint32_t& seen = marks[static_cast<size_t>(slot)];
+        into[taken] = slot;
+        taken += seen != mark ? 1u : 0u;
+        seen = mark;
+    };
+    // A collider that overlaps a ball shares a point with it, and that point lies in a cell the collider
+    // is filed in: a cell whose ground square the ball's disc misses (by more than a rounding's slack)
+    // holds no collider the ball could meet that another cell of the region does not hold too. The edge
+    // cells reach on beyond the area.
+    const bool round = ball != nullptr && ball->kind == ShapeKind::Sphere;
+    const Grid& g = m_Grid;
+    const float reach = round ? ball->radius + g.pad + 1e-3f * g.cell + Slack(ball->radius) : 0.f;
+    const float sqrReach = reach * reach;
+    auto gap = [&](int cell, int count, float start, float at) {
+        const float lo = start + static_cast<float>(cell) * g.cell, hi = lo + g.cell;
+        if (cell > 0 && at < lo) return lo - at;
+        if (cell < count - 1 && at > hi) return at - hi;
+        return 0.f;
+    };
+    for (int z = z0; z <= z1; ++z) {
+        const float dz = round ? gap(z, g.nz, g.minZ, ball->center.z) : 0.f;
+        for (int x = x0; x <= x1; ++x) {
+            if (round) {
+                const float dx = gap(x, g.nx, g.minX, ball->center.x);
+                if (dx * dx + dz * dz > sqrReach) continue;
+            }
+            const auto& list =
+                m_Cells[static_cast<size_t>(z) * static_cast<size_t>(g.nx) + static_cast<size_t>(x)];
+            int* into = room(list.size());
+            for (const int slot : list)
+                take(into, slot);
+        }
+    }
+    int* into = room(m_Oversize.size());
+    for (const int slot : m_Oversize)
+        take(into, slot);
+    out.resize(taken);
 }
 
 // ---------------------------------------------------------------- queries
@@ -490,7 +523,7 @@ bool Physics::Passes(const Collider& c, uint32_t layerMask, TriggerMode mode) co
 void Physics::CollectOverlaps(const WorldShape& shape, uint32_t layerMask, TriggerMode mode) {
     EnsureSynced();
     Bounds region = shape.AxisBounds();
-    Candidates(region, m_Scratch);
+    Candidates(region, m_Scratch, &shape);
     m_Hits.clear();
     for (int slot : m_Scratch) {
         Collider* c = m_Entries[static_cast<size_t>(slot)].collider;

@@ -221,8 +221,9 @@ private:
     // Whether a query looks at every collider rather than the grid.
     bool ScansAll() const;
     uint32_t NextMark();
-    // Slots whose stored bounds may overlap the region (each once), unfiltered.
-    void Candidates(const Bounds& region, std::vector<int>& out);
+    // Slots whose stored bounds may overlap the region (each once), unfiltered; with a ball, only those
+    // filed in a cell its disc reaches.
+    void Candidates(const Bounds& region, std::vector<int>& out, const WorldShape* ball = nullptr);
     // Live colliders passing the filters whose shapes overlap, ascending id, into m_Hits.
     void CollectOverlaps(const WorldShape& shape, uint32_t layerMask, TriggerMode mode);
     // Hits of the ray (unit direction) passing the filters, by ascending distance then id, into

@@ -171,6 +171,7 @@ std::vector<engine::GameObject*> ObjectsInShape(ShapeBuffer& buffer, const engin
                                                 float reach, int layerMask, Inside inside) {
     std::vector<engine::GameObject*> objects;
     const int count = OverlapSphere(buffer, researchPos, reach, layerMask);
+    objects.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         engine::Collider* collider = buffer[static_cast<size_t>(i)];
         if (collider == nullptr) break;
@@ -353,9 +354,28 @@ std::vector<engine::GameObject*> SkillUtility::WithinRectangle(const engine::Tra
 std::vector<engine::GameObject*> SkillUtility::GetUmbrellaObjects(const engine::Transform& attacker,
                                                                   const engine::Vector3& researchPos,
                                                                   float radius, float angle, int layerMask) {
-    const engine::Vector3 forward = attacker.Forward();
+    // Within the radius and at most half the angle off the facing, the angle taken between the two
+    // directions as AngleDegrees takes it (clamped to the front). Its arc cosine is asked only where the
+    // cosine lies too near the half angle's to tell (or the half angle is beyond 0 to 180 degrees): an
+    // angle of 0 to 180 degrees is within the half angle exactly when its cosine is at least the half
+    // angle's.
+    const engine::Vector3 facing = attacker.Forward().Normalized();
+    const float half = angle * 0.5f;
+    const bool byCosine = half >= 0.f && half <= 180.f;
+    const float cosHalf = byCosine ? std::cos(half * engine::Mathf::Deg2Rad) : 0.f;
+    constexpr float Unsure = 1e-3f;
     return ObjectsInShape(m_UmbrellaCols, researchPos, radius, layerMask, [&](const engine::Vector3& v) {
-        return v.Magnitude() <= radius && AngleDegrees(v, forward, true) <= angle * 0.5f;
+        const float length = v.Magnitude();
+        if (!(length <= radius)) return false;
+        if (byCosine && length > 1e-5f) {
+            // The cosine before its division by the length, compared with the bounds scaled alike.
+            const float scaled = engine::Vector3::Dot(v, facing);
+            if (cosHalf + Unsure <= 1.f && scaled >= (cosHalf + Unsure) * length) return true;
+            if (cosHalf - Unsure >= 0.f && scaled <= (cosHalf - Unsure) * length) return false;
+        }
+        const engine::Vector3 direction = length > 1e-5f ? v / length : engine::Vector3{};
+        const float c = std::clamp(engine::Vector3::Dot(direction, facing), 0.f, 1.f);
+        return std::acos(c) * engine::Mathf::Rad2Deg <= half;
     });
 }
 
