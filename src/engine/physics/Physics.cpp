@@ -39,6 +39,13 @@ constexpr int kMaxCells = 1 << 18;
 constexpr int kScanBelow = 64;
 
 // How far a ray walk goes past a distance it must reach, for the rounding of cell crossings.
+// Asks for the memory of an object ahead of its use.
+void PrefetchWhole(const void* at, size_t size) {
+    const char* bytes = static_cast<const char*>(at);
+    for (size_t k = 0; k < size; k += 64)
+        __builtin_prefetch(bytes + k);
+}
+
 float Slack(float distance) {
     return 1e-4f * (1.f + std::fabs(distance));
 }
@@ -492,6 +499,8 @@ void Physics::Candidates(const Bounds& region, std::vector<int>& out, const Worl
         if (cell < count - 1 && at > hi) return at - hi;
         return 0.f;
     };
+    // The region's cells, each list asked for ahead of the walk (every list lies on its own).
+    m_CellsTaken.clear();
     for (int z = z0; z <= z1; ++z) {
         const float dz = round ? gap(z, g.nz, g.minZ, ball->center.z) : 0.f;
         for (int x = x0; x <= x1; ++x) {
@@ -501,10 +510,15 @@ void Physics::Candidates(const Bounds& region, std::vector<int>& out, const Worl
             }
             const auto& list =
                 m_Cells[static_cast<size_t>(z) * static_cast<size_t>(g.nx) + static_cast<size_t>(x)];
-            int* into = room(list.size());
-            for (const int slot : list)
-                take(into, slot);
+            if (list.empty()) continue;
+            __builtin_prefetch(list.data());
+            m_CellsTaken.push_back(&list);
         }
+    }
+    for (const std::vector<int>* list : m_CellsTaken) {
+        int* into = room(list->size());
+        for (const int slot : *list)
+            take(into, slot);
     }
     int* into = room(m_Oversize.size());
     for (const int slot : m_Oversize)
@@ -525,7 +539,22 @@ void Physics::CollectOverlaps(const WorldShape& shape, uint32_t layerMask, Trigg
     Bounds region = shape.AxisBounds();
     Candidates(region, m_Scratch, &shape);
     m_Hits.clear();
-    for (int slot : m_Scratch) {
+    // The filters read each candidate's collider and then its object, which lie apart: the grid's
+    // candidates, scattered over the slots, are asked for a few candidates ahead (the collider first, its
+    // object once the collider has come). A scan walks the slots in order, where the reads run ahead alone.
+    const size_t count = m_Scratch.size();
+    const bool scattered = !ScansAll();
+    auto colliderAt = [&](size_t k) { return m_Entries[static_cast<size_t>(m_Scratch[k])].collider; };
+    for (size_t k = 0; k < count; ++k) {
+        if (scattered && k + 4 < count)
+            if (const Collider* ahead = colliderAt(k + 4)) {
+                PrefetchWhole(ahead, sizeof(Collider));
+                PrefetchWhole(&m_Shapes[static_cast<size_t>(m_Scratch[k + 4])], sizeof(KeptShape));
+            }
+        if (scattered && k + 2 < count)
+            if (const Collider* ahead = colliderAt(k + 2))
+                PrefetchWhole(&ahead->GetGameObject(), sizeof(GameObject));
+        const int slot = m_Scratch[k];
         Collider* c = m_Entries[static_cast<size_t>(slot)].collider;
         if (!c || !Passes(*c, layerMask, mode)) continue;
         const KeptShape& other = ShapeOf(slot);

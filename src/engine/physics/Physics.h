@@ -274,6 +274,7 @@ private:
 
     // Scratch, reused by every query.
     std::vector<int> m_Scratch;
+    std::vector<const std::vector<int>*> m_CellsTaken; // the cells a query's candidates come from
     std::vector<std::pair<int, Collider*>> m_Hits;
     std::vector<RayHit> m_RayHits;
 };
