@@ -303,6 +303,41 @@ TEST(PhysicsQueries, GridOverlapsAndRaysMatchAFullScanOnSeededWorlds) {
     }
 }
 
+TEST(PhysicsQueries, ABallFindsCollidersBeyondTheGridsEdgeAndBetweenCells) {
+    // Balls of 0.5 m on a 4 m lattice from (0, 0, 0) to (36, 0, 36), one of them moved out past the area
+    // the cells were laid out over, where it sits in the edge cells.
+    PhysicsHarness h;
+    std::vector<SphereCollider*> lattice;
+    for (int z = 0; z < 10; ++z)
+        for (int x = 0; x < 10; ++x)
+            lattice.push_back(
+                &h.Sphere({4.f * static_cast<float>(x), 0.f, 4.f * static_cast<float>(z)}, 0.5f));
+    h.physics.SyncTransforms();
+    lattice[45]->GetTransform().SetPosition({80.f, 0.f, 18.f});
+    h.physics.SyncTransforms();
+    struct Case {
+        const char* what;
+        Vector3 centre;
+        float radius;
+        size_t found;
+    };
+    const Case cases[] = {
+        {"around the ball beyond the edge", {80.f, 0.f, 18.f}, 1.f, 1},
+        {"from inside the area out to it", {60.f, 0.f, 18.f}, 19.6f, 1},
+        {"from farther out", {120.f, 0.f, -40.f}, 70.f, 1},
+        {"between four balls, short of them", {2.f, 0.f, 2.f}, 2.3f, 0},
+        {"between four balls, reaching them", {2.f, 0.f, 2.f}, 2.4f, 4},
+        {"a corner of the lattice from outside", {-3.f, 0.f, -3.f}, 3.8f, 1},
+    };
+    for (const Case& c : cases) {
+        h.physics.SetUseGrid(true);
+        const std::vector<Collider*> grid = h.Near(c.centre, c.radius, 200);
+        h.physics.SetUseGrid(false);
+        EXPECT_EQ(grid, h.Near(c.centre, c.radius, 200)) << c.what;
+        EXPECT_EQ(grid.size(), c.found) << c.what;
+    }
+}
+
 TEST(PhysicsQueries, AKeptShapeFollowsEveryChangeOfPoseTreeAndShape) {
     // root > mid (10, 0, 0) > leaf with a ball of radius 0.5; each change moves or grows the ball so
     // that a probe which missed it before the change finds it after, with queries before and after.

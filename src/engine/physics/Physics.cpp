@@ -539,27 +539,34 @@ void Physics::CollectOverlaps(const WorldShape& shape, uint32_t layerMask, Trigg
     Bounds region = shape.AxisBounds();
     Candidates(region, m_Scratch, &shape);
     m_Hits.clear();
-    // The filters read each candidate's collider and then its object, which lie apart: the grid's
-    // candidates, scattered over the slots, are asked for a few candidates ahead (the collider first, its
-    // object once the collider has come). A scan walks the slots in order, where the reads run ahead alone.
-    const size_t count = m_Scratch.size();
-    const bool scattered = !ScansAll();
-    auto colliderAt = [&](size_t k) { return m_Entries[static_cast<size_t>(m_Scratch[k])].collider; };
-    for (size_t k = 0; k < count; ++k) {
-        if (scattered && k + 4 < count)
-            if (const Collider* ahead = colliderAt(k + 4)) {
-                PrefetchWhole(ahead, sizeof(Collider));
-                PrefetchWhole(&m_Shapes[static_cast<size_t>(m_Scratch[k + 4])], sizeof(KeptShape));
-            }
-        if (scattered && k + 2 < count)
-            if (const Collider* ahead = colliderAt(k + 2))
-                PrefetchWhole(&ahead->GetGameObject(), sizeof(GameObject));
-        const int slot = m_Scratch[k];
+    auto test = [&](int slot) {
         Collider* c = m_Entries[static_cast<size_t>(slot)].collider;
-        if (!c || !Passes(*c, layerMask, mode)) continue;
+        if (!c || !Passes(*c, layerMask, mode)) return;
         const KeptShape& other = ShapeOf(slot);
-        if (!other.bounds.Intersects(region)) continue;
+        if (!other.bounds.Intersects(region)) return;
         if (ShapeTests::Overlap(shape, other.shape)) m_Hits.emplace_back(c->InstanceId(), c);
+    };
+    if (ScansAll()) {
+        // A scan walks the slots in order, where the reads run ahead on their own.
+        for (const int slot : m_Scratch)
+            test(slot);
+    } else {
+        // The filters read each candidate's collider and then its object, which lie apart: the grid's
+        // candidates, scattered over the slots, are asked for a few candidates ahead (the collider first,
+        // its object once the collider has come).
+        const size_t count = m_Scratch.size();
+        auto colliderAt = [&](size_t k) { return m_Entries[static_cast<size_t>(m_Scratch[k])].collider; };
+        for (size_t k = 0; k < count; ++k) {
+            if (k + 4 < count)
+                if (const Collider* ahead = colliderAt(k + 4)) {
+                    PrefetchWhole(ahead, sizeof(Collider));
+                    PrefetchWhole(&m_Shapes[static_cast<size_t>(m_Scratch[k + 4])], sizeof(KeptShape));
+                }
+            if (k + 2 < count)
+                if (const Collider* ahead = colliderAt(k + 2))
+                    PrefetchWhole(&ahead->GetGameObject(), sizeof(GameObject));
+            test(m_Scratch[k]);
+        }
     }
     std::sort(m_Hits.begin(), m_Hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
