@@ -74,6 +74,12 @@ tween::Tween Fill(Image& image, float end, float duration) {
         duration);
 }
 
+tween::Tween Height(GObject& obj, float end, float duration) {
+    return Make(
+        obj, [](GObject& o) { return o.Height(); }, [](GObject& o, float v) { o.SetSize(o.Width(), v); }, end,
+        duration);
+}
+
 int KillTweensOf(GObject& obj, bool complete) {
     return tween::KillTweensOf(tween::TargetKey::Of(static_cast<const GObject*>(&obj)), complete);
 }

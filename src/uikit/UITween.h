@@ -26,6 +26,8 @@ tween::Tween Scale(GObject& obj, const engine::Vector2& end, float duration);
 tween::Tween Alpha(GObject& obj, float end, float duration);
 tween::Tween Rotate(GObject& obj, float end, float duration);
 tween::Tween Fill(Image& image, float end, float duration);
+// The height, keeping the width (the pivot, anchor or not, stays where it is).
+tween::Tween Height(GObject& obj, float end, float duration);
 
 // Kills the object's tweens (with complete: their end values are set and completions run first).
 int KillTweensOf(GObject& obj, bool complete = false);

@@ -2,8 +2,11 @@
 // function unlocks would meet at start-up is named with its table, row and column.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "game/data/ContentCheck.h"
@@ -13,6 +16,7 @@
 #include "game/data/DRUIForm.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/ui/MenuPanelIndexEnum.h"
+#include "game/ui/UIFormId.h"
 #include "support/TableTestFixture.h"
 
 namespace game {
@@ -31,6 +35,8 @@ ContentCheck::Settings WithMenuPages() {
     ContentCheck::Settings settings;
     for (MenuPanelIndexEnum page : engine::EnumValues<MenuPanelIndexEnum>())
         settings.menuPanelNames.push_back(engine::EnumName(page));
+    for (UIFormId id : engine::EnumValues<UIFormId>())
+        settings.formIdNames.emplace_back(engine::EnumName(id));
     return settings;
 }
 
@@ -108,6 +114,12 @@ TEST(GuideContentCheck, EachFaultNamesTableRowAndColumn) {
              t.Add<DRNewGuide>(102, Cells{{"GuideValidTargetPath", "MenuFrom,main"}});
          },
          "NewGuide row 102, GuideValidTargetPath: \"MenuFrom\" names no form of the UIForm table"},
+        {"a target path into a form of no form id",
+         [](tabletest::Tables& t) {
+             t.Add<DRUIForm>(900, Cells{{"AssetName", "LegacyForm"}});
+             t.Add<DRNewGuide>(102, Cells{{"GuideShowTargetPath", "LegacyForm,main"}});
+         },
+         "NewGuide row 102, GuideShowTargetPath: \"LegacyForm\" is no form id name"},
         {"a plot line on no side",
          [](tabletest::Tables& t) {
              t.Add<DRPlot>(2, Cells{{"PlotGroup", "1"}, {"PlotPosition", "2"}});
@@ -139,6 +151,54 @@ TEST(GuideContentCheck, EachFaultNamesTableRowAndColumn) {
         EXPECT_EQ(Lines(ContentCheck::CheckGuidesAndUnlocks(t.component, WithMenuPages())),
                   std::vector<std::string>{c.line});
     }
+}
+
+// A content folder with the menu form's prefab and package: "main" (built from "Page", which holds
+// "beginBattle") and the list "sideList".
+std::filesystem::path MenuContent() {
+    const auto dir = std::filesystem::temp_directory_path() / ("guide-targets-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const auto write = [&dir](const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((dir / path).parent_path());
+        std::ofstream(dir / path) << text;
+    };
+    write("Assets/GameMain/Configs/FGUIPackageListConfig.json", R"(["Ui_Menu"])");
+    write("Assets/GameMain/UI/UIForms/MenuForm.prefab",
+          R"({"format":"prefab/1","root":{"name":"MenuForm","components":[)"
+          R"({"type":"UIPanel","fields":{"package":"Ui_Menu","component":"MenuForm"}}]}})");
+    write("Assets/GameMain/UI/FGUI/Ui_Menu/Ui_Menu_fui.bytes",
+          R"({"format":"uipkg/1","name":"Ui_Menu","items":[)"
+          R"({"name":"MenuForm","type":"component","size":[1080,1920],"children":[)"
+          R"({"name":"main","type":"component","src":"Ui_Menu/Page","xy":[0,0],"size":[1080,1920]},)"
+          R"({"name":"sideList","type":"list","xy":[0,0],"size":[100,100]}]},)"
+          R"({"name":"Page","type":"component","size":[1080,1920],"children":[)"
+          R"({"name":"beginBattle","type":"graph","xy":[0,0],"size":[10,10]}]}]})");
+    return dir;
+}
+
+TEST(GuideContentCheck, ATargetPathFollowsTheFormsPackageItemAsFarAsItsFirstList) {
+    const struct {
+        const char* path;
+        std::string line;
+    } cases[] = {
+        {"MenuForm,main,beginBattle", ""},
+        {"MenuForm,sideList,main_Icon_qiandao", ""}, // a list's items are made at run time
+        {"MenuForm,main,nope",
+         "NewGuide row 102, GuideValidTargetPath: \"nope\" is no child of ui://Ui_Menu/MenuForm.main"},
+        {"MenuForm,mian,beginBattle",
+         "NewGuide row 102, GuideValidTargetPath: \"mian\" is no child of ui://Ui_Menu/MenuForm"},
+    };
+    const auto dir = MenuContent();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        tabletest::Tables t;
+        t.Add<DRNewGuide>(102, Cells{{"GuideValidTargetPath", c.path}});
+        std::vector<std::string> lines;
+        for (const ContentViolation& v : ContentCheck::CheckUiContent(dir, t.component))
+            if (v.table == "NewGuide") lines.push_back(v.ToString());
+        EXPECT_EQ(lines, c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
+    }
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

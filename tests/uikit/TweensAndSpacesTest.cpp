@@ -38,6 +38,8 @@ TEST_F(UITweenFixture, PropertyTweensRunFromTheCurrentValueToTheEnd) {
     uikit::UITween::Alpha(obj, 0.f, 1.f).Ease(engine::Ease::Linear);
     uikit::UITween::Rotate(obj, 90.f, 1.f).Ease(engine::Ease::Linear);
     uikit::UITween::Scale(obj, Vector2(3, 3), 1.f).Ease(engine::Ease::Linear);
+    obj.SetSize(50, 224);
+    uikit::UITween::Height(obj, 0.f, 1.f).Ease(engine::Ease::Linear);
     image.SetFillAmount(0.f);
     uikit::UITween::Fill(image, 1.f, 1.f).Ease(engine::Ease::Linear);
     Frame(0.5f);
@@ -46,6 +48,8 @@ TEST_F(UITweenFixture, PropertyTweensRunFromTheCurrentValueToTheEnd) {
     EXPECT_NEAR(obj.Alpha(), 0.5f, 1e-3f);
     EXPECT_NEAR(obj.Rotation(), 45.f, 1e-3f);
     EXPECT_NEAR(obj.ScaleX(), 2.f, 1e-3f);
+    EXPECT_NEAR(obj.Height(), 112.f, 1e-3f);
+    EXPECT_NEAR(obj.Width(), 50.f, 1e-3f);
     EXPECT_NEAR(image.FillAmount(), 0.5f, 1e-3f);
     EXPECT_TRUE(uikit::UITween::IsTweening(obj));
     Frame(0.5f);

@@ -104,9 +104,16 @@ private:
 
     // A target path starts with the form the step points into.
     void TargetPath(int row, const char* column, const std::vector<std::string>& path) {
-        if (!path.empty() && !IsFormName(path.front()))
+        if (path.empty()) return;
+        if (!IsFormName(path.front()))
             Add("NewGuide", row, column,
                 engine::JsonText::Quoted(path.front()) + " names no form of the UIForm table");
+        else if (!IsFormIdName(path.front()))
+            Add("NewGuide", row, column, engine::JsonText::Quoted(path.front()) + " is no form id name");
+    }
+    bool IsFormIdName(const std::string& name) const {
+        const std::vector<std::string>& names = m_Settings.formIdNames;
+        return names.empty() || std::find(names.begin(), names.end(), name) != names.end();
     }
 
     // A plot line stands on the left (0) or the right (1); a stage's plot group must have lines, or the

@@ -2,6 +2,7 @@
 // and the skill choice's cards name.
 #include <exception>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "framework/LocalizationComponent.h"
 #include "framework/text/Text.h"
 #include "game/data/ContentCheck.h"
+#include "game/data/DRNewGuide.h"
 #include "game/data/DataAssetSource.h"
 #include "game/data/TableCompiler.h"
 #include "game/data/heroes/DRGlobalAttributeControlPPF.h"
@@ -188,6 +190,86 @@ std::vector<ContentViolation> ContentCheck::CheckSkillCardKeys(const fw::DataTab
     return out;
 }
 
+namespace {
+
+// The named children of a package node: those of the item it is built from, then its own.
+void ChildrenOf(const std::map<std::string, Json>& packages, const Json& descriptor, const Json& node,
+                std::vector<const Json*>& out, int depth = 0) {
+    if (depth > 32) return;
+    if (auto src = node.find("src"); src != node.end() && src->is_string()) {
+        std::string url = src->get<std::string>();
+        if (url.rfind("ui://", 0) == 0) url = url.substr(5);
+        const size_t slash = url.find('/');
+        const Json* owner = &descriptor;
+        if (slash != std::string::npos) {
+            auto other = packages.find(url.substr(0, slash));
+            owner = other != packages.end() ? &other->second : nullptr;
+        }
+        if (owner != nullptr)
+            if (const Json* item = SourceItem(*owner, src->get<std::string>()))
+                ChildrenOf(packages, *owner, *item, out, depth + 1);
+    }
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const Json& child : *children)
+            if (child.is_object()) out.push_back(&child);
+}
+
+// The package and item of a form's prefab (its UIPanel's fields), or empty strings.
+std::pair<std::string, std::string> FormPanel(const std::filesystem::path& contentDir,
+                                              const std::string& form) {
+    const AssetBytes prefab =
+        DataAssetSource::ReadFile(contentDir / ("Assets/GameMain/UI/UIForms/" + form + ".prefab"));
+    if (!prefab.ok) return {};
+    try {
+        const Json doc = engine::JsonText::Parse(std::string(prefab.bytes.begin(), prefab.bytes.end()));
+        for (const Json& component : doc.at("root").at("components"))
+            if (component.value("type", "") == "UIPanel") {
+                const Json& fields = component.at("fields");
+                return {fields.value("package", ""), fields.value("component", "")};
+            }
+    } catch (const std::exception&) {
+    }
+    return {};
+}
+
+// A guide target path names its form, then children by name down the form's package item. A list's
+// items are made while the game runs, so the path is followed only as far as the first list.
+void CheckGuideTargets(const std::filesystem::path& contentDir, const fw::DataTableComponent& tables,
+                       const std::map<std::string, Json>& packages, std::vector<ContentViolation>& out) {
+    const auto* guides = tables.GetDataTable<DRNewGuide>();
+    if (guides == nullptr) return;
+    const auto check = [&](int row, const char* column, const std::vector<std::string>& path) {
+        if (path.size() < 2) return;
+        const auto [package, itemName] = FormPanel(contentDir, path.front());
+        auto pkg = packages.find(package);
+        if (pkg == packages.end()) return; // a form without a prefab or package is reported elsewhere
+        const Json* node = SourceItem(pkg->second, itemName);
+        if (node == nullptr) return;
+        std::string where = "ui://" + package + "/" + itemName;
+        for (size_t i = 1; i < path.size(); ++i) {
+            if (node->value("type", "") == "list") return;
+            std::vector<const Json*> children;
+            ChildrenOf(packages, pkg->second, *node, children);
+            const Json* next = nullptr;
+            for (const Json* child : children)
+                if (child->value("name", "") == path[i]) next = child;
+            if (next == nullptr) {
+                out.push_back({"NewGuide", row, column,
+                               engine::JsonText::Quoted(path[i]) + " is no child of " + where});
+                return;
+            }
+            where += "." + path[i];
+            node = next;
+        }
+    };
+    for (const DRNewGuide* guide : guides->Rows()) {
+        check(guide->Id(), "GuideShowTargetPath", guide->GuideShowTargetPath());
+        check(guide->Id(), "GuideValidTargetPath", guide->GuideValidTargetPath());
+    }
+}
+
+} // namespace
+
 std::vector<ContentViolation> ContentCheck::CheckUiContent(const std::filesystem::path& contentDir,
                                                            const fw::DataTableComponent& tables) {
     std::vector<ContentViolation> out;
@@ -217,6 +299,7 @@ std::vector<ContentViolation> ContentCheck::CheckUiContent(const std::filesystem
         out.push_back({"FGUIPackageListConfig", 0, "", e.what()});
         return out;
     }
+    std::map<std::string, Json> packages;
     for (const Json& name : names) {
         if (!name.is_string()) continue;
         const std::string package = name.get<std::string>();
@@ -229,12 +312,14 @@ std::vector<ContentViolation> ContentCheck::CheckUiContent(const std::filesystem
                 engine::JsonText::Parse(std::string(descriptor.bytes.begin(), descriptor.bytes.end()));
             for (ContentViolation& v : CheckUiPackage(doc, keys))
                 out.push_back(std::move(v));
+            packages.emplace(package, doc);
         } catch (const std::exception& e) {
             out.push_back({package, 0, "", file.string() + ": " + e.what()});
         }
     }
     for (ContentViolation& v : CheckSkillCardKeys(tables, keys))
         out.push_back(std::move(v));
+    CheckGuideTargets(contentDir, tables, packages, out);
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "game/database/DBRedTagRefresh.h"
 #include "game/relics/RelicTalentTypeEnum.h"
 #include "game/ui/CommonUtilityUI.h"
+#include "game/ui/RedTagBinding.h"
 #include "game/ui/RedTagTypeEnum.h"
 #include "uikit/GObject.h"
 
@@ -19,6 +20,12 @@ namespace {
 
 // The component whose refresh the saves call, or null.
 RedTagComponent*& SaveHandlerOwner() {
+    static RedTagComponent* owner = nullptr;
+    return owner;
+}
+
+// The component the forms' red-dot bindings reach, or null.
+RedTagComponent*& BindingOwner() {
     static RedTagComponent* owner = nullptr;
     return owner;
 }
@@ -177,6 +184,10 @@ void RedTagNode::UpdateRedTag(bool newState) {
 
 RedTagComponent::RedTagComponent() : m_Sources(std::make_unique<RedTagSources>()) {
     SetFrameworkPriority(CustomComponentOrder::Of("RedTagComponent"));
+    // The newest component takes the forms' bindings (after a restart the new one).
+    RedTagBinding::SetHandlers(
+        {[this](int id, uikit::GObject* obj) { Subscribe(id, obj); }, [this](int id) { UnSubscribe(id); }});
+    BindingOwner() = this;
 }
 
 std::vector<std::string> RedTagComponent::CheckNames() {
@@ -339,6 +350,10 @@ void RedTagComponent::OnDestroy() {
 
 void RedTagComponent::ReleaseSaveHandler() {
     // The saves must not call into a component that is gone (a restart makes a new one).
+    if (BindingOwner() == this) {
+        RedTagBinding::SetHandlers({});
+        BindingOwner() = nullptr;
+    }
     if (SaveHandlerOwner() != this) return;
     DBRedTagRefresh::SetHandler(nullptr);
     SaveHandlerOwner() = nullptr;

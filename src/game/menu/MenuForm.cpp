@@ -133,24 +133,7 @@ MenuPanelIndexEnum MenuForm::CurrentPanel() const {
 }
 
 void MenuForm::AddBtnDic() {
-    if (m_BottomPanel) {
-        struct Tab {
-            MenuPanelIndexEnum tab;
-            std::vector<FuncitonBtnEnum> functions;
-        };
-        const Tab tabs[] = {
-            {MenuPanelIndexEnum::Relic, {FuncitonBtnEnum::Relic}},
-            {MenuPanelIndexEnum::Adventure,
-             {FuncitonBtnEnum::Adventure, FuncitonBtnEnum::MiniGunModel, FuncitonBtnEnum::RunAwayModel,
-              FuncitonBtnEnum::SpiderModel, FuncitonBtnEnum::RoadOfTrailModel}},
-            {MenuPanelIndexEnum::Role, {FuncitonBtnEnum::Role, FuncitonBtnEnum::Weapon}},
-            {MenuPanelIndexEnum::Mall, {FuncitonBtnEnum::Mall}},
-        };
-        for (const Tab& t : tabs)
-            if (uikit::GObject* button = m_BottomPanel->TabButton(t.tab))
-                for (FuncitonBtnEnum f : t.functions)
-                    m_BtnDic[f] = button;
-    }
+    if (m_BottomPanel) m_BottomPanel->GetFunctionBtn(m_BtnDic);
     if (m_OwnMainPanel) m_OwnMainPanel->GetFunctionBtn(m_BtnDic);
 }
 
@@ -167,7 +150,7 @@ void MenuForm::OpenUnFold() {
 void MenuForm::OpenShop() {
     if (!MenuMainPanel::PurchaseSwitch()) return;
     MallManager::Instance().ShowTarget = MallDiamondSection;
-    if (m_BottomPanel) m_BottomPanel->PressShop();
+    if (m_BottomPanel) m_BottomPanel->OnShopBtn();
 }
 
 // ---- The pop-up sequence ----
@@ -311,7 +294,7 @@ void MenuForm::OnUINotify(void*, const fw::GameEventArgs& e) {
     if (args.NotifyType == UINotifyType::UpdateMagnetEffect) {
         m_OwnMainPanel->RefreshSidePanel();
     } else if (args.NotifyType == UINotifyType::UpdateMenuUnlock) {
-        if (m_BottomPanel) m_BottomPanel->RefreshUnlock();
+        if (m_BottomPanel) m_BottomPanel->RefreshBottomBtn();
         m_OwnMainPanel->RefreshMain();
     }
 }

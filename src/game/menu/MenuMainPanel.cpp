@@ -506,14 +506,16 @@ void MenuMainPanel::RefresTime() {
 }
 
 void MenuMainPanel::OpenUnFold() {
-    if (m_LeftPanel) m_LeftPanel->UnFold();
-    if (m_RightPanel) m_RightPanel->UnFold();
+    if (m_LeftPanel) m_LeftPanel->OpenUnFold();
+    if (m_RightPanel) m_RightPanel->OpenUnFold();
 }
 
 void MenuMainPanel::GetFunctionBtn(std::map<FuncitonBtnEnum, uikit::GObject*>& map) const {
     if (m_OffLineBtn != nullptr) map[FuncitonBtnEnum::OffLneReward] = m_OffLineBtn;
     if (m_SimpleBtn != nullptr) map[FuncitonBtnEnum::DiffChapter] = m_SimpleBtn;
     if (m_BtnSurvive != nullptr) map[FuncitonBtnEnum::SurviveWay] = m_BtnSurvive;
+    if (m_LeftPanel) m_LeftPanel->GetFunctionBtn(map);
+    if (m_RightPanel) m_RightPanel->GetFunctionBtn(map);
 }
 
 // ---- Side entries ----

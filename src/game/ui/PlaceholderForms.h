@@ -15,6 +15,7 @@
     X(PermanentAdFreeForm, 264)                                                                              \
     X(BattleTeachingForm, 265)                                                                               \
     X(SurviveWayForm, 270)                                                                                   \
+    X(RelicForm, 279)                                                                                        \
     X(RelicTalentInfoForm, 282)                                                                              \
     X(RelicGetPopupForm, 284)                                                                                \
     X(VipLevelTipsForm, 285)                                                                                 \
