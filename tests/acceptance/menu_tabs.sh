@@ -3,8 +3,9 @@
 # reports:
 # - a new player: the locked relic tab opens nothing, the role tab (open from level 1) opens the hero
 #   form 207 once (a second tap on the selected tab does nothing), the home tab goes back;
-# - the test-content set (every function open, purchases on): the relic, adventure and shop tabs open
-#   forms 279, 234 and 236 in that order, the home tab goes back.
+# - the test-content set (every function open, purchases on): the side column's sign-in entry opens
+#   form 231, the relic, adventure and shop tabs open forms 279, 234 and 236 in that order, the home
+#   tab goes back.
 # No tap is ignored and no error line falls outside the smoke run's allow-list.
 #
 #   menu_tabs.sh GAME_BINARY ALLOW_LIST
@@ -45,7 +46,7 @@ report = json.load(open(sys.argv[1], encoding="utf-8"))
 ids = [f["id"] for f in report.get("forms", [])]
 wanted = [int(i) for i in sys.argv[2].split(",")]
 after_menu = ids[ids.index(1) + 1:] if 1 in ids else []
-tabs = [i for i in after_menu if i in (207, 234, 236, 279)]
+tabs = [i for i in after_menu if i in (207, 231, 234, 236, 279)]
 if tabs != wanted:
     print(f"menu tabs: {sys.argv[3]}: the tab pages opened {tabs}, not {wanted} (forms {ids})")
     sys.exit(1)
@@ -55,11 +56,11 @@ PY
 }
 
 run new-player menu-tabs.input 207 --launch Test.IsGuide=false
-run everything-open menu-tabs-open.input 279,234,236 \
+run everything-open menu-tabs-open.input 231,279,234,236 \
     --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --launch SDK.IsAdsSwitch=true \
     --launch Test.IsGuide=false
 
 if [[ $failed -eq 0 ]]; then
-    echo "menu tabs: a locked tab opens nothing, a selected one nothing again, open tabs their pages; reruns identical"
+    echo "menu tabs: a locked tab opens nothing, a selected one nothing again, open tabs and a side entry their pages; reruns identical"
 fi
 exit $failed
