@@ -26,6 +26,7 @@
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/enemy/NormalEnemy.h"
+#include "game/enemy/SkillEnemy.h"
 #include "game/entity/IBattleRoleGroup.h"
 #include "game/entity/PlayerSystem.h"
 #include "support/CombatHarness.h"

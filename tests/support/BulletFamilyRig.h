@@ -17,6 +17,7 @@
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyData.h"
+#include "game/enemy/SkillEnemy.h"
 #include "game/skills/bullets/SkillBulletBase.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
 #include "support/HeroHarness.h"

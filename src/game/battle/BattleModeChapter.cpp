@@ -35,6 +35,7 @@
 #include "game/core/utility/CommonUtility.h"
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/SkillEnemy.h"
 #include "game/entity/BattleTimerManager.h"
 #include "game/entity/EffectManager.h"
 #include "game/entity/PlayerSystem.h"

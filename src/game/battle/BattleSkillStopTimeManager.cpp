@@ -18,6 +18,7 @@
 #include "game/data/DataTableUtility.h"
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/SkillEnemy.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/BattleStopTimeCountRequestEventArgs.h"
 #include "game/entity/GameEffect.h"

@@ -50,7 +50,6 @@ namespace game {
 
 namespace {
 
-constexpr float HideDelayAfterDeath = 0.1f;
 constexpr float DropDownLimit = 1.3f;
 constexpr float KnockBackSeconds = 0.15f;
 constexpr float DurabilityBarHeight = 2.5f;
@@ -306,20 +305,20 @@ void Enemy::SetEnemySeekSpeed(float speed) {
 
 // ---------------------------------------------------------------- virtual defaults
 
-int Enemy::UseSkill(int skillId, const engine::Vector3& targetPos, const std::string& actionName) {
+float Enemy::UseSkill(int skillId, const engine::Vector3& targetPos, const std::string& actionName) {
     (void)skillId;
     (void)targetPos;
     (void)actionName;
-    return 0;
+    return 0.f;
 }
 
-int Enemy::UseSkill(int skillId, const engine::Vector3& targetPos, const std::string& actionName,
-                    float crossFadeTime) {
+float Enemy::UseSkill(int skillId, const engine::Vector3& targetPos, const std::string& actionName,
+                      float crossFadeTime) {
     (void)skillId;
     (void)targetPos;
     (void)actionName;
     (void)crossFadeTime;
-    return 0;
+    return 0.f;
 }
 
 float Enemy::AnimationSpeed(const std::string& animName) {
@@ -892,13 +891,6 @@ void Enemy::DeathEffect() {
     if (bt::TreeComponent* tree = m_BTree.Get(); tree != nullptr && tree->Enabled()) EnableBTree(false);
 }
 
-void Enemy::DieAndHideSoon() {
-    EnemyDie();
-    OnDead();
-    m_IsDeathPresented = true;
-    StartRoutine(HideAfter(HideDelayAfterDeath));
-}
-
 void Enemy::SinkAfterWatchedDeath() {
     if (!m_IsDeaded || m_IsDeathPresented || IsSpecialDead || !Available()) return;
     m_IsDeathPresented = true;
@@ -908,45 +900,6 @@ void Enemy::SinkAfterWatchedDeath() {
 engine::Routine Enemy::HideAfter(float seconds) {
     co_await engine::WaitSeconds{seconds};
     SceneEntity::HideSelf();
-}
-
-// ---------------------------------------------------------------- the skill kinds
-
-void SkillEnemy::OnShow(const std::any& userData) {
-    Enemy::OnShow(userData);
-    m_SkinnedMeshes.clear();
-    for (engine::SkinnedMeshRenderer* mesh :
-         GetGameObject().FindAllInChildren<engine::SkinnedMeshRenderer>(true))
-        m_SkinnedMeshes.emplace_back(mesh);
-}
-
-void SkillEnemy::ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo) {
-    TakeHit(damageInfo, false);
-}
-
-void SkillEnemy::EnemyToBeBorn() {
-    Enemy::EnemyToBeBorn();
-    EnableAgent(true);
-    EnableCollider(true);
-    EnableBTree(true);
-    IsBorn = true;
-    SetActive(true);
-}
-
-void SkillEnemy::ShowRenderer(bool show) {
-    Enemy::ShowRenderer(show);
-    for (engine::Renderer* renderer : GetGameObject().FindAllInChildren<engine::Renderer>(true))
-        renderer->SetEnabled(show);
-}
-
-void SkillEnemy::OnUpdate(float elapse, float realElapse) {
-    Enemy::OnUpdate(elapse, realElapse);
-    SinkAfterWatchedDeath();
-}
-
-void SkillEnemy::ProDead(const std::shared_ptr<DamageInfo>& _damageInfo) {
-    (void)_damageInfo;
-    DieAndHideSoon();
 }
 
 } // namespace game

@@ -280,10 +280,11 @@ public:
         PlaySound(audioId, 100);
     }
     /* 6 */ virtual void EnemyBehaviorTreeConfig();
-    /* 7 */ virtual int UseSkill(int skillId, const engine::Vector3& targetPos,
-                                 const std::string& actionName);
-    /* 8 */ virtual int UseSkill(int skillId, const engine::Vector3& targetPos, const std::string& actionName,
-                                 float crossFadeTime);
+    // The length of the skill's clip when it was released, 0 when it was not.
+    /* 7 */ virtual float UseSkill(int skillId, const engine::Vector3& targetPos,
+                                   const std::string& actionName);
+    /* 8 */ virtual float UseSkill(int skillId, const engine::Vector3& targetPos,
+                                   const std::string& actionName, float crossFadeTime);
     /* 9 */ virtual void OnUseSkillEnd() {}
     /* 10 */ virtual void EnemyToBeBorn();
     /* 11 */ virtual void InitTreeVariables() {}
@@ -409,8 +410,6 @@ protected:
     // The pooled effect data of the id at the monster, with the scale and lifetime.
     int ShowHookEffect(int effectId, float scale, float lifeTime, bool faceBackward);
     void StopOwnRoutine(engine::RoutineHandle& handle);
-    // The kinds' death until they present their own: EnemyDie, OnDead, hidden 0.1 s later.
-    void DieAndHideSoon();
     // A monster that died through the death watch, not through its kind's death: it sinks once
     // (DeathEffect), as at the end of a death clip.
     void SinkAfterWatchedDeath();
@@ -449,30 +448,5 @@ protected:
     int dizzinessEffID = 0;
     bool m_IsDeathPresented = false;
 };
-
-// A monster with skills: elites and bosses, least form. It keeps its skinned meshes (the time stop greys
-// them), processes its own hits in the base's order and dies through the common death, hidden 0.1 s
-// later. Born at once, active.
-class SkillEnemy : public Enemy {
-public:
-    const std::vector<engine::Ref<engine::SkinnedMeshRenderer>>& SkinnedMeshes() const {
-        return m_SkinnedMeshes;
-    }
-    void ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo) override;
-    void EnemyToBeBorn() override;
-    // Shows or hides every renderer of the monster, and the foot shadow.
-    void ShowRenderer(bool show) override;
-
-protected:
-    void OnShow(const std::any& userData) override;
-    void OnUpdate(float elapse, float realElapse) override;
-    void ProDead(const std::shared_ptr<DamageInfo>& _damageInfo) override;
-
-    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> m_SkinnedMeshes;
-};
-
-// The elite and boss kinds; their skills, entrances and states come with the enemies.
-class EliteEnemy : public SkillEnemy {};
-class BossEnemy : public SkillEnemy {};
 
 } // namespace game

@@ -2,10 +2,12 @@
 
 #include "behavior/TreeComponent.h"
 #include "game/enemy/AgentLinkMover.h"
+#include "game/enemy/EliteKinds.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyShields.h"
 #include "game/enemy/NormalEnemy.h"
 #include "game/enemy/ShapeCollider.h"
+#include "game/enemy/SkillEnemy.h"
 #include "game/enemy/skills/BattleCommonCDTasks.h"
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/enemy/skills/ShowSkillRange.h"
@@ -23,6 +25,8 @@ void RegisterClasses(Registries& registries) {
     logics.Register<SkillEnemy>("GameMain.SkillEnemy");
     logics.Register<EliteEnemy>("GameMain.EliteEnemy");
     logics.Register<BossEnemy>("GameMain.BossEnemy");
+    logics.Register<Elite_BigMan>("GameMain.Elite_BigMan");
+    logics.Register<Elite_Boomer>("GameMain.Elite_Boomer");
     logics.Register<SkillGreenVenomEntity>("GameMain.SkillGreenVenomEntity");
     logics.Register<SkillAcidMucusEntity>("GameMain.SkillAcidMucusEntity");
     // The warning area SkillUtility::ShowSkillRange shows.

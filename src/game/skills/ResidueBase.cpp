@@ -120,4 +120,21 @@ engine::Routine Role1011SuperBombResidue::Blast() {
         m_ResidueData->ApplyDamageObjectTypes.empty() ? nullptr : &m_ResidueData->ApplyDamageObjectTypes, 0);
 }
 
+void EnemyResidueWorld::Install() {
+    static EnemyResidueWorld world;
+}
+
+float EnemyResidueWorld::ShowResidue(int residueId, const engine::Vector3& position, float scale,
+                                     TargetableObject* attacker, int targetLayer) {
+    auto residue = std::make_shared<ResidueBaseData>(residueId);
+    residue->Position = position;
+    residue->Scale = engine::Vector3{scale, scale, scale};
+    residue->AttackObject = fw::EntityHandle<TargetableObject>(attacker);
+    if (attacker != nullptr) residue->AttackData = attacker->GetObjectData();
+    residue->TargetLayer = targetLayer;
+    const float duration = residue->DurationTime;
+    EntityExtension::Show<ResidueBase>(EntityShow::ShowGameResidue, residue);
+    return duration;
+}
+
 } // namespace game

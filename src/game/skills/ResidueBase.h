@@ -8,6 +8,7 @@
 #include "engine/Routine.h"
 #include "engine/core/Ref.h"
 #include "framework/entity/EntityHandle.h"
+#include "game/enemy/IEnemySkillWorld.h"
 #include "game/entity/GameEntity.h"
 
 namespace engine {
@@ -80,6 +81,14 @@ protected:
 private:
     engine::Routine Blast();
     engine::RoutineHandle m_Blast;
+};
+
+// The residues the enemies leave, shown as their rows say. One lives for the whole run once asked for.
+class EnemyResidueWorld final : public IEnemySkillWorld {
+public:
+    static void Install();
+    float ShowResidue(int residueId, const engine::Vector3& position, float scale, TargetableObject* attacker,
+                      int targetLayer) override;
 };
 
 } // namespace game

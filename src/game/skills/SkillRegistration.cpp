@@ -1,4 +1,5 @@
 #include "game/skills/SkillRegistration.h"
+#include "game/skills/ResidueBase.h"
 #include "game/skills/RoleConditions.h"
 
 #include "game/entity/RoleBase.h"
@@ -19,6 +20,7 @@
 namespace game::skills {
 
 void RegisterEntityClasses(Registries& registries) {
+    EnemyResidueWorld::Install();
     auto& logics = registries.entityLogics;
     logics.Register<FireCtrl>("GameMain.FireCtrl");
     logics.Register<FireMagnet>("GameMain.FireMagnet");

@@ -8,6 +8,7 @@
 #include "game/battle/events/BattleShowGuidePointEventArgs.h"
 #include "game/battle/events/BattleStartedResponseEventArgs.h"
 #include "game/battle/spawn/PropSystem.h"
+#include "game/enemy/SkillEnemy.h"
 #include "game/entity/BattleRoleDeadResponseEventArgs.h"
 #include "game/scene_art/BattleBossShowResponseEventArgs.h"
 #include "game/skills/BattleSelectSkillEventArgs.h"

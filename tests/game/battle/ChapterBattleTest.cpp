@@ -29,6 +29,7 @@
 #include "game/core/GameEventFire.h"
 #include "game/data/battle/DRAirDropStrategy.h"
 #include "game/data/battle/DRChapterStage.h"
+#include "game/enemy/SkillEnemy.h"
 #include "game/entity/BattleStopTimeCountRequestEventArgs.h"
 #include "game/entity/BattleTimerManager.h"
 #include "game/entry/SDKComponent.h"

@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/battle/DRMonsterSkill.h"
+#include "game/enemy/SkillEnemy.h"
 #include "game/enemy/hit/SkillUtility.h"
 #include "game/enemy/skills/EnemySkillBaseAction.h"
 #include "game/enemy/skills/EnemySkillData.h"
@@ -107,7 +108,6 @@ TEST(EliteSkillTreeTest, TheEliteWarnsForHalfASecondThenHitsTheSquadOnceAndTheTa
     data->AssetName = "Role/Player/PlayerSystem";
     EliteEnemy* elite = h.AddEnemy<EliteEnemy>(mode, data);
     ASSERT_NE(elite, nullptr);
-    elite->AddSkill(30011);
     EnemySkillTally::Reset();
 
     bt::TaskRegistry tasks;

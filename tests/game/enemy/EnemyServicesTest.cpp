@@ -8,6 +8,7 @@
 #include "game/enemy/AIUtility.h"
 #include "game/enemy/BoomDeathEffectManager.h"
 #include "game/enemy/Corpse.h"
+#include "game/enemy/SkillEnemy.h"
 #include "game/enemy/tree/EnemyTreeTypes.h"
 #include "support/BattleHarness.h"
 

@@ -15,6 +15,7 @@
 #include "game/enemy/AgentLinkMover.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/enemy/BattleReportRecordDamageRequestEvent.h"
+#include "game/enemy/SkillEnemy.h"
 #include "game/entity/ShieldData.h"
 #include "support/BattleHarness.h"
 

@@ -37,6 +37,7 @@
 #include "game/data/GameConfigInfo.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/enemy/EnemyData.h"
+#include "game/enemy/SkillEnemy.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/BattleRandEvent.h"
 #include "game/entity/BattleTimerManager.h"

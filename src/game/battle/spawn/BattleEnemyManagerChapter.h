@@ -25,6 +25,7 @@
 #include "framework/time/DateTime.h"
 #include "game/battle/spawn/BattleEnemyManagerBase.h"
 #include "game/data/sceneconfig/MonsterBornRelatedInfo.h"
+#include "game/enemy/SkillEnemy.h"
 #include "game/entity/BattleDelegates.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "framework/Log.h"
 #include "framework/events/FormOpenedEvent.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/events/BattleBossHpUptadeEventArgs.h"
+#include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/events/BattleRoleComposeRequestEventArgs.h"
 #include "game/battle/events/BattleRoleCreateRequestEventArgs.h"
 #include "game/battle/ui/BattleForm.h"
@@ -21,6 +21,9 @@
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
+#include "game/enemy/BattleBossHpUptadeEventArgs.h"
+#include "game/enemy/BattleBossWarningRequestEventArgs.h"
+#include "game/enemy/BattleCameraFollowBossRequestEventArgs.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/entity/BattleRandEvent.h"
 #include "game/entity/BattleUIRolePoisoningUpdateRequestEventArgs.h"
@@ -60,6 +63,10 @@ void BattleUIManager::Subscribe(bool on) {
          fw::EventHandler::Of(this, &BattleUIManager::OnRoleCreateRequest)},
         {BattleRoleComposeRequestEventArgs::EventId(),
          fw::EventHandler::Of(this, &BattleUIManager::OnRoleComposeRequest)},
+        {BattleBossWarningRequestEventArgs::EventId(),
+         fw::EventHandler::Of(this, &BattleUIManager::OnBossWarningRequest)},
+        {BattleCameraFollowBossRequestEventArgs::EventId(),
+         fw::EventHandler::Of(this, &BattleUIManager::OnCameraFollowBossRequest)},
     };
     for (const Entry& e : entries) {
         if (on)
@@ -311,6 +318,18 @@ void BattleUIManager::OnRoleCreateRequest(void* sender, const fw::GameEventArgs&
     ++m_AirDropCount;
     SetReportNode(AirDropCountNode, std::to_string(m_AirDropCount));
     SetReportNode(RoleReviveNode, ReportNode(RoleReviveNode) + "," + std::to_string(request.RoleInfo.RoleId));
+}
+
+void BattleUIManager::OnBossWarningRequest(void* sender, const fw::GameEventArgs& e) {
+    (void)sender;
+    const auto& request = static_cast<const BattleBossWarningRequestEventArgs&>(e);
+    OpenBossWarningForm(request.Type, request.MonsterId);
+}
+
+void BattleUIManager::OnCameraFollowBossRequest(void* sender, const fw::GameEventArgs& e) {
+    (void)sender;
+    BattleSceneStuffManager::Instance().CameraFollowBoss(
+        static_cast<const BattleCameraFollowBossRequestEventArgs&>(e).Boss.Get());
 }
 
 void BattleUIManager::OnRoleComposeRequest(void* sender, const fw::GameEventArgs& e) {

@@ -123,6 +123,10 @@ public:
     void OnRolePoisoningUpdate(void* sender, const fw::GameEventArgs& e);
     void OnRoleCreateRequest(void* sender, const fw::GameEventArgs& e);
     void OnRoleComposeRequest(void* sender, const fw::GameEventArgs& e);
+    // A monster on stage asks for its warning.
+    void OnBossWarningRequest(void* sender, const fw::GameEventArgs& e);
+    // A boss that died after the finish draws the camera.
+    void OnCameraFollowBossRequest(void* sender, const fw::GameEventArgs& e);
 
 private:
     void Subscribe(bool on);

@@ -8,6 +8,7 @@
 #include "game/battle/spawn/PropSystem.h"
 #include "game/core/GameEventFire.h"
 #include "game/data/battle/DRFightExp.h"
+#include "game/enemy/SkillEnemy.h"
 #include "game/skills/RoleSkillManager.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/HeroHarness.h"

@@ -14,6 +14,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/core/Constant.h"
 #include "game/enemy/NormalEnemy.h"
+#include "game/enemy/SkillEnemy.h"
 #include "game/enemy/hit/SkillUtility.h"
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/entity/DamageInfo.h"

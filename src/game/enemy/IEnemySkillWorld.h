@@ -1,0 +1,24 @@
+#pragma once
+// What the enemies leave in the world through the skills below them: residues, by their row. The skills'
+// folder implements it; without an implementation nothing is left.
+#include "engine/math/Vector3.h"
+#include "game/base/SingleImplementation.h"
+
+namespace game {
+
+class TargetableObject;
+
+class IEnemySkillWorld : public SingleImplementation<IEnemySkillWorld> {
+public:
+    virtual ~IEnemySkillWorld() = default;
+
+    // Shows the residue of the row at the position at the scale, attacking the target layer for the
+    // attacker; answers the row's duration (0 when nothing was shown).
+    virtual float ShowResidue(int residueId, const engine::Vector3& position, float scale,
+                              TargetableObject* attacker, int targetLayer) = 0;
+
+protected:
+    IEnemySkillWorld() : SingleImplementation(this) {}
+};
+
+} // namespace game

@@ -1,0 +1,460 @@
+#include "game/enemy/SkillEnemy.h"
+
+#include <algorithm>
+#include <set>
+
+#include "behavior/TreeComponent.h"
+#include "engine/GameObject.h"
+#include "engine/Renderer.h"
+#include "engine/Transform.h"
+#include "engine/navigation/NavAgent.h"
+#include "framework/Log.h"
+#include "game/base/SingletonBase.h"
+#include "game/core/GameEventFire.h"
+#include "game/data/battle/DRMonsterBase.h"
+#include "game/enemy/BattleBossHpUptadeEventArgs.h"
+#include "game/enemy/BattleBossWarningRequestEventArgs.h"
+#include "game/enemy/BattleCameraFollowBossRequestEventArgs.h"
+#include "game/enemy/BattleReportRecordDamageRequestEvent.h"
+#include "game/enemy/EnemyBattleContext.h"
+#include "game/enemy/skills/EnemySkillData.h"
+#include "game/entity/BattleEntityDataPoolManager.h"
+#include "game/entity/DamageFormula.h"
+#include "game/entity/EffectManager.h"
+#include "game/entity/GameEffectData.h"
+#include "game/entity/GameEntityData.h"
+#include "game/entity/HPController.h"
+#include "game/entity/SkillManager.h"
+#include "game/entity/TargetableObjectData.h"
+#include "engine/core/Num.h"
+
+namespace game {
+
+namespace {
+
+// A lethal hit leaves this much HP before the kind is asked whether it changes state.
+constexpr int GuardHp = 10;
+// A hit of this skill id is never absorbed by the enemy's free hits.
+constexpr int UnabsorbableSkillId = -999999;
+constexpr float EliteBarHeight = 3.f;
+constexpr int EliteRingEffect = 30004;
+constexpr float RingLifeTime = 999.f;
+constexpr int EliteAvoidancePriority = 30;
+constexpr int EliteWarningType = 1;
+constexpr float BossBarHeight = 5.f;
+constexpr int BossAvoidancePriority = 10;
+constexpr int RampageEffect = 200001;
+
+// The monsters whose behaviour has no tree yet, each named in the log once.
+class MissingTreeLog : public SingletonBase<MissingTreeLog> {
+public:
+    bool First(int monsterId) { return m_Logged.insert(monsterId).second; }
+
+private:
+    std::set<int> m_Logged;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- life cycle
+
+void SkillEnemy::OnInit(const std::any& userData) {
+    Enemy::OnInit(userData);
+    engine::GameObject& go = GetGameObject();
+    m_Animator = go.GetComponent<engine::Animator>();
+    if (m_Animator.Get() == nullptr)
+        if (auto animators = go.FindAllInChildren<engine::Animator>(true); !animators.empty())
+            m_Animator = animators.front();
+    m_SkinnedMeshRenderers.clear();
+    for (engine::SkinnedMeshRenderer* mesh : go.FindAllInChildren<engine::SkinnedMeshRenderer>(true))
+        m_SkinnedMeshRenderers.emplace_back(mesh);
+    m_skillEffectControl = go.GetComponent<SkillEffectControl>();
+}
+
+void SkillEnemy::OnShow(const std::any& userData) {
+    Enemy::OnShow(userData);
+    ShowRenderer(false);
+    InitSkill();
+    clips.clear();
+    if (engine::Animator* animator = m_Animator.Get()) clips = animator->Clips();
+}
+
+void SkillEnemy::InitProperty() {
+    Enemy::InitProperty();
+    IsShow = false;
+}
+
+void SkillEnemy::InitSkill() {
+    if (!m_EnemyData) return;
+    for (const auto& [skillId, row] : m_EnemyData->SkillDatas()) {
+        (void)row;
+        AddSkill(skillId);
+    }
+}
+
+void SkillEnemy::OnUpdate(float elapse, float realElapse) {
+    Enemy::OnUpdate(elapse, realElapse);
+    // Until its tree plays a death, a monster without one sinks and goes once dead.
+    bt::TreeComponent* tree = m_BTree.Get();
+    if (tree == nullptr || tree->Tree() == nullptr) SinkAfterWatchedDeath();
+}
+
+// ---------------------------------------------------------------- coming on stage
+
+void SkillEnemy::ShowRenderer(bool isActive) {
+    Enemy::ShowRenderer(isActive);
+    SetActive(isActive);
+    EnableCollider(isActive);
+}
+
+void SkillEnemy::EnemyToBeBorn() {
+    if (engine::NavAgent* agent = m_NavMeshAgent.Get()) {
+        EnableAgent(true);
+        agent->SetStopped(false);
+    }
+    EnableBTree(true);
+    Enemy::EnemyToBeBorn();
+    bt::TreeComponent* tree = m_BTree.Get();
+    if (tree != nullptr && tree->Tree() != nullptr) return;
+    // Without a tree nothing would bring the body on stage: it shows at birth.
+    const int behaviour = m_EnemyData && m_EnemyData->BaseData() ? m_EnemyData->BaseData()->BehaviorType() : 0;
+    if (MissingTreeLog::Instance().First(MonsterId()))
+        fw::Log::Warning("no tree for behaviour " + std::to_string(behaviour) + " of monster " +
+                         std::to_string(MonsterId()));
+    ShowRenderer(true);
+}
+
+void SkillEnemy::InitTreeVariables() {
+    bt::TreeComponent* tree = m_BTree.Get();
+    if (tree == nullptr || !m_EnemyData) return;
+    const EnemyData& data = *m_EnemyData;
+    auto set = [tree](const char* name, auto value) {
+        if (tree->HasVariable(name)) tree->SetVariable(name, std::move(value));
+    };
+    set("WanderSpeed", data.MoveSpeed());
+    set("SeekSpeed", data.RunSpeed());
+    set("AttackDistance", data.AttackDistance());
+    set("SeekDistance", data.SensingRange());
+    set("DamageDistance", data.DamageDistance());
+    set("LockTarget", engine::Ref<engine::GameObject>{});
+    if (std::vector<engine::GameObject*> points = GetPatrolPoints(); !points.empty()) {
+        std::vector<engine::Ref<engine::GameObject>> refs(points.begin(), points.end());
+        set("PatrolPoints", std::move(refs));
+    }
+    if (data.ClusterType != ClusterType::NONE) set("ClusterType", static_cast<int>(data.ClusterType));
+    // (1, 1, 1) stands for no cluster point.
+    if (data.ClusterPoint != engine::Vector3(1.f, 1.f, 1.f)) set("ClusterPoint", data.ClusterPoint);
+    if (data.SeekDistance > 0.f) set("ClusterDis", data.SeekDistance);
+    set("IsKnockDown", data.m_IsKnockDown);
+}
+
+// ---------------------------------------------------------------- skills and animation
+
+float SkillEnemy::UseSkill(int skillId, const engine::Vector3& targetPos, const std::string& actionName) {
+    return UseSkill(skillId, targetPos, actionName, 0.f);
+}
+
+float SkillEnemy::UseSkill(int skillId, const engine::Vector3& targetPos, const std::string& actionName,
+                           float crossFadeTime) {
+    (void)targetPos;
+    if (!m_SkillManager || !m_SkillManager->IsCanUsedSkill(skillId, 0.f)) return 0.f;
+    m_CurrentSkillId = skillId;
+    m_SkillManager->UsedSkill(skillId);
+    PlayAnimation(actionName, crossFadeTime);
+    return GetAnimatorLength(actionName);
+}
+
+void SkillEnemy::PlayAnimation(const std::string& aniName, float crossFadeTime) {
+    engine::Animator* animator = m_Animator.Get();
+    if (animator == nullptr) return;
+    if (crossFadeTime > 0.f)
+        animator->CrossFade(aniName, crossFadeTime);
+    else
+        animator->Play(aniName, 0, 0.f);
+}
+
+void SkillEnemy::SetPlaySpeed(float speed) {
+    if (engine::Animator* animator = m_Animator.Get()) animator->SetSpeed(speed);
+    m_AnimationSpeed = speed;
+}
+
+float SkillEnemy::AssignAnimationTime(const std::string& aniName) {
+    return GetAnimatorLength(aniName);
+}
+
+float SkillEnemy::GetAnimatorLength(const std::string& clipName) const {
+    engine::Animator* animator = m_Animator.Get();
+    if (animator == nullptr || animator->Controller() == nullptr) return 0.f;
+    return animator->Controller()->ClipLength(clipName);
+}
+
+int SkillEnemy::GetEffectIDbySkillName(const std::string& clipName) const {
+    const SkillEffectControl* control = m_skillEffectControl.Get();
+    return control != nullptr ? control->GetEffectIDbySkillName(clipName) : 0;
+}
+
+int SkillEnemy::AttachEffect(int effectId, float lifeTime) {
+    std::shared_ptr<GameEffectData> data =
+        BattleEntityDataPoolManager::Instance().GetData<GameEffectData>(effectId);
+    if (!data) return 0;
+    data->Position = CachedTransform().Position();
+    data->Scale = engine::Vector3{1.f, 1.f, 1.f};
+    data->LifeTime = lifeTime;
+    data->ParentEntity = fw::EntityHandle<GameEntity>(this);
+    data->IsResetPositionAndRotation = true;
+    data->ResetPosition = engine::Vector3{};
+    data->ResetRotation = engine::Quaternion::Identity();
+    return EffectManager::Instance().AddGameEffect(data);
+}
+
+void SkillEnemy::AddHpBar(float height) {
+    HpParentData data;
+    data.Type = 0;
+    data.Owner = &GetGameObject();
+    data.Hp_Height = height;
+    engine::Ref<SkillEnemy> self(this);
+    data.InitAction = [self] {
+        SkillEnemy* enemy = self.Get();
+        if (enemy == nullptr) return;
+        auto bars = enemy->GetGameObject().FindAllInChildren<HPController>(true);
+        if (bars.empty()) return;
+        enemy->m_ui_Hp = bars.front();
+        bars.front()->InitHp(enemy->CurHp());
+        bars.front()->ShowHP(enemy->IsActive());
+    };
+    HPController::AddHpToObject(data);
+}
+
+void SkillEnemy::ShowHpBar(bool show) {
+    if (HPController* bar = m_ui_Hp.Get()) bar->ShowHP(show);
+}
+
+void SkillEnemy::UpdateHpBar() {
+    if (HPController* bar = m_ui_Hp.Get(); bar != nullptr && m_Data) bar->UpdateHp(CurHp());
+}
+
+void SkillEnemy::ShowSkinnedMeshes(bool show) {
+    for (engine::SkinnedMeshRenderer* mesh :
+         GetGameObject().FindAllInChildren<engine::SkinnedMeshRenderer>(true))
+        mesh->SetEnabled(show);
+}
+
+// ---------------------------------------------------------------- hits and heals
+
+void SkillEnemy::ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo) {
+    if (!damageInfo || !m_Data || !IsActive() || m_IsDeaded || IsDead() || !IsCanHurt || IsInvincible())
+        return;
+    std::shared_ptr<DamageInfo> d = damageInfo->CopySelf();
+    TargetableObject::ApplyDamage(d); // the damage-taken scaling
+    if (d->Damage >= 1) [&] {
+        if (m_EnemyData && m_EnemyData->InjuryFreeNum >= 1 && d->SkillId != UnabsorbableSkillId) {
+            --m_EnemyData->InjuryFreeNum;
+            if (m_EnemyData->InjuryFreeNum < 1) return; // a free hit: absorbed whole
+        }
+        bool isCrit = false;
+        if (d->DamageType != DamageType::REAL) {
+            if (!d->IgnoreDefenses)
+                d->Damage =
+                    std::max(0, DamageFormula::GetDamage(d->Damage, d->GetCritRate(), d->GetCritBoost(),
+                                                         m_Data->Defense(), m_Data->CritResist(), isCrit));
+            d->Damage = ConsumeShield(d->Damage);
+        }
+        if (CurHp() - d->Damage <= 0) {
+            // The kind may keep the monster at 10 HP to change state.
+            ConsumeHP(CurHp() - GuardHp);
+            if (IsCanChangeState()) return;
+        }
+        if (d->SkillId >= 1)
+            FireGameEvent(this, BattleReportRecordDamageRequestEvent::Create(d->SkillId, Id(), d->Damage));
+        ConsumeHP(d->Damage);
+        AddHPFlyText(-d->Damage, isCrit);
+        OnHit(d);
+        AddBuffList(d->BuffList);
+    }();
+    if (CurHp() <= 0 && !m_IsDeaded) {
+        EnemyDie();
+        OnDead();
+    }
+}
+
+void SkillEnemy::OnHit(const std::shared_ptr<DamageInfo>& damageInfo) {
+    Enemy::OnHit(damageInfo);
+}
+
+void SkillEnemy::AddHP(int number) {
+    if (IsHaveBuff(BuffType::禁疗) || IsHaveBuff(BuffType::凝滞)) return;
+    Enemy::AddHP(number);
+    if (m_Data) FireGameEvent(this, BattleBossHpUptadeEventArgs::Create(MonsterId(), CurHp(), MaxHp(), number > 0));
+}
+
+void SkillEnemy::OnBuffAttrChange(const AttributeChanges& changes) {
+    Enemy::OnBuffAttrChange(changes);
+    if (const float* hp = changes.Find(AttributeTypeEnum::HP))
+        AddHPFlyText(engine::Num::TruncToInt(*hp), false);
+}
+
+bool SkillEnemy::IsShowFlyText() {
+    return EnemyBattleContext::Current().CurrentBattleMode() != BattleModeEnum::MINIGUN;
+}
+
+// ---------------------------------------------------------------- pauses
+
+void SkillEnemy::StopAction() {
+    if (engine::Animator* animator = m_Animator.Get()) {
+        if (animator->Speed() > 0.f) m_AnimationSpeed = animator->Speed();
+        animator->SetSpeed(0.f);
+    }
+    if (bt::TreeComponent* tree = m_BTree.Get()) tree->Disable(true);
+}
+
+void SkillEnemy::ResumeAction() {
+    if (engine::Animator* animator = m_Animator.Get()) animator->SetSpeed(m_AnimationSpeed);
+    if (bt::TreeComponent* tree = m_BTree.Get(); tree != nullptr && tree->IsPaused()) tree->Enable();
+}
+
+void SkillEnemy::StopMove() {
+    if (engine::NavAgent* agent = m_NavMeshAgent.Get()) agent->SetSpeed(0.f);
+    if (bt::TreeComponent* tree = m_BTree.Get()) tree->Disable(true);
+}
+
+void SkillEnemy::ResumeMove() {
+    if (bt::TreeComponent* tree = m_BTree.Get(); tree != nullptr && tree->IsPaused()) tree->Enable();
+}
+
+void SkillEnemy::Frozen(bool isFreeze) {
+    if (m_IsDeaded) return;
+    if (isFreeze) {
+        StopAction();
+        StopMove();
+    } else {
+        ResumeAction();
+        ResumeMove();
+    }
+    Enemy::Frozen(isFreeze);
+}
+
+void SkillEnemy::Dizziness(bool isDizziness) {
+    if (m_IsDeaded) return;
+    if (isDizziness)
+        StopMove();
+    else
+        ResumeMove();
+    Enemy::Dizziness(isDizziness);
+}
+
+// ---------------------------------------------------------------- death
+
+void SkillEnemy::OnDead() {
+    Enemy::OnDead();
+    EnableAgent(false);
+}
+
+// ---------------------------------------------------------------- elites
+
+void EliteEnemy::OnInit(const std::any& userData) {
+    SkillEnemy::OnInit(userData);
+    AddUiHp();
+}
+
+void EliteEnemy::OnShow(const std::any& userData) {
+    SkillEnemy::OnShow(userData);
+    if (HPController* bar = m_ui_Hp.Get()) bar->InitHp(CurHp());
+    if (engine::NavAgent* agent = m_NavMeshAgent.Get()) agent->SetAvoidancePriority(EliteAvoidancePriority);
+}
+
+void EliteEnemy::OnUpdate(float elapse, float realElapse) {
+    SkillEnemy::OnUpdate(elapse, realElapse);
+    UpdateHp();
+}
+
+void EliteEnemy::AddUiHp() {
+    AddHpBar(EliteBarHeight);
+}
+
+void EliteEnemy::AddRing() {
+    AttachEffect(EliteRingEffect, RingLifeTime);
+}
+
+void EliteEnemy::UpdateHp() {
+    if (!m_IsDeaded) UpdateHpBar();
+}
+
+void EliteEnemy::ShowRenderer(bool isActive) {
+    SkillEnemy::ShowRenderer(isActive);
+    ShowSkinnedMeshes(isActive);
+    ShowHpBar(isActive);
+    if (!isActive) return;
+    if (!m_EnemyData || m_EnemyData->m_BronType != EnemyBronType::SPLITOUT)
+        FireGameEvent(this, BattleBossWarningRequestEventArgs::Create(EliteWarningType, MonsterId()));
+    AddRing();
+}
+
+void EliteEnemy::OnHit(const std::shared_ptr<DamageInfo>& damageInfo) {
+    SkillEnemy::OnHit(damageInfo);
+    UpdateHp();
+}
+
+void EliteEnemy::OnDead() {
+    SkillEnemy::OnDead();
+    ShowHpBar(false);
+}
+
+// ---------------------------------------------------------------- bosses
+
+void BossEnemy::OnInit(const std::any& userData) {
+    SkillEnemy::OnInit(userData);
+    const std::shared_ptr<EnemyData> data = EntityDataAs<EnemyData>(userData);
+    const DRMonsterBase* row = data ? data->BaseData() : nullptr;
+    if (IsCanShowRender() || row == nullptr || !row->IsShowTimeLine()) AddUiHp();
+}
+
+void BossEnemy::OnShow(const std::any& userData) {
+    SkillEnemy::OnShow(userData);
+    ShowRampage();
+    if (HPController* bar = m_ui_Hp.Get()) bar->InitHp(CurHp());
+    if (engine::NavAgent* agent = m_NavMeshAgent.Get()) agent->SetAvoidancePriority(BossAvoidancePriority);
+}
+
+void BossEnemy::AddUiHp() {
+    AddHpBar(BossBarHeight);
+}
+
+void BossEnemy::ShowRampage() {
+    if (m_EnemyData && m_EnemyData->m_IsRebirth) AttachEffect(RampageEffect, RingLifeTime);
+}
+
+bool BossEnemy::IsCanShowRender() const {
+    const BattleModeEnum mode = EnemyBattleContext::Current().CurrentBattleMode();
+    return mode == BattleModeEnum::RUNAWAY || mode == BattleModeEnum::ROADOFTRIAL;
+}
+
+void BossEnemy::UpdateBossDisplay() {
+    if (m_Data) FireGameEvent(this, BattleBossHpUptadeEventArgs::Create(MonsterId(), CurHp(), MaxHp(), false));
+}
+
+void BossEnemy::ShowRenderer(bool isActive) {
+    SkillEnemy::ShowRenderer(isActive);
+    ShowHpBar(isActive);
+    if (IsCanShowRender()) return;
+    ShowSkinnedMeshes(isActive);
+    if (isActive) UpdateBossDisplay();
+}
+
+void BossEnemy::OnHit(const std::shared_ptr<DamageInfo>& damageInfo) {
+    SkillEnemy::OnHit(damageInfo);
+    UpdateHpBar();
+    if (EnemyBattleContext::Current().CurrentBattleMode() != BattleModeEnum::ROADOFTRIAL) UpdateBossDisplay();
+}
+
+void BossEnemy::DealCamera() {
+    if (IsCanShowRender() || !EnemyBattleContext::Current().IsBattleFinish()) return;
+    FireGameEvent(this, BattleCameraFollowBossRequestEventArgs::Create(engine::Ref<engine::GameObject>(&GetGameObject())));
+}
+
+void BossEnemy::OnDead() {
+    DealCamera();
+    ShowHpBar(false);
+    SkillEnemy::OnDead();
+}
+
+} // namespace game

@@ -1,0 +1,368 @@
+// The skill monsters' own rules: the lethal-hit guard and the free hits, a skill released by its clip,
+// heals refused under a healing ban, the pauses of freezing, and the elites' bar, ring and warning.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "behavior/Composites.h"
+#include "behavior/TaskRegistry.h"
+#include "behavior/TreeAsset.h"
+#include "behavior/TreeComponent.h"
+#include "engine/Renderer.h"
+#include "engine/animation/Animator.h"
+#include "game/data/battle/DRMonsterBase.h"
+#include "game/enemy/BattleBossHpUptadeEventArgs.h"
+#include "game/enemy/BattleBossWarningRequestEventArgs.h"
+#include "game/enemy/BattleCameraFollowBossRequestEventArgs.h"
+#include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
+#include "game/enemy/BattleReportRecordDamageRequestEvent.h"
+#include "game/enemy/SkillEnemy.h"
+#include "game/entity/BuffUtility.h"
+#include "game/entity/DamageInfo.h"
+#include "game/entity/ShieldData.h"
+#include "game/entity/EffectManager.h"
+#include "game/entity/SkillManager.h"
+#include "support/BattleHarness.h"
+
+namespace game {
+namespace skillenemytest {
+
+using battletest::BattleHarness;
+using battletest::TestMode;
+
+// A monster row of the tests' own on the big man's model (its clip "Skill_1" lasts 1.25 s), with the
+// timed skill 30011 (trigger 6, duration 1.5).
+constexpr int kMonster = 93010;
+constexpr int kHealBan = 93001;    // buff type 7
+constexpr int kStagnation = 93002; // buff type 21
+
+// A skill monster whose kind may keep it at 10 HP.
+class Guarded : public SkillEnemy {
+public:
+    bool IsCanChangeState() override { return guard; }
+    bool guard = false;
+};
+
+struct Rig {
+    explicit Rig(const char* className = "EliteEnemy") {
+        h.tables.Add<DRMonsterBase>(kMonster, {{"ClassName", className},
+                                               {"AssetName", "Elite_BigMan"},
+                                               {"MonsterType", "3"},
+                                               {"Hp", "100"},
+                                               {"ShapeFactor", "1"},
+                                               {"Skill", "30011"}});
+        for (auto [id, type] : {std::pair{kHealBan, 7}, std::pair{kStagnation, 21}})
+            h.tables.Add<DRBuff>(id, {{"BuffType", std::to_string(type)},
+                                      {"BuffSec", "100"},
+                                      {"BuffFigureList", "0"},
+                                      {"BuffCategory", "DEBUFF"}});
+        mode = &h.StartBattle();
+        h.events->Subscribe(BattleEnemyDeadResponseEventArgs::EventId(),
+                            fw::EventHandler::Bind(this, "deaths", [this](void*, const fw::GameEventArgs&) {
+                                ++deaths;
+                            }));
+        h.events->Subscribe(BattleReportRecordDamageRequestEvent::EventId(),
+                            fw::EventHandler::Bind(this, "reports", [this](void*, const fw::GameEventArgs&) {
+                                ++reports;
+                            }));
+        h.events->Subscribe(BattleBossHpUptadeEventArgs::EventId(),
+                            fw::EventHandler::Bind(this, "hp", [this](void*, const fw::GameEventArgs&) {
+                                ++hpUpdates;
+                            }));
+        h.events->Subscribe(BattleBossWarningRequestEventArgs::EventId(),
+                            fw::EventHandler::Bind(this, "warnings", [this](void*, const fw::GameEventArgs& e) {
+                                warnings.push_back(static_cast<const BattleBossWarningRequestEventArgs&>(e).MonsterId);
+                            }));
+    }
+    std::shared_ptr<EnemyData> Data(float hp) {
+        auto data = std::make_shared<EnemyData>(kMonster);
+        data->Attributes().Init(combattest::Stats(hp));
+        return data;
+    }
+    template <class T = EliteEnemy> T* Add(float hp) { return Add<T>(Data(hp)); }
+    template <class T = EliteEnemy> T* Add(std::shared_ptr<EnemyData> data) {
+        T* enemy = h.AddEnemy<T>(*mode, std::move(data));
+        h.Step();
+        return enemy;
+    }
+    int EffectsOf(int effectId) { return static_cast<int>(h.EffectsOf(effectId).size()); }
+
+    BattleHarness h{1.f / 64.f};
+    TestMode* mode = nullptr;
+    int deaths = 0;
+    int reports = 0;
+    int hpUpdates = 0;
+    std::vector<int> warnings;
+};
+
+std::shared_ptr<DamageInfo> Hit(int damage, int skillId = 7) {
+    auto hit = std::make_shared<DamageInfo>();
+    hit->Damage = damage;
+    hit->IgnoreDefenses = true;
+    hit->SkillId = skillId;
+    return hit;
+}
+
+TEST(SkillEnemyTest, ALethalHitKillsOnceUnlessTheKindKeepsTheMonsterAtTenHp) {
+    struct Case {
+        float hp;
+        int hit;
+        bool guard;
+        float injuryFree;
+        int hpAfter;
+        int deaths;
+        int reports;
+    };
+    const Case cases[] = {
+        {50.f, 80, false, 0.f, 0, 1, 1},
+        {50.f, 80, true, 0.f, 10, 0, 0},
+        {5.f, 80, true, 0.f, 10, 0, 0},
+        {20.f, 20, false, 0.4f, 2, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hp << " HP, hit " << c.hit << ", guard " << c.guard);
+        Rig rig;
+        auto* enemy = rig.Add<Guarded>(100.f);
+        ASSERT_NE(enemy, nullptr);
+        enemy->ConsumeHP(100 - static_cast<int>(c.hp));
+        ASSERT_TRUE(enemy->IsActive());
+        enemy->guard = c.guard;
+        enemy->SetInjuryFreeRate(c.injuryFree);
+        auto hit = Hit(c.hit);
+        hit->BuffList = BuffUtility::GetBuffDataList({kHealBan}, nullptr);
+        const size_t texts = enemy->GetFlyTextController()->QueuedCount();
+        enemy->ApplyDamage(hit);
+        rig.h.Step();
+        EXPECT_EQ(enemy->CurHp(), c.hpAfter);
+        EXPECT_EQ(rig.deaths, c.deaths);
+        EXPECT_EQ(rig.reports, c.reports);
+        if (c.guard) {
+            EXPECT_EQ(enemy->GetFlyTextController()->QueuedCount(), texts) << "no fly text";
+            EXPECT_FALSE(enemy->IsHaveBuff(BuffType::禁疗)) << "no buffs from the held hit";
+        }
+    }
+}
+
+TEST(SkillEnemyTest, AFreeHitIsAbsorbedWholeExceptForTheUnabsorbableSkillAndARealHitSkipsTheShields) {
+    Rig rig;
+    auto data = rig.Data(100.f);
+    data->InjuryFreeNum = 1;
+    auto* enemy = rig.Add<SkillEnemy>(data);
+    enemy->ApplyDamage(Hit(30));
+    EXPECT_EQ(enemy->CurHp(), 100) << "the free hit";
+    enemy->ApplyDamage(Hit(30));
+    EXPECT_EQ(enemy->CurHp(), 70);
+
+    auto other = rig.Data(100.f);
+    other->InjuryFreeNum = 1;
+    auto* second = rig.Add<SkillEnemy>(other);
+    second->ApplyDamage(Hit(30, -999999));
+    EXPECT_EQ(second->CurHp(), 70) << "never absorbed";
+
+    auto armoured = rig.Data(100.f);
+    armoured->Attributes().Init(combattest::Stats(100.f, 0.f, 1000.f));
+    auto* third = rig.Add<SkillEnemy>(armoured);
+    auto shield = std::make_shared<ShieldData>();
+    shield->numberMax = 50;
+    shield->number = 50;
+    third->AddShield(shield);
+    auto real = Hit(30);
+    real->IgnoreDefenses = false;
+    real->DamageType = DamageType::REAL;
+    third->ApplyDamage(real);
+    EXPECT_EQ(third->CurHp(), 70) << "no defence, no shield";
+}
+
+TEST(SkillEnemyTest, ASkillIsReleasedByItsClipOnlyWhenReadyAndRestartsItsCooldown) {
+    Rig rig;
+    auto* enemy = rig.Add<SkillEnemy>(100.f);
+    ASSERT_NE(enemy->GetAnimator(), nullptr);
+    SkillData* skill = enemy->GetSkillManager()->GetSkillDataByID(30011);
+    ASSERT_NE(skill, nullptr);
+    skill->Number = 6.f; // ready
+    EXPECT_FLOAT_EQ(enemy->UseSkill(30011, {}, "Skill_1"), 1.25f);
+    EXPECT_EQ(enemy->CurrentSkillId(), 30011);
+    EXPECT_EQ(enemy->GetAnimator()->CurrentState(), "Skill_1");
+    EXPECT_FLOAT_EQ(skill->Number, -1.5f) << "the next release waits its duration and its trigger";
+    EXPECT_FLOAT_EQ(enemy->UseSkill(30011, {}, "Skill_1"), 0.f) << "cooling down";
+    EXPECT_EQ(enemy->CurrentSkillId(), 30011);
+    rig.h.Step(7 * 64 + 32); // 7.5 s
+    EXPECT_FLOAT_EQ(enemy->UseSkill(30011, {}, "NoSuchClip"), 0.f) << "released, on a clip it lacks";
+    EXPECT_FLOAT_EQ(skill->Number, -1.5f);
+    EXPECT_FLOAT_EQ(enemy->UseSkill(12345, {}, "Skill_1"), 0.f) << "a skill it does not hold";
+}
+
+TEST(SkillEnemyTest, AHealUnderAHealingBanOrStagnationChangesNothingAndOtherwiseReachesTheBossDisplay) {
+    for (int ban : {kHealBan, kStagnation}) {
+        Rig rig;
+        auto* enemy = rig.Add<SkillEnemy>(100.f);
+        enemy->ConsumeHP(40);
+        enemy->AddBuff(nullptr, ban, 0.f);
+        enemy->AddHP(20);
+        rig.h.Step();
+        EXPECT_EQ(enemy->CurHp(), 60);
+        EXPECT_EQ(rig.hpUpdates, 0);
+    }
+    Rig rig;
+    auto* enemy = rig.Add<SkillEnemy>(100.f);
+    enemy->ConsumeHP(40);
+    enemy->AddHP(20.5f);
+    rig.h.Step();
+    EXPECT_EQ(enemy->CurHp(), 80);
+    EXPECT_EQ(rig.hpUpdates, 1);
+}
+
+TEST(SkillEnemyTest, FreezingStopsTheAnimatorAndPausesTheTreeAndThawingRestoresTheSpeed) {
+    Rig rig;
+    auto* enemy = rig.Add<SkillEnemy>(100.f);
+    bt::TreeComponent* tree = enemy->GetBTree();
+    ASSERT_NE(tree, nullptr);
+    static bt::TaskRegistry tasks = [] {
+        bt::TaskRegistry r;
+        bt::RegisterBuiltInTasks(r);
+        return r;
+    }();
+    static std::shared_ptr<const bt::TreeAsset> asset = bt::TreeAsset::Parse(
+        R"({"format":"bt/1","name":"Idle","root":{"type":"bt.Sequence"}})", "Idle", tasks);
+    tree->SetTree(asset.get());
+    tree->Enable();
+    enemy->SetPlaySpeed(1.5f);
+    enemy->Frozen(true);
+    EXPECT_FLOAT_EQ(enemy->GetAnimator()->Speed(), 0.f);
+    EXPECT_TRUE(tree->IsPaused());
+    enemy->Frozen(false);
+    EXPECT_FLOAT_EQ(enemy->GetAnimator()->Speed(), 1.5f);
+    EXPECT_FALSE(tree->IsPaused());
+}
+
+TEST(SkillEnemyTest, AnEliteBarStaysHiddenUntilTheEliteComesOnStage) {
+    Rig rig;
+    auto data = rig.Data(100.f);
+    data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
+    auto* elite = rig.h.Show<EliteEnemy>(data);
+    ASSERT_NE(elite, nullptr);
+    rig.h.Step(2);
+    ASSERT_NE(elite->GetHpBar(), nullptr) << "the bar has loaded";
+    EXPECT_FALSE(elite->IsActive());
+    EXPECT_FALSE(elite->GetHpBar()->IsShown());
+    rig.mode->Enemies().AddEnemy(elite);
+    rig.h.Step();
+    EXPECT_TRUE(elite->IsActive());
+    EXPECT_TRUE(elite->GetHpBar()->IsShown());
+    EXPECT_EQ(elite->GetNavMeshAgent()->AvoidancePriority(), 30);
+    EXPECT_EQ(rig.warnings, std::vector<int>{kMonster});
+    EXPECT_EQ(rig.EffectsOf(30004), 1) << "the ring";
+}
+
+TEST(SkillEnemyTest, AnEliteBornBySplittingGetsItsRingButNoWarning) {
+    Rig rig;
+    auto data = rig.Data(100.f);
+    data->m_BronType = EnemyBronType::SPLITOUT;
+    rig.Add(data);
+    EXPECT_TRUE(rig.warnings.empty());
+    EXPECT_EQ(rig.EffectsOf(30004), 1);
+}
+
+// A test mode whose battle can be marked finished.
+class FinishableMode : public TestMode {
+public:
+    using TestMode::TestMode;
+    using BattleModeBase::SetBattleFinish;
+};
+
+struct BossRig {
+    BossRig(BattleModeEnum mode, bool timeline) {
+        h.tables.Add<DRMonsterBase>(kMonster, {{"ClassName", "BossEnemy"},
+                                               {"AssetName", "Boss_EleSawMan"},
+                                               {"MonsterType", "4"},
+                                               {"IsShowTimeLine", timeline ? "True" : "False"},
+                                               {"Hp", "1000"},
+                                               {"ShapeFactor", "1"}});
+        // Made before the battle: a road-of-trial battle would scale it by a trial layer.
+        data = std::make_shared<EnemyData>(kMonster);
+        data->Attributes().Init(combattest::Stats(1000.f));
+        this->mode = static_cast<FinishableMode*>(&h.StartBattle(std::make_unique<FinishableMode>(mode)));
+        h.events->Subscribe(BattleBossHpUptadeEventArgs::EventId(),
+                            fw::EventHandler::Bind(this, "hp", [this](void*, const fw::GameEventArgs& e) {
+                                displays.push_back(static_cast<const BattleBossHpUptadeEventArgs&>(e).IsAddHp);
+                            }));
+        h.events->Subscribe(BattleCameraFollowBossRequestEventArgs::EventId(),
+                            fw::EventHandler::Bind(this, "camera", [this](void*, const fw::GameEventArgs&) {
+                                ++cameraFollows;
+                            }));
+    }
+    BossEnemy* Add() {
+        BossEnemy* boss = h.AddEnemy<BossEnemy>(*mode, data);
+        h.Step(2);
+        return boss;
+    }
+    bool MeshesOn(BossEnemy& boss) {
+        for (engine::SkinnedMeshRenderer* mesh :
+             boss.GetGameObject().FindAllInChildren<engine::SkinnedMeshRenderer>(true))
+            if (!mesh->Enabled()) return false;
+        return true;
+    }
+    BattleHarness h{1.f / 64.f};
+    FinishableMode* mode = nullptr;
+    std::shared_ptr<EnemyData> data;
+    std::vector<bool> displays;
+    int cameraFollows = 0;
+};
+
+TEST(SkillEnemyTest, AChapterBossWithATimelineHasNoBarAndRunawayAndTrialBossesKeepTheirBarsAndRenderers) {
+    {
+        BossRig rig(BattleModeEnum::CHAPTER, true);
+        BossEnemy* boss = rig.Add();
+        EXPECT_EQ(boss->GetHpBar(), nullptr);
+        EXPECT_EQ(boss->GetNavMeshAgent()->AvoidancePriority(), 10);
+        boss->ShowRenderer(false);
+        EXPECT_FALSE(rig.MeshesOn(*boss));
+        boss->ShowRenderer(true);
+        EXPECT_TRUE(rig.MeshesOn(*boss));
+    }
+    {
+        BossRig rig(BattleModeEnum::CHAPTER, false);
+        EXPECT_NE(rig.Add()->GetHpBar(), nullptr) << "no timeline: a bar";
+    }
+    for (BattleModeEnum mode : {BattleModeEnum::RUNAWAY, BattleModeEnum::ROADOFTRIAL}) {
+        BossRig rig(mode, true);
+        BossEnemy* boss = rig.Add();
+        ASSERT_NE(boss->GetHpBar(), nullptr);
+        boss->ShowRenderer(false);
+        EXPECT_TRUE(rig.MeshesOn(*boss)) << "the renderers stay as they are";
+        EXPECT_FALSE(boss->GetHpBar()->IsShown());
+    }
+}
+
+TEST(SkillEnemyTest, ARoadOfTrialBossReportsOnlyItsHealsToTheBossDisplay) {
+    for (BattleModeEnum mode : {BattleModeEnum::CHAPTER, BattleModeEnum::ROADOFTRIAL}) {
+        BossRig rig(mode, true);
+        BossEnemy* boss = rig.Add();
+        rig.h.Step();
+        rig.displays.clear();
+        boss->ApplyDamage(Hit(100));
+        boss->AddHP(50);
+        rig.h.Step();
+        if (mode == BattleModeEnum::ROADOFTRIAL)
+            EXPECT_EQ(rig.displays, std::vector<bool>{true});
+        else
+            EXPECT_EQ(rig.displays, (std::vector<bool>{false, true}));
+    }
+}
+
+TEST(SkillEnemyTest, TheCameraFollowsABossThatDiesOnlyAfterTheBattleHasFinished) {
+    for (bool finished : {false, true}) {
+        BossRig rig(BattleModeEnum::CHAPTER, true);
+        BossEnemy* boss = rig.Add();
+        rig.mode->SetBattleFinish(finished);
+        boss->ApplyDamage(Hit(5000));
+        rig.h.Step();
+        EXPECT_TRUE(boss->IsDeaded());
+        EXPECT_EQ(rig.cameraFollows, finished ? 1 : 0);
+    }
+}
+
+} // namespace skillenemytest
+} // namespace game
