@@ -220,7 +220,8 @@ void Elite_Boomer::ShootEffect() {
     data->SpeedModulus = 1.f;
     bt::TreeComponent* tree = m_BTree.Get();
     if (tree != nullptr && tree->HasVariable("LockTarget")) {
-        if (engine::GameObject* target = tree->GetVariable<engine::Ref<engine::GameObject>>("LockTarget").Get()) {
+        if (engine::GameObject* target =
+                tree->GetVariable<engine::Ref<engine::GameObject>>("LockTarget").Get()) {
             const engine::Vector3 to = target->GetTransform().Position() - data->Position;
             if (to.SqrMagnitude() > 0.f) data->Rotation = engine::Quaternion::LookRotation(to);
             data->SpeedModulus = to.Magnitude() / 1.5f;

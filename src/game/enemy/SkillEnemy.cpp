@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
+#include "engine/core/Num.h"
 #include "engine/navigation/NavAgent.h"
 #include "framework/Log.h"
 #include "game/base/SingletonBase.h"
@@ -26,7 +27,6 @@
 #include "game/entity/HPController.h"
 #include "game/entity/SkillManager.h"
 #include "game/entity/TargetableObjectData.h"
-#include "engine/core/Num.h"
 
 namespace game {
 
@@ -117,7 +117,8 @@ void SkillEnemy::EnemyToBeBorn() {
     bt::TreeComponent* tree = m_BTree.Get();
     if (tree != nullptr && tree->Tree() != nullptr) return;
     // Without a tree nothing would bring the body on stage: it shows at birth.
-    const int behaviour = m_EnemyData && m_EnemyData->BaseData() ? m_EnemyData->BaseData()->BehaviorType() : 0;
+    const int behaviour =
+        m_EnemyData && m_EnemyData->BaseData() ? m_EnemyData->BaseData()->BehaviorType() : 0;
     if (MissingTreeLog::Instance().First(MonsterId()))
         fw::Log::Warning("no tree for behaviour " + std::to_string(behaviour) + " of monster " +
                          std::to_string(MonsterId()));
@@ -246,31 +247,33 @@ void SkillEnemy::ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo) {
         return;
     std::shared_ptr<DamageInfo> d = damageInfo->CopySelf();
     TargetableObject::ApplyDamage(d); // the damage-taken scaling
-    if (d->Damage >= 1) [&] {
-        if (m_EnemyData && m_EnemyData->InjuryFreeNum >= 1 && d->SkillId != UnabsorbableSkillId) {
-            --m_EnemyData->InjuryFreeNum;
-            if (m_EnemyData->InjuryFreeNum < 1) return; // a free hit: absorbed whole
-        }
-        bool isCrit = false;
-        if (d->DamageType != DamageType::REAL) {
-            if (!d->IgnoreDefenses)
-                d->Damage =
-                    std::max(0, DamageFormula::GetDamage(d->Damage, d->GetCritRate(), d->GetCritBoost(),
-                                                         m_Data->Defense(), m_Data->CritResist(), isCrit));
-            d->Damage = ConsumeShield(d->Damage);
-        }
-        if (CurHp() - d->Damage <= 0) {
-            // The kind may keep the monster at 10 HP to change state.
-            ConsumeHP(CurHp() - GuardHp);
-            if (IsCanChangeState()) return;
-        }
-        if (d->SkillId >= 1)
-            FireGameEvent(this, BattleReportRecordDamageRequestEvent::Create(d->SkillId, Id(), d->Damage));
-        ConsumeHP(d->Damage);
-        AddHPFlyText(-d->Damage, isCrit);
-        OnHit(d);
-        AddBuffList(d->BuffList);
-    }();
+    if (d->Damage >= 1)
+        [&] {
+            if (m_EnemyData && m_EnemyData->InjuryFreeNum >= 1 && d->SkillId != UnabsorbableSkillId) {
+                --m_EnemyData->InjuryFreeNum;
+                if (m_EnemyData->InjuryFreeNum < 1) return; // a free hit: absorbed whole
+            }
+            bool isCrit = false;
+            if (d->DamageType != DamageType::REAL) {
+                if (!d->IgnoreDefenses)
+                    d->Damage = std::max(0, DamageFormula::GetDamage(d->Damage, d->GetCritRate(),
+                                                                     d->GetCritBoost(), m_Data->Defense(),
+                                                                     m_Data->CritResist(), isCrit));
+                d->Damage = ConsumeShield(d->Damage);
+            }
+            if (CurHp() - d->Damage <= 0) {
+                // The kind may keep the monster at 10 HP to change state.
+                ConsumeHP(CurHp() - GuardHp);
+                if (IsCanChangeState()) return;
+            }
+            if (d->SkillId >= 1)
+                FireGameEvent(this,
+                              BattleReportRecordDamageRequestEvent::Create(d->SkillId, Id(), d->Damage));
+            ConsumeHP(d->Damage);
+            AddHPFlyText(-d->Damage, isCrit);
+            OnHit(d);
+            AddBuffList(d->BuffList);
+        }();
     if (CurHp() <= 0 && !m_IsDeaded) {
         EnemyDie();
         OnDead();
@@ -284,7 +287,8 @@ void SkillEnemy::OnHit(const std::shared_ptr<DamageInfo>& damageInfo) {
 void SkillEnemy::AddHP(int number) {
     if (IsHaveBuff(BuffType::禁疗) || IsHaveBuff(BuffType::凝滞)) return;
     Enemy::AddHP(number);
-    if (m_Data) FireGameEvent(this, BattleBossHpUptadeEventArgs::Create(MonsterId(), CurHp(), MaxHp(), number > 0));
+    if (m_Data)
+        FireGameEvent(this, BattleBossHpUptadeEventArgs::Create(MonsterId(), CurHp(), MaxHp(), number > 0));
 }
 
 void SkillEnemy::OnBuffAttrChange(const AttributeChanges& changes) {
@@ -429,7 +433,8 @@ bool BossEnemy::IsCanShowRender() const {
 }
 
 void BossEnemy::UpdateBossDisplay() {
-    if (m_Data) FireGameEvent(this, BattleBossHpUptadeEventArgs::Create(MonsterId(), CurHp(), MaxHp(), false));
+    if (m_Data)
+        FireGameEvent(this, BattleBossHpUptadeEventArgs::Create(MonsterId(), CurHp(), MaxHp(), false));
 }
 
 void BossEnemy::ShowRenderer(bool isActive) {
@@ -448,7 +453,8 @@ void BossEnemy::OnHit(const std::shared_ptr<DamageInfo>& damageInfo) {
 
 void BossEnemy::DealCamera() {
     if (IsCanShowRender() || !EnemyBattleContext::Current().IsBattleFinish()) return;
-    FireGameEvent(this, BattleCameraFollowBossRequestEventArgs::Create(engine::Ref<engine::GameObject>(&GetGameObject())));
+    FireGameEvent(this, BattleCameraFollowBossRequestEventArgs::Create(
+                            engine::Ref<engine::GameObject>(&GetGameObject())));
 }
 
 void BossEnemy::OnDead() {

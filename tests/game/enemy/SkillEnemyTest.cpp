@@ -21,8 +21,8 @@
 #include "game/enemy/SkillEnemy.h"
 #include "game/entity/BuffUtility.h"
 #include "game/entity/DamageInfo.h"
-#include "game/entity/ShieldData.h"
 #include "game/entity/EffectManager.h"
+#include "game/entity/ShieldData.h"
 #include "game/entity/SkillManager.h"
 #include "support/BattleHarness.h"
 
@@ -59,22 +59,20 @@ struct Rig {
                                       {"BuffFigureList", "0"},
                                       {"BuffCategory", "DEBUFF"}});
         mode = &h.StartBattle();
-        h.events->Subscribe(BattleEnemyDeadResponseEventArgs::EventId(),
-                            fw::EventHandler::Bind(this, "deaths", [this](void*, const fw::GameEventArgs&) {
-                                ++deaths;
-                            }));
-        h.events->Subscribe(BattleReportRecordDamageRequestEvent::EventId(),
-                            fw::EventHandler::Bind(this, "reports", [this](void*, const fw::GameEventArgs&) {
-                                ++reports;
-                            }));
-        h.events->Subscribe(BattleBossHpUptadeEventArgs::EventId(),
-                            fw::EventHandler::Bind(this, "hp", [this](void*, const fw::GameEventArgs&) {
-                                ++hpUpdates;
-                            }));
-        h.events->Subscribe(BattleBossWarningRequestEventArgs::EventId(),
-                            fw::EventHandler::Bind(this, "warnings", [this](void*, const fw::GameEventArgs& e) {
-                                warnings.push_back(static_cast<const BattleBossWarningRequestEventArgs&>(e).MonsterId);
-                            }));
+        h.events->Subscribe(
+            BattleEnemyDeadResponseEventArgs::EventId(),
+            fw::EventHandler::Bind(this, "deaths", [this](void*, const fw::GameEventArgs&) { ++deaths; }));
+        h.events->Subscribe(
+            BattleReportRecordDamageRequestEvent::EventId(),
+            fw::EventHandler::Bind(this, "reports", [this](void*, const fw::GameEventArgs&) { ++reports; }));
+        h.events->Subscribe(
+            BattleBossHpUptadeEventArgs::EventId(),
+            fw::EventHandler::Bind(this, "hp", [this](void*, const fw::GameEventArgs&) { ++hpUpdates; }));
+        h.events->Subscribe(
+            BattleBossWarningRequestEventArgs::EventId(),
+            fw::EventHandler::Bind(this, "warnings", [this](void*, const fw::GameEventArgs& e) {
+                warnings.push_back(static_cast<const BattleBossWarningRequestEventArgs&>(e).MonsterId);
+            }));
     }
     std::shared_ptr<EnemyData> Data(float hp) {
         auto data = std::make_shared<EnemyData>(kMonster);
@@ -268,8 +266,8 @@ TEST(SkillEnemyTest, AnEliteBornBySplittingGetsItsRingButNoWarning) {
 // A test mode whose battle can be marked finished.
 class FinishableMode : public TestMode {
 public:
-    using TestMode::TestMode;
     using BattleModeBase::SetBattleFinish;
+    using TestMode::TestMode;
 };
 
 struct BossRig {
@@ -286,7 +284,8 @@ struct BossRig {
         this->mode = static_cast<FinishableMode*>(&h.StartBattle(std::make_unique<FinishableMode>(mode)));
         h.events->Subscribe(BattleBossHpUptadeEventArgs::EventId(),
                             fw::EventHandler::Bind(this, "hp", [this](void*, const fw::GameEventArgs& e) {
-                                displays.push_back(static_cast<const BattleBossHpUptadeEventArgs&>(e).IsAddHp);
+                                displays.push_back(
+                                    static_cast<const BattleBossHpUptadeEventArgs&>(e).IsAddHp);
                             }));
         h.events->Subscribe(BattleCameraFollowBossRequestEventArgs::EventId(),
                             fw::EventHandler::Bind(this, "camera", [this](void*, const fw::GameEventArgs&) {
