@@ -54,6 +54,8 @@ public:
     // Whether a rewarded advertisement can be offered: ad removal bought, a ticket held, or a video
     // ready.
     virtual bool HasRewardedVideo() const = 0;
+    // Whether the platform has a rewarded advertisement loaded (ad removal and tickets aside).
+    virtual bool HasVideo() const = 0;
     // Plays a rewarded advertisement for the placement (named pos, numbered adPos); callBack gets
     // whether the reward was earned and the failure message. See SDKComponent for when it is called.
     virtual void ShowAds(std::function<void(bool success, const std::string& message)> callBack,

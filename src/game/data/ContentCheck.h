@@ -105,6 +105,12 @@ public:
     // player level 1 (the row named is the group).
     static std::vector<ContentViolation> CheckRelics(const fw::DataTableComponent& tables);
 
+    // The VIP tables, while the VIP table has rows: ids consecutive (the next level is id + 1) and
+    // grades rising by one from 0; every privilege, daily pack and gift a level names having its row,
+    // and a gift's diamond price at element 2 of its RechargePrice; and the ad-free packs 10001 and
+    // 10002, where they have rows, of recharge kind 10.
+    static std::vector<ContentViolation> CheckVip(const fw::DataTableComponent& tables);
+
     // The battle's drops as the drop rolls, the chests and the battle items index them: a monster's
     // DropReward entries of [drop library, percent] naming a DropLib row; DropLib entries of at least
     // five values ([-, item, least, greatest, weight]) with least not above greatest; BattleChest lists

@@ -25,9 +25,12 @@
 #include "game/core/GameEntry.h"
 #include "game/data/DRUIForm.h"
 #include "game/data/DataTableUtility.h"
+#include "game/database/AdsRewardService.h"
 #include "game/database/ChapterService.h"
 #include "game/database/DBItemModule.h"
+#include "game/database/PermanentAdFreeGiftService.h"
 #include "game/database/RelicService.h"
+#include "game/database/VipService.h"
 #include "game/database/events/DBResponseEvent.h"
 #include "game/entity/BattleTimerManager.h"
 #include "game/entity/DamageControl.h"
@@ -321,10 +324,17 @@ std::string PilotReport::Text(int64_t runFrames) const {
     for (const Plot& p : m_Plots)
         plots.push_back({{"group", p.group}, {"lines", p.lines}});
     report["plots"] = std::move(plots);
-    report["saved"] = {{"items", CountsByMonster(m_Saved.items)},
-                       {"stages", CountsByMonster(m_Saved.stages)},
-                       {"relics", std::move(relics)},
-                       {"relicGrids", std::move(grids)}};
+    report["saved"] = {
+        {"items", CountsByMonster(m_Saved.items)},
+        {"stages", CountsByMonster(m_Saved.stages)},
+        {"relics", std::move(relics)},
+        {"relicGrids", std::move(grids)},
+        {"vip", {{"id", m_Saved.vip.id}, {"grade", m_Saved.vip.grade}, {"exp", m_Saved.vip.exp}}},
+        {"adFree",
+         {{"watched", m_Saved.adFree.watched},
+          {"bought", m_Saved.adFree.bought},
+          {"permanent", m_Saved.adFree.permanent}}},
+        {"adBox", {{"out", m_Saved.adBox.out}, {"left", m_Saved.adBox.left}}}};
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -355,17 +365,37 @@ void PilotReport::ReadSaved() {
                         if (stage) m_Saved.stages[stage->stageId] = stage->stageState;
     }
     RelicService& relics = RelicService::Instance();
-    if (!relics.HasModule()) return;
-    relics.LoadData(std::nullopt);
-    for (const auto& [id, relic] : relics.AllHaveRelic)
-        if (relic) m_Saved.relics[id].have = relic->HaveNumber;
-    for (const auto& [roleId, grids] : relics.GridInfo) {
-        std::vector<int>& statuses = m_Saved.relicGrids[roleId];
-        for (const auto& grid : grids) {
-            if (!grid) continue;
-            statuses.push_back(grid->Status);
-            if (grid->Status == DBRelicGridInfo::StatusWorn) m_Saved.relics[grid->RelicId].wornBy = roleId;
+    if (relics.HasModule()) {
+        relics.LoadData(std::nullopt);
+        for (const auto& [id, relic] : relics.AllHaveRelic)
+            if (relic) m_Saved.relics[id].have = relic->HaveNumber;
+        for (const auto& [roleId, grids] : relics.GridInfo) {
+            std::vector<int>& statuses = m_Saved.relicGrids[roleId];
+            for (const auto& grid : grids) {
+                if (!grid) continue;
+                statuses.push_back(grid->Status);
+                if (grid->Status == DBRelicGridInfo::StatusWorn)
+                    m_Saved.relics[grid->RelicId].wornBy = roleId;
+            }
         }
+    }
+    VipService& vip = VipService::Instance();
+    if (vip.HasModule()) {
+        vip.LoadData(std::nullopt);
+        if (vip.DBVipInfo)
+            m_Saved.vip = {vip.DBVipInfo->CurrentVipId, vip.DBVipInfo->CurrentVipGrade,
+                           vip.DBVipInfo->CurrentVipExp};
+    }
+    PermanentAdFreeGiftService& adFree = PermanentAdFreeGiftService::Instance();
+    if (adFree.HasModule()) {
+        adFree.LoadData(std::nullopt);
+        if (const auto& info = adFree.PermanentAdFreeGiftInfo)
+            m_Saved.adFree = {info->WatchAdCount, info->IsBuyGift, info->IsBuyPermanent};
+    }
+    AdsRewardService& adBox = AdsRewardService::Instance();
+    if (adBox.HasModule()) {
+        adBox.LoadData(std::nullopt);
+        m_Saved.adBox = {adBox.Record.IsRefreshBox, adBox.Record.AdBoxTime};
     }
 }
 

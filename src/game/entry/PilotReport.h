@@ -105,8 +105,23 @@ public:
         };
         std::map<int, Relic> relics;                // relic id to copies and wearer
         std::map<int, std::vector<int>> relicGrids; // hero to its grids' statuses, in grid order
+        struct Vip {
+            int id = 0;
+            int grade = 0;
+            int exp = 0;
+        } vip;
+        struct AdFree {
+            int watched = 0;        // rewarded advertisements watched
+            bool bought = false;    // an ad-free pack was bought
+            bool permanent = false; // advertisements are off for good
+        } adFree;
+        struct AdBox {
+            bool out = false; // a menu advertisement box waits to be opened
+            int left = 0;     // boxes still allowed today
+        } adBox;
     };
-    // Reads the item, chapter and relic modules back from the data folder.
+    // Reads the item, chapter, relic, VIP, ad-removal and advertisement-box modules back from the data
+    // folder.
     void ReadSaved();
     const Saved& SavedState() const { return m_Saved; }
 

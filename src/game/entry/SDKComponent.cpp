@@ -80,7 +80,10 @@ SDKComponent::SDKComponent()
          .purchase = [this](bool isBuy, const VORechargeInfo& info, const std::string& buyPos,
                             const std::string& price,
                             bool result) { Purchase(isBuy, info, buyPos, price, result); },
-         .goodsPrice = [this](int id) { return GetGoodsPrice(id); }});
+         .goodsPrice = [this](int id) { return GetGoodsPrice(id); },
+         .adFreePurchase =
+             [this](bool isBuy, const std::string& id, const std::string& price, const std::string& buyPos,
+                    bool result) { PermanentAdFreeGiftPurchase(isBuy, id, price, buyPos, result); }});
 }
 
 SDKComponent::~SDKComponent() {

@@ -242,7 +242,7 @@ public:
     // advertisements off the adapter is always ready; before InitSDK nothing is).
     bool HasRewardedVideo() const override;
     // The adapter's answer alone.
-    bool HasVideo() const;
+    bool HasVideo() const override;
     // With advertisements off or ad removal bought: success at once. Before InitSDK it fails at once.
     // Without network: the toast "text_common_nonetwork", then it fails with "没有网络连接". Without a
     // video: the no-video toast, then it fails with "没有缓存好的广告". Otherwise the waiting mask

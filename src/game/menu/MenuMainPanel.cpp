@@ -573,8 +573,10 @@ std::vector<VoMenuSidePanelInfo> MenuMainPanel::LeftEntries() {
         };
     };
     if (u.IsPermanentAdFreeGiftUnlock() && !PermanentManager::Instance().HasBuy())
-        list.emplace_back("main_Icon_Skip-ADS", "text_main_btn_AdFree", 105, false,
-                          opener(UIFormId::PermanentAdFreeForm));
+        list.emplace_back("main_Icon_Skip-ADS", "text_main_btn_AdFree", 105, false, [] {
+            PlaySound(SoundCommonClick);
+            PermanentManager::Instance().OpenUiPermanentAdForm(0);
+        });
     if (u.IsJarrowGiftUnlock() && first.HasFirstGift(4002))
         list.emplace_back("main_Icon_JarrowGift", "text_main_btn_HeroPack", 0, true,
                           opener(UIFormId::RoleJarrowGiftForm), true);

@@ -24,20 +24,19 @@ void AdsTicketManager::TestAdd() {
     ItemManager::Instance().AddItem(static_cast<int>(ItemIdEnum::AdTicket), 1, "测试添加");
 }
 
-void AdsTicketManager::UseAdsTicket() {
+bool AdsTicketManager::UseAdsTicket() {
     if (GetAdsTicketNum() < 1) {
         fw::Log::Warning("在没有观影券的时候尝试使用");
-        return;
+        return false;
     }
-    ItemManager::Instance().RemoveItem(static_cast<int>(ItemIdEnum::AdTicket), 1, "使用观影券", true);
+    return ItemManager::Instance().RemoveItem(static_cast<int>(ItemIdEnum::AdTicket), 1, "使用观影券", true);
 }
 
 void AdsTicketManager::OpenTicketFormOrJustUse(std::function<void()> ads, std::function<void()> noAds,
                                                std::function<void()> close) {
     const fw::SettingComponent* setting = GameEntry::Setting();
     if (setting != nullptr && setting->GetBool(Constant::Setting::DefaultUseAdsTicketTip, false)) {
-        UseAdsTicket();
-        if (noAds) noAds();
+        if (UseAdsTicket() && noAds) noAds();
         return;
     }
     UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::AdsTicketForm,

@@ -17,12 +17,14 @@ public:
     int GetAdsTicketNum() const;
     // Adds one ticket, for testing.
     void TestAdd();
-    // Spends one ticket (saved); with none held it only logs.
-    void UseAdsTicket();
+    // Spends one ticket (saved) and answers whether it did; with none held it only logs and answers
+    // false, so that no reward is given for a ticket that was never spent.
+    bool UseAdsTicket();
     // The choice between watching an advertisement and spending a ticket: the ticket form (302) with
     // the three actions, unless the player chose to spend tickets without asking today
-    // ("Setting.DefaultUseAdsTicketTip"), in which case one ticket is spent and noAds runs at once
-    // (close does not run on that path). Callers offer this only while a ticket is held.
+    // ("Setting.DefaultUseAdsTicketTip"), in which case one ticket is spent and noAds runs at once,
+    // only when a ticket was spent (close does not run on that path). Callers offer this only while a
+    // ticket is held.
     void OpenTicketFormOrJustUse(std::function<void()> ads, std::function<void()> noAds,
                                  std::function<void()> close);
 

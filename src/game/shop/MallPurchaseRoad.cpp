@@ -38,6 +38,11 @@ void MallPurchaseRoad::Purchase(bool isBuy, const VORechargeInfo& info, const st
     if (Road().purchase) Road().purchase(isBuy, info, buyPos, price, result);
 }
 
+void MallPurchaseRoad::AdFreePurchase(bool isBuy, const std::string& id, const std::string& price,
+                                      const std::string& buyPos, bool result) {
+    if (Road().adFreePurchase) Road().adFreePurchase(isBuy, id, price, buyPos, result);
+}
+
 std::string MallPurchaseRoad::GetGoodsPrice(int id) {
     return Road().goodsPrice ? Road().goodsPrice(id) : std::string();
 }

@@ -23,6 +23,11 @@ public:
             purchase;
         // The store's price text of the product, or the table's fallback.
         std::function<std::string(int id)> goodsPrice;
+        // A purchase step of an ad-free pack: sent (isBuy) or answered, of that product, at that price
+        // and position.
+        std::function<void(bool isBuy, const std::string& id, const std::string& price,
+                           const std::string& buyPos, bool result)>
+            adFreePurchase;
     };
 
     // Empty calls take the road back to none.
@@ -33,6 +38,8 @@ public:
     static void Purchase(bool isBuy, const VORechargeInfo& info, const std::string& buyPos,
                          const std::string& price, bool result);
     static std::string GetGoodsPrice(int id);
+    static void AdFreePurchase(bool isBuy, const std::string& id, const std::string& price,
+                               const std::string& buyPos, bool result);
 };
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "game/shop/ShopRegistration.h"
 
-#include "game/shop/AdsTicketForm.h"
 #include "game/shop/CommonGetRewardForm.h"
+#include "game/shop/ui/AdsTicketForm.h"
 
 namespace game::shop {
 

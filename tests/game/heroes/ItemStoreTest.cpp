@@ -253,9 +253,9 @@ TEST_F(ItemStore, VipExperienceRaisesTheVipLevelAndIsNoItem) {
     ItemManager::Instance().AddItem(1009, 450, "测试");
     Deliver();
     EXPECT_EQ(vip.GetPlayerCurrentVipGrade(), 2);
-    EXPECT_EQ(vip.GetPlayerCurrentVipId(), 3);
+    EXPECT_EQ(vip.GetPlayerCurrentVipId(), 10003);
     EXPECT_EQ(vip.GetCurrentVipExp(), 50);
-    EXPECT_EQ(upgrades, (std::vector<int>{3}));
+    EXPECT_EQ(upgrades, (std::vector<int>{10003}));
     EXPECT_TRUE(vip.HasPendingLevelUp());
     EXPECT_TRUE(Store().empty()) << "VIP experience is kept by the VIP feature, not the store";
     EXPECT_TRUE(m_Sdk->ItemChanges().empty());

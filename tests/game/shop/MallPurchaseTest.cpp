@@ -52,7 +52,8 @@ struct ScriptedStore {
                            const std::string& price, bool result) {
                         reports.push_back({isBuy, info.Id, buyPos, price, result});
                     },
-                .goodsPrice = [](int id) { return "$" + std::to_string(id % 100) + ".99"; }};
+                .goodsPrice = [](int id) { return "$" + std::to_string(id % 100) + ".99"; },
+                .adFreePurchase = {}};
     }
     void Answer(bool success) {
         auto callBack = std::move(pending);
@@ -200,8 +201,8 @@ TEST_F(MallPurchaseTest, ARestoredOrderIgnoresTheOffersLimit) {
 }
 
 TEST_F(MallPurchaseTest, OrdersNoHandlerCanApplyYetAreRefusedAndKeptUntilARetryAppliesThem) {
-    // A video gift, an ad-free pack, a quick buy, a battle pass, a week card and a vault.
-    for (int id : {3001, 10001, 5301, 5001, 19001, 21001}) {
+    // A video gift, a quick buy, a battle pass, a week card and a vault.
+    for (int id : {3001, 5301, 5001, 19001, 21001}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(MallManager::Instance().RecoverBuy(id));
     }

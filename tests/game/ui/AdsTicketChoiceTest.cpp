@@ -11,10 +11,12 @@
 #include "game/core/GameEntry.h"
 #include "game/data/heroes/DRItem.h"
 #include "game/heroes/ItemManager.h"
-#include "game/shop/AdsTicketForm.h"
 #include "game/shop/AdsTicketManager.h"
 #include "game/shop/VipManager.h"
+#include "game/shop/ui/AdsTicketForm.h"
 #include "support/FormsHarness.h"
+#include "uikit/Controller.h"
+#include "uikit/GComponent.h"
 
 namespace game {
 namespace {
@@ -66,6 +68,28 @@ TEST(AdsTicketChoiceTest, EachChoiceRunsItsActionThenTheCloseActionAndOnlyUseSpe
     }
 }
 
+TEST(AdsTicketChoiceTest, WithNoAdvertisementLoadedTheWatchButtonShowsItsUnavailablePage) {
+    TicketRig rig;
+    auto& setting = rig.f.h.root->AddComponent<fw::SettingComponent>();
+    setting.SetFilePath(rig.f.h.data / "settings.json");
+    GameEntry::SetSetting(&setting);
+    rig.Offer();
+    AdsTicketForm* form = rig.Form();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->AdsButtonController(), nullptr);
+    EXPECT_EQ(form->AdsButtonController()->SelectedIndex(), 1) << "no platform, no video loaded";
+    EXPECT_TRUE(form->UI->Child("UseBtn")->Visible());
+    ASSERT_NE(form->DefaultButtonController(), nullptr);
+    EXPECT_EQ(form->DefaultButtonController()->SelectedIndex(), 0);
+    form->BtnSetting();
+    EXPECT_TRUE(setting.GetBool(Constant::Setting::DefaultUseAdsTicketTip, false));
+    EXPECT_EQ(form->DefaultButtonController()->SelectedIndex(), 1);
+    form->BtnSetting();
+    EXPECT_FALSE(setting.GetBool(Constant::Setting::DefaultUseAdsTicketTip, false))
+        << "two flips change nothing";
+    GameEntry::SetSetting(nullptr);
+}
+
 TEST(AdsTicketChoiceTest, WithTicketsUsedWithoutAskingOneIsSpentAtOnceAndNoFormOpens) {
     TicketRig rig;
     auto& setting = rig.f.h.root->AddComponent<fw::SettingComponent>();
@@ -79,11 +103,28 @@ TEST(AdsTicketChoiceTest, WithTicketsUsedWithoutAskingOneIsSpentAtOnceAndNoFormO
     GameEntry::SetSetting(nullptr);
 }
 
-TEST(AdsTicketChoiceTest, SpendingATicketWithNoneHeldOnlyLogs) {
+// A ticket that is not held gives no reward without an advertisement: the spend answers false and only
+// logs, the choice without asking grants nothing, and "use" in the form runs only the close action.
+TEST(AdsTicketChoiceTest, WithNoTicketHeldUsingOneGivesNoRewardAndOnlyLogs) {
     TicketRig rig;
+    rig.Offer();
     ItemManager::Instance().RemoveItem(1010, 2, "测试");
-    AdsTicketManager::Instance().UseAdsTicket();
+    ASSERT_NE(rig.Form(), nullptr);
+    rig.Form()->OnBtnUse();
+    rig.f.h.Step();
+    EXPECT_EQ(rig.journal, (std::vector<std::string>{"close"}));
+    EXPECT_FALSE(rig.f.IsOpen(UIFormId::AdsTicketForm));
+
+    rig.journal.clear();
+    auto& setting = rig.f.h.root->AddComponent<fw::SettingComponent>();
+    setting.SetFilePath(rig.f.h.data / "settings.json");
+    GameEntry::SetSetting(&setting);
+    setting.SetBool(Constant::Setting::DefaultUseAdsTicketTip, true);
+    rig.Offer();
+    EXPECT_TRUE(rig.journal.empty()) << "no reward for a ticket never spent";
+    EXPECT_FALSE(AdsTicketManager::Instance().UseAdsTicket());
     EXPECT_TRUE(rig.f.h.log.Contains(engine::LogLevel::Warning, "在没有观影券的时候尝试使用"));
+    GameEntry::SetSetting(nullptr);
 }
 
 TEST(AdsTicketChoiceTest, AVipLevelUpTipWithoutItsFormStaysPending) {

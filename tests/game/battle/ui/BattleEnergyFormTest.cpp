@@ -12,7 +12,7 @@
 #include "game/data/battle/DRBattleEnergy.h"
 #include "game/data/heroes/DRItem.h"
 #include "game/heroes/ItemManager.h"
-#include "game/shop/AdsTicketForm.h"
+#include "game/shop/ui/AdsTicketForm.h"
 #include "support/FormsHarness.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"

@@ -162,7 +162,7 @@ TEST(FinishFormTest, TwoLevelsGainedFillTheBarTwiceBeforeTheLastFillAndCountTheL
 
 TEST(FinishFormTest, AdRemovalBoughtFromTheBannerGivesTheDoubleAtOnce) {
     FinishRig rig;
-    VipManager::Instance().GetDBData()->CurrentVipId = 2;
+    VipManager::Instance().GetDBData()->CurrentVipId = 10002;
     VipManager::Instance().GetDBData()->CurrentVipGrade = 1;
     FunctionUnlockManager::Instance().SetIsPermanentAdFreeGiftUnlock(true);
     FinishForm* form = rig.Open(Mode::CHAPTER, Result::MISSION_SUCESS, Stage(1011, 1, {Cell(1001, 100)}));

@@ -125,7 +125,7 @@ TEST(FinishSettlementTest, EachModeAndResultGrantsItsOwnRowsUnderItsSourceText) 
 TEST(FinishSettlementTest, AStageRowAndAPickupMergeAndOnlyTheFirstExperienceRowLeavesTheList) {
     FinishRig rig;
     // VIP 1 holds privilege 1: a tenth more of every chapter reward on normal difficulty, as VIP rows.
-    VipManager::Instance().GetDBData()->CurrentVipId = 2;
+    VipManager::Instance().GetDBData()->CurrentVipId = 10002;
     // The money collected in the battle, at the stage's money multiplier of 1.
     rig.f.LoadShippedTable<DRStageDifficulty>("StageDifficulty");
     rig.nodes->SetData(Constant::ProcedureData::CurrentBattleStageId, fw::Variable(1011));
@@ -144,7 +144,7 @@ TEST(FinishSettlementTest, AStageRowAndAPickupMergeAndOnlyTheFirstExperienceRowL
     // The story has no VIP privilege.
     FinishRig story;
     BattleRewardManager::Instance().Clear();
-    VipManager::Instance().GetDBData()->CurrentVipId = 2;
+    VipManager::Instance().GetDBData()->CurrentVipId = 10002;
     form = story.Open(Mode::STORY, Result::MISSION_SUCESS, Stage(1011, 1, {Cell(1001, 200)}));
     EXPECT_EQ(Cells(*form->InitRewardItemInfoList()), (std::vector<std::string>{"1001x200"}));
 }
@@ -169,7 +169,7 @@ TEST(FinishSettlementTest, WithAdsRemovedAnEasyVictoryGrantsEveryPlainRowTwiceAn
 
 TEST(FinishSettlementTest, TheWatchedDoubleGrantsTheShownPlainRowsOnceMore) {
     FinishRig rig;
-    VipManager::Instance().GetDBData()->CurrentVipId = 2;
+    VipManager::Instance().GetDBData()->CurrentVipId = 10002;
     FinishForm* form = rig.Open(Mode::CHAPTER, Result::MISSION_SUCESS, Stage(1011, 1, {Cell(1001, 200)}));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Page(), FinishForm::PageVictoryAds);
