@@ -2,7 +2,8 @@
 # The first stage played through on a fresh data folder, twice: taps alone reach stage 1011, the
 # autoplay fights its three batches and takes a card at every level, the finish form grants the stage's
 # rewards and the autoplay's "ContinueBtn" takes the player back to the menu. The report shows the
-# battle, the squad's losses, every skill taken hitting (unless taken in the battle's last 10 s), the
+# battle, the squad's losses, every skill taken hitting (unless taken in the battle's last 10 s), the timed
+# shells of 1007 taken at the first level-up showing shots and hitting, the
 # scene's destructible objects, the finish, no enemy skill cast and what the data folder holds at the
 # end; both runs give the same report and log, byte for byte, no error line at all, the second wave's
 # horde warning, the drops (money collected from the dead and granted on top of the stage's own, the
@@ -100,6 +101,10 @@ else:
             hits = skills.get(str(sign), {}).get("hits", 0)
             if hits <= 0 and b.get("seconds", 0) - c.get("second", 0) >= 10:
                 problems.append(f"skill {sign}, taken at {c.get('second')} s of {b.get('seconds')}, hit nothing")
+    # The seed-42 run takes the timed shells of 1007 at its first level-up: its volleys show and hit.
+    shells = skills.get("1007", {})
+    if shells.get("shots", 0) <= 0 or shells.get("hits", 0) <= 0:
+        problems.append(f"the timed skill 1007 showed {shells.get('shots', 0)} shots and hit {shells.get('hits', 0)}")
     scene = b.get("sceneObjects")
     if not isinstance(scene, dict) or not all(isinstance(scene.get(k), int) for k in ("hit", "destroyed")):
         problems.append(f"sceneObjects {scene}: not a count of hits and wrecks")

@@ -239,7 +239,7 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.seconds = BattleSeconds();
         battle.skills.clear();
         for (const auto& [sign, counts] : SkillHitTally::All())
-            battle.skills[sign] = {counts.hits, counts.kills};
+            battle.skills[sign] = counts;
         battle.enemySkills.clear();
         for (const auto& [id, counts] : EnemySkillTally::All())
             battle.enemySkills[id] = {counts.casts, counts.hits};
@@ -269,7 +269,8 @@ std::string PilotReport::Text(int64_t runFrames) const {
         battle["result"] = b.result;
         nlohmann::ordered_json skills = nlohmann::ordered_json::object();
         for (const auto& [sign, tally] : b.skills)
-            skills[std::to_string(sign)] = {{"hits", tally.first}, {"kills", tally.second}};
+            skills[std::to_string(sign)] = {
+                {"hits", tally.hits}, {"kills", tally.kills}, {"shots", tally.shots}};
         battle["skills"] = std::move(skills);
         battle["level"] = b.level;
         nlohmann::ordered_json choices = nlohmann::ordered_json::array();

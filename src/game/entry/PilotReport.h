@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/skills/SkillHitTally.h"
+
 namespace fw {
 class EventComponent;
 class GameEventArgs;
@@ -50,8 +52,9 @@ public:
         int bomb = 0;
         int box = 0;
         std::string result = "NONE";
-        // Skill sign id to its hits on live enemies and the kills among them.
-        std::map<int, std::pair<int, int>> skills;
+        // Skill sign id to its hits on live enemies, the kills among them and the shots its controllers
+        // showed.
+        std::map<int, SkillHitTally::Counts> skills;
         // The squad's battle level at the battle's end, and every showing of the level-up choice: the
         // level it was for, the whole battle seconds passed when it showed, the skill ids offered, and the
         // skill ids taken while it showed with the sign id of each.

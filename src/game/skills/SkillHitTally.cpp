@@ -15,6 +15,10 @@ void SkillHitTally::Count(int skillSignID, bool killed) {
     if (killed) ++counts.kills;
 }
 
+void SkillHitTally::CountShot(int skillSignID) {
+    ++Tally()[skillSignID].shots;
+}
+
 const std::map<int, SkillHitTally::Counts>& SkillHitTally::All() {
     return Tally();
 }

@@ -3,6 +3,10 @@
 #include "game/skills/RoleConditions.h"
 
 #include "game/entity/RoleBase.h"
+#include "game/skills/bullets/AirStrikes.h"
+#include "game/skills/bullets/AreaStrikes.h"
+#include "game/skills/bullets/BlastBullets.h"
+#include "game/skills/bullets/BulletBase.h"
 #include "game/skills/bullets/Cyclone_Bullet.h"
 #include "game/skills/bullets/FlameEmitter_Bullet.h"
 #include "game/skills/bullets/HolyFire.h"
@@ -15,6 +19,7 @@
 #include "game/skills/bullets/Skill4002_Bullet.h"
 #include "game/skills/bullets/SkillBulletBase.h"
 #include "game/skills/bullets/StraightBullets.h"
+#include "game/skills/bullets/SummonShots.h"
 #include "game/skills/bullets/SwordLight_BulletEffect.h"
 
 namespace game::skills {
@@ -56,12 +61,18 @@ void RegisterEntityClasses(Registries& registries) {
     logics.Register<Skill1025_Bullet_Mini_Boom>("GameMain.Skill1025_Bullet_Mini_Boom");
     logics.Register<Skill1025_Bullet_Max01>("GameMain.Skill1025_Bullet_Max01");
     logics.Register<Skill1025_Bullet_Boom_Max01>("GameMain.Skill1025_Bullet_Boom_Max01");
+#define GAME_REGISTER_SKILL_BULLET(Name) logics.Register<Name>("GameMain." #Name);
+    GAME_AREA_STRIKES(GAME_REGISTER_SKILL_BULLET)
+    GAME_BLAST_BULLETS(GAME_REGISTER_SKILL_BULLET)
+    GAME_AIR_STRIKES_AND_DECOYS(GAME_REGISTER_SKILL_BULLET)
+    GAME_SUMMON_SHOTS(GAME_REGISTER_SKILL_BULLET)
+    // Plain projectiles.
+    GAME_PLAIN_BULLETS(GAME_REGISTER_SKILL_BULLET)
 #define GAME_REGISTER_STRAIGHT_FLYER(Name, Base) logics.Register<Name>("GameMain." #Name);
     GAME_STRAIGHT_FLYERS(GAME_REGISTER_STRAIGHT_FLYER)
 #undef GAME_REGISTER_STRAIGHT_FLYER
-#define GAME_REGISTER_PATH_BULLET(Name) logics.Register<Name>("GameMain." #Name);
-    GAME_PATH_BULLETS(GAME_REGISTER_PATH_BULLET)
-#undef GAME_REGISTER_PATH_BULLET
+    GAME_PATH_BULLETS(GAME_REGISTER_SKILL_BULLET)
+#undef GAME_REGISTER_SKILL_BULLET
     // Hero prefabs name their trees; the hero trees' conditions on skills and enemies in reach.
     registries.components.Register<RoleBehaviorTreeConfig>("GameMain.RoleBehaviorTreeConfig");
     if (registries.tasks != nullptr) RegisterRoleConditions(*registries.tasks);

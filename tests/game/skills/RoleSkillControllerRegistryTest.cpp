@@ -17,8 +17,8 @@ TEST(SkillControllerRegistry, TheGameRegistersEveryControllerClassOfItsList) {
     skills::RegisterClasses(registry);
     EXPECT_EQ(registry.Size(), 123u);
     for (const char* name :
-         {"RoleSkillController_1001Level", "RoleSkillController_1000Max03", "RoleSkillController_1016Max02",
-          "RoleSkillController_1012Max01", "RoleSkillController_4004Level"}) {
+         {"RoleSkillController_1003Level", "RoleSkillController_1011Max01", "RoleSkillController_1014Level",
+          "RoleSkillController_1021Max03", "RoleSkillController_1026Level"}) {
         EXPECT_NE(registry.Create(name), nullptr) << name;
         ASSERT_NE(registry.TraitsOf(name), nullptr);
         EXPECT_EQ(registry.TraitsOf(name)->maxEffectIndex, -1) << "a stub declares nothing";

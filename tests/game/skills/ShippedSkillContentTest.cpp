@@ -24,13 +24,17 @@ namespace game {
 namespace {
 
 // What a skill's first effect must be for its bullets: a one-component trigger sphere for the bullets that
-// hit by contact; for those that hit by area (the flame emitter, the shotgun) no collider at all; for the
-// chain lightning no collider and a line renderer below the root.
+// hit by contact; for those that hit by area (the flame emitter, the shotgun, the strikes) no collider at
+// all; for the chain lightning no collider and a line renderer below the root.
 enum class BulletAsset { TriggerSphere, Area, Line };
 
 BulletAsset AssetOfSign(int sign) {
     switch (sign) {
+    case 1004:
+    case 1006:
+    case 1007:
     case 1010:
+    case 1012:
     case 1024:
         return BulletAsset::Area;
     case 1036:

@@ -13,6 +13,10 @@ class SkillBulletDataLevel;
 // True when the show was asked for.
 bool ShowSkillBullet(std::string_view className, std::shared_ptr<SkillBulletDataLevel> record);
 
+// A skill controller's shot: shown as ShowSkillBullet does, and counted as one shot of the record's skill
+// in the battle's tally when the show was asked for.
+bool ShowControllerShot(std::string_view className, std::shared_ptr<SkillBulletDataLevel> record);
+
 // Sees every show that ShowSkillBullet asks for, with the class name and the record, while it lives
 // (one at a time; tests use it to read volleys whatever the bullet classes then do).
 class SkillBulletShowProbe {

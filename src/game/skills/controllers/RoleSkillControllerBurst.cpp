@@ -26,14 +26,14 @@ const DRNewMaxSkillPPF* EvolutionOf(const RoleSkillControllerBase& c) {
 
 void ShowFrom(const RoleSkillControllerBase& c, const char* bulletClass, engine::Transform* parent,
               int number, int effIndex) {
-    ShowSkillBullet(bulletClass, std::make_shared<SkillBulletDataLevel>(c.skillData, EvolutionOf(c), parent,
-                                                                        number, effIndex));
+    ShowControllerShot(bulletClass, std::make_shared<SkillBulletDataLevel>(c.skillData, EvolutionOf(c),
+                                                                           parent, number, effIndex));
 }
 
 void ShowAt(const RoleSkillControllerBase& c, const char* bulletClass, const engine::Vector3& point,
             int effIndex) {
-    ShowSkillBullet(bulletClass,
-                    std::make_shared<SkillBulletDataLevel>(c.skillData, EvolutionOf(c), point, effIndex));
+    ShowControllerShot(bulletClass,
+                       std::make_shared<SkillBulletDataLevel>(c.skillData, EvolutionOf(c), point, effIndex));
 }
 
 // n shots of the fan of `width` under the divisor.
@@ -274,7 +274,7 @@ void RoleSkillController_1036Level::ApplyUpdate(engine::Transform&) {
     for (Enemy* enemy : tarsList) {
         auto record = std::make_shared<SkillBulletDataLevel>(skillData, EvolutionOf(*this), firePos.Get(), 0);
         record->Target = enemy;
-        ShowSkillBullet(BulletClass(), std::move(record));
+        ShowControllerShot(BulletClass(), std::move(record));
         if (CheckMaxBulletCount()) break;
     }
     isShoot = false;

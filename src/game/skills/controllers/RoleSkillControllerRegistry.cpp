@@ -5,6 +5,7 @@
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/heroes/SkillControllerNames.h"
 #include "game/skills/controllers/RoleSkillControllerBurst.h"
+#include "game/skills/controllers/RoleSkillControllerVolley.h"
 #include "game/skills/controllers/RoleSkillController_1019Max03.h"
 
 namespace game {
@@ -146,6 +147,7 @@ void RegisterClasses(RoleSkillControllerRegistry& registry) {
     // The classes of their own first.
     registry.Register<RoleSkillController_1019Max03>(SkillControllerPrefix + std::string("1019Max03"));
     RegisterBurstControllers(registry);
+    RegisterVolleyControllers(registry);
     // Until a skill's own class arrives its name makes a stand-in that declares nothing of its rows.
 #define GAME_SKILL_CONTROLLER_STUB(Sign, Suffix)                                                             \
     if (const std::string name = SkillControllerPrefix + std::string(#Sign #Suffix);                         \

@@ -1,7 +1,8 @@
 // Chapter battles of stage 1011 on the shipped content with the squad at rest, played by the starting
 // burst skills: hero 1001's shotgun fires at every cooldown end with an enemy near, and the team
 // [1001, 1002, 1004] hits and kills with the shotgun, the chain lightning and the sky strike while the
-// experience the dead leave raises the battle's level.
+// experience the dead leave raises the battle's level; timed-volley skills taken in the battle shoot under
+// their own signs.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,12 +11,14 @@
 #include "FlowHarness.h"
 #include "engine/Random.h"
 #include "framework/EntityComponent.h"
+#include "framework/ReferencePool.h"
 #include "framework/entity/Entity.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entry/AutoplayPolicy.h"
 #include "game/heroes/NewRoleManager.h"
+#include "game/skills/BattleSelectSkillEventArgs.h"
 #include "game/skills/RoleSkillManager.h"
 #include "game/skills/SkillHitTally.h"
 #include "game/skills/bullets/ShotGun_Bullet.h"
@@ -127,6 +130,36 @@ TEST(BurstSkillsRun, TheTeamsStartingSkillsHitAndKillAndTheBattlesExperienceAndL
     }
     EXPECT_GT(mostExp, 0);
     EXPECT_GT(props->GetNowLevel(), startLevel);
+}
+
+TEST(BurstSkillsRun, TimedVolleySkillsTakenInTheBattleShootUnderTheirOwnSigns) {
+    BurstRun run;
+    run.Enter({1002, 1004});
+    // Taken as from the level-up choice: the strikes on an enemy and in a box, the shells, the muzzle
+    // blast of hero 1002.
+    const int signs[] = {1004, 1006, 1007, 1012};
+    RoleSkillManager* skills = BattleManager::Instance().GetSkillManager();
+    ASSERT_NE(skills, nullptr);
+    for (int sign : signs) {
+        auto* args = BattleSelectSkillEventArgs::Create(
+            std::make_shared<VOGlobalSkillInfo>(sign * 1000 + 1, sign, 1, 0, 0));
+        skills->SelectSkillEvent(nullptr, *args);
+        fw::ReferencePool::Release(args);
+        ASSERT_TRUE(skills->m_SkillDict.Contains(sign)) << sign;
+    }
+    const auto& tally = SkillHitTally::All();
+    run.h.RunUntil(
+        [&] {
+            for (int sign : signs)
+                if (tally.count(sign) == 0 || tally.at(sign).shots == 0) return false;
+            return true;
+        },
+        30 * 60);
+    for (int sign : signs) {
+        auto it = tally.find(sign);
+        ASSERT_NE(it, tally.end()) << sign;
+        EXPECT_GT(it->second.shots, 0) << sign;
+    }
 }
 
 } // namespace
