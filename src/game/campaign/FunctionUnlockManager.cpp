@@ -42,6 +42,8 @@ const std::vector<FunctionUnlockManager::Check>& FunctionUnlockManager::Checks()
     return checks;
 }
 
+FunctionUnlockManager::~FunctionUnlockManager() = default;
+
 void FunctionUnlockManager::Init() {
     const fw::EventHandler stagePass = fw::EventHandler::Of(this, &FunctionUnlockManager::OnStagePass);
     const fw::EventHandler levelUp = fw::EventHandler::Of(this, &FunctionUnlockManager::OnPlayerLevelUp);

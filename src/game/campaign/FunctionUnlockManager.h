@@ -12,6 +12,7 @@
 
 #include "framework/GameEventArgs.h"
 #include "game/base/SingletonBase.h"
+#include "game/heroes/IHeroGrowthServices.h"
 
 namespace game {
 
@@ -61,8 +62,11 @@ class DRGameBasic;
     X(IsGetAllSkillUnlock, m_IsGetAllSkillUnlock, IsGetAllSkillUnlock, "获取所有技能", Quiet)                \
     X(IsRandEventUnlock, m_IsRandEventUnlock, RandEventUnlock, "战场随机事件", Quiet)
 
-class FunctionUnlockManager : public SingletonBase<FunctionUnlockManager> {
+class FunctionUnlockManager : public SingletonBase<FunctionUnlockManager>, public IWeaponGrowthUnlock {
 public:
+    bool IsWeaponGrowthUnlocked() const override { return m_IsWeaponUnlock; }
+    // Defined with the manager, so the destructor its interface makes virtual has one home.
+    ~FunctionUnlockManager() override;
     // Subscribes to stage passes and player level-ups (after dropping an earlier subscription), takes
     // the game-basic row and checks every flag still locked.
     void Init();

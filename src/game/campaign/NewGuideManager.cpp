@@ -100,6 +100,8 @@ constexpr ReportName ReportNames[] = {
 
 } // namespace
 
+NewGuideManager::~NewGuideManager() = default;
+
 void NewGuideManager::Init() {
     ModuleStart::LoadOrCreate<NewGuideService>({.load = [this](std::string_view text) { LoadData(text); },
                                                 .create = [this] { InitData(); },

@@ -15,10 +15,11 @@
 #include "game/base/SingletonBase.h"
 #include "game/campaign/NewGuideType.h"
 #include "game/campaign/VONewGuideInfo.h"
+#include "game/heroes/IHeroGrowthServices.h"
 
 namespace game {
 
-class NewGuideManager : public SingletonBase<NewGuideManager> {
+class NewGuideManager : public SingletonBase<NewGuideManager>, public IGuideState {
 public:
     // A saved current step with this id loads as RepairedGuideId (with nothing to start next).
     static constexpr int ObsoleteGuideId = 200001;
@@ -74,6 +75,10 @@ public:
     static void SetTrace(Trace trace);
 
     bool IsGuiding() const { return m_IsGuiding; }
+    // The guide is on and a step of it runs.
+    bool IsGuideRunning() const override { return IsEnableGuide && m_IsGuiding; }
+    // Defined with the manager, so the destructor its interface makes virtual has one home.
+    ~NewGuideManager() override;
     int CurrentGuideId() const { return m_CurrentGuideId; }
     int CurrentGuideGroupId() const { return m_CurrentGuideGroupId; }
     const std::vector<int>& CompleteGuideIdList() const { return m_CompleteGuideIdList; }

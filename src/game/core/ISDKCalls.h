@@ -36,6 +36,15 @@ struct SDKItemChange {
     bool operator==(const SDKItemChange&) const = default;
 };
 
+// One cost item of a growth step, for the upgrade report.
+struct SDKCultivateCost {
+    int id = 0;
+    // The item kind's name ("ROLE_EXP").
+    std::string itemType;
+    int num = 0;
+    bool operator==(const SDKCultivateCost&) const = default;
+};
+
 class ISDKCalls {
 public:
     virtual ~ISDKCalls() = default;
@@ -62,6 +71,12 @@ public:
                          const std::string& pos, int adPos) = 0;
     // Reports an item gain or use (or a hero unlock); fire and forget.
     virtual void ItemChange(const SDKItemChange& change) = 0;
+    // Reports a growth step: type 1 hero, 2 weapon, 3 skill; propertyType "1" level, "2" star; the cost
+    // items; desId the hero or weapon id; level the new level or star; stage the new phase, -1 for a
+    // level step.
+    virtual void Cultivate(int type, const std::string& propertyType,
+                           const std::vector<SDKCultivateCost>& list, int roleId, const std::string& desId,
+                           int level, int stage) = 0;
     // Shows a platform failure the player must see (a failed sign-in) on the launch page.
     virtual void ShowWarring(const std::string& text, float height) = 0;
     // Whether advertisements are switched on in this build.

@@ -110,6 +110,11 @@ public:
     // and a gift's diamond price at element 2 of its RechargePrice; and the ad-free packs 10001 and
     // 10002, where they have rows, of recharge kind 10.
     static std::vector<ContentViolation> CheckVip(const fw::DataTableComponent& tables);
+    // Hero and weapon growth and the quick offers: a level row's LevelWay 1 or 2 and its non-zero
+    // RechargeId naming a RechargeLib row of type 13; the quick diamond rows 5301 and 5302 there, of type
+    // 13, granting a [1, item id, count]; an item's way to get it that opens a daily mission (codes 4, 5,
+    // 7, 9, 26) naming a DailyMissionBase row.
+    static std::vector<ContentViolation> CheckGrowth(const fw::DataTableComponent& tables);
 
     // The battle's drops as the drop rolls, the chests and the battle items index them: a monster's
     // DropReward entries of [drop library, percent] naming a DropLib row; DropLib entries of at least

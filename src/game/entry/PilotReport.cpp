@@ -29,6 +29,7 @@
 #include "game/database/ChapterService.h"
 #include "game/database/DBItemModule.h"
 #include "game/database/PermanentAdFreeGiftService.h"
+#include "game/database/NewRoleService.h"
 #include "game/database/RelicService.h"
 #include "game/database/VipService.h"
 #include "game/database/events/DBResponseEvent.h"
@@ -317,6 +318,13 @@ std::string PilotReport::Text(int64_t runFrames) const {
     nlohmann::ordered_json grids = nlohmann::ordered_json::object();
     for (const auto& [roleId, statuses] : m_Saved.relicGrids)
         grids[std::to_string(roleId)] = statuses;
+    nlohmann::ordered_json heroes = nlohmann::ordered_json::object();
+    for (const auto& [roleId, hero] : m_Saved.heroes)
+        heroes[std::to_string(roleId)] = {{"level", hero.level},
+                                          {"star", hero.star},
+                                          {"phase", hero.phase},
+                                          {"weaponLevel", hero.weaponLevel},
+                                          {"weaponStar", hero.weaponStar}};
     nlohmann::ordered_json guide = nlohmann::ordered_json::array();
     for (const GuideStep& g : m_Guide)
         guide.push_back({{"id", g.id}, {"state", g.state}});
@@ -335,7 +343,8 @@ std::string PilotReport::Text(int64_t runFrames) const {
          {{"watched", m_Saved.adFree.watched},
           {"bought", m_Saved.adFree.bought},
           {"permanent", m_Saved.adFree.permanent}}},
-        {"adBox", {{"out", m_Saved.adBox.out}, {"left", m_Saved.adBox.left}}}};
+        {"adBox", {{"out", m_Saved.adBox.out}, {"left", m_Saved.adBox.left}}},
+        {"heroes", std::move(heroes)}};
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -364,6 +373,19 @@ void PilotReport::ReadSaved() {
                 if (chapter)
                     for (const auto& stage : chapter->DBStageInfoList)
                         if (stage) m_Saved.stages[stage->stageId] = stage->stageState;
+    }
+    NewRoleService& roles = NewRoleService::Instance();
+    if (roles.HasModule()) {
+        roles.LoadData(std::nullopt);
+        for (const auto& [roleId, role] : roles.Record.RoleInfoDict) {
+            if (!role) continue;
+            Saved::Hero& hero = m_Saved.heroes[roleId];
+            hero = {role->roleLevel, role->roleStar, role->roleStarPhase, 0, 0};
+            if (role->weaponInfo) {
+                hero.weaponLevel = role->weaponInfo->weaponLevel;
+                hero.weaponStar = role->weaponInfo->weaponStar;
+            }
+        }
     }
     RelicService& relics = RelicService::Instance();
     if (relics.HasModule()) {

@@ -122,9 +122,17 @@ public:
             bool out = false; // a menu advertisement box waits to be opened
             int left = 0;     // boxes still allowed today
         } adBox;
+        struct Hero {
+            int level = 0;
+            int star = 0;
+            int phase = 0;
+            int weaponLevel = 0;
+            int weaponStar = 0;
+        };
+        std::map<int, Hero> heroes; // unlocked hero to its growth
     };
-    // Reads the item, chapter, relic, VIP, ad-removal and advertisement-box modules back from the data
-    // folder.
+    // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box and hero modules back from the
+    // data folder.
     void ReadSaved();
     const Saved& SavedState() const { return m_Saved; }
 

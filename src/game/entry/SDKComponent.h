@@ -79,8 +79,8 @@ public:
     void GetItem(const std::string& itemtype, int id, int num, const std::string& method);
     void UseItem(const std::string& itemtype, int id, int num, const std::string& method);
     // The upgrade report: type 1 hero, 2 weapon, 3 skill; stage -1 for a plain level.
-    void Cultivate(int type, const std::string& propertyType, const std::vector<VOItemInfo>& list, int roleId,
-                   const std::string& desId, int level, int stage);
+    void Cultivate(int type, const std::string& propertyType, const std::vector<SDKCultivateCost>& list,
+                   int roleId, const std::string& desId, int level, int stage) override;
     // The battle-start report of a stage; it also starts the battle's clock (m_StartTime).
     void ChallengeStart(const VOStageInfo& stage);
     // The battle-end report: result as BattleFinishResultEnum, the skills gained in the battle and a

@@ -369,16 +369,17 @@ void SDKComponent::ItemKindReport(bool isGet, const std::string& itemtype, int i
     WexlorSdkCustomEvent("item", &labels);
 }
 
-void SDKComponent::Cultivate(int type, const std::string& propertyType, const std::vector<VOItemInfo>& list,
-                             int roleId, const std::string& desId, int level, int stage) {
+void SDKComponent::Cultivate(int type, const std::string& propertyType,
+                             const std::vector<SDKCultivateCost>& list, int roleId, const std::string& desId,
+                             int level, int stage) {
     if (!ReportsOn()) return;
     const std::string upgradeType = type == 1 ? "角色" : type == 2 ? "武器" : type == 3 ? "技能" : "";
     std::string itemData;
     std::string cost;
-    for (const VOItemInfo& item : list) {
-        const std::string typeName(engine::EnumName(item.ItemType));
-        itemData += "道具ID：" + Str(item.Id) + "," + typeName + "," + Str(item.Num) + ";";
-        cost += "item_name:" + Str(item.Id) + ",item_type:" + typeName + ",cost_num" + Str(item.Num) + ";";
+    for (const SDKCultivateCost& item : list) {
+        itemData += "道具ID：" + Str(item.id) + "," + item.itemType + "," + Str(item.num) + ";";
+        cost +=
+            "item_name:" + Str(item.id) + ",item_type:" + item.itemType + ",cost_num" + Str(item.num) + ";";
     }
     PostReport(APIUrl::Upgrade, {{"uid", UserId()},
                                  {"upgrade_type", upgradeType},

@@ -39,13 +39,13 @@ std::vector<int> EmptyTeam() {
     return std::vector<int>(NewRoleManager::TeamSlotCount, 0);
 }
 
-std::string Localized(const char* key) {
+} // namespace
+
+std::string NewRoleManager::Localized(const char* key) {
     fw::LocalizationComponent* localization = GameEntry::Localization();
     if (localization == nullptr) return key;
     return localization->GetString(key);
 }
-
-} // namespace
 
 void NewRoleManager::Init() {
     m_NewRoleIdList.clear();

@@ -16,6 +16,7 @@
 #include "game/database/DBTypes.h"
 #include "game/database/NewRoleService.h"
 #include "game/heroes/RoleTryUpResultEnum.h"
+#include "game/heroes/VOBreakthroughRewardInfo.h"
 #include "game/heroes/VONewRoleInfo.h"
 
 namespace game {
@@ -23,6 +24,7 @@ namespace game {
 class DRNewRoleStar;
 class DRNewRoleLevel;
 class DRNewWeaponStar;
+class DRNewWeaponLevel;
 
 class NewRoleManager : public SingletonBase<NewRoleManager> {
     friend class SingletonBase<NewRoleManager>;
@@ -122,27 +124,65 @@ public:
     // Heroes gained during this run (the very first hero excepted), for the new-hero mark.
     const std::vector<int>& GetNewRoleIdList() const { return m_NewRoleIdList; }
 
-    // The growth checks the red dots ask. Levels, stars, breakthroughs, weapons and unlocking with the
-    // hero's cost are not built yet: no hero can take a step (None, no message) or be unlocked.
-    bool IsCanRoleLevelUp(int roleId) const {
-        (void)roleId;
-        return false;
-    }
-    RoleTryUpResultEnum IsCanRoleStarUp(int roleId, std::string& msg) const {
-        return NoGrowthYet(roleId, msg);
-    }
-    RoleTryUpResultEnum IsCanRoleBreakThrough(int roleId, std::string& msg) const {
-        return NoGrowthYet(roleId, msg);
-    }
-    RoleTryUpResultEnum IsCanWeaponLevelUp(int roleId, std::string& msg) const {
-        return NoGrowthYet(roleId, msg);
-    }
-    RoleTryUpResultEnum IsCanWeaponBreakThrough(int roleId, std::string& msg) const {
-        return NoGrowthYet(roleId, msg);
-    }
-    RoleTryUpResultEnum IsCanWeaponStarUp(int roleId, std::string& msg) const {
-        return NoGrowthYet(roleId, msg);
-    }
+    // ---- Hero levels and breakthroughs ----
+    // The hero's level is at or above the level cap of its star row.
+    bool IsRoleLevelLimit(int roleId) const;
+    // The step from the hero's level is a breakthrough (LevelWay 2).
+    bool IsRoleNeedBreakThrough(int roleId) const;
+    // RoleLock, RoleLevelLimit ("text_role_1_prompt_starup"), RoleNeddBreakThrough, then Success or
+    // PropInsufficient ("text_role_1_prompt_lackitem" with the first missing item's name).
+    RoleTryUpResultEnum IsCanRoleLevelUp(int roleId, std::string& msg) const;
+    // The same answer as a bool, for the red dots: false for a locked hero.
+    bool IsCanRoleLevelUp(int roleId) const;
+    // One level step: the cost removed in list order, the step reported, saved when isSave, and
+    // DBRoleLevelUpEvent. Short of an item, the item information form opens on the amount missing
+    // (not while the guide runs, and then no event either).
+    void RoleLevelUpOnce(int roleId, bool isSave);
+    // The product that buys the step from the hero's level (0: none).
+    int GetCurrentRoleRechargeId(int roleId) const;
+    // The paid step: one level with no check and no cost, saved, DBRoleLevelUpEvent.
+    void RoleLevelUpByMoney(int roleId);
+    // RoleLock ("角色未解锁！"), RoleLevelLimit, then at a breakthrough Success or PropInsufficient, at an
+    // ordinary level RoleNeedLevelUp ("Role Can't Be Strong！").
+    RoleTryUpResultEnum IsCanRoleBreakThrough(int roleId, std::string& msg) const;
+    // One breakthrough step; DBRoleBreakThroughEvent with the step's skill group and the hero before it.
+    void RoleBreakThrough(int roleId);
+    // Marks the next breakthrough reward earned; throws when that slot was already collected.
+    void ActivateBreakthroughReward(int roleId);
+    // The hero's breakthrough rewards, their record made (and saved) on first need.
+    VOBreakthroughRewardInfo GetRoleBreakthroughRewardInfo(int roleId);
+    // Collects every earned reward at once when index is an earned slot not collected yet; fires
+    // DBReceiveBreakthroughRewardEvent either way.
+    void ReceiveBreakthroughReward(int roleId, int index);
+    // Slots of breakthrough rewards per hero, and the reward of each.
+    static constexpr int BreakthroughRewardSlots = 9;
+    static constexpr int BreakthroughRewardItem = 2008;
+
+    // ---- Hero stars ----
+    // RoleLock ("角色未解锁！"), RoleStarLimit ("text_role_1_prompt_starup"), then Success or
+    // PropInsufficient naming the fragments when they are short, else the first missing item.
+    RoleTryUpResultEnum IsCanRoleStarUp(int roleId, std::string& msg) const;
+    // One star phase; the last phase of a star carries into the next star (IsUp).
+    void RoleStarUpOnce(int roleId, bool isSave);
+
+    // ---- Weapons (every operation takes the owning hero's id) ----
+    bool IsWeaponLevelLimit(int roleId) const;
+    bool IsWeaponNeedBreakThrough(int roleId) const;
+    bool IsWeaponStarLimit(int roleId) const;
+    // WeaponLock until the weapon function is unlocked ("武器养成未解锁" for the level-up only),
+    // RoleLock, the limit, the step kind, then the cost.
+    RoleTryUpResultEnum IsCanWeaponLevelUp(int roleId, std::string& msg) const;
+    RoleTryUpResultEnum IsCanWeaponBreakThrough(int roleId, std::string& msg) const;
+    RoleTryUpResultEnum IsCanWeaponStarUp(int roleId, std::string& msg) const;
+    // One step each, always saved. A short level step opens the item information form, guide or not.
+    void WeaponLevelUp(int roleId);
+    void WeaponBreakThrough(int roleId);
+    void WeaponStarUp(int roleId);
+    int GetCurrentWeaponRechargeId(int roleId) const;
+    void WeaponLevelUpByMoney(int roleId);
+    // 1 when the fragments of the next star step are held; else 2 when its second cost is, else 3.
+    int WeaponStarUpStuff(int roleId) const;
+
     // A locked hero with a diamond price the player can pay. Refused: already unlocked ("已解锁"), not
     // for sale (no message), too few diamonds ("text_role_1_prompt_lackitem" with the diamond's name).
     bool CheckRoleUnLuck(int roleId, std::string& msg) const;
@@ -207,11 +247,25 @@ private:
     std::vector<VONewRoleInfo> InTeamRoleInfos(std::initializer_list<int> teams) const;
     // What a diamond purchase of a hero names as the diamonds' use.
     static constexpr const char* UnlockReasonFormat = "角色{0}解锁消耗";
-    static RoleTryUpResultEnum NoGrowthYet(int roleId, std::string& msg) {
-        (void)roleId;
-        msg.clear();
-        return RoleTryUpResultEnum::None;
-    }
+    static std::string Localized(const char* key);
+    static std::string Localized(const std::string& key) { return Localized(key.c_str()); }
+    // Every cost entry is held; else false with the lack message naming the first missing item.
+    bool CostHeld(const std::vector<std::vector<int>>& cost, std::string& msg) const;
+    // A star step's cost: count fragments first, then the entries.
+    bool FragmentsAndCostHeld(int fragment, int count, const std::vector<std::vector<int>>& cost,
+                              std::string& msg) const;
+    // The weapon checks' first two steps: WeaponLock (named: with its message), RoleLock; None past both.
+    RoleTryUpResultEnum WeaponGate(int roleId, bool named, std::string& msg) const;
+    // A weapon level step: Type 1 level-up, 2 breakthrough.
+    void WeaponLevelStep(int roleId, int type);
+    // The live records; throw for a locked hero.
+    DBNewRoleInfo& Hero(int roleId) const;
+    DBNewWeaponInfo& Weapon(int roleId) const;
+    const DRNewRoleLevel& HeroLevelRow(int roleId) const;
+    const DRNewWeaponLevel& WeaponLevelRow(int roleId) const;
+    const DRNewRoleStar& HeroStarRow(int roleId) const;
+    const DRNewWeaponStar& WeaponStarRow(int roleId) const;
+    DBRef<DBBreakthroughRewardInfo> BreakthroughRecord(int roleId, bool saveNew);
 
     // The module's record as the manager keeps it (its hero dictionary holds no null record).
     NewRoleRecord m_Record;

@@ -11,10 +11,14 @@
 #include "game/data/DataTableException.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/QuickBuyOrGetService.h"
+#include "game/ui/CommonUtilityUI.h"
+#include "game/ui/PropInfoFormData.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
 
 namespace game {
+
+QuickBuyOrGetItemManager::~QuickBuyOrGetItemManager() = default;
 
 void QuickBuyOrGetItemManager::Init() {
     m_IsInited = false;
@@ -97,6 +101,20 @@ void QuickBuyOrGetItemManager::Update() {
         }
     }
     if (changed) SaveData();
+}
+
+void QuickBuyOrGetItemManager::OpenMaterialShortage(const VOUIItemInfo& missing, GrowthLevelType levelType,
+                                                    int roleId) {
+    PropInfoFormData data{.ItemInfo = missing,
+                          .HasGoToPanel = true,
+                          .CloseForms = {UIFormId::RoleEquipCultivateForm},
+                          .LevelType = static_cast<int>(levelType),
+                          .LevelUpId = roleId};
+    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::PropInfoForm, std::move(data));
+}
+
+void QuickBuyOrGetItemManager::FlyTopText(const std::string& text) {
+    CommonUtilityUI::FlyUIText(text);
 }
 
 void QuickBuyOrGetItemManager::OpenQuickBuyOrGetForm() {

@@ -10,13 +10,18 @@
 #include "game/base/SingletonBase.h"
 #include "game/database/DBQuickBuyOrGetItemInfo.h"
 #include "game/database/DBTypes.h"
+#include "game/heroes/IHeroGrowthServices.h"
 
 namespace game {
 
-class QuickBuyOrGetItemManager : public SingletonBase<QuickBuyOrGetItemManager> {
+class QuickBuyOrGetItemManager : public SingletonBase<QuickBuyOrGetItemManager>, public IGrowthForms {
     friend class SingletonBase<QuickBuyOrGetItemManager>;
 
 public:
+    // A short level step opens the item information form (214) on the ways to get the item, with the
+    // step's purchase and the level-up offer; a jump from there closes the hero cultivation form.
+    void OpenMaterialShortage(const VOUIItemInfo& missing, GrowthLevelType levelType, int roleId) override;
+    void FlyTopText(const std::string& text) override;
     // Applies a paid order of the quick-buy offers (recharge type 13) that was never granted; answers whether
     // it was applied. Their purchases are not sold yet, so no order can be: each is refused with an error.
     bool RecoveryBuyResult(int rechargeId);
@@ -44,6 +49,9 @@ public:
     // The reward of the next level-up offer, [item id, count] entries.
     std::vector<std::vector<int>> AdsRewards;
     void SetAdsRewards(std::vector<std::vector<int>> rewards) { AdsRewards = std::move(rewards); }
+
+    // Defined with the manager, so the destructor its interface makes virtual has one home.
+    ~QuickBuyOrGetItemManager() override;
 
 private:
     QuickBuyOrGetItemManager() = default;

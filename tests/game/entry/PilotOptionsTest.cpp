@@ -129,7 +129,7 @@ TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewlin
               "    \"vip\": {\n      \"id\": 0,\n      \"grade\": 0,\n      \"exp\": 0\n    },\n"
               "    \"adFree\": {\n      \"watched\": 0,\n      \"bought\": false,\n      \"permanent\": "
               "false\n    },\n"
-              "    \"adBox\": {\n      \"out\": false,\n      \"left\": 0\n    }\n  },\n"
+              "    \"adBox\": {\n      \"out\": false,\n      \"left\": 0\n    },\n    \"heroes\": {}\n  },\n"
               "  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"
               "    \"purchases\": []\n  }\n}\n");
     std::string error;

@@ -126,10 +126,7 @@ TEST(AnalyticsReportsTest, EachReportPostsItsFieldsInOrder) {
          R"({"button_name":"x","postiton":"1"})"},
         {"a level-up as a bare level and star 0",
          [](SDKComponent& s) {
-             VOItemInfo gold;
-             gold.Id = 1001;
-             gold.Num = 300;
-             s.Cultivate(1, "等级", {gold}, 1001, "英雄", 12, -1);
+             s.Cultivate(1, "等级", {{1001, "None", 300}}, 1001, "英雄", 12, -1);
          },
          "upgrade",
          {{"uid", ""},

@@ -203,7 +203,7 @@ TEST(PublisherBridgeTest, CreateSdkGivesTheShippedAdapterAndWithoutABridgeTheDef
     EXPECT_EQ(ran, 1);
     EXPECT_TRUE(plain->HasRewardedVideo());
     EXPECT_EQ(plain->GetSettingPanel(), 0);
-    EXPECT_EQ(SDKConstant::ProtectIDs().size(), 143u);
+    EXPECT_EQ(SDKConstant::ProtectIDs().size(), 145u);
     EXPECT_EQ(SDKConstant::ProtectIDs().front(), "com.kabrune58.lorvadine7.1001");
     EXPECT_EQ(SDKConstant::ProtectIDs().back(), "com.kabrune58.lorvadine7.5103");
 }
