@@ -12,7 +12,9 @@
 #include "game/core/ModuleStart.h"
 #include "game/database/MallService.h"
 #include "game/heroes/ItemManager.h"
+#include "game/shop/AdsTicketManager.h"
 #include "game/shop/BattlePassManager.h"
+#include "game/shop/MallPurchaseRoad.h"
 #include "game/shop/PermanentManager.h"
 #include "game/shop/SuperCardGiftBagManager.h"
 #include "game/shop/VaultManager.h"
@@ -125,6 +127,28 @@ void MallManager::Update() {
     m_ExchangeModule->Update();
     ++m_SaveTime;
     if (m_SaveTime >= SaveEveryTicks) SaveData(false);
+}
+
+// ---- The shop as the shared forms reach it ----
+
+void MallManager::Pay(int productId, PayCallBack callBack) {
+    MallPurchaseRoad::Pay(std::to_string(productId), std::move(callBack));
+}
+
+std::string MallManager::GetGoodsPrice(int productId) const {
+    return MallPurchaseRoad::GetGoodsPrice(productId);
+}
+
+int MallManager::GetAdsTicketNum() const {
+    return AdsTicketManager::Instance().GetAdsTicketNum();
+}
+
+void MallManager::OpenTicketFormOrJustUse(std::function<void()> ads, std::function<void()> noAds) {
+    AdsTicketManager::Instance().OpenTicketFormOrJustUse(std::move(ads), std::move(noAds), nullptr);
+}
+
+bool MallManager::HasAdRemoval() const {
+    return PermanentManager::Instance().HasBuy();
 }
 
 // ---- Lost orders ----

@@ -24,13 +24,22 @@
 #include "game/shop/OnLineGiftModule.h"
 #include "game/shop/RecommendGiftModule.h"
 #include "game/shop/VideoGiftModule.h"
+#include "game/ui/IShopServices.h"
 
 namespace game {
 
-class MallManager : public SingletonBase<MallManager> {
+class MallManager : public SingletonBase<MallManager>, public IShopServices {
     friend class SingletonBase<MallManager>;
 
 public:
+    // What the shared forms and the quick offers ask of the shop: the store purchase and price of a
+    // product, the advertisement tickets and the ad removal.
+    void Pay(int productId, PayCallBack callBack) override;
+    std::string GetGoodsPrice(int productId) const override;
+    int GetAdsTicketNum() const override;
+    void OpenTicketFormOrJustUse(std::function<void()> ads, std::function<void()> noAds) override;
+    bool HasAdRemoval() const override;
+
     // Gift types carried by DBMallGiftRefreshEvent.
     static constexpr int VideoGiftType = 3;
     static constexpr int OnLineGiftType = 7;

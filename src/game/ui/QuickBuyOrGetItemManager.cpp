@@ -121,10 +121,4 @@ void QuickBuyOrGetItemManager::OpenQuickBuyOrGetForm() {
     UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::QuickBuyOrGetItemForm);
 }
 
-bool QuickBuyOrGetItemManager::RecoveryBuyResult(int rechargeId) {
-    fw::Log::Error("QuickBuyOrGetItemManager.RecoveryBuyResult: 订单{0}无法补发，此类商品尚未出售",
-                   rechargeId);
-    return false;
-}
-
 } // namespace game

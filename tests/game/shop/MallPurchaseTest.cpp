@@ -201,8 +201,8 @@ TEST_F(MallPurchaseTest, ARestoredOrderIgnoresTheOffersLimit) {
 }
 
 TEST_F(MallPurchaseTest, OrdersNoHandlerCanApplyYetAreRefusedAndKeptUntilARetryAppliesThem) {
-    // A video gift, a quick buy, a battle pass, a week card and a vault.
-    for (int id : {3001, 5301, 5001, 19001, 21001}) {
+    // A video gift, a battle pass, a week card and a vault.
+    for (int id : {3001, 5001, 19001, 21001}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(MallManager::Instance().RecoverBuy(id));
     }
