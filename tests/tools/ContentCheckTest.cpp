@@ -23,11 +23,13 @@
 #include "game/data/battle/DRBattleRandEvcentLib.h"
 #include "game/data/battle/DRChapterBase.h"
 #include "game/data/battle/DRChapterStage.h"
+#include "game/data/battle/DRDailyMissionBase.h"
 #include "game/data/battle/DRDropLib.h"
 #include "game/data/battle/DRFightExp.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/meta/DRAdsReward.h"
+#include "game/data/meta/DRRechargeLib.h"
 #include "game/data/meta/DRRecruitCard.h"
 #include "game/data/meta/DRTaskLib.h"
 #include "support/HeroTableFixture.h"
@@ -184,9 +186,11 @@ public:
                             {"RoleStar", "1,2"},
                             {"NewRoleSkill", "1005"},
                             {"RoleWeapon", "1001"}});
-        Put<DRNewRoleLevel>("role level 1", 100101,
-                            {{"RoleId", "1001"}, {"RoleLevel", "1"}, {"RoleLevelCost", "[1,2001,5]"}});
-        Put<DRNewRoleLevel>("role level 2", 100102, {{"RoleId", "1001"}, {"RoleLevel", "2"}});
+        Put<DRNewRoleLevel>(
+            "role level 1", 100101,
+            {{"RoleId", "1001"}, {"RoleLevel", "1"}, {"LevelWay", "1"}, {"RoleLevelCost", "[1,2001,5]"}});
+        Put<DRNewRoleLevel>("role level 2", 100102,
+                            {{"RoleId", "1001"}, {"RoleLevel", "2"}, {"LevelWay", "1"}});
         Put<DRNewRoleStar>("role star 1/0", 100101,
                            {{"RoleId", "1001"}, {"RoleStar", "1"}, {"RoleStarPhase", "0"}});
         Put<DRNewRoleStar>("role star 1/1", 100102,
@@ -201,8 +205,10 @@ public:
                               {"WeaponStar", "1,2"},
                               {"WeaponFragment", "10011"},
                               {"SkillGroup", "501"}});
-        Put<DRNewWeaponLevel>("weapon level 1", 100101, {{"WeaponId", "1001"}, {"WeaponLevel", "1"}});
-        Put<DRNewWeaponLevel>("weapon level 2", 100102, {{"WeaponId", "1001"}, {"WeaponLevel", "2"}});
+        Put<DRNewWeaponLevel>("weapon level 1", 100101,
+                              {{"WeaponId", "1001"}, {"WeaponLevel", "1"}, {"LevelWay", "1"}});
+        Put<DRNewWeaponLevel>("weapon level 2", 100102,
+                              {{"WeaponId", "1001"}, {"WeaponLevel", "2"}, {"LevelWay", "1"}});
         const std::vector<std::tuple<int, int, int>> steps = {{1, 0, 1}, {1, 1, 1}, {2, 0, 2}};
         for (size_t i = 0; i < steps.size(); ++i) {
             const auto [star, phase, feature] = steps[i];
@@ -361,6 +367,43 @@ TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
          "NewWeaponBase row 1001, WeaponStar: no NewWeaponStar row for star 2 phase 0"},
         {"feature 2", nullptr,
          "NewWeaponStar row 100103, SkillLevel: no NewWeaponFeature row for skill group 501 level 2"},
+        // Growth: the step kind, a product that is no quick one, the quick diamond rows.
+        {"",
+         [](T& t) {
+             t.Add<DRNewRoleLevel>(100103, {{"RoleId", "1001"}, {"RoleLevel", "3"}, {"LevelWay", "3"}});
+         },
+         "NewRoleLevel row 100103, LevelWay: 3 is neither 1 (level-up) nor 2 (breakthrough)"},
+        {"",
+         [](T& t) {
+             t.Add<DRRechargeLib>(13001, {{"RechargeType", "3"}});
+             t.Add<DRNewWeaponLevel>(
+                 100103,
+                 {{"WeaponId", "1001"}, {"WeaponLevel", "3"}, {"LevelWay", "1"}, {"RechargeId", "13001"}});
+         },
+         "NewWeaponLevel row 100103, RechargeId: product 13001 is no RechargeLib row of type 13"},
+        {"",
+         [](T& t) {
+             t.Add<DRRechargeLib>(5302, {{"RechargeType", "13"}});
+         },
+         "RechargeLib row 5301, Id: the quick diamond offer's row is missing"},
+        {"",
+         [](T& t) {
+             t.Add<DRRechargeLib>(5302, {{"RechargeType", "13"}});
+             t.Add<DRRechargeLib>(5301, {{"RechargeType", "13"}, {"RechargeItem", "[1,1002,100]"}});
+         },
+         "RechargeLib row 5302, RechargeItem: the quick diamond offer grants no [1, item id, count]"},
+        {"",
+         [](T& t) {
+             t.Add<DRRechargeLib>(5302, {{"RechargeType", "13"}, {"RechargeItem", "[1,1002,50]"}});
+             t.Add<DRRechargeLib>(5301, {{"RechargeType", "13"}, {"RechargeItem", "[1,1002,100]"}});
+             t.Add<DRRechargeLib>(13001, {{"RechargeType", "13"}});
+             t.Add<DRNewRoleLevel>(
+                 100103,
+                 {{"RoleId", "1001"}, {"RoleLevel", "3"}, {"LevelWay", "1"}, {"RechargeId", "13001"}});
+             t.Add<DRDailyMissionBase>(10005);
+             t.Add<DRItem>(2099, {{"ItemType", "13"}, {"GetWay", "[2,1][7,4]"}});
+         },
+         "Item row 2099, GetWay: way code 4 opens daily mission 10003, which has no DailyMissionBase row"},
         {"",
          [](T& t) {
              t.Add<DRNewRoleLevel>(100199, {{"RoleId", "1001"}, {"RoleLevel", "2"}});
