@@ -36,9 +36,7 @@ public:
     static constexpr float PassBossDuration = 0.8f;
 
     BattleLineManager() = default;
-    BattleLineManager(const BattleLineManager& other)
-        : engine::Behaviour(other), drawSpeed(other.drawSpeed), pointMesh(other.pointMesh),
-          pointMat(other.pointMat), BossArrowRes(other.BossArrowRes), BossMat(other.BossMat) {}
+    BattleLineManager(const BattleLineManager& other) = default;
 
     void Load(const nlohmann::json& fields) override;
 

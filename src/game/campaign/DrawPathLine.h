@@ -18,9 +18,7 @@ public:
     static constexpr const char* LineShader = "MyShader/SimpleLine";
 
     DrawPathLine() = default;
-    DrawPathLine(const DrawPathLine& other)
-        : engine::Behaviour(other), lineCol(other.lineCol), lineMap(other.lineMap),
-          lineWidth(other.lineWidth) {}
+    DrawPathLine(const DrawPathLine& other) = default;
 
     void Load(const nlohmann::json& fields) override;
 

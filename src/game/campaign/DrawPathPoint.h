@@ -15,7 +15,7 @@ class BattleLineManager;
 class DrawPathPoint : public engine::Behaviour {
 public:
     DrawPathPoint() = default;
-    DrawPathPoint(const DrawPathPoint& other) : engine::Behaviour(other), pointState(other.pointState) {}
+    DrawPathPoint(const DrawPathPoint& other) = default;
 
     PathPointState pointState = PathPointState::Lock;
     engine::Ref<BattleLineManager> manager;

@@ -1,6 +1,7 @@
 #include "game/menu/SceneChapterUpdate.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -16,20 +17,25 @@ namespace game {
 
 void SceneChapterUpdate::Load(const nlohmann::json& fields) {
     namespace content = engine::content;
-    content::ReadIf(fields, "m_ChapterTitle", m_ChapterTitlePath, content::ReadString);
-    content::ReadIf(fields, "chapterRender_Font", chapterRenderFontPath, content::ReadString);
+    // The child paths and the sprites, read alike.
+    static constexpr std::pair<const char*, std::string SceneChapterUpdate::*> Texts[] = {
+        {"m_ChapterTitle", &SceneChapterUpdate::m_ChapterTitlePath},
+        {"chapterRender_Font", &SceneChapterUpdate::chapterRenderFontPath},
+        {"chapter_En_Simple", &SceneChapterUpdate::chapter_En_Simple},
+        {"chapter_En_Hard", &SceneChapterUpdate::chapter_En_Hard},
+        {"chapter_Tw_Simple", &SceneChapterUpdate::chapter_Tw_Simple},
+        {"chapter_Tw_Hard", &SceneChapterUpdate::chapter_Tw_Hard},
+        {"chapter_Cn_Simple", &SceneChapterUpdate::chapter_Cn_Simple},
+        {"chapter_Cn_Hard", &SceneChapterUpdate::chapter_Cn_Hard},
+    };
+    for (const auto& [member, field] : Texts)
+        content::ReadIf(fields, member, this->*field, content::ReadString);
     if (const nlohmann::json* presets = content::FindMember(fields, "ambient")) {
         if (!presets->is_array() || presets->size() != 2)
             throw std::runtime_error("'ambient' must list two ambience presets: [normal, difficult]");
         for (size_t i = 0; i < 2; ++i)
             ambient[i] = content::ReadString((*presets)[i], "ambient");
     }
-    content::ReadIf(fields, "chapter_En_Simple", chapter_En_Simple, content::ReadString);
-    content::ReadIf(fields, "chapter_En_Hard", chapter_En_Hard, content::ReadString);
-    content::ReadIf(fields, "chapter_Tw_Simple", chapter_Tw_Simple, content::ReadString);
-    content::ReadIf(fields, "chapter_Tw_Hard", chapter_Tw_Hard, content::ReadString);
-    content::ReadIf(fields, "chapter_Cn_Simple", chapter_Cn_Simple, content::ReadString);
-    content::ReadIf(fields, "chapter_Cn_Hard", chapter_Cn_Hard, content::ReadString);
 }
 
 void SceneChapterUpdate::OnCreate() {

@@ -23,12 +23,7 @@ class NavSceneSetting;
 class SceneChapterUpdate : public engine::Behaviour {
 public:
     SceneChapterUpdate() = default;
-    SceneChapterUpdate(const SceneChapterUpdate& other)
-        : engine::Behaviour(other), m_ChapterTitlePath(other.m_ChapterTitlePath),
-          chapterRenderFontPath(other.chapterRenderFontPath), ambient(other.ambient),
-          chapter_En_Simple(other.chapter_En_Simple), chapter_En_Hard(other.chapter_En_Hard),
-          chapter_Tw_Simple(other.chapter_Tw_Simple), chapter_Tw_Hard(other.chapter_Tw_Hard),
-          chapter_Cn_Simple(other.chapter_Cn_Simple), chapter_Cn_Hard(other.chapter_Cn_Hard) {}
+    SceneChapterUpdate(const SceneChapterUpdate& other) = default;
 
     void Load(const nlohmann::json& fields) override;
 

@@ -1,5 +1,7 @@
 #include "game/scene_art/StageArrowTitle.h"
 
+#include <utility>
+
 #include "engine/ContentJson.h"
 #include "engine/Transform.h"
 
@@ -21,10 +23,14 @@ void SetShown(const engine::Ref<engine::GameObject>& ref, bool value) {
 
 void StageArrowTitle::Load(const nlohmann::json& fields) {
     namespace content = engine::content;
-    content::ReadIf(fields, "m_Effect", m_EffectPath, content::ReadString);
-    content::ReadIf(fields, "m_Boss", m_BossPath, content::ReadString);
-    content::ReadIf(fields, "m_Normal", m_NormalPath, content::ReadString);
-    content::ReadIf(fields, "m_StageTitle", m_StageTitlePath, content::ReadString);
+    static constexpr std::pair<const char*, std::string StageArrowTitle::*> Paths[] = {
+        {"m_Effect", &StageArrowTitle::m_EffectPath},
+        {"m_Boss", &StageArrowTitle::m_BossPath},
+        {"m_Normal", &StageArrowTitle::m_NormalPath},
+        {"m_StageTitle", &StageArrowTitle::m_StageTitlePath},
+    };
+    for (const auto& [member, field] : Paths)
+        content::ReadIf(fields, member, this->*field, content::ReadString);
 }
 
 void StageArrowTitle::OnCreate() {

@@ -22,9 +22,7 @@ public:
     static constexpr float HeightAbovePoint = 1.3f;
 
     StageArrowTitle() = default;
-    StageArrowTitle(const StageArrowTitle& other)
-        : LookCamera(other), m_EffectPath(other.m_EffectPath), m_BossPath(other.m_BossPath),
-          m_NormalPath(other.m_NormalPath), m_StageTitlePath(other.m_StageTitlePath) {}
+    StageArrowTitle(const StageArrowTitle& other) = default;
 
     void Load(const nlohmann::json& fields) override;
 
