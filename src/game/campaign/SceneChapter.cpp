@@ -38,6 +38,11 @@ void SceneChapter::InitChapter() {
     }
 
     m_IsLoaded = 0;
+    m_NothingToShow = m_SceneChapterIndex == 0 && target == 0;
+    if (m_NothingToShow) {
+        m_IsLoaded = 2;
+        return;
+    }
     if (m_SceneChapterIndex != 0)
         LoadLine(m_SceneChapterIndex, true);
     else
@@ -99,7 +104,7 @@ void SceneChapter::LoadCurrentChapter(int chapter, std::function<void(engine::Ga
 }
 
 bool SceneChapter::IsLoadComplete() const {
-    return m_IsLoaded >= 2 && m_Current;
+    return m_IsLoaded >= 2 && (m_Current || m_NothingToShow);
 }
 
 void SceneChapter::RecordSceneData() {

@@ -36,12 +36,15 @@ public:
     int m_SceneStageIndex = 0;
     // The readiness counter: 2 when both loads InitChapter asked for have arrived.
     int m_IsLoaded = 0;
+    // InitChapter found no open chapter of the difficulty and no chapter shown: there is no map to wait
+    // for, and the start-up goes on without one.
+    bool m_NothingToShow = false;
 
     // Loads the assets for the current progress into the menu scene loaded last: the chapter shown
     // (when there is one) and, when the highest open chapter differs, that one as the next line; a map
     // that shows no chapter yet moves to the highest open chapter, at stage 1, as its current line.
     void InitChapter();
-    // Both loads are in and the current line exists.
+    // Both loads are in and the current line exists, or the difficulty has no open chapter to show.
     bool IsLoadComplete() const;
     // Takes the position from the progress: the highest unlocked stage of the difficulty; a passed one
     // puts the player at the stage after it. Without any unlocked stage nothing changes.

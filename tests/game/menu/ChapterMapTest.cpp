@@ -181,6 +181,20 @@ TEST_F(ChapterMapTest, AMapShowingNoChapterLoadsOnlyTheHighestOpenOneAtItsFirstS
     EXPECT_EQ(World().FindActive("ChapterMap_1_3"), &Line().GetGameObject());
 }
 
+// With no open chapter there is no map to wait for: the start-up goes on at once, loading nothing.
+TEST_F(ChapterMapTest, AMapWithNoOpenChapterIsReadyWithoutLoadingAny) {
+    WriteMap(1, 1, 2);
+    BuildMenuScene();
+    ASSERT_EQ(chapters.GetHighestUnlockChapterId(1), 0);
+
+    chapters.InitSceneCtrl();
+    EXPECT_TRUE(chapters.BattleLineLoadComplet());
+    m_Engine.Frames().Step(0.1f);
+    EXPECT_TRUE(MapLoads().empty());
+    EXPECT_EQ(Normal().GetCurrent(), nullptr);
+    EXPECT_EQ(Normal().m_SceneChapterIndex, 0);
+}
+
 TEST_F(ChapterMapTest, AMapShowingAnOlderChapterHoldsItAsCurrentAndTheNewestAsNextReadyAfterBoth) {
     WriteMap(1, 2, 2);
     WriteMap(1, 3, 2, engine::Vector3(100.f, 0.f, 0.f));
