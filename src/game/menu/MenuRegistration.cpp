@@ -3,7 +3,6 @@
 #include "game/menu/ChapterSelectForm.h"
 #include "game/menu/MenuForm.h"
 #include "game/menu/MenuReadyBattleForm.h"
-#include "game/menu/SceneChapterUpdate.h"
 
 namespace game::menu {
 
@@ -12,7 +11,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<ChapterSelectForm>("GameMain.ChapterSelectForm");
     c.Register<MenuForm>("GameMain.MenuForm");
     c.Register<MenuReadyBattleForm>("GameMain.MenuReadyBattleForm");
-    c.Register<SceneChapterUpdate>("GameMain.SceneChapterUpdate");
 }
 
 } // namespace game::menu
