@@ -10,9 +10,9 @@
 #include "game/core/utility/CustomExtension.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/battle/DRMonsterBase.h"
-#include "game/heroes/PropItem.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
+#include "game/ui/PropItem.h"
 #include "game/ui/RoleEquipCultivateFormData.h"
 #include "game/ui/UIExtension.h"
 #include "uikit/Controller.h"
@@ -166,7 +166,7 @@ void MenuReadyBattleFormRewardsPanel::DrawItem(int index, uikit::GObject* item) 
     PropItem cell;
     cell.Init(com);
     cell.Refresh(info, &info, info.PropSituation);
-    if (uikit::GObject* count = com->FindChild("count")) count->SetVisible(m_ShowNumber);
+    cell.SetShowNumber(m_ShowNumber);
     // The record the cell shows goes with the item, for the click.
     item->SetData(info);
     item->SetClick([this, item] {

@@ -2,6 +2,7 @@
 
 #include "game/menu/ChapterSelectForm.h"
 #include "game/menu/MenuForm.h"
+#include "game/menu/MenuGetWayTargets.h"
 #include "game/menu/MenuReadyBattleForm.h"
 
 namespace game::menu {
@@ -11,6 +12,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<ChapterSelectForm>("GameMain.ChapterSelectForm");
     c.Register<MenuForm>("GameMain.MenuForm");
     c.Register<MenuReadyBattleForm>("GameMain.MenuReadyBattleForm");
+    MenuGetWayTargets::Install();
 }
 
 } // namespace game::menu

@@ -6,7 +6,6 @@
 
 #define GAME_PLACEHOLDER_FORMS(X)                                                                            \
     X(RoleEquipCultivateForm, 208)                                                                           \
-    X(PropInfoForm, 214)                                                                                     \
     X(PlayerLevelForm, 221)                                                                                  \
     X(SettingForm, 226)                                                                                      \
     X(RecommendGiftForm, 253)                                                                                \
@@ -21,7 +20,10 @@
     X(VipLevelTipsForm, 285)                                                                                 \
     X(VaultForm, 304)                                                                                        \
     X(FiveStarEvaluationForm, 305)                                                                           \
-    X(NewSkillUnlockTips, 307)
+    X(NewSkillUnlockTips, 307)                                                                               \
+    X(TaskFrom, 224)                                                                                         \
+    X(BackpackForm, 272)                                                                                     \
+    X(LushBenefitPackageForm, 308)
 
 namespace game {
 

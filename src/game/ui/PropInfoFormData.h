@@ -14,6 +14,13 @@ struct PropInfoFormData {
     std::vector<UIFormId> CloseForms;
     int LevelType = 0;
     int LevelUpId = 0;
+
+    // The item's details alone: no ways to get it, nothing to close, no level step.
+    static PropInfoFormData Plain(const VOUIItemInfo& item) {
+        PropInfoFormData data;
+        data.ItemInfo = item;
+        return data;
+    }
 };
 
 } // namespace game

@@ -1,40 +1,39 @@
 #pragma once
-// An item cell: shows one item view record (its icon and its count) in a component with the children
-// "icon" (a loader) and "count" (a text). A refresh shows the origin record and remembers the new one
-// when it differs in type, id or count; PlayEffect then shows the new one.
-#include <optional>
-
-#include "game/heroes/VOUIItemInfo.h"
-
-namespace uikit {
-class GComponent;
-class Loader;
-class TextField;
-} // namespace uikit
+// A reward or price icon: quality frame, icon, count, VIP mark and a hero's stars. A refresh shows the
+// origin record and remembers the new one when it differs in type, id or count; PlayEffect (or
+// ShowNewItem) then shows the new one. A tap opens the item's details: a hero's cultivation form, any
+// other item's information form.
+#include "game/ui/ItemBase.h"
 
 namespace game {
 
-class PropItem {
+class PropItem : public ItemBase {
 public:
-    void Init(uikit::GComponent* component);
-    // newInfo null: nothing changes on PlayEffect.
-    void Refresh(const VOUIItemInfo& origin, const VOUIItemInfo* newInfo, int propSituation);
-    void PlayEffect();
+    static constexpr int ClickSound = 10102;
+    // The free-advertisement passes, shown without a count.
+    static constexpr int NormalFreeAd = 1007;
+    static constexpr int DifficultFreeAd = 1011;
 
-    uikit::GComponent* Component() const { return m_Component; }
+    // Binds the children; a tap on the root opens the details of the record shown.
+    void Init(uikit::GComponent* ui) override;
+    // newItem null: the origin is shown and nothing changes on PlayEffect.
+    void Refresh(const VOUIItemInfo& originItem, const VOUIItemInfo* newItem, int propSituation);
+    void PlayEffect();
+    void ShowNewItem();
+    void SetItemShow(const VOUIItemInfo& item);
+    void SetShowNumber(bool enable);
+    void Close();
+    void OnClickItem();
+
+    uikit::GComponent* Component() const { return m_RewarShow; }
     const VOUIItemInfo& Shown() const { return m_Shown; }
     int PropSituation() const { return m_PropSituation; }
-    bool HasChange() const { return m_New.has_value(); }
+    bool HasChange() const { return m_IsChange; }
+
+    int m_PropSituation = 0;
 
 private:
-    void Show(const VOUIItemInfo& info);
-
-    uikit::GComponent* m_Component = nullptr;
-    uikit::Loader* m_Icon = nullptr;
-    uikit::TextField* m_Count = nullptr;
     VOUIItemInfo m_Shown;
-    std::optional<VOUIItemInfo> m_New;
-    int m_PropSituation = 0;
 };
 
 } // namespace game

@@ -3,8 +3,8 @@
 #include <any>
 #include <utility>
 
-#include "game/heroes/PropItem.h"
 #include "game/heroes/RewardUtility.h"
+#include "game/ui/PropItem.h"
 #include "uikit/GComponent.h"
 #include "uikit/ListView.h"
 

@@ -20,6 +20,8 @@
 #include "game/ui/PlaceholderForms.h"
 #include "game/ui/PlayerUpgradeTipsForm.h"
 #include "game/ui/PropCollectAnimForm.h"
+#include "game/ui/PropInfoForm.h"
+#include "game/ui/PropsTipsForm.h"
 #include "game/ui/QuickBuyOrGetItemForm.h"
 #include "game/ui/RecruitForm.h"
 #include "game/ui/RecruitGetRoleForm.h"
@@ -78,6 +80,8 @@ void RegisterClasses(Registries& registries) {
     c.Register<AutoSize>("GameMain.AutoSize");
     c.Register<UITextLoadingEffect>("GameMain.UITextLoadingEffect");
     c.Register<PlayerUpgradeTipsForm>("GameMain.PlayerUpgradeTipsForm");
+    c.Register<PropInfoForm>("GameMain.PropInfoForm");
+    c.Register<PropsTipsForm>("GameMain.PropsTipsForm");
 #define GAME_REGISTER_PLACEHOLDER_FORM(name, id) c.Register<name>("GameMain." #name);
     GAME_PLACEHOLDER_FORMS(GAME_REGISTER_PLACEHOLDER_FORM)
 #undef GAME_REGISTER_PLACEHOLDER_FORM

@@ -73,7 +73,11 @@ TEST(ShippedForms, EveryShippedFormOpensAndClosesById) {
                                        UIFormId::VipLevelTipsForm,
                                        UIFormId::VaultForm,
                                        UIFormId::FiveStarEvaluationForm,
-                                       UIFormId::NewSkillUnlockTips};
+                                       UIFormId::NewSkillUnlockTips,
+                                       UIFormId::TaskFrom,
+                                       UIFormId::PropsTipsForm,
+                                       UIFormId::BackpackForm,
+                                       UIFormId::LushBenefitPackageForm};
     for (UIFormId id : ids) {
         SCOPED_TRACE(engine::EnumName(id));
         const game::DRUIForm* row = game::DataTableUtility::GetDRUIForm(static_cast<int>(id));
