@@ -13,6 +13,7 @@
 #   the run ends back in the menu with stage 1011 passed in its report;
 # - a screenshot or a draw list whose file cannot be written gives an error line naming it, and the run
 #   goes on;
+# - the quick diamond offer reached by its taps, with its button and the count of its pack;
 # - closing the window ends the game cleanly, with its settings saved.
 # When no X server can start here, the virtual-display part is skipped with a message (exit 77, which
 # the test runner reports as skipped, never as passed).
@@ -152,6 +153,31 @@ PY
     python3 "$here/drawlist_check.py" "$shots" "$content" "$size" || failed=1
 done
 
+# The quick diamond offer (309) at 540x960, reached by the taps of the quick-diamond run (the energy
+# button, then the energy purchase's diamond button until the diamonds run short): its button and the
+# count of its pack are drawn.
+quick="$work/540x960"
+"${xvfb[@]}" "$game" "${quiet[@]}" --data "$quick/quick-data" --window --window-size 540x960 --seed 42 \
+    --input "$here/quick-diamond.input" \
+    --screenshot "$quick/quick.png" --screenshot-at 6 --draw-list "$quick/quick.json" \
+    --seconds 7 > "$quick/quick.log" 2>&1
+status=$?
+[[ $status -eq 0 ]] || fail "the quick offer's window run exited with $status; last lines:$(last_lines "$quick/quick.log")"
+python3 - "$quick/quick.json" <<'PY' || fail "the quick offer was not drawn with its button and count"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+drawn = {i["path"].split("/", 1)[-1]: i for i in doc["items"] if i["kind"] == "form child"}
+problems = []
+if "QuickBuyOrGetItemForm.ItemBtn" not in drawn:
+    problems.append("no ItemBtn")
+count = drawn.get("QuickBuyOrGetItemForm.Num", {})
+if count.get("text") != "X 50":
+    problems.append(f"the count reads {count.get('text')!r}, not 'X 50'")
+if problems:
+    print(f"window_screenshots: quick.json: {', '.join(problems)}")
+sys.exit(1 if problems else 0)
+PY
+
 # A fresh guided start on the shipped settings: the menu goes straight into stage 1011, whose opening
 # plot shows its first line (a narration on the left) 1.5 s after it opened; the autoplay reads it 3 s
 # after it is typed, as a slower player would.
@@ -258,7 +284,7 @@ grep -q '^\[Info\] The game quit.' "$work/close.log" || fail "closing the window
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s choice finish plot; do
+    for shot in menu ready battle-8s battle-30s choice finish plot quick; do
         [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"
