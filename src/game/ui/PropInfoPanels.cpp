@@ -173,6 +173,9 @@ void PropInfoGoToPanel::Open(const PropInfoFormData& data, const std::vector<std
     if (m_GoToList != nullptr) {
         m_GoToList->ScrollTo(0);
         m_GoToList->SetItemCount(static_cast<int>(m_GoToData.size()));
+        // The entries start left of their place (the list has laid them out) and slide in.
+        for (int i = 0; i < m_GoToList->ItemCount(); ++i)
+            if (uikit::GObject* entry = m_GoToList->ChildAt(i)) entry->SetXY(EntryStartX, entry->Y());
     }
     Refresh();
 }
@@ -193,7 +196,6 @@ void PropInfoGoToPanel::DrawEntry(int index, uikit::GObject* entry) {
         });
     }
     com->SetAlpha(0.f);
-    com->SetXY(EntryStartX, com->Y());
     if (m_Sequence) {
         const float at = static_cast<float>(index) * EntryStep;
         m_Sequence.Insert(at, uikit::UITween::MoveX(*com, 0.f, 0.2f));
