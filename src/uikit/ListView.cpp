@@ -115,4 +115,10 @@ void ListView::SetScrollPosX(float x) {
         fn();
 }
 
+bool ListView::IsChildInView(const GObject* child) const {
+    if (child == nullptr || child->Parent() != this || !child->Visible()) return false;
+    const float left = child->X() - m_ScrollX;
+    return left < ViewWidth() && left + child->Width() > 0;
+}
+
 } // namespace uikit

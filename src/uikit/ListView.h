@@ -63,6 +63,9 @@ public:
     // A share (0 to 1) of the content beyond the view.
     void SetScrollPercentX(float percent) { SetScrollPosX(percent * (ContentWidth() - ViewWidth())); }
     void AddScrollHandler(std::function<void()> fn) { m_ScrollHandlers.push_back(std::move(fn)); }
+    // Whether an item of this list is shown, with some of its width inside the view at the scroll
+    // position; false for anything that is not an item of this list.
+    bool IsChildInView(const GObject* child) const;
     // The child drawn above the others, -1 for none.
     int ApexIndex() const { return m_Apex; }
     void SetApexIndex(int index) { m_Apex = index; }

@@ -158,6 +158,40 @@ TEST(UIPackage, ListItemsAreReusedAndRenderedInIndexOrder) {
     EXPECT_EQ(rendered, (std::vector<int>{0, 1, 2, 0, 0, 1}));
 }
 
+TEST(UIPackage, AHorizontalListTellsWhichItemsTheScrolledViewShows) {
+    uikit::ListView list;
+    list.SetSize(300, 100);
+    list.SetLayout("row");
+    std::vector<std::shared_ptr<uikit::GComponent>> items;
+    for (int i = 0; i < 5; ++i) {
+        auto item = std::make_shared<uikit::GComponent>();
+        item->SetXY(static_cast<float>(i) * 100.f, 0);
+        item->SetSize(100, 100);
+        list.Add(item);
+        items.push_back(item);
+    }
+    uikit::GComponent stranger;
+    struct Case {
+        float scroll;
+        std::vector<bool> inView;
+    };
+    const Case cases[] = {
+        {0, {true, true, true, false, false}},
+        {150, {false, true, true, true, true}},
+        {200, {false, false, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scroll);
+        list.SetScrollPosX(c.scroll);
+        for (size_t i = 0; i < items.size(); ++i)
+            EXPECT_EQ(list.IsChildInView(items[i].get()), c.inView[i]) << "item " << i;
+    }
+    items[3]->SetVisible(false);
+    EXPECT_FALSE(list.IsChildInView(items[3].get())) << "a hidden item";
+    EXPECT_FALSE(list.IsChildInView(&stranger)) << "not an item of the list";
+    EXPECT_FALSE(list.IsChildInView(nullptr));
+}
+
 TEST(UIPackage, AResourceItemIsFetchedThroughThePackagesLoaderTheFirstTimeItIsBuilt) {
     StageHarness h;
     std::vector<std::string> asked;

@@ -11,6 +11,8 @@
 # - a person's road through the window's own input: clicks at the points the draw lists give (the battle
 #   button, the start button, a card at each skill choice, the finish form's continue), not UI paths;
 #   the run ends back in the menu with stage 1011 passed in its report;
+# - the VIP form opened from the menu's side entry on the test-content set, at 540x960, drawing its
+#   grade-1 bar item and its buy button;
 # - a screenshot or a draw list whose file cannot be written gives an error line naming it, and the run
 #   goes on;
 # - the quick diamond offer reached by its taps, with its button and the count of its pack;
@@ -254,6 +256,33 @@ PY
 grep -q '进入流程=======>主页流程' <(grep -A 1000 '从战斗回到主页过渡流程' "$work/road.log") ||
     fail "the person's road never came back to the menu"
 
+# The VIP form as the menu's side entry opens it on the test-content set (every function open,
+# purchases on), after the ad-removal offer has sold its pack as in tests/acceptance/vip-and-ads.sh: the
+# moment comes from a headless run of the same flags, a second and a half after the tap on the entry.
+vip_flags=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --launch SDK.IsAdsSwitch=true
+           --platform "$here/../acceptance/shop.platform.json" --input "$here/../acceptance/vip-and-ads.input" --seed 42)
+"$game" "${quiet[@]}" --data "$work/vip-timing-data" "${vip_flags[@]}" --log-time --seconds 40 > "$work/vip-timing.log" 2>&1 ||
+    fail "the headless VIP timing run exited with $?; last lines:$(last_lines "$work/vip-timing.log")"
+vip_at="$(time_of "$work/vip-timing.log" 'Input tap on .*main_Icon_vip')"
+if [[ -z "$vip_at" ]]; then
+    fail "the headless VIP timing run never tapped the VIP entry:$(last_lines "$work/vip-timing.log")"
+else
+    "${xvfb[@]}" "$game" "${quiet[@]}" --data "$work/vip-data" --window --window-size 540x960 "${vip_flags[@]}" \
+        --screenshot "$shots/vip.png" --screenshot-at "$(add "$vip_at" 1.5)" --draw-list "$shots/vip.json" \
+        --seconds "$(add "$vip_at" 2)" > "$work/vip.log" 2>&1 ||
+        fail "the VIP window run exited with $?; last lines:$(last_lines "$work/vip.log")"
+    [[ -s "$shots/vip.png" ]] || fail "the VIP window run wrote no picture"
+    python3 - "$shots/vip.json" <<'PY' || fail "the VIP form's draw list lacks the grade-1 bar item or the buy button"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+paths = [i["path"].split("/", 1)[-1] for i in doc.get("items", []) if i.get("kind") == "form child"]
+missing = [p for p in ("VipForm.SelectBar.lv_1", "VipForm.BuyBtn") if not any(q.startswith(p) for q in paths)]
+if missing:
+    print(f"window_screenshots: the VIP form drew no {missing} (drew {[p for p in paths if p.startswith('VipForm')][:20]})")
+sys.exit(1 if missing else 0)
+PY
+fi
+
 # Files that cannot be written are reported by name, and the run goes on.
 "${xvfb[@]}" "$game" "${quiet[@]}" --data "$work/bad-data" --window \
     --screenshot "$work/no/such/folder/early.png" --screenshot-at 1 --draw-list "$work/no/such/folder/early.json" \
@@ -284,7 +313,7 @@ grep -q '^\[Info\] The game quit.' "$work/close.log" || fail "closing the window
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s choice finish plot quick; do
+    for shot in menu ready battle-8s battle-30s choice finish plot quick vip; do
         [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"

@@ -1,7 +1,11 @@
 #include "game/shop/ShopRegistration.h"
 
 #include "game/shop/CommonGetRewardForm.h"
+#include "game/shop/ui/AdsForm.h"
 #include "game/shop/ui/AdsTicketForm.h"
+#include "game/shop/ui/PermanentAdFreeForm.h"
+#include "game/shop/ui/VipForm.h"
+#include "game/shop/ui/VipLevelTipsForm.h"
 
 namespace game::shop {
 
@@ -9,6 +13,10 @@ void RegisterClasses(Registries& registries) {
     engine::ComponentRegistry& c = registries.components;
     c.Register<CommonGetRewardForm>("GameMain.CommonGetRewardForm");
     c.Register<AdsTicketForm>("GameMain.AdsTicketForm");
+    c.Register<VipForm>("GameMain.VipForm");
+    c.Register<VipLevelTipsForm>("GameMain.VipLevelTipsForm");
+    c.Register<PermanentAdFreeForm>("GameMain.PermanentAdFreeForm");
+    c.Register<AdsForm>("GameMain.AdsForm");
 }
 
 } // namespace game::shop

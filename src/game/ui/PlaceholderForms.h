@@ -11,13 +11,11 @@
     X(RecommendGiftForm, 253)                                                                                \
     X(BattlePass, 261)                                                                                       \
     X(UpFund, 262)                                                                                           \
-    X(PermanentAdFreeForm, 264)                                                                              \
     X(BattleTeachingForm, 265)                                                                               \
     X(SurviveWayForm, 270)                                                                                   \
     X(RelicForm, 279)                                                                                        \
     X(RelicTalentInfoForm, 282)                                                                              \
     X(RelicGetPopupForm, 284)                                                                                \
-    X(VipLevelTipsForm, 285)                                                                                 \
     X(VaultForm, 304)                                                                                        \
     X(FiveStarEvaluationForm, 305)                                                                           \
     X(NewSkillUnlockTips, 307)                                                                               \

@@ -77,7 +77,9 @@ TEST(ShippedForms, EveryShippedFormOpensAndClosesById) {
                                        UIFormId::TaskFrom,
                                        UIFormId::PropsTipsForm,
                                        UIFormId::BackpackForm,
-                                       UIFormId::LushBenefitPackageForm};
+                                       UIFormId::LushBenefitPackageForm,
+                                       UIFormId::AdsForm,
+                                       UIFormId::VipForm};
     for (UIFormId id : ids) {
         SCOPED_TRACE(engine::EnumName(id));
         const game::DRUIForm* row = game::DataTableUtility::GetDRUIForm(static_cast<int>(id));
