@@ -267,6 +267,7 @@ void VipForm::RefreshBuyButton() {
         m_BuyBtn->SetEnabled(canBuy);
     }
     if (m_PrevilegeGiftCtrl != nullptr) m_PrevilegeGiftCtrl->SetSelectedIndex(page);
+    if (m_SoldOutText != nullptr) m_SoldOutText->SetVisible(page == 1);
     if (m_SoldOutText != nullptr)
         m_SoldOutText->SetText(
             LocalizedText(freeGift ? "text_shop_1_btn_claim" : "text_shop_ads_btn_soldout"));
