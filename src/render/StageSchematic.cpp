@@ -22,6 +22,8 @@ constexpr float kDesignNameSize = 26.f;
 struct Look {
     float alpha = 1.f;
     bool grayed = false;
+    // Inside a button that shows a caption: its pictures are named by the caption, not by themselves.
+    bool captioned = false;
     Rgba Apply(Rgba c) const { return Faded(grayed ? Grayed(c) : c, alpha); }
 };
 
@@ -42,6 +44,27 @@ std::optional<Rgba> ParseColour(const std::string& text) {
     return Hex(v);
 }
 
+// Whether a shown text of the object (a button's title, a text field's text) or of anything shown in it
+// has something to read.
+bool ShowsCaption(uikit::GObject& obj) {
+    if (!obj.Visible() || obj.HiddenByGear()) return false;
+    switch (obj.Kind()) {
+    case uikit::ObjectKind::Button:
+        if (!static_cast<uikit::Button&>(obj).Title().empty()) return true;
+        break;
+    case uikit::ObjectKind::Text:
+    case uikit::ObjectKind::RichText:
+        return !static_cast<uikit::TextField&>(obj).PlainText().empty();
+    default:
+        break;
+    }
+    if (uikit::GComponent* com = obj.AsCom())
+        for (int i = 0; i < com->ChildCount(); ++i)
+            if (uikit::GObject* child = com->FindChildAt(i); child != nullptr && ShowsCaption(*child))
+                return true;
+    return false;
+}
+
 // The item an object was built from ("ui://Pkg/Item" gives "Item"), else its own name.
 std::string SpriteName(const uikit::GObject& obj) {
     const std::string& url = obj.ResourceUrl();
@@ -60,6 +83,7 @@ public:
         if (!obj.Visible() || obj.HiddenByGear()) return;
         look.alpha *= std::clamp(obj.Alpha(), 0.f, 1.f);
         look.grayed = look.grayed || obj.Grayed();
+        if (obj.Kind() == uikit::ObjectKind::Button && !look.captioned) look.captioned = ShowsCaption(obj);
         const float left = originX + obj.X(), top = originY + obj.Y();
         Add(obj, left, top, path, look);
         if (uikit::GComponent* com = obj.AsCom()) {
@@ -102,7 +126,7 @@ private:
             item.fill = look.Apply(fill);
             item.edge = look.Apply(palette::UiImageEdge);
             item.ink = look.Apply(palette::UiImageName);
-            item.label = SpriteName(obj);
+            if (!look.captioned) item.label = SpriteName(obj);
             // A filled image (a bar's fill) covers its fill amount's share of its width.
             if (image.FillAmount() < 1.f) {
                 item.w *= std::clamp(image.FillAmount(), 0.f, 1.f);
@@ -150,7 +174,7 @@ private:
             // The picture it shows by its item's name; an address no package holds as it stands.
             const std::string& url = static_cast<uikit::Loader&>(obj).Url();
             const uikit::PackageItem* shown = m_Packages != nullptr ? m_Packages->ItemByUrl(url) : nullptr;
-            item.label = shown != nullptr ? shown->name : url;
+            if (!look.captioned) item.label = shown != nullptr ? shown->name : url;
             break;
         }
         default:

@@ -6,8 +6,10 @@
 // its title, a list its box and its items (and its name while it has none), a loader its box and the name of
 // the item it shows (its address when no package holds it; of pictures stacked in one box only the topmost is
 // named); a graph, a holder of effects, draws nothing; a component only its outline (none for a panel's root,
-// which covers the screen). Names go only where they fit inside their box. A grayed object is grey with
-// everything in it; an invisible one, or one a page rule hides, is left out with everything in it.
+// which covers the screen). The pictures of a button that shows a caption (its title, or a text in it) are
+// left unnamed: the caption says what the button is. Names go only where they fit inside their box. A grayed
+// object is grey with everything in it; an invisible one, or one a page rule hides, is left out with
+// everything in it.
 //
 // Only trees the game has built are drawn: the window never builds one itself.
 #include <string>

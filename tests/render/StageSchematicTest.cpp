@@ -109,4 +109,43 @@ TEST(StageSchematic, TheMenuBackgroundIsPaintedIntoTheFrame) {
     EXPECT_TRUE(rendertest::ColourNear(h.picture, 300.f, 760.f, render::palette::UiButton, 0));
 }
 
+// A tab bar: a tab whose face holds its picture and a caption, a tab whose caption is empty, and a button
+// with a title over its picture.
+const char* TabPackage = R"({"format":"uipkg/1","name":"Ui_Tabs","id":"t001","items":[
+  {"name":"TabForm","id":"f1","type":"component","size":[1080,1920],
+   "children":[
+     {"name":"shop","type":"button","xy":[0,1740],"size":[216,180],
+      "children":[{"name":"com","type":"component","size":[216,180],"children":[
+        {"name":"normal","type":"loader","xy":[38,10],"size":[140,120],"url":"ui://Ui_Tabs/tab_shop"},
+        {"name":"lock","type":"image","xy":[148,90],"size":[48,48]},
+        {"name":"name","type":"text","xy":[8,134],"size":[200,44],"text":"Shop"}]}]},
+     {"name":"role","type":"button","xy":[216,1740],"size":[216,180],
+      "children":[{"name":"com","type":"component","size":[216,180],"children":[
+        {"name":"normal","type":"loader","xy":[38,10],"size":[140,120],"url":"ui://Ui_Tabs/tab_role"},
+        {"name":"name","type":"text","xy":[8,134],"size":[200,44],"text":""}]}]},
+     {"name":"go","type":"button","xy":[432,1740],"size":[216,180],"title":"Go",
+      "children":[{"name":"icon","type":"loader","size":[216,180],"url":"ui://Ui_Tabs/tab_shop"}]}]},
+  {"name":"tab_shop","id":"i1","type":"image"},
+  {"name":"tab_role","id":"i2","type":"image"}]})";
+
+TEST(StageSchematic, ThePicturesOfAButtonWithACaptionAreNamedByTheCaption) {
+    RenderHarness h;
+    h.stage.Packages().AddPackage(std::string_view(TabPackage), "Assets/Test/", nullptr, "Ui_Tabs_fui.bytes");
+    h.AddPanel("Ui_Tabs", "TabForm").Root();
+    const std::vector<UiItem> items =
+        render::StageSchematic::Collect(h.stage, render::ScreenFit(540, 960, 1080, 1920));
+    const auto label = [&items](const std::string& path) {
+        const UiItem* item = Find(items, "Ui_Tabs/TabForm." + path);
+        return item != nullptr ? item->label : std::string("(not drawn)");
+    };
+    EXPECT_EQ(label("shop.com.normal"), "");
+    EXPECT_EQ(label("shop.com.lock"), "");
+    EXPECT_EQ(label("shop.com.name"), "Shop");
+    EXPECT_EQ(label("shop"), "");
+    // Without a caption to read, the picture still says what it shows.
+    EXPECT_EQ(label("role.com.normal"), "tab_role");
+    EXPECT_EQ(label("go.icon"), "");
+    EXPECT_EQ(label("go"), "Go");
+}
+
 } // namespace

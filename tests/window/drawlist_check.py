@@ -102,14 +102,34 @@ def check_menu(doc, size):
         item = child(doc, name, bar + value)
         if item and (item["type"] != "text" or not item.get("text")):
             fail(f"{name}: the top bar's {value} shows no text")
-    tabs = [child(doc, name, "MenuForm.bottomCom." + t) for t in ["relic", "adventure", "battle", "role", "shop"]]
+    tab_names = ["relic", "adventure", "battle", "role", "shop"]
+    tabs = [child(doc, name, "MenuForm.bottomCom." + t) for t in tab_names]
     if all(tabs):
         in_one_row(name, "the five tabs", tabs)
-        for tab in tabs:
-            if not tab.get("text"):
-                fail(f"{name}: the tab {tab['path']} has no title")
+        captions = []
+        for tab, tab_name in zip(tabs, tab_names):
             if not inside(tab["rect"], screen):
                 fail(f"{name}: the tab {tab['path']} is not on the screen")
+            # One title a tab: the caption of its face, and no title of the button's own beside it.
+            if tab.get("text"):
+                fail(f"{name}: the tab {tab['path']} shows a title of its own, \"{tab['text']}\", beside its caption")
+            caption = child(doc, name, f"MenuForm.bottomCom.{tab_name}.com.name")
+            if caption is None:
+                continue
+            if not caption.get("text", "").strip():
+                fail(f"{name}: the tab {tab['path']} has no caption")
+                continue
+            if not inside(caption["rect"], tab["rect"]):
+                fail(f"{name}: the caption of {tab['path']} is not inside its tab")
+            captions.append(caption["text"])
+            prefix = tab["path"] + "."
+            for other in doc["items"]:
+                if other is caption or other["kind"] != "form child" or not other["path"].startswith(prefix):
+                    continue
+                if other.get("text", "").strip() and overlap(other["rect"], caption["rect"]):
+                    fail(f"{name}: {other['path']} (\"{other['text']}\") is drawn over the caption of {tab['path']}")
+        if len(set(captions)) != len(captions):
+            fail(f"{name}: two tabs have the same caption: {captions}")
     texts_apart(name, doc, "Ui_Menu/MenuForm")
     no_missing_keys(name, doc)
 
