@@ -1,6 +1,7 @@
 #include "game/menu/MenuMainPanel.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "framework/DataNodeComponent.h"
@@ -15,6 +16,7 @@
 #include "game/campaign/ChapterManager.h"
 #include "game/campaign/FunctionUnlockManager.h"
 #include "game/campaign/SceneChapterUpDateCompletEvent.h"
+#include "game/core/Constant.h"
 #include "game/core/DateTimeComponent.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEntry.h"
@@ -497,12 +499,34 @@ void MenuMainPanel::RefresTime() {
         if (m_OffLineAni != nullptr) m_OffLineAni->Play(nullptr, -1);
         if (m_CtrlOffLine != nullptr) m_CtrlOffLine->SetSelectedIndex(1);
     }
+    // The recommended gift's and the full vault's countdowns on the left column.
+    if (uikit::TextField* gift = m_LeftPanel ? m_LeftPanel->GetGiftBtnTitle() : nullptr)
+        gift->SetText(TextUtility::GetTimeString(MallManager::RecommendGift().GetFirstTime(), 1));
+    VaultManager& vault = VaultManager::Instance();
+    if (uikit::TextField* end = m_LeftPanel ? m_LeftPanel->GetVaultBtnTitle() : nullptr;
+        end != nullptr && vault.HasCountDown()) {
+        const fw::TimeSpan left = vault.GetVaultCountDownTime();
+        end->SetText(left.TotalSeconds() > 0 ? TextUtility::GetTimeString(left, 1) : std::string());
+    }
     // Energy recovery.
     BattleEnergyManager& energy = BattleEnergyManager::Instance();
     const int seconds = energy.IsLoaded() ? energy.GetRecoveryTime() : 0;
     if (m_RecoveryTime != nullptr) m_RecoveryTime->SetVisible(seconds > 0);
     if (m_RecoveryTimeText != nullptr && seconds > 0)
         m_RecoveryTimeText->SetText(TextUtility::GetTimeString(seconds, 1));
+    // The head button of the left column glows from the first-purchase time on.
+    if (uikit::GGraph* glow = m_LeftPanel ? m_LeftPanel->HeadEffect() : nullptr)
+        glow->SetVisible(FirstPurchaseDue());
+}
+
+bool MenuMainPanel::FirstPurchaseDue() {
+    const fw::DateTime now = GameClock::Now();
+    fw::SettingComponent* setting = GameEntry::Setting();
+    if (setting == nullptr || !setting->Has(Constant::Setting::GetFirstAwardTime)) return true;
+    // A time that cannot be read is never due, as for the first-purchase pop-up.
+    const std::optional<fw::DateTime> due = fw::DateTime::ParseInvariant(
+        setting->GetString(Constant::Setting::GetFirstAwardTime, now.ToString()));
+    return due && now >= *due;
 }
 
 void MenuMainPanel::OpenUnFold() {

@@ -70,6 +70,8 @@ public:
 
     // Whether purchase pages may be offered (the SDK's switch; off without an SDK).
     static bool PurchaseSwitch();
+    // The first-purchase time (the setting "FirstAwardTime") has come; with none set it has.
+    static bool FirstPurchaseDue();
 
     // Entering a test stage by number (the debug switches' stage entry). Set by the start-up; unset, the
     // page binds nothing for it.

@@ -43,8 +43,8 @@ public:
     // pop-up is built there is nothing to show, so both answer true.
     bool IsEndShowedOnce() const { return true; }
     bool IsFullShowedOnce() const { return true; }
-    // The current vault counts down: full and not ended. False until the vault's countdown is built.
-    bool HasCountDown() const { return false; }
+    // The current vault counts down: full and not ended.
+    bool HasCountDown() const { return IsCurrentVaultFull() && !GetCurrentVaultIsEnd(); }
     // Whether that vault has ended; a vault without a record counts as ended (nothing to offer).
     bool GetVaultIsEnd(int vaultId) const;
     const DBDict<int, DBRef<DBVaultInfo>>& GetDBData() const { return m_DBData; }

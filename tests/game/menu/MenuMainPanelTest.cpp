@@ -10,10 +10,13 @@
 #include "game/core/UIEffectComponent.h"
 #include "game/data/DRUIEffect.h"
 #include "game/data/meta/DROffLineReward.h"
+#include "game/data/meta/DRVaultLib.h"
 #include "game/database/DBRecordClock.h"
 #include "game/menu/MenuBottomPanel.h"
 #include "game/menu/MenuFormRig.h"
 #include "game/menu/MenuReadyBattleFormData.h"
+#include "game/menu/MenuSidePanel.h"
+#include "game/shop/VaultManager.h"
 #include "game/ui/FGuiForm.h"
 #include "game/ui/UICloudAnimEventArgs.h"
 #include "uikit/Button.h"
@@ -156,6 +159,79 @@ TEST(MenuMainPanelTest, TheOfflineButtonCallsForAttentionPastFifteenMinutesAndTh
     awayFor(15, 1);
     rig.f.Seconds(1.05f);
     EXPECT_EQ(home.OffLineStatus(), 1) << "the timer ticks every second";
+}
+
+TEST(MenuMainPanelTest, TheSecondTickCountsTheFullVaultDownAndShowsTheHeadGlowFromTheFirstPurchaseTime) {
+    MenuFormRig rig;
+    rig.f.LoadShippedTable<DRVaultLib>("VaultLib");
+    fw::DateTime now(2026, 3, 2, 10, 0, 0);
+    struct Guard {
+        ~Guard() {
+            DBRecordClock::SetSources({}, {});
+            FunctionUnlockManager::Instance().SetIsSidebarUnlock(false);
+            FunctionUnlockManager::Instance().SetIsVaultUnlock1(false);
+        }
+    } guard;
+    DBRecordClock::SetSources([&now] { return now; }, {});
+    VaultManager& vault = VaultManager::Instance();
+    vault.Init();
+    ASSERT_TRUE(vault.HasCurrentData());
+    vault.CurrentData()->IsFull = true;
+    vault.CurrentData()->EndTime = now + fw::TimeSpan::FromSeconds(26 * 3600 + 2 * 60 + 3);
+    FunctionUnlockManager::Instance().SetIsSidebarUnlock(true);
+    FunctionUnlockManager::Instance().SetIsVaultUnlock1(true);
+    rig.OpenMenu();
+    MenuMainPanel& home = rig.Home();
+    MenuSidePanel* left = home.LeftPanel();
+    ASSERT_NE(left, nullptr);
+    uikit::TextField* countdown = left->GetVaultBtnTitle();
+    ASSERT_NE(countdown, nullptr) << "the full vault's entry shows its countdown";
+    EXPECT_EQ(countdown->Text(), "26:02:03") << "the first tick, at the opening; hours count whole days";
+    now = now + fw::TimeSpan::FromSeconds(3);
+    rig.f.Seconds(1.05f);
+    EXPECT_EQ(countdown->Text(), "26:02:00") << "the timer ticks every second";
+    now = now + fw::TimeSpan::FromSeconds(26 * 3600 + 2 * 60);
+    home.RefresTime();
+    EXPECT_EQ(countdown->Text(), "") << "at zero the countdown is empty";
+
+    uikit::GGraph* glow = left->HeadEffect();
+    ASSERT_NE(glow, nullptr) << "the head button glows";
+    struct Case {
+        const char* what;
+        const char* firstAwardTime; // null: not set
+        bool shown;
+    };
+    const Case cases[] = {{"no first-purchase time", nullptr, true},
+                          {"a time to come", "03/05/2026 10:00:00", false},
+                          {"the time itself", "03/03/2026 12:02:03", true},
+                          {"a time gone", "01/01/2026 00:00:00", true},
+                          {"a time that cannot be read", "soon", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.firstAwardTime != nullptr)
+            rig.settings->SetString("FirstAwardTime", c.firstAwardTime);
+        else
+            rig.settings->Remove("FirstAwardTime");
+        glow->SetVisible(!c.shown);
+        home.RefresTime();
+        EXPECT_EQ(glow->Visible(), c.shown);
+    }
+}
+
+TEST(MenuMainPanelTest, TheSecondTickShowsTheRecommendedGiftsTimeOnItsEntry) {
+    MenuFormRig rig;
+    rig.OpenMenu();
+    MenuSidePanel* left = rig.Home().LeftPanel();
+    ASSERT_NE(left, nullptr);
+    left->Open({VoMenuSidePanelInfo("main_Icon_vip", "", 0, false, {}),
+                VoMenuSidePanelInfo("main_Icon_liwu", "", 0, false, {})},
+               true);
+    uikit::TextField* title = left->GetGiftBtnTitle();
+    ASSERT_NE(title, nullptr);
+    title->SetText("stale");
+    rig.Home().RefresTime();
+    // No recommended gift is open: nothing is left of it.
+    EXPECT_EQ(title->Text(), "00:00:00");
 }
 
 TEST(MenuMainPanelTest,

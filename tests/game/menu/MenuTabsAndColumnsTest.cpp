@@ -209,6 +209,59 @@ TEST(MenuTabsTest, TheAdventureTabSetsTheSpiderMode) {
     EXPECT_EQ(DataNodeExtention::GetData<std::string>(t.rig.nodes, "CurrentBattleMode", ""), "SPIDER");
 }
 
+// The SDK of a run that records the analytics click reports instead of posting them.
+struct ClickRecordingSDK : SDKComponent {
+    struct Click {
+        int position;
+        std::string name;
+        int result;
+        bool operator==(const Click&) const = default;
+    };
+    std::vector<Click> clicks;
+    void ClickBtn(int position, const std::string& name, int result) override {
+        clicks.push_back({position, name, result});
+    }
+};
+
+TEST(MenuTabsTest, TheShopAndRoleTabsReportEveryClickLockedOrNotAndTheOtherTabsNone) {
+    using Click = ClickRecordingSDK::Click;
+    struct Case {
+        const char* what;
+        Tab tab;
+        bool unlocked;
+        int clicks; // on the tab, one after another
+        std::vector<Click> reports;
+    };
+    const Click shopOpen{1, "主页商店按钮", 1}, roleOpen{13, "主页角色按钮", 1};
+    const std::vector<Case> cases = {
+        {"a locked shop", Tab::Mall, false, 1, {{1, "主页商店按钮", 0}}},
+        {"an open shop, then selected", Tab::Mall, true, 2, {shopOpen, shopOpen}},
+        {"a locked role tab", Tab::Role, false, 1, {{13, "主页角色按钮", 0}}},
+        {"an open role tab, then selected", Tab::Role, true, 2, {roleOpen, roleOpen}},
+        {"the relic tab", Tab::Relic, true, 1, {}},
+        {"the adventure tab", Tab::Adventure, true, 1, {}},
+        {"the home tab", Tab::MenuMain, true, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TabsRig t;
+        auto& recorder = t.rig.f.h.root->AddComponent<ClickRecordingSDK>();
+        GameEntry::SetSDK(&recorder);
+        FunctionUnlockManager& unlock = FunctionUnlockManager::Instance();
+        unlock.SetIsShopUnlock(c.unlocked);
+        unlock.SetIsRoleUnlock(c.unlocked);
+        unlock.SetIsRelicUnlock(c.unlocked);
+        unlock.SetIsAdventureUnlock(c.unlocked);
+        t.rig.OpenMenu();
+        for (int i = 0; i < c.clicks; ++i)
+            t.Click(c.tab);
+        EXPECT_EQ(recorder.clicks, c.reports);
+        if (c.clicks == 2) {
+            EXPECT_EQ(t.Bottom().CurrentPanel(), c.tab);
+        }
+    }
+}
+
 TEST(MenuTabsTest, ASelectedTabIgnoresItsClickUntilAnUnlockNotificationShowsItUnlocked) {
     TabsRig t;
     FunctionUnlockManager::Instance().SetIsRoleUnlock(true);
