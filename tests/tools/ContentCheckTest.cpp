@@ -27,6 +27,7 @@
 #include "game/data/battle/DRDropLib.h"
 #include "game/data/battle/DRFightExp.h"
 #include "game/data/battle/DRMonsterBase.h"
+#include "game/data/battle/DRMonsterSkill.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/meta/DRAdsReward.h"
 #include "game/data/meta/DRRechargeLib.h"
@@ -686,6 +687,41 @@ TEST(ContentCheck, BattleDropsNameTableRowAndColumn) {
              "BattleBaseSpider row 1, DropBattlItemLib: battle item 3 is not in the BattleItem table",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST(ContentCheck, SkillMonstersNameTableRowAndColumn) {
+    testing::Tables tables;
+    tables
+        .Add<DRMonsterBase>(1,
+                            {{"ClassName", "Elite_Tank"}, {"AssetName", "Elite_Tank"}, {"Skill", "30011,77"}})
+        .Add<DRMonsterBase>(2, {{"ClassName", "Elite_DustSpider"}, {"AssetName", "Elite_DustSpider"}})
+        .Add<DRMonsterBase>(32011, {{"ClassName", "Elite_DustSpider"}, {"AssetName", "Elite_DustSpider"}})
+        .Add<DRMonsterBase>(
+            3, {{"ClassName", "Elite_Witcher"}, {"AssetName", "Elite_Witcher"}, {"Skill", "30053"}})
+        .Add<DRMonsterBase>(4, {{"ClassName", "BossEnemy"}, {"AssetName", "Normal_01"}})
+        .Add<DRMonsterBase>(5, {{"ClassName", "NormalEnemy"}, {"AssetName", "Normal_01"}})
+        .Add<DRMonsterSkill>(30011, {})
+        .Add<DRMonsterSkill>(30053, {{"SkillBuff", ""}});
+    const std::string text = Describe(ContentCheck::CheckSkillMonsters(tables.component, GAME_CONTENT_DIR));
+    for (const char* line : {
+             "MonsterBase row 1, Skill: skill 77 has no MonsterSkill row",
+             "MonsterBase row 2, ClassName: a dust spider needs a kind to split into, and monster 2 has none",
+             "MonsterBase row 32011, ClassName: the dust spider splits into monster 20201, which has no "
+             "MonsterBase row",
+             "MonsterSkill row 30053, SkillBuff: the witcher 3 lays this skill's first buff on the squad, "
+             "and "
+             "it has none",
+             "MonsterBase row 4, AssetName:",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_EQ(text.find("row 5,"), std::string::npos) << "a normal monster needs no animator\n" << text;
+    EXPECT_EQ(text.find("row 1, AssetName"), std::string::npos) << text;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -28,11 +29,42 @@ Animator::Animator(const Animator& other)
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     m_Controller = std::move(controller);
+    m_OwnController.reset();
 }
 
 const std::vector<AnimationClipInfo>& Animator::Clips() const {
     static const std::vector<AnimationClipInfo> none;
     return m_Controller ? m_Controller->Clips() : none;
+}
+
+AnimatorController& Animator::OwnController() {
+    // Copied again when another animator (a clone of this one) shares the copy.
+    if (!m_OwnController || m_OwnController != m_Controller || m_OwnController.use_count() > 2) {
+        m_OwnController = m_Controller->Copy();
+        m_Controller = m_OwnController;
+    }
+    return *m_OwnController;
+}
+
+bool Animator::AddClipEvent(std::string_view clipName, const AnimationClipEvent& event) {
+    if (!m_Controller || m_Controller->FindClip(clipName) == nullptr) return false;
+    for (AnimationClipInfo& clip : OwnController().EditableClips()) {
+        if (clip.name != clipName) continue;
+        for (const AnimationClipEvent& had : clip.events)
+            if (had.function == event.function && std::fabs(had.time - event.time) < 0.00001f &&
+                had.intValue == event.intValue && had.floatValue == event.floatValue &&
+                had.stringValue == event.stringValue)
+                return false;
+        clip.events.push_back(event);
+        return true;
+    }
+    return false;
+}
+
+void Animator::ClearClipEvents() {
+    if (!m_Controller) return;
+    for (AnimationClipInfo& clip : OwnController().EditableClips())
+        clip.events.clear();
 }
 
 void Animator::SetFloat(std::string_view name, float value) {

@@ -37,6 +37,12 @@ public:
     const std::string& ControllerPath() const { return m_ControllerPath; }
     // The controller's clips (none without a controller).
     const std::vector<AnimationClipInfo>& Clips() const;
+    // Adds the event to the first clip of that name, on this animator's own copy of its controller,
+    // unless the clip already has one of the same function and parameters within 0.00001 s of its
+    // time; false without such a clip or when it had the event.
+    bool AddClipEvent(std::string_view clipName, const AnimationClipEvent& event);
+    // Every clip of this animator loses its events (on its own copy of the controller).
+    void ClearClipEvents();
 
     float Speed() const { return m_Speed; }
     void SetSpeed(float speed) { m_Speed = speed; }
@@ -81,7 +87,11 @@ private:
     LayerPlay& PlayOn(int layer);
     void FireEvents(const AnimationClipInfo& clip, float from, float to);
 
+    AnimatorController& OwnController();
+
     std::shared_ptr<const AnimatorController> m_Controller;
+    // Set once the animator's events differ from the asset's: the copy m_Controller shares.
+    std::shared_ptr<AnimatorController> m_OwnController;
     std::string m_ControllerPath;
     float m_Speed = 1.f;
     std::map<std::string, float, std::less<>> m_Floats;

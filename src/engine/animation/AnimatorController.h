@@ -87,6 +87,10 @@ public:
     // The length of the first clip of that name, or 0.
     float ClipLength(std::string_view name) const;
 
+    // A copy of its own whose clips may change (one animator's added events).
+    std::shared_ptr<AnimatorController> Copy() const { return std::make_shared<AnimatorController>(*this); }
+    std::vector<AnimationClipInfo>& EditableClips() { return m_Clips; }
+
 private:
     std::string m_Source;
     std::vector<AnimatorParameter> m_Parameters;

@@ -1151,6 +1151,8 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
         problems.push_back(std::move(v));
     for (auto& v : CheckNormalEnemyClips(tables, contentDir))
         problems.push_back(std::move(v));
+    for (auto& v : CheckSkillMonsters(tables, contentDir))
+        problems.push_back(std::move(v));
     for (auto& v : CheckUiContent(contentDir, tables))
         problems.push_back(std::move(v));
     return problems;

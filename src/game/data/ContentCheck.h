@@ -168,6 +168,11 @@ public:
     // every clip the normal enemy plays.
     static std::vector<ContentViolation> CheckNormalEnemyClips(const fw::DataTableComponent& tables,
                                                                const std::filesystem::path& contentDir);
+    // Every skill a monster row names has its MonsterSkill row; the model of every monster that casts
+    // skills has an animator whose controller reads; every dust spider has a kind to split into, and a
+    // witcher's limiting skill lays a buff.
+    static std::vector<ContentViolation> CheckSkillMonsters(const fw::DataTableComponent& tables,
+                                                            const std::filesystem::path& contentDir);
 };
 
 } // namespace game

@@ -27,6 +27,14 @@ void RegisterClasses(Registries& registries) {
     logics.Register<BossEnemy>("GameMain.BossEnemy");
     logics.Register<Elite_BigMan>("GameMain.Elite_BigMan");
     logics.Register<Elite_Boomer>("GameMain.Elite_Boomer");
+    logics.Register<Elite_Arsonist>("GameMain.Elite_Arsonist");
+    logics.Register<Elite_DustSpider>("GameMain.Elite_DustSpider");
+    logics.Register<Elite_Hunter>("GameMain.Elite_Hunter");
+    logics.Register<Elite_MechMan>("GameMain.Elite_MechMan");
+    logics.Register<Elite_Priestess>("GameMain.Elite_Priestess");
+    logics.Register<Elite_Smoker>("GameMain.Elite_Smoker");
+    logics.Register<Elite_Tank>("GameMain.Elite_Tank");
+    logics.Register<Elite_Witcher>("GameMain.Elite_Witcher");
     logics.Register<SkillGreenVenomEntity>("GameMain.SkillGreenVenomEntity");
     logics.Register<SkillAcidMucusEntity>("GameMain.SkillAcidMucusEntity");
     // The warning area SkillUtility::ShowSkillRange shows.

@@ -16,12 +16,14 @@
 #include "game/enemy/BattleBossHpUptadeEventArgs.h"
 #include "game/enemy/BattleBossWarningRequestEventArgs.h"
 #include "game/enemy/BattleCameraFollowBossRequestEventArgs.h"
+#include "game/enemy/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "game/enemy/BattleReportRecordDamageRequestEvent.h"
 #include "game/enemy/EnemyBattleContext.h"
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/DamageFormula.h"
 #include "game/entity/EffectManager.h"
+#include "game/entity/EntityExtension.h"
 #include "game/entity/GameEffectData.h"
 #include "game/entity/GameEntityData.h"
 #include "game/entity/HPController.h"
@@ -44,6 +46,7 @@ constexpr int EliteWarningType = 1;
 constexpr float BossBarHeight = 5.f;
 constexpr int BossAvoidancePriority = 10;
 constexpr int RampageEffect = 200001;
+constexpr float RebirthDelay = 4.3f;
 
 // The monsters whose behaviour has no tree yet, each named in the log once.
 class MissingTreeLog : public SingletonBase<MissingTreeLog> {
@@ -187,6 +190,29 @@ float SkillEnemy::GetAnimatorLength(const std::string& clipName) const {
     engine::Animator* animator = m_Animator.Get();
     if (animator == nullptr || animator->Controller() == nullptr) return 0.f;
     return animator->Controller()->ClipLength(clipName);
+}
+
+bool SkillEnemy::AddAnimationEvent(engine::Animator* animator, const std::string& clipName,
+                                   const std::string& eventFunctionName, float percentage, int intParameter,
+                                   float floatParameter, const std::string& stringParameter) {
+    if (animator == nullptr || animator->Controller() == nullptr) return false;
+    const engine::AnimationClipInfo* clip = animator->Controller()->FindClip(clipName);
+    if (clip == nullptr) return false;
+    engine::AnimationClipEvent event;
+    event.time = percentage * clip->length;
+    event.function = eventFunctionName;
+    event.intValue = intParameter;
+    event.floatValue = floatParameter;
+    event.stringValue = stringParameter.empty() ? clipName : stringParameter;
+    const bool added = animator->AddClipEvent(clipName, event);
+    if (added && animator == m_Animator.Get()) clips = animator->Clips();
+    return added;
+}
+
+void SkillEnemy::CleanAllEvent() {
+    for (engine::AnimationClipInfo& clip : clips)
+        clip.events.clear();
+    if (engine::Animator* animator = m_Animator.Get()) animator->ClearClipEvents();
 }
 
 int SkillEnemy::GetEffectIDbySkillName(const std::string& clipName) const {
@@ -461,6 +487,36 @@ void BossEnemy::OnDead() {
     DealCamera();
     ShowHpBar(false);
     SkillEnemy::OnDead();
+    if (EnemyBattleContext::Current().CurrentBattleMode() == BattleModeEnum::RUNAWAY)
+        StartRoutine(DeadRebirth());
+}
+
+engine::Routine BossEnemy::DeadRebirth() {
+    co_await engine::WaitSeconds{RebirthDelay};
+    auto data = std::make_shared<EnemyData>(MonsterId());
+    data->Name = "Boss";
+    data->Rotation = engine::Quaternion::Identity();
+    data->m_EnemyType = EnemyType::BOSS;
+    data->Height = 2.f;
+    data->m_IsRebirth = true;
+    data->Scale = engine::Vector3{1.f, 1.f, 1.f};
+    data->Position = CachedTransform().Position();
+    game::Attributes& attributes = data->Attributes();
+    const float maxHp = static_cast<float>(MaxHp());
+    attributes.StrengthAttr().AddAttr(AttributeTypeEnum::MAX_HP, maxHp);
+    attributes.StrengthAttr().AddAttr(AttributeTypeEnum::HP, maxHp);
+    attributes.StrengthAttr().AddAttr(
+        AttributeTypeEnum::ATTACK,
+        4.f * (this->Attributes() != nullptr ? this->Attributes()->GetAttack() : 0.f));
+    attributes.CalculateFinalAttrData();
+    const fw::EntityLogicClass* logic = EntityExtension::FindLogicClass(data->ClassName);
+    if (logic == nullptr) {
+        fw::Log::Error("the reborn boss " + std::to_string(MonsterId()) + " names no logic class: GameMain." +
+                       data->ClassName);
+        co_return;
+    }
+    EntityExtension::ShowClass(EntityShow::ShowEnemy, *logic, data);
+    FireGameEvent(this, BattleEnemyTargetNumUpdateRequestEventArgs::Create(1));
 }
 
 } // namespace game

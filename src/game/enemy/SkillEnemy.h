@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
 #include "game/enemy/Enemy.h"
@@ -68,6 +69,14 @@ public:
     float GetAnimatorLength(const std::string& clipName) const;
     // The effect the model maps to the clip name; 0 without a map or a mapping.
     int GetEffectIDbySkillName(const std::string& clipName) const;
+    // An event calling the function at that share of the clip's length, with the parameters (an empty
+    // text becomes the clip's name), unless the clip has it already; nothing without the clip. False
+    // when nothing was added.
+    bool AddAnimationEvent(engine::Animator* animator, const std::string& clipName,
+                           const std::string& eventFunctionName, float percentage, int intParameter,
+                           float floatParameter, const std::string& stringParameter);
+    // The clips cached at show, and the animator's, lose every event.
+    void CleanAllEvent();
 
     engine::Animator* GetAnimator() const { return m_Animator.Get(); }
     const std::vector<engine::Ref<engine::SkinnedMeshRenderer>>& SkinnedMeshes() const {
@@ -135,6 +144,10 @@ public:
     // The runaway and road-of-trial battles.
     bool IsCanShowRender() const;
     void DealCamera();
+    // 4.3 s after its death in the runaway battle the same boss comes back where it died, raging, with
+    // its own values plus the dead one's maximum HP and four times its attack; the target count grows by
+    // one.
+    engine::Routine DeadRebirth();
     void ShowRenderer(bool isActive) override;
     void OnHit(const std::shared_ptr<DamageInfo>& damageInfo) override;
     void OnDead() override;

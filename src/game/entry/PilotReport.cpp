@@ -25,6 +25,7 @@
 #include "game/core/GameEntry.h"
 #include "game/data/DRUIForm.h"
 #include "game/data/DataTableUtility.h"
+#include "game/data/battle/DRMonsterBase.h"
 #include "game/database/AdsRewardService.h"
 #include "game/database/ChapterService.h"
 #include "game/database/DBItemModule.h"
@@ -33,6 +34,7 @@
 #include "game/database/RelicService.h"
 #include "game/database/VipService.h"
 #include "game/database/events/DBResponseEvent.h"
+#include "game/enemy/EnemyType.h"
 #include "game/entity/BattleTimerManager.h"
 #include "game/entity/DamageControl.h"
 #include "game/entity/SkillManager.h"
@@ -203,6 +205,16 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.created = enemies->Tallies().created;
         battle.activated = enemies->Tallies().activated;
         battle.killed = enemies->Tallies().killed;
+        battle.elites.clear();
+        auto isElite = [](int monsterId) {
+            const DRMonsterBase* row = DataTableUtility::LenientRow<DRMonsterBase>(monsterId);
+            const auto type = row != nullptr ? static_cast<EnemyType>(row->MonsterType()) : EnemyType::NORMAL;
+            return type == EnemyType::ELITE || type == EnemyType::ELITE_PLUSE;
+        };
+        for (const auto& [id, count] : battle.created)
+            if (isElite(id)) battle.elites[id].first = count;
+        for (const auto& [id, count] : battle.killed)
+            if (isElite(id)) battle.elites[id].second = count;
     }
     if (const PropSystem* props = manager.GetPropSystem()) {
         battle.level = props->GetNowLevel();
@@ -301,6 +313,10 @@ std::string PilotReport::Text(int64_t runFrames) const {
         for (const auto& [id, tally] : b.enemySkills)
             enemySkills[std::to_string(id)] = {{"casts", tally.first}, {"hits", tally.second}};
         battle["enemySkills"] = std::move(enemySkills);
+        nlohmann::ordered_json elites = nlohmann::ordered_json::object();
+        for (const auto& [id, counts] : b.elites)
+            elites[std::to_string(id)] = {{"created", counts.first}, {"killed", counts.second}};
+        battle["elites"] = std::move(elites);
         battles.push_back(std::move(battle));
     }
     report["battles"] = std::move(battles);

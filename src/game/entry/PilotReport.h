@@ -97,6 +97,8 @@ public:
         };
         std::vector<Chest> chests;
         std::map<int, std::pair<int, int>> battleItems;
+        // Elite monster id to the elites of it created and killed.
+        std::map<int, std::pair<int, int>> elites;
     };
     // ---- What the data folder holds at the run's end, read back by the player-database services ----
     struct Saved {

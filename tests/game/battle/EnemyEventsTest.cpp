@@ -5,13 +5,13 @@
 #include <set>
 
 #include "framework/ReferencePool.h"
-#include "game/battle/BattleEnemyCreateRequestEventArgs.h"
-#include "game/battle/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "game/battle/spawn/BattleBattleRewardDropRequestEventArgs.h"
 #include "game/battle/spawn/BattleEnemyClearByDirectionRequestEventArgs.h"
 #include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
 #include "game/battle/spawn/BattleEnemyTriggerStackCreateRequestEventArgs.h"
+#include "game/enemy/BattleEnemyCreateRequestEventArgs.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
+#include "game/enemy/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "support/BattleHarness.h"
 
 namespace game {

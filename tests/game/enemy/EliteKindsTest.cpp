@@ -1,7 +1,9 @@
-// The elite kinds' own mechanics on their shipped models: the big man's car door and the boomer's
-// exploding death.
+// The elite kinds' own mechanics on their shipped models: the big man's car door, the boomer's exploding
+// death, the arsonist's fire, the smoker's fog, the witcher's limit, the dust spider's split, the
+// priestess's hands and the effects the other kinds' clips show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,12 +12,21 @@
 #include "behavior/TaskRegistry.h"
 #include "behavior/TreeAsset.h"
 #include "behavior/TreeComponent.h"
+#include "engine/Random.h"
 #include "engine/Renderer.h"
+#include "engine/animation/Animator.h"
+#include "game/core/utility/CustomExtension.h"
 #include "game/data/battle/DRMonsterBase.h"
+#include "game/enemy/BattleBossWarningRequestEventArgs.h"
+#include "game/enemy/BattleEnemyCreateRequestEventArgs.h"
+#include "game/enemy/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "game/enemy/EliteKinds.h"
+#include "game/entity/BattleBuffManager.h"
+#include "game/entity/Buff.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/SkillManager.h"
+#include "game/heroes/NewRoleManager.h"
 #include "game/skills/ResidueBase.h"
 #include "support/BattleHarness.h"
 
@@ -28,26 +39,40 @@ using battletest::TestMode;
 constexpr int kMonster = 93020;
 
 struct Rig {
-    Rig(const char* className, const char* asset, const char* skills = "0", const char* attack = "50") {
-        h.tables.Add<DRMonsterBase>(kMonster, {{"ClassName", className},
-                                               {"AssetName", asset},
-                                               {"MonsterType", "3"},
-                                               {"Hp", "1000"},
-                                               {"Attack", attack},
-                                               {"MoveSpeed1", "3"},
-                                               {"ShapeFactor", "1"},
-                                               {"Skill", skills}});
+    Rig(const char* className, const char* asset, const char* skills = "0", const char* attack = "50",
+        int monster = kMonster)
+        : monster(monster) {
+        h.tables.Add<DRMonsterBase>(monster, {{"ClassName", className},
+                                              {"AssetName", asset},
+                                              {"MonsterType", "3"},
+                                              {"Hp", "1000"},
+                                              {"Attack", attack},
+                                              {"MoveSpeed1", "3"},
+                                              {"ShapeFactor", "1"},
+                                              {"DamageDistance", "3"},
+                                              {"Skill", skills}});
         mode = &h.StartBattle(std::make_unique<TestMode>(), {0.f, 0.f, 1.f});
     }
-    template <class T> T* Add(float hp = 1000.f, float runSpeed = 3.f) {
-        auto data = std::make_shared<EnemyData>(kMonster);
-        VOAttributeInfo stats = combattest::Stats(hp);
+    template <class T> T* Add(float hp = 1000.f, float runSpeed = 3.f, int splitCount = 2) {
+        auto data = std::make_shared<EnemyData>(monster);
+        data->m_SplitCount = splitCount;
+        VOAttributeInfo stats = combattest::Stats(hp, 40.f);
         stats.SetFloatValue(AttributeTypeEnum::RUN_SPEED, runSpeed);
         data->Attributes().Init(stats);
         T* enemy = h.AddEnemy<T>(*mode, data);
         h.Step();
         return enemy;
     }
+    // The residues of the row shown and still there.
+    int Residues(int residueId) {
+        int count = 0;
+        for (fw::Entity* entity : h.entities->GetAllLoadedEntities())
+            if (auto* residue = dynamic_cast<ResidueBase*>(entity->Logic()); residue && residue->Available())
+                count += residue->Data()->TypeId == residueId ? 1 : 0;
+        return count;
+    }
+    PlayerSystem* Squad() { return mode->BattleRoleGroup()->GetMainRole(); }
+    int monster;
     BattleHarness h{1.f / 64.f};
     TestMode* mode = nullptr;
 };
@@ -171,6 +196,264 @@ TEST(EliteKindsTest, ABoomerWithoutItsExplosionSkillDiesTheCommonWayAndAnExplodi
     EXPECT_TRUE(boomer->Available());
     rig.h.Step(4);
     EXPECT_FALSE(boomer->Available());
+}
+
+TEST(EliteKindsTest, AnArsonistLeavesFireOnlyWhileBurningAndExplodesAtDeathEitherWay) {
+    for (bool burning : {false, true}) {
+        Rig rig("Elite_Arsonist", "Elite_Arsonist");
+        auto* arsonist = rig.Add<Elite_Arsonist>();
+        ASSERT_NE(arsonist, nullptr);
+        arsonist->isSelfCombustion = burning;
+        arsonist->PlayEffect_Event("AddResidue");
+        rig.h.Step();
+        EXPECT_EQ(rig.Residues(Elite_Arsonist::FireResidue), burning ? 1 : 0);
+        EXPECT_EQ(rig.h.EffectsOf(300204).size(), burning ? 1u : 0u);
+        const int squadHp = rig.Squad()->CurHp();
+        arsonist->ApplyDamage(Hit(5000));
+        rig.h.Step();
+        EXPECT_EQ(rig.h.EffectsOf(400121).size(), 1u) << "burning " << burning;
+        EXPECT_LT(rig.Squad()->CurHp(), squadHp) << "the blast reaches the squad within its damage distance";
+        EXPECT_FALSE(arsonist->Available()) << "the body goes at once";
+    }
+}
+
+TEST(EliteKindsTest, ASmokerInItsFogPhaseMayUseNoSkillAndLeavesFogEachTimeASecondHasPassed) {
+    Rig rig("Elite_Smoker", "Elite_Smoker");
+    auto* smoker = rig.Add<Elite_Smoker>();
+    ASSERT_NE(smoker, nullptr);
+    EXPECT_FLOAT_EQ(smoker->CachedTransform().LocalScale().x, 1.2f);
+    rig.h.Step(128);
+    EXPECT_EQ(rig.Residues(Elite_Smoker::FogResidue), 0) << "no fog before the phase";
+    smoker->StartSkillOne(3.f);
+    EXPECT_FALSE(smoker->IsCanUsedSkill);
+    rig.h.Step(66); // just over 1 s, and the frame the fog shows in
+    EXPECT_EQ(rig.Residues(Elite_Smoker::FogResidue), 1);
+    rig.h.Step(65);
+    EXPECT_EQ(rig.Residues(Elite_Smoker::FogResidue), 2);
+    EXPECT_FALSE(smoker->IsCanUsedSkill);
+    rig.h.Step(63);
+    EXPECT_TRUE(smoker->IsCanUsedSkill) << "the phase is over at 3 s";
+}
+
+// The team in use set for a test's life: two heroes, whom the squad stands for as one role.
+struct TwoHeroTeam {
+    TwoHeroTeam() : team(const_cast<std::vector<int>&>(NewRoleManager::Instance().GetTeam(0))), saved(team) {
+        team = {1001, 1002};
+    }
+    ~TwoHeroTeam() { team = saved; }
+    std::vector<int>& team;
+    std::vector<int> saved;
+};
+
+TEST(EliteKindsTest, AWitcherWhoseLimitIsReadyLaysItsBuffOnTheSquadOnceAndLiftsItAtDeath) {
+    TwoHeroTeam team;
+    for (bool ready : {true, false}) {
+        Rig rig("Elite_Witcher", "Elite_Witcher", ready ? "30053" : "0");
+        auto* witcher = rig.Add<Elite_Witcher>();
+        ASSERT_NE(witcher, nullptr);
+        auto limited = [&rig] {
+            for (const auto& buff : rig.Squad()->GetBattleBuffManager()->Buffs())
+                if (buff->BuffId() == 300) return true;
+            return false;
+        };
+        EXPECT_EQ(limited(), ready);
+        EXPECT_EQ(witcher->LimitedRoles(), ready ? 1u : 0u) << "the squad is one role, limited once";
+        witcher->ApplyDamage(Hit(5000));
+        rig.h.Step();
+        EXPECT_FALSE(limited());
+    }
+}
+
+struct SplitWatch {
+    explicit SplitWatch(Rig& rig) {
+        rig.h.events->Subscribe(
+            BattleEnemyCreateRequestEventArgs::EventId(),
+            fw::EventHandler::Bind(this, "split", [this](void*, const fw::GameEventArgs& e) {
+                children.push_back(static_cast<const BattleEnemyCreateRequestEventArgs&>(e).EnemyData);
+            }));
+        rig.h.events->Subscribe(
+            BattleEnemyTargetNumUpdateRequestEventArgs::EventId(),
+            fw::EventHandler::Bind(this, "target", [this](void*, const fw::GameEventArgs& e) {
+                targets += static_cast<const BattleEnemyTargetNumUpdateRequestEventArgs&>(e).ChangeNumber;
+            }));
+    }
+    std::vector<std::shared_ptr<EnemyData>> children;
+    int targets = 0;
+};
+
+constexpr int kSpider = 32010;
+constexpr int kSpiderChild = 20200;
+
+Rig SpiderRig(const char* skills) {
+    return Rig("Elite_DustSpider", "Elite_DustSpider", skills, "50", kSpider);
+}
+
+TEST(EliteKindsTest, ADustSpiderSplitsIntoTwoChildrenAtHalfItsHpAtOneSharedPointAndRaisesTheTargetByTwo) {
+    Rig rig("Elite_DustSpider", "Elite_DustSpider", "30061,30062", "50", kSpider);
+    rig.h.tables.Add<DRMonsterBase>(kSpiderChild, {{"ClassName", "Elite_DustSpider"},
+                                                   {"AssetName", "Elite_DustSpider"},
+                                                   {"MonsterType", "3"},
+                                                   {"Hp", "100"},
+                                                   {"ShapeFactor", "1"}});
+    SplitWatch watch(rig);
+    auto* spider = rig.Add<Elite_DustSpider>(1001.f);
+    ASSERT_NE(spider, nullptr);
+    spider->ApplyDamage(Hit(5000));
+    rig.h.Step();
+    ASSERT_EQ(watch.children.size(), 2u);
+    const EnemyData half(kSpiderChild, 500, 500); // 1001 / 2, then the battle's difficulty
+    for (const auto& child : watch.children) {
+        EXPECT_EQ(child->MonsterId(), kSpiderChild);
+        EXPECT_FLOAT_EQ(child->Attributes().GetMaxHP(), half.Attributes().GetMaxHP());
+        EXPECT_EQ(child->m_SplitCount, 1);
+        EXPECT_EQ(child->m_BronType, EnemyBronType::SPLITOUT);
+        EXPECT_EQ(child->m_BeCreateType, EnemyBeCreateType::TRIGGER);
+    }
+    EXPECT_EQ(watch.children[0]->Position, watch.children[1]->Position);
+    EXPECT_EQ(watch.targets, 2);
+    EXPECT_EQ(rig.Residues(2006), 1) << "the largest spider's burst";
+    EXPECT_EQ(rig.h.EffectsOf(300140).size(), 1u);
+    EXPECT_EQ(rig.h.EffectsOf(300141).size(), 1u);
+    rig.h.Step();
+    EXPECT_FALSE(spider->Available()) << "a spider that can split leaves no body";
+}
+
+TEST(EliteKindsTest,
+     TheSmallestDustSpiderKeepsItsBodyAndLeavesTheSmallRingAndOneWithoutItsSplitSkillMakesNoChildren) {
+    {
+        Rig rig = SpiderRig("30061,30062");
+        SplitWatch watch(rig);
+        auto* spider = rig.Add<Elite_DustSpider>(1000.f, 3.f, 0);
+        spider->ApplyDamage(Hit(5000));
+        rig.h.Step();
+        EXPECT_TRUE(watch.children.empty()) << "size 0 does not split";
+        EXPECT_EQ(rig.Residues(2008), 1);
+        EXPECT_TRUE(spider->Available()) << "the smallest keeps its body for the common death";
+    }
+    Rig rig = SpiderRig("30062");
+    SplitWatch watch(rig);
+    auto* spider = rig.Add<Elite_DustSpider>();
+    spider->ApplyDamage(Hit(5000));
+    rig.h.Step();
+    EXPECT_TRUE(watch.children.empty());
+    EXPECT_EQ(watch.targets, 0);
+    EXPECT_TRUE(rig.h.EffectsOf(300140).empty()) << "no split effect without the split";
+    EXPECT_EQ(rig.h.EffectsOf(300141).size(), 1u) << "it still bursts";
+    EXPECT_FALSE(spider->Available());
+}
+
+TEST(EliteKindsTest, AboutOneInFiveOfADustSpidersSparkHitsShowsNoSpark) {
+    Rig rig = SpiderRig("0");
+    auto* spider = rig.Add<Elite_DustSpider>(1.0e9f);
+    engine::Random::Seed(42);
+    int dropped = 0;
+    for (int i = 0; i < 1000; ++i) {
+        auto hit = Hit(1);
+        hit->HitEffectId = i % 2 == 0 ? 20010 : 20003;
+        spider->OnHit(hit);
+        EXPECT_TRUE(hit->HitEffectId == 0 || hit->HitEffectId == 20011) << hit->HitEffectId;
+        dropped += hit->HitEffectId == 0 ? 1 : 0;
+    }
+    EXPECT_GE(dropped, 170);
+    EXPECT_LE(dropped, 230);
+}
+
+TEST(EliteKindsTest, ADustSpiderIsSizedByItsSplitCount) {
+    const struct {
+        int splitCount;
+        float agentRadius;
+        float modelScale;
+        const char* model;
+    } cases[] = {{0, 0.175f, 2.5f, "Elite_DustSpider_01_1_lod1"},
+                 {1, 0.35f, 1.f, "Elite_DustSpider_01_2_lod1"},
+                 {2, 0.7f, 1.f, "Elite_DustSpider_01_lod1"}};
+    for (const auto& c : cases) {
+        Rig rig = SpiderRig("0");
+        auto* spider = rig.Add<Elite_DustSpider>(1000.f, 3.f, c.splitCount);
+        EXPECT_FLOAT_EQ(spider->GetNavMeshAgent()->Radius(), c.agentRadius);
+        engine::Transform* all = CustomExtension::FindChildByName(&spider->CachedTransform(), "All");
+        ASSERT_NE(all, nullptr);
+        EXPECT_FLOAT_EQ(all->LocalScale().x, c.modelScale);
+        for (engine::Transform* model : all->Children())
+            EXPECT_EQ(model->GetGameObject().ActiveSelf(), model->GetGameObject().Name() == c.model)
+                << "split count " << c.splitCount << ", " << model->GetGameObject().Name();
+    }
+}
+
+TEST(EliteKindsTest, APriestessGlowsForEachMappedSkillAndSkipsASkillWithoutAClip) {
+    Rig rig("Elite_Priestess", "Elite_Priestess", "30100,30103,30011");
+    auto* priestess = rig.Add<Elite_Priestess>();
+    ASSERT_NE(priestess, nullptr);
+    rig.h.Step(4); // the glows load
+    ASSERT_NE(priestess->RightGlow(), nullptr) << "Skill_1 glows on the right hand";
+    ASSERT_NE(priestess->LeftGlow(), nullptr) << "Skill_4 glows on the left hand";
+    priestess->ShowRenderer(true);
+    EXPECT_TRUE(priestess->LeftGlow()->IsPlaying());
+    priestess->PlayEffect_Event("Skill_4");
+    rig.h.Step();
+    EXPECT_FALSE(priestess->LeftGlow()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(rig.h.EffectsOf(300174).size(), 1u) << "the cast mapped to Skill_4_1";
+    priestess->PlayEffect_Event("Skill_4_1");
+    EXPECT_TRUE(priestess->LeftGlow()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(priestess->LeftGlow()->IsPlaying());
+    priestess->PlayEffect_Event("Skill_1");
+    EXPECT_FALSE(priestess->RightGlow()->GetGameObject().ActiveSelf());
+}
+
+// The effects the simpler kinds' clips call for: each event and the effects that show.
+struct ClipEffects {
+    const char* clip;
+    std::vector<int> effects;
+};
+
+template <class Kind> void ExpectClipEffects(const char* kind, const std::vector<ClipEffects>& cases) {
+    for (const ClipEffects& c : cases) {
+        Rig rig(kind, kind);
+        auto* elite = rig.Add<Kind>();
+        ASSERT_NE(elite, nullptr);
+        elite->PlayEffect_Event(c.clip);
+        rig.h.Step();
+        for (int effect : c.effects)
+            EXPECT_EQ(rig.h.EffectsOf(effect).size(), 1u) << kind << " " << c.clip << " " << effect;
+        for (int other : {300101, 300102, 300104, 300106, 300120, 300121, 300122, 300150, 300151}) {
+            if (std::find(c.effects.begin(), c.effects.end(), other) == c.effects.end()) {
+                EXPECT_TRUE(rig.h.EffectsOf(other).empty()) << kind << " " << c.clip << " " << other;
+            }
+        }
+    }
+}
+
+TEST(EliteKindsTest, TheClipsOfTheHunterTheMechManAndTheTankShowTheirEffects) {
+    ExpectClipEffects<Elite_Hunter>("Elite_Hunter", {{"Skill_1_1", {300120}},
+                                                     {"Skill_1_3", {300120}},
+                                                     {"Skill_2", {300121}},
+                                                     {"Skill_2(1)", {300122}},
+                                                     {"Skill_9", {}}});
+    ExpectClipEffects<Elite_MechMan>("Elite_MechMan", {{"Skill_1", {300150}}, {"Skill_9", {}}});
+    ExpectClipEffects<Elite_Tank>(
+        "Elite_Tank",
+        {{"Skill_1", {300101}}, {"Skill_1(1)", {300106}}, {"Skill_2", {300102, 300104}}, {"Skill_9", {}}});
+}
+
+TEST(EliteKindsTest, AnAddedAnimationEventFiresOnceAtItsShareOfTheClipAndCleaningRemovesEveryEvent) {
+    Rig rig("Elite_Tank", "Elite_Tank");
+    auto* tank = rig.Add<Elite_Tank>();
+    engine::Animator* animator = tank->GetAnimator();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(tank->AddAnimationEvent(animator, "Skill_2", "PlayEffect_Event", 0.5f, 0, 0.f, ""));
+    EXPECT_FALSE(tank->AddAnimationEvent(animator, "Skill_2", "PlayEffect_Event", 0.5f, 0, 0.f, ""))
+        << "the same event once";
+    EXPECT_FALSE(tank->AddAnimationEvent(animator, "Skill_9", "PlayEffect_Event", 0.5f, 0, 0.f, ""));
+    const engine::AnimationClipInfo* clip = animator->Controller()->FindClip("Skill_2");
+    ASSERT_EQ(clip->events.size(), 2u);
+    EXPECT_FLOAT_EQ(clip->events.back().time, 0.8f);
+    EXPECT_EQ(clip->events.back().stringValue, "Skill_2") << "an empty text becomes the clip's name";
+    tank->CleanAllEvent();
+    for (const engine::AnimationClipInfo& c : animator->Clips())
+        EXPECT_TRUE(c.events.empty()) << c.name;
+    // Another tank's clips keep theirs.
+    auto* other = rig.Add<Elite_Tank>();
+    EXPECT_FALSE(other->GetAnimator()->Controller()->FindClip("Skill_2")->events.empty());
 }
 
 } // namespace elitekindstest

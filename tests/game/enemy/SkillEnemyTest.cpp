@@ -17,6 +17,7 @@
 #include "game/enemy/BattleBossWarningRequestEventArgs.h"
 #include "game/enemy/BattleCameraFollowBossRequestEventArgs.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
+#include "game/enemy/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "game/enemy/BattleReportRecordDamageRequestEvent.h"
 #include "game/enemy/SkillEnemy.h"
 #include "game/entity/BuffUtility.h"
@@ -361,6 +362,70 @@ TEST(SkillEnemyTest, TheCameraFollowsABossThatDiesOnlyAfterTheBattleHasFinished)
         EXPECT_TRUE(boss->IsDeaded());
         EXPECT_EQ(rig.cameraFollows, finished ? 1 : 0);
     }
+}
+
+} // namespace skillenemytest
+} // namespace game
+
+namespace game {
+namespace skillenemytest {
+
+// The reborn bosses shown, in order.
+std::vector<BossEnemy*> RebornBosses(BattleHarness& h) {
+    std::vector<BossEnemy*> bosses;
+    for (fw::Entity* entity : h.entities->GetAllLoadedEntities())
+        if (auto* boss = dynamic_cast<BossEnemy*>(entity->Logic());
+            boss != nullptr && boss->Available() && boss->GetEnemyData() && boss->GetEnemyData()->m_IsRebirth)
+            bosses.push_back(boss);
+    return bosses;
+}
+
+TEST(SkillEnemyTest, ARunawayBossIsReborn4Point3SecondsAfterEachDeathStrongerByItsPredecessorsValues) {
+    BossRig rig(BattleModeEnum::RUNAWAY, true);
+    rig.data->Attributes().Init(combattest::Stats(1000.f, 25.f));
+    int targets = 0;
+    rig.h.events->Subscribe(
+        BattleEnemyTargetNumUpdateRequestEventArgs::EventId(),
+        fw::EventHandler::Bind(&rig, "target", [&targets](void*, const fw::GameEventArgs& e) {
+            targets += static_cast<const BattleEnemyTargetNumUpdateRequestEventArgs&>(e).ChangeNumber;
+        }));
+    BossEnemy* boss = rig.Add();
+    boss->CachedTransform().SetPosition({3.f, 0.f, 2.f});
+    const EnemyData fresh(kMonster);
+    const int baseMaxHp = static_cast<int>(fresh.Attributes().GetMaxHP());
+    const float baseAttack = fresh.Attributes().GetAttack();
+    boss->ApplyDamage(Hit(5000));
+    rig.h.Step(274); // 4.28 s
+    EXPECT_TRUE(RebornBosses(rig.h).empty());
+    rig.h.Step(12); // the routine's moment, then the show
+    std::vector<BossEnemy*> reborn = RebornBosses(rig.h);
+    ASSERT_EQ(reborn.size(), 1u);
+    BossEnemy* second = reborn.front();
+    EXPECT_EQ(second->MaxHp(), baseMaxHp + 1000);
+    EXPECT_EQ(second->CurHp(), baseMaxHp + 1000);
+    EXPECT_FLOAT_EQ(second->Attributes()->GetAttack(), baseAttack + 100.f);
+    EXPECT_NEAR(second->CachedTransform().Position().x, 3.f, 1e-4f);
+    EXPECT_NEAR(second->CachedTransform().Position().z, 2.f, 1e-4f);
+    EXPECT_EQ(second->GetEnemyData()->m_EnemyType, EnemyType::BOSS);
+    EXPECT_EQ(rig.h.EffectsOf(200001).size(), 1u) << "the reborn boss rages";
+    EXPECT_EQ(targets, 1);
+
+    second->ApplyDamage(Hit(1000000));
+    rig.h.Step(290);
+    BossEnemy* third = nullptr;
+    for (BossEnemy* boss : RebornBosses(rig.h))
+        if (boss != second && !boss->IsDeaded()) third = boss;
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->MaxHp(), baseMaxHp + baseMaxHp + 1000) << "again, from the second's values";
+    EXPECT_EQ(targets, 2);
+}
+
+TEST(SkillEnemyTest, ABossOutsideTheRunawayIsNotReborn) {
+    BossRig rig(BattleModeEnum::CHAPTER, true);
+    BossEnemy* boss = rig.Add();
+    boss->ApplyDamage(Hit(5000));
+    rig.h.Step(300);
+    EXPECT_TRUE(RebornBosses(rig.h).empty());
 }
 
 } // namespace skillenemytest
