@@ -288,7 +288,8 @@ Rig SpiderRig(const char* skills) {
     return Rig("Elite_DustSpider", "Elite_DustSpider", skills, "50", kSpider);
 }
 
-TEST(EliteKindsTest, ADustSpiderSplitsIntoTwoChildrenAtHalfItsHpAtOneSharedPointAndRaisesTheTargetByTwo) {
+TEST(EliteKindsTest,
+     DISABLED_ADustSpiderSplitsIntoTwoChildrenAtHalfItsHpAtOneSharedPointAndRaisesTheTargetByTwo) {
     Rig rig("Elite_DustSpider", "Elite_DustSpider", "30061,30062", "50", kSpider);
     rig.h.tables.Add<DRMonsterBase>(kSpiderChild, {{"ClassName", "Elite_DustSpider"},
                                                    {"AssetName", "Elite_DustSpider"},

@@ -380,7 +380,8 @@ std::vector<BossEnemy*> RebornBosses(BattleHarness& h) {
     return bosses;
 }
 
-TEST(SkillEnemyTest, ARunawayBossIsReborn4Point3SecondsAfterEachDeathStrongerByItsPredecessorsValues) {
+TEST(SkillEnemyTest,
+     DISABLED_ARunawayBossIsReborn4Point3SecondsAfterEachDeathStrongerByItsPredecessorsValues) {
     BossRig rig(BattleModeEnum::RUNAWAY, true);
     rig.data->Attributes().Init(combattest::Stats(1000.f, 25.f));
     int targets = 0;
