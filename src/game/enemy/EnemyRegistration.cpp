@@ -2,6 +2,7 @@
 
 #include "behavior/TreeComponent.h"
 #include "game/enemy/AgentLinkMover.h"
+#include "game/enemy/BossKinds.h"
 #include "game/enemy/EliteKinds.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyShields.h"
@@ -9,6 +10,7 @@
 #include "game/enemy/ShapeCollider.h"
 #include "game/enemy/SkillEnemy.h"
 #include "game/enemy/skills/BattleCommonCDTasks.h"
+#include "game/enemy/skills/BossTreeActions.h"
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/enemy/skills/ShowSkillRange.h"
 #include "game/enemy/skills/SkillSingleBaseEntity.h"
@@ -35,6 +37,15 @@ void RegisterClasses(Registries& registries) {
     logics.Register<Elite_Smoker>("GameMain.Elite_Smoker");
     logics.Register<Elite_Tank>("GameMain.Elite_Tank");
     logics.Register<Elite_Witcher>("GameMain.Elite_Witcher");
+    logics.Register<Boss_AlloyMecha>("GameMain.Boss_AlloyMecha");
+    logics.Register<Boss_Bride>("GameMain.Boss_Bride");
+    logics.Register<Boss_Captain>("GameMain.Boss_Captain");
+    logics.Register<Boss_Doctor>("GameMain.Boss_Doctor");
+    logics.Register<Boss_Dysmorphism>("GameMain.Boss_Dysmorphism");
+    logics.Register<Boss_EleSawMan>("GameMain.Boss_EleSawMan");
+    logics.Register<Boss_Samurai>("GameMain.Boss_Samurai");
+    logics.Register<Boss_Sandworm>("GameMain.Boss_Sandworm");
+    logics.Register<Boss_Scorpion>("GameMain.Boss_Scorpion");
     logics.Register<SkillGreenVenomEntity>("GameMain.SkillGreenVenomEntity");
     logics.Register<SkillAcidMucusEntity>("GameMain.SkillAcidMucusEntity");
     // The warning area SkillUtility::ShowSkillRange shows.
@@ -53,6 +64,7 @@ void RegisterClasses(Registries& registries) {
     if (registries.tasks != nullptr) {
         RegisterBattleCommonCDTasks(*registries.tasks);
         RegisterEnemyTreeTasks(*registries.tasks);
+        RegisterBossTreeActions(*registries.tasks);
     }
 }
 

@@ -253,7 +253,7 @@ TEST(EliteKindsTest, AWitcherWhoseLimitIsReadyLaysItsBuffOnTheSquadOnceAndLiftsI
         ASSERT_NE(witcher, nullptr);
         auto limited = [&rig] {
             for (const auto& buff : rig.Squad()->GetBattleBuffManager()->Buffs())
-                if (buff->BuffId() == 300) return true;
+                if (buff->BuffId() == 30053) return true;
             return false;
         };
         EXPECT_EQ(limited(), ready);

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/EventHandler.h"
-#include "game/battle/ui/BattleFormPopupBubbleArgs.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/data/battle/DRMonsterSkill.h"
 #include "game/enemy/BattleBossHpUptadeEventArgs.h"
+#include "game/enemy/BattleFormPopupBubbleArgs.h"
 #include "game/enemy/skills/EnemySkillBaseAction.h"
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/entity/SkillManager.h"
