@@ -103,6 +103,8 @@ void BattleModeChapter::InitData() {
     ResetFinish();
     m_IsShowBoss = false;
     m_IsShowBossEnd = false;
+    m_BossRequests.clear();
+    m_BossEntries.clear();
     m_IsHaveBoss = m_BattleConfig->NaturalRefreshLibBoss() > 0;
     m_SceneBossShow.Reset();
     m_BossChangeState.Reset();
@@ -263,6 +265,9 @@ void BattleModeChapter::OnRoleChangeMainComplete(void* sender, const fw::GameEve
 void BattleModeChapter::OnBossShow(void* sender, const fw::GameEventArgs& e) {
     (void)sender;
     const auto& request = static_cast<const BattleBossShowRequestEventArgs&>(e);
+    if (request.ExhibitType == BossExhibitEnum::ENTER ||
+        request.ExhibitType == BossExhibitEnum::ENTER_NO_TIMELINE)
+        if (const SkillEnemy* boss = request.boss.Get()) ++m_BossRequests[boss->MonsterId()];
     switch (request.ExhibitType) {
     case BossExhibitEnum::ENTER:
         BossEnter();
@@ -327,10 +332,7 @@ void BattleModeChapter::BossEnter() {
             m_IsShowBossEnd = true;
             FireGameEvent(this, BattleBossShowResponseEventArgs::Create(BossExhibitEnum::ENTER,
                                                                         BattleModeEnum::CHAPTER));
-            if (SkillEnemy* b = bossHandle.Get()) {
-                b->ShowRenderer(true);
-                b->EnemyToBeBorn();
-            }
+            BringBossOn(bossHandle.Get());
             BattleUIManager& u = BattleUIManager::Instance();
             u.ShowBattleForm(true);
             u.OpenSkilCDPanel();
@@ -345,10 +347,7 @@ void BattleModeChapter::BossEnter() {
     fw::Log::Info("Boss entry without the intro timeline.");
     battle.CDISPause = false;
     m_IsShowBossEnd = true;
-    if (boss != nullptr) {
-        boss->ShowRenderer(true);
-        boss->EnemyToBeBorn();
-    }
+    BringBossOn(boss);
     ui.ShowBattleForm(true);
     MoveRolesToRandomPoint(transfer);
     stuff.SetBossWarStyleScenesSetting();
@@ -362,12 +361,16 @@ void BattleModeChapter::BossEnter() {
     ui.ShowBtnPause();
 }
 
+void BattleModeChapter::BringBossOn(SkillEnemy* boss) {
+    if (boss == nullptr) return;
+    boss->ShowRenderer(true);
+    boss->EnemyToBeBorn();
+    ++m_BossEntries[boss->MonsterId()];
+}
+
 void BattleModeChapter::BossEnter_NoTimeLine(SkillEnemy* boss) {
     fw::Log::Info("Boss entry: the boss has no intro timeline.");
-    if (boss != nullptr) {
-        boss->ShowRenderer(true);
-        boss->EnemyToBeBorn();
-    }
+    BringBossOn(boss);
     FireGameEvent(this,
                   BattleBossShowResponseEventArgs::Create(BossExhibitEnum::ENTER, BattleModeEnum::CHAPTER));
     // The boss's warning hid the pause button; it comes back with the boss.

@@ -64,6 +64,10 @@ public:
     bool IsShowBossEnd() const { return m_IsShowBossEnd; }
     bool IsShowBoss() const { return m_IsShowBoss; }
     bool IsHaveBoss() const { return m_IsHaveBoss; }
+    // Monster id to the boss entries this battle was asked for, and to the bosses it brought on stage
+    // after one.
+    const std::map<int, int>& BossRequests() const { return m_BossRequests; }
+    const std::map<int, int>& BossEntries() const { return m_BossEntries; }
     const std::vector<std::pair<DropEntry, bool>>& DropItemRefreshData() const {
         return m_DropItemRefreshData;
     }
@@ -93,6 +97,8 @@ private:
     void DropItemRefreshs();
     void BossEnter();
     void BossEnter_NoTimeLine(SkillEnemy* boss);
+    // Shows the boss and lets it be born, counted as brought on stage.
+    void BringBossOn(SkillEnemy* boss);
     void OnBossChangeState();
     void OnBossChangeStateEnd();
     void MoveRolesToRandomPoint(const std::vector<std::string>& names);
@@ -107,6 +113,8 @@ private:
     bool m_IsHaveBoss = false;
     bool m_IsShowBoss = false;
     bool m_IsShowBossEnd = false;
+    std::map<int, int> m_BossRequests;
+    std::map<int, int> m_BossEntries;
     std::vector<std::pair<DropEntry, bool>> m_DropItemRefreshData;
     const DRBattleBase* m_BattleConfig = nullptr;
     std::optional<SaveBaseConfigInfo> m_SceneConfig;

@@ -216,6 +216,21 @@ void PilotReport::Snapshot(Battle& battle) const {
         for (const auto& [id, count] : battle.killed)
             if (isElite(id)) battle.elites[id].second = count;
     }
+    battle.bosses.clear();
+    for (const auto& [id, count] : battle.created) {
+        const DRMonsterBase* row = DataTableUtility::LenientRow<DRMonsterBase>(id);
+        if (row != nullptr && row->MonsterType() == static_cast<int>(EnemyType::BOSS))
+            battle.bosses[id].created = count;
+    }
+    if (auto* chapter = dynamic_cast<BattleModeChapter*>(mode)) {
+        for (const auto& [id, count] : chapter->BossRequests())
+            battle.bosses[id].requested = count;
+        for (const auto& [id, count] : chapter->BossEntries())
+            battle.bosses[id].entered = count;
+    }
+    for (auto& [id, boss] : battle.bosses)
+        if (const auto found = battle.killed.find(id); found != battle.killed.end())
+            boss.killed = found->second;
     if (const PropSystem* props = manager.GetPropSystem()) {
         battle.level = props->GetNowLevel();
         const PropSystem::CollectedTally& collected = props->Collected();
@@ -317,6 +332,13 @@ std::string PilotReport::Text(int64_t runFrames) const {
         for (const auto& [id, counts] : b.elites)
             elites[std::to_string(id)] = {{"created", counts.first}, {"killed", counts.second}};
         battle["elites"] = std::move(elites);
+        nlohmann::ordered_json bosses = nlohmann::ordered_json::object();
+        for (const auto& [id, boss] : b.bosses)
+            bosses[std::to_string(id)] = {{"created", boss.created},
+                                          {"requested", boss.requested},
+                                          {"entered", boss.entered},
+                                          {"killed", boss.killed}};
+        battle["bosses"] = std::move(bosses);
         battles.push_back(std::move(battle));
     }
     report["battles"] = std::move(battles);

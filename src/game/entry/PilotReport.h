@@ -83,6 +83,15 @@ public:
         std::map<int, int> finishRewards;
         // Monster skill id to its casts and the hits that reached a hero or a guard target.
         std::map<int, std::pair<int, int>> enemySkills;
+        // Boss monster id to its creations, the entries the battle was asked for, its births after an
+        // entry and its deaths.
+        struct Boss {
+            int created = 0;
+            int requested = 0;
+            int entered = 0;
+            int killed = 0;
+        };
+        std::map<int, Boss> bosses;
         // ---- The battle's drops ----
         // Item id to count collected by reward entities (before any scaling), the special rewards shown,
         // each chest built (its reward count and its reward slots by kind), and battle-item id to the
