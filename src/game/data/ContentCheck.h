@@ -93,6 +93,9 @@ public:
     // ready-battle form keeps that many of the team's five slots.
     static std::vector<ContentViolation> CheckReadyBattleLimits(const fw::DataTableComponent& tables);
 
+    // Every skill a boss row (MonsterType 4) names in Skill has its MonsterSkill row.
+    static std::vector<ContentViolation> CheckBosses(const fw::DataTableComponent& tables);
+
     // The card pools' shapes: five library weights, item entries of four values; and the recruit
     // libraries' big-guarantee entries of two values (their other libraries are checked with the random
     // boxes).
