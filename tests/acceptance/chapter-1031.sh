@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The third stage played on a fresh data folder, twice: the pilot enters stage 1031 once the menu is up,
+# the autoplay answers the skill choices and the pilot clears the enemies every 2 s of battle. The report shows the win, the big man and the boomer of the elite
+# batches created and killed, and the saw man created, its entry asked for once, brought on stage once
+# and killed once; both runs give the same report and log, byte for byte, and no error line outside the
+# allow-list.
+#
+#   chapter-1031.sh GAME_BINARY ALLOW_LIST
+set -u
+
+game="${1:?usage: chapter-1031.sh GAME ALLOW_LIST}"
+allow="${2:?usage: chapter-1031.sh GAME ALLOW_LIST}"
+here="$(cd "$(dirname "$0")" && pwd)"
+work="$(mktemp -d "${TMPDIR:-/tmp}/chapter-1031.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+failed=0
+# shellcheck source=log-checks.sh
+source "$here/log-checks.sh"
+
+fail() {
+    echo "chapter 1031: $1"
+    failed=1
+}
+
+run() {
+    rm -rf "$work/data"
+    "$game" --data "$work/data" --seed 42 --enter 0:1031 --autoplay --clear-enemies-every 2 \
+        --launch Test.IsGuide=false --report "$work/r$1.json" --seconds 400 > "$work/run$1.log" 2>&1
+    local status=$?
+    [[ $status -eq 0 ]] || fail "run $1 exited with status $status"
+}
+
+run 1
+run 2
+log="$work/run1.log"
+
+grep -q '进入章节模式~~ StageId=1031' "$log" || fail "the log lacks the chapter entry of stage 1031"
+! grep -q 'UI click ignored' "$log" || fail "a tap was ignored"
+errors="$(unallowed_errors "$log" "$allow")"
+[[ -z "$errors" ]] || fail "error lines: $(head -n 5 <<<"$errors" | tr '\n' ' ')"
+cmp -s "$work/r1.json" "$work/r2.json" || fail "the two runs' reports differ"
+cmp -s "$work/run1.log" "$work/run2.log" || fail "the two runs' logs differ"
+
+if [[ -s "$work/r1.json" ]]; then
+    python3 - "$work/r1.json" <<'PY' || failed=1
+import json, sys
+report = json.load(open(sys.argv[1], encoding="utf-8"))
+problems = []
+battles = [b for b in report.get("battles", []) if b.get("stage") == 1031]
+if not battles:
+    problems.append("no battle of stage 1031")
+else:
+    b = battles[0]
+    if b.get("result") != "MISSION_SUCESS":
+        problems.append(f"result {b.get('result')}")
+    created = b["enemies"]["created"]
+    killed = b["enemies"]["killed"]
+    for elite in ("30010", "30020"):
+        if created.get(elite, 0) < 1 or killed.get(elite, 0) < 1:
+            problems.append(f"elite {elite}: created {created.get(elite, 0)}, killed {killed.get(elite, 0)}")
+    saw = b.get("bosses", {}).get("41010")
+    if saw != {"created": 1, "requested": 1, "entered": 1, "killed": 1}:
+        problems.append(f"the saw man 41010: {saw}, not created, asked in, brought on and killed once each")
+for p in problems:
+    print("chapter 1031: " + p)
+sys.exit(1 if problems else 0)
+PY
+else
+    fail "no report was written"
+fi
+
+if [[ $failed -ne 0 ]]; then
+    echo "chapter 1031: last lines of the first run:"
+    tail -n 30 "$log" | sed 's/^/  /'
+else
+    echo "chapter 1031: stage 1031 won, elites and the saw man met and killed, the same twice"
+fi
+exit $failed
