@@ -3,6 +3,9 @@
 // a third area bullets (every member of that family, ticking every 0.25 or 0.4 s), a third path bullets
 // (boomerangs, spirals, straight blades, crossing sweeps) with a trigger sphere, each shown from its own
 // fire point. A bullet that ends is shown again by Refill, outside the timed frame, so the load holds.
+// The timed load of the skill-bullet benchmark mixes, in thirds, rockets that burst at their range or
+// first contact into a blast, strikes and fire bottles that leave a burning ground ticking its sphere
+// query, and decoys that draw the enemies in their radius every second and end in an explosion.
 #pragma once
 
 #include <functional>
@@ -19,6 +22,9 @@
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/entity/EntityExtension.h"
+#include "game/skills/bullets/AirStrikes.h"
+#include "game/skills/bullets/AreaStrikes.h"
+#include "game/skills/bullets/BlastBullets.h"
 #include "game/skills/bullets/Cyclone_Bullet.h"
 #include "game/skills/bullets/FlameEmitter_Bullet.h"
 #include "game/skills/bullets/PathBullets.h"
@@ -53,11 +59,15 @@ struct Member {
     bool evolved;
     int effIndex; // 0: no collider, 1: a trigger sphere
     Shower show;
+    // Aimed at the ground below its fire point (the record's TargetPos), for the bullets that stand at a
+    // point.
+    bool aimed = false;
 };
+using Families = std::vector<std::vector<Member>>;
 
 // The three families, a third of the bullets each.
-inline const std::vector<std::vector<Member>>& Mix() {
-    static const std::vector<std::vector<Member>> mix = {
+inline const Families& Mix() {
+    static const Families mix = {
         {
             {false, 1, ShowAs<BeamGun_Bullet>()},
             {false, 1, ShowAs<Energybomb_Level>()},
@@ -87,9 +97,78 @@ inline const std::vector<std::vector<Member>>& Mix() {
     return mix;
 }
 
-inline const Member& MemberOf(size_t slot) {
-    const std::vector<Member>& family = Mix()[slot % Mix().size()];
-    return family[(slot / Mix().size()) % family.size()];
+// The timed families, a third of the bullets each: the rockets exploding at their range (their blasts
+// carry the trigger sphere of effect 1, as the decoys' explosions do), the strikes that leave burning ground
+// and the fire bottles with their burning areas, and the decoys.
+inline const Families& TimedMix() {
+    static const Families mix = {
+        {
+            {false, 1, ShowAs<Rocket_Bullet>()},
+        },
+        {
+            {true, 0, ShowAs<Skill1007_Bullet_Max01>(), true},
+            {false, 0, ShowAs<FlamingGrenades_Bullet>()},
+        },
+        {
+            {false, 0, ShowAs<SuperSymbiosis_Bullet>(), true},
+        },
+    };
+    return mix;
+}
+
+inline const Member& MemberOf(const Families& mix, size_t slot) {
+    const std::vector<Member>& family = mix[slot % mix.size()];
+    return family[(slot / mix.size()) % family.size()];
+}
+
+// The area members tick every 0.25 s (level) or 0.4 s (evolved) with a reach of 3; a bullet ends by its
+// lifetime or duration (5 s) or its third hit, and the moving ones run at 2 m/s.
+inline tabletest::Cells LevelCells() {
+    return {{"SkillSignID", "990"},
+            {"SkillLevel", "1"},
+            {"SkillEffectSourcesID", EffectSources},
+            {"PenetrateCount", "3"},
+            {"AttackRange", "3"},
+            {"BulletSpeed", "2"},
+            {"BulletMaxRange", "6"},
+            {"BulletLifeTile", "5"},
+            {"SkillContinuedTime", "5"},
+            {"SkillDamageRate", "0.25"},
+            {"SkillRangeAngle", "60"},
+            {"SkillDamageCoefficient", "1"},
+            {"SkillContinuedDamageCoefficient", "1"}};
+}
+inline tabletest::Cells EvolutionCells() {
+    return {{"SkillSignID", "990"},
+            {"SkillSignName", "Max01"},
+            {"SkillEffectSourcesID", EffectSources},
+            {"PenetrateCount", "3"},
+            {"EffectScaleCoefficient", "1"},
+            {"EffectDamageCoefficient", "1"},
+            {"EffectContinuedDamageContinuedTime", "1"},
+            {"EffectDamageRate", "0.4"},
+            {"EffectContinuedTime", "5"},
+            {"EffectDamageAngle", "90"},
+            {"BulletSpeed", "2"}};
+}
+// The timed members fly at 4 m/s from fire points 2 m up, over the enemies: a rocket bursts at 6 m
+// (1.5 s) into a blast on the ground, and a bottle lands 6 m ahead; a strike lands 1.6 s after it is shown
+// and its burning ground ticks every 0.4 s until the 3-s lifetime ends; a bottle's area ticks every 0.25 s
+// for 4 s; a decoy stands 4 s and draws within 4 m; every blast and tick reaches 3 m.
+inline constexpr float TimedHeight = 2.f;
+inline tabletest::Cells TimedLevelCells() {
+    tabletest::Cells cells = LevelCells();
+    cells["BulletSpeed"] = "4";
+    cells["BulletLifeTile"] = "3";
+    cells["SkillContinuedTime"] = "4";
+    cells["SkillRangeAngle"] = "4";
+    return cells;
+}
+inline tabletest::Cells TimedEvolutionCells() {
+    tabletest::Cells cells = EvolutionCells();
+    cells["EffectContinuedTime"] = "3";
+    cells["EffectDamageAngle"] = "4";
+    return cells;
 }
 
 // The bullets' rows, fire points and slots. The rows go to the data-table utility while it lives.
@@ -99,50 +178,29 @@ struct BulletLoad {
     // The entity id each bullet slot was last shown under.
     std::vector<int> slots;
     fw::EntityComponent* entities = nullptr;
+    const Families& mix;
 
-    BulletLoad() {
-        // The area members tick every 0.25 s (level) or 0.4 s (evolved) with a reach of 3; a bullet ends by
-        // its lifetime or duration (5 s) or its third hit, and the moving ones run at 2 m/s.
+    explicit BulletLoad(const Families& load = Mix(), const tabletest::Cells& level = LevelCells(),
+                        const tabletest::Cells& evolution = EvolutionCells())
+        : mix(load) {
         tables.Add<DRGameEffect>(AreaEffect,
                                  {{"AssetName", "Placeholder/Loop"}, {"LowAssetName", "Placeholder/Loop"}});
         tables.Add<DRGameEffect>(TriggerEffect,
                                  {{"AssetName", "Skill/Bullet1001"}, {"LowAssetName", "Skill/Bullet1001"}});
-        tables.Add<DRNewSkillPPF>(LevelRow, {{"SkillSignID", "990"},
-                                             {"SkillLevel", "1"},
-                                             {"SkillEffectSourcesID", EffectSources},
-                                             {"PenetrateCount", "3"},
-                                             {"AttackRange", "3"},
-                                             {"BulletSpeed", "2"},
-                                             {"BulletMaxRange", "6"},
-                                             {"BulletLifeTile", "5"},
-                                             {"SkillContinuedTime", "5"},
-                                             {"SkillDamageRate", "0.25"},
-                                             {"SkillRangeAngle", "60"},
-                                             {"SkillDamageCoefficient", "1"},
-                                             {"SkillContinuedDamageCoefficient", "1"}});
-        tables.Add<DRNewMaxSkillPPF>(EvolutionRow, {{"SkillSignID", "990"},
-                                                    {"SkillSignName", "Max01"},
-                                                    {"SkillEffectSourcesID", EffectSources},
-                                                    {"PenetrateCount", "3"},
-                                                    {"EffectScaleCoefficient", "1"},
-                                                    {"EffectDamageCoefficient", "1"},
-                                                    {"EffectContinuedDamageContinuedTime", "1"},
-                                                    {"EffectDamageRate", "0.4"},
-                                                    {"EffectDamageAngle", "90"},
-                                                    {"EffectContinuedTime", "5"},
-                                                    {"BulletSpeed", "2"}});
+        tables.Add<DRNewSkillPPF>(LevelRow, level);
+        tables.Add<DRNewMaxSkillPPF>(EvolutionRow, evolution);
         DataTableUtility::SetComponent(&tables.component);
     }
     ~BulletLoad() { DataTableUtility::SetComponent(nullptr); }
 
-    // `count` fire points at random places within `half` of the middle, facing anywhere.
+    // `count` fire points at random places within `half` of the middle at the height, facing anywhere.
     void PlaceFirePoints(engine::World& world, fw::EntityComponent& shownBy, int count, float half,
-                         std::mt19937& rng) {
+                         std::mt19937& rng, float height = 0.f) {
         entities = &shownBy;
         std::uniform_real_distribution<float> pos(-half, half), turn(0.f, 360.f);
         for (int i = 0; i < count; ++i) {
             engine::GameObject& point = world.CreateObject("FirePoint");
-            point.GetTransform().SetPosition({pos(rng), 0.f, pos(rng)});
+            point.GetTransform().SetPosition({pos(rng), height, pos(rng)});
             point.GetTransform().SetEulerAngles({0.f, turn(rng), 0.f});
             firePoints.push_back(&point.GetTransform());
             slots.push_back(0);
@@ -165,9 +223,13 @@ struct BulletLoad {
         const DRNewMaxSkillPPF* evolution = DataTableUtility::GetNewSkillEffectByID(EvolutionRow);
         for (size_t i = 0; i < slots.size(); ++i) {
             if (Shown(slots[i]) || entities->IsLoadingEntity(slots[i])) continue;
-            const Member& member = MemberOf(i);
+            const Member& member = MemberOf(mix, i);
             auto record = std::make_shared<SkillBulletDataLevel>(level, member.evolved ? evolution : nullptr,
                                                                  firePoints[i], 0, member.effIndex);
+            if (member.aimed) {
+                const engine::Vector3 at = firePoints[i]->Position();
+                record->TargetPos = engine::Vector3(at.x, 0.f, at.z);
+            }
             slots[i] = record->Id();
             member.show(std::move(record));
         }

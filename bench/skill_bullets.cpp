@@ -3,7 +3,9 @@
 // the squad, the enemies and the bullets (the mix of BenchBullets.h). The enemies carry an Enemy whose
 // hits only count, and a bullet that ends is shown again at once (not timed), so the load holds. The same
 // scene with the physics grid off is the brute-force peer of the same run; its "over_grid" counter is its
-// frame time over the grid's.
+// frame time over the grid's. The timed family runs the same frame over the timed load of BenchBullets.h
+// (rockets, strikes and bottles leaving burning ground, decoys), with the same peer; the blasts, burning
+// grounds and explosions the bullets leave live beside them ("shown" counts every bullet up at the end).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -37,6 +39,7 @@
 #include "game/entity/EntityExtension.h"
 #include "game/entity/VOAttributeInfo.h"
 #include "game/entry/GameRegistration.h"
+#include "game/skills/bullets/SkillBulletBase.h"
 
 #include "BenchBattle.h"
 #include "BenchBullets.h"
@@ -71,7 +74,9 @@ struct Scene : benchbattle::Framework {
     std::vector<CountingEnemy*> enemies;
     std::mt19937 rng{41};
 
-    Scene() : benchbattle::Framework(Frames(), "Field") {
+    Scene(const benchbullets::Families& mix, const tabletest::Cells& level, const tabletest::Cells& evolution,
+          float height)
+        : benchbattle::Framework(Frames(), "Field"), bullets(mix, level, evolution) {
         BattleEntityDataPoolManager::Instance().Init();
         auto mode = std::make_unique<benchbattle::EnemyMode>(benchbattle::Stats(1e9f, 10.f));
         benchbattle::EnemyMode* made = mode.get();
@@ -90,7 +95,7 @@ struct Scene : benchbattle::Framework {
                                                     object.GetTransform().Position()));
             enemies.push_back(&enemy);
         }
-        bullets.PlaceFirePoints(engine->GetWorld(), *entities, BulletCount, Half, rng);
+        bullets.PlaceFirePoints(engine->GetWorld(), *entities, BulletCount, Half, rng, height);
         bullets.Refill();
         engine->Frames().StepFrames(2);
         if (BattleManager::Instance().GetMainRole() == nullptr || bullets.Live() != BulletCount) {
@@ -114,10 +119,26 @@ struct Scene : benchbattle::Framework {
     }
 };
 
-double gridSeconds = 0.0;
+// The frame time of each family's grid case, for its peer's "over_grid".
+double gridSeconds[2] = {0.0, 0.0};
 
-void SkillBullets(benchmark::State& state, bool grid) {
-    Scene scene;
+enum Family { Mixed = 0, Timed = 1 };
+
+// Every skill bullet up, those the slots showed and those they left.
+int ShownBullets(Scene& scene) {
+    int shown = 0;
+    for (fw::Entity* entity : scene.entities->GetAllLoadedEntities())
+        if (entity->Logic() != nullptr && entity->Logic()->Visible() &&
+            dynamic_cast<SkillBulletBase*>(entity->Logic()) != nullptr)
+            ++shown;
+    return shown;
+}
+
+void SkillBullets(benchmark::State& state, Family family, bool grid) {
+    Scene scene(family == Timed ? benchbullets::TimedMix() : benchbullets::Mix(),
+                family == Timed ? benchbullets::TimedLevelCells() : benchbullets::LevelCells(),
+                family == Timed ? benchbullets::TimedEvolutionCells() : benchbullets::EvolutionCells(),
+                family == Timed ? benchbullets::TimedHeight : 0.f);
     engine::Physics::Of(*scene.engine).SetUseGrid(grid);
     double total = 0.0;
     for (auto _ : state) {
@@ -130,20 +151,29 @@ void SkillBullets(benchmark::State& state, bool grid) {
         scene.bullets.Refill();
     }
     const double mean = total / static_cast<double>(state.iterations());
-    if (grid) gridSeconds = mean;
+    if (grid) gridSeconds[family] = mean;
     state.counters["bullets"] = static_cast<double>(scene.bullets.Live());
     state.counters["hits"] = static_cast<double>(scene.Hits());
-    if (!grid && gridSeconds > 0.0) state.counters["over_grid"] = mean / gridSeconds;
+    if (family == Timed) state.counters["shown"] = static_cast<double>(ShownBullets(scene));
+    if (!grid && gridSeconds[family] > 0.0) state.counters["over_grid"] = mean / gridSeconds[family];
 }
 
 void BM_SkillBullets_Grid(benchmark::State& state) {
-    SkillBullets(state, true);
+    SkillBullets(state, Mixed, true);
 }
 void BM_SkillBullets_Brute(benchmark::State& state) {
-    SkillBullets(state, false);
+    SkillBullets(state, Mixed, false);
+}
+void BM_TimedBullets_Grid(benchmark::State& state) {
+    SkillBullets(state, Timed, true);
+}
+void BM_TimedBullets_Brute(benchmark::State& state) {
+    SkillBullets(state, Timed, false);
 }
 
 BENCHMARK(BM_SkillBullets_Grid)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkillBullets_Brute)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimedBullets_Grid)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimedBullets_Brute)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 } // namespace
