@@ -22,6 +22,7 @@
 #include "game/entity/BuffType.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/EffectManager.h"
+#include "game/entity/EntityExtension.h"
 #include "game/entity/RoleBase.h"
 #include "game/entity/ShieldManager.h"
 #include "game/entity/TargetableObject.h"
@@ -161,6 +162,10 @@ void BulletBase::EnemyHitEffect(const engine::Vector3& point, int effectId) {
 }
 
 // ---------------------------------------------------------------- BulletEntity
+
+void ShowBulletEntity(std::shared_ptr<BulletNormalData> data) {
+    EntityExtension::Show<BulletEntity>(EntityShow::ShowBulletEntity, std::move(data));
+}
 
 void BulletEntity::OnInit(const std::any& userData) {
     BulletBase::OnInit(userData);

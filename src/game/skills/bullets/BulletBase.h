@@ -184,6 +184,10 @@ private:
     void UpdateLines();
 };
 
+// Shows the record's plain bullet, a BulletEntity: from the effect asset its AssetName names, in the
+// bullet group at the bullets' priority, the record's id as the entity id (the mini-gun fires so).
+void ShowBulletEntity(std::shared_ptr<BulletNormalData> data);
+
 #define GAME_PLAIN_BULLETS(X)                                                                                \
     X(BulletEntity)                                                                                          \
     X(BulletFollow)                                                                                          \
