@@ -297,31 +297,13 @@ TEST(BurstController, TheFlameEmitterFiresAtEveryCooldownEndWithNoEnemyAbout) {
     EXPECT_EQ(rig.shots[0].className, "FlameEmitter_Bullet");
 }
 
-TEST(BurstController, TheBurstControllersReplaceTheirStubsAndDeclareWhatTheyReadOfTheirRows) {
+TEST(BurstController, TheBurstControllersReplaceTheirStubs) {
     RoleSkillControllerRegistry registry;
     skills::RegisterClasses(registry);
     EXPECT_TRUE(MissingControllerClasses(registry).empty());
     EXPECT_NE(
         dynamic_cast<RoleSkillController_1024Max02*>(registry.Create("RoleSkillController_1024Max02").get()),
         nullptr);
-    const struct {
-        const char* name;
-        int effectIndex;
-        std::vector<SkillListColumn> firstEntries;
-    } cases[] = {
-        {"RoleSkillController_1025Max01", 3, {}},
-        {"RoleSkillController_1025Level", 1, {}},
-        {"RoleSkillController_1008Level", 1, {{false, "BulletCount"}}},
-        {"RoleSkillController_1008Max02", 1, {{true, "BulletCount"}}},
-        {"RoleSkillController_1036Max01", 0, {{false, "PenetrateCount"}}},
-        {"RoleSkillController_1024Level", 1, {}},
-    };
-    for (const auto& c : cases) {
-        const RoleSkillControllerTraits* traits = registry.TraitsOf(c.name);
-        ASSERT_NE(traits, nullptr) << c.name;
-        EXPECT_EQ(traits->maxEffectIndex, c.effectIndex) << c.name;
-        EXPECT_EQ(traits->firstEntryColumns, c.firstEntries) << c.name;
-    }
 }
 
 } // namespace

@@ -28,6 +28,39 @@ TEST(SkillControllerRegistry, TheGameRegistersEveryControllerClassOfItsList) {
     EXPECT_TRUE(MissingControllerClasses(registry).empty());
 }
 
+TEST(SkillControllerRegistry, TheBuiltControllersDeclareTheHighestEffectIndexAndTheListsTheyReadFirst) {
+    RoleSkillControllerRegistry registry;
+    skills::RegisterClasses(registry);
+    const struct {
+        const char* name;
+        int effectIndex;
+        std::vector<SkillListColumn> firstEntries;
+    } cases[] = {
+        // Bursts.
+        {"RoleSkillController_1025Max01", 3, {}},
+        {"RoleSkillController_1025Level", 1, {}},
+        {"RoleSkillController_1008Level", 1, {{false, "BulletCount"}}},
+        {"RoleSkillController_1008Max02", 1, {{true, "BulletCount"}}},
+        {"RoleSkillController_1036Max01", 0, {{false, "PenetrateCount"}}},
+        {"RoleSkillController_1024Level", 1, {}},
+        // Timed volleys.
+        {"RoleSkillController_1022Level", 1, {{false, "DamageCount"}}},
+        {"RoleSkillController_1022Max02", 1, {{true, "EffectDamageCount"}}},
+        {"RoleSkillController_4001Level", 0, {{false, "BulletCount"}}},
+        {"RoleSkillController_1015Max01", 3, {}},
+        {"RoleSkillController_1016Max02", 2, {}},
+        {"RoleSkillController_1001Level", 1, {}},
+        {"RoleSkillController_1012Level", 0, {}},
+    };
+    for (const auto& c : cases) {
+        const RoleSkillControllerTraits* traits = registry.TraitsOf(c.name);
+        ASSERT_NE(traits, nullptr) << c.name;
+        EXPECT_EQ(traits->maxEffectIndex, c.effectIndex) << c.name;
+        EXPECT_EQ(traits->firstEntryColumns, c.firstEntries) << c.name;
+        EXPECT_FALSE(traits->standIn) << c.name;
+    }
+}
+
 TEST(SkillControllerRegistry, TheStartUpCheckNamesAMissingClassAndARowWhoseClassIsMissing) {
     tabletest::Tables tables;
     DataTableUtility::SetComponent(&tables.component);

@@ -322,7 +322,7 @@ TEST(VolleyController, EveryShotOfAVolleyCountsAsAShotOfItsSkill) {
     SkillHitTally::Reset();
 }
 
-TEST(VolleyController, TheVolleyControllersReplaceTheirStubsAndDeclareWhatTheyReadOfTheirRows) {
+TEST(VolleyController, TheVolleyControllersReplaceTheirStubs) {
     RoleSkillControllerRegistry registry;
     skills::RegisterClasses(registry);
     EXPECT_TRUE(MissingControllerClasses(registry).empty());
@@ -339,25 +339,6 @@ TEST(VolleyController, TheVolleyControllersReplaceTheirStubsAndDeclareWhatTheyRe
     EXPECT_NE(
         dynamic_cast<RoleSkillController_1022Max01*>(registry.Create("RoleSkillController_1022Max03").get()),
         nullptr);
-    const struct {
-        const char* name;
-        int effectIndex;
-        std::vector<SkillListColumn> firstEntries;
-    } cases[] = {
-        {"RoleSkillController_1022Level", 1, {{false, "DamageCount"}}},
-        {"RoleSkillController_1022Max02", 1, {{true, "EffectDamageCount"}}},
-        {"RoleSkillController_4001Level", 0, {{false, "BulletCount"}}},
-        {"RoleSkillController_1015Max01", 3, {}},
-        {"RoleSkillController_1016Max02", 2, {}},
-        {"RoleSkillController_1001Level", 1, {}},
-        {"RoleSkillController_1012Level", 0, {}},
-    };
-    for (const auto& c : cases) {
-        const RoleSkillControllerTraits* traits = registry.TraitsOf(c.name);
-        ASSERT_NE(traits, nullptr) << c.name;
-        EXPECT_EQ(traits->maxEffectIndex, c.effectIndex) << c.name;
-        EXPECT_EQ(traits->firstEntryColumns, c.firstEntries) << c.name;
-    }
 }
 
 } // namespace

@@ -150,35 +150,35 @@ void Skill1006_Bullet_Max03::Init() {
 
 // ---------------------------------------------------------------- 1007
 
-void Skill1007_Bullet::OnShow(const std::any& userData) {
+void DelayedStrikeBullet::OnShow(const std::any& userData) {
     SkillBulletBase::OnShow(userData);
     if (!skillData) return;
     Init();
     ApplyAttack();
 }
 
-void Skill1007_Bullet::Place(bool isMax) {
+void DelayedStrikeBullet::Place(bool isMax) {
     bulletparts::PlayFightSound(ShowSoundId);
     SetAttackRange(isMax, true);
     targetPos = skillData->TargetPos + engine::Vector3(0.f, 0.1f, 0.f);
     CachedTransform().SetPosition(targetPos);
 }
 
-void Skill1007_Bullet::Init() {
+void DelayedStrikeBullet::Init() {
     Place(false);
 }
 
-void Skill1007_Bullet::ApplyAttack() {
-    CallLater("Attack", AttackDelay);
+void DelayedStrikeBullet::ApplyAttack() {
+    CallLater("Attack", m_AttackDelay);
 }
 
-void Skill1007_Bullet::Land(bool isMax) {
+void DelayedStrikeBullet::Land(bool isMax) {
     bulletparts::PlayFightSound(LandSoundId);
     for (Enemy* enemy : Sphere())
         Hit(enemy, isMax);
 }
 
-void Skill1007_Bullet::Attack() {
+void DelayedStrikeBullet::Attack() {
     Land(false);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The strikes that hit an area instead of flying: skill 1004 strikes a chosen enemy where it stands (its
 // evolutions add a blast around it), skill 1006 sweeps a long box centred on the squad, skill 1007 drops
-// a strike that lands 1.6 s later (its first evolution leaves a burning ground), and skill 1012 hits a
+// a strike that lands 1.6 s later (its first evolution leaves a burning ground; skill 4003's delayed blast
+// is the same strike 0.3 s after it is shown), and skill 1012 hits a
 // box reaching ahead of a hero's fire point. Each strike places itself, deals its damage once (at once
 // or after its delay) and stays until the base lifetime hides it; the burning ground hits at once and
 // then every evolution EffectDamageRate until its duration ends.
@@ -98,19 +99,30 @@ public:
 
 // ---------------------------------------------------------------- 1007: the delayed strike
 
-class Skill1007_Bullet : public AreaStrikeBullet {
+// A strike that is set down on the ground at its point and hits everything in its range once, its delay
+// after it is shown (the delayed strike of skill 1007 and the delayed blast of skill 4003).
+class DelayedStrikeBullet : public AreaStrikeBullet {
 public:
     static constexpr int ShowSoundId = 70071;
     static constexpr int LandSoundId = 70072;
-    static constexpr float AttackDelay = 1.6f;
     virtual void Init();
     virtual void ApplyAttack();
     void Attack() override;
 
 protected:
+    explicit DelayedStrikeBullet(float attackDelay) : m_AttackDelay(attackDelay) {}
     void OnShow(const std::any& userData) override;
     void Place(bool isMax);
     void Land(bool isMax);
+
+private:
+    float m_AttackDelay;
+};
+
+class Skill1007_Bullet : public DelayedStrikeBullet {
+public:
+    static constexpr float AttackDelay = 1.6f;
+    Skill1007_Bullet() : DelayedStrikeBullet(AttackDelay) {}
 };
 // Lands as the second evolution, then lays its burning ground where it stands.
 class Skill1007_Bullet_Max01 : public Skill1007_Bullet {

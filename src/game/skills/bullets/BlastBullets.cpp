@@ -277,29 +277,4 @@ void FlamingGrenadesResidue_Bullet_Max::VanishEff() {
     Vanish(VanishEffectId);
 }
 
-// ---------------------------------------------------------------- the delayed blast
-
-void Skill4003_Bullet::OnShow(const std::any& userData) {
-    SkillBulletBase::OnShow(userData);
-    if (!skillData) return;
-    Init();
-    ApplyAttack();
-}
-
-void Skill4003_Bullet::Init() {
-    bulletparts::PlayFightSound(ShowSoundId);
-    SetAttackRange(false, true);
-    targetPos = skillData->TargetPos + engine::Vector3(0.f, 0.1f, 0.f);
-    CachedTransform().SetPosition(targetPos);
-}
-
-void Skill4003_Bullet::ApplyAttack() {
-    CallLater("Attack", AttackDelay);
-}
-
-void Skill4003_Bullet::Attack() {
-    bulletparts::PlayFightSound(BlastSoundId);
-    Explode(false, EffectType::怪物死亡血渍);
-}
-
 } // namespace game

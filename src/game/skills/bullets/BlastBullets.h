@@ -10,6 +10,7 @@
 // the frame it reaches the point, or at the level BulletLifeTile when the point is out of its reach.
 #include <vector>
 
+#include "game/skills/bullets/AreaStrikes.h"
 #include "game/skills/bullets/SkillBulletBase.h"
 
 namespace game {
@@ -157,17 +158,11 @@ protected:
 
 // ---------------------------------------------------------------- the delayed blast
 
-class Skill4003_Bullet : public BlastBullet {
+// Set down on the ground at its point, it hits everything in range 0.3 s later.
+class Skill4003_Bullet final : public DelayedStrikeBullet {
 public:
-    static constexpr int ShowSoundId = 70071;
-    static constexpr int BlastSoundId = 70072;
     static constexpr float AttackDelay = 0.3f;
-    virtual void Init();
-    virtual void ApplyAttack();
-    void Attack() override;
-
-protected:
-    void OnShow(const std::any& userData) override;
+    Skill4003_Bullet() : DelayedStrikeBullet(AttackDelay) {}
 };
 
 #define GAME_BLAST_BULLETS(X)                                                                                \

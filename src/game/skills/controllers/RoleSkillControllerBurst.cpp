@@ -286,19 +286,8 @@ void RoleSkillController_1036Level::ApplyUpdate(engine::Transform&) {
 
 namespace skills {
 
-namespace {
-const std::vector<SkillListColumn> NoLists;
-const std::vector<SkillListColumn> LevelBulletCount{{false, "BulletCount"}};
-const std::vector<SkillListColumn> EvolutionBulletCount{{true, "BulletCount"}};
-const std::vector<SkillListColumn> LevelPenetrateCount{{false, "PenetrateCount"}};
-} // namespace
-
 void RegisterBurstControllers(RoleSkillControllerRegistry& registry) {
-#define GAME_REGISTER_BURST_CONTROLLER(Name, EffectIndex, Lists)                                             \
-    registry.Register<RoleSkillController_##Name>(SkillControllerPrefix + std::string(#Name),                \
-                                                  RoleSkillControllerTraits{EffectIndex, Lists});
-    GAME_BURST_CONTROLLERS(GAME_REGISTER_BURST_CONTROLLER)
-#undef GAME_REGISTER_BURST_CONTROLLER
+    GAME_BURST_CONTROLLERS(GAME_REGISTER_SKILL_CONTROLLER)
 }
 
 } // namespace skills

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/ClassRegistry.h"
+#include "game/data/heroes/SkillControllerNames.h"
 #include "game/skills/controllers/RoleSkillControllerBase.h"
 
 namespace game {
@@ -88,6 +89,22 @@ std::vector<std::string> MissingControllerClasses(const RoleSkillControllerRegis
 std::vector<std::string> ShortSkillRows(const RoleSkillControllerRegistry& registry);
 
 namespace skills {
+
+// The list columns the controller lists declare, by name: none; the level or evolution row's
+// BulletCount; the level row's PenetrateCount and DamageCount; the evolution row's EffectDamageCount.
+inline const std::vector<SkillListColumn> NoLists;
+inline const std::vector<SkillListColumn> LevelBulletCount{{false, "BulletCount"}};
+inline const std::vector<SkillListColumn> EvolutionBulletCount{{true, "BulletCount"}};
+inline const std::vector<SkillListColumn> LevelPenetrateCount{{false, "PenetrateCount"}};
+inline const std::vector<SkillListColumn> LevelDamageCount{{false, "DamageCount"}};
+inline const std::vector<SkillListColumn> EvolutionDamageCount{{true, "EffectDamageCount"}};
+
+// One entry X(Name, EffectIndex, Lists) of a controller list registered into `registry` as
+// RoleSkillController_<Name> with its traits.
+#define GAME_REGISTER_SKILL_CONTROLLER(Name, EffectIndex, Lists)                                             \
+    registry.Register<RoleSkillController_##Name>(SkillControllerPrefix + std::string(#Name),                \
+                                                  RoleSkillControllerTraits{EffectIndex, Lists});
+
 // Registers every controller class of the game's list (stand-ins where a class is not built yet).
 void RegisterClasses(RoleSkillControllerRegistry& registry);
 } // namespace skills

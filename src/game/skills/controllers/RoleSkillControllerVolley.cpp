@@ -401,19 +401,8 @@ void RoleSkillController_4001Level::ApplyUpdate(engine::Transform& player) {
 
 namespace skills {
 
-namespace {
-const std::vector<SkillListColumn> NoLists;
-const std::vector<SkillListColumn> LevelBulletCount{{false, "BulletCount"}};
-const std::vector<SkillListColumn> LevelDamageCount{{false, "DamageCount"}};
-const std::vector<SkillListColumn> EvolutionDamageCount{{true, "EffectDamageCount"}};
-} // namespace
-
 void RegisterVolleyControllers(RoleSkillControllerRegistry& registry) {
-#define GAME_REGISTER_VOLLEY_CONTROLLER(Name, EffectIndex, Lists)                                            \
-    registry.Register<RoleSkillController_##Name>(SkillControllerPrefix + std::string(#Name),                \
-                                                  RoleSkillControllerTraits{EffectIndex, Lists});
-    GAME_VOLLEY_CONTROLLERS(GAME_REGISTER_VOLLEY_CONTROLLER)
-#undef GAME_REGISTER_VOLLEY_CONTROLLER
+    GAME_VOLLEY_CONTROLLERS(GAME_REGISTER_SKILL_CONTROLLER)
 }
 
 } // namespace skills
