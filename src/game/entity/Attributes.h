@@ -11,10 +11,12 @@
 //
 // The final HP is also kept at the front of the block, so a loop asking many fighters whether they are
 // dead reads it beside the data object's active flag instead of in the final layer further on. Only
-// Init and the recomputation write the final layer (it is read-only outside), and both keep the copy.
+// Init and the recomputation write the final layer (it is read-only outside), and both keep the copy,
+// and the copy in the fighter linked to the block (see FighterVitals).
 #include <vector>
 
 #include "game/entity/AttributeData.h"
+#include "game/entity/FighterVitals.h"
 #include "game/entity/VOAttributeInfo.h"
 
 namespace game {
@@ -70,6 +72,15 @@ public:
     void ConsumeHP(float value);
     void ConsumeHP(int value) { ConsumeHP(static_cast<float>(value)); }
 
+    // The fighter's copy the final HP is written to from now on (filled now); null for none.
+    void LinkVitals(FighterVitals* copy) {
+        m_Vitals.Set(copy);
+        if (copy != nullptr) {
+            copy->hp = m_FinalHp;
+            copy->hasHp = m_HasFinalHp;
+        }
+    }
+
 private:
     void ChangeConsumed(AttributeTypeEnum type, float delta);
     // The per-kind sum of the layers, before any clamping.
@@ -78,10 +89,15 @@ private:
     void KeepFinalHp() {
         m_FinalHp = m_FinalAttr.HP();
         m_HasFinalHp = true;
+        if (FighterVitals* copy = m_Vitals.Copy()) {
+            copy->hp = m_FinalHp;
+            copy->hasHp = true;
+        }
     }
 
     float m_FinalHp = 0.f;                       // the final layer's HP, once Init has run
     bool m_HasFinalHp = false;                   // before Init, GetHP reads the final layer (which throws)
+    VitalsLink m_Vitals;                         // the fighter's copy, while one is linked
     std::vector<AttributeTypeEnum> m_Attributes; // every kind, ascending
     AttributeData m_BaseAttr;
     AttributeData m_BuffAttr;

@@ -9,17 +9,19 @@
 namespace game {
 
 TargetableObject::TargetableObject() = default;
-TargetableObject::~TargetableObject() = default;
+TargetableObject::~TargetableObject() {
+    if (m_Data) m_Data->UnbindVitals(m_Vitals);
+}
 
 // ---------------------------------------------------------------- read-outs
 
-bool TargetableObject::IsDead() const {
+bool TargetableObject::IsDeadByData() const {
     return !m_Data || m_Data->Hp() < 1;
 }
 void TargetableObject::PrefetchHealth() const {
-    if (m_Data) m_Data->Attributes().PrefetchHp();
+    if (!m_Vitals.bound && m_Data) m_Data->Attributes().PrefetchHp();
 }
-bool TargetableObject::IsActive() const {
+bool TargetableObject::IsActiveByData() const {
     return m_Data && m_Data->IsActive;
 }
 int TargetableObject::CurHp() const {
@@ -184,7 +186,9 @@ int TargetableObject::ConsumeShield(int damage) {
 
 void TargetableObject::OnShow(const std::any& userData) {
     SceneEntity::OnShow(userData);
+    if (m_Data) m_Data->UnbindVitals(m_Vitals);
     m_Data = EntityDataAs<TargetableObjectData>(userData);
+    if (m_Data) m_Data->BindVitals(m_Vitals);
     IsCanMove = true;
     m_IsInvincible = false;
     if (!m_Data) {
@@ -200,7 +204,7 @@ void TargetableObject::OnUpdate(float elapse, float realElapse) {
     SceneEntity::OnUpdate(elapse, realElapse);
     if (!m_Data) return;
     if (m_BattleBuffManager) m_BattleBuffManager->Update(elapse, realElapse);
-    if (!m_Data->IsActive) return;
+    if (!IsActive()) return;
     if (m_SkillManager) m_SkillManager->Update(elapse, realElapse);
     if (m_ShieldManager) m_ShieldManager->Update(elapse, realElapse);
     UpdateInvincible(elapse);

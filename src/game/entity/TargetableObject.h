@@ -2,10 +2,12 @@
 // Everything that can be targeted, hit, healed, buffed and shielded: the hero squad, every enemy, the
 // mini-gun turret and the story mode's guard car. Each show makes a new buff manager, shield manager and
 // skill registry; the control flags that buffs switch live here, with a timer of timed invincibility.
-// HP lives only in the data object's attributes: an object is dead while its HP is below 1.
+// HP lives only in the data object's attributes: an object is dead while its HP is below 1. The active
+// flag and the HP the read-outs ask for are read from the object's own copy, which its data object keeps.
 #include <memory>
 #include <vector>
 
+#include "engine/core/Num.h"
 #include "engine/core/OrderedMap.h"
 #include "game/entity/AttributeTypeEnum.h"
 #include "game/entity/BuffData.h"
@@ -32,11 +34,14 @@ public:
 
     // ---- Read-outs ----
     // No data object, or its HP below 1.
-    bool IsDead() const;
+    bool IsDead() const {
+        if (m_Vitals.bound && m_Vitals.hasHp) return engine::Num::TruncToInt(m_Vitals.hp) < 1;
+        return IsDeadByData();
+    }
     // Asks for the memory IsDead() reads (the health in the data object) ahead of reading it, so a loop
     // over many targets overlaps those reads.
     void PrefetchHealth() const;
-    bool IsActive() const;
+    bool IsActive() const { return m_Vitals.bound ? m_Vitals.active : IsActiveByData(); }
     int CurHp() const;
     int MaxHp() const;
     float HpRatio() const;
@@ -133,9 +138,13 @@ protected:
     std::unique_ptr<game::ShieldManager> m_ShieldManager;
 
 private:
+    // The read-outs from the data object itself, while no copy is kept.
+    bool IsDeadByData() const;
+    bool IsActiveByData() const;
     void MapBuff(BuffType buffType, BuffEffectEnum buffEffectType, bool present);
 
     bool m_IsInvincible = false;
+    FighterVitals m_Vitals;
 };
 
 } // namespace game

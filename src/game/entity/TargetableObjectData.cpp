@@ -83,4 +83,20 @@ void TargetableObjectData::FullHP() {
     m_Attributes.AddHP(MaxHp());
 }
 
+void TargetableObjectData::BindVitals(FighterVitals& copy) {
+    FighterVitals* before = IsActive.Link().Copy();
+    if (before != nullptr && before != &copy) before->bound = false;
+    IsActive.Link().Set(&copy);
+    m_Attributes.LinkVitals(&copy);
+    copy.active = IsActive;
+    copy.bound = true;
+}
+
+void TargetableObjectData::UnbindVitals(FighterVitals& copy) {
+    if (IsActive.Link().Copy() != &copy) return;
+    IsActive.Link().Set(nullptr);
+    m_Attributes.LinkVitals(nullptr);
+    copy.bound = false;
+}
+
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/entity/Attributes.h"
+#include "game/entity/FighterVitals.h"
 #include "game/entity/GameEntityData.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ public:
     explicit TargetableObjectData(int typeId) : SceneEntityData(typeId) {}
 
     // Whether the object takes part in the battle logic this frame.
-    bool IsActive = false;
+    ActiveFlag IsActive;
     // Body-size factor of hit and range tests.
     float ShapeFactor = 0.f;
 
@@ -54,6 +55,12 @@ public:
     // Takes the full maximum HP away: the object is dead afterwards.
     void EmtyHP();
     void FullHP();
+
+    // Keeps the fighter's copy of the active flag and the final HP current from now on (filling it now);
+    // a copy bound before is told it is no longer kept.
+    void BindVitals(FighterVitals& copy);
+    // Stops keeping the copy, when it is the bound one.
+    void UnbindVitals(FighterVitals& copy);
 
 private:
     game::Attributes m_Attributes;

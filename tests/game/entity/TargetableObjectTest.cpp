@@ -106,6 +106,75 @@ TEST(TargetableObjectTest, TimedInvincibilitiesAddUpAndBlockOnlyConsumption) {
     EXPECT_EQ(target->CurHp(), 90);
 }
 
+TEST(TargetableObjectTest, TheActiveFlagAndDeathFollowEveryWriteOfTheDataAndOfItsAttributes) {
+    CombatHarness h;
+    auto data = DataWith<EnemyData>(Stats(100.f));
+    Enemy* shown = h.Show<NormalEnemy>(data);
+    ASSERT_NE(shown, nullptr);
+    data->IsActive = true;
+    data->Attributes().Init(Stats(100.f));
+    EXPECT_TRUE(shown->IsActive());
+    EXPECT_FALSE(shown->IsDead());
+    data->IsActive = false;
+    EXPECT_FALSE(shown->IsActive());
+    shown->SetActive(true);
+    EXPECT_TRUE(shown->IsActive());
+    EXPECT_TRUE(data->IsActive);
+
+    data->Attributes().ConsumeHP(99.5f);
+    EXPECT_TRUE(shown->IsDead()) << "0.5 HP is no whole point";
+    data->AddHP(1);
+    EXPECT_FALSE(shown->IsDead());
+    data->Attributes().ConsumeAttr().AddAttr(AttributeTypeEnum::HP, -5.f);
+    data->Attributes().CalculateFinalAttrData();
+    EXPECT_TRUE(shown->IsDead()) << "a layer written by hand, then the recomputation";
+    data->Attributes().Init(Stats(40.f));
+    EXPECT_FALSE(shown->IsDead());
+    EXPECT_EQ(shown->CurHp(), 40);
+
+    // Hidden and shown again on other data, the object follows the new data alone.
+    EntityExtension::HideEntity(shown);
+    auto next = DataWith<EnemyData>(Stats(10.f));
+    Enemy* again = h.Show<NormalEnemy>(next);
+    ASSERT_NE(again, nullptr);
+    next->IsActive = true;
+    data->IsActive = false;
+    data->EmtyHP();
+    EXPECT_TRUE(again->IsActive());
+    EXPECT_FALSE(again->IsDead());
+    next->EmtyHP();
+    EXPECT_TRUE(again->IsDead());
+}
+
+TEST(TargetableObjectTest, ADataObjectKeepsOnlyTheCopyBoundLastAndCopiedAttributesKeepNone) {
+    TargetableObjectData data;
+    data.Attributes().Init(Stats(100.f));
+    data.IsActive = true;
+    FighterVitals first;
+    FighterVitals second;
+    data.BindVitals(first);
+    EXPECT_TRUE(first.bound && first.active && first.hasHp);
+    EXPECT_EQ(first.hp, 100.f);
+    data.BindVitals(second);
+    EXPECT_FALSE(first.bound) << "the first copy is no longer kept";
+    data.ConsumeHP(30);
+    data.IsActive = false;
+    EXPECT_EQ(first.hp, 100.f);
+    EXPECT_TRUE(first.active);
+    EXPECT_EQ(second.hp, 70.f);
+    EXPECT_FALSE(second.active);
+    data.UnbindVitals(first); // not the bound one: nothing changes
+    EXPECT_TRUE(second.bound);
+
+    Attributes copied = data.Attributes();
+    copied.AddHP(30);
+    EXPECT_EQ(second.hp, 70.f) << "a copy of the attributes writes to no fighter";
+    data.UnbindVitals(second);
+    EXPECT_FALSE(second.bound);
+    data.FullHP();
+    EXPECT_EQ(second.hp, 70.f);
+}
+
 TEST(TargetableObjectTest, DamageTakenIsScaledAndRoundedUp) {
     CombatHarness h;
     TargetableObject* target = h.Spawn(Stats(100.f));
