@@ -235,7 +235,7 @@ TEST_F(ItemStore, ASelectBoxExchangeGrantsTheChoiceOrFailsWithOneEventAndNothing
 
 TEST_F(ItemStore, TheWaysToGetAnItemAreItsGetWayEntries) {
     EXPECT_EQ(ItemManager::Instance().GetItemGotoInfo(1002), (Entries{{1, 10}}));
-    EXPECT_EQ(ItemManager::Instance().GetItemGotoInfo(2001), (Entries{{2, 1}}));
+    EXPECT_EQ(ItemManager::Instance().GetItemGotoInfo(2001), (Entries{{2, 1}, {6, 10}}));
     EXPECT_EQ(ItemManager::Instance().GetItemGotoInfo(10010), (Entries{{3, 11}}));
     EXPECT_TRUE(ItemManager::Instance().GetItemGotoInfo(1005).empty());
 }
