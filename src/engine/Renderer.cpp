@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/ContentJson.h"
 #include "engine/LineRenderer.h"
 #include "engine/ParticleSystem.h"
 
@@ -54,6 +55,28 @@ void Renderer::Load(const nlohmann::json& fields) {
     if (fields.is_object()) m_Enabled = BoolField(fields, "Renderer", "enabled", m_Enabled);
 }
 
+Material& Renderer::material() {
+    if (!HasOwnMaterial()) {
+        sharedMaterial =
+            sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
+        m_Own = sharedMaterial;
+    }
+    return *sharedMaterial;
+}
+
+void SpriteRenderer::Load(const nlohmann::json& fields) {
+    Renderer::Load(fields);
+    content::ReadIf(fields, "sprite", sprite, content::ReadString);
+    content::ReadIf(fields, "color", color, content::ReadColor);
+}
+
+void Text3D::Load(const nlohmann::json& fields) {
+    Renderer::Load(fields);
+    content::ReadIf(fields, "text", text, content::ReadString);
+    content::ReadIf(fields, "fontSize", fontSize, content::ReadFloat);
+    content::ReadIf(fields, "color", color, content::ReadColor);
+}
+
 void TrailRenderer::Load(const nlohmann::json& fields) {
     Renderer::Load(fields);
     if (fields.is_object()) m_Emitting = BoolField(fields, "TrailRenderer", "emitting", m_Emitting);
@@ -65,6 +88,8 @@ void RegisterRenderingComponents(ComponentRegistry& registry) {
     registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.Register<TrailRenderer>("TrailRenderer");
     registry.Register<LineRenderer>("LineRenderer");
+    registry.Register<SpriteRenderer>("SpriteRenderer");
+    registry.Register<Text3D>("Text3D");
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Renderers as recorders: whether they are enabled, the per-object values set on them (a property block)
-// and, for trails, how often they were cleared. Nothing is drawn.
+// Renderers as recorders: whether they are enabled, the material they draw with, the per-object values set
+// on them (a property block) and, for trails, how often they were cleared. Nothing is drawn.
 #include <map>
 #include <memory>
 #include <string>
@@ -42,24 +42,64 @@ public:
     MaterialPropertyBlock GetPropertyBlock() const { return m_Block; }
     bool HasPropertyBlock() const { return !m_Block.IsEmpty(); }
 
+    // The material drawn with, shared with copies of the renderer and with whoever else holds it; none
+    // until a caller sets one.
+    std::shared_ptr<Material> sharedMaterial;
+    // The renderer's own material: the first access replaces the shared material with a copy of it (a
+    // new material without a shader when none is set), so that what is set on it changes this renderer
+    // alone; later accesses return that copy, until a caller sets another shared material. A copy of the
+    // renderer shares the copy until its own first access.
+    Material& material();
+    // Whether `sharedMaterial` is the copy that material() made.
+    bool HasOwnMaterial() const { return sharedMaterial && sharedMaterial == m_Own.lock(); }
+
     // Reads "enabled".
     void Load(const nlohmann::json& fields) override;
 
 protected:
     Renderer() = default;
-    Renderer(const Renderer& other) = default;
+    Renderer(const Renderer& other)
+        : Component(other), sharedMaterial(other.sharedMaterial), m_Enabled(other.m_Enabled),
+          m_Block(other.m_Block) {}
 
 private:
     bool m_Enabled = true;
     MaterialPropertyBlock m_Block;
+    std::weak_ptr<Material> m_Own; // the copy material() made
 };
 
 class MeshRenderer : public Renderer {
 public:
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& other) = default;
-    // The material the mesh is drawn with (shared with copies); none until a caller sets one.
-    std::shared_ptr<Material> sharedMaterial;
+};
+
+// A flat image in the scene: the sprite it shows (an asset path or name) and its tint.
+class SpriteRenderer : public Renderer {
+public:
+    SpriteRenderer() = default;
+    SpriteRenderer(const SpriteRenderer& other) = default;
+
+    std::string sprite;
+    Color color{1.f, 1.f, 1.f, 1.f};
+
+    // Reads "enabled", "sprite" and "color".
+    void Load(const nlohmann::json& fields) override;
+};
+
+// Text standing in the scene (a title over a map, a label on a marker): what it says, its size and
+// colour. Nothing is laid out.
+class Text3D : public Renderer {
+public:
+    Text3D() = default;
+    Text3D(const Text3D& other) = default;
+
+    std::string text;
+    float fontSize = 1.f;
+    Color color{1.f, 1.f, 1.f, 1.f};
+
+    // Reads "enabled", "text", "fontSize" and "color".
+    void Load(const nlohmann::json& fields) override;
 };
 
 // A mesh bent by a skeleton. Poses are not evaluated; it carries its materials' values like any
@@ -89,7 +129,8 @@ private:
     bool m_Emitting = true;
 };
 
-// Registers "ParticleSystem", "MeshRenderer", "SkinnedMeshRenderer", "TrailRenderer" and "LineRenderer".
+// Registers "ParticleSystem", "MeshRenderer", "SkinnedMeshRenderer", "TrailRenderer", "LineRenderer",
+// "SpriteRenderer" and "Text3D".
 class ComponentRegistry;
 void RegisterRenderingComponents(ComponentRegistry& registry);
 

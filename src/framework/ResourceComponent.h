@@ -103,6 +103,9 @@ public:
 
     // Where files are read; by default the asset database of the running engine.
     void SetAssetDatabase(engine::AssetDatabase* assets);
+    // The database loads read from (null without one and without a running engine); for the loaders
+    // that read an asset an already loaded one names at once.
+    engine::AssetDatabase* Assets() const;
 
     // The content manifest's verdict on bytes read from the shipped content in contentRoot: empty when they
     // may be used, else why not. Reads the manifest on first use.
@@ -146,7 +149,6 @@ private:
 
     const Switch* Match(std::string_view assetName) const;
     void AddSwitch(std::string prefix, Switch sw);
-    engine::AssetDatabase* Assets() const;
     // Reads and parses; null with status and message set on failure.
     std::shared_ptr<const Asset> Read(const std::string& assetName, LoadStatus& status, std::string& message);
     void Complete(Pending& load);

@@ -1,5 +1,5 @@
 // The line renderer as a recorder: its point count, points set one by one and read back, authored
-// points, and its content name.
+// points and drawing settings, and its content name.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -47,6 +47,32 @@ TEST(LineRendererTest, AuthoredPointsLoadAndABadShapeIsRefused) {
     EXPECT_THROW(line.Load(nlohmann::json{{"points", 3}}), std::runtime_error);
     EXPECT_THROW(line.Load(nlohmann::json{{"points", {{0, 1}}}}), std::runtime_error);
     EXPECT_EQ(line.PointCount(), 2) << "a refused load keeps the points it had";
+}
+
+TEST(LineRendererTest, AuthoredDrawingSettingsLoadAndAnUnknownChoiceIsRefused) {
+    EngineHarness h;
+    engine::GameObject& go = h.world.CreateObject("Line");
+    auto& line = go.AddComponent<engine::LineRenderer>();
+    EXPECT_EQ(line.alignment, engine::LineAlignment::View);
+    EXPECT_TRUE(line.castShadows);
+    line.Load(nlohmann::json{{"startWidth", 0.5},
+                             {"endWidth", 0.25},
+                             {"alignment", "TransformZ"},
+                             {"textureMode", "Tile"},
+                             {"numCornerVertices", 1},
+                             {"castShadows", false},
+                             {"receiveShadows", false}});
+    EXPECT_FLOAT_EQ(line.startWidth, 0.5f);
+    EXPECT_FLOAT_EQ(line.endWidth, 0.25f);
+    EXPECT_EQ(line.alignment, engine::LineAlignment::TransformZ);
+    EXPECT_EQ(line.textureMode, engine::LineTextureMode::Tile);
+    EXPECT_EQ(line.numCornerVertices, 1);
+    EXPECT_FALSE(line.castShadows);
+    EXPECT_FALSE(line.receiveShadows);
+    for (const nlohmann::json& bad :
+         {nlohmann::json{{"alignment", "Local"}}, nlohmann::json{{"textureMode", 1}},
+          nlohmann::json{{"numCornerVertices", -1}}})
+        EXPECT_THROW(line.Load(bad), std::runtime_error) << bad.dump();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Particle systems and renderers as recorders: play state with and without children, a one-shot system
 // that runs out in scaled time, trails that count their clears, per-renderer property blocks, and the
-// zero rotation of an unset pose.
+// materials copied per renderer on first access, sprites and scene texts read from content, and the zero
+// rotation of an unset pose.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -78,6 +79,52 @@ TEST(RendererTest, TrailsCountClearsAndPropertyBlocksAreCopiedPerRenderer) {
     EXPECT_FALSE(trail.HasPropertyBlock());
     EXPECT_TRUE(h.engine.Components().Contains("ParticleSystem"));
     EXPECT_TRUE(h.engine.Components().Contains("TrailRenderer"));
+}
+
+TEST(RendererTest, TheFirstAccessToARenderersMaterialCopiesTheSharedOneForItAlone) {
+    EngineHarness h;
+    engine::GameObject& go = h.world.CreateObject("Point");
+    auto& mesh = go.AddComponent<engine::MeshRenderer>();
+    auto shared = std::make_shared<engine::Material>("MyShader/Point");
+    shared->SetFloat("_PointState", 1.f);
+    mesh.sharedMaterial = shared;
+
+    engine::Material& own = mesh.material();
+    own.SetFloat("_PointState", 0.f);
+    EXPECT_EQ(own.ShaderName(), "MyShader/Point");
+    EXPECT_FLOAT_EQ(shared->GetFloat("_PointState"), 1.f) << "the shared material is left as it was";
+    EXPECT_EQ(&mesh.material(), &own) << "later accesses return the same copy";
+    EXPECT_EQ(mesh.sharedMaterial.get(), &own);
+
+    // A copy of the renderer shares the copy until its own first access.
+    engine::GameObject& twin = h.world.Instantiate(go);
+    auto* twinMesh = twin.GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(twinMesh->sharedMaterial.get(), &own);
+    EXPECT_NE(&twinMesh->material(), &own);
+
+    // A renderer without a material gets a new one; a new shared material is copied again.
+    auto& sprite = go.AddComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(sprite.material().ShaderName(), "");
+    mesh.sharedMaterial = shared;
+    EXPECT_NE(&mesh.material(), shared.get());
+}
+
+TEST(RendererTest, SpritesAndSceneTextsReadTheirAuthoredFields) {
+    EngineHarness h;
+    EXPECT_TRUE(h.engine.Components().Contains("SpriteRenderer"));
+    EXPECT_TRUE(h.engine.Components().Contains("Text3D"));
+    engine::GameObject& go = h.world.CreateObject("Title");
+    auto& sprite = go.AddComponent<engine::SpriteRenderer>();
+    sprite.Load(nlohmann::json{{"sprite", "chapter_En_Simple"}, {"color", {1, 0, 0}}});
+    EXPECT_EQ(sprite.sprite, "chapter_En_Simple");
+    EXPECT_EQ(sprite.color, (engine::Color{1.f, 0.f, 0.f, 1.f}));
+    auto& text = go.AddComponent<engine::Text3D>();
+    text.Load(nlohmann::json{{"text", "1"}, {"fontSize", 3}, {"enabled", false}});
+    EXPECT_EQ(text.text, "1");
+    EXPECT_FLOAT_EQ(text.fontSize, 3.f);
+    EXPECT_FALSE(text.Enabled());
+    EXPECT_THROW(text.Load(nlohmann::json{{"text", 1}}), std::runtime_error);
+    EXPECT_THROW(sprite.Load(nlohmann::json{{"color", "red"}}), std::runtime_error);
 }
 
 TEST(TransformTest, AZeroRotationTurnsNothing) {

@@ -8,9 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "engine/ui/Label.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
@@ -579,8 +579,8 @@ void ChapterManager::SetArrowPos() {
     arrow->GetTransform().SetPosition(scene.GetStagePos(scene.m_SceneStageIndex));
     arrow->SetActive(true);
     const std::optional<VOStageInfo> newest = GetUnlockedHighestStageInfo(m_SelectDiff);
-    for (engine::ui::Label* label : arrow->FindAllInChildren<engine::ui::Label>(true))
-        label->text = newest ? newest->StageTitle : std::string();
+    for (engine::Text3D* title : arrow->FindAllInChildren<engine::Text3D>(true))
+        title->text = newest ? newest->StageTitle : std::string();
 }
 
 } // namespace game

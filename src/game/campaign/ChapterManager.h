@@ -135,13 +135,13 @@ public:
     void CheckUnlockStage(int difficulty);
 
     // ---- Chapter maps ----
-    // Takes the difficult, then the normal map of the loaded menu scene and starts loading the stage
-    // marker "LevelArrow".
+    // Loads the chapter assets of the difficult, then the normal map into the menu scene loaded last and
+    // starts loading the stage marker "LevelArrow".
     void InitSceneCtrl();
     // Records the position of both maps from the progress.
     void RecordSceneAllData();
-    // False until the map of the selected difficulty has loaded; then moves the main camera to the map's
-    // camera point (when both exist) and answers true.
+    // False until the map of the selected difficulty has loaded; then moves the main camera to the
+    // current line's camera point (when there is a main camera) and answers true.
     bool BattleLineLoadComplet();
     // The map of the selected difficulty.
     SceneChapter& m_CurrentScene();
@@ -165,7 +165,8 @@ public:
     void SwitchDiff(int statu);
     // Moves the selected map to its next chapter, then places the marker.
     void MoveNextChapter();
-    // Puts the marker on the map's stage, shows it and writes the newest reached stage's title on it.
+    // Puts the marker on the map's stage, shows it and writes the newest reached stage's title on its
+    // scene texts.
     void SetArrowPos();
 
 private:

@@ -1,77 +1,87 @@
 #pragma once
-// The chapter map of one difficulty in the main-menu scene: which chapter and stage it shows, the map
-// object the menu scene holds for it ("ChapterMap_1" normal, "ChapterMap_2" difficult) and the camera
-// point from which the map is seen. A map becomes ready one frame after InitChapter, the frame in
-// which its pieces have settled in the loaded scene; a menu scene without the map object is still
-// ready then (nothing to show, no camera point).
-//
-// The map's stages are the children "StagePoint_{n}" of its object. The line along them is drawn at
-// once: its step runs as soon as it is shown. A boss passed on the map is recorded in the order shown.
+// The chapter map of one difficulty in the main-menu scene: which chapter and stage it shows and the
+// chapter assets it loaded for them ("ChapterMap_{difficulty}_{chapter}" of the chapter-map folder,
+// placed in the menu scene and destroyed with it): the line on screen (m_Current) and, when the highest
+// open chapter is a newer one, that chapter's line (m_Next), to which the camera flies when the player
+// moves on. The map is ready once every load InitChapter started has arrived; a chapter asset that
+// fails to load leaves it short, so the map never reports ready (the load's failure is logged).
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/campaign/BattleLineManager.h"
 
 namespace game {
 
 class SceneChapter {
 public:
-    static constexpr const char* MapObjectPrefix = "ChapterMap_";
-    static constexpr const char* CameraPointName = "CameraPoint";
-    static constexpr const char* StagePointPrefix = "StagePoint_";
+    static constexpr const char* AssetPrefix = "ChapterMap_";
+    // The camera's flight to the next chapter, in seconds of real time.
+    static constexpr float MoveNextSeconds = 2.f;
 
     explicit SceneChapter(int diff) : m_Diff(diff) {}
+    SceneChapter(const SceneChapter&) = delete;
+    SceneChapter& operator=(const SceneChapter&) = delete;
 
     int Diff() const { return m_Diff; }
-    // "ChapterMap_{difficulty}".
-    std::string MapObjectName() const;
+    // "ChapterMap_{difficulty}_{chapter}".
+    std::string ChapterAssetName(int chapter) const;
 
     // The chapter index the map shows (0: none yet) and the stage number the player stands at.
     int m_SceneChapterIndex = 0;
     int m_SceneStageIndex = 0;
+    // The readiness counter: 2 when both loads InitChapter asked for have arrived.
+    int m_IsLoaded = 0;
+    // InitChapter found no open chapter of the difficulty and no chapter shown: there is no map to wait
+    // for, and the start-up goes on without one.
+    bool m_NothingToShow = false;
+    // The frame from which the map counts as ready: the one after InitChapter.
+    int m_ReadyFrame = 0;
 
-    // Takes the map of the loaded menu scene and starts its one-frame settling. A map that shows no
-    // chapter yet moves to the highest unlocked chapter of its difficulty, at stage 1.
+    // Loads the assets for the current progress into the menu scene loaded last: the chapter shown
+    // (when there is one) and, when the highest open chapter differs, that one as the next line; a map
+    // that shows no chapter yet moves to the highest open chapter, at stage 1, as its current line.
     void InitChapter();
-    // InitChapter has run and its frame has passed (at once when no engine runs).
+    // Both loads are in and the current line exists, or the difficulty has no open chapter to show.
     bool IsLoadComplete() const;
     // Takes the position from the progress: the highest unlocked stage of the difficulty; a passed one
     // puts the player at the stage after it. Without any unlocked stage nothing changes.
     void RecordSceneData();
 
-    // The map object, or null when the menu scene has none (or it was unloaded).
-    engine::GameObject* MapObject() const;
-    // The world position of the map's "CameraPoint" child, when both exist.
-    std::optional<engine::Vector3> GetCameraPoint() const;
-
-    // Shows the stage line from the stage on (every point locked when allPass) and runs the step when
-    // the line is drawn.
     void ShowLineAni(int stage, const std::function<void()>& callback, bool allPass);
     void HideLine();
-    // Shows a boss beaten on the stage of that number.
     void PassBoss(int stageNum);
-    // Takes the position from the progress; when that is a newer chapter, the map moves there, shows its
-    // line from stage 1, runs the step and fires SceneChapterUpDateCompletEvent. Without a newer chapter
-    // only the position is taken.
+    // Takes the position from the progress; with a next line, the main camera flies to its camera point
+    // in 2 s (in-out cubic), then the next line becomes the current one, shows from stage 1 with the
+    // arrow step and SceneChapterUpDateCompletEvent is fired. Without a next line only the position is
+    // taken.
     void MoveNextChapter(const std::function<void()>& arrow);
-    // The world position of the stage's point; the origin when the map or the point is missing.
+    // The current line's position of the stage's point; the origin without a current line.
     engine::Vector3 GetStagePos(int stage) const;
+    // The current line's camera point, when there is a current line.
+    std::optional<engine::Vector3> GetCameraPoint() const;
 
-    // What the map showed: the line is shown, from which stage, all locked; the bosses shown beaten.
-    bool m_LineShown = false;
-    int m_LineStage = 0;
-    bool m_LineAllPass = false;
-    std::vector<int> m_PassedBosses;
+    BattleLineManager* GetCurrent() const { return m_Current.Get(); }
+    BattleLineManager* GetNext() const { return m_Next.Get(); }
 
 private:
+    // Loads the chapter's asset; on success the instance (in the menu scene) goes to `loaded`.
+    void LoadCurrentChapter(int chapter, std::function<void(engine::GameObject&)> loaded);
+    // Loads the chapter's asset as the current (or next) line, initialised for the chapter.
+    void LoadLine(int chapter, bool asCurrent);
+
     int m_Diff;
-    engine::Ref<engine::GameObject> m_Map;
-    bool m_Started = false;
-    int m_ReadyFrame = 0;
+    engine::Ref<BattleLineManager> m_Current;
+    engine::Ref<BattleLineManager> m_Next;
+    // The scene the lines go to, and which InitChapter a load belongs to (a later one drops it).
+    std::string m_SceneName;
+    int m_LoadSerial = 0;
+    // Lets a load or a flight that arrives after this map is gone do nothing.
+    std::shared_ptr<bool> m_Life = std::make_shared<bool>(true);
 };
 
 } // namespace game

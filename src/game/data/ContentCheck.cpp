@@ -1155,6 +1155,8 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
         problems.push_back(std::move(v));
     for (auto& v : CheckSkillMonsters(tables, contentDir))
         problems.push_back(std::move(v));
+    for (auto& v : CheckChapterMaps(tables, contentDir))
+        problems.push_back(std::move(v));
     for (auto& v : CheckUiContent(contentDir, tables))
         problems.push_back(std::move(v));
     return problems;

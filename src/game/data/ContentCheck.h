@@ -142,6 +142,16 @@ public:
     // is reported against the table "SceneConfig" with the configuration's id as its row.
     static std::vector<ContentViolation> CheckSceneConfigNames(const std::filesystem::path& contentDir);
 
+    // The chapter maps as the menu loads them: every chapter and difficulty with stage rows has its map
+    // asset (ChapterMapFile, under the content folder), named at the first row, column "Chapter"; a stage
+    // whose number has no stage point in it (objects with StagePointComponent, stage n at the n-th) is
+    // named at its row, column "StageNumber".
+    static constexpr const char* ChapterMapFolder = "Assets/GameMain/Prefabs/Arts/3DUI/ChapterMap";
+    static constexpr const char* StagePointComponent = "GameMain.DrawPathPoint";
+    static std::filesystem::path ChapterMapFile(int difficulty, int chapter);
+    static std::vector<ContentViolation> CheckChapterMaps(const fw::DataTableComponent& tables,
+                                                          const std::filesystem::path& contentDir);
+
     // ---- The UI packages as a window draws them ----
     // Whether the localization table has a key.
     using KeyLookup = std::function<bool(const std::string& key)>;

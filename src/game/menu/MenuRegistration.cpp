@@ -4,6 +4,7 @@
 #include "game/menu/MenuForm.h"
 #include "game/menu/MenuGetWayTargets.h"
 #include "game/menu/MenuReadyBattleForm.h"
+#include "game/menu/SceneChapterUpdate.h"
 
 namespace game::menu {
 
@@ -12,6 +13,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<ChapterSelectForm>("GameMain.ChapterSelectForm");
     c.Register<MenuForm>("GameMain.MenuForm");
     c.Register<MenuReadyBattleForm>("GameMain.MenuReadyBattleForm");
+    c.Register<SceneChapterUpdate>("GameMain.SceneChapterUpdate");
     MenuGetWayTargets::Install();
 }
 

@@ -3,6 +3,7 @@
 #include "game/scene_art/EffectFadeOutEntity1.h"
 #include "game/scene_art/LookCamera.h"
 #include "game/scene_art/NavSceneSetting.h"
+#include "game/scene_art/StageArrowTitle.h"
 #include "game/scene_art/loading/ScenePrefabLoadController.h"
 
 namespace game::scene_art {
@@ -13,6 +14,7 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<EffectMotionGhost>("GameMain.EffectMotionGhost");
     registries.components.Register<LookCamera>("GameMain.LookCamera");
     registries.components.Register<NavSceneSetting>("GameMain.NavSceneSetting");
+    registries.components.Register<StageArrowTitle>("GameMain.StageArrowTitle");
 }
 
 } // namespace game::scene_art

@@ -163,17 +163,17 @@ TEST_F(CampaignProgress, EachPassOpensWhatFollowsAndAnnouncesItBeforeThePass) {
     }
 }
 
-TEST_F(CampaignProgress, ABossPassPlaysOnTheMapAtTheNextRefreshOnly) {
+TEST_F(CampaignProgress, ABossPassWaitsForAMapThatDrawsItsLine) {
     chapters.StagePass(1011);
     chapters.StagePass(1021); // a boss stage
     Deliver();
     EXPECT_EQ(chapters.m_PassBoss, 2);
 
+    // No map is loaded: every refresh is announced, and the boss stays for the first line drawn.
     chapters.UpDateSceneChapterProgress();
     chapters.UpDateSceneChapterProgress();
 
-    EXPECT_EQ(chapters.GetScene(1).m_PassedBosses, (std::vector<int>{2}));
-    EXPECT_EQ(chapters.m_PassBoss, -1);
+    EXPECT_EQ(chapters.m_PassBoss, 2);
     Deliver();
     EXPECT_EQ(m_MapRefreshes, 2);
 }

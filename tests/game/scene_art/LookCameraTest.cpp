@@ -1,10 +1,16 @@
 // The billboard turns its object to the main camera's facing in every late update, and keeps its
-// rotation while there is no main camera.
+// rotation while there is no main camera; the stage marker's title built on it shows, switches its look
+// and writes its title.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Camera.h"
+#include "engine/Renderer.h"
+#include "engine/animation/Animator.h"
 #include "engine/math/Quaternion.h"
 #include "game/scene_art/LookCamera.h"
+#include "game/scene_art/StageArrowTitle.h"
 #include "support/CombatHarness.h"
 
 namespace game {
@@ -31,6 +37,39 @@ TEST(LookCameraTest, TheObjectFacesTheWayTheMainCameraLooksAfterEachFrame) {
         EXPECT_NEAR(got.y, want.y, 1e-4f) << yaw;
         EXPECT_NEAR(got.z, want.z, 1e-4f) << yaw;
     }
+}
+
+TEST(LookCameraTest, TheStageTitleStandsAboveItsPointAndSwitchesItsLook) {
+    combattest::CombatHarness h;
+    engine::World& world = h.engine.GetWorld();
+    engine::GameObject& marker = world.CreateObject("LevelArrow");
+    for (const char* child : {"Normal", "Boss", "Text"})
+        world.CreateObject(child, &marker.GetTransform());
+    engine::Text3D& text =
+        marker.GetTransform().FindPath("Text")->GetGameObject().AddComponent<engine::Text3D>();
+    engine::Animator& animator = marker.AddComponent<engine::Animator>();
+    StageArrowTitle fields;
+    fields.Load(nlohmann::json{{"m_Normal", "Normal"}, {"m_Boss", "Boss"}, {"m_StageTitle", "Text"}});
+    StageArrowTitle& title = marker.AddComponent<StageArrowTitle>(fields);
+    marker.SetActive(false);
+
+    title.Show({engine::Vector3(1.f, 0.f, 2.f), engine::Vector3(2.f, 2.f, 2.f)});
+    EXPECT_TRUE(marker.ActiveSelf());
+    EXPECT_EQ(marker.GetTransform().Position(), engine::Vector3(1.f, 1.3f, 2.f));
+    EXPECT_EQ(marker.GetTransform().LocalScale(), engine::Vector3(2.f, 2.f, 2.f));
+    EXPECT_TRUE(animator.GetTrigger("open"));
+    title.SwitchToBoss();
+    EXPECT_FALSE(title.m_Normal->ActiveSelf());
+    EXPECT_TRUE(title.m_Boss->ActiveSelf());
+    title.SwitchToNormal();
+    EXPECT_TRUE(title.m_Normal->ActiveSelf());
+    EXPECT_FALSE(title.m_Boss->ActiveSelf());
+    title.SetTitle("1-2");
+    EXPECT_EQ(text.text, "1-2");
+    title.CloseAni();
+    EXPECT_TRUE(animator.GetTrigger("close"));
+    title.Hide();
+    EXPECT_FALSE(marker.ActiveSelf());
 }
 
 } // namespace

@@ -37,6 +37,9 @@
 #include "game/core/AssetUtility.h"
 #include "game/core/GameEntry.h"
 #include "game/entry/GameRegistration.h"
+#include "game/menu/MenuRegistration.h"
+#include "game/menu/SceneChapterUpdate.h"
+#include "game/scene_art/NavSceneSetting.h"
 #include "game/scene_art/SceneArtRegistration.h"
 #include "game/scene_art/loading/LoadSceneResCompleteArgs.h"
 #include "game/scene_art/loading/ScenePrefabLoadController.h"
@@ -79,6 +82,7 @@ protected:
         Registries registries{eng.Components(), procedures, entityLogics};
         scene_art::RegisterClasses(registries);
         battle::RegisterClasses(registries);
+        menu::RegisterClasses(registries);
         entry = fw::FrameworkEntry::ForEngine(eng);
         eng.GetWorld().CreateScene("GameMain");
         auto& go = eng.GetWorld().CreateObject("GameFramework");
@@ -290,15 +294,19 @@ protected:
     ShippedScenes() : SceneResLoading(GAME_SOURCE_CONTENT_DIR, false) {}
 };
 
-TEST_F(ShippedScenes, TheMainMenuSceneLoadsWithItsCameraAndBothChapterMaps) {
+TEST_F(ShippedScenes, TheMainMenuSceneLoadsWithItsCameraAndTheChapterMapsScript) {
     const std::string asset = AssetUtility::GetSceneAsset("MainUIAnimTest");
     ASSERT_GT(LoadAndWait(asset), 0) << ::testing::PrintToString(failures);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
     engine::Camera* main = engine::Camera::Main();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->GetGameObject().Tag(), "MainCamera");
-    EXPECT_NE(Find("ChapterMap_1/CameraPoint"), nullptr);
-    EXPECT_NE(Find("ChapterMap_2/CameraPoint"), nullptr);
+    // The chapter maps come as assets of their own; the scene keeps their title, ambience and lettering.
+    EXPECT_EQ(Find("ChapterMap_1"), nullptr);
+    engine::GameObject* setting = Find("SceneSetting");
+    ASSERT_NE(setting, nullptr);
+    EXPECT_NE(setting->GetComponent<SceneChapterUpdate>(), nullptr);
+    EXPECT_NE(setting->GetComponent<NavSceneSetting>(), nullptr);
     engine::Scene* scene = eng.GetWorld().FindScene("MainUIAnimTest");
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(scene->Navigation().is_null());
