@@ -1,5 +1,7 @@
 #include "game/ui/PropItem.h"
 
+#include <any>
+#include <memory>
 #include <string>
 
 #include "game/heroes/IHeroGrowthServices.h"
@@ -12,6 +14,16 @@
 #include "uikit/TextField.h"
 
 namespace game {
+
+PropItem* PropItem::On(uikit::GObject* object) {
+    uikit::GComponent* com = object != nullptr ? object->AsCom() : nullptr;
+    if (com == nullptr) return nullptr;
+    if (auto* made = std::any_cast<std::shared_ptr<PropItem>>(&com->Data())) return made->get();
+    auto cell = std::make_shared<PropItem>();
+    cell->Init(com);
+    com->SetData(cell);
+    return cell.get();
+}
 
 void PropItem::Init(uikit::GComponent* ui) {
     ItemBase::Init(ui);

@@ -14,6 +14,10 @@ public:
     static constexpr int NormalFreeAd = 1007;
     static constexpr int DifficultFreeAd = 1011;
 
+    // The cell shown on a component: made and bound on first use, then kept in the component's data
+    // (list items are pooled, not destroyed, while their list lives). Null when it is no component.
+    static PropItem* On(uikit::GObject* object);
+
     // Binds the children; a tap on the root opens the details of the record shown.
     void Init(uikit::GComponent* ui) override;
     // newItem null: the origin is shown and nothing changes on PlayEffect.

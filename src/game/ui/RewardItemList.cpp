@@ -11,16 +11,8 @@
 namespace game {
 
 PropItem* RewardItemList::CellOf(uikit::GObject* entry) {
-    // Made once and kept in the child's data: list entries are pooled, not destroyed, while the list
-    // lives.
     uikit::GComponent* com = entry != nullptr ? entry->AsCom() : nullptr;
-    uikit::GObject* child = com != nullptr ? com->FindChild("item") : nullptr;
-    if (child == nullptr || child->AsCom() == nullptr) return nullptr;
-    if (auto* made = std::any_cast<std::shared_ptr<PropItem>>(&child->Data())) return made->get();
-    auto cell = std::make_shared<PropItem>();
-    cell->Init(child->AsCom());
-    child->SetData(cell);
-    return cell.get();
+    return PropItem::On(com != nullptr ? com->FindChild("item") : nullptr);
 }
 
 void RewardItemList::Refresh(std::vector<VORewardInfo> rewards) {

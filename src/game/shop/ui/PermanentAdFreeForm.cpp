@@ -30,16 +30,6 @@ using formchildren::SetText;
 constexpr int SoundClose = 140007;
 constexpr int SoundTab = 140001;
 
-PropItem* CellOn(uikit::GObject* object) {
-    uikit::GComponent* com = object != nullptr ? object->AsCom() : nullptr;
-    if (com == nullptr) return nullptr;
-    if (auto* made = std::any_cast<std::shared_ptr<PropItem>>(&com->Data())) return made->get();
-    auto cell = std::make_shared<PropItem>();
-    cell->Init(com);
-    com->SetData(cell);
-    return cell.get();
-}
-
 int PackAt(int index) {
     const std::vector<int>& ids = PermanentManager::PermanentIds();
     return index >= 0 && static_cast<size_t>(index) < ids.size() ? ids[static_cast<size_t>(index)] : 0;
@@ -185,7 +175,7 @@ void PermanentAdFreeForm::OnTabRender(int index, uikit::GObject* item) {
 void PermanentAdFreeForm::OnItemRender(int index, uikit::GObject* item) {
     if (m_ViewData == nullptr || index < 0 || static_cast<size_t>(index) >= m_ViewData->NormalReward.size())
         return;
-    if (PropItem* cell = CellOn(item)) {
+    if (PropItem* cell = PropItem::On(item)) {
         const VOUIItemInfo& reward = m_ViewData->NormalReward[static_cast<size_t>(index)];
         cell->Refresh(reward, &reward, 0);
     }

@@ -42,17 +42,6 @@ constexpr const char* NoAdsIcon = "<img src='ui://k4mt6u60dznh2i'width='30' heig
 // The flowing light over a free gift of the first three grades.
 constexpr float FlowLightTime = 1.f;
 
-// The item cell shown on a component, made once and kept in its data (list items are pooled).
-PropItem* CellOn(uikit::GObject* object) {
-    uikit::GComponent* com = object != nullptr ? object->AsCom() : nullptr;
-    if (com == nullptr) return nullptr;
-    if (auto* made = std::any_cast<std::shared_ptr<PropItem>>(&com->Data())) return made->get();
-    auto cell = std::make_shared<PropItem>();
-    cell->Init(com);
-    com->SetData(cell);
-    return cell.get();
-}
-
 const DRVip* RowById(int id) {
     for (const DRVip* row : VipManager::GetAllDrData())
         if (row != nullptr && row->Id() == id) return row;
@@ -351,7 +340,7 @@ void VipForm::RenderDailyItem(int index, uikit::GObject* item) {
     SetPage(com, "c1", own ? 0 : 1);
     SetPage(com, "received", info.GradeStatus == VOVipInfo::Below || (own && !due) ? 1 : 0);
     SetShown(com, "redDot", due);
-    if (PropItem* cell = CellOn(com->FindChild("PropItem"))) {
+    if (PropItem* cell = PropItem::On(com->FindChild("PropItem"))) {
         const VOUIItemInfo& reward = info.DaliyReward[static_cast<size_t>(index)];
         cell->Refresh(reward, &reward, 0);
     }
@@ -367,7 +356,7 @@ void VipForm::RenderDailyItem(int index, uikit::GObject* item) {
 
 void VipForm::RenderGiftItem(int index, uikit::GObject* item) {
     if (m_VoInfo == nullptr) return;
-    if (PropItem* cell = CellOn(item)) {
+    if (PropItem* cell = PropItem::On(item)) {
         const VOUIItemInfo& reward = m_VoInfo->PrivilegeReward[static_cast<size_t>(index)];
         cell->Refresh(reward, &reward, 0);
     }
