@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GrowthFormsRig.h"
+#include "game/entry/SDKComponent.h"
 #include "game/heroes/RewardUtility.h"
 #include "game/heroes/VOItemInfo.h"
 #include "game/heroes/VORewardInfo.h"
@@ -300,6 +301,44 @@ TEST(GetWayJumps, ASuccessfulJumpClosesTheFormsGivenThenTheItemInformation) {
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::PropInfoForm));
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::RoleEquipCultivateForm));
     EXPECT_TRUE(rig.f.IsOpen(UIFormId::BackpackForm));
+}
+
+// The SDK front with its adapter's purchase switch off: pages that sell are not offered.
+struct PurchasesOffSDK : SDKComponent {
+    bool GetInpSwitch() const override { return false; }
+};
+
+struct PurchasesSwitchedOff {
+    explicit PurchasesSwitchedOff(InfoRig& rig)
+        : before(GameEntry::SDK()), off(&rig.f.h.root->AddComponent<PurchasesOffSDK>()) {
+        GameEntry::SetSDK(off);
+    }
+    ~PurchasesSwitchedOff() { GameEntry::SetSDK(before); }
+    PurchasesSwitchedOff(const PurchasesSwitchedOff&) = delete;
+    PurchasesSwitchedOff& operator=(const PurchasesSwitchedOff&) = delete;
+    SDKComponent* before;
+    PurchasesOffSDK* off;
+};
+
+TEST(PurchaseSwitchOff, TheItemInformationShowsNoWaysToGetAndTheMallJumpFailsWithoutAWord) {
+    InfoRig rig;
+    TargetsStandIn targets;
+    targets.unlocked = {GetWayFunction::Shop};
+    PurchasesSwitchedOff off(rig);
+    const PropInfoFormData shortage{.ItemInfo = UiItem(2001, 10),
+                                    .HasGoToPanel = true,
+                                    .CloseForms = {UIFormId::RoleEquipCultivateForm},
+                                    .LevelType = 1,
+                                    .LevelUpId = 1001};
+    PropInfoForm* form = rig.OpenInfo(shortage);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Page(), PropInfoForm::PagePlain) << "entries, but nothing may be sold";
+
+    EXPECT_FALSE(ItemGetWay::GoToForm(14));
+    rig.f.h.Step(2);
+    EXPECT_TRUE(targets.pages.empty());
+    EXPECT_EQ(targets.mall, (std::pair<int, int>(-1, -1)));
+    EXPECT_TRUE(rig.toasts.empty()) << "the mall is not locked, only switched off";
 }
 
 } // namespace
