@@ -705,6 +705,43 @@ TEST(PhysicsTriggers, APairEndsWithoutExitWhenAColliderGoesAway) {
     }
 }
 
+TEST(PhysicsTriggers, AColliderThatBecomesATriggerInPlayMakesPairsAndOneThatStopsEndsThem) {
+    struct Case {
+        const char* how;
+        void (*set)(Collider&, bool);
+    };
+    const Case cases[] = {
+        {"set", [](Collider& c, bool on) { c.SetIsTrigger(on); }},
+        {"loaded",
+         [](Collider& c, bool on) {
+             c.Load({{"isTrigger", on}});
+         }},
+    };
+    for (const auto& c : cases) {
+        PhysicsHarness h;
+        std::vector<std::string> log;
+        auto& zone = h.Sphere({0.f, 0.f, 0.f}, 1.f);
+        zone.GetGameObject().SetName("zone");
+        auto& t = zone.GetGameObject().AddComponent<TriggerLog>();
+        t.log = &log;
+        t.name = "zone";
+        h.Sphere({0.5f, 0.f, 0.f}, 0.5f).GetGameObject().SetName("v");
+        h.frames.Step();
+        EXPECT_TRUE(log.empty()) << c.how;
+
+        c.set(zone, true);
+        h.frames.Step();
+        EXPECT_EQ(log, (std::vector<std::string>{"zone.enter.v"})) << c.how;
+        EXPECT_EQ(h.physics.TriggerPairCount(), 1) << c.how;
+        log.clear();
+
+        c.set(zone, false);
+        h.frames.Step();
+        EXPECT_EQ(log, (std::vector<std::string>{"zone.exit.v"})) << c.how;
+        EXPECT_EQ(h.physics.TriggerPairCount(), 0) << c.how;
+    }
+}
+
 TEST(PhysicsTriggers, LayerMatrixAndBodyObjectsTakePart) {
     PhysicsHarness h;
     LayerSettings settings;

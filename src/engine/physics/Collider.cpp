@@ -17,10 +17,17 @@ RigidBody* Collider::Body() const {
     return GetGameObject().FindInParents<RigidBody>(true);
 }
 
+void Collider::SetIsTrigger(bool trigger) {
+    m_IsTrigger = trigger;
+    if (m_Physics) m_Physics->TriggerChanged(*this);
+}
+
 void Collider::Load(const nlohmann::json& fields) {
     ++m_ShapeEdits; // the derived loads read the shape's fields after this
     if (m_Physics) m_Physics->ShapeEdited(*this);
-    content::ReadIf(fields, "isTrigger", m_IsTrigger, content::ReadBool);
+    bool trigger = m_IsTrigger;
+    content::ReadIf(fields, "isTrigger", trigger, content::ReadBool);
+    SetIsTrigger(trigger);
     bool enabled = Enabled();
     content::ReadIf(fields, "enabled", enabled, content::ReadBool);
     if (enabled != Enabled()) SetEnabled(enabled);

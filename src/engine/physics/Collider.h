@@ -25,7 +25,7 @@ public:
     ~Collider() override;
 
     bool IsTrigger() const { return m_IsTrigger; }
-    void SetIsTrigger(bool trigger) { m_IsTrigger = trigger; }
+    void SetIsTrigger(bool trigger);
 
     // The rigid body on this object or the nearest parent, or null.
     RigidBody* Body() const;

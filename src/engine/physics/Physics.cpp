@@ -132,6 +132,7 @@ void Physics::Add(Collider& collider) {
     e.collider = &collider;
     e.id = collider.InstanceId();
     e.transform = &collider.GetTransform();
+    e.trigger = collider.m_IsTrigger;
     collider.m_Physics = this;
     collider.m_Slot = slot;
     ++m_LiveCount;
@@ -155,6 +156,11 @@ void Physics::Refresh(Collider& collider) {
     if (collider.m_Physics != this) return;
     m_Entries[static_cast<size_t>(collider.m_Slot)].shapeStamp = 0; // made again below
     Store(collider.m_Slot, ShapeOf(collider.m_Slot).bounds);
+}
+
+void Physics::TriggerChanged(Collider& collider) {
+    if (collider.m_Physics == this)
+        m_Entries[static_cast<size_t>(collider.m_Slot)].trigger = collider.m_IsTrigger;
 }
 
 void Physics::ShapeEdited(Collider& collider) {
@@ -771,17 +777,31 @@ void Physics::UpdateTriggers() {
     SyncTransforms();
     const LayerTable& layers = m_Engine.Layers();
     const size_t slots = m_Entries.size();
+    // Only the triggers and the candidates found round them are read: a view is made on its first ask
+    // in this step (nothing runs between the asks that could change what it shows), so the colliders
+    // that no trigger reaches are not visited at all.
     m_Views.resize(slots);
-    m_TriggerSlots.clear();
-    for (size_t i = 0; i < slots; ++i) {
-        const Entry& e = m_Entries[i];
+    if (++m_ViewStamp == 0) {
+        for (TriggerView& v : m_Views)
+            v.stamp = 0;
+        m_ViewStamp = 1;
+    }
+    auto view = [&](size_t i) -> const TriggerView& {
         TriggerView& v = m_Views[i];
+        if (v.stamp == m_ViewStamp) return v;
+        v.stamp = m_ViewStamp;
+        const Entry& e = m_Entries[i];
         v.live = e.collider && e.collider->IsLive();
-        if (!v.live) continue;
+        if (!v.live) return v;
         v.id = e.id;
         v.layer = e.collider->GetGameObject().Layer();
         v.trigger = e.collider->IsTrigger();
-        if (v.trigger) m_TriggerSlots.push_back(static_cast<int>(i));
+        return v;
+    };
+    m_TriggerSlots.clear();
+    for (size_t i = 0; i < slots; ++i) {
+        const Entry& e = m_Entries[i];
+        if (e.collider && e.trigger && view(i).live) m_TriggerSlots.push_back(static_cast<int>(i));
     }
 
     std::vector<Pair>& current = m_NextPairs;
@@ -793,7 +813,7 @@ void Physics::UpdateTriggers() {
         Candidates(m_Shapes[static_cast<size_t>(t)].bounds, candidates);
         for (int slot : candidates) {
             if (slot == t) continue;
-            const TriggerView& ov = m_Views[static_cast<size_t>(slot)];
+            const TriggerView& ov = view(static_cast<size_t>(slot));
             if (!ov.live) continue;
             if (ov.trigger && ov.id < tv.id) continue; // found from the other trigger
             if (!layers.Collide(tv.layer, ov.layer)) continue;

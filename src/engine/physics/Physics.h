@@ -146,6 +146,8 @@ public:
     void Refresh(Collider& collider);
     // The collider's authored shape is being read anew: its shape is made again at the next sync.
     void ShapeEdited(Collider& collider);
+    // The collider became a trigger or stopped being one.
+    void TriggerChanged(Collider& collider);
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
     // Puts the colliders of the watched transform (tag: the first one's slot) on the moved list.
@@ -167,6 +169,7 @@ private:
         int nextOnTransform = -1;       // the next slot whose collider has the same transform
         bool moved = false;             // on the moved list
         bool watched = false;           // its transform tells of its moves (else synced every time)
+        bool trigger = false;           // the collider's IsTrigger, kept here for the trigger pass
     };
     // A collider's world shape and its axis bounds, as made at the stamp of its entry.
     struct KeptShape {
@@ -189,6 +192,7 @@ private:
     // What the trigger update reads of a registered collider, taken once per step: no callback
     // runs while the pairs are gathered, so none of it can change meanwhile.
     struct TriggerView {
+        uint32_t stamp = 0; // the trigger pass that made it
         int id = 0;
         int layer = 0;
         bool live = false;
@@ -267,6 +271,7 @@ private:
     std::vector<KeptShape> m_Shapes;
     // The trigger update's working lists, kept between steps so that a step allocates nothing.
     std::vector<TriggerView> m_Views;
+    uint32_t m_ViewStamp = 0;
     std::vector<int> m_TriggerSlots;
     std::vector<int> m_TriggerCandidates;
     std::vector<Pair> m_NextPairs;
