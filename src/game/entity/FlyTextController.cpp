@@ -22,7 +22,7 @@ void FlyTextController::AddFlyText(FlyTextTypeEnum type, FlyTextColorEnum color,
 void FlyTextController::AddFlyText(FlyTextTypeEnum type, FlyTextColorEnum color, int size,
                                    const std::string& text) {
     Lane& lane = m_Lanes[static_cast<size_t>(type) % m_Lanes.size()];
-    if (lane.queue.size() >= QueueLimit) lane.queue.pop_front();
+    if (lane.queue.size() >= QueueLimit) lane.queue.erase(lane.queue.begin());
     lane.queue.push_back(FlyTextItem{type, color, size, text});
     m_Idle = false;
 }
@@ -37,7 +37,7 @@ void FlyTextController::Update(float elapsed) {
             lane.sinceLast = 0.f;
             if (m_Shown.size() >= ShownLimit) m_Shown.erase(m_Shown.begin());
             m_Shown.push_back(std::move(lane.queue.front()));
-            lane.queue.pop_front();
+            lane.queue.erase(lane.queue.begin());
         }
         idle = idle && lane.queue.empty() && !(lane.sinceLast < FlyInterval);
     }

@@ -4,7 +4,6 @@
 // without their sign, and those above 9999 in thousands followed by "K". The pooled text objects that
 // draw them come with the battle interface; Shown() keeps the texts shown so far.
 #include <array>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -49,8 +48,10 @@ public:
     engine::Transform* Target() const { return m_Target.Get(); }
 
 private:
+    // A lane holds at most QueueLimit texts, oldest first; most fighters never queue one, so a lane takes
+    // no memory until its first text.
     struct Lane {
-        std::deque<FlyTextItem> queue;
+        std::vector<FlyTextItem> queue;
         float sinceLast = FlyInterval; // the first text shows at once
     };
 
