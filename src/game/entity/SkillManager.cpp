@@ -57,7 +57,8 @@ SkillData* SkillManager::GetSkillDataByID(int id) {
 
 void SkillManager::Update(float deltaTime, float realDeltaTime) {
     (void)realDeltaTime;
-    if (m_Owner->IsBeStopTime || m_TimeDict.Empty()) return;
+    // Most fighters have no time skill: that is known without reading the owner.
+    if (m_TimeDict.Empty() || m_Owner->IsBeStopTime) return;
     const bool ultimate = m_Owner->IsCanUltimateSkill;
     for (auto& [id, skill] : m_TimeDict) {
         if (!ultimate && id % 10 == 2) continue;
