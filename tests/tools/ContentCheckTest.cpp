@@ -726,3 +726,65 @@ TEST(ContentCheck, SkillMonstersNameTableRowAndColumn) {
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+// Every boss kind, as every elite, is a monster that casts skills: its model needs an animator whose
+// controller reads. A small content folder holds one model for each way of failing.
+TEST(ContentCheck, ABossModelWithoutAReadableAnimatorControllerIsNamedByRowAndColumn) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("contentcheck-bosses-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Assets/GameMain/Prefabs/Enemy");
+    fs::create_directories(dir / "Assets/GameMain/Animations/Controllers");
+    auto model = [&](const char* name, const std::string& animator) {
+        std::ofstream(dir / "Assets/GameMain/Prefabs/Enemy" / (std::string(name) + ".prefab"))
+            << R"({"format":"prefab/1","root":{"name":")" << name << R"(","components":[)" << animator
+            << R"(],"children":[{"name":"Model","components":[{"type":"SkinnedMeshRenderer"}]}]}})";
+    };
+    auto animator = [](const char* controller) {
+        return std::string(
+                   R"({"type":"Animator","fields":{"controller":"Assets/GameMain/Animations/Controllers/)") +
+               controller + R"("}})";
+    };
+    model("NoAnimator", "");
+    model("NoController", R"({"type":"Animator"})");
+    model("LostController", animator("Lost.controller"));
+    model("BrokenController", animator("Broken.controller"));
+    model("Sound", animator("Sound.controller"));
+    fs::copy_file(fs::path(GAME_CONTENT_DIR) / "Assets/GameMain/Animations/Controllers/Boss_01.controller",
+                  dir / "Assets/GameMain/Animations/Controllers/Sound.controller");
+    std::ofstream(dir / "Assets/GameMain/Animations/Controllers/Broken.controller")
+        << R"({"format":"animctl/1","parameters":[],"clips":[{"name":"Idle","length":-1}]})";
+    testing::Tables tables;
+    tables.Add<DRMonsterBase>(41, {{"ClassName", "Boss_Captain"}, {"AssetName", "NoAnimator"}})
+        .Add<DRMonsterBase>(42, {{"ClassName", "Boss_Sandworm"}, {"AssetName", "NoController"}})
+        .Add<DRMonsterBase>(43, {{"ClassName", "Boss_Doctor"}, {"AssetName", "LostController"}})
+        .Add<DRMonsterBase>(44, {{"ClassName", "BossEnemy"}, {"AssetName", "BrokenController"}})
+        .Add<DRMonsterBase>(45, {{"ClassName", "Boss_Samurai"}, {"AssetName", "NoModel"}})
+        .Add<DRMonsterBase>(46, {{"ClassName", "Boss_Bride"}, {"AssetName", "Sound"}})
+        .Add<DRMonsterBase>(47, {{"ClassName", "Boss_EleSawMan"}, {"AssetName", "Sound"}})
+        .Add<DRMonsterBase>(48, {{"ClassName", "NormalEnemy"}, {"AssetName", "NoAnimator"}});
+    const std::string text = Describe(ContentCheck::CheckSkillMonsters(tables.component, dir));
+    fs::remove_all(dir);
+    for (const std::string& line : {
+             std::string("MonsterBase row 41, AssetName: ") +
+                 (dir / "Assets/GameMain/Prefabs/Enemy/NoAnimator.prefab").string() +
+                 ": the model of a monster that casts skills needs an animator with a controller",
+             std::string("MonsterBase row 42, AssetName: ") +
+                 (dir / "Assets/GameMain/Prefabs/Enemy/NoController.prefab").string() +
+                 ": the model of a monster that casts skills needs an animator with a controller",
+             std::string("MonsterBase row 43, AssetName: asset not found: ") +
+                 (dir / "Assets/GameMain/Animations/Controllers/Lost.controller").string(),
+             std::string(
+                 "MonsterBase row 44, AssetName: Assets/GameMain/Animations/Controllers/Broken.controller"),
+             std::string("MonsterBase row 45, AssetName: asset not found: ") +
+                 (dir / "Assets/GameMain/Prefabs/Enemy/NoModel.prefab").string(),
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    for (const char* sound : {"row 46,", "row 47,", "row 48,"})
+        EXPECT_EQ(text.find(sound), std::string::npos) << sound << "\n" << text;
+}
+
+} // namespace
+} // namespace game
