@@ -17,6 +17,8 @@
 #include "game/enemy/skills/SkillSingleBaseEntity.h"
 #include "game/entity/DamageControl.h"
 #include "game/entity/DamageInfo.h"
+#include "game/entity/GameEffect.h"
+#include "game/entity/GameEffectData.h"
 #include "game/entity/PlayerSystem.h"
 #include "support/BattleHarness.h"
 #include "support/FixtureAssets.h"
@@ -151,7 +153,11 @@ TEST(BossTreeActionsTest, APointHitReachesTenUnitsByDefaultAndWithoutATargetOnly
         for (int i = 0; i < 40; ++i)
             rig.Tick(attack);
         EXPECT_EQ(rig.role->CurHp() < hp, c.hit) << "squad at " << c.squadAt;
-        EXPECT_EQ(rig.h.EffectsOf(200103).size(), 1u) << "squad at " << c.squadAt;
+        const std::vector<GameEffect*> impact = rig.h.EffectsOf(200103);
+        ASSERT_EQ(impact.size(), 1u) << "squad at " << c.squadAt;
+        EXPECT_FLOAT_EQ(impact[0]->EffectData()->LifeTime, 6.f);
+        EXPECT_FLOAT_EQ(engine::Vector3::Distance(impact[0]->EffectData()->Position, {}), 0.f)
+            << "at the boss";
     }
 }
 
