@@ -80,3 +80,37 @@ TEST(AnimatorParameters, ADampedFloatClosesOnItsTargetAndAnUndampedOneJumps) {
     a.animator->SetFloat("LeftRight", -1.f);
     EXPECT_FLOAT_EQ(a.animator->GetFloat("LeftRight"), -1.f);
 }
+
+TEST(AnimatorPlayback, AStateIsEnteredOnceItsConditionsHoldAndATriggerIsUsedUpByIt) {
+    enginetest::EngineHarness h;
+    Animator& animator = h.world.CreateObject("box").AddComponent<Animator>();
+    animator.SetController(AnimatorController::Parse(R"({"format":"animctl/1",
+      "parameters":[{"name":"Play","type":"trigger"},{"name":"Open","type":"bool"},
+                    {"name":"Level","type":"int"}],
+      "clips":[{"name":"Idle","length":1,"loop":true},{"name":"Shake","length":0.5}],
+      "layers":[{"default":"Idle","states":[
+        {"name":"Idle","clip":"Idle"},
+        {"name":"Shake","clip":"Shake","next":"Idle","when":[["Play","==",true]]},
+        {"name":"Opened","when":[["Open","==",true],["Level",">",1]]},
+        {"name":"Never","when":[["Undeclared","==",0]]}]}]})",
+                                                     "box.controller"));
+    h.frames.StepFrames(3);
+    EXPECT_EQ(animator.CurrentState(), "Idle") << "a condition on an undeclared parameter never holds";
+
+    animator.SetTrigger("Play");
+    h.frames.StepFrames(1);
+    EXPECT_EQ(animator.CurrentState(), "Shake");
+    EXPECT_FALSE(animator.GetTrigger("Play")) << "used up on entering";
+    h.frames.StepFrames(40);
+    EXPECT_EQ(animator.CurrentState(), "Idle")
+        << "the shake went on to its next state and was not re-entered";
+
+    animator.SetBool("Open", true);
+    h.frames.StepFrames(1);
+    EXPECT_EQ(animator.CurrentState(), "Idle") << "only one of the two conditions holds";
+    animator.SetInt("Level", 2);
+    h.frames.StepFrames(1);
+    EXPECT_EQ(animator.CurrentState(), "Opened");
+    h.frames.StepFrames(5);
+    EXPECT_EQ(animator.CurrentState(), "Opened") << "a bool is not used up, and the state is not left";
+}

@@ -160,12 +160,68 @@ void Animator::FireEvents(const AnimationClipInfo& clip, float from, float to) {
     }
 }
 
+bool Animator::Holds(const AnimatorCondition& condition) const {
+    const AnimatorParameter* parameter = nullptr;
+    for (const AnimatorParameter& p : m_Controller->Parameters())
+        if (p.name == condition.parameter) {
+            parameter = &p;
+            break;
+        }
+    if (parameter == nullptr) return false;
+    const nlohmann::json& value = *condition.value;
+    double wanted = 0.0;
+    if (value.is_boolean())
+        wanted = value.get<bool>() ? 1.0 : 0.0;
+    else if (value.is_number())
+        wanted = value.get<double>();
+    else
+        return false;
+    double current = 0.0;
+    switch (parameter->type) {
+    case AnimatorParameterType::Float:
+        current = GetFloat(parameter->name);
+        break;
+    case AnimatorParameterType::Int:
+        current = GetInt(parameter->name);
+        break;
+    case AnimatorParameterType::Bool:
+        current = GetBool(parameter->name) ? 1.0 : 0.0;
+        break;
+    case AnimatorParameterType::Trigger:
+        current = GetTrigger(parameter->name) ? 1.0 : 0.0;
+        break;
+    }
+    if (condition.op == "==") return current == wanted;
+    if (condition.op == "!=") return current != wanted;
+    if (condition.op == ">") return current > wanted;
+    if (condition.op == "<") return current < wanted;
+    return false;
+}
+
+void Animator::TakeTransition(int layer) {
+    if (!m_Controller || layer < 0 || static_cast<size_t>(layer) >= m_Controller->Layers().size()) return;
+    const AnimatorLayerInfo& info = m_Controller->Layers()[static_cast<size_t>(layer)];
+    const std::string playing = PlayOn(layer).state;
+    for (const AnimatorStateInfo& state : info.states) {
+        if (state.when.empty() || state.name == playing) continue;
+        if (!std::all_of(state.when.begin(), state.when.end(),
+                         [this](const AnimatorCondition& c) { return Holds(c); }))
+            continue;
+        for (const AnimatorCondition& c : state.when)
+            for (const AnimatorParameter& p : m_Controller->Parameters())
+                if (p.name == c.parameter && p.type == AnimatorParameterType::Trigger) ResetTrigger(p.name);
+        Play(state.name, layer, 0.f);
+        return;
+    }
+}
+
 void Animator::Advance(float seconds) {
     const std::shared_ptr<const AnimatorController> controller = m_Controller; // kept through the events
     const float step = seconds * m_Speed;
     if (!controller || step <= 0.f) return;
     const int layers = static_cast<int>(controller->Layers().size());
     for (int layer = 0; layer < layers; ++layer) {
+        TakeTransition(layer);
         LayerPlay& play = PlayOn(layer);
         const std::string state = play.state;
         const AnimationClipInfo* clip = ClipOf(layer, state);

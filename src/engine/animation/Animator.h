@@ -5,7 +5,10 @@
 // Speed, and each clip event whose time is passed (a time in (previous, current]) is sent to the
 // behaviours of the animator's object through ReceiveMessage(function, {float, int, string}). A looping
 // clip fires its events on every loop; a clip that does not loop goes on to its state's "next" state at
-// its end, or holds there. Poses are not evaluated.
+// its end, or holds there. A state with "when" conditions is entered from whichever other state plays
+// on its layer as soon as all of them hold (looked for at each advance, before the time moves on, in
+// the layer's order of states); the triggers its conditions read are used up when it is entered, and a
+// condition on a parameter the controller does not declare never holds. Poses are not evaluated.
 #include <map>
 #include <memory>
 #include <string>
@@ -84,6 +87,9 @@ private:
     };
     const AnimatorStateInfo* FindState(int layer, std::string_view state) const;
     const AnimationClipInfo* ClipOf(int layer, std::string_view state) const;
+    bool Holds(const AnimatorCondition& condition) const;
+    // Enters the first state of the layer, other than the one playing, whose conditions all hold.
+    void TakeTransition(int layer);
     LayerPlay& PlayOn(int layer);
     void FireEvents(const AnimationClipInfo& clip, float from, float to);
 
