@@ -1,5 +1,6 @@
 #include "game/shop/ShopRegistration.h"
 
+#include "game/shop/AdsBox.h"
 #include "game/shop/CommonGetRewardForm.h"
 #include "game/shop/ui/AdsForm.h"
 #include "game/shop/ui/AdsTicketForm.h"
@@ -17,6 +18,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<VipLevelTipsForm>("GameMain.VipLevelTipsForm");
     c.Register<PermanentAdFreeForm>("GameMain.PermanentAdFreeForm");
     c.Register<AdsForm>("GameMain.AdsForm");
+    c.Register<AdsBox>("GameMain.AdsBox");
 }
 
 } // namespace game::shop

@@ -43,6 +43,8 @@
 #include "game/scene_art/SceneArtRegistration.h"
 #include "game/scene_art/loading/LoadSceneResCompleteArgs.h"
 #include "game/scene_art/loading/ScenePrefabLoadController.h"
+#include "game/shop/AdsBox.h"
+#include "game/shop/ShopRegistration.h"
 #include "support/ContentServices.h"
 
 namespace game {
@@ -83,6 +85,7 @@ protected:
         scene_art::RegisterClasses(registries);
         battle::RegisterClasses(registries);
         menu::RegisterClasses(registries);
+        shop::RegisterClasses(registries);
         entry = fw::FrameworkEntry::ForEngine(eng);
         eng.GetWorld().CreateScene("GameMain");
         auto& go = eng.GetWorld().CreateObject("GameFramework");
@@ -307,6 +310,17 @@ TEST_F(ShippedScenes, TheMainMenuSceneLoadsWithItsCameraAndTheChapterMapsScript)
     ASSERT_NE(setting, nullptr);
     EXPECT_NE(setting->GetComponent<SceneChapterUpdate>(), nullptr);
     EXPECT_NE(setting->GetComponent<NavSceneSetting>(), nullptr);
+    // The advertisement box with its animator; it starts hidden.
+    engine::GameObject* box = Find("AdsBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->GetComponent<AdsBox>(), nullptr);
+    ASSERT_NE(box->GetComponent<engine::Animator>(), nullptr);
+    EXPECT_EQ(box->GetComponent<engine::Animator>()->CurrentState(), "Idle");
+    for (const char* part : {"Box", "BoxStandbyEffect", "BoxOpenEffect"}) {
+        engine::Transform* t = box->GetTransform().FindPath(part);
+        ASSERT_NE(t, nullptr) << part;
+        EXPECT_FALSE(t->GetGameObject().ActiveSelf()) << part;
+    }
     engine::Scene* scene = eng.GetWorld().FindScene("MainUIAnimTest");
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(scene->Navigation().is_null());
