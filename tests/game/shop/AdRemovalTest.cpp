@@ -15,8 +15,15 @@
 #include "game/shop/MallManager.h"
 #include "game/shop/MallPurchaseRoad.h"
 #include "game/shop/PermanentManager.h"
+#include "game/shop/VOPermanentAdFreeGiftInfo.h"
 #include "game/shop/VipManager.h"
+#include "game/shop/ui/PermanentAdFreeForm.h"
+#include "game/ui/PropItem.h"
 #include "support/FormsHarness.h"
+#include "uikit/Button.h"
+#include "uikit/Controller.h"
+#include "uikit/ListView.h"
+#include "uikit/TextField.h"
 
 namespace game {
 namespace {
@@ -142,6 +149,69 @@ TEST(AdRemovalTest, ABoughtPackIsGrantedClosesTheOfferAndTurnsEveryAdvertisement
     rig.Permanent().OpenUiPermanentAdForm(0);
     rig.f.h.Step();
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::PermanentAdFreeForm)) << "no offer once advertisements are off";
+}
+
+// Page of the named controller of a list item, -1 without it.
+int PageOf(uikit::GObject* item, const char* controller) {
+    uikit::Controller* c =
+        item != nullptr && item->AsCom() != nullptr ? item->AsCom()->GetController(controller) : nullptr;
+    return c != nullptr ? c->SelectedIndex() : -1;
+}
+
+TEST(AdRemovalTest, EachTabShowsItsPacksRewardsAndThePrivilegesOfItsVipLevel) {
+    AdRemovalRig rig;
+    rig.Permanent().OpenUiPermanentAdForm(0);
+    rig.f.h.Step();
+    auto* form =
+        dynamic_cast<PermanentAdFreeForm*>(UIExtension::GetUIForm(rig.f.h.ui, UIFormId::PermanentAdFreeForm));
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->Tabs(), nullptr);
+    ASSERT_NE(form->Rewards(), nullptr);
+    ASSERT_NE(form->Privileges(), nullptr);
+    ASSERT_EQ(form->Tabs()->ItemCount(), 2);
+
+    struct Shown {
+        int tab, pack, vipRow;
+    };
+    // It opens on the second tab; a click on the first shows the first pack, and back again.
+    const Shown steps[] = {{1, 10002, 10003}, {0, 10001, 10002}, {1, 10002, 10003}};
+    for (const Shown& step : steps) {
+        SCOPED_TRACE(step.pack);
+        if (form->SelectIndex() != step.tab) {
+            form->Tabs()->ChildAt(step.tab)->FireClick();
+            rig.f.h.Step();
+        }
+        ASSERT_EQ(form->SelectIndex(), step.tab);
+        ASSERT_NE(form->ViewData(), nullptr);
+        EXPECT_EQ(form->ViewData()->PermanentId, step.pack);
+        EXPECT_EQ(form->BuyButton()->Title(), std::string(" ") + (step.pack == 10001 ? "4.99" : "9.99"));
+
+        const std::vector<VOUIItemInfo>& rewards = rig.Permanent().GetInfo(step.pack)->NormalReward;
+        ASSERT_FALSE(rewards.empty());
+        ASSERT_EQ(form->Rewards()->ItemCount(), static_cast<int>(rewards.size()));
+        for (size_t i = 0; i < rewards.size(); ++i) {
+            PropItem* cell = PropItem::On(form->Rewards()->ChildAt(static_cast<int>(i)));
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->Shown().ID, rewards[i].ID);
+            EXPECT_EQ(cell->Shown().Number(), rewards[i].Number());
+        }
+
+        const std::vector<VOPrevilegeInfo>& privileges =
+            VipManager::Instance().GetVOVipInfo(step.vipRow)->PrivilegeList;
+        ASSERT_FALSE(privileges.empty());
+        ASSERT_EQ(form->Privileges()->ItemCount(), static_cast<int>(privileges.size()));
+        for (size_t i = 0; i < privileges.size(); ++i) {
+            uikit::GObject* row = form->Privileges()->ChildAt(static_cast<int>(i));
+            auto* desc = dynamic_cast<uikit::TextField*>(row->AsCom()->FindByPath("desc"));
+            ASSERT_NE(desc, nullptr);
+            EXPECT_EQ(desc->Text(), privileges[i].desc);
+            EXPECT_EQ(PageOf(row, "c1"), privileges[i].icon ? 1 : 0) << privileges[i].desc;
+        }
+        for (int t = 0; t < 2; ++t)
+            EXPECT_EQ(PageOf(form->Tabs()->ChildAt(t), "SelectCtrl"), t == step.tab ? 0 : 1);
+        EXPECT_EQ(PageOf(form->UI, "TabCtrl"), step.tab);
+    }
+    EXPECT_TRUE(rig.f.h.stage->LookupMisses().empty());
 }
 
 TEST(AdRemovalTest, AFailedPurchaseChangesNothingAndALostOrderIsGrantedOnce) {
