@@ -3,7 +3,7 @@
 # autoplay fights its three batches and takes a card at every level, the finish form grants the stage's
 # rewards and the autoplay's "ContinueBtn" takes the player back to the menu. The report shows the
 # battle, the squad's losses, every skill taken hitting (unless taken in the battle's last 10 s), the timed
-# shells of 1007 taken at the first level-up showing shots and hitting, the
+# sweep of 1006 taken at the first level-up showing shots and hitting, the
 # scene's destructible objects, the finish, no enemy skill cast and what the data folder holds at the
 # end; both runs give the same report and log, byte for byte, no error line at all, the second wave's
 # horde warning, the drops (money collected from the dead and granted on top of the stage's own, the
@@ -101,10 +101,12 @@ else:
             hits = skills.get(str(sign), {}).get("hits", 0)
             if hits <= 0 and b.get("seconds", 0) - c.get("second", 0) >= 10:
                 problems.append(f"skill {sign}, taken at {c.get('second')} s of {b.get('seconds')}, hit nothing")
-    # The seed-42 run takes the timed shells of 1007 at its first level-up: its volleys show and hit.
-    shells = skills.get("1007", {})
-    if shells.get("shots", 0) <= 0 or shells.get("hits", 0) <= 0:
-        problems.append(f"the timed skill 1007 showed {shells.get('shots', 0)} shots and hit {shells.get('hits', 0)}")
+    # The seed-42 run takes the timed sweep of 1006 at its first level-up: its volleys show and hit.
+    if not choices or choices[0].get("signs") != [1006]:
+        problems.append(f"the first level-up took {choices[0].get('signs') if choices else None}, not the timed skill 1006")
+    sweep = skills.get("1006", {})
+    if sweep.get("shots", 0) <= 0 or sweep.get("hits", 0) <= 0:
+        problems.append(f"the timed skill 1006 showed {sweep.get('shots', 0)} shots and hit {sweep.get('hits', 0)}")
     scene = b.get("sceneObjects")
     if not isinstance(scene, dict) or not all(isinstance(scene.get(k), int) for k in ("hit", "destroyed")):
         problems.append(f"sceneObjects {scene}: not a count of hits and wrecks")

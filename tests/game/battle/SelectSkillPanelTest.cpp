@@ -251,10 +251,10 @@ TEST(SelectSkillPanel, TakingAllWithTwoMultiEvolutionFamiliesOpensTheEvolutionPa
     SkillChoiceRig rig;
     FunctionUnlockManager::Instance().SetIsGetAllSkillUnlock(true);
     rig.Pool(6);
-    // 1001 and 1008 have three evolutions each, 1002 one.
-    rig.Show({Evolve(1001), Evolve(1002), Evolve(1008)});
+    // 1001 and 1008 have three evolutions each, 1036 one.
+    rig.Show({Evolve(1001), Evolve(1036), Evolve(1008)});
     rig.Tap("levelSkill.GetAllSkill");
-    EXPECT_EQ(rig.Delivered(), (std::vector<Taken>{{10021, 100, 1}})) << "the single evolution at once";
+    EXPECT_EQ(rig.Delivered(), (std::vector<Taken>{{10361, 100, 1}})) << "the single evolution at once";
     ASSERT_EQ(rig.PanelPage(), 1);
     EXPECT_EQ(rig.panel->CurrentMaxSignId(), 1001);
     EXPECT_EQ(rig.panel->MaxSkillList(), (std::vector<int>{10011, 10012, 10013}));
@@ -270,19 +270,19 @@ TEST(SelectSkillPanel, TakingAllWithTwoMultiEvolutionFamiliesOpensTheEvolutionPa
     EXPECT_EQ(rig.panel->CurrentMaxSkillId(), 0);
     rig.Tap("MaxSkill.icon1");
     rig.Tap("MaxSkill.GetBtn");
-    EXPECT_EQ(rig.Delivered(), (std::vector<Taken>{{10021, 100, 1}, {10012, -1, 1}, {10081, -1, 1}}));
+    EXPECT_EQ(rig.Delivered(), (std::vector<Taken>{{10361, 100, 1}, {10012, -1, 1}, {10081, -1, 1}}));
     EXPECT_FALSE(rig.panel->IsVisible());
     EXPECT_EQ(rig.nextOpens, 1);
 }
 
 TEST(SelectSkillPanel, ASingleEvolutionFamilyIsTakenAtOnceAndASeveralOneAsksFirst) {
     SkillChoiceRig rig;
-    rig.Show({Evolve(1002), Evolve(1001)});
+    rig.Show({Evolve(1036), Evolve(1001)});
     rig.Tap("levelSkill.SkillList.card0");
-    EXPECT_EQ(rig.Delivered(), (std::vector<Taken>{{10021, 100, 1}}));
+    EXPECT_EQ(rig.Delivered(), (std::vector<Taken>{{10361, 100, 1}}));
     EXPECT_FALSE(rig.panel->IsVisible());
 
-    rig.Show({Evolve(1002), Evolve(1001)});
+    rig.Show({Evolve(1036), Evolve(1001)});
     rig.Tap("levelSkill.SkillList.card1");
     EXPECT_EQ(rig.PanelPage(), 1);
     EXPECT_TRUE(rig.panel->IsVisible());
@@ -338,16 +338,16 @@ TEST(SelectSkillPanel, TheBadgeShowsARecommendedOfferOnlyWhereTheStageRecommends
 
 TEST(SelectSkillPanel, ACardShowsItsLevelTheFamilyTopTheSingleEvolutionAndItsCompound) {
     SkillChoiceRig rig;
-    // 4000: levels 1 to 3; 1002 evolves one way; 2001 is a buff skill of three levels; 1027 (levels 1
+    // 4000: levels 1 to 3; 1036 evolves one way; 2001 is a buff skill of three levels; 1027 (levels 1
     // and 2) is made of 1001 and 2001.
-    rig.Show({Level(4000, 2), Evolve(1002), VOGlobalSkillInfo(2001003, 2001, 3, 2, 0), Level(1027, 1)});
+    rig.Show({Level(4000, 2), Evolve(1036), VOGlobalSkillInfo(2001003, 2001, 3, 2, 0), Level(1027, 1)});
     struct Row {
         int c1, c2, maxCtrl;
         const char* content;
         bool compound;
     };
     const Row rows[] = {{1, 3, 0, "content_4000002", false},
-                        {3, 3, 2, "content_10021", false},
+                        {3, 3, 2, "content_10361", false},
                         {2, 2, 2, "content_2001003", false},
                         {0, 2, 1, "content_1027001", true}};
     for (int i = 0; i < 4; ++i) {

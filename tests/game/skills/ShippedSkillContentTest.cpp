@@ -24,8 +24,9 @@ namespace game {
 namespace {
 
 // What a skill's first effect must be for its bullets: a one-component trigger sphere for the bullets that
-// hit by contact; for those that hit by area (the flame emitter, the shotgun, the strikes) no collider at
-// all; for the chain lightning no collider and a line renderer below the root.
+// hit by contact; for those that hit by area (the flame emitter, the shotgun, the strikes, the boomerangs,
+// the delayed blast) no collider at all; for the chain lightning no collider and a line renderer below the
+// root.
 enum class BulletAsset { TriggerSphere, Area, Line };
 
 BulletAsset AssetOfSign(int sign) {
@@ -36,6 +37,8 @@ BulletAsset AssetOfSign(int sign) {
     case 1010:
     case 1012:
     case 1024:
+    case 1027:
+    case 4003:
         return BulletAsset::Area;
     case 1036:
         return BulletAsset::Line;

@@ -204,7 +204,7 @@ TEST(SkillPick, AtALimitOfOneDrawsFollowTheWeights) {
 TEST(SkillPick, TheShippedFirstFourOffersOfHero1001NeverHoldTheBuffSkillOrTheCompound) {
     skilltest::SkillPoolHarness h;
     skills::RegisterClasses(h.registry);
-    heroestest::LoadShippedWithStandInSkills<DRNewSkillWeightPPF>(h.tables, "NewSkillWeightPPF");
+    heroestest::LoadShipped<DRNewSkillWeightPPF>(h.tables, "NewSkillWeightPPF");
     heroestest::LoadShipped<DRChapterStage>(h.tables, "ChapterStage");
     TeamOf team({1001, 0, 0, 0, 0});
     h.StartBattle();

@@ -135,9 +135,9 @@ TEST(BurstSkillsRun, TheTeamsStartingSkillsHitAndKillAndTheBattlesExperienceAndL
 TEST(BurstSkillsRun, TimedVolleySkillsTakenInTheBattleShootUnderTheirOwnSigns) {
     BurstRun run;
     run.Enter({1002, 1004});
-    // Taken as from the level-up choice: the strikes on an enemy and in a box, the shells, the muzzle
-    // blast of hero 1002.
-    const int signs[] = {1004, 1006, 1007, 1012};
+    // Taken as from the level-up choice: the rockets, the strikes on an enemy and in a box, the shells,
+    // the muzzle blast of hero 1002 and the crossing sweep.
+    const int signs[] = {1001, 1004, 1006, 1007, 1012, 4001};
     RoleSkillManager* skills = BattleManager::Instance().GetSkillManager();
     ASSERT_NE(skills, nullptr);
     for (int sign : signs) {
