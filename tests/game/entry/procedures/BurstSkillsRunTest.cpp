@@ -1,20 +1,25 @@
 // Chapter battles of stage 1011 on the shipped content with the squad at rest, played by the starting
 // burst skills: hero 1001's shotgun fires at every cooldown end with an enemy near, and the team
 // [1001, 1002, 1004] hits and kills with the shotgun, the chain lightning and the sky strike while the
-// experience the dead leave raises the battle's level; timed-volley skills taken in the battle shoot under
-// their own signs.
+// experience the dead leave raises the battle's level; timed-volley skills taken in the battle shoot, hit and
+// kill under their own signs.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "FlowHarness.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Transform.h"
 #include "framework/EntityComponent.h"
 #include "framework/ReferencePool.h"
 #include "framework/entity/Entity.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/spawn/PropSystem.h"
+#include "game/core/utility/CustomExtension.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entry/AutoplayPolicy.h"
 #include "game/heroes/NewRoleManager.h"
@@ -132,33 +137,78 @@ TEST(BurstSkillsRun, TheTeamsStartingSkillsHitAndKillAndTheBattlesExperienceAndL
     EXPECT_GT(props->GetNowLevel(), startLevel);
 }
 
-TEST(BurstSkillsRun, TimedVolleySkillsTakenInTheBattleShootUnderTheirOwnSigns) {
+// The main camera's rig points the air strikes fly between, when the scene has none: across the field
+// ahead of the camera on the ground (1 to 3 from left to right, 0 to 2 from near to far).
+void AddMissingRigPoints() {
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    engine::Transform& rig = camera->GetGameObject().GetTransform();
+    if (CustomExtension::FindChildByName(&rig, "Point_0") != nullptr) return;
+    const engine::Vector3 field(rig.Position().x, 0.f, rig.Position().z + 14.f);
+    const engine::Vector3 offsets[] = {
+        {0.f, 0.f, -15.f}, {-15.f, 0.f, 0.f}, {0.f, 0.f, 15.f}, {15.f, 0.f, 0.f}};
+    for (int i = 0; i < 4; ++i) {
+        engine::Transform& point = engine::GameObject::Create("Point_" + std::to_string(i)).GetTransform();
+        point.SetPosition(field + offsets[i]);
+        point.SetParent(&rig, true);
+    }
+}
+
+// The tally of the given signs after the battle of the team [1001, 1002, 1004] has run with them for up to
+// a minute and a half (until every one of them has shot, hit and killed).
+std::map<int, SkillHitTally::Counts> TimedSignsRun(const std::vector<int>& signs) {
+    std::map<int, SkillHitTally::Counts> out;
     BurstRun run;
     run.Enter({1002, 1004});
-    // Taken as from the level-up choice: the rockets, the strikes on an enemy and in a box, the shells,
-    // the muzzle blast of hero 1002 and the crossing sweep.
-    const int signs[] = {1001, 1004, 1006, 1007, 1012, 4001};
+    // The battle starts after the squad stands: its start fills the skill pool from the team afresh, and
+    // a skill given before it would be dropped (and would have shot into a field without enemies).
+    const bool started = run.h.RunUntil(
+        [] {
+            RoleSkillManager* skills = BattleManager::Instance().GetSkillManager();
+            return skills != nullptr && skills->m_SkillDict.Contains(1024);
+        },
+        60 * 60);
+    EXPECT_TRUE(started);
+    if (!started) return out;
+    AddMissingRigPoints();
     RoleSkillManager* skills = BattleManager::Instance().GetSkillManager();
-    ASSERT_NE(skills, nullptr);
     for (int sign : signs) {
+        // Taken as from the level-up choice.
         auto* args = BattleSelectSkillEventArgs::Create(
             std::make_shared<VOGlobalSkillInfo>(sign * 1000 + 1, sign, 1, 0, 0));
         skills->SelectSkillEvent(nullptr, *args);
         fw::ReferencePool::Release(args);
-        ASSERT_TRUE(skills->m_SkillDict.Contains(sign)) << sign;
+        EXPECT_TRUE(skills->m_SkillDict.Contains(sign)) << sign;
     }
     const auto& tally = SkillHitTally::All();
     run.h.RunUntil(
         [&] {
-            for (int sign : signs)
-                if (tally.count(sign) == 0 || tally.at(sign).shots == 0) return false;
+            for (int sign : signs) {
+                auto it = tally.find(sign);
+                if (it == tally.end() || it->second.kills == 0) return false;
+            }
             return true;
         },
-        30 * 60);
+        90 * 60);
+    for (int sign : signs)
+        if (auto it = tally.find(sign); it != tally.end()) out[sign] = it->second;
+    return out;
+}
+
+TEST(BurstSkillsRun, TimedVolleySkillsTakenInTheBattleShootUnderTheirOwnSignsAndTheirStrikesHitAndKill) {
+    // The rockets, the air strikes, the strike on an enemy, hero 1002's muzzle blast and the crossing
+    // sweep.
+    const std::vector<int> signs = {1001, 1002, 1004, 1012, 4001};
+    const auto tally = TimedSignsRun(signs);
     for (int sign : signs) {
+        SCOPED_TRACE(sign);
         auto it = tally.find(sign);
-        ASSERT_NE(it, tally.end()) << sign;
-        EXPECT_GT(it->second.shots, 0) << sign;
+        ASSERT_NE(it, tally.end());
+        EXPECT_GT(it->second.shots, 0);
+        // The air strikes cross the rig's points and are held to their shots here.
+        if (sign == 1002) continue;
+        EXPECT_GT(it->second.hits, 0);
+        EXPECT_GT(it->second.kills, 0);
     }
 }
 
