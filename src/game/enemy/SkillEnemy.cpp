@@ -11,6 +11,8 @@
 #include "engine/navigation/NavAgent.h"
 #include "framework/Log.h"
 #include "game/base/SingletonBase.h"
+#include "game/core/CoroutineManager.h"
+#include "game/core/CoroutineMono.h"
 #include "game/core/GameEventFire.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/enemy/BattleBossHpUptadeEventArgs.h"
@@ -487,36 +489,70 @@ void BossEnemy::OnDead() {
     DealCamera();
     ShowHpBar(false);
     SkillEnemy::OnDead();
-    if (EnemyBattleContext::Current().CurrentBattleMode() == BattleModeEnum::RUNAWAY)
+    if (EnemyBattleContext::Current().CurrentBattleMode() != BattleModeEnum::RUNAWAY) return;
+    // The corpse may sink and go before the rebirth is due, and a hidden boss hosts nothing: the wait
+    // runs on the battle's host, which a battle's clean-up stops.
+    CoroutineManager* routines = CoroutineManager::Instance();
+    CoroutineMono* host = routines != nullptr ? routines->BattleUiCoroutineMgr() : nullptr;
+    if (host != nullptr && host->IsActiveAndEnabled())
+        host->StartRoutine(DeadRebirth());
+    else
         StartRoutine(DeadRebirth());
 }
 
-engine::Routine BossEnemy::DeadRebirth() {
+namespace {
+
+// What a rebirth takes from the boss that died, kept apart from its body, which the pool may hand to
+// another monster (or to the reborn boss itself) before the rebirth is due.
+struct DeadBoss {
+    int monsterId = 0;
+    int maxHp = 0;
+    float attack = 0.f;
+    engine::Vector3 diedAt;
+    fw::EntityHandle<BossEnemy> corpse;
+};
+
+engine::Routine Rebirth(DeadBoss dead) {
     co_await engine::WaitSeconds{RebirthDelay};
-    auto data = std::make_shared<EnemyData>(MonsterId());
+    // A battle cleared in the meantime takes its rebirths with it.
+    const EnemyBattleContext& battle = EnemyBattleContext::Current();
+    if (!battle.HasBattle() || battle.CurrentBattleMode() != BattleModeEnum::RUNAWAY) co_return;
+    auto data = std::make_shared<EnemyData>(dead.monsterId);
     data->Name = "Boss";
     data->Rotation = engine::Quaternion::Identity();
     data->m_EnemyType = EnemyType::BOSS;
     data->Height = 2.f;
     data->m_IsRebirth = true;
     data->Scale = engine::Vector3{1.f, 1.f, 1.f};
-    data->Position = CachedTransform().Position();
+    // Where the corpse lies now; where the boss died once the corpse has gone.
+    BossEnemy* corpse = dead.corpse.Get();
+    data->Position = corpse != nullptr ? corpse->CachedTransform().Position() : dead.diedAt;
     game::Attributes& attributes = data->Attributes();
-    const float maxHp = static_cast<float>(MaxHp());
+    const float maxHp = static_cast<float>(dead.maxHp);
     attributes.StrengthAttr().AddAttr(AttributeTypeEnum::MAX_HP, maxHp);
     attributes.StrengthAttr().AddAttr(AttributeTypeEnum::HP, maxHp);
-    attributes.StrengthAttr().AddAttr(
-        AttributeTypeEnum::ATTACK,
-        4.f * (this->Attributes() != nullptr ? this->Attributes()->GetAttack() : 0.f));
+    attributes.StrengthAttr().AddAttr(AttributeTypeEnum::ATTACK, 4.f * dead.attack);
     attributes.CalculateFinalAttrData();
     const fw::EntityLogicClass* logic = EntityExtension::FindLogicClass(data->ClassName);
     if (logic == nullptr) {
-        fw::Log::Error("the reborn boss " + std::to_string(MonsterId()) + " names no logic class: GameMain." +
-                       data->ClassName);
+        fw::Log::Error("the reborn boss " + std::to_string(dead.monsterId) +
+                       " names no logic class: GameMain." + data->ClassName);
         co_return;
     }
     EntityExtension::ShowClass(EntityShow::ShowEnemy, *logic, data);
-    FireGameEvent(this, BattleEnemyTargetNumUpdateRequestEventArgs::Create(1));
+    FireGameEvent(corpse, BattleEnemyTargetNumUpdateRequestEventArgs::Create(1));
+}
+
+} // namespace
+
+engine::Routine BossEnemy::DeadRebirth() {
+    DeadBoss dead;
+    dead.monsterId = MonsterId();
+    dead.maxHp = MaxHp();
+    dead.attack = this->Attributes() != nullptr ? this->Attributes()->GetAttack() : 0.f;
+    dead.diedAt = CachedTransform().Position();
+    dead.corpse = fw::EntityHandle<BossEnemy>(this);
+    return Rebirth(std::move(dead));
 }
 
 } // namespace game

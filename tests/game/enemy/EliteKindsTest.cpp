@@ -276,9 +276,15 @@ struct SplitWatch {
             fw::EventHandler::Bind(this, "target", [this](void*, const fw::GameEventArgs& e) {
                 targets += static_cast<const BattleEnemyTargetNumUpdateRequestEventArgs&>(e).ChangeNumber;
             }));
+        rig.h.events->Subscribe(
+            BattleBossWarningRequestEventArgs::EventId(),
+            fw::EventHandler::Bind(this, "warning", [this](void*, const fw::GameEventArgs& e) {
+                warnings.push_back(static_cast<const BattleBossWarningRequestEventArgs&>(e).MonsterId);
+            }));
     }
     std::vector<std::shared_ptr<EnemyData>> children;
     int targets = 0;
+    std::vector<int> warnings;
 };
 
 constexpr int kSpider = 32010;
@@ -288,8 +294,7 @@ Rig SpiderRig(const char* skills) {
     return Rig("Elite_DustSpider", "Elite_DustSpider", skills, "50", kSpider);
 }
 
-TEST(EliteKindsTest,
-     DISABLED_ADustSpiderSplitsIntoTwoChildrenAtHalfItsHpAtOneSharedPointAndRaisesTheTargetByTwo) {
+TEST(EliteKindsTest, ADustSpiderSplitsIntoTwoChildrenAtHalfItsHpAtOneSharedPointAndRaisesTheTargetByTwo) {
     Rig rig("Elite_DustSpider", "Elite_DustSpider", "30061,30062", "50", kSpider);
     rig.h.tables.Add<DRMonsterBase>(kSpiderChild, {{"ClassName", "Elite_DustSpider"},
                                                    {"AssetName", "Elite_DustSpider"},
@@ -299,6 +304,7 @@ TEST(EliteKindsTest,
     SplitWatch watch(rig);
     auto* spider = rig.Add<Elite_DustSpider>(1001.f);
     ASSERT_NE(spider, nullptr);
+    const fw::EntityHandle<Elite_DustSpider> body(spider);
     spider->ApplyDamage(Hit(5000));
     rig.h.Step();
     ASSERT_EQ(watch.children.size(), 2u);
@@ -316,7 +322,19 @@ TEST(EliteKindsTest,
     EXPECT_EQ(rig.h.EffectsOf(300140).size(), 1u);
     EXPECT_EQ(rig.h.EffectsOf(300141).size(), 1u);
     rig.h.Step();
-    EXPECT_FALSE(spider->Available()) << "a spider that can split leaves no body";
+    EXPECT_FALSE(body.IsAlive()) << "a spider that can split leaves no body";
+    // The children, shown from the pool (one of them on the spider's own object), come on stage.
+    int children = 0;
+    for (fw::Entity* entity : rig.h.entities->GetAllLoadedEntities())
+        if (auto* child = dynamic_cast<Elite_DustSpider*>(entity->Logic());
+            child != nullptr && child->Available() && child->MonsterId() == kSpiderChild) {
+            rig.mode->Enemies().AddEnemy(child);
+            ++children;
+        }
+    rig.h.Step();
+    EXPECT_EQ(children, 2);
+    EXPECT_EQ(std::count(watch.warnings.begin(), watch.warnings.end(), kSpiderChild), 0)
+        << "a child of a split raises no warning";
 }
 
 TEST(EliteKindsTest,

@@ -12,6 +12,7 @@
 #include "behavior/TreeComponent.h"
 #include "engine/Renderer.h"
 #include "engine/animation/Animator.h"
+#include "game/core/CoroutineManager.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/enemy/BattleBossHpUptadeEventArgs.h"
 #include "game/enemy/BattleBossWarningRequestEventArgs.h"
@@ -338,29 +339,41 @@ TEST(SkillEnemyTest, AChapterBossWithATimelineHasNoBarAndRunawayAndTrialBossesKe
 
 TEST(SkillEnemyTest, ARoadOfTrialBossReportsOnlyItsHealsToTheBossDisplay) {
     for (BattleModeEnum mode : {BattleModeEnum::CHAPTER, BattleModeEnum::ROADOFTRIAL}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         BossRig rig(mode, true);
         BossEnemy* boss = rig.Add();
         rig.h.Step();
         rig.displays.clear();
+        boss->ShowRenderer(true);
         boss->ApplyDamage(Hit(100));
         boss->AddHP(50);
         rig.h.Step();
         if (mode == BattleModeEnum::ROADOFTRIAL)
-            EXPECT_EQ(rig.displays, std::vector<bool>{true});
+            EXPECT_EQ(rig.displays, std::vector<bool>{true}) << "nothing when shown or hit";
         else
-            EXPECT_EQ(rig.displays, (std::vector<bool>{false, true}));
+            EXPECT_EQ(rig.displays, (std::vector<bool>{false, false, true})) << "shown, hit, healed";
     }
 }
 
-TEST(SkillEnemyTest, TheCameraFollowsABossThatDiesOnlyAfterTheBattleHasFinished) {
-    for (bool finished : {false, true}) {
-        BossRig rig(BattleModeEnum::CHAPTER, true);
+TEST(SkillEnemyTest, TheCameraFollowsABossThatDiesOnlyAfterTheBattleHasFinishedOutsideRunawayAndTrial) {
+    const struct {
+        BattleModeEnum mode;
+        bool finished;
+        int follows;
+    } cases[] = {{BattleModeEnum::CHAPTER, false, 0},
+                 {BattleModeEnum::CHAPTER, true, 1},
+                 {BattleModeEnum::RUNAWAY, true, 0},
+                 {BattleModeEnum::ROADOFTRIAL, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << static_cast<int>(c.mode) << ", finished " << c.finished);
+        BossRig rig(c.mode, true);
         BossEnemy* boss = rig.Add();
-        rig.mode->SetBattleFinish(finished);
+        rig.mode->SetBattleFinish(c.finished);
         boss->ApplyDamage(Hit(5000));
         rig.h.Step();
         EXPECT_TRUE(boss->IsDeaded());
-        EXPECT_EQ(rig.cameraFollows, finished ? 1 : 0);
+        EXPECT_EQ(rig.cameraFollows, c.follows);
     }
 }
 
@@ -380,9 +393,9 @@ std::vector<BossEnemy*> RebornBosses(BattleHarness& h) {
     return bosses;
 }
 
-TEST(SkillEnemyTest,
-     DISABLED_ARunawayBossIsReborn4Point3SecondsAfterEachDeathStrongerByItsPredecessorsValues) {
+TEST(SkillEnemyTest, ARunawayBossIsReborn4Point3SecondsAfterEachDeathStrongerByItsPredecessorsValues) {
     BossRig rig(BattleModeEnum::RUNAWAY, true);
+    CoroutineManager::Instance(); // the battle's routine hosts, as the start scene has them
     rig.data->Attributes().Init(combattest::Stats(1000.f, 25.f));
     int targets = 0;
     rig.h.events->Subscribe(
@@ -411,13 +424,21 @@ TEST(SkillEnemyTest,
     EXPECT_EQ(rig.h.EffectsOf(200001).size(), 1u) << "the reborn boss rages";
     EXPECT_EQ(targets, 1);
 
+    // Brought on stage as the runaway battle brings a boss (its tree would ask for the entry first).
+    second->EnemyToBeBorn();
+    rig.h.Step();
+    ASSERT_TRUE(second->IsActive());
+    const float secondAttack = second->Attributes()->GetAttack();
+    const fw::EntityHandle<BossEnemy> secondShow(second);
     second->ApplyDamage(Hit(1000000));
     rig.h.Step(290);
+    // The third may stand on the second's own object, which the pool handed on once its corpse went.
     BossEnemy* third = nullptr;
     for (BossEnemy* boss : RebornBosses(rig.h))
-        if (boss != second && !boss->IsDeaded()) third = boss;
+        if (!secondShow.IsShowOf(boss) && !boss->IsDeaded()) third = boss;
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->MaxHp(), baseMaxHp + baseMaxHp + 1000) << "again, from the second's values";
+    EXPECT_FLOAT_EQ(third->Attributes()->GetAttack(), baseAttack + 4.f * secondAttack);
     EXPECT_EQ(targets, 2);
 }
 
