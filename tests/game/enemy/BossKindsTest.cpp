@@ -1,11 +1,16 @@
 // The boss kinds' own mechanics on the saw man's shipped model: the saw man's change of state held at
-// 10 HP, its fire mode and its low-HP tip; the bride's phantoms.
+// 10 HP, its fire mode's effects and sound channel and its low-HP tip; the bride's phantoms and the tip
+// of a reborn bride.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/Renderer.h"
+#include "framework/SoundComponent.h"
+#include "game/core/SoundExtension.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/enemy/BattleFormPopupBubbleArgs.h"
 #include "game/enemy/BossKinds.h"
@@ -40,9 +45,10 @@ struct Rig {
                                 tips.push_back(bubble.showText + "/" + std::to_string(bubble.duration));
                             }));
     }
-    template <class T> T* Add(int monsterId = kMonster, float hp = 1000.f) {
+    template <class T> T* Add(int monsterId = kMonster, float hp = 1000.f, bool reborn = false) {
         auto data = std::make_shared<EnemyData>(monsterId);
         data->Attributes().Init(combattest::Stats(hp));
+        data->m_IsRebirth = reborn;
         T* boss = h.AddEnemy<T>(*mode, data);
         h.Step(2);
         boss->ShowRenderer(true);
@@ -54,8 +60,25 @@ struct Rig {
         h.events->FireNow(this, BattleBossShowResponseEventArgs::Create(type, BattleModeEnum::CHAPTER));
     }
     int EffectsOf(int effectId) { return static_cast<int>(h.EffectsOf(effectId).size()); }
+    // The sounds asked for since the last call (the shipped sounds in use).
+    int NewSounds() {
+        int fresh = 0;
+        for (int id : sound->GetAllLoadingSoundSerialIds())
+            fresh += heard.insert(id).second ? 1 : 0;
+        for (const fw::SoundRequest* playing : sound->PlayingSounds())
+            fresh += heard.insert(playing->serialId).second ? 1 : 0;
+        return fresh;
+    }
 
     BattleHarness h{1.f / 64.f};
+    fw::SoundComponent* sound = [this] {
+        fw::SoundComponent* shipped = &h.UseShippedSounds();
+        fw::SoundGroupConfig zombies;
+        zombies.agentCount = 16;
+        shipped->AddSoundGroup(SoundExtension::ZombieSoundGroup, zombies);
+        return shipped;
+    }();
+    std::set<int> heard;
     TestMode* mode = nullptr;
     std::vector<std::string> tips;
 };
@@ -92,12 +115,22 @@ TEST(BossKindsTest, ASawManWithAChangeOfStateSkillKeepsFightingAtTenHpUntilTheCh
     EXPECT_TRUE(saw->IsDeaded());
 }
 
-TEST(BossKindsTest, ASawManWithoutAChangeOfStateSkillDiesOfItsFirstLethalHit) {
-    Rig rig("Boss_EleSawMan");
-    auto* saw = rig.Add<Boss_EleSawMan>();
-    EXPECT_FALSE(saw->HasChangeStateSkill());
-    saw->ApplyDamage(Hit(2000));
-    EXPECT_TRUE(saw->IsDeaded());
+TEST(BossKindsTest, ASawManIsGuardedByAnyOfItsThreeChangeOfStateSkillsAndDiesOfItsFirstLethalHitWithout) {
+    const struct {
+        const char* skills;
+        bool guarded;
+    } cases[] = {{"40011", false}, {"40011,2005", true}, {"40011,2105", true}, {"2205", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skills);
+        Rig rig("Boss_EleSawMan", c.skills);
+        auto* saw = rig.Add<Boss_EleSawMan>();
+        EXPECT_EQ(saw->HasChangeStateSkill(), c.guarded);
+        saw->ApplyDamage(Hit(2000));
+        EXPECT_EQ(saw->IsDeaded(), !c.guarded);
+        if (c.guarded) {
+            EXPECT_EQ(saw->CurHp(), 10);
+        }
+    }
 }
 
 TEST(BossKindsTest, OnlyTheFirstSawManSaysItsLowHpTipOnceBelowAFifthOfItsHp) {
@@ -147,6 +180,25 @@ TEST(BossKindsTest, ASawManInFireModeShowsTheFireEffectsAndSoundsOnTheOtherChann
     }
 }
 
+TEST(BossKindsTest, ASawManSoundsOnTheFirstChannelOutsideFireModeAndOnTheThirdInIt) {
+    for (bool fire : {false, true}) {
+        SCOPED_TRACE(fire ? "fire" : "normal");
+        Rig rig("Boss_EleSawMan");
+        auto* saw = rig.Add<Boss_EleSawMan>();
+        if (fire) saw->AddBuff(nullptr, 300, 0.f);
+        rig.h.Step();
+        ASSERT_EQ(saw->IsFireMode(), fire);
+        rig.NewSounds();
+        saw->PlayAudio_Event_1(30301);
+        EXPECT_EQ(rig.NewSounds(), fire ? 0 : 1) << "the first channel";
+        saw->PlayAudio_Event_3(30301);
+        EXPECT_EQ(rig.NewSounds(), fire ? 1 : 0) << "the third channel";
+        saw->PlayAudio_Event_1(0);
+        saw->PlayAudio_Event_3(0);
+        EXPECT_EQ(rig.NewSounds(), 0) << "sound 0 is none";
+    }
+}
+
 TEST(BossKindsTest, ASawManClearedAwayAndShownAgainListensToTheResponsesOnce) {
     Rig rig("Boss_EleSawMan", "40011,2105");
     const int before = rig.h.events->Count(BattleBossShowResponseEventArgs::EventId());
@@ -166,6 +218,12 @@ TEST(BossKindsTest, ASawManClearedAwayAndShownAgainListensToTheResponsesOnce) {
     EXPECT_EQ(rig.h.events->Count(BattleBossShowResponseEventArgs::EventId()), before);
 }
 
+// The first renderer among the bride's children: her main body.
+engine::Renderer* MainRenderer(Boss_Bride& bride) {
+    auto renderers = bride.GetGameObject().FindAllInChildren<engine::Renderer>(true);
+    return renderers.empty() ? nullptr : renderers.front();
+}
+
 TEST(BossKindsTest, ABrideIsMirroredWhileAnyPhantomLivesAndLosesHerMirrorBuffWithTheLast) {
     Rig rig("Boss_Bride");
     auto* bride = rig.Add<Boss_Bride>();
@@ -182,11 +240,31 @@ TEST(BossKindsTest, ABrideIsMirroredWhileAnyPhantomLivesAndLosesHerMirrorBuffWit
     bride->SetMainRender(true);
     EXPECT_EQ(bride->fightStateEnum, FightStateEnum::NO_SELECTED_AND_NO_HURT)
         << "asked for the main body while a phantom lives, she stays mirrored";
+    ASSERT_NE(MainRenderer(*bride), nullptr);
+    EXPECT_FALSE(MainRenderer(*bride)->Enabled()) << "the main body is not shown";
+    EXPECT_FALSE(bride->IsCanSelected);
+    const int hp = bride->CurHp();
+    bride->ApplyDamage(Hit(100));
+    EXPECT_EQ(bride->CurHp(), hp) << "not hurt while mirrored";
     bride->UpdateMirrorCount(false);
     EXPECT_EQ(bride->GetMirrorCount(), 0);
     EXPECT_EQ(bride->fightStateEnum, FightStateEnum::SELECTED_AND_HURT);
+    EXPECT_TRUE(MainRenderer(*bride)->Enabled());
     rig.h.Step();
     EXPECT_FALSE(HasBuff(*bride, Boss_Bride::MirrorBuff));
+}
+
+TEST(BossKindsTest, OnlyARebornBrideSaysHerTip) {
+    for (bool reborn : {false, true}) {
+        Rig rig("Boss_Bride");
+        auto* bride = rig.Add<Boss_Bride>(kMonster, 1000.f, reborn);
+        rig.h.Step(2);
+        EXPECT_EQ(bride->GetMirrorCount(), 0);
+        if (reborn)
+            EXPECT_EQ(rig.tips, std::vector<std::string>{"text_Tips_10002/" + std::to_string(6.f)});
+        else
+            EXPECT_TRUE(rig.tips.empty());
+    }
 }
 
 } // namespace bosskindstest
