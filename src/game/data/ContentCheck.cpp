@@ -1079,6 +1079,8 @@ std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& 
         problems.push_back(std::move(v));
     for (auto& v : CheckGrowth(tables))
         problems.push_back(std::move(v));
+    for (auto& v : CheckBattlePasses(tables))
+        problems.push_back(std::move(v));
     for (auto& v : CheckEvolutionFamilies(tables))
         problems.push_back(std::move(v));
     for (auto& v : CheckBattleDrops(tables, settings))

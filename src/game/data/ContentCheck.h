@@ -118,6 +118,10 @@ public:
     // 13, granting a [1, item id, count]; an item's way to get it that opens a daily mission (codes 4, 5,
     // 7, 9, 26) naming a DailyMissionBase row.
     static std::vector<ContentViolation> CheckGrowth(const fw::DataTableComponent& tables);
+    // The battle passes and growth funds: a level's pass type 1 to 5, its unlocking stage a ChapterStage
+    // row (where that table is loaded), every reward a [kind, id, count] triple, and growth funds 2 and 5
+    // of equal level counts unlocked by the same stages in the same order.
+    static std::vector<ContentViolation> CheckBattlePasses(const fw::DataTableComponent& tables);
 
     // The battle's drops as the drop rolls, the chests and the battle items index them: a monster's
     // DropReward entries of [drop library, percent] naming a DropLib row; DropLib entries of at least
