@@ -83,7 +83,14 @@ SDKComponent::SDKComponent()
          .goodsPrice = [this](int id) { return GetGoodsPrice(id); },
          .adFreePurchase =
              [this](bool isBuy, const std::string& id, const std::string& price, const std::string& buyPos,
-                    bool result) { PermanentAdFreeGiftPurchase(isBuy, id, price, buyPos, result); }});
+                    bool result) { PermanentAdFreeGiftPurchase(isBuy, id, price, buyPos, result); },
+         .battlePassPurchase =
+             [this](bool isBuy, const std::string& id, const std::string& price, const std::string& goodsName,
+                    bool result) { BattlePassPurchase(isBuy, id, price, goodsName, result); },
+         .goodsPurchase =
+             [this](bool isBuy, const std::string& goodsName, const std::string& goodsId,
+                    const std::string& hasNum, const std::string& buyPos, const std::string& price,
+                    bool result) { Purchase(isBuy, goodsName, goodsId, hasNum, buyPos, price, result); }});
 }
 
 SDKComponent::~SDKComponent() {

@@ -1,6 +1,7 @@
 #include "game/shop/LushBenefitPackageManager.h"
 #include "game/core/ModuleStart.h"
 
+#include <exception>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -9,9 +10,19 @@
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/LushBenefitPackageService.h"
+#include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/PlayerManager.h"
+#include "game/heroes/RewardUtility.h"
+#include "game/ui/CommonUtilityUI.h"
 
 namespace game {
+
+namespace {
+
+// The daily free gift: 1000 coins.
+constexpr int FreeGiftMoney = 1000;
+
+} // namespace
 
 void LushBenefitPackageManager::Init() {
     m_IsInited = false;
@@ -106,6 +117,59 @@ int LushBenefitPackageManager::GetViewAdsNum() const {
 
 bool LushBenefitPackageManager::HasFreeGift() const {
     return Record.FreeGiftReceive <= GameClock::Now();
+}
+
+void LushBenefitPackageManager::ViewAds() {
+    // Tested here, not only by the form's button: a press during a pause, after the grant or on a day
+    // without an offer counts nothing.
+    const int needed = GetViewAdsNum();
+    if (needed <= 0 || Record.IsGetIt || Record.NextAdViewTime != fw::DateTime() || Record.AdViews >= needed)
+        return;
+    ++Record.AdViews;
+    Record.NextAdViewTime = GameClock::Now().AddSeconds(CdTime);
+    GetRewards();
+    SaveData();
+}
+
+void LushBenefitPackageManager::GetRewards() {
+    const int needed = GetViewAdsNum();
+    const DRRechargeLib* bundle = GetBundleRow();
+    if (bundle == nullptr || needed <= 0 || Record.IsGetIt || Record.AdViews < needed) return;
+    std::shared_ptr<CommonGetRewardFormData> reward;
+    try {
+        reward = RewardUtility::ReceiveReward(bundle->RechargeItem(), ":福利礼包广告", false, 0, false);
+    } catch (const std::exception& e) {
+        engine::Logger::Write(engine::LogLevel::Error,
+                              std::string("LushBenefitPackageManager => 福利礼包无法发放：") + e.what());
+        return;
+    }
+    Record.NextAdViewTime = fw::DateTime();
+    Record.IsGetIt = true;
+    CommonUtilityUI::ShowGetReward(reward);
+}
+
+std::vector<VOUIItemInfo> LushBenefitPackageManager::GetRewardsInfo() const {
+    const DRRechargeLib* bundle = GetBundleRow();
+    if (bundle == nullptr) return {};
+    std::vector<VORewardInfo> rewards;
+    for (const std::optional<VORewardInfo>& reward : RewardUtility::ParseRewardInfo(bundle->RechargeItem()))
+        if (reward) rewards.push_back(*reward);
+    return RewardUtility::VORewardInfoListToVOUIItemInfoList(rewards);
+}
+
+void LushBenefitPackageManager::CollectFreeGift() {
+    // The gift is tested here too, so a second call before the next refresh grants nothing.
+    if (!HasFreeGift()) return;
+    std::shared_ptr<CommonGetRewardFormData> reward = RewardUtility::ReceiveReward(
+        RewardUtility::Entry{RewardUtility::ItemKind, static_cast<int>(ItemIdEnum::Bill), FreeGiftMoney},
+        "福利礼包每日礼包");
+    CommonUtilityUI::ShowGetReward(reward);
+    Record.FreeGiftReceive = GameClock::NextDayRefreshTime();
+    SaveData();
+}
+
+fw::TimeSpan LushBenefitPackageManager::GetRefreshTime() const {
+    return GameClock::NextDayRefreshTime() - GameClock::Now();
 }
 
 } // namespace game

@@ -4,10 +4,13 @@
 // free gift beside it. Kept in the "LushBenefitPackage" module.
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "framework/time/DateTime.h"
+#include "framework/time/TimeSpan.h"
 #include "game/base/SingletonBase.h"
 #include "game/database/LushBenefitPackageService.h"
+#include "game/heroes/VOUIItemInfo.h"
 
 namespace game {
 
@@ -30,6 +33,21 @@ public:
     // The once-a-second tick (while the menu is up); nothing before Init: the daily reset when its moment
     // has come, and the end of a running advertisement pause.
     void Update();
+
+    // Counts one watched advertisement (or a ticket spent instead) while today's bundle is not taken, no
+    // pause runs and advertisements are still wanted: starts the pause and grants the bundle once enough
+    // are counted; saves. Nothing without an offer today.
+    void ViewAds();
+    // Grants today's bundle (":福利礼包广告") once enough advertisements are counted and shows it; nothing
+    // without an offer, before enough are counted or once taken.
+    void GetRewards();
+    // The bundle's items as item cells; none without an offer today.
+    std::vector<VOUIItemInfo> GetRewardsInfo() const;
+    // Takes the daily free gift when due: 1000 coins ("福利礼包每日礼包"), shown in the reward form, due
+    // again at the next daily refresh; saves.
+    void CollectFreeGift();
+    // The time left to the next daily refresh.
+    fw::TimeSpan GetRefreshTime() const;
 
     // The captured level's bundle row, or null when that level offers none today.
     const DRRechargeLib* GetBundleRow() const;

@@ -8,11 +8,25 @@
 #include "game/core/Constant.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEntry.h"
+#include "game/core/GameEventFire.h"
 #include "game/database/MagnetEffectService.h"
+#include "game/heroes/ItemIdEnum.h"
+#include "game/heroes/RewardUtility.h"
+#include "game/shop/MallPurchaseRoad.h"
+#include "game/ui/CommonUtilityUI.h"
+#include "game/ui/LocalizedText.h"
+#include "game/ui/UINotifyEventArgs.h"
 
 namespace game {
 
 namespace {
+
+// The daily free gift: 1000 coins.
+constexpr int FreeGiftMoney = 1000;
+
+void NotifyMagnetEffect(void* sender) {
+    FireGameEvent(sender, UINotifyEventArgs::Create(UINotifyType::UpdateMagnetEffect, {}));
+}
 
 // Moves one old settings value into a module moment; true when the key was there.
 bool MoveOldSetting(fw::SettingComponent& settings, const char* key, fw::DateTime& into) {
@@ -81,6 +95,40 @@ bool MagnetEffectManager::IsCanBuyMagnetEffect() const {
 
 bool MagnetEffectManager::HasFreeGift() const {
     return !IsCanUseMagnetEffect() && m_Record.FreeGiftReceive <= GameClock::Now();
+}
+
+void MagnetEffectManager::BuyMagnetEffect() {
+    MallPurchaseRoad::Pay(std::to_string(ProductId), [this](bool success, const std::string& message) {
+        BuyMagnetEffectResult(success, message);
+    });
+}
+
+void MagnetEffectManager::BuyMagnetEffectResult(bool success, const std::string& message) {
+    (void)message;
+    if (!success) return;
+    m_Record.BuyMagnetEffectRefreshTime = GameClock::Now().AddDays(PerkDays);
+    SaveData();
+    NotifyMagnetEffect(this);
+    CommonUtilityUI::FlyUIText(LocalizedText("text_Warorder_SUCCESSFUL"));
+}
+
+bool MagnetEffectManager::RecoveryBuyResult(int rechargeId) {
+    (void)rechargeId;
+    BuyMagnetEffectResult(true, "");
+    return true;
+}
+
+bool MagnetEffectManager::GetFreeGift() {
+    // Tested here, not only by the form: a second press, or one while the perk runs, grants nothing.
+    if (!HasFreeGift()) return false;
+    std::shared_ptr<CommonGetRewardFormData> reward = RewardUtility::ReceiveReward(
+        RewardUtility::Entry{RewardUtility::ItemKind, static_cast<int>(ItemIdEnum::Bill), FreeGiftMoney},
+        "磁吸效益每日礼包");
+    CommonUtilityUI::ShowGetReward(reward);
+    m_Record.FreeGiftReceive = GameClock::NextDayRefreshTime();
+    SaveData();
+    NotifyMagnetEffect(this);
+    return true;
 }
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "game/heroes/ItemManager.h"
 #include "game/shop/AdsTicketManager.h"
 #include "game/shop/BattlePassManager.h"
+#include "game/shop/MagnetEffectManager.h"
 #include "game/shop/MallPurchaseRoad.h"
 #include "game/shop/PermanentManager.h"
 #include "game/shop/SuperCardGiftBagManager.h"
@@ -51,6 +52,7 @@ constexpr int WeekCardType = 19;
 constexpr int MonthCardType = 20;
 constexpr int VaultFirstType = 21;
 constexpr int VaultLastType = 23;
+constexpr int MagnetEffectType = 25;
 
 } // namespace
 
@@ -193,6 +195,7 @@ bool MallManager::RecoverOtherManagers(const DRRechargeLib& row) {
         return SuperCardGiftBagManager::Instance().RecoveryBuyResult(row.Id());
     if (type >= VaultFirstType && type <= VaultLastType)
         return VaultManager::Instance().RecoveryBuyResult(row.Id());
+    if (type == MagnetEffectType) return MagnetEffectManager::Instance().RecoveryBuyResult(row.Id());
     return false;
 }
 

@@ -43,6 +43,17 @@ void MallPurchaseRoad::AdFreePurchase(bool isBuy, const std::string& id, const s
     if (Road().adFreePurchase) Road().adFreePurchase(isBuy, id, price, buyPos, result);
 }
 
+void MallPurchaseRoad::BattlePassPurchase(bool isBuy, const std::string& id, const std::string& price,
+                                          const std::string& goodsName, bool result) {
+    if (Road().battlePassPurchase) Road().battlePassPurchase(isBuy, id, price, goodsName, result);
+}
+
+void MallPurchaseRoad::GoodsPurchase(bool isBuy, const std::string& goodsName, const std::string& goodsId,
+                                     const std::string& hasNum, const std::string& buyPos,
+                                     const std::string& price, bool result) {
+    if (Road().goodsPurchase) Road().goodsPurchase(isBuy, goodsName, goodsId, hasNum, buyPos, price, result);
+}
+
 std::string MallPurchaseRoad::GetGoodsPrice(int id) {
     return Road().goodsPrice ? Road().goodsPrice(id) : std::string();
 }

@@ -28,6 +28,17 @@ public:
         std::function<void(bool isBuy, const std::string& id, const std::string& price,
                            const std::string& buyPos, bool result)>
             adFreePurchase;
+        // A purchase step of a battle pass or growth fund: sent (isBuy) or answered, of that product, at
+        // that price, named by the pass.
+        std::function<void(bool isBuy, const std::string& id, const std::string& price,
+                           const std::string& goodsName, bool result)>
+            battlePassPurchase;
+        // A purchase step of any other product: sent (isBuy) or answered, by goods name and id, the
+        // count held, the position and the price.
+        std::function<void(bool isBuy, const std::string& goodsName, const std::string& goodsId,
+                           const std::string& hasNum, const std::string& buyPos, const std::string& price,
+                           bool result)>
+            goodsPurchase;
     };
 
     // Empty calls take the road back to none.
@@ -40,6 +51,11 @@ public:
     static std::string GetGoodsPrice(int id);
     static void AdFreePurchase(bool isBuy, const std::string& id, const std::string& price,
                                const std::string& buyPos, bool result);
+    static void BattlePassPurchase(bool isBuy, const std::string& id, const std::string& price,
+                                   const std::string& goodsName, bool result);
+    static void GoodsPurchase(bool isBuy, const std::string& goodsName, const std::string& goodsId,
+                              const std::string& hasNum, const std::string& buyPos, const std::string& price,
+                              bool result);
 };
 
 } // namespace game

@@ -61,7 +61,9 @@ struct AdRemovalRig {
                  [this](bool isBuy, const std::string& id, const std::string& price,
                         const std::string& buyPos, bool result) {
                      reports.push_back({isBuy, id, price, buyPos, result});
-                 }});
+                 },
+             .battlePassPurchase = {},
+             .goodsPurchase = {}});
     }
     ~AdRemovalRig() { MallPurchaseRoad::Set({}); }
 

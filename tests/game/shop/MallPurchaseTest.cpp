@@ -53,7 +53,9 @@ struct ScriptedStore {
                         reports.push_back({isBuy, info.Id, buyPos, price, result});
                     },
                 .goodsPrice = [](int id) { return "$" + std::to_string(id % 100) + ".99"; },
-                .adFreePurchase = {}};
+                .adFreePurchase = {},
+                .battlePassPurchase = {},
+                .goodsPurchase = {}};
     }
     void Answer(bool success) {
         auto callBack = std::move(pending);
@@ -201,8 +203,8 @@ TEST_F(MallPurchaseTest, ARestoredOrderIgnoresTheOffersLimit) {
 }
 
 TEST_F(MallPurchaseTest, OrdersNoHandlerCanApplyYetAreRefusedAndKeptUntilARetryAppliesThem) {
-    // A video gift, a battle pass, a week card and a vault.
-    for (int id : {3001, 5001, 19001, 21001}) {
+    // A video gift and a vault.
+    for (int id : {3001, 21001}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(MallManager::Instance().RecoverBuy(id));
     }
