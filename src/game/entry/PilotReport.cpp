@@ -22,16 +22,22 @@
 #include "game/battle/ui/FinishForm.h"
 #include "game/battle/ui/PlotForm.h"
 #include "game/campaign/NewGuideManager.h"
+#include "game/core/GameClock.h"
 #include "game/core/GameEntry.h"
 #include "game/data/DRUIForm.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/battle/DRMonsterBase.h"
+#include "game/data/meta/DRSuperCardGiftBagLib.h"
 #include "game/database/AdsRewardService.h"
+#include "game/database/BattlePassService.h"
 #include "game/database/ChapterService.h"
 #include "game/database/DBItemModule.h"
+#include "game/database/LushBenefitPackageService.h"
+#include "game/database/MagnetEffectService.h"
 #include "game/database/NewRoleService.h"
 #include "game/database/PermanentAdFreeGiftService.h"
 #include "game/database/RelicService.h"
+#include "game/database/SuperCardGiftBagService.h"
 #include "game/database/VipService.h"
 #include "game/database/events/DBResponseEvent.h"
 #include "game/enemy/EnemyType.h"
@@ -363,6 +369,16 @@ std::string PilotReport::Text(int64_t runFrames) const {
                                           {"phase", hero.phase},
                                           {"weaponLevel", hero.weaponLevel},
                                           {"weaponStar", hero.weaponStar}};
+    nlohmann::ordered_json passes = nlohmann::ordered_json::object();
+    for (const auto& [type, pass] : m_Saved.passes) {
+        nlohmann::ordered_json levels = nlohmann::ordered_json::object();
+        for (const auto& [id, status] : pass.levels)
+            levels[std::to_string(id)] = status;
+        passes[std::to_string(type)] = {{"bought", pass.bought}, {"levels", std::move(levels)}};
+    }
+    nlohmann::ordered_json cards = nlohmann::ordered_json::object();
+    for (const auto& [id, card] : m_Saved.cards)
+        cards[std::to_string(id)] = {{"state", card.state}, {"collected", card.collected}};
     nlohmann::ordered_json guide = nlohmann::ordered_json::array();
     for (const GuideStep& g : m_Guide)
         guide.push_back({{"id", g.id}, {"state", g.state}});
@@ -382,7 +398,11 @@ std::string PilotReport::Text(int64_t runFrames) const {
           {"bought", m_Saved.adFree.bought},
           {"permanent", m_Saved.adFree.permanent}}},
         {"adBox", {{"out", m_Saved.adBox.out}, {"left", m_Saved.adBox.left}}},
-        {"heroes", std::move(heroes)}};
+        {"heroes", std::move(heroes)},
+        {"passes", std::move(passes)},
+        {"cards", std::move(cards)},
+        {"magnet", {{"active", m_Saved.magnetActive}}},
+        {"benefit", {{"ads", m_Saved.benefit.ads}, {"taken", m_Saved.benefit.taken}}}};
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -457,6 +477,41 @@ void PilotReport::ReadSaved() {
     if (adBox.HasModule()) {
         adBox.LoadData(std::nullopt);
         m_Saved.adBox = {adBox.Record.IsRefreshBox, adBox.Record.AdBoxTime};
+    }
+    const fw::DateTime now = GameClock::Now();
+    BattlePassService& passes = BattlePassService::Instance();
+    if (passes.HasModule()) {
+        passes.LoadData(std::nullopt);
+        for (const auto& [type, record] : passes.BattlePassInfo) {
+            if (!record) continue;
+            Saved::Pass& pass = m_Saved.passes[type];
+            pass.bought = record->BuyVip;
+            for (const auto& [id, status] : record->BattlePassStatus)
+                pass.levels[id] = status;
+        }
+    }
+    SuperCardGiftBagService& cards = SuperCardGiftBagService::Instance();
+    if (cards.HasModule()) {
+        cards.LoadData(std::nullopt);
+        if (const auto& info = cards.SuperCardGiftBagInfo)
+            for (const auto& [id, card] : info->SuperCardInfos) {
+                if (!card) continue;
+                const DRSuperCardGiftBagLib* row = DataTableUtility::LenientRow<DRSuperCardGiftBagLib>(id);
+                const int days = row != nullptr ? row->Rewarddays() : 0;
+                int state = 0;
+                if (card->IsBuy) state = card->GetTime <= now && card->CollectionTimes < days ? 1 : 2;
+                m_Saved.cards[id] = {state, card->CollectionTimes};
+            }
+    }
+    MagnetEffectService& magnet = MagnetEffectService::Instance();
+    if (magnet.HasModule()) {
+        magnet.LoadData(std::nullopt);
+        m_Saved.magnetActive = magnet.Record.BuyMagnetEffectRefreshTime > now;
+    }
+    LushBenefitPackageService& benefit = LushBenefitPackageService::Instance();
+    if (benefit.HasModule()) {
+        benefit.LoadData(std::nullopt);
+        m_Saved.benefit = {benefit.Record.AdViews, benefit.Record.IsGetIt};
     }
 }
 

@@ -141,9 +141,24 @@ public:
             int weaponStar = 0;
         };
         std::map<int, Hero> heroes; // unlocked hero to its growth
+        struct Pass {
+            bool bought = false;       // the premium line is bought
+            std::map<int, int> levels; // level id to its state
+        };
+        std::map<int, Pass> passes; // pass type to its ladder
+        struct Card {
+            int state = 0;     // 0 not active, 1 the daily reward due, 2 collected for today
+            int collected = 0; // daily rewards collected in this activation
+        };
+        std::map<int, Card> cards; // week or month card id to its state
+        bool magnetActive = false; // the bought magnet perk runs
+        struct Benefit {
+            int ads = 0;        // advertisements counted today for the level bundle
+            bool taken = false; // today's bundle was granted
+        } benefit;
     };
-    // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box and hero modules back from the
-    // data folder.
+    // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
+    // and benefit-package modules back from the data folder.
     void ReadSaved();
     const Saved& SavedState() const { return m_Saved; }
 
