@@ -16,6 +16,13 @@
 #include "framework/DataTableComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/data/DataTableExtension.h"
+#include "game/data/heroes/DRNewRoleBase.h"
+#include "game/data/heroes/DRNewRoleLevel.h"
+#include "game/data/heroes/DRNewRoleStar.h"
+#include "game/data/heroes/DRNewWeaponBase.h"
+#include "game/data/heroes/DRNewWeaponFeature.h"
+#include "game/data/heroes/DRNewWeaponLevel.h"
+#include "game/data/heroes/DRNewWeaponStar.h"
 #include "game/database/DBService.h"
 #include "game/entry/SDKComponent.h"
 #include "game/heroes/ItemManager.h"
@@ -47,6 +54,16 @@ struct FormsHarness {
         const std::string error = DataTableExtension::ParseText(
             *table, name, ReadSourceContent("Assets/GameMain/Configs/DataTables/" + name + ".txt"));
         ASSERT_TRUE(error.empty()) << error;
+    }
+    // The hero and weapon tables, which any reward or cost naming a hero reads.
+    void LoadShippedHeroTables() {
+        LoadShippedTable<DRNewRoleBase>("NewRoleBase");
+        LoadShippedTable<DRNewRoleLevel>("NewRoleLevel");
+        LoadShippedTable<DRNewRoleStar>("NewRoleStar");
+        LoadShippedTable<DRNewWeaponBase>("NewWeaponBase");
+        LoadShippedTable<DRNewWeaponLevel>("NewWeaponLevel");
+        LoadShippedTable<DRNewWeaponStar>("NewWeaponStar");
+        LoadShippedTable<DRNewWeaponFeature>("NewWeaponFeature");
     }
     // The shipped table after the rows the shipped content leaves out because they run on stand-in skill
     // controllers (tests/data/stand-in-skills).

@@ -16,13 +16,6 @@
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/heroes/DRItem.h"
-#include "game/data/heroes/DRNewRoleBase.h"
-#include "game/data/heroes/DRNewRoleLevel.h"
-#include "game/data/heroes/DRNewRoleStar.h"
-#include "game/data/heroes/DRNewWeaponBase.h"
-#include "game/data/heroes/DRNewWeaponFeature.h"
-#include "game/data/heroes/DRNewWeaponLevel.h"
-#include "game/data/heroes/DRNewWeaponStar.h"
 #include "game/data/heroes/DRPlayerLevel.h"
 #include "game/data/sceneconfig/SceneConfigLoadFailureEventArgs.h"
 #include "game/heroes/NewRoleManager.h"
@@ -49,13 +42,7 @@ struct ReadyRig {
     // limit1011: the hero limit of stage 1011 for this test (the shipped row says 3).
     explicit ReadyRig(int limit1011 = 3) {
         f.LoadShippedTable<DRItem>("Item");
-        f.LoadShippedTable<DRNewRoleBase>("NewRoleBase");
-        f.LoadShippedTable<DRNewRoleLevel>("NewRoleLevel");
-        f.LoadShippedTable<DRNewRoleStar>("NewRoleStar");
-        f.LoadShippedTable<DRNewWeaponBase>("NewWeaponBase");
-        f.LoadShippedTable<DRNewWeaponLevel>("NewWeaponLevel");
-        f.LoadShippedTable<DRNewWeaponStar>("NewWeaponStar");
-        f.LoadShippedTable<DRNewWeaponFeature>("NewWeaponFeature");
+        f.LoadShippedHeroTables();
         f.LoadShippedTable<DRPlayerLevel>("PlayerLevel");
         LoadStages(limit1011);
         f.LoadShippedTable<DRMonsterBase>("MonsterBase");

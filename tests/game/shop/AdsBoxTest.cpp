@@ -14,13 +14,6 @@
 #include "engine/World.h"
 #include "game/campaign/FunctionUnlockManager.h"
 #include "game/data/DRGameBasic.h"
-#include "game/data/heroes/DRNewRoleBase.h"
-#include "game/data/heroes/DRNewRoleLevel.h"
-#include "game/data/heroes/DRNewRoleStar.h"
-#include "game/data/heroes/DRNewWeaponBase.h"
-#include "game/data/heroes/DRNewWeaponFeature.h"
-#include "game/data/heroes/DRNewWeaponLevel.h"
-#include "game/data/heroes/DRNewWeaponStar.h"
 #include "game/data/meta/DRAdsReward.h"
 #include "game/database/DBRecordClock.h"
 #include "game/shop/AdsBox.h"
@@ -58,13 +51,7 @@ struct AdsBoxRig {
         EXPECT_TRUE(basic->AddRowText(
             tabletest::RowText<DRGameBasic>(10000, {{"AdBoxTime", "3"}, {"AdBoxRefresh", "1800"}}), nullptr));
         f.LoadShippedTable<DRAdsReward>("AdsReward");
-        f.LoadShippedTable<DRNewRoleBase>("NewRoleBase");
-        f.LoadShippedTable<DRNewRoleLevel>("NewRoleLevel");
-        f.LoadShippedTable<DRNewRoleStar>("NewRoleStar");
-        f.LoadShippedTable<DRNewWeaponBase>("NewWeaponBase");
-        f.LoadShippedTable<DRNewWeaponLevel>("NewWeaponLevel");
-        f.LoadShippedTable<DRNewWeaponStar>("NewWeaponStar");
-        f.LoadShippedTable<DRNewWeaponFeature>("NewWeaponFeature");
+        f.LoadShippedHeroTables();
         FunctionUnlockManager::Instance().SetIsAdBoxUnlock(unlocked);
         AdsRewardManager::Instance().Init();
         f.h.Step();

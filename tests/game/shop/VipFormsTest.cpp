@@ -6,13 +6,6 @@
 #include <vector>
 
 #include "game/data/heroes/DRItem.h"
-#include "game/data/heroes/DRNewRoleBase.h"
-#include "game/data/heroes/DRNewRoleLevel.h"
-#include "game/data/heroes/DRNewRoleStar.h"
-#include "game/data/heroes/DRNewWeaponBase.h"
-#include "game/data/heroes/DRNewWeaponFeature.h"
-#include "game/data/heroes/DRNewWeaponLevel.h"
-#include "game/data/heroes/DRNewWeaponStar.h"
 #include "game/data/meta/DRRechargeLib.h"
 #include "game/data/meta/DRVip.h"
 #include "game/data/meta/DRVipDaliy.h"
@@ -45,13 +38,7 @@ struct VipFormsRig {
         f.LoadShippedTable<DRVipDaliy>("VipDaliy");
         f.LoadShippedTable<DRRechargeLib>("RechargeLib");
         // The top grade's gift holds a hero.
-        f.LoadShippedTable<DRNewRoleBase>("NewRoleBase");
-        f.LoadShippedTable<DRNewRoleLevel>("NewRoleLevel");
-        f.LoadShippedTable<DRNewRoleStar>("NewRoleStar");
-        f.LoadShippedTable<DRNewWeaponBase>("NewWeaponBase");
-        f.LoadShippedTable<DRNewWeaponLevel>("NewWeaponLevel");
-        f.LoadShippedTable<DRNewWeaponStar>("NewWeaponStar");
-        f.LoadShippedTable<DRNewWeaponFeature>("NewWeaponFeature");
+        f.LoadShippedHeroTables();
         f.h.events->Subscribe(UIFlyTextEventArgs::EventId(),
                               fw::EventHandler::Bind(this, "fly", [this](void*, const fw::GameEventArgs& e) {
                                   flown.push_back(static_cast<const UIFlyTextEventArgs&>(e).Content);

@@ -14,13 +14,6 @@
 #include "game/core/GameEntry.h"
 #include "game/data/DRGameBasic.h"
 #include "game/data/heroes/DRItem.h"
-#include "game/data/heroes/DRNewRoleBase.h"
-#include "game/data/heroes/DRNewRoleLevel.h"
-#include "game/data/heroes/DRNewRoleStar.h"
-#include "game/data/heroes/DRNewWeaponBase.h"
-#include "game/data/heroes/DRNewWeaponFeature.h"
-#include "game/data/heroes/DRNewWeaponLevel.h"
-#include "game/data/heroes/DRNewWeaponStar.h"
 #include "game/data/heroes/DRPlayerLevel.h"
 #include "game/data/meta/DRRechargeLib.h"
 #include "game/database/DBRecordClock.h"
@@ -69,13 +62,7 @@ struct GrowthFormsRig {
         f.LoadShippedTable<DRItem>("Item");
         f.LoadShippedTable<DRGameBasic>("GameBasic");
         f.LoadShippedTable<DRRechargeLib>("RechargeLib");
-        f.LoadShippedTable<DRNewRoleBase>("NewRoleBase");
-        f.LoadShippedTable<DRNewRoleLevel>("NewRoleLevel");
-        f.LoadShippedTable<DRNewRoleStar>("NewRoleStar");
-        f.LoadShippedTable<DRNewWeaponBase>("NewWeaponBase");
-        f.LoadShippedTable<DRNewWeaponLevel>("NewWeaponLevel");
-        f.LoadShippedTable<DRNewWeaponStar>("NewWeaponStar");
-        f.LoadShippedTable<DRNewWeaponFeature>("NewWeaponFeature");
+        f.LoadShippedHeroTables();
         f.LoadShippedTable<DRPlayerLevel>("PlayerLevel");
         PlayerManager::Instance().Init();
         NewRoleManager::Instance().Init();
