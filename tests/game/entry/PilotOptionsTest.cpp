@@ -129,7 +129,9 @@ TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewlin
               "    \"vip\": {\n      \"id\": 0,\n      \"grade\": 0,\n      \"exp\": 0\n    },\n"
               "    \"adFree\": {\n      \"watched\": 0,\n      \"bought\": false,\n      \"permanent\": "
               "false\n    },\n"
-              "    \"adBox\": {\n      \"out\": false,\n      \"left\": 0\n    },\n    \"heroes\": {}\n  },\n"
+              "    \"adBox\": {\n      \"out\": false,\n      \"left\": 0\n    },\n    \"heroes\": {},\n"
+              "    \"passes\": {},\n    \"cards\": {},\n    \"magnet\": {\n      \"active\": false\n    },\n"
+              "    \"benefit\": {\n      \"ads\": 0,\n      \"taken\": false\n    }\n  },\n"
               "  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"
               "    \"purchases\": []\n  }\n}\n");
     std::string error;
