@@ -28,20 +28,26 @@ fail() {
     failed=1
 }
 
+# The two runs play at once, each in a folder of its own under the same relative data path, so that
+# their logs (which name the data folder) can be compared byte for byte.
 run() {
-    rm -rf "$work/data"
-    "$game" --launch Test.IsGuide=false --data "$work/data" --seed 42 --input "$here/chapter-1011.input" --autoplay \
-        --report "$work/r$1.json" --seconds 900 > "$work/run$1.log" 2>&1
-    local status=$?
-    [[ $status -eq 0 ]] || fail "run $1 exited with status $status"
+    mkdir -p "$work/play$1"
+    (cd "$work/play$1" && "$game" --launch Test.IsGuide=false --data data --seed 42 --input "$here/chapter-1011.input" \
+        --autoplay --report "$work/r$1.json" --seconds 900 > "$work/run$1.log" 2>&1)
+    echo $? > "$work/run$1.status"
 }
 
 # What a new player holds before any battle: a run that stays on the menu.
 mkdir -p "$work/start"
 "$game" --launch Test.IsGuide=false --data "$work/start/data" --seed 42 --seconds 3 --report "$work/start.json" > "$work/start.log" 2>&1 ||
     fail "the menu-only run exited with status $?"
-run 1
-run 2
+run 1 &
+run 2 &
+wait
+for n in 1 2; do
+    status="$(cat "$work/run$n.status")"
+    [[ $status -eq 0 ]] || fail "run $n exited with status $status"
+done
 log="$work/run1.log"
 
 for phase in 预加载数据阶段 结算阶段; do

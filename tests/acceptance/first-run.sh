@@ -26,17 +26,22 @@ fail() {
     failed=1
 }
 
+# The two runs play at once, each in a folder of its own under the same relative data path, so that
+# their logs (which name the data folder) can be compared byte for byte.
 run() {
-    rm -rf "$work/data"
-    "$game" --data "$work/data" --seed 42 --input "$here/first-run.input" --autoplay \
-        --report "$work/r$1.json" --seconds 900 > "$work/run$1.log" 2>&1
-    local status=$?
-    [[ $status -eq 0 ]] || fail "run $1 exited with status $status"
+    mkdir -p "$work/play$1"
+    (cd "$work/play$1" && "$game" --data data --seed 42 --input "$here/first-run.input" --autoplay \
+        --report "$work/r$1.json" --seconds 900 > "$work/run$1.log" 2>&1)
+    echo $? > "$work/run$1.status"
 }
 
-run 1
-cp -r "$work/data" "$work/data1"
-run 2
+run 1 &
+run 2 &
+wait
+for n in 1 2; do
+    status="$(cat "$work/run$n.status")"
+    [[ $status -eq 0 ]] || fail "run $n exited with status $status"
+done
 log="$work/run1.log"
 
 grep -q '进入章节模式~~ StageId=1011' "$log" || fail "the log lacks the chapter entry of stage 1011"
@@ -98,7 +103,7 @@ else
 fi
 # The saved guide: 20001 done, 20005 next, as a later start of the same folder reads it.
 grep -q '完成引导：20001' "$log" || fail "20001 was never completed"
-"$game" --data "$work/data1" --seed 42 --seconds 3 > "$work/later.log" 2>&1 || fail "the later start exited with $?"
+"$game" --data "$work/play1/data" --seed 42 --seconds 3 > "$work/later.log" 2>&1 || fail "the later start exited with $?"
 grep -q '^\[Info\] m_WillGuideId:20005$' "$work/later.log" || fail "the saved guide does not have 20005 next"
 if [[ $failed -ne 0 ]]; then
     echo "first run: last lines of the run:"

@@ -32,17 +32,23 @@ content="${2:?usage: window_screenshots.sh GAME_BINARY CONTENT_DIR}"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/game-window.XXXXXX")"
-if [[ -n "${WINDOW_KEEP_WORK:-}" ]]; then
-    echo "window_screenshots: the work folder is $work"
-else
-    trap 'rm -rf "$work"' EXIT
-fi
+xvfb_pid=""
+cleanup() {
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2> /dev/null
+    [[ -n "${WINDOW_KEEP_WORK:-}" ]] || rm -rf "$work"
+}
+trap cleanup EXIT
+[[ -z "${WINDOW_KEEP_WORK:-}" ]] || echo "window_screenshots: the work folder is $work"
 # Every run keeps the new player's guide off, as the other runs that play the menu and a battle do.
 quiet=(--launch Test.IsGuide=false)
-failed=0
+# The runs go on at once where one does not wait for another's moments or draw lists (most of the time
+# they wait for the real-time clock of their windows): a failure is written to a file they all share.
+failures="$work/failures"
 fail() {
-    echo "window_screenshots: $*"
-    failed=1
+    echo "window_screenshots: $*" | tee -a "$failures"
+}
+any_failed() {
+    [[ -s "$failures" ]]
 }
 last_lines() {
     tail -n 20 "$1" | sed 's/^/\n  /'
@@ -57,19 +63,28 @@ errors="$(grep -c '^\[Error\]' "$work/nodisplay.log")"
 [[ $errors -eq 1 ]] || fail "without a display the game wrote $errors error lines, not 1"
 grep -q '^\[Error\] Cannot open the window: no display.*xvfb-run.*drop --window' "$work/nodisplay.log" ||
     fail "without a display the error line gives no hint: $(head -n 3 "$work/nodisplay.log")"
-if [[ $failed -ne 0 ]]; then exit 1; fi
+if any_failed; then exit 1; fi
 
-if ! command -v xvfb-run > /dev/null 2>&1; then
-    echo "window_screenshots: SKIPPED: xvfb-run is not installed (scripts/install-deps installs it)"
+if ! command -v Xvfb > /dev/null 2>&1; then
+    echo "window_screenshots: SKIPPED: Xvfb is not installed (scripts/install-deps installs it)"
     exit 77
 fi
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
-xvfb=(xvfb-run -a -e "$work/xvfb.err" -s "-screen 0 1200x2000x24 -nolisten tcp")
-if ! "${xvfb[@]}" true > /dev/null 2>&1; then
+# One virtual display serves every window of the script; the server takes a free display number
+# itself and writes it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1200x2000x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.err" &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+    [[ -s "$work/display" ]] && break
+    kill -0 "$xvfb_pid" 2> /dev/null || break
+    sleep 0.1
+done
+if [[ ! -s "$work/display" ]]; then
     echo "window_screenshots: SKIPPED: no X server can start here: $(tail -n 3 "$work/xvfb.err" 2>/dev/null)"
     exit 77
 fi
+export DISPLAY=":$(head -n 1 "$work/display")"
 # The window library keeps a few bytes of its message-bus client until the process ends.
 export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
@@ -89,8 +104,153 @@ add() {
 # second before the first card is answered; a second before the finish form's continue; a second after
 # the menu is back.
 battle_flags=(--input "$here/../acceptance/menu-to-1011.input" --autoplay --autoplay-wait 3 --seed 42)
-"$game" "${quiet[@]}" --data "$work/timing-data" "${battle_flags[@]}" --log-time --seconds 200 > "$work/timing.log" 2>&1 ||
-    fail "the headless timing run exited with $?; last lines:$(last_lines "$work/timing.log")"
+timing_run() {
+    "$game" "${quiet[@]}" --data "$work/timing-data" "${battle_flags[@]}" --log-time --seconds 200 > "$work/timing.log" 2>&1 ||
+        fail "the headless timing run exited with $?; last lines:$(last_lines "$work/timing.log")"
+}
+
+# The menu, then the ready-battle form after a tap on the battle button.
+menu_run() {
+    local size=$1 shots="$work/$1"
+    mkdir -p "$shots"
+    "$game" "${quiet[@]}" --data "$shots/menu-data" --window --window-size "$size" \
+        --input "$here/menu-ready.input" \
+        --screenshot "$shots/menu.png" --screenshot-at 5 --draw-list "$shots/menu.json" \
+        --screenshot "$shots/ready.png" --screenshot-at 7.5 --draw-list "$shots/ready.json" \
+        --seconds 8 > "$shots/menu.log" 2>&1
+    local status=$?
+    [[ $status -eq 0 ]] || fail "the $size menu run exited with $status; last lines:$(last_lines "$shots/menu.log")"
+}
+
+# The quick diamond offer (309) at 540x960, reached by the taps of the quick-diamond run (the energy
+# button, then the energy purchase's diamond button until the diamonds run short): its button and the
+# count of its pack are drawn.
+quick_run() {
+    quick="$work/540x960"
+    "$game" "${quiet[@]}" --data "$quick/quick-data" --window --window-size 540x960 --seed 42 \
+        --input "$here/quick-diamond.input" \
+        --screenshot "$quick/quick.png" --screenshot-at 6 --draw-list "$quick/quick.json" \
+        --seconds 7 > "$quick/quick.log" 2>&1
+    local status=$?
+    [[ $status -eq 0 ]] || fail "the quick offer's window run exited with $status; last lines:$(last_lines "$quick/quick.log")"
+    python3 - "$quick/quick.json" <<'PY' || fail "the quick offer was not drawn with its button and count"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+drawn = {i["path"].split("/", 1)[-1]: i for i in doc["items"] if i["kind"] == "form child"}
+problems = []
+if "QuickBuyOrGetItemForm.ItemBtn" not in drawn:
+    problems.append("no ItemBtn")
+count = drawn.get("QuickBuyOrGetItemForm.Num", {})
+if count.get("text") != "X 50":
+    problems.append(f"the count reads {count.get('text')!r}, not 'X 50'")
+if problems:
+    print(f"window_screenshots: quick.json: {', '.join(problems)}")
+sys.exit(1 if problems else 0)
+PY
+}
+
+# A fresh guided start on the shipped settings: the menu goes straight into stage 1011, whose opening
+# plot shows its first line (a narration on the left) 1.5 s after it opened; the autoplay reads it 3 s
+# after it is typed, as a slower player would.
+guided_run() {
+    "$game" --data "$work/guided-timing" --autoplay --autoplay-wait 3 --log-time --seconds 30 > "$work/guided-timing.log" 2>&1 ||
+        fail "the headless guided start exited with $?; last lines:$(last_lines "$work/guided-timing.log")"
+    plot_at="$(time_of "$work/guided-timing.log" 'Plot group 1 shown')"
+    if [[ -z "$plot_at" ]]; then
+        fail "the headless guided start showed no plot:$(last_lines "$work/guided-timing.log")"
+    else
+        "$game" --data "$work/guided-data" --window --window-size 540x960 --autoplay --autoplay-wait 3 \
+            --screenshot "$work/540x960/plot.png" --screenshot-at "$(add "$plot_at" 1.5)" \
+            --draw-list "$work/540x960/plot.json" --seconds "$(add "$plot_at" 2)" > "$work/guided.log" 2>&1 ||
+            fail "the guided start's window run exited with $?; last lines:$(last_lines "$work/guided.log")"
+        python3 - "$work/540x960/plot.json" <<'PY' || fail "the guided start's plot was not drawn with its background and speaker"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+drawn = {i["path"].split("/", 1)[-1] for i in doc["items"] if i["kind"] == "form child"}
+missing = [p for p in ("PlotForm.bg", "PlotForm.left.roleName") if p not in drawn]
+if missing:
+    print(f"window_screenshots: plot.json lacks {missing}")
+sys.exit(1 if missing else 0)
+PY
+    fi
+}
+
+# The VIP form as the menu's side entry opens it on the test-content set (every function open,
+# purchases on), after the ad-removal offer has sold its pack as in tests/acceptance/vip-and-ads.sh: the
+# moment comes from a headless run of the same flags, a second and a half after the tap on the entry.
+vip_run() {
+    local shots="$work/540x960"
+    vip_flags=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --launch SDK.IsAdsSwitch=true
+               --platform "$here/../acceptance/shop.platform.json" --input "$here/../acceptance/vip-and-ads.input" --seed 42)
+    "$game" "${quiet[@]}" --data "$work/vip-timing-data" "${vip_flags[@]}" --log-time --seconds 40 > "$work/vip-timing.log" 2>&1 ||
+        fail "the headless VIP timing run exited with $?; last lines:$(last_lines "$work/vip-timing.log")"
+    vip_at="$(time_of "$work/vip-timing.log" 'Input tap on .*main_Icon_vip')"
+    if [[ -z "$vip_at" ]]; then
+        fail "the headless VIP timing run never tapped the VIP entry:$(last_lines "$work/vip-timing.log")"
+    else
+        "$game" "${quiet[@]}" --data "$work/vip-data" --window --window-size 540x960 "${vip_flags[@]}" \
+            --screenshot "$shots/vip.png" --screenshot-at "$(add "$vip_at" 1.5)" --draw-list "$shots/vip.json" \
+            --seconds "$(add "$vip_at" 2)" > "$work/vip.log" 2>&1 ||
+            fail "the VIP window run exited with $?; last lines:$(last_lines "$work/vip.log")"
+        [[ -s "$shots/vip.png" ]] || fail "the VIP window run wrote no picture"
+        python3 - "$shots/vip.json" <<'PY' || fail "the VIP form's draw list lacks the grade-1 bar item or the buy button"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+paths = [i["path"].split("/", 1)[-1] for i in doc.get("items", []) if i.get("kind") == "form child"]
+missing = [p for p in ("VipForm.SelectBar.lv_1", "VipForm.BuyBtn") if not any(q.startswith(p) for q in paths)]
+if missing:
+    print(f"window_screenshots: the VIP form drew no {missing} (drew {[p for p in paths if p.startswith('VipForm')][:20]})")
+sys.exit(1 if missing else 0)
+PY
+    fi
+}
+
+# Files that cannot be written are reported by name, and the run goes on.
+bad_run() {
+    "$game" "${quiet[@]}" --data "$work/bad-data" --window \
+        --screenshot "$work/no/such/folder/early.png" --screenshot-at 1 --draw-list "$work/no/such/folder/early.json" \
+        --seconds 3 > "$work/bad.log" 2>&1
+    local status=$?
+    [[ $status -eq 0 ]] || fail "the run with unwritable files exited with $status; last lines:$(last_lines "$work/bad.log")"
+    grep -q "^\[Error\] Cannot write the screenshot $work/no/such/folder/early.png" "$work/bad.log" ||
+        fail "a screenshot that cannot be written was not reported by name"
+    grep -q "^\[Error\] Cannot write the draw list $work/no/such/folder/early.json" "$work/bad.log" ||
+        fail "a draw list that cannot be written was not reported by name"
+}
+
+# Closing the window (SDL turns SIGTERM into the same quit request) ends the game cleanly: exit 0, the
+# settings saved.
+close_run() {
+    sh -c '"$0" --launch Test.IsGuide=false --data "$1" --window & echo $! > "$2"; wait $!' \
+        "$game" "$work/close-data" "$work/close.pid" > "$work/close.log" 2>&1 &
+    runner=$!
+    for _ in $(seq 1 600); do
+        grep -q '进入流程=======>主页流程' "$work/close.log" 2> /dev/null && break
+        sleep 0.1
+    done
+    if [[ -s "$work/close.pid" ]]; then kill -TERM "$(cat "$work/close.pid")" 2> /dev/null; fi
+    wait "$runner"
+    local status=$?
+    [[ $status -eq 0 ]] || fail "closing the window ended the game with $status; last lines:$(last_lines "$work/close.log")"
+    grep -q '^\[Info\] The window was closed.' "$work/close.log" || fail "closing the window was not seen as such"
+    grep -q '^\[Info\] The game quit.' "$work/close.log" || fail "closing the window did not quit the game"
+    [[ -s "$work/close-data/settings.json" ]] || fail "closing the window left no saved settings"
+}
+
+timing_run &
+timing_pid=$!
+mkdir -p "$work/540x960" "$work/1080x1920"
+menu_run 540x960 &
+menu_pids=($!)
+menu_run 1080x1920 &
+menu_pids+=($!)
+others=()
+for run in quick_run guided_run vip_run bad_run close_run; do
+    "$run" &
+    others+=($!)
+done
+wait "$timing_pid" "${menu_pids[@]}"
+
 battle_at="$(time_of "$work/timing.log" '进入=>章节模式-战斗中阶段')"
 wave_at="$(time_of "$work/timing.log" '开始刷新第2波怪')"
 card_at="$(time_of "$work/timing.log" 'Autoplay: tap on BattleForm.SelectSkillPanel')"
@@ -98,6 +258,7 @@ continue_at="$(time_of "$work/timing.log" 'Autoplay: tap on FinishForm.ContinueB
 menu_at="$(grep -E '进入流程=======>主页流程' "$work/timing.log" | tail -n 1 | awk '{ sub(/s$/, "", $2); print $2 }')"
 if [[ -z "$battle_at" || -z "$wave_at" || -z "$card_at" || -z "$continue_at" || -z "$menu_at" ]]; then
     fail "the headless timing run shows no battle, second wave, skill choice, finish or return to the menu:$(last_lines "$work/timing.log")"
+    wait
     exit 1
 fi
 wave_frames=()
@@ -106,27 +267,19 @@ for k in $(seq 0 36); do
                   --draw-list "WAVE/wave-$k.json")
 done
 
-for size in 540x960 1080x1920; do
-    shots="$work/$size"
-    mkdir -p "$shots"
-    # The menu, then the ready-battle form after a tap on the battle button.
-    "${xvfb[@]}" "$game" "${quiet[@]}" --data "$shots/menu-data" --window --window-size "$size" \
-        --input "$here/menu-ready.input" \
-        --screenshot "$shots/menu.png" --screenshot-at 5 --draw-list "$shots/menu.json" \
-        --screenshot "$shots/ready.png" --screenshot-at 7.5 --draw-list "$shots/ready.json" \
-        --seconds 8 > "$shots/menu.log" 2>&1
-    status=$?
-    [[ $status -eq 0 ]] || fail "the $size menu run exited with $status; last lines:$(last_lines "$shots/menu.log")"
-
+# The chapter battle: 8 s in, its second wave, its first skill choice and its finish form; then the
+# checks of the size's draw lists (its menu run's among them).
+battle_run() {
+    local size=$1 shots="$work/$1"
     # The chapter battle: 8 s in, its second wave, its first skill choice and its finish form.
     mkdir -p "$shots/wave"
-    "${xvfb[@]}" "$game" "${quiet[@]}" --data "$shots/battle-data" --window --window-size "$size" "${battle_flags[@]}" \
+    "$game" "${quiet[@]}" --data "$shots/battle-data" --window --window-size "$size" "${battle_flags[@]}" \
         --screenshot "$shots/battle-8s.png" --screenshot-at "$(add "$battle_at" 8)" --draw-list "$shots/battle-8s.json" \
         "${wave_frames[@]//WAVE/$shots/wave}" \
         --screenshot "$shots/choice.png" --screenshot-at "$(add "$card_at" -1)" --draw-list "$shots/choice.json" \
         --screenshot "$shots/finish.png" --screenshot-at "$(add "$continue_at" -1)" --draw-list "$shots/finish.json" \
         --seconds "$(add "$menu_at" 1)" > "$shots/battle.log" 2>&1
-    status=$?
+    local status=$?
     [[ $status -eq 0 ]] || fail "the $size battle run exited with $status; last lines:$(last_lines "$shots/battle.log")"
     grep -q '进入流程=======>战斗流程' "$shots/battle.log" || fail "the $size battle run never reached the battle"
     python3 - "$shots" <<'PY'
@@ -152,67 +305,23 @@ if chosen is not None:
         shutil.copy(os.path.join(folder, "wave", f"wave-{chosen}.{ext}"), os.path.join(folder, f"battle-30s.{ext}"))
 PY
 
-    python3 "$here/drawlist_check.py" "$shots" "$content" "$size" || failed=1
-done
-
-# The quick diamond offer (309) at 540x960, reached by the taps of the quick-diamond run (the energy
-# button, then the energy purchase's diamond button until the diamonds run short): its button and the
-# count of its pack are drawn.
-quick="$work/540x960"
-"${xvfb[@]}" "$game" "${quiet[@]}" --data "$quick/quick-data" --window --window-size 540x960 --seed 42 \
-    --input "$here/quick-diamond.input" \
-    --screenshot "$quick/quick.png" --screenshot-at 6 --draw-list "$quick/quick.json" \
-    --seconds 7 > "$quick/quick.log" 2>&1
-status=$?
-[[ $status -eq 0 ]] || fail "the quick offer's window run exited with $status; last lines:$(last_lines "$quick/quick.log")"
-python3 - "$quick/quick.json" <<'PY' || fail "the quick offer was not drawn with its button and count"
-import json, sys
-doc = json.load(open(sys.argv[1], encoding="utf-8"))
-drawn = {i["path"].split("/", 1)[-1]: i for i in doc["items"] if i["kind"] == "form child"}
-problems = []
-if "QuickBuyOrGetItemForm.ItemBtn" not in drawn:
-    problems.append("no ItemBtn")
-count = drawn.get("QuickBuyOrGetItemForm.Num", {})
-if count.get("text") != "X 50":
-    problems.append(f"the count reads {count.get('text')!r}, not 'X 50'")
-if problems:
-    print(f"window_screenshots: quick.json: {', '.join(problems)}")
-sys.exit(1 if problems else 0)
-PY
-
-# A fresh guided start on the shipped settings: the menu goes straight into stage 1011, whose opening
-# plot shows its first line (a narration on the left) 1.5 s after it opened; the autoplay reads it 3 s
-# after it is typed, as a slower player would.
-"$game" --data "$work/guided-timing" --autoplay --autoplay-wait 3 --log-time --seconds 30 > "$work/guided-timing.log" 2>&1 ||
-    fail "the headless guided start exited with $?; last lines:$(last_lines "$work/guided-timing.log")"
-plot_at="$(time_of "$work/guided-timing.log" 'Plot group 1 shown')"
-if [[ -z "$plot_at" ]]; then
-    fail "the headless guided start showed no plot:$(last_lines "$work/guided-timing.log")"
-else
-    "${xvfb[@]}" "$game" --data "$work/guided-data" --window --window-size 540x960 --autoplay --autoplay-wait 3 \
-        --screenshot "$work/540x960/plot.png" --screenshot-at "$(add "$plot_at" 1.5)" \
-        --draw-list "$work/540x960/plot.json" --seconds "$(add "$plot_at" 2)" > "$work/guided.log" 2>&1 ||
-        fail "the guided start's window run exited with $?; last lines:$(last_lines "$work/guided.log")"
-    python3 - "$work/540x960/plot.json" <<'PY' || fail "the guided start's plot was not drawn with its background and speaker"
-import json, sys
-doc = json.load(open(sys.argv[1], encoding="utf-8"))
-drawn = {i["path"].split("/", 1)[-1] for i in doc["items"] if i["kind"] == "form child"}
-missing = [p for p in ("PlotForm.bg", "PlotForm.left.roleName") if p not in drawn]
-if missing:
-    print(f"window_screenshots: plot.json lacks {missing}")
-sys.exit(1 if missing else 0)
-PY
-fi
+    python3 "$here/drawlist_check.py" "$shots" "$content" "$size" || fail "the $size draw lists fail their checks"
+}
+battle_run 540x960 &
+battle_pid=$!
+battle_run 1080x1920 &
+others+=($!)
 
 # A person's road, through the window's own input: clicks at the centres of what the 540x960 frames
 # drew, each held until something there takes it; one card for each skill choice the autoplay met, and
 # one click in the middle of the screen for each plot line it read (the plot takes a touch only when a
 # tap goes on, so each click waits for its line).
-shots="$work/540x960"
-cards="$(grep -c 'Autoplay: tap on BattleForm.SelectSkillPanel.levelSkill' "$work/timing.log")"
-plot_taps="$(grep -c 'Autoplay: tap on PlotForm.bg' "$work/timing.log")"
-opening_taps="$(sed -n '1,/Autoplay: tap on BattleForm.SelectSkillPanel/p' "$work/timing.log" | grep -c 'Autoplay: tap on PlotForm.bg')"
-python3 - "$shots" "$cards" "$opening_taps" "$((plot_taps - opening_taps))" > "$work/road.input" <<'PY' || fail "no road could be drawn from the draw lists"
+road_run() {
+    shots="$work/540x960"
+    cards="$(grep -c 'Autoplay: tap on BattleForm.SelectSkillPanel.levelSkill' "$work/timing.log")"
+    plot_taps="$(grep -c 'Autoplay: tap on PlotForm.bg' "$work/timing.log")"
+    opening_taps="$(sed -n '1,/Autoplay: tap on BattleForm.SelectSkillPanel/p' "$work/timing.log" | grep -c 'Autoplay: tap on PlotForm.bg')"
+    python3 - "$shots" "$cards" "$opening_taps" "$((plot_taps - opening_taps))" > "$work/road.input" <<'PY' || fail "no road could be drawn from the draw lists"
 import json, sys
 folder, cards = sys.argv[1], int(sys.argv[2])
 opening, closing = int(sys.argv[3]), int(sys.argv[4])
@@ -231,17 +340,17 @@ clicks.append(centre("finish.json", "FinishForm.ContinueBtn"))
 frames = [{"frame": 300 + i, "click": c, "wait": 150} for i, c in enumerate(clicks)]
 print(json.dumps({"format": "input/1", "frames": frames}))
 PY
-"${xvfb[@]}" "$game" "${quiet[@]}" --data "$work/road-data" --window --seed 42 --input "$work/road.input" \
-    --report "$work/road.json" --seconds "$(add "$menu_at" 20)" > "$work/road.log" 2>&1
-status=$?
-[[ $status -eq 0 ]] || fail "the person's road exited with $status; last lines:$(last_lines "$work/road.log")"
-for target in 'MenuForm.main.beginBattle' 'MenuReadyBattleForm.BottomPanel.BattleBtn' \
-    'SelectSkillPanel.levelSkill.SkillList.card' 'FinishForm.ContinueBtn'; do
-    grep -q "^\[Info\] Input click at ([0-9]*, [0-9]*) on .*$target" "$work/road.log" ||
-        fail "the person's road never clicked $target:$(grep 'Input click' "$work/road.log" | sed 's/^/\n  /')"
-done
-grep -q '^\[Info\] Autoplay' "$work/road.log" && fail "the person's road was played by the autoplay"
-python3 - "$work/road.json" <<'PY' || fail "the person's road did not end in the menu with stage 1011 passed"
+    "$game" "${quiet[@]}" --data "$work/road-data" --window --seed 42 --input "$work/road.input" \
+        --report "$work/road.json" --seconds "$(add "$menu_at" 20)" > "$work/road.log" 2>&1
+    local status=$?
+    [[ $status -eq 0 ]] || fail "the person's road exited with $status; last lines:$(last_lines "$work/road.log")"
+    for target in 'MenuForm.main.beginBattle' 'MenuReadyBattleForm.BottomPanel.BattleBtn' \
+        'SelectSkillPanel.levelSkill.SkillList.card' 'FinishForm.ContinueBtn'; do
+        grep -q "^\[Info\] Input click at ([0-9]*, [0-9]*) on .*$target" "$work/road.log" ||
+            fail "the person's road never clicked $target:$(grep 'Input click' "$work/road.log" | sed 's/^/\n  /')"
+    done
+    grep -q '^\[Info\] Autoplay' "$work/road.log" && fail "the person's road was played by the autoplay"
+    python3 - "$work/road.json" <<'PY' || fail "the person's road did not end in the menu with stage 1011 passed"
 import json, sys
 report = json.load(open(sys.argv[1], encoding="utf-8"))
 battles = [b for b in report.get("battles", []) if b.get("stage") == 1011]
@@ -253,63 +362,12 @@ if not ok:
     print(f"window_screenshots: road report: battles {json.dumps(battles)[:400]} stages {stages}")
 sys.exit(0 if ok else 1)
 PY
-grep -q '进入流程=======>主页流程' <(grep -A 1000 '从战斗回到主页过渡流程' "$work/road.log") ||
-    fail "the person's road never came back to the menu"
-
-# The VIP form as the menu's side entry opens it on the test-content set (every function open,
-# purchases on), after the ad-removal offer has sold its pack as in tests/acceptance/vip-and-ads.sh: the
-# moment comes from a headless run of the same flags, a second and a half after the tap on the entry.
-vip_flags=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --launch SDK.IsAdsSwitch=true
-           --platform "$here/../acceptance/shop.platform.json" --input "$here/../acceptance/vip-and-ads.input" --seed 42)
-"$game" "${quiet[@]}" --data "$work/vip-timing-data" "${vip_flags[@]}" --log-time --seconds 40 > "$work/vip-timing.log" 2>&1 ||
-    fail "the headless VIP timing run exited with $?; last lines:$(last_lines "$work/vip-timing.log")"
-vip_at="$(time_of "$work/vip-timing.log" 'Input tap on .*main_Icon_vip')"
-if [[ -z "$vip_at" ]]; then
-    fail "the headless VIP timing run never tapped the VIP entry:$(last_lines "$work/vip-timing.log")"
-else
-    "${xvfb[@]}" "$game" "${quiet[@]}" --data "$work/vip-data" --window --window-size 540x960 "${vip_flags[@]}" \
-        --screenshot "$shots/vip.png" --screenshot-at "$(add "$vip_at" 1.5)" --draw-list "$shots/vip.json" \
-        --seconds "$(add "$vip_at" 2)" > "$work/vip.log" 2>&1 ||
-        fail "the VIP window run exited with $?; last lines:$(last_lines "$work/vip.log")"
-    [[ -s "$shots/vip.png" ]] || fail "the VIP window run wrote no picture"
-    python3 - "$shots/vip.json" <<'PY' || fail "the VIP form's draw list lacks the grade-1 bar item or the buy button"
-import json, sys
-doc = json.load(open(sys.argv[1], encoding="utf-8"))
-paths = [i["path"].split("/", 1)[-1] for i in doc.get("items", []) if i.get("kind") == "form child"]
-missing = [p for p in ("VipForm.SelectBar.lv_1", "VipForm.BuyBtn") if not any(q.startswith(p) for q in paths)]
-if missing:
-    print(f"window_screenshots: the VIP form drew no {missing} (drew {[p for p in paths if p.startswith('VipForm')][:20]})")
-sys.exit(1 if missing else 0)
-PY
-fi
-
-# Files that cannot be written are reported by name, and the run goes on.
-"${xvfb[@]}" "$game" "${quiet[@]}" --data "$work/bad-data" --window \
-    --screenshot "$work/no/such/folder/early.png" --screenshot-at 1 --draw-list "$work/no/such/folder/early.json" \
-    --seconds 3 > "$work/bad.log" 2>&1
-status=$?
-[[ $status -eq 0 ]] || fail "the run with unwritable files exited with $status; last lines:$(last_lines "$work/bad.log")"
-grep -q "^\[Error\] Cannot write the screenshot $work/no/such/folder/early.png" "$work/bad.log" ||
-    fail "a screenshot that cannot be written was not reported by name"
-grep -q "^\[Error\] Cannot write the draw list $work/no/such/folder/early.json" "$work/bad.log" ||
-    fail "a draw list that cannot be written was not reported by name"
-
-# Closing the window (SDL turns SIGTERM into the same quit request) ends the game cleanly: exit 0, the
-# settings saved.
-"${xvfb[@]}" sh -c '"$0" --launch Test.IsGuide=false --data "$1" --window & echo $! > "$2"; wait $!' \
-    "$game" "$work/close-data" "$work/close.pid" > "$work/close.log" 2>&1 &
-runner=$!
-for _ in $(seq 1 600); do
-    grep -q '进入流程=======>主页流程' "$work/close.log" 2> /dev/null && break
-    sleep 0.1
-done
-if [[ -s "$work/close.pid" ]]; then kill -TERM "$(cat "$work/close.pid")" 2> /dev/null; fi
-wait "$runner"
-status=$?
-[[ $status -eq 0 ]] || fail "closing the window ended the game with $status; last lines:$(last_lines "$work/close.log")"
-grep -q '^\[Info\] The window was closed.' "$work/close.log" || fail "closing the window was not seen as such"
-grep -q '^\[Info\] The game quit.' "$work/close.log" || fail "closing the window did not quit the game"
-[[ -s "$work/close-data/settings.json" ]] || fail "closing the window left no saved settings"
+    grep -q '进入流程=======>主页流程' <(grep -A 1000 '从战斗回到主页过渡流程' "$work/road.log") ||
+        fail "the person's road never came back to the menu"
+}
+wait "$battle_pid"
+road_run
+wait "${others[@]}"
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
@@ -318,6 +376,6 @@ if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"
 fi
-if [[ $failed -ne 0 ]]; then exit 1; fi
+if any_failed; then exit 1; fi
 echo "window_screenshots: the window shows the menu, the ready form, the battle, its skill choice and its finish, a guided start's plot, and a person's clicks play the stage through"
 exit 0
