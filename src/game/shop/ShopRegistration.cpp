@@ -4,7 +4,10 @@
 #include "game/shop/CommonGetRewardForm.h"
 #include "game/shop/ui/AdsForm.h"
 #include "game/shop/ui/AdsTicketForm.h"
+#include "game/shop/ui/BattlePassForm.h"
+#include "game/shop/ui/GiftForms.h"
 #include "game/shop/ui/PermanentAdFreeForm.h"
+#include "game/shop/ui/UpFundForm.h"
 #include "game/shop/ui/VipForm.h"
 #include "game/shop/ui/VipLevelTipsForm.h"
 
@@ -19,6 +22,11 @@ void RegisterClasses(Registries& registries) {
     c.Register<PermanentAdFreeForm>("GameMain.PermanentAdFreeForm");
     c.Register<AdsForm>("GameMain.AdsForm");
     c.Register<AdsBox>("GameMain.AdsBox");
+    c.Register<BattlePassForm>("GameMain.BattlePassForm");
+    c.Register<UpFundForm>("GameMain.UpFundForm");
+    c.Register<SuperCardGiftBagForm>("GameMain.SuperCardGiftBagForm");
+    c.Register<LushBenefitPackageForm>("GameMain.LushBenefitPackageForm");
+    c.Register<BuyMagnetEffectForm>("GameMain.BuyMagnetEffectForm");
 }
 
 } // namespace game::shop

@@ -9,8 +9,6 @@
     X(PlayerLevelForm, 221)                                                                                  \
     X(SettingForm, 226)                                                                                      \
     X(RecommendGiftForm, 253)                                                                                \
-    X(BattlePass, 261)                                                                                       \
-    X(UpFund, 262)                                                                                           \
     X(BattleTeachingForm, 265)                                                                               \
     X(SurviveWayForm, 270)                                                                                   \
     X(RelicForm, 279)                                                                                        \
@@ -20,8 +18,7 @@
     X(FiveStarEvaluationForm, 305)                                                                           \
     X(NewSkillUnlockTips, 307)                                                                               \
     X(TaskFrom, 224)                                                                                         \
-    X(BackpackForm, 272)                                                                                     \
-    X(LushBenefitPackageForm, 308)
+    X(BackpackForm, 272)
 
 namespace game {
 

@@ -9,9 +9,11 @@
 #include "game/data/DataTableUtility.h"
 #include "game/data/heroes/DRItem.h"
 #include "game/data/meta/DRRechargeLib.h"
+#include "game/data/meta/DRSuperCardGiftBagLib.h"
 #include "game/entry/SDKComponent.h"
 #include "game/heroes/ItemManager.h"
 #include "game/shop/MallManager.h"
+#include "game/shop/SuperCardGiftBagManager.h"
 #include "support/DBTestSupport.h"
 #include "support/SdkRig.h"
 #include "support/TableTestFixture.h"
@@ -70,6 +72,19 @@ TEST(MallStorePurchaseTest, AnOrderTheStoreReportsThatTheMallCannotApplyIsKeptAn
     rig.sdk->RecoverBuy("com.kabrune58.lorvadine7.1002");
     EXPECT_EQ(ItemManager::Instance().GetItemNum(1002), 330);
     EXPECT_EQ(MallManager::Instance().UnrecoveredOrders(), std::vector<int>{3001});
+}
+
+TEST(MallStorePurchaseTest, APaidCardOrderWithoutItsCardIsKeptForTheNextCheck) {
+    StoreRig rig;
+    rig.tables.Add<DRSuperCardGiftBagLib>(1001, {{"MonthlyType", "0"}, {"RechargeId", "19001"}})
+        .Add<DRRechargeLib>(19099, {{"RechargeType", "19"}, {"RechargePrice", "1,0,1.99"}});
+    SuperCardGiftBagManager::Instance().Init();
+    rig.sdk->RecoverBuy("com.kabrune58.lorvadine7.19099");
+    EXPECT_EQ(MallManager::Instance().UnrecoveredOrders(), std::vector<int>{19099});
+    EXPECT_EQ(rig.settings->GetString(MallManager::UnrecoveredOrdersKey), "19099");
+    rig.sdk->CheckRecover();
+    EXPECT_EQ(MallManager::Instance().UnrecoveredOrders(), std::vector<int>{19099})
+        << "still no card to apply it to";
 }
 
 } // namespace

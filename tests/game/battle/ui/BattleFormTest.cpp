@@ -29,6 +29,7 @@
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/entity/BattleUIRolePoisoningUpdateRequestEventArgs.h"
+#include "game/shop/MagnetEffectManager.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "game/ui/UIShowBossWarningFormEventArgs.h"
@@ -279,6 +280,20 @@ TEST(BattleFormTest, RobotStatesPickTheButtonsPageAndTheActiveRobotFollowsItsCoo
     EXPECT_FLOAT_EQ(dynamic_cast<uikit::Image*>(button->Child("CD"))->FillAmount(), 0.25f);
     form->SwitchRobotState(1);
     EXPECT_FALSE(props->robotCD) << "the form stops listening";
+}
+
+TEST(BattleFormTest, ABattleStartsWithTheRobotMagnetLockedOnWhileTheBoughtPerkRuns) {
+    FormRig rig;
+    MagnetEffectManager::Instance().Init();
+    MagnetEffectManager::Instance().BuyMagnetEffectResult(true, "");
+    ASSERT_TRUE(MagnetEffectManager::Instance().IsCanUseMagnetEffect());
+    BattleForm* form = rig.Open();
+    auto* button = form->UI->ComponentByPath("RobotButton");
+    EXPECT_EQ(button->ControllerAt(0)->SelectedIndex(), 1) << "the robot runs";
+    EXPECT_FALSE(button->Touchable());
+    PropSystem* props = BattleManager::Instance().GetPropSystem();
+    ASSERT_NE(props, nullptr);
+    EXPECT_TRUE(props->robotCD) << "the robot was made and reports its cooldown";
 }
 
 TEST(BattleFormTest, AReviveOutsideChapterStagesEndsTheSquadAtOnce) {
