@@ -549,7 +549,7 @@ void TaskManager::CheckRefresh() {
     }
 }
 
-void TaskManager::Apply(std::vector<DBRef<DBTaskProgress>>& list, TaskEnum kind, float amount, int targetId,
+bool TaskManager::Apply(std::vector<DBRef<DBTaskProgress>>& list, TaskEnum kind, float amount, int targetId,
                         bool add) {
     for (const auto& record : list) {
         const DRTaskLib* row = DataTableUtility::GetDRTaskLib(record->taskId);
@@ -566,19 +566,25 @@ void TaskManager::Apply(std::vector<DBRef<DBTaskProgress>>& list, TaskEnum kind,
                                         std::any(VOTaskProgressInfo(*record, *row)));
             if (kind == TaskEnum::KillMonster) SaveData(true);
         }
-        return;
+        return true;
     }
+    return false;
 }
 
 void TaskManager::AddTaskNormalProgressNotSave(TaskEnum kind, float amount, int targetId) {
-    Apply(m_DailyTaskProgressList, kind, amount, targetId, true);
-    Apply(m_TaskWeekProgressList, kind, amount, targetId, true);
-    Apply(m_TaskAchieveProgressList, kind, amount, targetId, true);
+    Add(kind, amount, targetId);
+}
+
+bool TaskManager::Add(TaskEnum kind, float amount, int targetId) {
+    const bool daily = Apply(m_DailyTaskProgressList, kind, amount, targetId, true);
+    const bool week = Apply(m_TaskWeekProgressList, kind, amount, targetId, true);
+    const bool achievement = Apply(m_TaskAchieveProgressList, kind, amount, targetId, true);
+    return daily || week || achievement;
 }
 
 void TaskManager::AddTaskNormalProgress(TaskEnum kind, float amount, int targetId) {
-    AddTaskNormalProgressNotSave(kind, amount, targetId);
-    SaveData(kind != TaskEnum::OnLineTime);
+    // A report no task takes changes nothing to write.
+    if (Add(kind, amount, targetId)) SaveData(kind != TaskEnum::OnLineTime);
 }
 
 void TaskManager::UpdateTaskNormalProgress(TaskEnum kind, float value, int targetId) {

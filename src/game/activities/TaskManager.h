@@ -137,7 +137,10 @@ private:
     void CheckRefresh();
     void DailySetUp();
     void WeekSetUp();
-    void Apply(std::vector<DBRef<DBTaskProgress>>& list, TaskEnum kind, float amount, int targetId, bool add);
+    // The addition to the three lists; whether a record took it.
+    bool Add(TaskEnum kind, float amount, int targetId);
+    // Whether a record took the report.
+    bool Apply(std::vector<DBRef<DBTaskProgress>>& list, TaskEnum kind, float amount, int targetId, bool add);
     static std::vector<DBRef<DBTaskProgress>> BuildList(int type);
     static std::vector<DBRef<DBTaskActivityProgress>> BuildBoxes();
     std::vector<DBRef<DBTaskProgress>>* ListOf(int taskType);
