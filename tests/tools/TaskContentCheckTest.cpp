@@ -29,18 +29,34 @@ TEST(TaskContentCheck, BrokenTaskAndLevelRowsAreNamedByTableRowAndColumn) {
     t.Add<DRItem>(1001);
     t.Add<DRChapterBase>(1, {{"Chapter", "1"}});
     const std::string boxes = "[1001,1]*[1001,1]*[1001,1]*[1001,1]*[1001,1]";
-    t.Add<DRTaskLib>(1, {{"TaskCategory", "1"}, {"TaskType", "21"}, {"TaskRoleId", "0,0"}, {"TaskValues", "1"},
+    t.Add<DRTaskLib>(1, {{"TaskCategory", "1"},
+                         {"TaskType", "21"},
+                         {"TaskRoleId", "0,0"},
+                         {"TaskValues", "1"},
                          {"TaskReward", "[1,1001,1]"}})
-        .Add<DRTaskLib>(2, {{"TaskCategory", "1"}, {"TaskType", "54"}, {"TaskRoleId", "0"}, {"TaskReward", ""}})
-        .Add<DRTaskLib>(3, {{"TaskCategory", "3"}, {"TaskType", "12"}, {"TaskRoleId", "3,7"}, {"TaskValues", "1,5"},
+        .Add<DRTaskLib>(2,
+                        {{"TaskCategory", "1"}, {"TaskType", "54"}, {"TaskRoleId", "0"}, {"TaskReward", ""}})
+        .Add<DRTaskLib>(3, {{"TaskCategory", "3"},
+                            {"TaskType", "12"},
+                            {"TaskRoleId", "3,7"},
+                            {"TaskValues", "1,5"},
                             {"TaskReward", "[1,1001,1]"}})
-        .Add<DRTaskLib>(4, {{"TaskCategory", "3"}, {"TaskType", "12"}, {"TaskRoleId", "3,1"}, {"TaskValues", "1"},
+        .Add<DRTaskLib>(4, {{"TaskCategory", "3"},
+                            {"TaskType", "12"},
+                            {"TaskRoleId", "3,1"},
+                            {"TaskValues", "1"},
                             {"TaskReward", "[1,1001,1]"}});
-    t.Add<DRTaskDaily>(1, {{"Tasktype", "1"}, {"DailyTaskLevel", "1"}, {"TaskLibIds", "1,3,9"},
+    t.Add<DRTaskDaily>(1, {{"Tasktype", "1"},
+                           {"DailyTaskLevel", "1"},
+                           {"TaskLibIds", "1,3,9"},
                            {"DailyActivityRewards", boxes}})
-        .Add<DRTaskDaily>(2, {{"Tasktype", "2"}, {"DailyTaskLevel", "1"}, {"TaskLibIds", ""},
+        .Add<DRTaskDaily>(2, {{"Tasktype", "2"},
+                              {"DailyTaskLevel", "1"},
+                              {"TaskLibIds", ""},
                               {"DailyActivityRewards", "[1001,1]*[1,1001,1]*[1002,1]"}})
-        .Add<DRTaskDaily>(3, {{"Tasktype", "1"}, {"DailyTaskLevel", "2"}, {"TaskLibIds", "1"},
+        .Add<DRTaskDaily>(3, {{"Tasktype", "1"},
+                              {"DailyTaskLevel", "2"},
+                              {"TaskLibIds", "1"},
                               {"DailyActivityRewards", boxes}});
     EXPECT_EQ(TaskLines(t),
               (std::vector<std::string>{

@@ -60,9 +60,10 @@ std::string VOTaskProgressInfo::BuildName(const DRTaskLib& row, float total) {
 VOTaskProgressInfo::VOTaskProgressInfo(const DBTaskProgress& record, const DRTaskLib& row)
     : TaskId(record.taskId), TaskType(row.TaskType()), TaskCategory(row.TaskCategory()),
       TaskName(BuildName(row, record.taskTotalProgress)),
-      TaskCurrentProgress(std::clamp(record.taskCurrentProgress, 0.0f, std::max(0.0f, record.taskTotalProgress))),
-      TaskTotalProgress(record.taskTotalProgress), TaskActivity(row.TaskActivity()), TaskState(record.taskState),
-      Row(&row) {
+      TaskCurrentProgress(
+          std::clamp(record.taskCurrentProgress, 0.0f, std::max(0.0f, record.taskTotalProgress))),
+      TaskTotalProgress(record.taskTotalProgress), TaskActivity(row.TaskActivity()),
+      TaskState(record.taskState), Row(&row) {
     if (!row.TaskReward().empty()) TaskRewardInfoList = Parsed(row.TaskReward()[0]);
     if (TaskActivity != 0)
         TaskRewardInfoList.insert(TaskRewardInfoList.begin(),

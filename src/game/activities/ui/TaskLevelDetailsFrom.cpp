@@ -40,7 +40,8 @@ void TaskLevelDetailsItem::Show(const DRTaskDaily* row) {
         return;
     }
     if (m_Level != nullptr)
-        m_Level->SetText(fw::Text::Format("[color={0}]Lv.{1}[/color]", m_ColorStringValue, row->DailyTaskLevel()));
+        m_Level->SetText(
+            fw::Text::Format("[color={0}]Lv.{1}[/color]", m_ColorStringValue, row->DailyTaskLevel()));
     if (m_Details != nullptr)
         m_Details->SetText(LocalizedText("text_Levelpopup_" + std::to_string(row->DailyTaskLevel())));
 }
