@@ -38,6 +38,7 @@
 #include "game/data/meta/DRSuperCardGiftBagLib.h"
 #include "game/data/meta/DRSurviveWayPage.h"
 #include "game/data/meta/DRSurviveWayTask.h"
+#include "game/data/meta/DRTaskDaily.h"
 #include "game/data/meta/DRTaskLib.h"
 #include "game/data/meta/LibWeight.h"
 
@@ -102,6 +103,7 @@ public:
         CheckBattles();
         CheckRandomEvents();
         CheckMetaRewards();
+        CheckTasks();
         CheckStateMachineMonsters();
         CheckChapterWaves();
         CheckAirDrops();
@@ -1042,6 +1044,72 @@ private:
         for (const auto* r : RowsOf<DRSurviveWayTask>()) {
             Rewards("SurviveWayTask", r->Id(), "SurvivalTaskreward", r->SurvivalTaskreward(), false);
         }
+    }
+
+    // The task rows: kinds the progress knows, a [target kind, target id] pair, one reward set per target
+    // and a chapter index behind every stage target; the level rows: both periods at every level, task
+    // ids of their own period and five box lists of [item id, count].
+    void CheckTasks() {
+        constexpr int LastKind = 53;
+        constexpr int StageTarget = 3;
+        for (const auto* r : RowsOf<DRTaskLib>()) {
+            if (r->TaskType() < 0 || r->TaskType() > LastKind)
+                Add("TaskLib", r->Id(), "TaskType",
+                    fw::Text::Format("kind {0} is not between 0 and {1}", r->TaskType(), LastKind));
+            if (r->TaskRoleId().size() != 2)
+                Add("TaskLib", r->Id(), "TaskRoleId", "needs two entries: target kind and target id");
+            if (r->TaskValues().empty()) Add("TaskLib", r->Id(), "TaskValues", "has no target");
+            if (r->TaskReward().size() < r->TaskValues().size())
+                Add("TaskLib", r->Id(), "TaskReward",
+                    fw::Text::Format("{0} reward sets for {1} targets", r->TaskReward().size(),
+                                     r->TaskValues().size()));
+            if (r->TaskRoleId().size() == 2 && r->TaskRoleId()[0] == StageTarget) {
+                const int chapter = r->TaskRoleId()[1];
+                bool found = false;
+                for (const auto* c : RowsOf<DRChapterBase>())
+                    found = found || c->Chapter() == chapter;
+                if (!found)
+                    Add("TaskLib", r->Id(), "TaskRoleId",
+                        fw::Text::Format("chapter index {0} is no Chapter of the ChapterBase table",
+                                         chapter));
+            }
+        }
+        std::set<std::pair<int, int>> periods;
+        std::set<int> levels;
+        for (const auto* r : RowsOf<DRTaskDaily>()) {
+            periods.insert({r->DailyTaskLevel(), r->Tasktype()});
+            levels.insert(r->DailyTaskLevel());
+            for (int id : r->TaskLibIds()) {
+                const auto* lib = Table<DRTaskLib>();
+                if (lib == nullptr) continue;
+                const DRTaskLib* task = lib->Row(id);
+                if (task == nullptr)
+                    Add("TaskDaily", r->Id(), "TaskLibIds",
+                        fw::Text::Format("task {0} is not in the TaskLib table", id));
+                else if (task->TaskCategory() != r->Tasktype())
+                    Add("TaskDaily", r->Id(), "TaskLibIds",
+                        fw::Text::Format("task {0} is of category {1}, not {2}", id, task->TaskCategory(),
+                                         r->Tasktype()));
+            }
+            const auto& boxes = r->DailyActivityRewards();
+            if (boxes.size() != 5)
+                Add("TaskDaily", r->Id(), "DailyActivityRewards",
+                    fw::Text::Format("{0} box lists, not 5", boxes.size()));
+            for (const auto& box : boxes)
+                for (const auto& entry : box) {
+                    if (entry.size() != 2)
+                        Add("TaskDaily", r->Id(), "DailyActivityRewards",
+                            "a box reward is not [item id, count]");
+                    else
+                        ItemRef("TaskDaily", r->Id(), "DailyActivityRewards", entry[0]);
+                }
+        }
+        for (const auto* r : RowsOf<DRTaskDaily>())
+            for (int type : {1, 2})
+                if (!periods.count({r->DailyTaskLevel(), type}))
+                    Add("TaskDaily", r->Id(), "Tasktype",
+                        fw::Text::Format("task level {0} has no row of period {1}", r->DailyTaskLevel(),
+                                         type));
     }
 
     const fw::DataTableComponent& m_Tables;

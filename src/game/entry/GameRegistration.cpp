@@ -1,6 +1,7 @@
 #include "game/entry/GameRegistration.h"
 
 #include "behavior/TreeAsset.h"
+#include "game/activities/ActivitiesRegistration.h"
 #include "game/battle/BattleRegistration.h"
 #include "game/campaign/CampaignRegistration.h"
 #include "game/data/DataRegistration.h"
@@ -28,6 +29,7 @@ void RegisterAll(Registries& registries) {
     ui::RegisterClasses(registries);
     menu::RegisterClasses(registries);
     shop::RegisterClasses(registries);
+    activities::RegisterClasses(registries);
     campaign::RegisterClasses(registries);
     scene_art::RegisterClasses(registries);
     debug::RegisterClasses(registries);

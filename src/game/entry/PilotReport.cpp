@@ -38,8 +38,13 @@
 #include "game/database/PermanentAdFreeGiftService.h"
 #include "game/database/RelicService.h"
 #include "game/database/SuperCardGiftBagService.h"
+#include "game/database/TaskService.h"
 #include "game/database/VipService.h"
 #include "game/database/events/DBResponseEvent.h"
+#include "game/database/events/DBSingninReceiveRewardEvent.h"
+#include "game/database/events/DBTaskAchieveRewardReceiveEvent.h"
+#include "game/database/events/DBTaskActivityRewardReceiveEvent.h"
+#include "game/database/events/DBTaskDailyRewardReceiveEvent.h"
 #include "game/enemy/EnemyType.h"
 #include "game/entity/BattleTimerManager.h"
 #include "game/entity/DamageControl.h"
@@ -47,6 +52,7 @@
 #include "game/entity/SquadDamageTally.h"
 #include "game/entry/SDKComponent.h"
 #include "game/entry/procedures/ProcedureBattle.h"
+#include "game/heroes/CommonGetRewardFormData.h"
 #include "game/skills/BattleSelectSkillEventArgs.h"
 #include "game/skills/SkillHitTally.h"
 #include "game/ui/UIExtension.h"
@@ -80,6 +86,29 @@ std::string FormName(const std::string& assetName) {
 }
 
 // A registered event name without its namespace prefix ("GameMain.X" gives "X").
+// The items an event's reward data granted, by id (VIP shares and doubled copies counted with the rest);
+// none for an event that carries no reward data.
+std::optional<std::map<int, long long>> GrantedBy(const fw::GameEventArgs& e) {
+    std::shared_ptr<CommonGetRewardFormData> data;
+    bool carries = true;
+    if (const auto* daily = dynamic_cast<const DBTaskDailyRewardReceiveEvent*>(&e))
+        data = daily->GetRewardFormData;
+    else if (const auto* achieve = dynamic_cast<const DBTaskAchieveRewardReceiveEvent*>(&e))
+        data = achieve->GetRewardFormData;
+    else if (const auto* box = dynamic_cast<const DBTaskActivityRewardReceiveEvent*>(&e))
+        data = box->GetRewardFormData;
+    else if (const auto* signin = dynamic_cast<const DBSingninReceiveRewardEvent*>(&e))
+        data = signin->GetRewardFormData;
+    else
+        carries = false;
+    if (!carries) return std::nullopt;
+    std::map<int, long long> counts;
+    if (data)
+        for (const VOUIItemInfo& item : data->NewUIItemInfos)
+            counts[item.ID] += item.Number();
+    return counts;
+}
+
 std::string PlainEventName(int id) {
     const std::string name(fw::EventClassName(id));
     const size_t dot = name.rfind('.');
@@ -133,9 +162,9 @@ void PilotReport::Observe(const fw::GameEventArgs& e) {
         return;
     }
     if (const auto* change = dynamic_cast<const DBResponseEvent*>(&e))
-        m_Changes.push_back({PlainEventName(e.Id()), change->ResponseResult == DBResponseResultEnum::SUCCESS
-                                                         ? "SUCCESS"
-                                                         : "FAILURE"});
+        m_Changes.push_back({PlainEventName(e.Id()),
+                             change->ResponseResult == DBResponseResultEnum::SUCCESS ? "SUCCESS" : "FAILURE",
+                             GrantedBy(e)});
 }
 
 void PilotReport::Update() {
@@ -353,8 +382,16 @@ std::string PilotReport::Text(int64_t runFrames) const {
         forms.push_back({{"id", f.id}, {"name", f.name}});
     report["forms"] = std::move(forms);
     nlohmann::ordered_json changes = nlohmann::ordered_json::array();
-    for (const Change& c : m_Changes)
-        changes.push_back({{"type", c.type}, {"result", c.result}});
+    for (const Change& c : m_Changes) {
+        nlohmann::ordered_json entry = {{"type", c.type}, {"result", c.result}};
+        if (c.rewards) {
+            nlohmann::ordered_json rewards = nlohmann::ordered_json::object();
+            for (const auto& [id, count] : *c.rewards)
+                rewards[std::to_string(id)] = count;
+            entry["rewards"] = std::move(rewards);
+        }
+        changes.push_back(std::move(entry));
+    }
     report["changes"] = std::move(changes);
     nlohmann::ordered_json relics = nlohmann::ordered_json::object();
     for (const auto& [id, relic] : m_Saved.relics)
@@ -402,7 +439,11 @@ std::string PilotReport::Text(int64_t runFrames) const {
         {"passes", std::move(passes)},
         {"cards", std::move(cards)},
         {"magnet", {{"active", m_Saved.magnetActive}}},
-        {"benefit", {{"ads", m_Saved.benefit.ads}, {"taken", m_Saved.benefit.taken}}}};
+        {"benefit", {{"ads", m_Saved.benefit.ads}, {"taken", m_Saved.benefit.taken}}},
+        {"tasks",
+         {{"daily", {{"points", m_Saved.tasks.daily.points}, {"claimed", m_Saved.tasks.daily.claimed}}},
+          {"weekly", {{"points", m_Saved.tasks.weekly.points}, {"claimed", m_Saved.tasks.weekly.claimed}}},
+          {"achievements", {{"claimed", m_Saved.tasks.achievements}}}}}};
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -512,6 +553,19 @@ void PilotReport::ReadSaved() {
     if (benefit.HasModule()) {
         benefit.LoadData(std::nullopt);
         m_Saved.benefit = {benefit.Record.AdViews, benefit.Record.IsGetIt};
+    }
+    TaskService& tasks = TaskService::Instance();
+    if (tasks.HasModule()) {
+        tasks.LoadData(std::nullopt);
+        auto claimed = [](const auto& list) {
+            std::vector<int> ids;
+            for (const auto& task : list)
+                if (task && task->taskState == 2) ids.push_back(task->taskId);
+            return ids;
+        };
+        m_Saved.tasks = {{tasks.CurrentDailyTaskActivity, claimed(tasks.DailyTaskProgressList)},
+                         {tasks.CurrentWeekTaskActivity, claimed(tasks.TaskWeekProgressList)},
+                         claimed(tasks.TaskAchieveProgressList)};
     }
 }
 

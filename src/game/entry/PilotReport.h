@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,6 +157,15 @@ public:
             int ads = 0;        // advertisements counted today for the level bundle
             bool taken = false; // today's bundle was granted
         } benefit;
+        struct TaskPeriod {
+            int points = 0;           // activity points of the day or the week
+            std::vector<int> claimed; // task ids claimed, in list order
+        };
+        struct Tasks {
+            TaskPeriod daily;
+            TaskPeriod weekly;
+            std::vector<int> achievements; // achievements whose last stage is claimed
+        } tasks;
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
     // and benefit-package modules back from the data folder.
@@ -169,6 +179,8 @@ public:
     struct Change {
         std::string type;
         std::string result;
+        // Item id to count granted, for an event that carries reward data.
+        std::optional<std::map<int, long long>> rewards;
     };
     // A guide step started or completed, and a plot group shown with its number of lines.
     struct GuideStep {

@@ -190,8 +190,8 @@ TEST_F(ActivityTest, InitTwiceSubscribesEachHandlerOnceAndClearRemovesThem) {
     ASSERT_NO_THROW(InitAll());
     EXPECT_EQ(m_Events->HandlerCount(DBVipUpgradeEvent::EventId()), 3); // daily missions, trial land, offline
     EXPECT_EQ(m_Events->HandlerCount(DBChapterStagePassEvent::EventId()), 1);   // offline
-    EXPECT_EQ(m_Events->HandlerCount(StagePassEvent::EventId()), 1);            // trial land
-    EXPECT_EQ(m_Events->HandlerCount(DBAdVideoPlaySuccessEvent::EventId()), 1); // seven-day rewards
+    EXPECT_EQ(m_Events->HandlerCount(StagePassEvent::EventId()), 2);            // trial land, tasks
+    EXPECT_EQ(m_Events->HandlerCount(DBAdVideoPlaySuccessEvent::EventId()), 2); // seven-day rewards, tasks
     ClearAll();
     EXPECT_EQ(m_Events->HandlerCount(DBVipUpgradeEvent::EventId()), 0);
     EXPECT_EQ(m_Events->HandlerCount(DBChapterStagePassEvent::EventId()), 0);

@@ -122,18 +122,22 @@ TEST_F(PilotOptions, AReportNeedsAFolderThatExists) {
 
 TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewline) {
     PilotReport report(7, 1011);
-    EXPECT_EQ(report.Text(3),
-              "{\n  \"format\": \"report/1\",\n  \"seed\": 7,\n  \"frames\": 3,\n  \"battles\": [],\n"
-              "  \"forms\": [],\n  \"changes\": [],\n  \"guide\": [],\n  \"plots\": [],\n  \"saved\": {\n"
-              "    \"items\": {},\n    \"stages\": {},\n    \"relics\": {},\n    \"relicGrids\": {},\n"
-              "    \"vip\": {\n      \"id\": 0,\n      \"grade\": 0,\n      \"exp\": 0\n    },\n"
-              "    \"adFree\": {\n      \"watched\": 0,\n      \"bought\": false,\n      \"permanent\": "
-              "false\n    },\n"
-              "    \"adBox\": {\n      \"out\": false,\n      \"left\": 0\n    },\n    \"heroes\": {},\n"
-              "    \"passes\": {},\n    \"cards\": {},\n    \"magnet\": {\n      \"active\": false\n    },\n"
-              "    \"benefit\": {\n      \"ads\": 0,\n      \"taken\": false\n    }\n  },\n"
-              "  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"
-              "    \"purchases\": []\n  }\n}\n");
+    EXPECT_EQ(
+        report.Text(3),
+        "{\n  \"format\": \"report/1\",\n  \"seed\": 7,\n  \"frames\": 3,\n  \"battles\": [],\n"
+        "  \"forms\": [],\n  \"changes\": [],\n  \"guide\": [],\n  \"plots\": [],\n  \"saved\": {\n"
+        "    \"items\": {},\n    \"stages\": {},\n    \"relics\": {},\n    \"relicGrids\": {},\n"
+        "    \"vip\": {\n      \"id\": 0,\n      \"grade\": 0,\n      \"exp\": 0\n    },\n"
+        "    \"adFree\": {\n      \"watched\": 0,\n      \"bought\": false,\n      \"permanent\": "
+        "false\n    },\n"
+        "    \"adBox\": {\n      \"out\": false,\n      \"left\": 0\n    },\n    \"heroes\": {},\n"
+        "    \"passes\": {},\n    \"cards\": {},\n    \"magnet\": {\n      \"active\": false\n    },\n"
+        "    \"benefit\": {\n      \"ads\": 0,\n      \"taken\": false\n    },\n"
+        "    \"tasks\": {\n      \"daily\": {\n        \"points\": 0,\n        \"claimed\": []\n      },\n"
+        "      \"weekly\": {\n        \"points\": 0,\n        \"claimed\": []\n      },\n"
+        "      \"achievements\": {\n        \"claimed\": []\n      }\n    }\n  },\n"
+        "  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"
+        "    \"purchases\": []\n  }\n}\n");
     std::string error;
     ASSERT_TRUE(PilotReport::Write(folder / "r.json", report.Text(3), error)) << error;
     std::ifstream in(folder / "r.json", std::ios::binary);

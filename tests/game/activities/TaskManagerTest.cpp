@@ -1,0 +1,503 @@
+// Tasks and achievements on a fake clock: the first start, the refreshes, progress from the game's events,
+// the claims of tasks, achievement stages and activity boxes, and the red-dot queries.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/activities/TaskManager.h"
+#include "game/battle/events/StatisticsEnemyEvent.h"
+#include "game/campaign/FunctionUnlockManager.h"
+#include "game/campaign/StagePassEvent.h"
+#include "game/data/battle/DRChapterStage.h"
+#include "game/data/battle/DRDailyMissionStage.h"
+#include "game/data/meta/DRTaskDaily.h"
+#include "game/data/meta/DRTaskLib.h"
+#include "game/database/PlayerService.h"
+#include "game/database/TaskService.h"
+#include "game/database/events/DBDailyMissionSwipeEvent.h"
+#include "game/database/events/DBRoleLevelUpEvent.h"
+#include "game/database/events/DBRoleStarUpEvent.h"
+#include "game/database/events/DBSingninReceiveRewardEvent.h"
+#include "game/database/events/DBTaskAchieveRewardReceiveEvent.h"
+#include "game/database/events/DBTaskActivityRewardReceiveEvent.h"
+#include "game/database/events/DBTaskDailyRefreshEvent.h"
+#include "game/database/events/DBTaskDailyRewardReceiveEvent.h"
+#include "game/heroes/IVipRewards.h"
+#include "game/heroes/RewardUtility.h"
+#include "game/shop/VipPrevilegeEnum.h"
+#include "support/HeroesHarness.h"
+
+namespace game::tasktest {
+namespace {
+
+using fw::DateTime;
+using heroestest::HeroesTest;
+
+// The VIP bonus as the rewards ask for it: one diamond per claim, for the privilege asked.
+struct FakeVip : IVipRewards {
+    const DBRef<DBVipInfo>& GetDBData() const override { return vip; }
+    void CollectExp(int) override {}
+    void VipBonus_Reward(std::vector<VORewardInfo>& rewards, int type) const override {
+        asked.push_back(type);
+        if (type != 0) rewards.emplace_back(VOItemInfo(1002, 1));
+    }
+    DBRef<DBVipInfo> vip;
+    mutable std::vector<int> asked;
+};
+
+struct Claim {
+    int result = -1;
+    std::string message;
+    std::vector<VOUIItemInfo> granted;
+};
+
+class TaskTest : public HeroesTest {
+protected:
+    void SetUp() override {
+        HeroesTest::SetUp();
+        m_Now = DateTime(2027, 3, 1, 10, 0, 0);
+        DBRecordClock::SetSources([this] { return m_Now; }, [this] { return NextRefresh(); });
+        m_Tables.component.DestroyTable<DRTaskDaily>();
+        m_Tables.component.DestroyTable<DRTaskLib>();
+        AddTasks();
+        for (int id : {DBTaskDailyRewardReceiveEvent::EventId(), DBTaskAchieveRewardReceiveEvent::EventId(),
+                       DBTaskActivityRewardReceiveEvent::EventId()})
+            m_Events->Subscribe(id, fw::EventHandler::Of(this, &TaskTest::OnClaim));
+        m_Events->Subscribe(DBTaskDailyRefreshEvent::EventId(),
+                            fw::EventHandler::Of(this, &TaskTest::OnRefresh));
+        InitManagers();
+        // The task feature is open: a restart reads the saved module.
+        FunctionUnlockManager::Instance().SetIsTaskUnlock(true);
+    }
+    void TearDown() override {
+        FunctionUnlockManager::Instance().SetIsTaskUnlock(false);
+        TaskManager::Instance().Clear();
+        HeroesTest::TearDown();
+    }
+
+    // The next 05:00 after now.
+    DateTime NextRefresh() const {
+        DateTime at(m_Now.Year(), m_Now.Month(), m_Now.Day(), 5, 0, 0);
+        return at > m_Now ? at : at.AddDays(1);
+    }
+
+    void AddTasks() {
+        m_Tables
+            .Add<DRTaskLib>(1, {{"TaskCategory", "1"},
+                                {"TaskType", "21"},
+                                {"TaskRoleId", "0,0"},
+                                {"TaskValues", "1"},
+                                {"TaskReward", "[1,1001,200]"},
+                                {"TaskActivity", "20"}})
+            .Add<DRTaskLib>(2, {{"TaskCategory", "1"},
+                                {"TaskType", "16"},
+                                {"TaskRoleId", "0,0"},
+                                {"TaskValues", "1"},
+                                {"TaskReward", "[1,1002,10]"},
+                                {"TaskActivity", "20"}})
+            .Add<DRTaskLib>(3, {{"TaskCategory", "1"},
+                                {"TaskType", "7"},
+                                {"TaskRoleId", "0,0"},
+                                {"TaskValues", "10"},
+                                {"TaskReward", "[1,1001,50]"},
+                                {"TaskActivity", "85"}})
+            .Add<DRTaskLib>(101, {{"TaskCategory", "2"},
+                                  {"TaskType", "21"},
+                                  {"TaskRoleId", "0,0"},
+                                  {"TaskValues", "5"},
+                                  {"TaskReward", "[1,1002,100]"},
+                                  {"TaskActivity", "20"}})
+            .Add<DRTaskLib>(301, {{"TaskCategory", "3"},
+                                  {"TaskType", "23"},
+                                  {"TaskRoleId", "2,1001"},
+                                  {"TaskValues", "10,20"},
+                                  {"TaskReward", "[1,1002,50]*[1,1002,100]"}})
+            .Add<DRTaskLib>(302, {{"TaskCategory", "3"},
+                                  {"TaskType", "44"},
+                                  {"TaskRoleId", "0,0"},
+                                  {"TaskValues", "10,20"},
+                                  {"TaskReward", "[1,1002,7]*[1,1002,9]"}})
+            .Add<DRTaskLib>(303, {{"TaskCategory", "3"},
+                                  {"TaskType", "43"},
+                                  {"TaskRoleId", "0,0"},
+                                  {"TaskValues", "1"},
+                                  {"TaskReward", "[1,999999,1]"}});
+        const std::string boxes1 = "[1001,1]*[1001,2]*[1001,3]*[1001,4]*[1001,5]";
+        const std::string boxes2 = "[1002,1]*[1002,2]*[1002,3]*[1002,4]*[1002,5]";
+        m_Tables
+            .Add<DRTaskDaily>(1, {{"Tasktype", "1"},
+                                  {"DailyTaskLevel", "1"},
+                                  {"TaskLibIds", "1,2,3"},
+                                  {"UnlockPlayerLevel", "1"},
+                                  {"DailyActivityRewards", boxes1}})
+            .Add<DRTaskDaily>(2, {{"Tasktype", "2"},
+                                  {"DailyTaskLevel", "1"},
+                                  {"TaskLibIds", "101"},
+                                  {"UnlockPlayerLevel", "1"},
+                                  {"DailyActivityRewards", boxes1}})
+            .Add<DRTaskDaily>(3, {{"Tasktype", "1"},
+                                  {"DailyTaskLevel", "2"},
+                                  {"TaskLibIds", "2"},
+                                  {"UnlockPlayerLevel", "10"},
+                                  {"DailyActivityRewards", boxes2}})
+            .Add<DRTaskDaily>(4, {{"Tasktype", "2"},
+                                  {"DailyTaskLevel", "2"},
+                                  {"TaskLibIds", "101"},
+                                  {"UnlockPlayerLevel", "10"},
+                                  {"DailyActivityRewards", boxes2}});
+    }
+
+    void OnClaim(void*, const fw::GameEventArgs& args) {
+        const auto& e = static_cast<const DBResponseEvent&>(args);
+        Claim claim{static_cast<int>(e.ResponseResult), e.Message, {}};
+        std::shared_ptr<CommonGetRewardFormData> data;
+        if (args.Id() == DBTaskDailyRewardReceiveEvent::EventId())
+            data = static_cast<const DBTaskDailyRewardReceiveEvent&>(args).GetRewardFormData;
+        else if (args.Id() == DBTaskAchieveRewardReceiveEvent::EventId())
+            data = static_cast<const DBTaskAchieveRewardReceiveEvent&>(args).GetRewardFormData;
+        else
+            data = static_cast<const DBTaskActivityRewardReceiveEvent&>(args).GetRewardFormData;
+        if (data) claim.granted = data->NewUIItemInfos;
+        m_Claims.push_back(claim);
+    }
+    void OnRefresh(void*, const fw::GameEventArgs& args) {
+        m_Refreshes.push_back(static_cast<const DBTaskDailyRefreshEvent&>(args).TaskType);
+    }
+
+    static DBRef<DBTaskProgress> Record(const std::vector<DBRef<DBTaskProgress>>& list, int id) {
+        for (const auto& r : list)
+            if (r->taskId == id) return r;
+        return {};
+    }
+    static DBRef<DBTaskProgress> Daily(int id) {
+        return Record(TaskManager::Instance().DailyTaskProgressList(), id);
+    }
+    static DBRef<DBTaskProgress> Achievement(int id) {
+        return Record(TaskManager::Instance().TaskAchieveProgressList(), id);
+    }
+    static int Count(const std::vector<VOUIItemInfo>& items, int itemId) {
+        int n = 0;
+        for (const auto& item : items)
+            if (item.ID == itemId) n += item.Number();
+        return n;
+    }
+
+    void UnlockHero1001AtLevel(int level) {
+        RewardUtility::ReceiveReward(RewardUtility::Entries{{2, 1001, 1}}, "测试");
+        NewRoleManager::Instance().GetDBRoleInfo(1001)->roleLevel = level;
+    }
+
+    DateTime m_Now;
+    std::vector<Claim> m_Claims;
+    std::vector<int> m_Refreshes;
+};
+
+TEST_F(TaskTest, AFirstStartBuildsLevelOneListsCountsOneSignInAndSeedsAchievementsQuietly) {
+    UnlockHero1001AtLevel(10);
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.Init();
+    std::vector<int> daily;
+    for (const auto& r : tasks.DailyTaskProgressList())
+        daily.push_back(r->taskId);
+    EXPECT_EQ(daily, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(tasks.TaskWeekProgressList().size(), 1u);
+    EXPECT_EQ(Daily(1)->taskCurrentProgress, 1.f);
+    EXPECT_EQ(Daily(1)->taskState, 1);
+    EXPECT_EQ(tasks.TaskWeekProgressList()[0]->taskCurrentProgress, 1.f);
+    // Hero 1001 at its top level reaches the level-10 stage before anything happened this session.
+    EXPECT_EQ(Achievement(301)->taskCurrentProgress, 10.f);
+    EXPECT_EQ(Achievement(301)->taskState, 1);
+    EXPECT_EQ(tasks.DailyRefreshTime(), DateTime(2027, 3, 2, 5, 0, 0));
+    EXPECT_EQ(tasks.WeekRefreshTime(), DateTime(2027, 3, 8, 5, 0, 0));
+    EXPECT_TRUE(DBService::Instance().HasModule("Task"));
+    Deliver();
+    EXPECT_TRUE(m_Refreshes.empty());
+
+    // A restart three days on refreshes once: the day, then the week.
+    m_Now = m_Now.AddDays(9);
+    tasks.Init();
+    Deliver();
+    EXPECT_EQ(m_Refreshes, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Daily(1)->taskState, 1) << "the refresh counts the day's sign-in";
+    EXPECT_EQ(tasks.DailyRefreshTime(), DateTime(2027, 3, 11, 5, 0, 0));
+}
+
+TEST_F(TaskTest, DailyClaimsAnswerWithTheirMessagesAndGrantTheRowWithTheVipBonus) {
+    FakeVip vip;
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.Init();
+    const long long money = Held(1001);
+    const long long diamonds = Held(1002);
+    struct Case {
+        int type;
+        int id;
+        int result;
+        std::string message;
+    };
+    const Case cases[] = {
+        {1, 2, 1, "任务未完成！"},   {1, 1, 0, "领取每日任务奖励成功！"}, {1, 1, 1, "任务奖励已领取！"},
+        {1, 101, 1, "任务不存在！"}, {4, 1, 1, "任务不存在！"},
+    };
+    for (const Case& c : cases) {
+        m_Claims.clear();
+        tasks.ReceiveTaskReward(c.type, c.id, false);
+        Deliver();
+        ASSERT_EQ(m_Claims.size(), 1u) << c.id;
+        EXPECT_EQ(m_Claims[0].result, c.result) << c.id;
+        EXPECT_EQ(m_Claims[0].message, c.message) << c.id;
+    }
+    EXPECT_EQ(Held(1001), money + 200);
+    EXPECT_EQ(Held(1002), diamonds + 1) << "the VIP bonus";
+    EXPECT_EQ(vip.asked, (std::vector<int>{static_cast<int>(VipPrevilegeEnum::dailyMissionReward)}));
+    EXPECT_EQ(tasks.GetCurrentTaskActivity(1), 20);
+    EXPECT_EQ(tasks.GetCurrentTaskActivity(3), -1);
+    EXPECT_EQ(tasks.DailyTaskActivityProgressList()[0]->state, 1);
+    EXPECT_EQ(tasks.DailyTaskActivityProgressList()[1]->state, 0);
+}
+
+TEST_F(TaskTest, AnAchievementAdvancesThroughItsStagesAndStaysClaimedAfterARestart) {
+    FakeVip vip;
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.Init();
+    tasks.GetTrialRoadLayer(25);
+    EXPECT_EQ(Achievement(302)->taskState, 1);
+    EXPECT_EQ(Achievement(302)->taskTotalProgress, 10.f);
+    const long long diamonds = Held(1002);
+
+    tasks.ReceiveTaskReward(3, 302, false);
+    EXPECT_EQ(Held(1002), diamonds + 7 + 1);
+    EXPECT_EQ(Achievement(302)->taskTotalProgress, 20.f);
+    EXPECT_EQ(Achievement(302)->taskState, 1) << "25 already passes the next stage";
+
+    // The video claim grants five times the stage's counts and no VIP bonus; the row keeps its own.
+    tasks.ReceiveTaskReward(3, 302, true);
+    Deliver();
+    EXPECT_EQ(Held(1002), diamonds + 8 + 45);
+    ASSERT_EQ(m_Claims.back().result, 0);
+    EXPECT_EQ(m_Claims.back().message, "领取成就任务奖励成功!");
+    for (const auto& item : m_Claims.back().granted)
+        EXPECT_EQ(item.PropSituation, 3);
+    EXPECT_EQ(DataTableUtility::GetDRTaskLib(302)->TaskReward()[1][0][2], 9);
+    EXPECT_EQ(Achievement(302)->taskState, 2);
+    EXPECT_EQ(Achievement(302)->taskTotalProgress, 20.f);
+
+    tasks.Init();
+    EXPECT_EQ(Achievement(302)->taskState, 2);
+    EXPECT_EQ(Achievement(302)->taskTotalProgress, 20.f);
+    tasks.ReceiveTaskReward(3, 302, false);
+    Deliver();
+    EXPECT_EQ(m_Claims.back().message, "任务奖励已领取！");
+}
+
+TEST_F(TaskTest, AVideoClaimWhoseGrantFailsLeavesTheRowAndTheRecordAsTheyWere) {
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.Init();
+    tasks.GetTrialRoadChallengeCount(1);
+    ASSERT_EQ(Achievement(303)->taskState, 1);
+    EXPECT_ANY_THROW(tasks.ReceiveTaskReward(3, 303, true));
+    EXPECT_EQ(Achievement(303)->taskState, 1);
+    EXPECT_EQ(DataTableUtility::GetDRTaskLib(303)->TaskReward()[0][0][2], 1);
+}
+
+TEST_F(TaskTest, PointsOpenTheBoxesAndABoxGrantsTheListOfTheLevelAtTheClaim) {
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.Init();
+    KillEnemyCounts kills;
+    kills[EnemyType::NORMAL] = 10;
+    m_Events->FireNow(nullptr, StatisticsEnemyEvent::Create(kills, {}));
+    tasks.ReceiveTaskReward(1, 1, false);
+    tasks.ReceiveTaskReward(1, 3, false);
+    Deliver();
+    EXPECT_EQ(tasks.GetCurrentTaskActivity(1), 105);
+    for (const auto& box : tasks.DailyTaskActivityProgressList())
+        EXPECT_EQ(box->state, 1) << box->index;
+    EXPECT_TRUE(tasks.HasDailyTaskReward());
+    EXPECT_EQ(tasks.GetShowTask(), 1);
+
+    // The player reaches task level 2 after the refresh: the box pays the level-2 list.
+    PlayerService::Instance().Record.PlayerInfo->taskLevel = 2;
+    const long long diamonds = Held(1002);
+    m_Claims.clear();
+    tasks.ReceiveTaskActivityReward(1, 4);
+    EXPECT_EQ(Held(1002), diamonds + 5);
+    tasks.ReceiveTaskActivityReward(1, 4);
+    tasks.ReceiveTaskActivityReward(1, 7);
+    tasks.ReceiveTaskActivityReward(3, 0);
+    Deliver();
+    ASSERT_EQ(m_Claims.size(), 4u);
+    EXPECT_EQ(m_Claims[0].message, "领取奖励成功！");
+    EXPECT_EQ(m_Claims[1].message, "当前奖励不可领取！");
+    EXPECT_EQ(m_Claims[2].message, "奖励不存在！");
+    EXPECT_EQ(m_Claims[3].message, "奖励不存在！");
+}
+
+TEST_F(TaskTest, AnOnlineMinuteCountsOnlySixtyTicksAfterTheLastSave) {
+    m_Tables.Add<DRTaskLib>(
+        4, {{"TaskCategory", "1"}, {"TaskType", "6"}, {"TaskRoleId", "0,0"}, {"TaskValues", "9"}});
+    m_Tables.component.DestroyTable<DRTaskDaily>();
+    m_Tables
+        .Add<DRTaskDaily>(1, {{"Tasktype", "1"},
+                              {"DailyTaskLevel", "1"},
+                              {"TaskLibIds", "4"},
+                              {"DailyActivityRewards", "[1001,1]*[1001,1]*[1001,1]*[1001,1]*[1001,1]"}})
+        .Add<DRTaskDaily>(2, {{"Tasktype", "2"},
+                              {"DailyTaskLevel", "1"},
+                              {"TaskLibIds", "101"},
+                              {"DailyActivityRewards", "[1001,1]*[1001,1]*[1001,1]*[1001,1]*[1001,1]"}});
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.Init();
+    for (int tick = 1; tick <= 90; ++tick) {
+        tasks.Update();
+        if (tick == 30) tasks.SaveData(false);
+        if (tick == 89) {
+            EXPECT_EQ(Daily(4)->taskCurrentProgress, 0.f);
+        }
+    }
+    EXPECT_EQ(Daily(4)->taskCurrentProgress, 1.f);
+}
+
+TEST_F(TaskTest, TheRedDotQueriesFollowTheClaimableRecords) {
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.Init();
+    EXPECT_TRUE(tasks.HasDailyTaskReward());
+    EXPECT_FALSE(tasks.HasWeekTaskReward());
+    EXPECT_FALSE(tasks.HasAchieveTaskReward());
+    tasks.ReceiveTaskReward(1, 1, false);
+    EXPECT_TRUE(tasks.HasDailyTaskReward()) << "the first box opened";
+    tasks.ReceiveTaskActivityReward(1, 0);
+    EXPECT_FALSE(tasks.HasDailyTaskReward());
+    tasks.GetTrialRoadLayer(10);
+    EXPECT_TRUE(tasks.HasAchieveTaskReward());
+    EXPECT_EQ(tasks.GetShowTask(), 3);
+}
+
+// A report per event, as the handlers make them.
+TEST_F(TaskTest, EventsAdvanceTheirKindsAndNothingCountsAfterClear) {
+    m_Tables
+        .Add<DRTaskLib>(
+            401, {{"TaskCategory", "3"}, {"TaskType", "11"}, {"TaskRoleId", "1,10005"}, {"TaskValues", "99"}})
+        .Add<DRTaskLib>(
+            402, {{"TaskCategory", "3"}, {"TaskType", "40"}, {"TaskRoleId", "0,0"}, {"TaskValues", "99"}})
+        .Add<DRTaskLib>(
+            403, {{"TaskCategory", "3"}, {"TaskType", "36"}, {"TaskRoleId", "0,0"}, {"TaskValues", "99"}})
+        .Add<DRTaskLib>(
+            404, {{"TaskCategory", "3"}, {"TaskType", "32"}, {"TaskRoleId", "0,0"}, {"TaskValues", "99"}})
+        .Add<DRTaskLib>(
+            405, {{"TaskCategory", "3"}, {"TaskType", "0"}, {"TaskRoleId", "0,0"}, {"TaskValues", "99"}})
+        .Add<DRTaskLib>(
+            406, {{"TaskCategory", "3"}, {"TaskType", "53"}, {"TaskRoleId", "0,0"}, {"TaskValues", "99"}})
+        .Add<DRTaskLib>(
+            407, {{"TaskCategory", "3"}, {"TaskType", "4"}, {"TaskRoleId", "0,0"}, {"TaskValues", "99"}})
+        .Add<DRTaskLib>(
+            408, {{"TaskCategory", "3"}, {"TaskType", "9"}, {"TaskRoleId", "0,0"}, {"TaskValues", "99"}});
+    m_Tables.Add<DRDailyMissionStage>(500005, {{"DailyMissionId", "10005"}, {"Order", "5"}})
+        .Add<DRDailyMissionStage>(500007, {{"DailyMissionId", "10005"}, {"Order", "7"}});
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.Init();
+    auto progress = [](int id) { return Achievement(id)->taskCurrentProgress; };
+
+    m_Events->FireNow(
+        nullptr, DBDailyMissionSwipeEvent::Create(10005, 500005, nullptr, DBResponseResultEnum::SUCCESS, ""));
+    EXPECT_EQ(progress(401), 1.f);
+    EXPECT_EQ(progress(402), 1.f);
+    EXPECT_EQ(progress(403), 1.f);
+    // A pass of a daily stage of order 7: the daily kind and the no-kind report, which advances kind 0.
+    m_Events->FireNow(nullptr,
+                      StagePassEvent::Create(2, 10005, 500007, BattleFinishResultEnum::MISSION_SUCESS));
+    EXPECT_EQ(progress(401), 2.f);
+    EXPECT_EQ(progress(405), 1.f);
+    EXPECT_EQ(progress(404), 0.f);
+    m_Events->FireNow(nullptr, StagePassEvent::Create(2, 10005, 500005, BattleFinishResultEnum::GIVE_UP));
+    EXPECT_EQ(progress(401), 2.f) << "a lost battle counts nothing";
+
+    // A failed star-up counts nothing; a step without IsUp counts only the star phase.
+    m_Events->FireNow(nullptr, DBRoleStarUpEvent::Create(nullptr, false, nullptr, nullptr,
+                                                         DBResponseResultEnum::FAILURE, ""));
+    m_Events->FireNow(nullptr, DBRoleStarUpEvent::Create(nullptr, false, nullptr, nullptr,
+                                                         DBResponseResultEnum::SUCCESS, ""));
+    EXPECT_EQ(progress(406), 1.f);
+    EXPECT_EQ(progress(407), 0.f);
+
+    // Kill statistics: elites as their own kind, others and elite-plus for nothing, one save after all.
+    KillEnemyCounts kills;
+    kills[EnemyType::NORMAL] = 2;
+    kills[EnemyType::SPECIAL] = 3;
+    kills[EnemyType::ELITE] = 4;
+    kills[EnemyType::OTHER] = 9;
+    m_Events->FireNow(nullptr, StatisticsEnemyEvent::Create(kills, {}));
+    EXPECT_EQ(Daily(3)->taskCurrentProgress, 5.f);
+    EXPECT_EQ(progress(408), 4.f);
+
+    // A refused sign-in claim is no sign-in.
+    m_Events->FireNow(nullptr, DBSingninReceiveRewardEvent::Create(1, nullptr, DBResponseResultEnum::FAILURE,
+                                                                   "当前签到奖励不可领取"));
+    EXPECT_EQ(Daily(2)->taskCurrentProgress, 0.f);
+    m_Events->FireNow(nullptr,
+                      DBSingninReceiveRewardEvent::Create(1, nullptr, DBResponseResultEnum::SUCCESS, ""));
+    EXPECT_EQ(Daily(2)->taskCurrentProgress, 1.f);
+
+    tasks.Clear();
+    m_Events->FireNow(
+        nullptr, DBDailyMissionSwipeEvent::Create(10005, 500005, nullptr, DBResponseResultEnum::SUCCESS, ""));
+    m_Events->FireNow(nullptr,
+                      DBSingninReceiveRewardEvent::Create(1, nullptr, DBResponseResultEnum::SUCCESS, ""));
+    EXPECT_EQ(progress(401), 2.f);
+    EXPECT_EQ(Daily(2)->taskCurrentProgress, 1.f);
+}
+
+TEST_F(TaskTest, OnlyTheFirstMatchingRecordAdvancesAndATargetedTaskIgnoresOtherTargets) {
+    m_Tables
+        .Add<DRTaskLib>(
+            411, {{"TaskCategory", "3"}, {"TaskType", "44"}, {"TaskRoleId", "0,0"}, {"TaskValues", "99"}})
+        .Add<DRTaskLib>(
+            412, {{"TaskCategory", "3"}, {"TaskType", "23"}, {"TaskRoleId", "2,1002"}, {"TaskValues", "99"}});
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.Init();
+    tasks.UpdateTaskNormalProgress(TaskEnum::TrialRoadPassCount, 4.f, -1);
+    EXPECT_EQ(Achievement(302)->taskCurrentProgress, 4.f);
+    EXPECT_EQ(Achievement(411)->taskCurrentProgress, 0.f);
+    // A setting may lower the progress.
+    tasks.UpdateTaskNormalProgress(TaskEnum::TrialRoadPassCount, 2.f, -1);
+    EXPECT_EQ(Achievement(302)->taskCurrentProgress, 2.f);
+    tasks.UpdateTaskNormalProgress(TaskEnum::SpecificRoleLevel, 30.f, -1);
+    tasks.UpdateTaskNormalProgress(TaskEnum::SpecificRoleLevel, 30.f, 1002);
+    EXPECT_EQ(Achievement(301)->taskCurrentProgress, 0.f);
+    EXPECT_EQ(Achievement(412)->taskCurrentProgress, 30.f);
+}
+
+TEST_F(TaskTest, TheViewListPutsClaimableTasksFirstAndClaimedOnesLast) {
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.Init();
+    tasks.ReceiveTaskReward(1, 1, false);
+    m_Events->FireNow(nullptr,
+                      DBSingninReceiveRewardEvent::Create(1, nullptr, DBResponseResultEnum::SUCCESS, ""));
+    std::vector<int> order;
+    for (const auto& view : tasks.GetTaskProgressInfoList(1))
+        order.push_back(view.TaskId);
+    EXPECT_EQ(order, (std::vector<int>{2, 3, 1}));
+    const auto views = tasks.GetTaskProgressInfoList(1);
+    ASSERT_FALSE(views[0].TaskRewardInfoList.empty());
+    ASSERT_TRUE(views[0].TaskRewardInfoList[0].ItemInfo);
+    EXPECT_EQ(views[0].TaskRewardInfoList[0].ItemInfo->Id, 4002) << "the activity points in front";
+    EXPECT_EQ(views[0].TaskRewardInfoList[0].ItemInfo->Num, 20);
+    EXPECT_FALSE(tasks.GetTaskActivityProcessInfoList(3).has_value());
+    ASSERT_EQ(tasks.GetTaskActivityProcessInfoList(2)->size(), 5u);
+    EXPECT_EQ((*tasks.GetTaskActivityProcessInfoList(2))[4].RewardItemInfoList[0].Num, 5);
+}
+
+TEST(TaskAchieveView, TheRewardIndexIsTheHighestStageStrictlyBelowTheProgress) {
+    tabletest::Tables tables;
+    tables.Add<DRTaskLib>(1, {{"TaskValues", "5,10,20"}});
+    const DRTaskLib& row = *tables.component.GetDataTable<DRTaskLib>()->Row(1);
+    struct Case {
+        float progress;
+        int index;
+    };
+    for (const Case c : {Case{0, 0}, Case{5, 0}, Case{6, 0}, Case{11, 1}, Case{20, 1}, Case{21, 2}})
+        EXPECT_EQ(VOTaskAchieveProgressInfo::GetRewardIndex(row, c.progress), c.index) << c.progress;
+}
+
+} // namespace
+} // namespace game::tasktest
