@@ -8,6 +8,7 @@
 #include "game/enemy/EnemyRegistration.h"
 #include "game/entity/EntityRegistration.h"
 #include "game/menu/MenuRegistration.h"
+#include "game/relics/RelicsRegistration.h"
 #include "game/scene_art/SceneArtRegistration.h"
 #include "game/shop/ShopRegistration.h"
 #include "game/skills/SkillRegistration.h"
@@ -28,6 +29,7 @@ void RegisterAll(Registries& registries) {
     ui::RegisterClasses(registries);
     menu::RegisterClasses(registries);
     shop::RegisterClasses(registries);
+    relics::RegisterClasses(registries);
     campaign::RegisterClasses(registries);
     scene_art::RegisterClasses(registries);
     debug::RegisterClasses(registries);

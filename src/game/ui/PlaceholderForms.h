@@ -13,7 +13,6 @@
     X(UpFund, 262)                                                                                           \
     X(BattleTeachingForm, 265)                                                                               \
     X(SurviveWayForm, 270)                                                                                   \
-    X(RelicForm, 279)                                                                                        \
     X(RelicTalentInfoForm, 282)                                                                              \
     X(RelicGetPopupForm, 284)                                                                                \
     X(VaultForm, 304)                                                                                        \
@@ -21,7 +20,8 @@
     X(NewSkillUnlockTips, 307)                                                                               \
     X(TaskFrom, 224)                                                                                         \
     X(BackpackForm, 272)                                                                                     \
-    X(LushBenefitPackageForm, 308)
+    X(LushBenefitPackageForm, 308)                                                                           \
+    X(RelicWearForm, 281)
 
 namespace game {
 
