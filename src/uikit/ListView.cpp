@@ -25,11 +25,24 @@ std::shared_ptr<GObject> ListView::Take(const std::string& url) {
         made = std::make_shared<GComponent>();
         made->SetResourceUrl(url);
     }
-    GObject* item = made.get();
-    made->AddClick([this, item] {
+    if (m_ItemClickWired) WireClick(made.get());
+    return made;
+}
+
+void ListView::WireClick(GObject* item) {
+    item->AddClick([this, item] {
         if (m_ItemClick) m_ItemClick(item);
     });
-    return made;
+}
+
+void ListView::SetItemClick(ItemClick fn) {
+    m_ItemClick = std::move(fn);
+    if (m_ItemClickWired) return;
+    m_ItemClickWired = true;
+    for (int i = 0; i < ChildCount(); ++i)
+        WireClick(ChildAt(i));
+    for (const auto& pooled : m_Pool)
+        WireClick(pooled.get());
 }
 
 GObject* ListView::AddItemFromPool(const std::string& url) {

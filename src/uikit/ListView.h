@@ -41,7 +41,9 @@ public:
     void SetItemRenderer(ItemRenderer fn) { m_Renderer = std::move(fn); }
     void SetItemSource(ItemSource fn) { m_Source = std::move(fn); }
     using ItemClick = std::function<void(GObject* item)>;
-    void SetItemClick(ItemClick fn) { m_ItemClick = std::move(fn); }
+    // The first handler set wires every item, made or to be made; a list without one leaves its items'
+    // clicks alone.
+    void SetItemClick(ItemClick fn);
     int ItemCount() const { return ChildCount(); }
     void SetItemCount(int count);
     // Builds (or takes from the pool) one item of the URL and appends it.
@@ -87,6 +89,7 @@ public:
 
 private:
     std::shared_ptr<GObject> Take(const std::string& url);
+    void WireClick(GObject* item);
     void LayOut();
 
     std::string m_DefaultItem;
@@ -98,6 +101,7 @@ private:
     ItemRenderer m_Renderer;
     ItemSource m_Source;
     ItemClick m_ItemClick;
+    bool m_ItemClickWired = false;
     std::vector<std::shared_ptr<GObject>> m_Pool;
     float m_ScrollX = 0;
     float m_ScrollY = 0;
