@@ -25,7 +25,24 @@ std::shared_ptr<GObject> ListView::Take(const std::string& url) {
         made = std::make_shared<GComponent>();
         made->SetResourceUrl(url);
     }
+    if (m_ItemClickWired) WireClick(made.get());
     return made;
+}
+
+void ListView::WireClick(GObject* item) {
+    item->AddClick([this, item] {
+        if (m_ItemClick) m_ItemClick(item);
+    });
+}
+
+void ListView::SetItemClick(ItemClick fn) {
+    m_ItemClick = std::move(fn);
+    if (m_ItemClickWired) return;
+    m_ItemClickWired = true;
+    for (int i = 0; i < ChildCount(); ++i)
+        WireClick(ChildAt(i));
+    for (const auto& pooled : m_Pool)
+        WireClick(pooled.get());
 }
 
 GObject* ListView::AddItemFromPool(const std::string& url) {
@@ -113,6 +130,29 @@ void ListView::SetScrollPosX(float x) {
     auto handlers = m_ScrollHandlers;
     for (auto& fn : handlers)
         fn();
+}
+
+float ListView::ContentHeight() const {
+    float height = 0;
+    for (int i = 0; i < ChildCount(); ++i)
+        height = std::max(height, ChildAt(i)->Y() + ChildAt(i)->Height());
+    return height;
+}
+
+void ListView::SetScrollPosY(float y) {
+    const float most = ContentHeight() - ViewHeight();
+    if (y > most) y = most;
+    if (y < 0) y = 0;
+    if (y == m_ScrollY) return;
+    m_ScrollY = y;
+    auto handlers = m_ScrollHandlers;
+    for (auto& fn : handlers)
+        fn();
+}
+
+float ListView::ScrollPercentY() const {
+    const float most = ContentHeight() - ViewHeight();
+    return most > 0 ? m_ScrollY / most : 0.f;
 }
 
 bool ListView::IsChildInView(const GObject* child) const {

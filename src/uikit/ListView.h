@@ -6,8 +6,9 @@
 // line gap between lines: "column" one under the other, "row" side by side, "flow_h" side by side in
 // lines of `Columns` items (or as many as fit the list's width when that is 0), "flow_v" one under the
 // other in columns of `Columns` items (or as many as fit its height); any other layout leaves them where
-// they are. A horizontal list scrolls by its position (the content's x at the view's left edge), and
-// tells its scroll handlers of every change.
+// they are. A list scrolls by its position (the content's x at the view's left edge, or its y at the
+// view's top edge), and tells its scroll handlers of every change. A click on an item runs the item
+// click handler with the item; ResizeToFit sizes the list to what its items cover.
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,10 @@ public:
 
     void SetItemRenderer(ItemRenderer fn) { m_Renderer = std::move(fn); }
     void SetItemSource(ItemSource fn) { m_Source = std::move(fn); }
+    using ItemClick = std::function<void(GObject* item)>;
+    // The first handler set wires every item, made or to be made; a list without one leaves its items'
+    // clicks alone.
+    void SetItemClick(ItemClick fn);
     int ItemCount() const { return ChildCount(); }
     void SetItemCount(int count);
     // Builds (or takes from the pool) one item of the URL and appends it.
@@ -63,6 +68,18 @@ public:
     // A share (0 to 1) of the content beyond the view.
     void SetScrollPercentX(float percent) { SetScrollPosX(percent * (ContentWidth() - ViewWidth())); }
     void AddScrollHandler(std::function<void()> fn) { m_ScrollHandlers.push_back(std::move(fn)); }
+    // ---- Vertical scrolling ----
+    float ViewHeight() const { return Height(); }
+    // The height of what the items cover, from the list's top edge.
+    float ContentHeight() const;
+    float ScrollPosY() const { return m_ScrollY; }
+    // Clamped to the content beyond the view; runs the scroll handlers when the position changed.
+    void SetScrollPosY(float y);
+    // The share (0 to 1) of the content beyond the view scrolled past; 0 when nothing lies beyond.
+    float ScrollPercentY() const;
+    void SetScrollPercentY(float percent) { SetScrollPosY(percent * (ContentHeight() - ViewHeight())); }
+    // Sizes the list to the width and height its items cover.
+    void ResizeToFit() { SetSize(ContentWidth(), ContentHeight()); }
     // Whether an item of this list is shown, with some of its width inside the view at the scroll
     // position; false for anything that is not an item of this list.
     bool IsChildInView(const GObject* child) const;
@@ -72,6 +89,7 @@ public:
 
 private:
     std::shared_ptr<GObject> Take(const std::string& url);
+    void WireClick(GObject* item);
     void LayOut();
 
     std::string m_DefaultItem;
@@ -82,8 +100,11 @@ private:
     int m_ScrolledTo = -1;
     ItemRenderer m_Renderer;
     ItemSource m_Source;
+    ItemClick m_ItemClick;
+    bool m_ItemClickWired = false;
     std::vector<std::shared_ptr<GObject>> m_Pool;
     float m_ScrollX = 0;
+    float m_ScrollY = 0;
     int m_Apex = -1;
     std::vector<std::function<void()>> m_ScrollHandlers;
 };

@@ -64,6 +64,35 @@ TEST(RelicContentCheck, BrokenChainsTalentsAndBoxGroupsAreNamedByTableRowAndColu
         }));
 }
 
+TEST(RelicContentCheck, AStarThreeRelicNeedsTwoRowsBelowAndANextRowItsPropertiesInOrder) {
+    tabletest::Tables t;
+    auto relic = [](int star, int previous, int next, const char* properties) {
+        Cells cells = Relic(1001, 1, previous, next, "0");
+        cells["RelicStar"] = std::to_string(star);
+        cells["RelicProperties"] = properties;
+        return cells;
+    };
+    t.Add<DRRelicStarLevelLib>(21601, relic(1, 0, 21602, "[1,10][2,20]"))
+        .Add<DRRelicStarLevelLib>(21602, relic(2, 21601, 21603, "[1,20][2,40]"))
+        .Add<DRRelicStarLevelLib>(21603, relic(3, 21602, 0, "[1,30][2,60]"))
+        .Add<DRRelicStarLevelLib>(21611, relic(2, 0, 21612, "[1,10][2,20]"))
+        .Add<DRRelicStarLevelLib>(21612, relic(3, 21611, 21613, "[1,20]"))
+        .Add<DRRelicStarLevelLib>(21613, relic(4, 21612, 0, "[2,30]"));
+    for (const char* group : {"40", "41", "42"})
+        t.Add<DRCardPool>(std::stoi(group) * 100 + 1,
+                          Cells{{"CardRewardGroup", group}, {"CardRewardUnlock", "1"}});
+    EXPECT_EQ(
+        Lines(t),
+        (std::vector<std::string>{
+            "RelicStarLevelLib row 21611, Nextlevel: relic 21612 lists 1 properties, fewer than the 2 of "
+            "this row",
+            "RelicStarLevelLib row 21612, Previouslevel: a star-3 relic needs two rows below it; its "
+            "chain holds 2",
+            "RelicStarLevelLib row 21612, Nextlevel: relic 21613 lists property 2 at position 0, where "
+            "this row lists 1",
+        }));
+}
+
 TEST(RelicContentCheck, TheFirstRelicNeedsItsRowAndOnlyALoadedRelicTableIsChecked) {
     tabletest::Tables t;
     t.Add<DRCardPool>(4001, Cells{{"CardRewardGroup", "40"}, {"CardRewardUnlock", "2"}});

@@ -192,6 +192,38 @@ TEST(UIPackage, AHorizontalListTellsWhichItemsTheScrolledViewShows) {
     EXPECT_FALSE(list.IsChildInView(nullptr));
 }
 
+TEST(UIPackage, AVerticalListScrollsWithinItsContentFitsItsItemsAndPassesItemClicksOn) {
+    StageHarness h;
+    h.Add(WindowPackage);
+    auto built = h.stage.Packages().CreateObject("Ui_Test", "Window");
+    auto* list = dynamic_cast<uikit::ListView*>(built->AsCom()->Child("list"));
+    ASSERT_NE(list, nullptr);
+    list->SetSize(200, 100);
+    list->SetItemCount(4);
+    for (int i = 0; i < list->ItemCount(); ++i)
+        list->ChildAt(i)->SetSize(200, 60);
+    list->SetItemCount(4); // lays the resized items out again: 4 x 60 high
+    ASSERT_FLOAT_EQ(list->ContentHeight(), 240.f);
+    int scrolls = 0;
+    list->AddScrollHandler([&] { ++scrolls; });
+    list->SetScrollPercentY(0.5f);
+    EXPECT_FLOAT_EQ(list->ScrollPosY(), 70.f);
+    EXPECT_FLOAT_EQ(list->ScrollPercentY(), 0.5f);
+    list->SetScrollPosY(1000.f);
+    EXPECT_FLOAT_EQ(list->ScrollPosY(), 140.f) << "clamped to the content beyond the view";
+    list->SetScrollPosY(140.f);
+    EXPECT_EQ(scrolls, 2) << "only a change tells the handlers";
+
+    std::vector<uikit::GObject*> clicked;
+    list->SetItemClick([&](uikit::GObject* item) { clicked.push_back(item); });
+    list->ChildAt(2)->FireClick();
+    EXPECT_EQ(clicked, (std::vector<uikit::GObject*>{list->ChildAt(2)}));
+
+    list->ResizeToFit();
+    EXPECT_FLOAT_EQ(list->Height(), 240.f);
+    EXPECT_FLOAT_EQ(list->ScrollPercentY(), 0.f) << "nothing lies beyond a fitted view";
+}
+
 TEST(UIPackage, AResourceItemIsFetchedThroughThePackagesLoaderTheFirstTimeItIsBuilt) {
     StageHarness h;
     std::vector<std::string> asked;

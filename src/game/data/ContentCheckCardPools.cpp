@@ -44,11 +44,18 @@ std::vector<ContentViolation> ContentCheck::CheckCardPools(const fw::DataTableCo
         }
     }
     if (const auto* libs = tables.GetDataTable<DRRecruitLib>()) {
-        for (const DRRecruitLib* lib : libs->Rows())
+        for (const DRRecruitLib* lib : libs->Rows()) {
             for (const ListInt& entry : lib->BigGuarantLib())
                 if (entry.size() != 2)
                     out.push_back({"RecruitLib", lib->Id(), "BigGuarantLib",
                                    "a hero entry is [hero id, weight], not " + Show(entry)});
+            // The recruit form shows a banner's rate-up heroes in its three hero places.
+            if (lib->ProbabilityUp().size() != 3)
+                out.push_back(
+                    {"RecruitLib", lib->Id(), "ProbabilityUp",
+                     fw::Text::Format("the rate-up list names {0} heroes; the recruit form shows three",
+                                      lib->ProbabilityUp().size())});
+        }
     }
     return out;
 }

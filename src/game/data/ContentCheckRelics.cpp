@@ -33,6 +33,30 @@ void CheckNeighbour(const fw::DataTable<DRRelicStarLevelLib>& relics, const DRRe
     }
 }
 
+// The next star lists at least the properties of this one, of the same kinds in the same order.
+void CheckNextProperties(const DRRelicStarLevelLib& relic, const DRRelicStarLevelLib& next,
+                         std::vector<ContentViolation>& out) {
+    const ListListInt& mine = relic.RelicProperties();
+    const ListListInt& theirs = next.RelicProperties();
+    if (theirs.size() < mine.size()) {
+        out.push_back({Relics, relic.Id(), "Nextlevel",
+                       fw::Text::Format("relic {0} lists {1} properties, fewer than the {2} of this row",
+                                        next.Id(), theirs.size(), mine.size())});
+        return;
+    }
+    for (size_t i = 0; i < mine.size(); ++i) {
+        const int kind = mine[i].empty() ? 0 : mine[i][0];
+        const int nextKind = theirs[i].empty() ? 0 : theirs[i][0];
+        if (kind != nextKind) {
+            out.push_back(
+                {Relics, relic.Id(), "Nextlevel",
+                 fw::Text::Format("relic {0} lists property {1} at position {2}, where this row lists {3}",
+                                  next.Id(), nextKind, i, kind)});
+            return;
+        }
+    }
+}
+
 } // namespace
 
 std::vector<ContentViolation> ContentCheck::CheckRelics(const fw::DataTableComponent& tables) {
@@ -58,6 +82,23 @@ std::vector<ContentViolation> ContentCheck::CheckRelics(const fw::DataTableCompo
     for (const DRRelicStarLevelLib* relic : relics->Rows()) {
         CheckNeighbour(*relics, *relic, "Previouslevel", relic->Previouslevel(), out);
         CheckNeighbour(*relics, *relic, "Nextlevel", relic->Nextlevel(), out);
+        // The codex shows a star-3 relic with the two rows below it; the level-up pop-up lists the next
+        // row's properties beside the current ones, position by position.
+        if (relic->RelicStar() == 3) {
+            int depth = 1;
+            for (const DRRelicStarLevelLib* below = relic; depth < 3 && below->Previouslevel() != 0;
+                 ++depth) {
+                below = relics->Row(below->Previouslevel());
+                if (below == nullptr) break;
+            }
+            if (depth < 3)
+                out.push_back(
+                    {Relics, relic->Id(), "Previouslevel",
+                     fw::Text::Format("a star-3 relic needs two rows below it; its chain holds {0}", depth)});
+        }
+        if (const DRRelicStarLevelLib* next =
+                relic->Nextlevel() != 0 ? relics->Row(relic->Nextlevel()) : nullptr)
+            CheckNextProperties(*relic, *next, out);
         for (const int talent : relic->Relicctalent())
             if (talent != 0 && !lastCount.contains(talent))
                 out.push_back({Relics, relic->Id(), "Relicctalent",

@@ -9,6 +9,7 @@
 #include "game/enemy/EnemyRegistration.h"
 #include "game/entity/EntityRegistration.h"
 #include "game/menu/MenuRegistration.h"
+#include "game/relics/RelicsRegistration.h"
 #include "game/scene_art/SceneArtRegistration.h"
 #include "game/shop/ShopRegistration.h"
 #include "game/skills/SkillRegistration.h"
@@ -30,6 +31,7 @@ void RegisterAll(Registries& registries) {
     menu::RegisterClasses(registries);
     shop::RegisterClasses(registries);
     activities::RegisterClasses(registries);
+    relics::RegisterClasses(registries);
     campaign::RegisterClasses(registries);
     scene_art::RegisterClasses(registries);
     debug::RegisterClasses(registries);

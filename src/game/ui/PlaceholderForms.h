@@ -11,14 +11,14 @@
     X(RecommendGiftForm, 253)                                                                                \
     X(BattleTeachingForm, 265)                                                                               \
     X(SurviveWayForm, 270)                                                                                   \
-    X(RelicForm, 279)                                                                                        \
     X(RelicTalentInfoForm, 282)                                                                              \
     X(RelicGetPopupForm, 284)                                                                                \
     X(VaultForm, 304)                                                                                        \
     X(FiveStarEvaluationForm, 305)                                                                           \
     X(NewSkillUnlockTips, 307)                                                                               \
     X(TaskFrom, 224)                                                                                         \
-    X(BackpackForm, 272)
+    X(BackpackForm, 272)                                                                                     \
+    X(RelicWearForm, 281)
 
 namespace game {
 

@@ -16,15 +16,12 @@
 #include "game/ui/MaskForm.h"
 #include "game/ui/NumberJump.h"
 #include "game/ui/OffLineRewardForm.h"
-#include "game/ui/OpenBoxForm.h"
 #include "game/ui/PlaceholderForms.h"
 #include "game/ui/PlayerUpgradeTipsForm.h"
 #include "game/ui/PropCollectAnimForm.h"
 #include "game/ui/PropInfoForm.h"
 #include "game/ui/PropsTipsForm.h"
 #include "game/ui/QuickBuyOrGetItemForm.h"
-#include "game/ui/RecruitForm.h"
-#include "game/ui/RecruitGetRoleForm.h"
 #include "game/ui/RoleDaricGiftForm.h"
 #include "game/ui/RoleForm.h"
 #include "game/ui/RoleJarrowGiftForm.h"
@@ -50,9 +47,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<CommonConfirmTipsForm>("GameMain.CommonConfirmTipsForm");
     c.Register<RoleForm>("GameMain.RoleForm");
     c.Register<TipsForm>("GameMain.TipsForm");
-    c.Register<RecruitGetRoleForm>("GameMain.RecruitGetRoleForm");
-    c.Register<OpenBoxForm>("GameMain.OpenBoxForm");
-    c.Register<RecruitForm>("GameMain.RecruitForm");
     c.Register<DailyMissionForm>("GameMain.DailyMissionForm");
     c.Register<MallForm>("GameMain.MallForm");
     c.Register<OffLineRewardForm>("GameMain.OffLineRewardForm");
