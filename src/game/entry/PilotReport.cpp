@@ -8,6 +8,7 @@
 #include "framework/EventComponent.h"
 #include "framework/EventId.h"
 #include "framework/ProcedureComponent.h"
+#include "framework/SettingComponent.h"
 #include "framework/events/FormOpenedEvent.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeBase.h"
@@ -34,11 +35,13 @@
 #include "game/database/DBItemModule.h"
 #include "game/database/LushBenefitPackageService.h"
 #include "game/database/MagnetEffectService.h"
+#include "game/database/MallService.h"
 #include "game/database/NewRoleService.h"
 #include "game/database/PermanentAdFreeGiftService.h"
 #include "game/database/RelicService.h"
 #include "game/database/SuperCardGiftBagService.h"
 #include "game/database/VipService.h"
+#include "game/database/events/DBCommodityBuyEvent.h"
 #include "game/database/events/DBResponseEvent.h"
 #include "game/enemy/EnemyType.h"
 #include "game/entity/BattleTimerManager.h"
@@ -47,6 +50,7 @@
 #include "game/entity/SquadDamageTally.h"
 #include "game/entry/SDKComponent.h"
 #include "game/entry/procedures/ProcedureBattle.h"
+#include "game/shop/VOMallBaseInfo.h"
 #include "game/skills/BattleSelectSkillEventArgs.h"
 #include "game/skills/SkillHitTally.h"
 #include "game/ui/UIExtension.h"
@@ -54,6 +58,24 @@
 namespace game {
 
 namespace {
+
+// Every gift record's purchase counts, added up by product.
+struct SavedCounts {
+    std::map<int, int>& bought;
+    template <class T> void operator()(const char*, const DBRef<T>& gift) const {
+        if (!gift) return;
+        for (const auto& [id, count] : gift->PurchasedDic)
+            if (count != 0) bought[id] += count;
+    }
+};
+
+nlohmann::ordered_json MallJson(const PilotReport::Saved::Mall& mall) {
+    nlohmann::ordered_json bought = nlohmann::ordered_json::object();
+    for (const auto& [id, count] : mall.bought)
+        bought[std::to_string(id)] = count;
+    return {{"bought", std::move(bought)},
+            {"firstCharge", {{"bought", mall.firstChargeBought}, {"day", mall.firstChargeDay}}}};
+}
 
 // The whole seconds of battle time passed (paused time left out).
 int BattleSeconds() {
@@ -132,10 +154,14 @@ void PilotReport::Observe(const fw::GameEventArgs& e) {
         }
         return;
     }
-    if (const auto* change = dynamic_cast<const DBResponseEvent*>(&e))
-        m_Changes.push_back({PlainEventName(e.Id()), change->ResponseResult == DBResponseResultEnum::SUCCESS
-                                                         ? "SUCCESS"
-                                                         : "FAILURE"});
+    if (const auto* change = dynamic_cast<const DBResponseEvent*>(&e)) {
+        std::optional<int> product;
+        if (const auto* buy = dynamic_cast<const DBCommodityBuyEvent*>(&e))
+            product = buy->CommodityInfo ? buy->CommodityInfo->Id : 0;
+        m_Changes.push_back({PlainEventName(e.Id()),
+                             change->ResponseResult == DBResponseResultEnum::SUCCESS ? "SUCCESS" : "FAILURE",
+                             product});
+    }
 }
 
 void PilotReport::Update() {
@@ -353,8 +379,11 @@ std::string PilotReport::Text(int64_t runFrames) const {
         forms.push_back({{"id", f.id}, {"name", f.name}});
     report["forms"] = std::move(forms);
     nlohmann::ordered_json changes = nlohmann::ordered_json::array();
-    for (const Change& c : m_Changes)
-        changes.push_back({{"type", c.type}, {"result", c.result}});
+    for (const Change& c : m_Changes) {
+        nlohmann::ordered_json entry = {{"type", c.type}, {"result", c.result}};
+        if (c.product) entry["product"] = *c.product;
+        changes.push_back(std::move(entry));
+    }
     report["changes"] = std::move(changes);
     nlohmann::ordered_json relics = nlohmann::ordered_json::object();
     for (const auto& [id, relic] : m_Saved.relics)
@@ -402,7 +431,8 @@ std::string PilotReport::Text(int64_t runFrames) const {
         {"passes", std::move(passes)},
         {"cards", std::move(cards)},
         {"magnet", {{"active", m_Saved.magnetActive}}},
-        {"benefit", {{"ads", m_Saved.benefit.ads}, {"taken", m_Saved.benefit.taken}}}};
+        {"benefit", {{"ads", m_Saved.benefit.ads}, {"taken", m_Saved.benefit.taken}}},
+        {"mall", MallJson(m_Saved.mall)}};
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -512,6 +542,16 @@ void PilotReport::ReadSaved() {
     if (benefit.HasModule()) {
         benefit.LoadData(std::nullopt);
         m_Saved.benefit = {benefit.Record.AdViews, benefit.Record.IsGetIt};
+    }
+    MallService& mall = MallService::Instance();
+    if (mall.HasModule()) {
+        mall.LoadData(std::nullopt);
+        SavedCounts counts{m_Saved.mall.bought};
+        mall.VisitKeys(counts);
+    }
+    if (const fw::SettingComponent* settings = GameEntry::Setting()) {
+        m_Saved.mall.firstChargeBought = settings->GetBool("FirstAwardBuy", false);
+        m_Saved.mall.firstChargeDay = settings->GetInt("FirstAwardDay", 0);
     }
 }
 

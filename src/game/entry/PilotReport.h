@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,9 +157,14 @@ public:
             int ads = 0;        // advertisements counted today for the level bundle
             bool taken = false; // today's bundle was granted
         } benefit;
+        struct Mall {
+            std::map<int, int> bought; // product id to its count in the mall's gift records
+            bool firstChargeBought = false;
+            int firstChargeDay = 0; // first-charge days claimed
+        } mall;
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
-    // and benefit-package modules back from the data folder.
+    // and benefit-package modules and the mall back from the data folder, and the first-charge settings.
     void ReadSaved();
     const Saved& SavedState() const { return m_Saved; }
 
@@ -169,6 +175,8 @@ public:
     struct Change {
         std::string type;
         std::string result;
+        // A purchase's offer (DBCommodityBuyEvent only).
+        std::optional<int> product;
     };
     // A guide step started or completed, and a plot group shown with its number of lines.
     struct GuideStep {
