@@ -5,6 +5,7 @@
 #include "engine/Renderer.h"
 #include "engine/TimelinePlayer.h"
 #include "engine/TouchJoystick.h"
+#include "engine/VideoPlayer.h"
 #include "engine/VirtualCamera.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/navigation/NavAgent.h"
@@ -34,6 +35,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<CameraRig>("CameraRig");
     registry.Register<NavAgent>("NavAgent");
     registry.Register<NavObstacle>("NavObstacle");
+    registry.Register<VideoPlayer>("VideoPlayer");
 }
 
 } // namespace engine

@@ -113,6 +113,10 @@ public:
     // and a gift's diamond price at element 2 of its RechargePrice; and the ad-free packs 10001 and
     // 10002, where they have rows, of recharge kind 10.
     static std::vector<ContentViolation> CheckVip(const fw::DataTableComponent& tables);
+    // The mall's gifts, while RechargeLib has rows: the first-charge days 2001 to 2003 there, of type 2;
+    // every gift rule's GiftId a row of type 9; every type-8 row with the advertisements it needs at
+    // element 1 of RechargePrice.
+    static std::vector<ContentViolation> CheckMallGifts(const fw::DataTableComponent& tables);
     // Hero and weapon growth and the quick offers: a level row's LevelWay 1 or 2 and its non-zero
     // RechargeId naming a RechargeLib row of type 13; the quick diamond rows 5301 and 5302 there, of type
     // 13, granting a [1, item id, count]; an item's way to get it that opens a daily mission (codes 4, 5,

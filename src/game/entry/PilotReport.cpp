@@ -8,6 +8,7 @@
 #include "framework/EventComponent.h"
 #include "framework/EventId.h"
 #include "framework/ProcedureComponent.h"
+#include "framework/SettingComponent.h"
 #include "framework/events/FormOpenedEvent.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeBase.h"
@@ -34,12 +35,14 @@
 #include "game/database/DBItemModule.h"
 #include "game/database/LushBenefitPackageService.h"
 #include "game/database/MagnetEffectService.h"
+#include "game/database/MallService.h"
 #include "game/database/NewRoleService.h"
 #include "game/database/PermanentAdFreeGiftService.h"
 #include "game/database/RelicService.h"
 #include "game/database/SuperCardGiftBagService.h"
 #include "game/database/TaskService.h"
 #include "game/database/VipService.h"
+#include "game/database/events/DBCommodityBuyEvent.h"
 #include "game/database/events/DBResponseEvent.h"
 #include "game/database/events/DBSingninReceiveRewardEvent.h"
 #include "game/database/events/DBTaskAchieveRewardReceiveEvent.h"
@@ -53,6 +56,7 @@
 #include "game/entry/SDKComponent.h"
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/heroes/CommonGetRewardFormData.h"
+#include "game/shop/VOMallBaseInfo.h"
 #include "game/skills/BattleSelectSkillEventArgs.h"
 #include "game/skills/SkillHitTally.h"
 #include "game/ui/UIExtension.h"
@@ -60,6 +64,24 @@
 namespace game {
 
 namespace {
+
+// Every gift record's purchase counts, added up by product.
+struct SavedCounts {
+    std::map<int, int>& bought;
+    template <class T> void operator()(const char*, const DBRef<T>& gift) const {
+        if (!gift) return;
+        for (const auto& [id, count] : gift->PurchasedDic)
+            if (count != 0) bought[id] += count;
+    }
+};
+
+nlohmann::ordered_json MallJson(const PilotReport::Saved::Mall& mall) {
+    nlohmann::ordered_json bought = nlohmann::ordered_json::object();
+    for (const auto& [id, count] : mall.bought)
+        bought[std::to_string(id)] = count;
+    return {{"bought", std::move(bought)},
+            {"firstCharge", {{"bought", mall.firstChargeBought}, {"day", mall.firstChargeDay}}}};
+}
 
 // The whole seconds of battle time passed (paused time left out).
 int BattleSeconds() {
@@ -161,10 +183,14 @@ void PilotReport::Observe(const fw::GameEventArgs& e) {
         }
         return;
     }
-    if (const auto* change = dynamic_cast<const DBResponseEvent*>(&e))
+    if (const auto* change = dynamic_cast<const DBResponseEvent*>(&e)) {
+        std::optional<int> product;
+        if (const auto* buy = dynamic_cast<const DBCommodityBuyEvent*>(&e))
+            product = buy->CommodityInfo ? buy->CommodityInfo->Id : 0;
         m_Changes.push_back({PlainEventName(e.Id()),
                              change->ResponseResult == DBResponseResultEnum::SUCCESS ? "SUCCESS" : "FAILURE",
-                             GrantedBy(e)});
+                             GrantedBy(e), product});
+    }
 }
 
 void PilotReport::Update() {
@@ -390,6 +416,7 @@ std::string PilotReport::Text(int64_t runFrames) const {
                 rewards[std::to_string(id)] = count;
             entry["rewards"] = std::move(rewards);
         }
+        if (c.product) entry["product"] = *c.product;
         changes.push_back(std::move(entry));
     }
     report["changes"] = std::move(changes);
@@ -443,7 +470,8 @@ std::string PilotReport::Text(int64_t runFrames) const {
         {"tasks",
          {{"daily", {{"points", m_Saved.tasks.daily.points}, {"claimed", m_Saved.tasks.daily.claimed}}},
           {"weekly", {{"points", m_Saved.tasks.weekly.points}, {"claimed", m_Saved.tasks.weekly.claimed}}},
-          {"achievements", {{"claimed", m_Saved.tasks.achievements}}}}}};
+          {"achievements", {{"claimed", m_Saved.tasks.achievements}}}}},
+        {"mall", MallJson(m_Saved.mall)}};
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -566,6 +594,16 @@ void PilotReport::ReadSaved() {
         m_Saved.tasks = {{tasks.CurrentDailyTaskActivity, claimed(tasks.DailyTaskProgressList)},
                          {tasks.CurrentWeekTaskActivity, claimed(tasks.TaskWeekProgressList)},
                          claimed(tasks.TaskAchieveProgressList)};
+    }
+    MallService& mall = MallService::Instance();
+    if (mall.HasModule()) {
+        mall.LoadData(std::nullopt);
+        SavedCounts counts{m_Saved.mall.bought};
+        mall.VisitKeys(counts);
+    }
+    if (const fw::SettingComponent* settings = GameEntry::Setting()) {
+        m_Saved.mall.firstChargeBought = settings->GetBool("FirstAwardBuy", false);
+        m_Saved.mall.firstChargeDay = settings->GetInt("FirstAwardDay", 0);
     }
 }
 

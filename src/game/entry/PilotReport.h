@@ -166,9 +166,14 @@ public:
             TaskPeriod weekly;
             std::vector<int> achievements; // achievements whose last stage is claimed
         } tasks;
+        struct Mall {
+            std::map<int, int> bought; // product id to its count in the mall's gift records
+            bool firstChargeBought = false;
+            int firstChargeDay = 0; // first-charge days claimed
+        } mall;
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
-    // and benefit-package modules back from the data folder.
+    // and benefit-package modules and the mall back from the data folder, and the first-charge settings.
     void ReadSaved();
     const Saved& SavedState() const { return m_Saved; }
 
@@ -181,6 +186,8 @@ public:
         std::string result;
         // Item id to count granted, for an event that carries reward data.
         std::optional<std::map<int, long long>> rewards;
+        // A purchase's offer (DBCommodityBuyEvent only).
+        std::optional<int> product;
     };
     // A guide step started or completed, and a plot group shown with its number of lines.
     struct GuideStep {

@@ -83,6 +83,7 @@ constexpr std::array<RedTagCheck, RedTagComponent::CheckCount> Checks{{
     {"VideoGiftAndFreeChest",
      [](const CheckContext& c) {
          c.Set(1000, c.ask.IsShopUnlock() && c.ask.VideoGiftHasRed(8001));
+         c.Set(1001, c.ask.IsShopUnlock() && c.ask.OnLineGiftHasRed());
          c.Set(1014, c.ask.IsShopUnlock() && c.ask.FreeChestRedTag());
      }},
     {"SupremeChest",

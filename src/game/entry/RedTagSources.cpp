@@ -107,6 +107,10 @@ bool RedTagSources::VideoGiftHasRed(int giftId) const {
     return MallManager::Instance().VideoGiftHasRed(giftId);
 }
 
+bool RedTagSources::OnLineGiftHasRed() const {
+    return MallManager::Instance().OnLineGiftHasRed();
+}
+
 bool RedTagSources::FreeChestRedTag() const {
     return MallManager::Instance().Box0RedTag();
 }

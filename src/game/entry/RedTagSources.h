@@ -34,6 +34,8 @@ public:
     // ---- Shop ----
     virtual bool IsShopUnlock() const;
     virtual bool VideoGiftHasRed(int giftId) const;
+    // The online gift can be collected.
+    virtual bool OnLineGiftHasRed() const;
     // The free, classic and supreme chests.
     virtual bool FreeChestRedTag() const;
     virtual bool ClassicChestRedTag() const;

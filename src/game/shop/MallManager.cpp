@@ -57,8 +57,6 @@ constexpr int MagnetEffectType = 25;
 } // namespace
 
 MallManager::MallManager() {
-    // The recommended-gift and advertisement exchange modules would subscribe their handlers as they
-    // are made.
     m_VideoGift = std::make_unique<VideoGiftModule>();
     m_BoxGiftModule = std::make_unique<::game::BoxGiftModule>();
     m_DiamondMall = std::make_unique<DiamonMallModule>();
@@ -83,6 +81,8 @@ void MallManager::Init() {
                                             .then =
                                                 [this] {
                                                     m_Init = true;
+                                                    m_RecommendGift->Subscribe();
+                                                    m_AdVideoExchangeGift->Subscribe();
                                                     DealData();
                                                     Update();
                                                 },
@@ -106,6 +106,11 @@ void MallManager::InitData() {
     m_AdVideoExchangeGift->InitData();
     m_BoxGiftModule->InitData();
     m_ExchangeModule->InitData();
+}
+
+void MallManager::Clear() {
+    m_RecommendGift->Unsubscribe();
+    m_AdVideoExchangeGift->Unsubscribe();
 }
 
 void MallManager::DealData() {

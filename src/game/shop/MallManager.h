@@ -106,8 +106,9 @@ public:
         return views;
     }
 
-    // Makes the modules, loads the mall or builds every module's default record, processes the box
-    // gifts, runs one tick and saves. Safe to run again: the records are rebound from the save file.
+    // Makes the modules, loads the mall or builds every module's default record, subscribes the
+    // recommended-gift and advertisement exchange modules, processes the box gifts, runs one tick and
+    // saves. Safe to run again: the records are rebound from the save file.
     void Init();
     // Loads the mall service (from the given text on a cloud restore, else from the save file) and
     // binds every module to its record; a missing or empty record becomes a fresh default one.
@@ -121,9 +122,8 @@ public:
     void Update();
     // Hands the eight records to the mall service and saves the module; restarts the tick count.
     bool SaveData(bool updateRedTag);
-    // Unsubscribes the recommended-gift and advertisement exchange modules' handlers; they listen to no
-    // event yet, so there is nothing to unsubscribe.
-    void Clear() {}
+    // Ends the recommended-gift and advertisement exchange modules' subscriptions (Init makes them).
+    void Clear();
 
     bool IsInited() const { return m_Init; }
     int SaveTicks() const { return m_SaveTime; }
@@ -146,11 +146,10 @@ public:
     bool Box0RedTag() const { return false; }
     bool Box1RedTag() const;
     bool Box2RedTag() const;
-    // The video gift has buys left and its cooldown has passed. False until the video gifts are built.
-    bool VideoGiftHasRed(int giftId) const {
-        (void)giftId;
-        return false;
-    }
+    // The video gift has uses left today by its row and its cool-down has passed.
+    bool VideoGiftHasRed(int giftId) const { return m_VideoGift->HasRed(giftId); }
+    // The online gift can be collected.
+    bool OnLineGiftHasRed() const { return m_OnLineGift->HasReward(); }
 
 private:
     MallManager();

@@ -10,6 +10,7 @@
 #include "game/database/events/DBMallGiftRefreshEvent.h"
 #include "game/heroes/RewardUtility.h"
 #include "game/shop/MallManager.h"
+#include "game/ui/CommonUtilityUI.h"
 
 namespace game {
 
@@ -45,6 +46,10 @@ std::string MallModule::Localized(const std::string& key) {
 
 void MallModule::FireGiftRefresh(int giftType) {
     FireGameEvent(nullptr, DBMallGiftRefreshEvent::Create(giftType));
+}
+
+void MallModule::ShowReward(const std::shared_ptr<CommonGetRewardFormData>& reward) {
+    if (reward) CommonUtilityUI::ShowGetReward(reward);
 }
 
 void MallModule::FireBuy(std::shared_ptr<VOMallBaseInfo> info,

@@ -27,6 +27,8 @@ protected:
     static std::string Localized(const std::string& key);
     // Announces that the gifts of that type changed (DBMallGiftRefreshEvent).
     static void FireGiftRefresh(int giftType);
+    // Opens the reward forms for the grant (nothing for none).
+    static void ShowReward(const std::shared_ptr<CommonGetRewardFormData>& reward);
     static void FireBuy(std::shared_ptr<VOMallBaseInfo> info, std::shared_ptr<CommonGetRewardFormData> reward,
                         bool success, const std::string& message);
 };

@@ -69,9 +69,7 @@ public:
                             const std::string& purName) {
         (void)buyPos;
         (void)purType;
-        std::shared_ptr<CommonGetRewardFormData> reward = Grant(*vOCommodityInfo, purName);
-        SaveData();
-        FireBuy(vOCommodityInfo, std::move(reward), true, "");
+        GrantSaveAndAnnounce(vOCommodityInfo, purName);
     }
     virtual void BuyFailure(ViewRef vOCommodityInfo, const std::string& buyPos, const std::string& purType,
                             const std::string& purName) {
@@ -83,6 +81,17 @@ public:
     virtual void RecoveryBuySuccess(ViewRef vOCommodityInfo, const std::string& buyPos,
                                     const std::string& purType, const std::string& purName) {
         MallModuleBase::BuySuccess(vOCommodityInfo, buyPos, purType, purName);
+    }
+
+protected:
+    // The grant of a counted purchase under the reason purName, the mall saved and the purchase
+    // announced; answers the reward form's data of the grant.
+    std::shared_ptr<CommonGetRewardFormData> GrantSaveAndAnnounce(const ViewRef& vOCommodityInfo,
+                                                                  const std::string& purName) {
+        std::shared_ptr<CommonGetRewardFormData> reward = Grant(*vOCommodityInfo, purName);
+        SaveData();
+        FireBuy(vOCommodityInfo, reward, true, "");
+        return reward;
     }
 
 private:

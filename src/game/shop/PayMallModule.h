@@ -62,6 +62,15 @@ public:
         MallPurchaseRoad::Purchase(false, *vOCommodityInfo, buyPos, vOCommodityInfo->Price, true);
         Base::RecoveryBuySuccess(vOCommodityInfo, buyPos, purType, purName);
     }
+
+protected:
+    // The paid restore with its reward form: reported, granted once, saved and announced, then the
+    // rewards shown.
+    void RecoverWithRewardForm(const ViewRef& vOCommodityInfo, const std::string& buyPos,
+                               const std::string& purName) {
+        MallPurchaseRoad::Purchase(false, *vOCommodityInfo, buyPos, vOCommodityInfo->Price, true);
+        MallModule::ShowReward(this->GrantSaveAndAnnounce(vOCommodityInfo, purName));
+    }
 };
 
 } // namespace game

@@ -6,7 +6,12 @@ namespace game {
 
 void VOOnLineGiftInfo::Init(const DRRechargeLib& row) {
     VOMallBaseInfo::Init(row);
-    CountAgainstLimit(MallManager::OnLineGift().GetCommodityBuyTimes(Id), row);
+    OnLineGiftModule& module = MallManager::OnLineGift();
+    CountAgainstLimit(module.GetCommodityBuyTimes(Id), row);
+    if (!module.DBData() || module.DBData()->CurrentGiftID != Id)
+        GiftStatu = StatuFinished;
+    else
+        GiftStatu = module.GetTimeSpan() <= fw::TimeSpan::Zero() ? StatuReady : StatuCounting;
 }
 
 } // namespace game

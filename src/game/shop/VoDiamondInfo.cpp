@@ -9,6 +9,7 @@ void VoDiamondInfo::Init(const DRRechargeLib& row) {
     VORechargeInfo::Init(row);
     PurchasedTimes = MallManager::DiamondMall().GetCommodityBuyTimes(Id);
     Surplus = 1;
+    vipExp = row.VIPexperience();
 }
 
 } // namespace game

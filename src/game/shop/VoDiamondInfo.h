@@ -6,6 +6,9 @@ namespace game {
 
 class VoDiamondInfo : public VORechargeInfo {
 public:
+    // The VIP experience every purchase adds (the row's VIPexperience).
+    int vipExp = 0;
+
     using VORechargeInfo::Init;
     void Init(const DRRechargeLib& row) override;
 };

@@ -9,8 +9,10 @@
 
 #include "framework/ReferencePool.h"
 #include "framework/events/FormOpenedEvent.h"
+#include "game/database/events/DBCommodityBuyEvent.h"
 #include "game/database/events/DBItemUpdateEvent.h"
 #include "game/database/events/DBRoleAddTeamEvent.h"
+#include "game/shop/VOMallBaseInfo.h"
 
 #include <filesystem>
 #include <fstream>
@@ -135,7 +137,9 @@ TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewlin
         "    \"benefit\": {\n      \"ads\": 0,\n      \"taken\": false\n    },\n"
         "    \"tasks\": {\n      \"daily\": {\n        \"points\": 0,\n        \"claimed\": []\n      },\n"
         "      \"weekly\": {\n        \"points\": 0,\n        \"claimed\": []\n      },\n"
-        "      \"achievements\": {\n        \"claimed\": []\n      }\n    }\n  },\n"
+        "      \"achievements\": {\n        \"claimed\": []\n      }\n    },\n"
+        "    \"mall\": {\n      \"bought\": {},\n      \"firstCharge\": {\n        \"bought\": false,\n"
+        "        \"day\": 0\n      }\n    }\n  },\n"
         "  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"
         "    \"purchases\": []\n  }\n}\n");
     std::string error;
@@ -161,6 +165,11 @@ TEST_F(PilotOptions, TheReportListsTheFormsOpenedAndTheDatabaseChangesInOrder) {
     auto* team = DBRoleAddTeamEvent::Create(1002, 0, DBResponseResultEnum::FAILURE, "full");
     report.Observe(*team);
     fw::ReferencePool::Release(team);
+    auto offer = std::make_shared<VOMallBaseInfo>();
+    offer->Id = 9001;
+    auto* buy = DBCommodityBuyEvent::Create(offer, nullptr, DBResponseResultEnum::SUCCESS, "");
+    report.Observe(*buy);
+    fw::ReferencePool::Release(buy);
     ASSERT_EQ(report.Forms().size(), 1u);
     EXPECT_EQ(report.Forms()[0].name, "MenuReadyBattleForm");
     EXPECT_EQ(report.Forms()[0].id, 0) << "no form table loaded";
@@ -176,6 +185,13 @@ TEST_F(PilotOptions, TheReportListsTheFormsOpenedAndTheDatabaseChangesInOrder) {
               std::string::npos)
         << text;
     EXPECT_LT(text.find("DBItemUpdateEvent"), text.find("DBRoleAddTeamEvent"));
+    // A purchase names its offer at the end; the other changes have no product.
+    EXPECT_NE(
+        text.find(
+            "\"type\": \"DBCommodityBuyEvent\",\n      \"result\": \"SUCCESS\",\n      \"product\": 9001"),
+        std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("product"), text.rfind("product"));
 }
 
 TEST_F(PilotOptions, HelpListsThem) {

@@ -60,6 +60,7 @@ struct MenuFormRig {
             EXPECT_EQ(DataTableExtension::ParseText(*table, "ChapterStage", text), "");
         }
         f.LoadShippedTable<DRPlayerLevel>("PlayerLevel");
+        ForgetGiftsShown();
         ItemManager::Instance().Init();
         BattleEnergyManager::Instance().Init();
         ChapterManager::Instance().Init();
@@ -80,10 +81,31 @@ struct MenuFormRig {
         unlock.SetIsOffLineUnlock(false);
         unlock.SetIsFirstChargeUnlock(false);
         unlock.SetIsDaricGiftUnlock(false);
-        MallManager::FirstGift().Offered.clear();
-        MallManager::AdVideoExchangeGift().Offered.clear();
-        MallManager::AdVideoExchangeGift().Popped.clear();
+        ForgetGiftsShown();
         NewGuideManager::Instance().m_WillGuideId = 0;
+    }
+
+    // The mall as another test may have left it: no pack bought, no gift form shown by itself.
+    static void ForgetGiftsShown() {
+        if (auto& first = MallManager::FirstGift().DBData()) first->PurchasedDic.Clear();
+        if (auto& exchange = MallManager::AdVideoExchangeGift().DBData()) {
+            exchange->PurchasedDic.Clear();
+            exchange->Popup.Clear();
+        }
+    }
+
+    // The hero pack 4001 (first-charge type) and the Daric gift 100001 on offer, each once.
+    void OfferPacks() {
+        const std::string shipped =
+            uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/RechargeLib.txt");
+        size_t header = 0;
+        for (int line = 0; line < 4; ++line)
+            header = shipped.find('\n', header) + 1;
+        const std::string text = shipped.substr(0, header) +
+                                 "\t4001\t英雄礼包\t2\t0\t[1,1002,1]\t1\t0\t0\t1,0,0.99\t0\t0\tFalse\t0\n"
+                                 "\t100001\t广告兑换礼包\t8\t0\t[1,1002,20]\t1\t0\t0\t8,5\t0\t0\tFalse\t0\n";
+        auto* table = GameEntry::DataTable()->CreateTable<DRRechargeLib>();
+        EXPECT_EQ(DataTableExtension::ParseText(*table, "RechargeLib", text), "");
     }
 
     // Both chapter maps show the chapter of the player's progress.

@@ -63,7 +63,7 @@ void DuePacks(MenuFormRig& rig) {
     FunctionUnlockManager::Instance().SetIsFirstChargeUnlock(true);
     rig.settings->SetString("FirstAwardTime", "01/01/2020 00:00:00");
     rig.settings->SetBool("FirstAwardBuy", true);
-    MallManager::FirstGift().Offered = {4001};
+    rig.OfferPacks();
 }
 
 // The shipped guide rows and one more: an automatic step without a previous step or a condition, so it
@@ -340,7 +340,6 @@ TEST(MenuFormTest, AGuideReadyToStartHoldsBackTheGiftAndSignInPopUpsButNotTheNew
         DuePacks(rig);
         rig.nodes->SetData("IsAutoShowFirstCharge", fw::Variable(c.firstPackShown));
         FunctionUnlockManager::Instance().SetIsDaricGiftUnlock(true);
-        MallManager::AdVideoExchangeGift().Offered = {100001};
         FunctionUnlockManager::Instance().SetIsSigninUnlock(true);
         rig.settings->SetBool("IsUnlockSign", true);
         rig.nodes->SetData("IsCheckOpenUnlockSkillTips", fw::Variable(true));

@@ -74,7 +74,6 @@ public:
         GameEntry::SetSetting(m_Settings);
         m_Localization->AddRawString("text_common_payfail", "支付失败");
         MallPurchaseRoad::Set(m_Store.Calls());
-        MallManager::FirstGift().Offered.clear();
         MallManager::Instance().Init();
         m_Events->Subscribe(DBCommodityBuyEvent::EventId(),
                             fw::EventHandler::Of(this, &MallPurchaseTest::OnBuy));
@@ -82,6 +81,7 @@ public:
         m_Buys.clear();
     }
     void TearDown() override {
+        MallManager::Instance().Clear();
         MallPurchaseRoad::Set({});
         GameEntry::SetSetting(nullptr);
         ItemsTest::TearDown();
@@ -116,7 +116,8 @@ TEST_F(MallPurchaseTest, APaidDiamondPackIsReportedPaidCountedGrantedSavedAndAnn
     EXPECT_EQ(m_Store.paid, std::vector<std::string>{"1002"});
     EXPECT_EQ(m_Store.reports, (std::vector<PurchaseReport>{{true, 1002, "钻石商城", "$2.99", true}}));
     m_Store.Answer(true);
-    EXPECT_EQ(Held(1002), diamonds + 330);
+    // The first purchase of a top-up grants double.
+    EXPECT_EQ(Held(1002), diamonds + 660);
     EXPECT_EQ(m_Store.reports.back(), (PurchaseReport{false, 1002, "钻石商城", "$2.99", true}));
     const std::vector<BuyEvent> buys = Buys();
     ASSERT_EQ(buys.size(), 1u);
@@ -185,7 +186,7 @@ TEST_F(MallPurchaseTest, ARestoredOrderRewardingAnUnknownItemIsRefusedAndCountsN
 TEST_F(MallPurchaseTest, ARestoredDiamondOrderIsGrantedCountedReportedOnceSavedAndAnnounced) {
     const long long diamonds = Held(1002);
     EXPECT_TRUE(MallManager::Instance().RecoverBuy(1001));
-    EXPECT_EQ(Held(1002), diamonds + 60);
+    EXPECT_EQ(Held(1002), diamonds + 120) << "the first of the top-up, doubled";
     EXPECT_TRUE(m_Store.paid.empty());
     EXPECT_EQ(m_Store.reports, (std::vector<PurchaseReport>{{false, 1001, Recovery(), "$1.99", true}}));
     const std::vector<BuyEvent> buys = Buys();
@@ -195,11 +196,14 @@ TEST_F(MallPurchaseTest, ARestoredDiamondOrderIsGrantedCountedReportedOnceSavedA
 }
 
 TEST_F(MallPurchaseTest, ARestoredOrderIgnoresTheOffersLimit) {
-    auto view = MallManager::GetVOCommodityInfo<VOFirstImpulseInfo>(2001);
+    // A hero pack sold once.
+    m_Tables.Add<DRRechargeLib>(
+        2901, {{"RechargeType", "2"}, {"RechargeItem", "[1,1002,1]"}, {"RechargeTimes", "1"}});
+    auto view = MallManager::GetVOCommodityInfo<VOFirstImpulseInfo>(2901);
     MallManager::FirstGift().BuyCommodity(view, "pos", "type", "name");
     m_Store.Answer(true);
-    EXPECT_TRUE(MallManager::Instance().RecoverBuy(2001));
-    EXPECT_EQ(MallManager::FirstGift().GetCommodityBuyTimes(2001), 2);
+    EXPECT_TRUE(MallManager::Instance().RecoverBuy(2901));
+    EXPECT_EQ(MallManager::FirstGift().GetCommodityBuyTimes(2901), 2);
 }
 
 TEST_F(MallPurchaseTest, OrdersNoHandlerCanApplyYetAreRefusedAndKeptUntilARetryAppliesThem) {

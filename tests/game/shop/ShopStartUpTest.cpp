@@ -95,7 +95,7 @@ TEST_F(ShopStartUp, MallBuildsEveryGiftModuleAndReadsThemBack) {
     EXPECT_EQ(mall.OnLineGiftInfo()->CurrentGiftID, 7001);
     // Init's own tick has already counted one second online.
     EXPECT_EQ(mall.OnLineGiftInfo()->RemainingTime, TimeSpan::FromSeconds(599));
-    EXPECT_EQ(mall.AdVideoExchangeGiftInfo()->VideoRecord.Keys(), std::vector<int>{8001});
+    EXPECT_EQ(mall.AdVideoExchangeGiftInfo()->VideoRecord.Keys(), std::vector<int>{100001});
     const DBBoxGiftInfo& box = *mall.BoxGiftInfo();
     EXPECT_EQ(box.Box0RefreshTimeDay, Tomorrow5());
     EXPECT_EQ(box.Box0RefreshTime, DateTime());

@@ -95,7 +95,7 @@ protected:
         m_Tables.Add<DRRechargeLib>(3001, {{"RechargeType", "3"}, {"RefreshTime", "300"}})
             .Add<DRRechargeLib>(7001, {{"RechargeType", "7"}, {"RefreshTime", "600"}})
             .Add<DRRechargeLib>(7002, {{"RechargeType", "7"}, {"RefreshTime", "900"}})
-            .Add<DRRechargeLib>(8001, {{"RechargeType", "8"}})
+            .Add<DRRechargeLib>(100001, {{"RechargeType", "8"}})
             .Add<DRRechargeLib>(12001, {{"RechargeType", "12"}, {"RefreshTime", "300"}})
             .Add<DRRechargeLib>(12002, {{"RechargeType", "12"}})
             .Add<DRRechargeLib>(12003, {{"RechargeType", "12"}, {"RefreshTime", "7200"}})
@@ -106,7 +106,7 @@ protected:
             .Add<DRBattlePass>(401, {{"BattlePassType", "5"}, {"BattlePassCondition", "1011"}});
         m_Tables.Add<DRSuperCardGiftBagLib>(1001, {{"MonthlyType", "0"}, {"RechargeId", "19001"}})
             .Add<DRSuperCardGiftBagLib>(1002, {{"MonthlyType", "1"}, {"RechargeId", "20001"}})
-            .Add<DRSuperCardGiftBagLib>(1003, {{"MonthlyType", "2"}, {"RechargeId", "2002"}});
+            .Add<DRSuperCardGiftBagLib>(1003, {{"MonthlyType", "2"}, {"RechargeId", "2501"}});
         // Level 1 has no benefit bundle; levels 2 and 3 share one.
         m_Tables.Add<DRPlayerLevel>(1, {{"PlayerGrade", "1"}})
             .Add<DRPlayerLevel>(
