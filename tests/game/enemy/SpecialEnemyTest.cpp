@@ -14,10 +14,12 @@
 #include "engine/animation/InstancedAnimationData.h"
 #include "engine/navigation/NavAgent.h"
 #include "framework/EventHandler.h"
+#include "game/data/battle/DRMonsterSkill.h"
 #include "game/enemy/BattleBossShowRequestEventArgs.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/enemy/SpecialEnemyStates.h"
 #include "game/enemy/SpecialKinds.h"
+#include "game/enemy/skills/EnemySkillTreeActions.h"
 #include "game/enemy/tree/EnemyCombatActions.h"
 #include "game/enemy/tree/EnemyConditionals.h"
 #include "game/enemy/tree/SpecialEnemyActions.h"
@@ -96,6 +98,18 @@ public:
     int proDeads = 0;
     int afterDeads = 0;
     int bursts = 0;
+};
+
+// A caster whose every skill is usable and plays a 3-s clip.
+class CasterProbe : public Probe {
+public:
+    float UseSkill(int skillId, const engine::Vector3& targetPos, const std::string& actionName) override {
+        (void)targetPos;
+        (void)actionName;
+        cast = skillId;
+        return 3.f;
+    }
+    int cast = 0;
 };
 
 class DogProbe : public Special_Dog {
@@ -588,6 +602,37 @@ TEST(EnemyTreeActions, AFlowerWithTheSquadInsideItsSensingRangeNeverBurrows) {
     EXPECT_EQ(down.Tick(), bt::Status::Success);
     EXPECT_FALSE(flower->IsCanHurt);
     EXPECT_FALSE(flower->IsCanSelected);
+}
+
+TEST(EnemyTreeActions, ACastWindsUpAtItsSpeedWarnsAtOnceAndLeavesTheRestToItsEnd) {
+    Rig rig;
+    rig.h.tables.Add<DRMonsterSkill>(93100, {{"SkillRangeType", "2"}, {"SkillRange", "6,1.5"}});
+    auto* caster = rig.Add<CasterProbe>();
+    EnemyWarningTally::Reset();
+    EnemyUseSkill cast;
+    cast.SetOwner(&caster->GetGameObject());
+    cast.skill_id.SetValue(93100);
+    cast.ActionName = "Skill";
+    cast.PlayAnimationSpeed = 2.f;
+    cast.StartPro = 0.2f;
+    cast.IsShowSkillRange = true;
+    cast.ShowRangeOffsetTime = 0.25f;
+    EXPECT_EQ(cast.Tick(), bt::Status::Running);
+    EXPECT_EQ(caster->cast, 93100);
+    EXPECT_NEAR(cast.EndTime.Value(), 2.4f, 1e-4f);
+    EXPECT_NEAR(cast.LastWarningTime(), 0.3f + 0.25f, 1e-4f) << "shown at the start";
+    EXPECT_EQ(EnemyWarningTally::All().at(93100), 1);
+    const int ticks = TickUntilDone(rig, cast, 100);
+    EXPECT_NEAR(ticks * 0.01f, 0.3f, 0.021f) << "0.6 s of clip at double speed";
+    EXPECT_EQ(EnemyWarningTally::All().at(93100), 1) << "once per cast";
+
+    cast.IsEndNow.SetValue(true);
+    EnemyUseSkillEndAction end;
+    end.SetOwner(&caster->GetGameObject());
+    cast.Tick();
+    end.endTime.SetValue(cast.EndTime.Value());
+    EXPECT_EQ(end.Tick(), bt::Status::Success) << "an end now leaves nothing to wait";
+    EnemyWarningTally::Reset();
 }
 
 // ---------------------------------------------------------------- tree conditions
