@@ -647,9 +647,12 @@ TEST(EnemyTreeConditions, TheDeadTestAsksTheDeadFlagAndSkipsTheKindsOwnDeath) {
     dead.SetOwner(&enemy->GetGameObject());
     EXPECT_EQ(alive.Tick(), bt::Status::Success);
     EXPECT_EQ(dead.Tick(), bt::Status::Failure);
-    enemy->ApplyDamage(Hit(500, DamageType::BOOM)); // near: burst, gone
+    enemy->OnDead(); // dead, the body still there
     EXPECT_EQ(alive.Tick(), bt::Status::Failure);
-    EXPECT_EQ(dead.Tick(), bt::Status::Failure) << "hidden: no enemy to ask";
+    EXPECT_EQ(dead.Tick(), bt::Status::Success);
+    enemy->IsSpecialDead = true;
+    EXPECT_EQ(alive.Tick(), bt::Status::Failure);
+    EXPECT_EQ(dead.Tick(), bt::Status::Failure) << "the kind's own death";
 }
 
 TEST(EnemyTreeConditions, TheHitTestsKeepEveryHitButPassOnlyTheirKinds) {
