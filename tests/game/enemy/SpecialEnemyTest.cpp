@@ -20,6 +20,7 @@
 #include "game/enemy/SpecialEnemyStates.h"
 #include "game/enemy/SpecialKinds.h"
 #include "game/enemy/skills/EnemySkillTreeActions.h"
+#include "game/enemy/tree/EnemyAnimationActions.h"
 #include "game/enemy/tree/EnemyCombatActions.h"
 #include "game/enemy/tree/EnemyConditionals.h"
 #include "game/enemy/tree/SpecialEnemyActions.h"
@@ -61,6 +62,8 @@ public:
         add("Die", 60);
         add("Show", 30);
         add("Down", 30);
+        add("ZB001_Idle_0", 60);
+        add("ZB001_Atk_1", 60);
         std::sort(m_Info->animations.begin(), m_Info->animations.end(),
                   [](const auto& a, const auto& b) { return a.animNameHash < b.animNameHash; });
     }
@@ -633,6 +636,48 @@ TEST(EnemyTreeActions, ACastWindsUpAtItsSpeedWarnsAtOnceAndLeavesTheRestToItsEnd
     end.endTime.SetValue(cast.EndTime.Value());
     EXPECT_EQ(end.Tick(), bt::Status::Success) << "an end now leaves nothing to wait";
     EnemyWarningTally::Reset();
+}
+
+TEST(EnemyTreeActions, APlayedClipRunsForItsShareAndTheTimedTasksEndAsTheyShould) {
+    Rig rig;
+    Probe* enemy = rig.Add();
+    EnemyPlayAnimation play;
+    play.SetOwner(&enemy->GetGameObject());
+    play.AnimName = static_cast<int>(AnimName::Atk);
+    play.AnimationSpeed.SetValue(2.f);
+    play.RollForWardRate = 0.5f;
+    play.IsPlayComplate = true;
+    EXPECT_NEAR(TickUntilDone(rig, play, 100) * 0.01f, 0.5f, 0.021f)
+        << "a 2-s clip at double speed, half of it";
+    EXPECT_EQ(play.LastClip(), "ZB001_Atk_1");
+    EXPECT_NEAR(play.AnimEndTime.Value(), 0.5f, 1e-4f);
+
+    EnemyPlayAnimation idle;
+    idle.SetOwner(&enemy->GetGameObject());
+    idle.AnimName = static_cast<int>(AnimName::Idle);
+    idle.IsManualSetAniType = true;
+    EXPECT_EQ(idle.Tick(), bt::Status::Success);
+    EXPECT_EQ(idle.LastClip(), "ZB001_Idle_0");
+
+    EnemyAnimationSelect select;
+    select.SetOwner(&enemy->GetGameObject());
+    select.SelectType = static_cast<int>(AnimName::Drop);
+    EXPECT_EQ(select.Tick(), bt::Status::Failure) << "no variants past Die: logged, not raised";
+
+    PlayAnimationByAnimator unknown;
+    unknown.SetOwner(&enemy->GetGameObject());
+    unknown.AnimationName = "NoSuchClip";
+    for (int tick = 0; tick < 5; ++tick)
+        EXPECT_EQ(unknown.Tick(), bt::Status::Running);
+
+    engine::GameObject& mark = rig.h.engine.GetWorld().CreateObject("Mark");
+    mark.GetTransform().SetPosition({5.f, 0.f, 5.f});
+    const engine::Quaternion before = enemy->CachedTransform().Rotation();
+    RotateTowardsFromTime turn;
+    turn.SetOwner(&enemy->GetGameObject());
+    turn.target.SetValue(engine::Ref<engine::GameObject>(&mark));
+    EXPECT_EQ(turn.Tick(), bt::Status::Success);
+    EXPECT_LT(engine::Quaternion::Angle(before, enemy->CachedTransform().Rotation()), 1e-3f) << "not turned";
 }
 
 // ---------------------------------------------------------------- tree conditions
