@@ -9,12 +9,18 @@
 #include "game/enemy/NormalEnemy.h"
 #include "game/enemy/ShapeCollider.h"
 #include "game/enemy/SkillEnemy.h"
+#include "game/enemy/SpecialKinds.h"
 #include "game/enemy/skills/BattleCommonCDTasks.h"
 #include "game/enemy/skills/BossTreeActions.h"
 #include "game/enemy/skills/EnemySkillData.h"
+#include "game/enemy/skills/EnemySkillTreeActions.h"
 #include "game/enemy/skills/ShowSkillRange.h"
 #include "game/enemy/skills/SkillSingleBaseEntity.h"
+#include "game/enemy/tree/EnemyAnimationActions.h"
+#include "game/enemy/tree/EnemyCombatActions.h"
+#include "game/enemy/tree/EnemyConditionals.h"
 #include "game/enemy/tree/EnemyTreeTypes.h"
+#include "game/enemy/tree/SpecialEnemyActions.h"
 #include "game/scene_art/loading/EnemyBody.h"
 
 namespace game::enemy {
@@ -46,6 +52,18 @@ void RegisterClasses(Registries& registries) {
     logics.Register<Boss_Samurai>("GameMain.Boss_Samurai");
     logics.Register<Boss_Sandworm>("GameMain.Boss_Sandworm");
     logics.Register<Boss_Scorpion>("GameMain.Boss_Scorpion");
+    logics.Register<SpecialEnemy>("GameMain.SpecialEnemy");
+    logics.Register<Special_BombDestruct>("GameMain.Special_BombDestruct");
+    logics.Register<Special_BombShell>("GameMain.Special_BombShell");
+    logics.Register<Special_Boss>("GameMain.Special_Boss");
+    logics.Register<Special_Dog>("GameMain.Special_Dog");
+    logics.Register<Special_DustSpider>("GameMain.Special_DustSpider");
+    logics.Register<Special_Fireman>("GameMain.Special_Fireman");
+    logics.Register<Special_Flower>("GameMain.Special_Flower");
+    logics.Register<Special_Investigator>("GameMain.Special_Investigator");
+    logics.Register<Special_Juggernaut>("GameMain.Special_Juggernaut");
+    logics.Register<Special_Rugby>("GameMain.Special_Rugby");
+    logics.Register<Special_Shields>("GameMain.Special_Shields");
     logics.Register<SkillGreenVenomEntity>("GameMain.SkillGreenVenomEntity");
     logics.Register<SkillAcidMucusEntity>("GameMain.SkillAcidMucusEntity");
     // The warning area SkillUtility::ShowSkillRange shows.
@@ -65,6 +83,11 @@ void RegisterClasses(Registries& registries) {
         RegisterBattleCommonCDTasks(*registries.tasks);
         RegisterEnemyTreeTasks(*registries.tasks);
         RegisterBossTreeActions(*registries.tasks);
+        RegisterSpecialEnemyActions(*registries.tasks);
+        RegisterEnemyCombatActions(*registries.tasks);
+        RegisterEnemyAnimationActions(*registries.tasks);
+        RegisterEnemyConditionals(*registries.tasks);
+        RegisterEnemySkillTreeActions(*registries.tasks);
     }
 }
 

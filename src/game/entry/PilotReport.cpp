@@ -49,6 +49,7 @@
 #include "game/database/events/DBTaskActivityRewardReceiveEvent.h"
 #include "game/database/events/DBTaskDailyRewardReceiveEvent.h"
 #include "game/enemy/EnemyType.h"
+#include "game/enemy/skills/EnemySkillTreeActions.h"
 #include "game/entity/BattleTimerManager.h"
 #include "game/entity/DamageControl.h"
 #include "game/entity/SkillManager.h"
@@ -221,6 +222,7 @@ void PilotReport::Update() {
         m_Battles.back().sceneHitsAtStart = SceneObjectTally::Hits();
         m_Battles.back().sceneDestroyedAtStart = SceneObjectTally::Destroyed();
         EnemySkillTally::Reset();
+        EnemyWarningTally::Reset();
     }
     Battle& battle = m_Battles.back();
     ++battle.frames;
@@ -332,6 +334,7 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.enemySkills.clear();
         for (const auto& [id, counts] : EnemySkillTally::All())
             battle.enemySkills[id] = {counts.casts, counts.hits};
+        battle.warnings = EnemyWarningTally::All();
     }
 }
 
@@ -400,6 +403,10 @@ std::string PilotReport::Text(int64_t runFrames) const {
                                           {"entered", boss.entered},
                                           {"killed", boss.killed}};
         battle["bosses"] = std::move(bosses);
+        nlohmann::ordered_json warnings = nlohmann::ordered_json::object();
+        for (const auto& [id, shown] : b.warnings)
+            warnings[std::to_string(id)] = shown;
+        battle["warnings"] = std::move(warnings);
         battles.push_back(std::move(battle));
     }
     report["battles"] = std::move(battles);

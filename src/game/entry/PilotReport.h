@@ -93,6 +93,8 @@ public:
             int killed = 0;
         };
         std::map<int, Boss> bosses;
+        // Monster skill id to the warning areas its casts showed.
+        std::map<int, int> warnings;
         // ---- The battle's drops ----
         // Item id to count collected by reward entities (before any scaling), the special rewards shown,
         // each chest built (its reward count and its reward slots by kind), and battle-item id to the

@@ -4,10 +4,10 @@
 
 #include "framework/ReferencePool.h"
 #include "game/battle/LookatPoint.h"
-#include "game/battle/events/BattleBossShowRequestEventArgs.h"
 #include "game/battle/events/BattleShowGuidePointEventArgs.h"
 #include "game/battle/events/BattleStartedResponseEventArgs.h"
 #include "game/battle/spawn/PropSystem.h"
+#include "game/enemy/BattleBossShowRequestEventArgs.h"
 #include "game/enemy/SkillEnemy.h"
 #include "game/entity/BattleRoleDeadResponseEventArgs.h"
 #include "game/scene_art/BattleBossShowResponseEventArgs.h"

@@ -1,0 +1,119 @@
+#pragma once
+// The eleven special kinds. Each names its clips from one of five tables and hangs its health bar at
+// its own height (some have none); a few add a rule of their own: the dog's and the investigator's
+// six-state machine with their strike timing and the investigator's venom, the juggernaut's armour by
+// damage type, the shield bearer's guard, the flower's burrowing, the boss kind's special-reward death.
+// The bombs' fuses and the dust spider's split belong to their own feature; here they have their tables
+// and bars.
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/enemy/SpecialEnemy.h"
+
+namespace engine {
+class Transform;
+} // namespace engine
+
+namespace game {
+
+// The clip-name tables of the kinds.
+enum class SpecialAnimTable { A, B, C, D, E };
+// The table's clip for the role; empty for a role the table does not name. Table E names the
+// broken-shield clips when shieldBroken.
+std::string SpecialAnimationName(SpecialAnimTable table, int selectType, bool shieldBroken = false);
+
+// A kind by its table and bar height (0: no bar).
+template <SpecialAnimTable Table, int BarHeightTenths> class SpecialKind : public SpecialEnemy {
+public:
+    static constexpr float BarHeight = static_cast<float>(BarHeightTenths) / 10.f;
+    std::string GetAnimationName(int selectType) override { return SpecialAnimationName(Table, selectType); }
+
+protected:
+    void OnInit(const std::any& userData) override {
+        SpecialEnemy::OnInit(userData);
+        if constexpr (BarHeightTenths > 0) AddUIHp(BarHeight);
+    }
+};
+
+class Special_BombDestruct : public SpecialKind<SpecialAnimTable::A, 30> {};
+class Special_BombShell : public SpecialKind<SpecialAnimTable::A, 20> {};
+class Special_DustSpider : public SpecialKind<SpecialAnimTable::B, 0> {};
+class Special_Fireman : public SpecialKind<SpecialAnimTable::C, 20> {};
+class Special_Rugby : public SpecialKind<SpecialAnimTable::A, 25> {};
+
+// Its death announces the special-reward kind (type 1), queued, from its own death step.
+class Special_Boss : public SpecialKind<SpecialAnimTable::A, 20> {
+public:
+    void OnDead() override;
+    void PlayEffect_Event(const std::string& clipName) override { (void)clipName; }
+};
+
+// Run by the six-state machine; strikes at 0.2 of the attack cycle.
+class Special_Dog : public SpecialKind<SpecialAnimTable::A, 0> {
+public:
+    void EnemyToBeBorn() override;
+    float GetPercentOfAttackBefore() override { return 0.2f; }
+};
+
+// Run by the six-state machine; throws venom at the squad at 0.58 of the attack cycle.
+class Special_Investigator : public SpecialKind<SpecialAnimTable::B, 0> {
+public:
+    void EnemyToBeBorn() override;
+    float GetPercentOfAttackBefore() override { return 0.58f; }
+    void Attack_Normal() override;
+};
+
+// Takes 60 % of ordinary hits, 10 % of blasts, all of real, penetrating and floating damage.
+class Special_Juggernaut : public SpecialKind<SpecialAnimTable::A, 25> {
+public:
+    // The share of a hit of the type it does not take.
+    static float InjuryFreeRateOf(DamageType type);
+    void ApplyDamage(const std::shared_ptr<DamageInfo>& info) override;
+    int GetBeHitType() override;
+    float PenetrationRate = 0.6f;
+};
+
+// Takes 5 % of a normal or blunt hit; its shield collider is up while it walks or runs; a hit within a
+// second or so of the last keeps no hit effect.
+class Special_Shields : public SpecialEnemy {
+public:
+    static constexpr float BarHeight = 2.5f;
+    std::string GetAnimationName(int selectType) override;
+    void ApplyDamage(const std::shared_ptr<DamageInfo>& info) override;
+    void OnHit(const std::shared_ptr<DamageInfo>& info) override;
+    int GetBeHitType() override;
+    bool IsShieldBroken() const { return m_ShieldHp < 1; }
+    engine::BoxCollider* ShieldCollider() const { return m_ShieldCollider.Get(); }
+
+    float MinimumBeHitSoundTime = 1.f;
+
+protected:
+    void OnInit(const std::any& userData) override;
+    void OnShow(const std::any& userData) override;
+    void OnUpdate(float elapse, float realElapse) override;
+
+private:
+    engine::Ref<engine::BoxCollider> m_ShieldCollider;
+    int m_ShieldHp = 0;
+};
+
+// Burrows while the squad is out of its sensing range and comes up next to it.
+class Special_Flower : public SpecialKind<SpecialAnimTable::D, 20> {
+public:
+    // Places the flower at its target (the squad, once found) give or take 4 on each level axis, and
+    // plays its "Show" clip.
+    void UpToGroundNearByTarget();
+    engine::Transform* GetNearlyTarget() const;
+    // Underground: no bar, neither selectable nor hurtable.
+    void SetMovingUnderGround(bool on);
+
+    float moveTimer = 0.f;
+    float moveTime = 3.f;
+    engine::Ref<engine::Transform> target;
+
+protected:
+    void OnShow(const std::any& userData) override;
+};
+
+} // namespace game
