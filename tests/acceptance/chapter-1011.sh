@@ -136,6 +136,10 @@ else:
                             f"{collected.get(1001, 0)} collected")
     if b["pickups"]["box"] < 1:
         problems.append("the treasure box was not picked up")
+    # The combat texts: the squad's hits showed their numbers over the enemies.
+    fly = b.get("panels", {}).get("flyText", {})
+    if fly.get("REDUCE", 0) <= 0:
+        problems.append(f"no damage number was shown: panels.flyText {fly}")
     saved = report.get("saved", {})
     items = {int(k): v for k, v in saved.get("items", {}).items()}
     # The starting pack plus the rewards, player experience aside; the battle's energy is spent.

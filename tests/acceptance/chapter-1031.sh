@@ -61,6 +61,9 @@ else:
     saw = b.get("bosses", {}).get("41010")
     if saw != {"created": 1, "requested": 1, "entered": 1, "killed": 1}:
         problems.append(f"the saw man 41010: {saw}, not created, asked in, brought on and killed once each")
+    warnings = b.get("panels", {}).get("bossWarnings", [])
+    if warnings[:1] != [0]:
+        problems.append(f"panels.bossWarnings {warnings}: the boss's warning (0) does not come first")
 for p in problems:
     print("chapter 1031: " + p)
 sys.exit(1 if problems else 0)
