@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "framework/BaseComponent.h"
+#include "framework/DataTableComponent.h"
 #include "framework/SoundComponent.h"
 #include "game/battle/ui/PauseForm.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SoundExtension.h"
+#include "game/data/DRUISound.h"
+#include "game/data/DataTableExtension.h"
 #include "game/ui/UIExtension.h"
 #include "support/UITestHarness.h"
 #include "uikit/GComponent.h"
@@ -30,6 +33,10 @@ struct PauseRig {
         sound = static_cast<fw::SoundComponent*>(&h.engine.GetWorld().CreateObject("Sound").Attach(
             std::make_unique<fw::SoundComponent>(), &fields));
         GameEntry::SetSound(sound);
+        auto* table = GameEntry::DataTable()->CreateTable<DRUISound>();
+        const std::string error = DataTableExtension::ParseText(
+            *table, "UISound", uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/UISound.txt"));
+        EXPECT_TRUE(error.empty()) << error;
     }
     ~PauseRig() { GameEntry::SetSound(nullptr); }
 

@@ -55,7 +55,7 @@ TEST(SkillCDLadder, AnIconClimbsWithItsCooldownAndGrowsThroughTheSecondHalf) {
     const struct {
         float elapsed, full, scale, t;
     } cases[] = {
-        {0.f, 999.f, 0.5f, 0.f}, {1.f, 4.f, 0.5f, 0.25f}, {3.f, 4.f, 0.75f, 0.75f}, {-1.f, 4.f, 0.5f, 0.f}};
+        {0.f, 999.f, 0.5f, 0.f}, {-1.f, 4.f, 0.5f, 0.f}, {1.f, 4.f, 0.5f, 0.25f}, {3.f, 4.f, 0.75f, 0.75f}};
     for (const auto& c : cases) {
         rig.Set(1001, c.elapsed, c.full);
         rig.Refresh();
@@ -71,12 +71,15 @@ TEST(SkillCDLadder, AnIconClimbsWithItsCooldownAndGrowsThroughTheSecondHalf) {
 
 TEST(SkillCDLadder, AtNinetyNinePercentTheIconPopsAndTheNextCycleStartsAtTheBottom) {
     LadderRig rig;
-    rig.Set(1001, 3.96f, 4.f);
+    rig.Set(1001, 3.8f, 4.f);
     rig.Refresh();
     uikit::GComponent* icon = rig.panel->IconComponentOf(1001);
     ASSERT_NE(icon, nullptr);
     const float reached = icon->Y();
-    EXPECT_NEAR(reached, rig.YAt(0.99f), 1e-3f);
+    EXPECT_NEAR(reached, rig.YAt(0.95f), 1e-3f);
+    EXPECT_FLOAT_EQ(icon->ScaleX(), 0.95f);
+    rig.Set(1001, 3.96f, 4.f);
+    rig.Refresh();
     uikit::Transition* pop = icon->GetTransition("t0");
     ASSERT_NE(pop, nullptr);
     EXPECT_TRUE(pop->IsPlaying());

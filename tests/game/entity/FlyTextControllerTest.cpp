@@ -13,6 +13,7 @@
 #include "game/core/FlyTextComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/entity/FlyTextController.h"
+#include "uikit/GComponent.h"
 #include "uikit/TextField.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ui/BossWarningForm.h"
+#include "game/ui/CommonUtilityUI.h"
 #include "game/ui/UIExtension.h"
 #include "support/UITestHarness.h"
 #include "uikit/GComponent.h"
@@ -49,9 +50,9 @@ TEST(BossWarningForm, EachTypeShowsItsPictureAndClosesWhenItsAnimationEnds) {
         BossWarningForm* form = rig.Open(c.type);
         ASSERT_NE(form, nullptr) << c.type;
         ASSERT_NE(form->Warning(), nullptr);
-        EXPECT_NE(form->Warning()->Url().find(c.image), std::string::npos) << form->Warning()->Url();
-        EXPECT_NE(form->Warning()->Url().find(std::string(c.image) + "_"), std::string::npos)
-            << "the localized picture";
+        EXPECT_EQ(form->Warning()->Url(), CommonUtilityUI::GetLocalizationImgUrl(c.image)) << c.type;
+        EXPECT_NE(form->Warning()->Url(), CommonUtilityUI::GetLocalizationImgUrl("no_such_picture"))
+            << "the localized picture ships";
         EXPECT_FALSE(form->UI->Touchable()) << "the banner takes no touch";
         ASSERT_NE(form->Animation(), nullptr);
         EXPECT_TRUE(form->Animation()->IsPlaying());
