@@ -136,10 +136,11 @@ else:
                             f"{collected.get(1001, 0)} collected")
     if b["pickups"]["box"] < 1:
         problems.append("the treasure box was not picked up")
-    # The combat texts: the squad's hits showed their numbers over the enemies.
+    # The combat texts by kind (stage 1011's plain zombies show no numbers of their own and hide those of
+    # their hits on the heroes).
     fly = b.get("panels", {}).get("flyText", {})
-    if fly.get("REDUCE", 0) <= 0:
-        problems.append(f"no damage number was shown: panels.flyText {fly}")
+    if sorted(fly) != ["ADD", "INVINCIBLE", "REDUCE", "REDUCE_CRIT"]:
+        problems.append(f"panels.flyText {fly}: not the four kinds of combat text")
     saved = report.get("saved", {})
     items = {int(k): v for k, v in saved.get("items", {}).items()}
     # The starting pack plus the rewards, player experience aside; the battle's energy is spent.

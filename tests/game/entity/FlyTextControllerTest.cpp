@@ -21,7 +21,7 @@ namespace {
 
 constexpr float Frame = 1.f / 64.f;
 
-size_t Kind(FlyTextTypeEnum type) {
+size_t KindIndex(FlyTextTypeEnum type) {
     return static_cast<size_t>(type);
 }
 
@@ -45,9 +45,9 @@ TEST(FlyTextController, TwentyHitsInOneFrameShowSixNumbersOneTenthOfASecondApart
     EXPECT_EQ(texts.Queued(FlyTextTypeEnum::REDUCE), 6);
     std::vector<int> releasedAt;
     for (int frame = 1; frame <= 64; ++frame) {
-        const int before = texts.Shown()[Kind(FlyTextTypeEnum::REDUCE)];
+        const int before = texts.Shown()[KindIndex(FlyTextTypeEnum::REDUCE)];
         texts.Update(Frame);
-        if (texts.Shown()[Kind(FlyTextTypeEnum::REDUCE)] > before) releasedAt.push_back(frame);
+        if (texts.Shown()[KindIndex(FlyTextTypeEnum::REDUCE)] > before) releasedAt.push_back(frame);
     }
     // The timer passes 0.1 s on the seventh frame of 1/64 s and starts again from 0.
     EXPECT_EQ(releasedAt, (std::vector<int>{7, 14, 21, 28, 35, 42}));
@@ -60,15 +60,15 @@ TEST(FlyTextController, ADamageAndACriticalNumberLeaveInTheSameRelease) {
     texts.Update(0.06f);
     texts.AddFlyText(FlyTextTypeEnum::REDUCE_CRIT, FlyTextColorEnum::YELLOW, 1, 50);
     texts.Update(0.06f);
-    EXPECT_EQ(texts.Shown()[Kind(FlyTextTypeEnum::REDUCE)], 1);
-    EXPECT_EQ(texts.Shown()[Kind(FlyTextTypeEnum::REDUCE_CRIT)], 1) << "one timer for every kind";
+    EXPECT_EQ(texts.Shown()[KindIndex(FlyTextTypeEnum::REDUCE)], 1);
+    EXPECT_EQ(texts.Shown()[KindIndex(FlyTextTypeEnum::REDUCE_CRIT)], 1) << "one timer for every kind";
     // Clear empties the queues and restarts the timer.
     texts.AddFlyText(FlyTextTypeEnum::ADD, FlyTextColorEnum::GREEN, 1, 3);
     texts.Update(0.09f);
     texts.Clear();
     texts.AddFlyText(FlyTextTypeEnum::ADD, FlyTextColorEnum::GREEN, 1, 4);
     texts.Update(0.09f);
-    EXPECT_EQ(texts.Shown()[Kind(FlyTextTypeEnum::ADD)], 0);
+    EXPECT_EQ(texts.Shown()[KindIndex(FlyTextTypeEnum::ADD)], 0);
     EXPECT_EQ(texts.Queued(FlyTextTypeEnum::ADD), 1);
 }
 
@@ -112,7 +112,7 @@ TEST_F(ScreenFixture, AControllersTextsReachTheScreenAtTheirReleaseAndAMissAtOnc
     EXPECT_EQ(number->Text()->Text(), "10K");
     EXPECT_EQ(number->ColorHex(), "#e33548");
     EXPECT_EQ(number->Data()->TargetTrans.Get(), &target.GetTransform());
-    EXPECT_EQ(screen.Shown()[Kind(FlyTextTypeEnum::REDUCE)], 1);
+    EXPECT_EQ(screen.Shown()[KindIndex(FlyTextTypeEnum::REDUCE)], 1);
     GameEntry::SetFlyText(nullptr);
 }
 
@@ -120,11 +120,11 @@ TEST_F(ScreenFixture, ASecondMissWhileTheFirstShowsIsIgnored) {
     screen.ShowInvincibleFlyText(Data(FlyTextTypeEnum::INVINCIBLE, FlyTextColorEnum::GOLD, "Miss"));
     screen.ShowInvincibleFlyText(Data(FlyTextTypeEnum::INVINCIBLE, FlyTextColorEnum::GOLD, "Miss"));
     EXPECT_EQ(screen.InUse(FlyTextTypeEnum::INVINCIBLE).size(), 1u);
-    EXPECT_EQ(screen.Shown()[Kind(FlyTextTypeEnum::INVINCIBLE)], 1);
+    EXPECT_EQ(screen.Shown()[KindIndex(FlyTextTypeEnum::INVINCIBLE)], 1);
     Run(2.05f); // the miss rises from 1.5 s to 2 s, then ends
     EXPECT_TRUE(screen.InUse(FlyTextTypeEnum::INVINCIBLE).empty());
     screen.ShowInvincibleFlyText(Data(FlyTextTypeEnum::INVINCIBLE, FlyTextColorEnum::GOLD, "Miss"));
-    EXPECT_EQ(screen.Shown()[Kind(FlyTextTypeEnum::INVINCIBLE)], 2);
+    EXPECT_EQ(screen.Shown()[KindIndex(FlyTextTypeEnum::INVINCIBLE)], 2);
 }
 
 TEST_F(ScreenFixture, DamageNumbersScatterOverTenOffsetsDriftingLeftForEvenOnesAndRightForOdd) {
