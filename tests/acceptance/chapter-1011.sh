@@ -142,6 +142,11 @@ else:
                             f"{collected.get(1001, 0)} collected")
     if b["pickups"]["box"] < 1:
         problems.append("the treasure box was not picked up")
+    # The combat texts by kind (stage 1011's plain zombies show no numbers of their own and hide those of
+    # their hits on the heroes).
+    fly = b.get("panels", {}).get("flyText", {})
+    if sorted(fly) != ["ADD", "INVINCIBLE", "REDUCE", "REDUCE_CRIT"]:
+        problems.append(f"panels.flyText {fly}: not the four kinds of combat text")
     saved = report.get("saved", {})
     items = {int(k): v for k, v in saved.get("items", {}).items()}
     # The starting pack plus the rewards, player experience aside; the battle's energy is spent.

@@ -61,6 +61,10 @@ else:
     saw = b.get("bosses", {}).get("41010")
     if saw != {"created": 1, "requested": 1, "entered": 1, "killed": 1}:
         problems.append(f"the saw man 41010: {saw}, not created, asked in, brought on and killed once each")
+    warnings = b.get("panels", {}).get("bossWarnings", [])
+    # The horde's wave and the two elites are announced before the saw man, whose warning comes last.
+    if warnings[-1:] != [0] or warnings.count(0) != 1 or warnings.count(1) < 2:
+        problems.append(f"panels.bossWarnings {warnings}: not the elites' warnings (1) and the boss's (0) last")
 for p in problems:
     print("chapter 1031: " + p)
 sys.exit(1 if problems else 0)

@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "engine/Transform.h"
+#include "game/core/FlyTextComponent.h"
+#include "game/core/GameEntry.h"
 
 namespace game {
 
@@ -14,50 +15,84 @@ std::string FlyTextController::FormatValue(int value) {
     return std::to_string(magnitude);
 }
 
-void FlyTextController::AddFlyText(FlyTextTypeEnum type, FlyTextColorEnum color, int size, int value) {
-    if (value == 0) return;
-    AddFlyText(type, color, size, FormatValue(value));
+void FlyTextController::AddFlyText(FlyTextTypeEnum type, FlyTextColorEnum color, int sizeType, int number) {
+    if (number == 0) return;
+    AddFlyText(type, color, sizeType, FormatValue(number));
 }
 
-void FlyTextController::AddFlyText(FlyTextTypeEnum type, FlyTextColorEnum color, int size,
+void FlyTextController::AddFlyText(FlyTextTypeEnum type, FlyTextColorEnum color, int sizeType,
                                    const std::string& text) {
-    Lane& lane = m_Lanes[static_cast<size_t>(type) % m_Lanes.size()];
-    if (lane.queue.size() >= QueueLimit) lane.queue.erase(lane.queue.begin());
-    lane.queue.push_back(FlyTextItem{type, color, size, text});
-    m_Idle = false;
+    const int kind = static_cast<int>(type);
+    if (kind < 0 || kind >= KindCount) return;
+    if (type == FlyTextTypeEnum::INVINCIBLE) {
+        FlyTextData data;
+        data.FlyTextType = type;
+        data.FlyTextColor = color;
+        data.SizeType = sizeType;
+        data.FlyText = text;
+        data.TargetTrans = m_Target;
+        ++m_Shown[static_cast<size_t>(kind)];
+        if (FlyTextComponent* screen = GameEntry::FlyText()) screen->ShowInvincibleFlyText(std::move(data));
+        return;
+    }
+    Queue& queue = m_Queues[static_cast<size_t>(kind)];
+    queue.made = true;
+    if (queue.count > MAX_FLY_TEXT_NUM) return;
+    FlyTextData& data = queue.slots[static_cast<size_t>((queue.head + queue.count) % (MAX_FLY_TEXT_NUM + 1))];
+    data.FlyTextType = type;
+    data.FlyTextColor = color;
+    data.SizeType = sizeType;
+    data.FlyText = text;
+    data.TargetTrans = m_Target;
+    data.FlyDirection = 1;
+    ++queue.count;
 }
 
-void FlyTextController::Update(float elapsed) {
-    // An idle controller stays idle while no text is queued: its lanes only count on past the interval.
-    if (m_Idle && elapsed >= 0.f) return;
-    bool idle = true;
-    for (Lane& lane : m_Lanes) {
-        lane.sinceLast += elapsed;
-        if (!lane.queue.empty() && !(lane.sinceLast < FlyInterval)) {
-            lane.sinceLast = 0.f;
-            if (m_Shown.size() >= ShownLimit) m_Shown.erase(m_Shown.begin());
-            m_Shown.push_back(std::move(lane.queue.front()));
-            lane.queue.erase(lane.queue.begin());
-        }
-        idle = idle && lane.queue.empty() && !(lane.sinceLast < FlyInterval);
+void FlyTextController::Update(float deltaTime) {
+    m_FlyTimer += deltaTime;
+    if (!(m_FlyTimer > FLY_INTERVAL)) return;
+    // The time past the interval is dropped.
+    m_FlyTimer = 0.f;
+    for (Queue& queue : m_Queues) {
+        if (!queue.made || queue.count == 0) continue;
+        FlyTextData& data = queue.slots[static_cast<size_t>(queue.head)];
+        queue.head = (queue.head + 1) % (MAX_FLY_TEXT_NUM + 1);
+        --queue.count;
+        Release(data);
     }
-    m_Idle = idle;
+}
+
+void FlyTextController::Release(FlyTextData data) {
+    ++m_Shown[static_cast<size_t>(data.FlyTextType)];
+    if (FlyTextComponent* screen = GameEntry::FlyText()) screen->ShowFlyText(std::move(data));
 }
 
 void FlyTextController::Clear() {
-    for (Lane& lane : m_Lanes) {
-        lane.queue.clear();
-        lane.sinceLast = FlyInterval;
-    }
-    m_Shown.clear();
-    m_Idle = true;
+    for (Queue& queue : m_Queues)
+        queue = Queue{};
+    m_FlyTimer = 0.f;
 }
 
-size_t FlyTextController::QueuedCount() const {
-    size_t n = 0;
-    for (const Lane& lane : m_Lanes)
-        n += lane.queue.size();
+int FlyTextController::QueuedCount() const {
+    int n = 0;
+    for (const Queue& queue : m_Queues)
+        n += queue.count;
     return n;
+}
+
+int FlyTextController::Queued(FlyTextTypeEnum type) const {
+    const int kind = static_cast<int>(type);
+    return kind >= 0 && kind < KindCount ? m_Queues[static_cast<size_t>(kind)].count : 0;
+}
+
+std::vector<std::string> FlyTextController::QueuedTexts(FlyTextTypeEnum type) const {
+    std::vector<std::string> out;
+    const int kind = static_cast<int>(type);
+    if (kind < 0 || kind >= KindCount) return out;
+    const Queue& queue = m_Queues[static_cast<size_t>(kind)];
+    for (int i = 0; i < queue.count; ++i)
+        out.push_back(queue.slots[static_cast<size_t>((queue.head + i) % (MAX_FLY_TEXT_NUM + 1))].FlyText);
+    return out;
 }
 
 } // namespace game

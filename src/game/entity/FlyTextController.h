@@ -1,8 +1,9 @@
 #pragma once
-// The floating combat texts of one object: each kind of text (a heal, a hit, a critical hit, ...) has
-// its own short queue, and every fly interval one queued text of each kind is shown. Numbers are shown
-// without their sign, and those above 9999 in thousands followed by "K". The pooled text objects that
-// draw them come with the battle interface; Shown() keeps the texts shown so far.
+// The floating combat texts of one object. Each kind of text (a heal, a hit, a critical hit) waits in a
+// queue of its own that takes a text only while it holds at most MAX_FLY_TEXT_NUM, so at most six wait
+// and later ones are dropped; one timer for all kinds releases one waiting text of each kind once more
+// than FLY_INTERVAL has passed. A miss goes to the screen at once. Numbers are shown without their sign,
+// and those above 9999 in thousands followed by "K".
 #include <array>
 #include <string>
 #include <vector>
@@ -10,56 +11,52 @@
 #include "engine/Transform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SlotHeap.h"
-#include "game/core/FlyTextTypeEnum.h"
+#include "game/core/FlyTextData.h"
 
 namespace game {
-
-enum class FlyTextColorEnum { WHITE = 0, GREEN = 1, YELLOW = 2, RED = 3, GOLD = 4 };
-
-struct FlyTextItem {
-    FlyTextTypeEnum type = FlyTextTypeEnum::ADD;
-    FlyTextColorEnum color = FlyTextColorEnum::WHITE;
-    int size = 0;
-    std::string text;
-};
 
 // On the objects' heap: every fighter's update reads it.
 class FlyTextController : public engine::OnObjectHeap {
 public:
-    static constexpr float FlyInterval = 0.1f;
-    static constexpr size_t QueueLimit = 10;
-    // Shown() keeps the latest texts only.
-    static constexpr size_t ShownLimit = 32;
+    static constexpr int MAX_FLY_TEXT_NUM = 5;
+    static constexpr float FLY_INTERVAL = 0.1f;
+    static constexpr int KindCount = 4;
 
     explicit FlyTextController(engine::Transform* target);
 
-    // Queues the number; 0 is not shown. A full queue drops its oldest text.
-    void AddFlyText(FlyTextTypeEnum type, FlyTextColorEnum color, int size, int value);
-    void AddFlyText(FlyTextTypeEnum type, FlyTextColorEnum color, int size, const std::string& text);
-    // Shows one queued text of each kind every FlyInterval seconds.
-    void Update(float elapsed);
+    // 0 adds nothing.
+    void AddFlyText(FlyTextTypeEnum type, FlyTextColorEnum color, int sizeType, int number);
+    void AddFlyText(FlyTextTypeEnum type, FlyTextColorEnum color, int sizeType, const std::string& text);
+    void Update(float deltaTime);
+    // Empties every queue and restarts the timer.
     void Clear();
 
     // The text of a number as it flies: its absolute value, thousands with "K" above 9999.
     static std::string FormatValue(int value);
 
-    size_t QueuedCount() const;
-    const std::vector<FlyTextItem>& Shown() const { return m_Shown; }
+    int QueuedCount() const;
+    int Queued(FlyTextTypeEnum type) const;
+    // The texts of a kind waiting, oldest first.
+    std::vector<std::string> QueuedTexts(FlyTextTypeEnum type) const;
+    // The texts this object handed to the screen so far, by kind.
+    const std::array<int, KindCount>& Shown() const { return m_Shown; }
     engine::Transform* Target() const { return m_Target.Get(); }
 
 private:
-    // A lane holds at most QueueLimit texts, oldest first; most fighters never queue one, so a lane takes
-    // no memory until its first text.
-    struct Lane {
-        std::vector<FlyTextItem> queue;
-        float sinceLast = FlyInterval; // the first text shows at once
+    // A ring of the waiting texts of one kind; made on the kind's first text.
+    struct Queue {
+        std::array<FlyTextData, MAX_FLY_TEXT_NUM + 1> slots;
+        int head = 0;
+        int count = 0;
+        bool made = false;
     };
 
-    // No text queued and every lane past the interval: a frame then changes nothing that shows.
-    bool m_Idle = true;
+    void Release(FlyTextData data);
+
+    float m_FlyTimer = 0.f;
     engine::Ref<engine::Transform> m_Target;
-    std::array<Lane, 4> m_Lanes;
-    std::vector<FlyTextItem> m_Shown;
+    std::array<Queue, KindCount> m_Queues;
+    std::array<int, KindCount> m_Shown{};
 };
 
 } // namespace game

@@ -19,10 +19,13 @@
 #include "game/battle/spawn/BattleRewardManager.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleForm.h"
+#include "game/battle/ui/BattleFormPanels.h"
 #include "game/battle/ui/BattleFormSelectSkillPanel.h"
+#include "game/battle/ui/BattleUIManager.h"
 #include "game/battle/ui/FinishForm.h"
 #include "game/battle/ui/PlotForm.h"
 #include "game/campaign/NewGuideManager.h"
+#include "game/core/FlyTextComponent.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEntry.h"
 #include "game/data/DRUIForm.h"
@@ -221,6 +224,8 @@ void PilotReport::Update() {
         m_Battles.back().damageAtStart = SquadDamageTally::Instance().Total();
         m_Battles.back().sceneHitsAtStart = SceneObjectTally::Hits();
         m_Battles.back().sceneDestroyedAtStart = SceneObjectTally::Destroyed();
+        if (const FlyTextComponent* texts = GameEntry::FlyText())
+            m_Battles.back().flyTextAtStart = texts->Shown();
         EnemySkillTally::Reset();
         EnemyWarningTally::Reset();
     }
@@ -319,6 +324,25 @@ void PilotReport::Snapshot(Battle& battle) const {
             battle.battleItems[id].second = count;
     }
     battle.damageTaken = SquadDamageTally::Instance().Total() - battle.damageAtStart;
+    battle.bossWarnings.clear();
+    for (const BattleUIManager::BossWarning& warning : BattleUIManager::Instance().BossWarnings())
+        battle.bossWarnings.push_back(warning.type);
+    if (const FlyTextComponent* texts = GameEntry::FlyText())
+        for (size_t kind = 0; kind < battle.flyText.size(); ++kind)
+            battle.flyText[kind] = texts->Shown()[kind] - battle.flyTextAtStart[kind];
+    if (auto* form =
+            dynamic_cast<BattleForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::BattleForm))) {
+        if (const BattleFormRevivePanel* revive = form->Panel<BattleFormRevivePanel>()) {
+            battle.revives.clear();
+            for (const BattleFormRevivePanel::Outcome& o : revive->Outcomes())
+                battle.revives.push_back({o.way, o.result});
+        }
+        if (const BattleFormLuckChestPanel* chest = form->Panel<BattleFormLuckChestPanel>()) {
+            battle.luckChests.clear();
+            for (const BattleFormLuckChestPanel::Shown& c : chest->ShownChests())
+                battle.luckChests.push_back({c.winners, c.claimed});
+        }
+    }
     battle.sceneHits = SceneObjectTally::Hits() - battle.sceneHitsAtStart;
     battle.sceneDestroyed = SceneObjectTally::Destroyed() - battle.sceneDestroyedAtStart;
     if (const auto* finish =
@@ -407,6 +431,19 @@ std::string PilotReport::Text(int64_t runFrames) const {
         for (const auto& [id, shown] : b.warnings)
             warnings[std::to_string(id)] = shown;
         battle["warnings"] = std::move(warnings);
+        nlohmann::ordered_json revives = nlohmann::ordered_json::array();
+        for (const Battle::Revive& r : b.revives)
+            revives.push_back({{"way", r.way}, {"result", r.result}});
+        nlohmann::ordered_json luckChests = nlohmann::ordered_json::array();
+        for (const Battle::LuckChest& c : b.luckChests)
+            luckChests.push_back({{"winners", c.winners}, {"claimed", c.claimed}});
+        nlohmann::ordered_json flyText = nlohmann::ordered_json::object();
+        for (FlyTextTypeEnum kind : engine::EnumValues<FlyTextTypeEnum>())
+            flyText[std::string(engine::EnumName(kind))] = b.flyText[static_cast<size_t>(kind)];
+        battle["panels"] = {{"revives", std::move(revives)},
+                            {"chests", std::move(luckChests)},
+                            {"bossWarnings", b.bossWarnings},
+                            {"flyText", std::move(flyText)}};
         battles.push_back(std::move(battle));
     }
     report["battles"] = std::move(battles);

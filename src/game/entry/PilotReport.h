@@ -12,6 +12,7 @@
 //
 // The counts are taken after every frame of a visit from the battle's own tallies (the enemy manager's
 // and the pickups'), so the last frame before the battle clears is what the report keeps.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -111,6 +112,23 @@ public:
         std::map<int, std::pair<int, int>> battleItems;
         // Elite monster id to the elites of it created and killed.
         std::map<int, std::pair<int, int>> elites;
+        // ---- The battle form's panels ----
+        // Every press or timeout of the revive offer (its way and its result), every lucky chest shown
+        // (its winners and the ids claimed), the boss warnings' types in order, and the combat texts shown
+        // in this battle by kind (the screen's tally at the battle's start taken off).
+        struct Revive {
+            std::string way;
+            std::string result;
+        };
+        std::vector<Revive> revives;
+        struct LuckChest {
+            int winners = 0;
+            std::vector<int> claimed;
+        };
+        std::vector<LuckChest> luckChests;
+        std::vector<int> bossWarnings;
+        std::array<int, 4> flyText{};
+        std::array<int, 4> flyTextAtStart{};
     };
     // ---- What the data folder holds at the run's end, read back by the player-database services ----
     struct Saved {

@@ -124,9 +124,8 @@ TEST(EnemyTest, AHitGoesThroughTheShieldsThenTheHPAndReportsAHeroSkillsDamage) {
     FlyTextController* texts = zombie->GetFlyTextController();
     ASSERT_NE(texts, nullptr);
     h.Step(30); // one number of a kind every 0.1 s
-    ASSERT_EQ(texts->Shown().size(), 3u);
-    EXPECT_EQ(texts->Shown()[0].text, "15");
-    EXPECT_EQ(texts->Shown()[0].type, FlyTextTypeEnum::REDUCE);
+    EXPECT_EQ(texts->Shown()[static_cast<size_t>(FlyTextTypeEnum::REDUCE)], 3);
+    EXPECT_EQ(texts->QueuedCount(), 0);
     EXPECT_EQ(FlyTextController::FormatValue(-123456), "123K");
 }
 

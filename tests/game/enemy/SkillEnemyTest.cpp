@@ -132,7 +132,7 @@ TEST(SkillEnemyTest, ALethalHitKillsOnceUnlessTheKindKeepsTheMonsterAtTenHp) {
         enemy->SetInjuryFreeRate(c.injuryFree);
         auto hit = Hit(c.hit);
         hit->BuffList = BuffUtility::GetBuffDataList({kHealBan}, nullptr);
-        const size_t texts = enemy->GetFlyTextController()->QueuedCount();
+        const int texts = enemy->GetFlyTextController()->QueuedCount();
         enemy->ApplyDamage(hit);
         rig.h.Step();
         EXPECT_EQ(enemy->CurHp(), c.hpAfter);

@@ -148,8 +148,9 @@ TEST(HeroHeal, TheHealBoostStarSkillRaisesTheShownHealAndHpStopsAtTheMaximum) {
     hero->AddHP(100);
     EXPECT_EQ(hero->CurHp(), hero->MaxHp());
     h.Step(2);
-    ASSERT_FALSE(hero->GetFlyTextController()->Shown().empty());
-    EXPECT_EQ(hero->GetFlyTextController()->Shown().back().text, "120");
+    const std::vector<std::string> heals = hero->GetFlyTextController()->QueuedTexts(FlyTextTypeEnum::ADD);
+    ASSERT_FALSE(heals.empty());
+    EXPECT_EQ(heals.back(), "120");
 }
 
 TEST(HeroShield, DecayAndFrostShieldsReadTheirNumbersAsPercentagesOfTheMaximum) {
@@ -212,7 +213,7 @@ TEST(HeroBar, TheHeroBarHangsOverTheHeroAndFollowsItsHpAndShield) {
     EXPECT_EQ(bar->MaxHp(), 1000);
     EXPECT_EQ(bar->Hp(), 600);
     EXPECT_EQ(bar->Shield(), 300);
-    EXPECT_FLOAT_EQ(bar->HpFill(), 0.6f);
+    EXPECT_FLOAT_EQ(bar->BarFill(), 0.6f);
     // What a window draws: the bar over the hero, its fill and the shield after it.
     const std::vector<engine::WorldBar*> drawn = h.engine.GetWorld().FindAll<engine::WorldBar>();
     ASSERT_EQ(drawn.size(), 1u);

@@ -338,11 +338,13 @@ void BattleForm::RemoveRoleSkill(int signId) {
 }
 
 void BattleForm::PauseSkillCD() {
-    m_SkillCDPanel->SetRunning(false);
+    m_SkillCDPanel->PauseSkillCD();
+    m_SkillCDPanel->SetVisible(false);
 }
 
 void BattleForm::RecoverSkillCD() {
-    m_SkillCDPanel->SetRunning(true);
+    m_SkillCDPanel->RecoverSkillCD();
+    m_SkillCDPanel->SetVisible(true);
 }
 
 void BattleForm::HidBossBloodBar() {

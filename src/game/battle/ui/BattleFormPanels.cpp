@@ -50,12 +50,15 @@ void BattleFormLuckChestPanel::ShowBattleChest() {
     m_DropNum = 0;
     if (BattleChestManager* chests = BattleManager::Instance().GetChestManager())
         m_ChestItems = chests->GetBattleChestRewards(BattleChestManager::WheelSlots, m_DropNum);
+    // No wheel turns yet: nothing is claimed from the chest.
+    m_ShownChests.push_back({m_DropNum, {}});
     ExecuteCallback("CheckNextOpen");
 }
 
 void BattleFormRevivePanel::OnOpen() {
     UIPanelLogicBase::OnOpen();
     m_Open = false;
+    m_Outcomes.clear();
 }
 
 void BattleFormRevivePanel::OnClose() {
@@ -99,7 +102,10 @@ void BattleFormRevivePanel::OnUpdate(float elapseSeconds) {
         m_ShownSecond = second;
         fw::Log::Info(fw::Text::Format("Revive offer: {0} s left.", second));
     }
-    if (m_SecondsLeft <= 0.f) Decline();
+    if (m_SecondsLeft <= 0.f) {
+        m_Outcomes.push_back({"timeout", "declined"});
+        Decline();
+    }
 }
 
 void BattleFormRevivePanel::Decline() {

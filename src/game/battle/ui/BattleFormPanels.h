@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "framework/GameEventArgs.h"
 #include "game/battle/spawn/BattleChestManager.h"
+#include "game/battle/ui/BattleFormSkillCDPanel.h"
 #include "game/campaign/VOStageInfo.h"
 #include "game/skills/VOGlobalSkillInfo.h"
 #include "game/ui/UIPanelLogicBase.h"
@@ -74,21 +75,6 @@ GAME_BATTLE_FORM_PLAIN_PANEL(BattleFormPauseTimerItemPanel)
 GAME_BATTLE_FORM_PLAIN_PANEL(BattleFormPointGuidePanel)
 GAME_BATTLE_FORM_PLAIN_PANEL(BattleFormMonsterNewTipsPanel)
 #undef GAME_BATTLE_FORM_PLAIN_PANEL
-
-class BattleFormSkillCDPanel : public UIPanelLogicBase {
-public:
-    using UIPanelLogicBase::UIPanelLogicBase;
-    void RemoveSkillIcon(int signId) { (void)signId; }
-    // Frozen and hidden, or running and shown.
-    void SetRunning(bool running) {
-        m_Running = running;
-        SetVisible(running);
-    }
-    bool IsRunning() const { return m_Running; }
-
-private:
-    bool m_Running = true;
-};
 
 class BattleFormSpiderPanel : public UIPanelLogicBase {
 public:
@@ -188,6 +174,13 @@ public:
                              int revivesLeft);
     void OpenReviveMiniGunPanel(int revivesLeft);
 
+    // What the player did with the offer: each press or timeout, its way ("timeout", ...) and its result.
+    struct Outcome {
+        std::string way;
+        std::string result;
+    };
+    const std::vector<Outcome>& Outcomes() const { return m_Outcomes; }
+
     bool IsOfferOpen() const { return m_Open; }
     float Countdown() const { return m_Open ? m_SecondsLeft : 0.f; }
     int RevivesLeft() const { return m_Open ? m_RevivesLeft : 0; }
@@ -195,6 +188,7 @@ public:
 private:
     void Decline();
 
+    std::vector<Outcome> m_Outcomes;
     bool m_Open = false;
     int m_RevivesLeft = 0;
     float m_SecondsLeft = 0.f;
@@ -213,28 +207,30 @@ private:
     bool m_Shown = false;
 };
 
-class BattleFormSkillDescribePanel : public UIPanelLogicBase {
-public:
-    using UIPanelLogicBase::UIPanelLogicBase;
-    void ShowSkillDescribePanel(const VOGlobalSkillInfo& info) { (void)info; }
-};
-
 class BattleFormLuckChestPanel : public UIPanelLogicBase {
 public:
     using UIPanelLogicBase::UIPanelLogicBase;
     void OnOpen() override {
         UIPanelLogicBase::OnOpen();
         SetVisible(false);
+        m_ShownChests.clear();
     }
     // Builds the chest's 16 slots from the battle's chest manager and keeps them; no wheel yet, so the
     // chest is then passed over at once ("CheckNextOpen").
     void ShowBattleChest();
     int ChestsShown() const { return m_Shown; }
+    // Each chest shown in this battle: its winners and the item ids claimed from it.
+    struct Shown {
+        int winners = 0;
+        std::vector<int> claimed;
+    };
+    const std::vector<Shown>& ShownChests() const { return m_ShownChests; }
     const std::vector<ChestItemInfo>& ChestItems() const { return m_ChestItems; }
     int DropNum() const { return m_DropNum; }
 
 private:
     int m_Shown = 0;
+    std::vector<Shown> m_ShownChests;
     std::vector<ChestItemInfo> m_ChestItems;
     int m_DropNum = 0;
 };
