@@ -40,9 +40,12 @@ class TargetDummy : public SkillEnemy {
 public:
     void ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo) override {
         hits.push_back(damageInfo ? damageInfo->Damage : 0);
+        if (damageInfo) handed.push_back(*damageInfo);
     }
     int Hits() const { return static_cast<int>(hits.size()); }
     std::vector<int> hits;
+    // What each hit asked the enemy to show (texts, hit effects).
+    std::vector<DamageInfo> handed;
 };
 
 // The same, not shown as an entity: a component on a plain object.

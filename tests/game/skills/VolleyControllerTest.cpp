@@ -76,6 +76,27 @@ TEST(VolleyController, AStreamShowsItsVolleyOneShotPerIntervalAndOneShotForAnEmp
     }
 }
 
+TEST(VolleyController, ShotsFromTheMuzzleOfASkillNoHeroUsesLeaveFromTheSquadsFacing) {
+    for (const bool withHero : {true, false}) {
+        SCOPED_TRACE(withHero ? "a hero's fire point" : "no hero");
+        ControllerRig rig({{"BulletCount", "2"}}, {}, kFrame);
+        RoleSkillController_1001Level rockets;
+        rig.SetUp(rockets, false);
+        if (!withHero) rockets.firePos = nullptr;
+        rockets.isShoot = true;
+        const Timeline t = RunVolley(rig, rockets, 64);
+        engine::Transform* facing = BattleManager::Instance().GetMainRole()->GetPlayerForward();
+        ASSERT_NE(facing, nullptr);
+        int launched = 0;
+        for (const Shot& s : t.shots) {
+            if (s.className != "Rocket_Bullet") continue; // their blasts
+            ++launched;
+            EXPECT_EQ(s.parent, withHero ? rig.fire : facing);
+        }
+        EXPECT_EQ(launched, 2);
+    }
+}
+
 TEST(VolleyController, StrictIntervalsWaitForTheTimerToPassThem) {
     // 0.125 s is exactly 8 frames: a strict interval shoots in the 9th, a plain one in the 8th.
     ControllerRig rig({{"BulletCount", "2"}, {"SkillDamageRate", "0.125"}}, {{"BulletCount", "2"}}, kFrame);

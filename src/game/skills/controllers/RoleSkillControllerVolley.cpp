@@ -130,9 +130,13 @@ void RoleSkillControllerVolley::AimShot() {
 std::shared_ptr<SkillBulletDataLevel> RoleSkillControllerVolley::Record(engine::Transform& player, int number,
                                                                         int effIndex) const {
     switch (m_Settings.place) {
-    case Place::FirePos:
-        return std::make_shared<SkillBulletDataLevel>(skillData, Evolution(), firePos.Get(), number,
-                                                      effIndex);
+    case Place::FirePos: {
+        // A skill no hero uses (ByRoleID 0) has no muzzle: its shots leave from the squad's facing, as
+        // they would otherwise start wherever their pooled object last stood, aimed along the world axis.
+        engine::Transform* from = firePos.Get();
+        if (from == nullptr) from = Facing();
+        return std::make_shared<SkillBulletDataLevel>(skillData, Evolution(), from, number, effIndex);
+    }
     case Place::Facing:
         return std::make_shared<SkillBulletDataLevel>(skillData, Evolution(), Facing(), number, effIndex);
     case Place::Squad:

@@ -196,8 +196,8 @@ std::map<int, SkillHitTally::Counts> TimedSignsRun(const std::vector<int>& signs
 }
 
 TEST(BurstSkillsRun, TimedVolleySkillsTakenInTheBattleShootUnderTheirOwnSignsAndTheirStrikesHitAndKill) {
-    // The rockets, the air strikes, the strike on an enemy, hero 1002's muzzle blast and the crossing
-    // sweep.
+    // The rockets (no hero uses them: they leave from the squad's facing), the air strikes, the strike on
+    // an enemy, hero 1002's muzzle blast and the crossing sweep.
     const std::vector<int> signs = {1001, 1002, 1004, 1012, 4001};
     const auto tally = TimedSignsRun(signs);
     for (int sign : signs) {
@@ -205,12 +205,20 @@ TEST(BurstSkillsRun, TimedVolleySkillsTakenInTheBattleShootUnderTheirOwnSignsAnd
         auto it = tally.find(sign);
         ASSERT_NE(it, tally.end());
         EXPECT_GT(it->second.shots, 0);
-        // The rockets, the air strikes and the crossing sweep are held to their shots here: on the shipped
-        // rows they have not been seen to hit in this battle.
-        if (sign == 1001 || sign == 1002 || sign == 4001) continue;
         EXPECT_GT(it->second.hits, 0);
         EXPECT_GT(it->second.kills, 0);
     }
+}
+
+TEST(BurstSkillsRun, TheDelayedBlastAtARandomPointNearTheSquadHitsAndKillsOnceEnemiesCrowdIn) {
+    // Each shot lands at a random point within 8 of the squad and bursts 2 round it: a field that the
+    // starting skills keep thin can leave many blasts empty, but not a battle's worth of them.
+    const auto tally = TimedSignsRun({4003});
+    auto it = tally.find(4003);
+    ASSERT_NE(it, tally.end());
+    EXPECT_GT(it->second.shots, 0);
+    EXPECT_GT(it->second.hits, 0);
+    EXPECT_GT(it->second.kills, 0);
 }
 
 } // namespace

@@ -2,12 +2,19 @@
 // strikes that cross the camera rig and the decoys that draw enemies.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/TouchJoystick.h"
 #include "engine/Transform.h"
+#include "game/core/InputManager.h"
 #include "game/entity/EntityExtension.h"
+#include "game/entity/PlayerSystem.h"
+#include "game/entity/RoleMotionController.h"
 #include "game/skills/bullets/AirStrikes.h"
 #include "game/skills/bullets/BlastBullets.h"
 #include "game/skills/bullets/SkillBulletShow.h"
@@ -96,6 +103,36 @@ TEST(BlastBullets, ALevelRocketBurstsAtItsFirstEnemyAndTheThirdEvolutionHurtsEac
     EXPECT_NEAR(log.shown[0].point.z, 10.f, 1e-4f);
 }
 
+TEST(BlastBullets, TheWaitingBlastOfTheFlightRocketBurstsAtTheTargetsHeightWhereTheLevelBlastStaysLow) {
+    const struct {
+        bool waiting;
+        int frames; // until it bursts
+    } cases[] = {{false, 1}, {true, 96}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.waiting ? "Rocket_Bullet_Boom_Max02" : "Rocket_Bullet_Boom");
+        BulletFamilyRig rig(tabletest::Cells{{"SkillEffectSourcesID", "910105"}, {"AttackRange", "1"}});
+        // The target point 5 up: the low enemy's capsule ends 3.2 below it.
+        TargetDummy* high = rig.AddEnemy({2.f, 5.f, 4.f});
+        TargetDummy* low = rig.AddEnemy({2.f, 0.f, 4.f});
+        ASSERT_TRUE(high != nullptr && low != nullptr);
+        const engine::Vector3 point(2.f, 5.f, 4.f);
+        if (c.waiting)
+            rig.h.Show<Rocket_Bullet_Boom_Max02>(
+                std::make_shared<SkillBulletDataLevel>(BulletFamilyRig::Level(), BulletFamilyRig::Evolution(),
+                                                       point, 0),
+                EntityShow::ShowBulletEntity);
+        else
+            rig.h.Show<Rocket_Bullet_Boom>(
+                std::make_shared<SkillBulletDataLevel>(BulletFamilyRig::Level(), point, 0),
+                EntityShow::ShowBulletEntity);
+        rig.Step(c.frames - 1);
+        EXPECT_EQ(high->Hits() + low->Hits(), c.waiting ? 0 : 1) << "1.5 s for the waiting blast";
+        rig.Step(2);
+        EXPECT_EQ(high->Hits(), c.waiting ? 1 : 0);
+        EXPECT_EQ(low->Hits(), c.waiting ? 0 : 1);
+    }
+}
+
 TEST(BlastBullets, TheFlightRocketHidesInTheFrameItReachesItsPointOrAtTheLevelLifetime) {
     BulletFamilyRig rig(tabletest::Cells{{"BulletLifeTile", "3"}}, tabletest::Cells{{"BulletSpeed", "10"}});
     auto record = std::make_shared<SkillBulletDataLevel>(
@@ -169,6 +206,41 @@ TEST(BlastBullets, ABurningAreaShorterThanItsVanishRestartsItAndTicksUntilItHide
     EXPECT_FALSE(area->Visible());
 }
 
+TEST(BlastBullets, ABurningAreasTicksShowFlyTextsButNoHitEffectWhereABlastShowsBoth) {
+    const struct {
+        const char* what;
+        bool hitEffect;
+    } cases[] = {{"FlamingGrenadesResidue_Bullet", false},
+                 {"FlamingGrenadesResidue_Bullet_Max", false},
+                 {"Skill4003_Bullet", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BulletFamilyRig rig(tabletest::Cells{{"SkillEffectSourcesID", "910105"},
+                                             {"AttackRange", "2"},
+                                             {"SkillDamageRate", "0.25"},
+                                             {"SkillContinuedTime", "5"}},
+                            tabletest::Cells{{"EffectDamageRate", "0.25"}, {"EffectContinuedTime", "5"}});
+        TargetDummy* inside = rig.AddEnemy({0.5f, 0.f, 0.f});
+        ASSERT_NE(inside, nullptr);
+        auto record = std::make_shared<SkillBulletDataLevel>(
+            BulletFamilyRig::Level(), BulletFamilyRig::Evolution(), engine::Vector3(), 0);
+        const std::string name = c.what;
+        if (name == "FlamingGrenadesResidue_Bullet")
+            rig.h.Show<FlamingGrenadesResidue_Bullet>(record, EntityShow::ShowBulletEntity);
+        else if (name == "FlamingGrenadesResidue_Bullet_Max")
+            rig.h.Show<FlamingGrenadesResidue_Bullet_Max>(record, EntityShow::ShowBulletEntity);
+        else
+            rig.h.Show<Skill4003_Bullet>(record, EntityShow::ShowBulletEntity);
+        rig.Step(64);
+        ASSERT_FALSE(inside->handed.empty());
+        for (const DamageInfo& hit : inside->handed) {
+            EXPECT_TRUE(hit.isPlayeText);
+            EXPECT_EQ(hit.isPlayeHitEff, c.hitEffect);
+            EXPECT_EQ(hit.HitEffectId != 0, c.hitEffect);
+        }
+    }
+}
+
 TEST(BlastBullets, ADelayedBlastHiddenBeforeItsCallNeverHitsAndItsReusedInstanceIsNotHiddenByIt) {
     BulletFamilyRig rig(tabletest::Cells{{"SkillEffectSourcesID", "910105"}, {"AttackRange", "2"}});
     TargetDummy* inside = rig.AddEnemy({0.5f, 0.f, 0.f});
@@ -197,6 +269,86 @@ void AddRigPoints(BulletFamilyRig& rig, engine::Camera& camera) {
         engine::GameObject& point = rig.h.engine.GetWorld().CreateObject("Point_" + std::to_string(i));
         point.GetTransform().SetParent(&camera.GetGameObject().GetTransform(), false);
         point.GetTransform().SetPosition(at[i]);
+    }
+}
+
+// The path a level strike of class T flies from the seed: its position at every frame for two seconds.
+template <class T> std::vector<engine::Vector3> LevelStrikePath(const engine::Vector3& chosen) {
+    BulletFamilyRig rig(tabletest::Cells{{"BulletSpeed", "30"}, {"BulletMaxRange", "100"}});
+    AddRigPoints(rig, rig.ChapterCamera());
+    engine::Random::Seed(7);
+    std::vector<engine::Vector3> path;
+    auto* strike = rig.FireAt<T>(nullptr, nullptr, chosen);
+    if (strike == nullptr) return path;
+    for (int i = 0; i < 128 && strike->Visible(); ++i) {
+        path.push_back(strike->CachedTransform().Position());
+        rig.Step();
+    }
+    return path;
+}
+
+TEST(AirStrikes, BothSkillsLevelStrikesFlyAlikeWhateverPointWasChosen) {
+    const std::vector<engine::Vector3> path = LevelStrikePath<FireSupport_Bullet>({});
+    ASSERT_EQ(path.size(), 128u);
+    EXPECT_GT((path.back() - path.front()).Magnitude(), 50.f) << "it flies";
+    for (const engine::Vector3 chosen : {engine::Vector3(), engine::Vector3(50.f, 0.f, 50.f)}) {
+        EXPECT_EQ(LevelStrikePath<FireSupport_Bullet4004>(chosen), path);
+        EXPECT_EQ(LevelStrikePath<FireSupport_Bullet>(chosen), path);
+    }
+}
+
+// The squad steered by the battle's joystick.
+struct Joystick {
+    explicit Joystick(BulletFamilyRig& rig) {
+        engine::GameObject& object = rig.h.engine.GetWorld().CreateObject("InputManager");
+        stick = &object.AddComponent<engine::TouchJoystick>();
+        object.Attach(std::make_unique<InputManager>(), nullptr);
+    }
+    engine::TouchJoystick* stick = nullptr;
+};
+
+TEST(AirStrikes, TheSecondEvolutionStrikeTakesARigPathWithTheSquadStillAndComesFromBehindAlongItsHeading) {
+    const engine::Vector3 starts[] = {
+        {-30.f, 0.f, 0.f}, {30.f, 0.f, 0.f}, {10.f, 0.f, 10.f}, {-10.f, 0.f, -10.f}};
+    const engine::Vector3 ends[] = {
+        {30.f, 0.f, 0.f}, {-30.f, 0.f, 0.f}, {-10.f, 0.f, -10.f}, {10.f, 0.f, 10.f}};
+    const struct { float x, y; } sticks[] = {{0.f, 0.f}, {1.f, 0.f}, {0.f, -0.5f}, {0.6f, 0.8f}};
+    for (const auto& axis : sticks) {
+        SCOPED_TRACE(testing::Message() << "stick " << axis.x << "," << axis.y);
+        BulletFamilyRig rig(tabletest::Cells{{"BulletMaxRange", "400"}},
+                            tabletest::Cells{{"BulletSpeed", "0"}});
+        AddRigPoints(rig, rig.ChapterCamera());
+        Joystick joystick(rig);
+        joystick.stick->SetAxis(axis.x, axis.y);
+        PlayerSystem* squad = rig.Squad();
+        ASSERT_NE(squad, nullptr);
+        const engine::Vector3 at = squad->CachedTransform().Position();
+        for (int shot = 0; shot < 8; ++shot) {
+            auto* strike = rig.FireAt<FireSupport_Max02Bullet>(nullptr, nullptr, {}, 0, true);
+            ASSERT_NE(strike, nullptr);
+            const engine::Transform& t = strike->CachedTransform();
+            const engine::Vector3 p = t.Position();
+            if (axis.x == 0.f && axis.y == 0.f) {
+                // As the first evolution: from one rig point to another, each end shifted sideways.
+                int path = -1;
+                for (int i = 0; i < 4; ++i)
+                    if (std::abs(p.z - starts[i].z) < 1e-3f && p.x >= starts[i].x - 20.f &&
+                        p.x <= starts[i].x + 19.f && std::abs(p.y) < 1e-3f)
+                        path = i;
+                ASSERT_GE(path, 0) << p.x << "," << p.y << "," << p.z;
+                const engine::Vector3 heading = (strike->targetPos - p).Normalized();
+                EXPECT_LT((t.Forward() - heading).Magnitude(), 1e-3f);
+                EXPECT_NEAR(strike->targetPos.z, ends[path].z, 1e-3f);
+            } else {
+                // The stick turned by the battle camera's yaw.
+                ASSERT_NE(squad->MotionController(), nullptr);
+                const engine::Vector3 d = squad->MotionController()->GetMoveDirection().Normalized();
+                EXPECT_NEAR(d.Magnitude(), 1.f, 1e-4f);
+                EXPECT_LT((p - (at - d * FireSupport_Max02Bullet::FromBehind)).Magnitude(), 1e-3f);
+                EXPECT_LT((t.Forward() - d).Magnitude(), 1e-3f);
+            }
+            strike->HideSelf();
+        }
     }
 }
 
