@@ -22,6 +22,19 @@ function(game_layer name dir)
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
 endfunction()
 
+# A target that reads the compiled content when it runs needs the content built before it runs, not
+# before it compiles. With Ninja the content is a dependency of the target's link alone, so its files
+# compile while the table compiler (and the layers it links) are still being built; the game suite's
+# units, the longest compiles, then start with the first. Other generators know no file made in
+# another folder: there the whole target waits for the content.
+function(game_needs_content target)
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${GAME_CONTENT_OUT}/.stamp")
+  else()
+    add_dependencies(${target} content)
+  endif()
+endfunction()
+
 # One GoogleTest executable per test folder. ctest runs each executable as one test (one process for
 # the whole suite); with GAME_TEST_PER_CASE it lists every test case as a ctest test of its own
 # instead, one process each (slower, handy for selecting cases by name from an IDE).
@@ -38,7 +51,7 @@ function(game_test_suite name dir)
     GAME_SOURCE_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content"
     GAME_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   # Suites read the compiled content of the build tree.
-  add_dependencies(${name} content)
+  game_needs_content(${name})
   if(GAME_TEST_PER_CASE)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
   else()
