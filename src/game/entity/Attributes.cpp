@@ -1,6 +1,7 @@
 #include "game/entity/Attributes.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace game {
 
@@ -21,25 +22,68 @@ constexpr AttributeTypeEnum kMultiples[] = {
 
 static_assert(std::size(kBaseKinds) + std::size(kMultiples) == 18, "every attribute kind is filled by Init");
 
+// Every kind, ascending.
+const std::vector<AttributeTypeEnum>& Kinds() {
+    return engine::EnumValues<AttributeTypeEnum>();
+}
+
+// What a change layer reads before Init (no kind) and after it (0 for every kind), while it is not made.
+const AttributeData& EmptyLayer() {
+    static const AttributeData empty;
+    return empty;
+}
+const AttributeData& ZeroLayer() {
+    static const AttributeData zero = [] {
+        AttributeData layer;
+        layer.Reset();
+        return layer;
+    }();
+    return zero;
+}
+
+std::unique_ptr<AttributeData> CopyOf(const std::unique_ptr<AttributeData>& layer) {
+    return layer ? std::make_unique<AttributeData>(*layer) : nullptr;
+}
+
 } // namespace
 
-Attributes::Attributes() : m_Attributes(engine::EnumValues<AttributeTypeEnum>()) {}
+Attributes::Attributes() = default;
+
+Attributes::Attributes(const Attributes& other)
+    : m_FinalHp(other.m_FinalHp), m_HasFinalHp(other.m_HasFinalHp), m_Zeroed(other.m_Zeroed),
+      m_BaseAttr(other.m_BaseAttr), m_BuffAttr(CopyOf(other.m_BuffAttr)),
+      m_StrengthAttr(CopyOf(other.m_StrengthAttr)), m_ConsumeAttr(CopyOf(other.m_ConsumeAttr)),
+      m_TalentAttr(CopyOf(other.m_TalentAttr)), m_ChipAttr(CopyOf(other.m_ChipAttr)),
+      m_RelicAttr(CopyOf(other.m_RelicAttr)), m_FinalAttr(other.m_FinalAttr) {}
+
+AttributeData& Attributes::Made(Layer& layer) {
+    if (!layer) layer = std::make_unique<AttributeData>(m_Zeroed ? ZeroLayer() : EmptyLayer());
+    return *layer;
+}
+
+const AttributeData& Attributes::Read(const Layer& layer) const {
+    if (layer) return *layer;
+    return m_Zeroed ? ZeroLayer() : EmptyLayer();
+}
 
 void Attributes::Init(const VOAttributeInfo& baseInfo) {
     for (AttributeTypeEnum type : kBaseKinds)
         m_BaseAttr.Set(type, baseInfo.GetValue(type));
     for (AttributeTypeEnum type : kMultiples)
         m_BaseAttr.Set(type, 1.f);
-    for (AttributeData* layer : {&m_BuffAttr, &m_StrengthAttr, &m_ConsumeAttr, &m_TalentAttr, &m_ChipAttr,
-                                 &m_RelicAttr, &m_FinalAttr})
-        layer->Reset();
-    for (AttributeTypeEnum type : m_Attributes)
+    // Every change layer reads 0 for every kind from now on; those made before are let go.
+    for (Layer* layer :
+         {&m_BuffAttr, &m_StrengthAttr, &m_ConsumeAttr, &m_TalentAttr, &m_ChipAttr, &m_RelicAttr})
+        layer->reset();
+    m_Zeroed = true;
+    m_FinalAttr.Reset();
+    for (AttributeTypeEnum type : Kinds())
         m_FinalAttr.Set(type, m_BaseAttr.Get(type));
     KeepFinalHp();
 }
 
 void Attributes::CalculateFinalAttrData() {
-    for (AttributeTypeEnum type : m_Attributes)
+    for (AttributeTypeEnum type : Kinds())
         m_FinalAttr.Set(type, LayerSum(type));
     m_FinalAttr.SetHP(std::clamp(m_FinalAttr.HP(), 0.f, std::max(0.f, GetMaxHP())));
     m_FinalAttr.SetAddDamageMultiple(std::max(0.f, m_FinalAttr.AddDamageMultiple()));
@@ -48,12 +92,12 @@ void Attributes::CalculateFinalAttrData() {
 
 float Attributes::LayerSum(AttributeTypeEnum type) const {
     float sum = m_BaseAttr.Get(type);
-    sum = sum + m_StrengthAttr.Get(type);
-    sum = sum + m_BuffAttr.Get(type);
-    sum = sum + m_TalentAttr.Get(type);
-    sum = sum + m_ConsumeAttr.Get(type);
-    sum = sum + m_ChipAttr.Get(type);
-    sum = sum + m_RelicAttr.Get(type);
+    sum = sum + Read(m_StrengthAttr).Get(type);
+    sum = sum + Read(m_BuffAttr).Get(type);
+    sum = sum + Read(m_TalentAttr).Get(type);
+    sum = sum + Read(m_ConsumeAttr).Get(type);
+    sum = sum + Read(m_ChipAttr).Get(type);
+    sum = sum + Read(m_RelicAttr).Get(type);
     return sum;
 }
 
@@ -99,7 +143,7 @@ void Attributes::SetShield(float value) {
 }
 
 void Attributes::ChangeConsumed(AttributeTypeEnum type, float delta) {
-    m_ConsumeAttr.AddAttr(type, delta);
+    ConsumeAttr().AddAttr(type, delta);
     CalculateFinalAttrData();
 }
 
@@ -113,9 +157,9 @@ void Attributes::AddHP(float value) {
     ChangeConsumed(AttributeTypeEnum::HP, value);
 }
 void Attributes::ConsumeHP(float value) {
-    m_ConsumeAttr.AddAttr(AttributeTypeEnum::HP, -value);
+    ConsumeAttr().AddAttr(AttributeTypeEnum::HP, -value);
     const float below = LayerSum(AttributeTypeEnum::HP);
-    if (below < 0.f) m_ConsumeAttr.AddAttr(AttributeTypeEnum::HP, -below);
+    if (below < 0.f) ConsumeAttr().AddAttr(AttributeTypeEnum::HP, -below);
     CalculateFinalAttrData();
 }
 

@@ -13,7 +13,11 @@
 // dead reads it beside the data object's active flag instead of in the final layer further on. Only
 // Init and the recomputation write the final layer (it is read-only outside), and both keep the copy,
 // and the copy in the fighter linked to the block (see FighterVitals).
-#include <vector>
+//
+// Most fighters never write most of the six change layers, so each is made on its first write access:
+// until then it reads as the layer it would be (empty before Init, 0 for every kind after it), and Init
+// lets the made ones go again. The sums are the same as with every layer held.
+#include <memory>
 
 #include "game/entity/AttributeData.h"
 #include "game/entity/FighterVitals.h"
@@ -32,13 +36,18 @@ public:
     // left to right; then final HP is clamped to 0..GetMaxHP() and the damage-taken multiple raised to 0.
     void CalculateFinalAttrData();
 
+    Attributes(const Attributes& other);
+    Attributes& operator=(const Attributes&) = delete;
+    Attributes(Attributes&&) = default;
+    Attributes& operator=(Attributes&&) = default;
+
     AttributeData& BaseAttr() { return m_BaseAttr; }
-    AttributeData& BuffAttr() { return m_BuffAttr; }
-    AttributeData& StrengthAttr() { return m_StrengthAttr; }
-    AttributeData& ConsumeAttr() { return m_ConsumeAttr; }
-    AttributeData& TalentAttr() { return m_TalentAttr; }
-    AttributeData& ChipAttr() { return m_ChipAttr; }
-    AttributeData& RelicAttr() { return m_RelicAttr; }
+    AttributeData& BuffAttr() { return Made(m_BuffAttr); }
+    AttributeData& StrengthAttr() { return Made(m_StrengthAttr); }
+    AttributeData& ConsumeAttr() { return Made(m_ConsumeAttr); }
+    AttributeData& TalentAttr() { return Made(m_TalentAttr); }
+    AttributeData& ChipAttr() { return Made(m_ChipAttr); }
+    AttributeData& RelicAttr() { return Made(m_RelicAttr); }
     const AttributeData& BaseAttr() const { return m_BaseAttr; }
     const AttributeData& FinalAttr() const { return m_FinalAttr; }
 
@@ -82,6 +91,11 @@ public:
     }
 
 private:
+    using Layer = std::unique_ptr<AttributeData>;
+    // The change layer, made now if it was not (empty before Init, 0 for every kind after it).
+    AttributeData& Made(Layer& layer);
+    // The change layer as it reads, made or not.
+    const AttributeData& Read(const Layer& layer) const;
     void ChangeConsumed(AttributeTypeEnum type, float delta);
     // The per-kind sum of the layers, before any clamping.
     float LayerSum(AttributeTypeEnum type) const;
@@ -95,17 +109,17 @@ private:
         }
     }
 
-    float m_FinalHp = 0.f;                       // the final layer's HP, once Init has run
-    bool m_HasFinalHp = false;                   // before Init, GetHP reads the final layer (which throws)
-    VitalsLink m_Vitals;                         // the fighter's copy, while one is linked
-    std::vector<AttributeTypeEnum> m_Attributes; // every kind, ascending
+    float m_FinalHp = 0.f;     // the final layer's HP, once Init has run
+    bool m_HasFinalHp = false; // before Init, GetHP reads the final layer (which throws)
+    VitalsLink m_Vitals;       // the fighter's copy, while one is linked
+    bool m_Zeroed = false;     // Init has run: a change layer not made reads 0
     AttributeData m_BaseAttr;
-    AttributeData m_BuffAttr;
-    AttributeData m_StrengthAttr;
-    AttributeData m_ConsumeAttr;
-    AttributeData m_TalentAttr;
-    AttributeData m_ChipAttr;
-    AttributeData m_RelicAttr;
+    Layer m_BuffAttr;
+    Layer m_StrengthAttr;
+    Layer m_ConsumeAttr;
+    Layer m_TalentAttr;
+    Layer m_ChipAttr;
+    Layer m_RelicAttr;
     AttributeData m_FinalAttr;
 };
 

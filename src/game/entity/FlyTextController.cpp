@@ -35,8 +35,9 @@ void FlyTextController::AddFlyText(FlyTextTypeEnum type, FlyTextColorEnum color,
         if (FlyTextComponent* screen = GameEntry::FlyText()) screen->ShowInvincibleFlyText(std::move(data));
         return;
     }
-    Queue& queue = m_Queues[static_cast<size_t>(kind)];
-    queue.made = true;
+    std::unique_ptr<Queue>& made = m_Queues[static_cast<size_t>(kind)];
+    if (!made) made = std::make_unique<Queue>();
+    Queue& queue = *made;
     if (queue.count > MAX_FLY_TEXT_NUM) return;
     FlyTextData& data = queue.slots[static_cast<size_t>((queue.head + queue.count) % (MAX_FLY_TEXT_NUM + 1))];
     data.FlyTextType = type;
@@ -53,8 +54,9 @@ void FlyTextController::Update(float deltaTime) {
     if (!(m_FlyTimer > FLY_INTERVAL)) return;
     // The time past the interval is dropped.
     m_FlyTimer = 0.f;
-    for (Queue& queue : m_Queues) {
-        if (!queue.made || queue.count == 0) continue;
+    for (const std::unique_ptr<Queue>& made : m_Queues) {
+        if (!made || made->count == 0) continue;
+        Queue& queue = *made;
         FlyTextData& data = queue.slots[static_cast<size_t>(queue.head)];
         queue.head = (queue.head + 1) % (MAX_FLY_TEXT_NUM + 1);
         --queue.count;
@@ -68,30 +70,33 @@ void FlyTextController::Release(FlyTextData data) {
 }
 
 void FlyTextController::Clear() {
-    for (Queue& queue : m_Queues)
-        queue = Queue{};
+    for (std::unique_ptr<Queue>& queue : m_Queues)
+        queue.reset();
     m_FlyTimer = 0.f;
 }
 
 int FlyTextController::QueuedCount() const {
     int n = 0;
-    for (const Queue& queue : m_Queues)
-        n += queue.count;
+    for (const std::unique_ptr<Queue>& queue : m_Queues)
+        n += queue ? queue->count : 0;
     return n;
 }
 
 int FlyTextController::Queued(FlyTextTypeEnum type) const {
     const int kind = static_cast<int>(type);
-    return kind >= 0 && kind < KindCount ? m_Queues[static_cast<size_t>(kind)].count : 0;
+    if (kind < 0 || kind >= KindCount) return 0;
+    const std::unique_ptr<Queue>& queue = m_Queues[static_cast<size_t>(kind)];
+    return queue ? queue->count : 0;
 }
 
 std::vector<std::string> FlyTextController::QueuedTexts(FlyTextTypeEnum type) const {
     std::vector<std::string> out;
     const int kind = static_cast<int>(type);
     if (kind < 0 || kind >= KindCount) return out;
-    const Queue& queue = m_Queues[static_cast<size_t>(kind)];
-    for (int i = 0; i < queue.count; ++i)
-        out.push_back(queue.slots[static_cast<size_t>((queue.head + i) % (MAX_FLY_TEXT_NUM + 1))].FlyText);
+    const std::unique_ptr<Queue>& queue = m_Queues[static_cast<size_t>(kind)];
+    if (!queue) return out;
+    for (int i = 0; i < queue->count; ++i)
+        out.push_back(queue->slots[static_cast<size_t>((queue->head + i) % (MAX_FLY_TEXT_NUM + 1))].FlyText);
     return out;
 }
 

@@ -5,6 +5,7 @@
 // than FLY_INTERVAL has passed. A miss goes to the screen at once. Numbers are shown without their sign,
 // and those above 9999 in thousands followed by "K".
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,19 +44,19 @@ public:
     engine::Transform* Target() const { return m_Target.Get(); }
 
 private:
-    // A ring of the waiting texts of one kind; made on the kind's first text.
+    // A ring of the waiting texts of one kind; made on the kind's first text (most objects never show
+    // most kinds, and a ring takes a few hundred bytes).
     struct Queue {
         std::array<FlyTextData, MAX_FLY_TEXT_NUM + 1> slots;
         int head = 0;
         int count = 0;
-        bool made = false;
     };
 
     void Release(FlyTextData data);
 
     float m_FlyTimer = 0.f;
     engine::Ref<engine::Transform> m_Target;
-    std::array<Queue, KindCount> m_Queues;
+    std::array<std::unique_ptr<Queue>, KindCount> m_Queues;
     std::array<int, KindCount> m_Shown{};
 };
 

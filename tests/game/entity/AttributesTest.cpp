@@ -105,6 +105,37 @@ TEST(AttributesTest, TheFinalLayerSumsTheLayersAndClampsOnlyItsOwnHpAndDamageTak
     EXPECT_FLOAT_EQ(attributes.ChipAttr().AddDamageMultiple(), -3.f) << "layers are never clamped";
 }
 
+// A change layer is made on its first write: a copy holds layers of its own, and Init brings every
+// layer written before back to 0.
+TEST(AttributesTest, ACopyChangesItsOwnLayersAndInitZeroesTheLayersWrittenBefore) {
+    Attributes attributes;
+    EXPECT_THROW(attributes.BuffAttr().AddAttr(A::ATTACK, 1.f), std::out_of_range)
+        << "before Init a layer holds no kind";
+    attributes.Init(Stats(100.f, 10.f));
+    attributes.BuffAttr().AddAttr(A::ATTACK, 5.f);
+    attributes.RelicAttr().AddAttr(A::MAX_HP, 20.f);
+    attributes.CalculateFinalAttrData();
+
+    Attributes copy(attributes);
+    copy.BuffAttr().AddAttr(A::ATTACK, 3.f);
+    copy.ConsumeHP(30.f);
+    copy.CalculateFinalAttrData();
+    EXPECT_FLOAT_EQ(copy.GetAttack(), 18.f);
+    EXPECT_FLOAT_EQ(copy.GetMaxHP(), 120.f);
+    EXPECT_FLOAT_EQ(copy.GetHP(), 70.f);
+    attributes.CalculateFinalAttrData();
+    EXPECT_FLOAT_EQ(attributes.GetAttack(), 15.f) << "the copy's writes stay in the copy";
+    EXPECT_FLOAT_EQ(attributes.GetHP(), 100.f);
+
+    attributes.Init(Stats(100.f, 10.f));
+    EXPECT_FLOAT_EQ(attributes.BuffAttr().Attack(), 0.f);
+    EXPECT_FLOAT_EQ(attributes.RelicAttr().MaxHP(), 0.f);
+    attributes.CalculateFinalAttrData();
+    EXPECT_FLOAT_EQ(attributes.GetAttack(), 10.f);
+    EXPECT_FLOAT_EQ(attributes.GetMaxHP(), 100.f);
+    EXPECT_FLOAT_EQ(copy.GetAttack(), 18.f) << "nor does the original's Init reach the copy";
+}
+
 // The final HP is read from a copy at the front of the block: it follows every write of the final layer.
 TEST(AttributesTest, TheHpReadOutFollowsEveryWriteOfTheFinalLayerAndThrowsBeforeInit) {
     Attributes attributes;

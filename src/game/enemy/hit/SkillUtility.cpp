@@ -172,9 +172,18 @@ std::vector<engine::GameObject*> ObjectsInShape(ShapeBuffer& buffer, const engin
     std::vector<engine::GameObject*> objects;
     const int count = OverlapSphere(buffer, researchPos, reach, layerMask);
     objects.reserve(static_cast<size_t>(count));
+    // Each candidate's pose lies in its transform, apart from the object the overlap already read: asked
+    // for two candidates ahead of the test.
+    auto transformAt = [&](int i) -> const engine::Transform* {
+        engine::Collider* collider = i < count ? buffer[static_cast<size_t>(i)] : nullptr;
+        return collider != nullptr ? &collider->GetGameObject().GetTransform() : nullptr;
+    };
+    for (int i = 0; i < 2; ++i)
+        if (const engine::Transform* ahead = transformAt(i)) ahead->PrefetchPosition();
     for (int i = 0; i < count; ++i) {
         engine::Collider* collider = buffer[static_cast<size_t>(i)];
         if (collider == nullptr) break;
+        if (const engine::Transform* ahead = transformAt(i + 2)) ahead->PrefetchPosition();
         engine::GameObject& object = collider->GetGameObject();
         if (inside(object.GetTransform().Position() - researchPos)) objects.push_back(&object);
     }
