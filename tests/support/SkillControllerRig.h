@@ -2,6 +2,7 @@
 // A skill controller on the rows of a test skill (sign 926, level row 926001, evolution 9261 "Max01",
 // four effect sources) in a started battle with the battle form's icons, a fire point, and every show
 // the controllers ask for recorded, whatever the bullets then do.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct Shot {
     TargetableObject* target = nullptr;
     engine::Transform* parent = nullptr;
     bool evolution = false;
+    // What a flight shares with its waiting blast.
+    std::shared_ptr<bool> blastDone;
 };
 
 struct ControllerRig {
@@ -88,7 +91,7 @@ struct ControllerRig {
     std::vector<Shot> shots;
     SkillBulletShowProbe probe{[this](std::string_view name, const SkillBulletDataLevel& record) {
         shots.push_back({std::string(name), record.SkillNum, record.TargetPos, record.Target.Get(),
-                         record.Parent.Get(), record.maxSkillData != nullptr});
+                         record.Parent.Get(), record.maxSkillData != nullptr, record.BlastDone});
     }};
 };
 

@@ -153,6 +153,38 @@ TEST(VolleyController, TheStrikeAimsAtTheStrongestEnemyInRangeAndAmongNormalsAtA
     EXPECT_EQ(positions[0], positions[1]) << "the same seed, the same picks";
 }
 
+TEST(VolleyController, TheFlightRocketAimsAtTheStrongestNearestEnemyElseTwoAheadAndEndsWithItsBlast) {
+    for (const bool enemies : {true, false}) {
+        SCOPED_TRACE(enemies ? "enemies in range" : "no enemy");
+        ControllerRig rig({{"BulletMaxRange", "10"}}, {{"BulletCount", "1"}, {"EffectDamageAngle", "0"}},
+                          kFrame);
+        NormalEnemy* aimed = nullptr;
+        if (enemies) {
+            rig.AddEnemy({1.f, 0.f, 0.f});
+            rig.AddEnemy({0.f, 0.f, 8.f}, EnemyType::ELITE);
+            aimed = rig.AddEnemy({0.f, 0.f, 5.f}, EnemyType::ELITE);
+            rig.AddEnemy({0.f, 0.f, 30.f}, EnemyType::BOSS); // out of range
+            ASSERT_NE(aimed, nullptr);
+        }
+        RoleSkillController_1001Max02 rockets;
+        rig.SetUp(rockets, true);
+        rockets.isShoot = true;
+        const Timeline t = RunVolley(rig, rockets, 20);
+        ASSERT_EQ(t.shots.size(), 2u);
+        EXPECT_EQ(t.shots[0].className, "Rocket_Bullet_Max02");
+        EXPECT_EQ(t.shots[1].className, "Rocket_Bullet_Boom_Max02");
+        const engine::Transform& squad = rig.Squad();
+        const engine::Vector3 point =
+            aimed != nullptr ? aimed->CachedTransform().Position() : squad.Position() + squad.Forward() * 2.f;
+        for (const Shot& s : t.shots) {
+            EXPECT_TRUE(s.point == point);
+            EXPECT_TRUE(s.evolution);
+        }
+        ASSERT_NE(t.shots[0].blastDone, nullptr);
+        EXPECT_EQ(t.shots[0].blastDone, t.shots[1].blastDone) << "the flight ends with its own blast";
+    }
+}
+
 TEST(VolleyController, TheFirstEvolutionOfTheStrikeShowsAGroupOfOneToThreeForEachShotOfItsVolley) {
     ControllerRig rig({{"BulletMaxRange", "10"}}, {{"BulletCount", "4"}}, kFrame);
     rig.AddEnemy({2.f, 0.f, 0.f});

@@ -110,9 +110,13 @@ void Rocket_Bullet_Max02::OnUpdate(float elapse, float realElapse) {
             transform.SetRotation(engine::Quaternion::LookRotation(
                 engine::Vector3::Slerp(transform.Forward(), to.Normalized(), turn)));
     }
+    // The flight ends with its blast: when the blast waiting at the point has gone off, in the frame it
+    // gets to the point, and at the level lifetime when neither happens, so that no rocket flies on for ever.
+    if (skillData->BlastDone && *skillData->BlastDone) {
+        HideSelf();
+        return;
+    }
     const float step = bulletparts::BulletSpeed(*this, true) * elapse;
-    // The flight ends with its blast's point: it is hidden in the frame it gets there, and at the level
-    // lifetime when it never does, so that no rocket flies on for ever.
     if (m_lifeTime >= TurnSeconds && engine::Vector3::Distance(transform.Position(), point) <= step) {
         transform.SetPosition(point);
         HideSelf();
@@ -157,6 +161,7 @@ void Rocket_Bullet_Boom_Max02::OnShow(const std::any& userData) {
 
 void Rocket_Bullet_Boom_Max02::Attack() {
     Explode(true, EffectType::火箭弹死亡特效);
+    if (skillData && skillData->BlastDone) *skillData->BlastDone = true;
 }
 
 // ---------------------------------------------------------------- fire bottles

@@ -7,7 +7,8 @@
 // touches an enemy, and leaves its blast where it ends; the third evolution passes through the enemies
 // it touches, hurting each once per contact, and bursts at its range. The second evolution's flight
 // rocket climbs from the squad and turns onto its point while its blast waits there 1.5 s; it hides in
-// the frame it reaches the point, or at the level BulletLifeTile when the point is out of its reach.
+// the frame it reaches the point or once that blast has gone off, and at the level BulletLifeTile when
+// neither comes.
 #include <vector>
 
 #include "game/skills/bullets/AreaStrikes.h"

@@ -64,6 +64,9 @@ public:
     engine::Ref<engine::Transform> followParent;
     fw::EntityHandle<GameEntity> ParentEntity;
     int SkillNum = 0;
+    // Shared by a flight and the blast waiting at its end: set when the blast goes off, so that the flight
+    // ends with it. Null for every other bullet.
+    std::shared_ptr<bool> BlastDone;
 
 private:
     void PickAsset(int effIndex);

@@ -193,9 +193,11 @@ void RoleSkillController_1001Max02::Shoot(engine::Transform& player) {
     TargetPos = TargetPos + engine::Vector3(off.x, 0.f, off.z) * scatter;
     auto flight = Record(player, 0, 0);
     flight->TargetPos = TargetPos;
+    auto blast = std::make_shared<SkillBulletDataLevel>(skillData, Evolution(), TargetPos, 1);
+    // The flight ends when its blast goes off, if it has not reached the point by then.
+    flight->BlastDone = blast->BlastDone = std::make_shared<bool>(false);
     Show("Rocket_Bullet_Max02", std::move(flight));
-    Show("Rocket_Bullet_Boom_Max02",
-         std::make_shared<SkillBulletDataLevel>(skillData, Evolution(), TargetPos, 1));
+    Show("Rocket_Bullet_Boom_Max02", std::move(blast));
 }
 
 // ---------------------------------------------------------------- 1004

@@ -157,6 +157,26 @@ TEST(BlastBullets, TheFlightRocketHidesInTheFrameItReachesItsPointOrAtTheLevelLi
     EXPECT_FALSE(lost->Visible());
 }
 
+TEST(BlastBullets, TheFlightRocketEndsWhenItsWaitingBlastGoesOffBeforeItGetsThere) {
+    BulletFamilyRig rig(tabletest::Cells{{"BulletLifeTile", "3"}, {"SkillEffectSourcesID", "910105"}},
+                        tabletest::Cells{{"BulletSpeed", "1"}});
+    // At 1 a second the point 40 ahead is far beyond the 1.5 s its blast waits.
+    const engine::Vector3 point(0.f, 0.f, 40.f);
+    auto flight = std::make_shared<SkillBulletDataLevel>(BulletFamilyRig::Level(),
+                                                         BulletFamilyRig::Evolution(), point, 0);
+    auto waiting = std::make_shared<SkillBulletDataLevel>(BulletFamilyRig::Level(),
+                                                          BulletFamilyRig::Evolution(), point, 0);
+    flight->BlastDone = waiting->BlastDone = std::make_shared<bool>(false);
+    auto* rocket = rig.h.Show<Rocket_Bullet_Max02>(flight, EntityShow::ShowBulletEntity);
+    auto* blast = rig.h.Show<Rocket_Bullet_Boom_Max02>(waiting, EntityShow::ShowBulletEntity);
+    ASSERT_TRUE(rocket != nullptr && blast != nullptr);
+    rig.Step(94);
+    EXPECT_TRUE(rocket->Visible());
+    rig.Step(4);
+    EXPECT_FALSE(rocket->Visible()) << "its blast went off at 1.5 s";
+    EXPECT_TRUE(blast->Visible());
+}
+
 TEST(BlastBullets, AFireBottleLandsAtItsAimedHeightItsRangeAheadUnlessItsLifeEndsFirst) {
     const struct {
         const char* life;
@@ -257,8 +277,16 @@ TEST(BlastBullets, ADelayedBlastHiddenBeforeItsCallNeverHitsAndItsReusedInstance
     Skill4003_Bullet* early = shot();
     ASSERT_NE(early, nullptr);
     early->HideSelf();
-    rig.Step(30);
+    rig.Step(10);
+    EXPECT_FALSE(early->Visible());
+    // Shown again from the pool: the old call, due 0.3 s after the first show, never comes; its own does.
+    Skill4003_Bullet* again = shot();
+    ASSERT_EQ(again, early) << "the pooled blast is shown again";
+    rig.Step(15);
     EXPECT_EQ(inside->Hits(), 1);
+    EXPECT_TRUE(again->Visible());
+    rig.Step(6);
+    EXPECT_EQ(inside->Hits(), 2) << "0.3 s after its own show";
 }
 
 // The camera rig of the chapter scene: four points around the battlefield.

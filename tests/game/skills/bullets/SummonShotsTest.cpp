@@ -7,6 +7,7 @@
 #include "engine/LineRenderer.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/skills/bullets/SummonShots.h"
 #include "support/BulletFamilyRig.h"
 
@@ -67,10 +68,16 @@ TEST(SummonShots, TheBeamsLineFollowsTheMovingSummonAndHurtsOnlyAtItsTicks) {
                                          {"EffectDamageRate", "0.5"},
                                          {"EffectContinuedTime", "3"},
                                          {"SkillEffectSourcesID", "910103"}});
+    // An enemy standing in the beam the whole time (the line asset has no volume: the test gives it one).
+    TargetDummy* inside = rig.AddEnemy({0.f, 0.f, 0.5f});
+    ASSERT_NE(inside, nullptr);
     engine::Transform& summon = rig.FirePoint({0.f, 1.f, 0.f});
     auto* beam = rig.Fire<Skill1003_Bullet_Max02>(&summon, 0, true);
     ASSERT_NE(beam, nullptr);
     ASSERT_NE(beam->line, nullptr);
+    auto& volume = beam->GetGameObject().AddComponent<engine::SphereCollider>();
+    volume.SetRadius(1.f);
+    volume.SetIsTrigger(true);
     summon.SetPosition({3.f, 1.f, 2.f});
     rig.Step();
     EXPECT_TRUE(beam->line->GetPoint(0) == engine::Vector3(3.f, 1.f, 2.f));
@@ -81,6 +88,9 @@ TEST(SummonShots, TheBeamsLineFollowsTheMovingSummonAndHurtsOnlyAtItsTicks) {
         if (beam->isTrigget) ++ticks;
     }
     EXPECT_EQ(ticks, 4) << "one tick frame every 0.5 s";
+    // At most one hit per tick frame's physics step, none in the 130 frames between.
+    EXPECT_GE(inside->Hits(), 1);
+    EXPECT_LE(inside->Hits(), ticks);
 }
 
 TEST(SummonShots, ThePulsingAreaPulsesEveryHalfSecondFiveTimesInThreeSeconds) {
