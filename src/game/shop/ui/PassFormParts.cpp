@@ -43,7 +43,8 @@ void FillRewardList(uikit::ListView* list, const std::vector<VOUIItemInfo>& rewa
     if (list == nullptr) return;
     list->SetItemRenderer([&rewards](int i, uikit::GObject* item) {
         if (i >= 0 && static_cast<size_t>(i) < rewards.size())
-            if (PropItem* cell = PropItem::On(item)) cell->Refresh(rewards[static_cast<size_t>(i)], nullptr, 0);
+            if (PropItem* cell = PropItem::On(item))
+                cell->Refresh(rewards[static_cast<size_t>(i)], nullptr, 0);
     });
     list->SetItemCount(static_cast<int>(rewards.size()));
 }
@@ -102,11 +103,13 @@ void PassPopupPanel::Refresh(const VOBattlePassInfo& data, int type) {
         std::vector<VOUIItemInfo> total;
         std::vector<VOUIItemInfo> current;
         for (const VOBattlePassRewardInfo& level : data.Reward) {
-            if (m_WithFreeLine) total.insert(total.end(), level.NormalReward.begin(), level.NormalReward.end());
+            if (m_WithFreeLine)
+                total.insert(total.end(), level.NormalReward.begin(), level.NormalReward.end());
             total.insert(total.end(), level.VipReward.begin(), level.VipReward.end());
             if (m_WithFreeLine && level.Statu == BattlePassManager::Unlocked)
                 current.insert(current.end(), level.NormalReward.begin(), level.NormalReward.end());
-            if (Claimable(level.Statu)) current.insert(current.end(), level.VipReward.begin(), level.VipReward.end());
+            if (Claimable(level.Statu))
+                current.insert(current.end(), level.VipReward.begin(), level.VipReward.end());
         }
         m_TatolReward = RewardUtility::GetRewardListExceptDuplicate(total);
         m_CurrentReward = current.empty() ? current : RewardUtility::GetRewardListExceptDuplicate(current);
