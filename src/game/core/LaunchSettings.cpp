@@ -148,6 +148,7 @@ void ReadTest(ObjectReader& r, LaunchSettings::TestSwitches& t) {
     r.IntList("BossSkillIds", t.BossSkillIds);
     r.IntList("TestChapters", t.TestChapters);
     r.IntList("m_TestStage", t.m_TestStage);
+    r.Int("TestPlayerLevel", t.TestPlayerLevel);
 }
 
 void ReadSdk(ObjectReader& r, LaunchSettings::SdkSettings& s) {

@@ -50,6 +50,9 @@ struct LaunchSettings {
         std::vector<int> BossSkillIds;
         std::vector<int> TestChapters;
         std::vector<int> m_TestStage;
+        // With IsTestData: the player level the start-up raises the player to, a level's worth of
+        // experience at a time (0: none; a player already there or higher keeps the level).
+        int TestPlayerLevel = 0;
     };
     // Web time of TimeStampComponent.
     struct TimeStampSettings {

@@ -185,6 +185,16 @@ void TestComponent::UnlockAllFunction() {
     PlayerManager::Instance().AddPlayerExp(UnlockAllFunctionExp);
 }
 
+void TestComponent::RaiseTestPlayerLevel() {
+    if (!IsTestData) return;
+    PlayerManager& player = PlayerManager::Instance();
+    while (player.GetPlayerLevel() < TestPlayerLevel && !player.IsMaxPlayerLevel()) {
+        const int before = player.GetPlayerLevel();
+        AddPlayerLevel();
+        if (player.GetPlayerLevel() <= before) break;
+    }
+}
+
 // ---- Test operations ----
 
 void TestComponent::AddPlayerLevel() {

@@ -64,6 +64,9 @@ public:
     void CompleteTestGuide();
     // With IsUnlockAllFunction: sets every function-unlock flag and adds 100 player experience.
     void UnlockAllFunction();
+    // Raises the player to TestPlayerLevel by AddPlayerLevel steps; stops at the top level, or where a
+    // step raised no level.
+    void RaiseTestPlayerLevel();
 
     // ---- Test operations ----
     // With IsTestData: adds one level's worth of player experience (item 4001).

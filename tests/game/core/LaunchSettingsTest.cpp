@@ -22,6 +22,7 @@ TEST(LaunchSettingsTest, ShippedSettingsReadCleanlyWithTheGuideOnAndEveryOtherSw
                     t.IsShowDebugSkillRange, t.IsNotShowBossTimeLine, t.IsTestBossSkill}) {
         EXPECT_FALSE(on);
     }
+    EXPECT_EQ(t.TestPlayerLevel, 0) << "the start-up raises the player to no level";
     EXPECT_FALSE(r.settings.TimeStamp.IsUseWebTime);
     EXPECT_FALSE(r.settings.TimeStamp.m_Urls.empty());
     EXPECT_FALSE(r.settings.SDK.IsEnableAPI);

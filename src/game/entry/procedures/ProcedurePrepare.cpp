@@ -257,6 +257,7 @@ void ProcedurePrepare::InitTestData() {
     test->UnLockTestStage();
     test->CompleteTestGuide();
     test->UnlockAllFunction();
+    test->RaiseTestPlayerLevel();
 }
 
 void ProcedurePrepare::InitSDK() {

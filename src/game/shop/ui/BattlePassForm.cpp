@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/AssetDatabase.h"
 #include "engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/ISDKCalls.h"
+#include "game/core/UIEffectComponent.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/database/events/DBBattlePassBuyEvent.h"
 #include "game/database/events/DBBattlePassCollectRewardEvent.h"
@@ -25,8 +27,10 @@
 #include "game/ui/LocalizedText.h"
 #include "game/ui/PropCollectAnimEventArgs.h"
 #include "game/ui/PropItem.h"
+#include "game/ui/RedTagBinding.h"
 #include "game/ui/UIExtension.h"
 #include "tween/Tweens.h"
+#include "uikit/GGraph.h"
 #include "uikit/Image.h"
 #include "uikit/ListView.h"
 #include "uikit/Loader.h"
@@ -42,12 +46,10 @@ using formchildren::SetShown;
 using formchildren::SetText;
 
 constexpr int SoundClose = 130007;
-constexpr int SoundPopupBg = 131003;
 constexpr int SoundTab = 50202;
 constexpr int SoundBuyOpen = 130002;
 constexpr int SoundFreeGift = 130001;
 constexpr int SoundCollect = 130004;
-constexpr int SoundBuy = 131002;
 // Seconds between a collection and the refresh that follows its fly-away, and between the unlock's end
 // and its reward form.
 constexpr float CollectRefreshDelay = 0.1f;
@@ -56,6 +58,8 @@ constexpr float UnlockRewardDelay = 0.2f;
 constexpr int StarPass = 1;
 constexpr int BreakPass = 3;
 constexpr int SkillPass = 4;
+// The red-dot tag of each pass's tab while the form is open.
+constexpr std::pair<int, int> TabRedTags[] = {{StarPass, 3002}, {BreakPass, 3003}, {SkillPass, 3004}};
 
 std::string IconUrl(int type) {
     return DataTableUtility::UiItemUrl("Ui_BattlePass", fw::Text::Format("battlePassIcon_{0}", type));
@@ -73,23 +77,6 @@ bool PassUnlocked(int type) {
     default:
         return false;
     }
-}
-
-void FillCell(uikit::GObject* item, const VOUIItemInfo& reward, int page) {
-    uikit::GComponent* com = item != nullptr ? item->AsCom() : nullptr;
-    if (com == nullptr) return;
-    SetPage(com, "status", page);
-    if (PropItem* cell = PropItem::On(com->Child("item"))) cell->Refresh(reward, &reward, 0);
-}
-
-void FillRewardList(uikit::ListView* list, const std::vector<VOUIItemInfo>& rewards) {
-    if (list == nullptr) return;
-    list->SetItemRenderer([&rewards](int i, uikit::GObject* item) {
-        if (i >= 0 && static_cast<size_t>(i) < rewards.size())
-            if (PropItem* cell = PropItem::On(item))
-                cell->Refresh(rewards[static_cast<size_t>(i)], nullptr, 0);
-    });
-    list->SetItemCount(static_cast<int>(rewards.size()));
 }
 
 } // namespace
@@ -145,13 +132,18 @@ BattlePassMainPanel::BattlePassMainPanel(BattlePassForm& form, uikit::GComponent
             m_Form.SelectType(type);
         });
     }
-    if (m_BtnPrice != nullptr)
+    if (m_BtnPrice != nullptr) {
         m_BtnPrice->SetClick([this] {
             PlayFormSound(SoundBuyOpen);
             m_Form.OpenPopup();
         });
+        passui::AddBuySheen(m_BtnPrice);
+    }
     if (m_BtnFree != nullptr) {
         SetShown(m_BtnFree, "redTag.effect", true);
+        if (auto* graph = At<uikit::GGraph>(m_BtnFree, "effect"))
+            if (UIEffectComponent* effects = GameEntry::UIEffect())
+                effects->ShowUIEffect(m_EffectId, *graph, nullptr);
         m_BtnFree->SetIcon(CommonUtilityUI::GetLocalizationImgUrl("freegift"));
         m_BtnFree->SetClick([this] {
             PlayFormSound(SoundFreeGift);
@@ -304,8 +296,10 @@ void BattlePassMainPanel::RenderLevel(int index, uikit::GObject* item) {
         const std::vector<VOUIItemInfo>* rewards = &line.rewards;
         const int page = line.page;
         list->SetItemRenderer([rewards, page](int i, uikit::GObject* cell) {
-            if (i >= 0 && static_cast<size_t>(i) < rewards->size())
-                FillCell(cell, (*rewards)[static_cast<size_t>(i)], page);
+            uikit::GComponent* com = cell != nullptr ? cell->AsCom() : nullptr;
+            if (com == nullptr || i < 0 || static_cast<size_t>(i) >= rewards->size()) return;
+            SetPage(com, "status", page);
+            passui::FillRewardCell(com, &(*rewards)[static_cast<size_t>(i)]);
         });
         list->SetItemCount(static_cast<int>(line.rewards.size()));
     }
@@ -336,25 +330,12 @@ void BattlePassMainPanel::OnCollect(int index) {
 // ---- Pop-up ----
 
 BattlePassPopupPanel::BattlePassPopupPanel(BattlePassForm& form, uikit::GComponent* popup)
-    : m_Form(form), m_Root(popup) {
+    : PassPopupPanel(
+          popup, true, [&form] { form.ClosePopup(); },
+          [&form] { BattlePassManager::Instance().BuyBattlePass(form.ShownType()); }) {
     if (m_Root == nullptr) return;
-    m_OpenAni = m_Root->TransitionAt(0);
-    m_CtrlCurrent = m_Root->ControllerAt(0);
-    m_BtnBuy = At<uikit::Button>(m_Root, "buyBtn");
-    m_GlistTatol = At<uikit::ListView>(m_Root, "totalReward");
-    m_GlistCurrent = At<uikit::ListView>(m_Root, "currentReward");
     for (int i = 0; i < 2; ++i)
         m_Icon.push_back(At<uikit::Loader>(m_Root, fw::Text::Format("icon_{0}", i)));
-    if (auto* bg = At<uikit::Button>(m_Root, "bg"))
-        bg->SetClick([this] {
-            PlayFormSound(SoundPopupBg);
-            m_Form.ClosePopup();
-        });
-    if (m_BtnBuy != nullptr)
-        m_BtnBuy->SetClick([this] {
-            PlayFormSound(SoundBuy);
-            BattlePassManager::Instance().BuyBattlePass(m_Form.ShownType());
-        });
     SetText(m_Root, "null", LocalizedText("text_Warorder_without"));
     SetText(m_Root, "totalRewardTitle.title", LocalizedText("text_Warorder_all"));
     SetText(m_Root, "currentRewardTitle.title", LocalizedText("text_Warorder_current"));
@@ -363,48 +344,10 @@ BattlePassPopupPanel::BattlePassPopupPanel(BattlePassForm& form, uikit::GCompone
     SetText(m_Root, "Value.Dis", LocalizedText("text_shop_1_value"));
 }
 
-namespace {
-
-bool SameView(const VOBattlePassInfo& a, const VOBattlePassInfo& b) {
-    if (a.BuyVip != b.BuyVip || a.Price != b.Price || a.Reward.size() != b.Reward.size()) return false;
-    for (size_t i = 0; i < a.Reward.size(); ++i)
-        if (a.Reward[i].Id != b.Reward[i].Id || a.Reward[i].Statu != b.Reward[i].Statu) return false;
-    return true;
-}
-
-} // namespace
-
 void BattlePassPopupPanel::Refresh(const VOBattlePassInfo& data, int type) {
-    m_battlePassType = type;
-    if (!m_Data || !SameView(*m_Data, data)) {
-        m_Data = data;
-        std::vector<VOUIItemInfo> total;
-        std::vector<VOUIItemInfo> current;
-        for (const VOBattlePassRewardInfo& level : data.Reward) {
-            total.insert(total.end(), level.NormalReward.begin(), level.NormalReward.end());
-            total.insert(total.end(), level.VipReward.begin(), level.VipReward.end());
-            if (level.Statu == BattlePassManager::Unlocked)
-                current.insert(current.end(), level.NormalReward.begin(), level.NormalReward.end());
-            if (level.Statu == BattlePassManager::Unlocked || level.Statu == BattlePassManager::FreeTaken)
-                current.insert(current.end(), level.VipReward.begin(), level.VipReward.end());
-        }
-        m_TatolReward = RewardUtility::GetRewardListExceptDuplicate(total);
-        m_CurrentReward = current.empty() ? current : RewardUtility::GetRewardListExceptDuplicate(current);
-    }
+    PassPopupPanel::Refresh(data, type);
     for (uikit::Loader* icon : m_Icon)
         if (icon != nullptr) icon->SetUrl(IconUrl(type));
-    if (m_CtrlCurrent != nullptr) m_CtrlCurrent->SetSelectedIndex(m_CurrentReward.empty() ? 1 : 0);
-    if (m_BtnBuy != nullptr) m_BtnBuy->SetTitle(data.Price);
-    FillRewardList(m_GlistTatol, m_TatolReward);
-    FillRewardList(m_GlistCurrent, m_CurrentReward);
-}
-
-void BattlePassPopupPanel::PlayOpen() {
-    if (m_OpenAni != nullptr) m_OpenAni->Play();
-}
-
-int BattlePassPopupPanel::CurrentPage() const {
-    return m_CtrlCurrent != nullptr ? m_CtrlCurrent->SelectedIndex() : -1;
 }
 
 // ---- Form ----
@@ -448,6 +391,7 @@ void BattlePassForm::OnInit(const std::any& userData) {
         m_UnlockAni = page->GetTransition("UnlockAni");
         m_Icon = At<uikit::Loader>(page, "icon_3");
         m_AniMask = At<uikit::Button>(page, "aniMask");
+        m_UnlockEff = At<uikit::GGraph>(page, "unlockEffect");
     }
     LoadMaterial();
     m_MainPanel = std::make_unique<BattlePassMainPanel>(*this, page);
@@ -473,6 +417,10 @@ void BattlePassForm::OnOpen(const std::any& userData) {
     if (m_Icon != nullptr) m_Icon->SetVisible(false);
     if (m_AniMask != nullptr) m_AniMask->SetVisible(false);
     if (m_OpenPopup != nullptr) m_OpenPopup->SetSelectedIndex(0);
+    if (m_MainPanel != nullptr)
+        for (const auto& [type, tag] : TabRedTags)
+            if (uikit::Button* tab = m_MainPanel->Tab(type))
+                RedTagBinding::Subscribe(tag, tab->FindByPath("redTag.effect"));
     if (m_MainPanel != nullptr) m_MainPanel->Open(m_BattlePassType);
     Refresh();
     if (ISDKCalls* sdk = GameEntry::SDKCalls()) sdk->GuideEvent(10140, "1", "Int_战令界面");
@@ -481,6 +429,8 @@ void BattlePassForm::OnOpen(const std::any& userData) {
 void BattlePassForm::OnClose(bool isShutdown, const std::any& userData) {
     m_BattlePassType = 0;
     m_Subscriptions.UnsubscribeAll();
+    for (const auto& [type, tag] : TabRedTags)
+        RedTagBinding::UnSubscribe(tag);
     if (m_Material) tween::KillTweensOf(*m_Material);
     m_RefreshIn = -1.f;
     m_RewardIn = -1.f;
@@ -547,18 +497,15 @@ void BattlePassForm::OnBuyEvent(void*, const fw::GameEventArgs& e) {
         if (m_Icon != nullptr) m_Icon->SetVisible(false);
         m_RewardIn = UnlockRewardDelay;
     }
+    if (m_UnlockEff != nullptr)
+        if (UIEffectComponent* effects = GameEntry::UIEffect())
+            effects->ShowUIEffect(m_UnlockEffId, *m_UnlockEff, nullptr);
     Refresh();
 }
 
 void BattlePassForm::OnUnlockShown() {
     if (m_AniMask != nullptr) m_AniMask->SetVisible(false);
-    const int* exp = BattlePassManager::Instance().VipExpDis.Find(m_BattlePassType);
-    if (exp == nullptr) return;
-    auto shown = std::make_shared<CommonGetRewardFormData>();
-    shown->OriginUIItemInfos.push_back(
-        RewardUtility::VOItemInfoToVOUIItemInfo(VOItemInfo(ItemIdEnum::VIP_EXP, *exp)));
-    shown->NewUIItemInfos = shown->OriginUIItemInfos;
-    CommonUtilityUI::ShowRecruitGetRewardForm(shown);
+    passui::ShowVipExpReward(m_BattlePassType);
 }
 
 void BattlePassForm::OnCollectEvent(void*, const fw::GameEventArgs& e) {

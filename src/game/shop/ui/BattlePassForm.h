@@ -11,6 +11,7 @@
 #include "game/core/GameEventSubscriptions.h"
 #include "game/heroes/VOUIItemInfo.h"
 #include "game/shop/VOBattlePassInfo.h"
+#include "game/shop/ui/PassFormParts.h"
 #include "game/ui/FGuiForm.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ namespace uikit {
 class Button;
 class Controller;
 class GComponent;
+class GGraph;
 class GObject;
 class Image;
 class ListView;
@@ -113,32 +115,15 @@ private:
     int m_battlePassType = 3;
 };
 
-// The purchase pop-up: everything the ladder holds, what is collectable now, and the buy button.
-class BattlePassPopupPanel {
+// The purchase pop-up: both lines of every level, what is collectable now, and the buy button.
+class BattlePassPopupPanel : public passui::PassPopupPanel {
 public:
     BattlePassPopupPanel(BattlePassForm& form, uikit::GComponent* popup);
 
-    void Refresh(const VOBattlePassInfo& data, int type);
-    void PlayOpen();
-
-    const std::vector<VOUIItemInfo>& Total() const { return m_TatolReward; }
-    const std::vector<VOUIItemInfo>& Current() const { return m_CurrentReward; }
-    uikit::Button* BuyButton() const { return m_BtnBuy; }
-    int CurrentPage() const;
+    void Refresh(const VOBattlePassInfo& data, int type) override;
 
 private:
-    BattlePassForm& m_Form;
-    uikit::GComponent* m_Root = nullptr;
-    uikit::Transition* m_OpenAni = nullptr;
-    uikit::Controller* m_CtrlCurrent = nullptr;
-    uikit::Button* m_BtnBuy = nullptr;
-    uikit::ListView* m_GlistTatol = nullptr;
-    uikit::ListView* m_GlistCurrent = nullptr;
     std::vector<uikit::Loader*> m_Icon;
-    std::optional<VOBattlePassInfo> m_Data;
-    std::vector<VOUIItemInfo> m_TatolReward;
-    std::vector<VOUIItemInfo> m_CurrentReward;
-    int m_battlePassType = 0;
 };
 
 class BattlePassForm : public FGuiForm {
@@ -182,6 +167,8 @@ private:
     void LoadMaterial();
 
     uikit::Transition* m_UnlockAni = nullptr;
+    // The burst shown while the lock dissolves.
+    uikit::GGraph* m_UnlockEff = nullptr;
     std::shared_ptr<engine::Material> m_Material;
     uikit::Loader* m_Icon = nullptr;
     uikit::Button* m_AniMask = nullptr;

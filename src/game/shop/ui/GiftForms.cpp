@@ -8,6 +8,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/ISDKCalls.h"
 #include "game/core/TextUtility.h"
+#include "game/core/UIEffectComponent.h"
 #include "game/database/events/DBSuperCardGiftBagEvent.h"
 #include "game/shop/AdsTicketManager.h"
 #include "game/shop/LushBenefitPackageManager.h"
@@ -19,7 +20,9 @@
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/PropItem.h"
+#include "game/ui/RedTagBinding.h"
 #include "game/ui/UINotifyEventArgs.h"
+#include "uikit/GGraph.h"
 #include "uikit/ListView.h"
 #include "uikit/Loader.h"
 #include "uikit/Transition.h"
@@ -41,6 +44,11 @@ constexpr int SoundMagnetClose = 40012;
 void PlayAll(uikit::GComponent* com) {
     if (com == nullptr) return;
     if (uikit::Transition* t = com->TransitionAt(0)) t->Play();
+}
+
+void ShowEffect(uikit::GGraph* holder, int effectId) {
+    if (holder == nullptr) return;
+    if (UIEffectComponent* effects = GameEntry::UIEffect()) effects->ShowUIEffect(effectId, *holder, nullptr);
 }
 
 } // namespace
@@ -93,10 +101,12 @@ void SuperCardGiftBagForm::OnOpen(const std::any& userData) {
         PlayAll(UI->ComponentByPath("CardList"));
     }
     SuperCardGiftBagManager::Instance().CheckIsCanGetReward();
+    RedTagBinding::Subscribe(FreeGiftRedTag, m_RedTag);
     Refresh();
 }
 
 void SuperCardGiftBagForm::OnClose(bool isShutdown, const std::any& userData) {
+    RedTagBinding::UnSubscribe(FreeGiftRedTag);
     UIFormBase::OnClose(isShutdown, userData);
 }
 
@@ -224,11 +234,13 @@ void LushBenefitPackageForm::OnOpen(const std::any& userData) {
     if (IsPreLoadUI) return;
     m_TimeCount = 0.f;
     m_IsCanRefresh = false;
+    RedTagBinding::Subscribe(FreeGiftRedTag, m_RedTag);
     OnRefreshUi();
     PlayAll(UI);
 }
 
 void LushBenefitPackageForm::OnClose(bool isShutdown, const std::any& userData) {
+    RedTagBinding::UnSubscribe(FreeGiftRedTag);
     UIFormBase::OnClose(isShutdown, userData);
 }
 
@@ -401,6 +413,7 @@ void BuyMagnetEffectForm::OnInit(const std::any& userData) {
         m_CtrlFree = m_BtnFree->GetController("open");
         SetShown(m_BtnFree, "redTag", true);
         m_BtnFree->SetIcon(CommonUtilityUI::GetLocalizationImgUrl("freegift"));
+        ShowEffect(At<uikit::GGraph>(m_BtnFree, "effect"), FreeGiftEffectId);
         m_BtnFree->SetClick([this] {
             if (m_CtrlFree != nullptr && m_CtrlFree->SelectedIndex() == 1) return;
             PlayFormSound(SoundMagnetBuy);
@@ -419,6 +432,8 @@ void BuyMagnetEffectForm::OnInit(const std::any& userData) {
             PlayFormSound(SoundMagnetClose);
             Close();
         });
+    eff = At<uikit::GGraph>(UI, "eff");
+    ShowEffect(eff, m_EffectId);
 }
 
 void BuyMagnetEffectForm::OnOpen(const std::any& userData) {

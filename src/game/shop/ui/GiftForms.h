@@ -30,6 +30,9 @@ namespace game {
 // daily reward button (acting while the reward is due), and the cards' daily free gift.
 class SuperCardGiftBagForm : public UIFormBase {
 public:
+    // The red dot of the cards' free gift, bound while the form is open.
+    static constexpr int FreeGiftRedTag = 2019;
+
     SuperCardGiftBagForm();
     SuperCardGiftBagForm(const SuperCardGiftBagForm& other);
     ~SuperCardGiftBagForm() override;
@@ -68,6 +71,9 @@ private:
 // video button (ready, waiting out its pause, or received) and the daily free gift.
 class LushBenefitPackageForm : public UIFormBase {
 public:
+    // The red dot of the package's free gift, bound while the form is open.
+    static constexpr int FreeGiftRedTag = 2023;
+
     LushBenefitPackageForm();
     LushBenefitPackageForm(const LushBenefitPackageForm& other);
     ~LushBenefitPackageForm() override;
@@ -117,7 +123,9 @@ private:
 // running. Closes once the perk runs.
 class BuyMagnetEffectForm : public UIFormBase {
 public:
+    // The form's glow and the free-gift button's shine.
     static constexpr int m_EffectId = 10078;
+    static constexpr int FreeGiftEffectId = 10051;
 
     BuyMagnetEffectForm();
     BuyMagnetEffectForm(const BuyMagnetEffectForm& other);
@@ -140,6 +148,7 @@ private:
     uikit::Button* closeButton = nullptr;
     uikit::Button* m_BtnFree = nullptr;
     uikit::Controller* m_CtrlFree = nullptr;
+    uikit::GGraph* eff = nullptr;
     GameEventSubscriptions m_Subscriptions;
 };
 

@@ -5,6 +5,7 @@
 #include "framework/text/Text.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ISDKCalls.h"
+#include "game/core/UIEffectComponent.h"
 #include "game/database/events/DBBattlePassBuyEvent.h"
 #include "game/database/events/DBBattlePassCollectRewardEvent.h"
 #include "game/database/events/DBBattlePassRefreshEvent.h"
@@ -17,6 +18,7 @@
 #include "game/ui/LocalizedText.h"
 #include "game/ui/PropItem.h"
 #include "game/ui/UIExtension.h"
+#include "uikit/GGraph.h"
 #include "uikit/ListView.h"
 #include "uikit/Loader.h"
 #include "uikit/Transition.h"
@@ -32,8 +34,6 @@ using formchildren::SetText;
 
 constexpr int SoundClose = 140007;
 constexpr int SoundBuyOpen = 140002;
-constexpr int SoundPopupBg = 131003;
-constexpr int SoundBuy = 131002;
 constexpr int SoundRow = 140003;
 
 bool Claimable(int status) {
@@ -50,84 +50,28 @@ void FillButton(uikit::GComponent* row, const char* name, const std::vector<VOUI
     if (button == nullptr) return;
     if (uikit::Controller* c = button->ControllerAt(0)) c->SetSelectedIndex(page);
     SetShown(button, "redTag.effect", dot);
-    PropItem* cell = PropItem::On(button->Child("item"));
-    if (cell == nullptr) return;
-    // An empty line leaves the cell empty.
-    if (line.empty()) {
-        cell->SetItemShow(VOUIItemInfo());
-    } else {
-        cell->Refresh(line.front(), &line.front(), 0);
-    }
-}
-
-void FillRewardList(uikit::ListView* list, const std::vector<VOUIItemInfo>& rewards) {
-    if (list == nullptr) return;
-    list->SetItemRenderer([&rewards](int i, uikit::GObject* item) {
-        if (i >= 0 && static_cast<size_t>(i) < rewards.size())
-            if (PropItem* cell = PropItem::On(item))
-                cell->Refresh(rewards[static_cast<size_t>(i)], nullptr, 0);
-    });
-    list->SetItemCount(static_cast<int>(rewards.size()));
+    passui::FillRewardCell(button, line.empty() ? nullptr : &line.front());
 }
 
 } // namespace
 
 // ---- Pop-up ----
 
-UpFundPopupPanel::UpFundPopupPanel(UpFundForm& form, uikit::GComponent* popup) : m_Form(form), m_Root(popup) {
+UpFundPopupPanel::UpFundPopupPanel(UpFundForm& form, uikit::GComponent* popup)
+    : PassPopupPanel(
+          popup, false, [&form] { form.ClosePopup(); },
+          [this] { BattlePassManager::Instance().BuyBattlePass(m_battlePassType); }) {
     if (m_Root == nullptr) return;
-    m_OpenAni = m_Root->TransitionAt(0);
-    m_CtrlCurrent = m_Root->ControllerAt(0);
-    m_BtnBuy = At<uikit::Button>(m_Root, "buyBtn");
-    m_GlistTatol = At<uikit::ListView>(m_Root, "totalReward");
-    m_GlistCurrent = At<uikit::ListView>(m_Root, "currentReward");
-    if (auto* bg = At<uikit::Button>(m_Root, "bg"))
-        bg->SetClick([this] {
-            PlayFormSound(SoundPopupBg);
-            m_Form.ClosePopup();
-        });
-    if (m_BtnBuy != nullptr)
-        m_BtnBuy->SetClick([this] {
-            PlayFormSound(SoundBuy);
-            BattlePassManager::Instance().BuyBattlePass(m_battlePassType);
-        });
+    // The pop-up's glow, made once: a graph that already shows one keeps it.
+    if (auto* graph = At<uikit::GGraph>(m_Root, "effect"))
+        if (graph->NativeObject() == nullptr)
+            if (UIEffectComponent* effects = GameEntry::UIEffect())
+                effects->ShowUIEffect(UpFundForm::m_PopupEffectId, *graph, nullptr);
     SetText(m_Root, "null", LocalizedText("text_FundPopup_none"));
     SetText(m_Root, "totalRewardTitle.title", LocalizedText("text_FundPopup_copywriting1"));
     SetText(m_Root, "currentRewardTitle.title", LocalizedText("text_FundPopup_copywriting2"));
     SetText(m_Root, "tips", LocalizedText("text_FundPopup_closure"));
     SetText(m_Root, "tips1", LocalizedText("text_GrowthFund_copywriting3"));
-}
-
-void UpFundPopupPanel::Refresh(const VOBattlePassInfo& data, int type) {
-    bool same = m_Data && type == m_battlePassType && m_Data->BuyVip == data.BuyVip &&
-                m_Data->Reward.size() == data.Reward.size();
-    for (size_t i = 0; same && i < data.Reward.size(); ++i)
-        same = m_Data->Reward[i].Id == data.Reward[i].Id && m_Data->Reward[i].Statu == data.Reward[i].Statu;
-    m_battlePassType = type;
-    if (!same) {
-        m_Data = data;
-        std::vector<VOUIItemInfo> total;
-        std::vector<VOUIItemInfo> current;
-        for (const VOBattlePassRewardInfo& level : data.Reward) {
-            total.insert(total.end(), level.VipReward.begin(), level.VipReward.end());
-            if (Claimable(level.Statu))
-                current.insert(current.end(), level.VipReward.begin(), level.VipReward.end());
-        }
-        m_TatolReward = RewardUtility::GetRewardListExceptDuplicate(total);
-        m_CurrentReward = current.empty() ? current : RewardUtility::GetRewardListExceptDuplicate(current);
-    }
-    if (m_CtrlCurrent != nullptr) m_CtrlCurrent->SetSelectedIndex(m_CurrentReward.empty() ? 1 : 0);
-    if (m_BtnBuy != nullptr) m_BtnBuy->SetTitle(data.Price);
-    FillRewardList(m_GlistTatol, m_TatolReward);
-    FillRewardList(m_GlistCurrent, m_CurrentReward);
-}
-
-void UpFundPopupPanel::PlayOpen() {
-    if (m_OpenAni != nullptr) m_OpenAni->Play();
-}
-
-int UpFundPopupPanel::CurrentPage() const {
-    return m_CtrlCurrent != nullptr ? m_CtrlCurrent->SelectedIndex() : -1;
 }
 
 // ---- Form ----
@@ -172,6 +116,8 @@ void UpFundForm::OnInit(const std::any& userData) {
     }
     if (m_BtnBuy != nullptr) m_BtnBuy->SetClick([this] { OpenPopup(FirstFund); });
     if (m_BtnBuy2 != nullptr) m_BtnBuy2->SetClick([this] { OpenPopup(SecondFund); });
+    passui::AddBuySheen(m_BtnBuy);
+    passui::AddBuySheen(m_BtnBuy2);
     if (m_ListReward != nullptr)
         m_ListReward->SetItemRenderer([this](int i, uikit::GObject* item) { RenderRow(i, item); });
     if (auto* title = At<uikit::Loader>(UI, "title"))
@@ -329,13 +275,7 @@ void UpFundForm::OnBuyEvent(void*, const fw::GameEventArgs& e) {
     if (args.ResponseResult != DBResponseResultEnum::SUCCESS) return;
     ClosePopup();
     Refresh();
-    const int* exp = BattlePassManager::Instance().VipExpDis.Find(args.BattlePassType);
-    if (exp == nullptr) return;
-    auto shown = std::make_shared<CommonGetRewardFormData>();
-    shown->OriginUIItemInfos.push_back(
-        RewardUtility::VOItemInfoToVOUIItemInfo(VOItemInfo(ItemIdEnum::VIP_EXP, *exp)));
-    shown->NewUIItemInfos = shown->OriginUIItemInfos;
-    CommonUtilityUI::ShowRecruitGetRewardForm(shown);
+    passui::ShowVipExpReward(args.BattlePassType);
 }
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "game/core/GameEventSubscriptions.h"
 #include "game/heroes/VOUIItemInfo.h"
 #include "game/shop/VOBattlePassInfo.h"
+#include "game/shop/ui/PassFormParts.h"
 #include "game/ui/FGuiForm.h"
 
 namespace fw {
@@ -31,29 +32,9 @@ namespace game {
 class UpFundForm;
 
 // A fund's purchase pop-up: its premium rewards in all, those collectable now, and its buy button.
-class UpFundPopupPanel {
+class UpFundPopupPanel : public passui::PassPopupPanel {
 public:
     UpFundPopupPanel(UpFundForm& form, uikit::GComponent* popup);
-
-    void Refresh(const VOBattlePassInfo& data, int type);
-    void PlayOpen();
-    int Type() const { return m_battlePassType; }
-    const std::vector<VOUIItemInfo>& Total() const { return m_TatolReward; }
-    const std::vector<VOUIItemInfo>& Current() const { return m_CurrentReward; }
-    int CurrentPage() const;
-
-private:
-    UpFundForm& m_Form;
-    uikit::GComponent* m_Root = nullptr;
-    uikit::Transition* m_OpenAni = nullptr;
-    uikit::Controller* m_CtrlCurrent = nullptr;
-    uikit::Button* m_BtnBuy = nullptr;
-    uikit::ListView* m_GlistTatol = nullptr;
-    uikit::ListView* m_GlistCurrent = nullptr;
-    std::optional<VOBattlePassInfo> m_Data;
-    std::vector<VOUIItemInfo> m_TatolReward;
-    std::vector<VOUIItemInfo> m_CurrentReward;
-    int m_battlePassType = 2;
 };
 
 class UpFundForm : public FGuiForm {
@@ -61,6 +42,8 @@ public:
     static constexpr float LISTITEM_HIGHT_SPACEING = 110.f;
     static constexpr int m_EffectId = 10051;
     static constexpr int m_RewardEffId = 10060;
+    // The glow of the purchase pop-up.
+    static constexpr int m_PopupEffectId = 10024;
     static constexpr int FirstFund = 2;
     static constexpr int SecondFund = 5;
 
