@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/Random.h"
 #include "framework/Log.h"
 #include "game/core/utility/CustomExtension.h"
 #include "game/enemy/EnemyBattleContext.h"
@@ -33,7 +33,8 @@ HeroView LookAtHero(MeleeEnemy& enemy) {
     if (hero == nullptr) return view;
     view.hero = true;
     view.heroActive = hero->IsActive();
-    view.sqrDistance = (enemy.CachedTransform().Position() - hero->CachedTransform().Position()).SqrMagnitude();
+    view.sqrDistance =
+        (enemy.CachedTransform().Position() - hero->CachedTransform().Position()).SqrMagnitude();
     return view;
 }
 

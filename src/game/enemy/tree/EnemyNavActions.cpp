@@ -104,7 +104,8 @@ engine::Vector3 GameAction::Velocity() {
 bool GameAction::HasArrived() {
     engine::NavAgent* agent = Agent();
     if (agent == nullptr) return true;
-    const float remaining = agent->PathPending() ? std::numeric_limits<float>::infinity() : agent->RemainingDistance();
+    const float remaining =
+        agent->PathPending() ? std::numeric_limits<float>::infinity() : agent->RemainingDistance();
     return remaining <= arriveDistance;
 }
 
@@ -237,13 +238,16 @@ void SandwormMove::OnStart() {
         // task fails.
         std::vector<engine::GameObject*> far;
         for (engine::GameObject* hero : heroes)
-            if (engine::Vector3::Distance(hero->GetTransform().Position(), body.Position()) >= BurrowLeastDistance)
+            if (engine::Vector3::Distance(hero->GetTransform().Position(), body.Position()) >=
+                BurrowLeastDistance)
                 far.push_back(hero);
         if (far.empty()) {
             m_NoPick = true;
         } else {
             Move_point.SetValue(
-                far[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(far.size())))]->GetTransform().Position());
+                far[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(far.size())))]
+                    ->GetTransform()
+                    .Position());
         }
     } else if (MoveType == 2) {
         PlayerSystem* squad = EnemyBattleContext::Current().GetMainRole();
@@ -257,7 +261,8 @@ void SandwormMove::OnStart() {
             body.LookAt(point);
         }
         const std::vector<engine::GameObject*> near = PhysicsUtility::FindNearestGameObjectList(
-            body.Position(), 0.f, SurfaceBlowRadius, 0.f, static_cast<uint32_t>(Constant::Layer::MonsterLayerMask()));
+            body.Position(), 0.f, SurfaceBlowRadius, 0.f,
+            static_cast<uint32_t>(Constant::Layer::MonsterLayerMask()));
         for (engine::GameObject* object : near) {
             auto* struck = object->GetComponent<TargetableObject>();
             if (struck == nullptr || !struck->IsActive() || struck->IsDead()) continue;
@@ -275,8 +280,9 @@ bt::Status SandwormMove::OnUpdate() {
     if (worm == nullptr || m_NoPick) return bt::Status::Failure;
     engine::Transform& body = worm->CachedTransform();
     if (engine::GameObject* goal = m_Target.Get(); MoveType != 1 && goal != nullptr) {
-        const float a = CommonUtility::AngleSigned(body.Forward(), goal->GetTransform().Position() - body.Position(),
-                                                   engine::Vector3(0.f, 1.f, 0.f));
+        const float a =
+            CommonUtility::AngleSigned(body.Forward(), goal->GetTransform().Position() - body.Position(),
+                                       engine::Vector3(0.f, 1.f, 0.f));
         const float turn = std::min(RotaSpeed, std::fabs(a));
         body.Rotate(engine::Vector3(0.f, 1.f, 0.f), a > 0.f ? turn : -turn, engine::Space::World);
     }

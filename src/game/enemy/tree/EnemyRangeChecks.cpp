@@ -79,7 +79,8 @@ std::vector<engine::Ref<engine::GameObject>> ListTag(const bt::Task& task, const
 }
 
 // The lock point of the list the enemy goes for, counted on it; null for an empty list.
-engine::GameObject* ChooseFrom(const bt::Task& task, const std::vector<engine::Ref<engine::GameObject>>& listed) {
+engine::GameObject* ChooseFrom(const bt::Task& task,
+                               const std::vector<engine::Ref<engine::GameObject>>& listed) {
     std::vector<LockControl*> points;
     for (const auto& ref : listed)
         if (engine::GameObject* object = ref.Get()) {
@@ -162,8 +163,9 @@ void IsFindTarget::Describe(bt::FieldBinder& b) {
 bt::Status IsFindTarget::OnUpdate() {
     Enemy* enemy = TreeOwnerEnemy(*this);
     PlayerSystem* squad = Squad();
-    const bool found = enemy != nullptr && !enemy->IsDead() && squad != nullptr &&
-                       SqrDistance(*this, squad->GetGameObject()) <= ViewDistance.Value() * ViewDistance.Value();
+    const bool found =
+        enemy != nullptr && !enemy->IsDead() && squad != nullptr &&
+        SqrDistance(*this, squad->GetGameObject()) <= ViewDistance.Value() * ViewDistance.Value();
     ReturnLockTarget.SetValue(found ? SquadObject() : engine::Ref<engine::GameObject>{});
     return Answer(found);
 }
@@ -209,7 +211,8 @@ bt::Status IsCanSeek::OnUpdate() {
         return Answer(target != nullptr && SqrDistance(*this, *target) > seek * seek);
     }
     PlayerSystem* squad = Squad();
-    const float d = squad != nullptr ? std::sqrt(SqrDistance(*this, squad->GetGameObject())) : NoSquadDistance;
+    const float d =
+        squad != nullptr ? std::sqrt(SqrDistance(*this, squad->GetGameObject())) : NoSquadDistance;
     return Answer(WithInSeek.Value() ? d >= seek : d < seek);
 }
 
@@ -335,10 +338,12 @@ void EnemyAttackObstructionConditional::OnStart() {
 bt::Status EnemyAttackObstructionConditional::OnUpdate() {
     if (!AliveAndActive(GetEnemy())) return bt::Status::Failure;
     for (const auto& ref : m_Objects)
-        if (engine::GameObject* object = ref.Get(); object != nullptr && SqrDistance(*this, *object) < m_SqrAttack)
+        if (engine::GameObject* object = ref.Get();
+            object != nullptr && SqrDistance(*this, *object) < m_SqrAttack)
             LockTarget.SetValue(ref);
     engine::GameObject* target = LockTarget.Value().Get();
-    return Answer(target != nullptr && target->CompareTag(TagName) && SqrDistance(*this, *target) <= m_SqrAttack);
+    return Answer(target != nullptr && target->CompareTag(TagName) &&
+                  SqrDistance(*this, *target) <= m_SqrAttack);
 }
 
 void FindObstructions::Describe(bt::FieldBinder& b) {
@@ -355,11 +360,10 @@ engine::GameObject* FindObstructions::Choose() const {
     for (const auto& ref : listed) {
         engine::GameObject* object = ref.Get();
         if (object == nullptr) continue;
-        const size_t crowd = SkillUtility::GetUmbrellaObjects(Owner()->GetTransform(),
-                                                              object->GetTransform().Position(),
-                                                              CheckRadius.Value(), 360.f,
-                                                              Constant::Layer::MonsterLayerMask())
-                                 .size();
+        const size_t crowd =
+            SkillUtility::GetUmbrellaObjects(Owner()->GetTransform(), object->GetTransform().Position(),
+                                             CheckRadius.Value(), 360.f, Constant::Layer::MonsterLayerMask())
+                .size();
         if (crowd == 0) return object;
         if (crowd < fewest) {
             fewest = crowd;
@@ -423,7 +427,8 @@ bt::Status IsFindObject::OnUpdate() {
         enemy->GetEnemyData()->m_BeCreateType == EnemyBeCreateType::NPC) {
         const int n = Overlap(*this, ScriptedSearchRadius, objectLayerMask, m_Hits);
         if (n > 0) {
-            Returntarget.SetValue(&m_Hits[static_cast<size_t>(CommonUtility::GetMathRandom(0, n))]->GetGameObject());
+            Returntarget.SetValue(
+                &m_Hits[static_cast<size_t>(CommonUtility::GetMathRandom(0, n))]->GetGameObject());
             return finish(true);
         }
     }
@@ -432,7 +437,8 @@ bt::Status IsFindObject::OnUpdate() {
     if (!EnemyBattleContext::Current().IsBattleFinish()) {
         if (EnemyBattleContext::Current().CurrentBattleMode() == BattleModeEnum::MINIGUN) {
             engine::World* world = Owner() != nullptr ? Owner()->GetWorld() : nullptr;
-            if (MiniGun* gun = world != nullptr ? world->FindFirst<MiniGun>() : nullptr) marked = &gun->GetGameObject();
+            if (MiniGun* gun = world != nullptr ? world->FindFirst<MiniGun>() : nullptr)
+                marked = &gun->GetGameObject();
         } else if (PlayerSystem* squad = Squad()) {
             BattleBuffManager* buffs = squad->GetBattleBuffManager();
             if (buffs != nullptr && buffs->HasBuff(BuffType::生化标记)) marked = &squad->GetGameObject();
@@ -547,8 +553,8 @@ bool WithinAttackRectangle::Inside(const engine::Vector3& d, const engine::Trans
 
 void WithinAttackRectangle::Draw(const engine::Transform& own) {
     engine::GameObject& drawing = SkillUtility::DebugMeshObject(m_Drawing, "Rectang", {0.f, 0.1f, 0.f});
-    SkillUtility::CreateMeshRectangle(drawing, own.LocalPosition(), own.Forward(), own.Right(), RectLength.Value(),
-                                      RectWeight.Value());
+    SkillUtility::CreateMeshRectangle(drawing, own.LocalPosition(), own.Forward(), own.Right(),
+                                      RectLength.Value(), RectWeight.Value());
 }
 
 void RegisterEnemyRangeChecks(bt::TaskRegistry& tasks) {
