@@ -157,6 +157,9 @@ public:
     // The direct children of the object named by the data's PatrolPoint, in child order; none when it is
     // missing or has no children.
     std::vector<engine::GameObject*> GetPatrolPoints() const;
+    // Gives the tree the variables it declares of the enemy's data: speeds, distances, patrol points,
+    // cluster and knock-down.
+    void SetTreeVariablesFromData();
     // Sets the tree variable "SeekSpeed" when the tree has it.
     void SetEnemySeekSpeed(float speed);
 

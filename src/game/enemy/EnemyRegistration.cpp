@@ -19,6 +19,8 @@
 #include "game/enemy/tree/EnemyAnimationActions.h"
 #include "game/enemy/tree/EnemyCombatActions.h"
 #include "game/enemy/tree/EnemyConditionals.h"
+#include "game/enemy/tree/EnemyNavActions.h"
+#include "game/enemy/tree/EnemyRangeChecks.h"
 #include "game/enemy/tree/EnemyTreeTypes.h"
 #include "game/enemy/tree/SpecialEnemyActions.h"
 #include "game/scene_art/loading/EnemyBody.h"
@@ -88,6 +90,8 @@ void RegisterClasses(Registries& registries) {
         RegisterEnemyAnimationActions(*registries.tasks);
         RegisterEnemyConditionals(*registries.tasks);
         RegisterEnemySkillTreeActions(*registries.tasks);
+        RegisterEnemyRangeChecks(*registries.tasks);
+        RegisterEnemyNavActions(*registries.tasks);
     }
 }
 

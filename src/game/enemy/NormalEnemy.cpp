@@ -51,17 +51,6 @@ engine::Vector3 Flat(engine::Vector3 v) {
     return v;
 }
 
-bool IsMiniGunMode() {
-    return EnemyBattleContext::Current().CurrentBattleMode() == BattleModeEnum::MINIGUN;
-}
-
-// The object's component, else its parents', else its children's.
-template <class T> T* FindNear(engine::GameObject& object) {
-    if (T* found = object.GetComponent<T>()) return found;
-    if (T* found = object.FindInParents<T>(true)) return found;
-    return object.FindInChildren<T>(true);
-}
-
 // The clip number a broken body plays (left hand, right hand, both hands lost), else the one drawn
 // from [1, upper) on the first ask and kept until the next show.
 int BrokenClipNumber(BrokenType broken, const std::array<int, 3>& byBroken, int& drawn, int upper) {
@@ -80,30 +69,6 @@ int BrokenClipNumber(BrokenType broken, const std::array<int, 3>& byBroken, int&
 }
 
 } // namespace
-
-LockControl* ChooseLockPoint(const engine::Vector3& from, const std::vector<LockControl*>& points) {
-    if (points.empty()) return nullptr;
-    size_t index = 0;
-    float best = 0.f;
-    for (size_t i = 0; i < points.size(); ++i) {
-        LockControl* c = points[i];
-        const float d =
-            CustomExtension::GetRound(engine::Vector3::Distance(from, c->GetTransform().Position()), 2);
-        if (best <= 0.f) best = d;
-        // A full point restarts the comparison: a point after it is preferred over nearer ones before.
-        if (c->IsMaxLock()) {
-            best = 0.f;
-            continue;
-        }
-        if (best >= d) {
-            index = i;
-            best = d;
-        }
-    }
-    if (!points[index]->IsMaxLock()) return points[index];
-    // Any point of the list may be the fallback, the last one included.
-    return points[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(points.size())))];
-}
 
 NormalEnemy::NormalEnemy() = default;
 NormalEnemy::~NormalEnemy() = default;
@@ -253,17 +218,7 @@ engine::Routine NormalEnemy::DelayBorn() {
 }
 
 void NormalEnemy::InitAiData() {
-    if (m_EnemyData) {
-        SqrAttackDis = m_EnemyData->AttackDistance() * m_EnemyData->AttackDistance();
-        ViewSqrDis = m_EnemyData->SensingRange() * m_EnemyData->SensingRange();
-        DamageDqrDis = m_EnemyData->DamageDistance() * m_EnemyData->DamageDistance();
-    }
-    MiniGun_Targets.clear();
-    if (IsMiniGunMode())
-        if (engine::World* world = GetGameObject().GetWorld())
-            for (engine::GameObject* target : world->FindAllWithTag("Obstructions"))
-                MiniGun_Targets.emplace_back(target);
-    MiniGunLockTarget = nullptr;
+    InitAttackRanges();
     ClearAi();
     EnemyBorn();
 }
@@ -277,120 +232,14 @@ void NormalEnemy::EnemyBorn() {
 }
 
 void NormalEnemy::CreateEnemyState() {
-    if (m_FsmStateList.empty()) {
-        // The priority order of the rules, kept for the life of the instance.
-        m_FsmStateList.push_back(std::make_unique<NormalEnemyStateDead>());
-        m_FsmStateList.push_back(std::make_unique<NormalEnemyStateAttack>());
-        m_FsmStateList.push_back(std::make_unique<NormalEnemyStateCharm>());
-        m_FsmStateList.push_back(std::make_unique<NormalEnemyStateSeek>());
-        m_FsmStateList.push_back(std::make_unique<NormalEnemyStateWanderToTarget>());
-        m_FsmStateList.push_back(std::make_unique<NormalEnemyStateIdle>());
-    }
-    fw::FsmComponent* machines = GameEntry::Fsm();
-    if (machines == nullptr) return;
-    std::vector<fw::FsmState<NormalEnemy>*> states;
-    for (auto& state : m_FsmStateList)
-        states.push_back(state.get());
-    m_EnemyStates = machines->CreateFsm("State_" + GetGameObject().Name(), *this, states);
-    m_EnemyStates->Start<NormalEnemyStateIdle>();
+    NormalEnemyStates::Start(*this, m_FsmStateList, m_EnemyStates);
 }
 
 void NormalEnemy::ClearAi() {
-    if (m_EnemyStates == nullptr) return;
-    if (fw::FsmComponent* machines = GameEntry::Fsm()) machines->DestroyFsm(m_EnemyStates);
-    m_EnemyStates = nullptr;
+    DestroyEnemyMachine(m_EnemyStates);
 }
 
-// ---- The condition check ----
-
-int NormalEnemy::CheckStateCondition() {
-    const BattleModeEnum mode = EnemyBattleContext::Current().CurrentBattleMode();
-    PlayerSystem* hero = EnemyBattleContext::Current().GetMainRole();
-    const bool active = IsActive();
-    const bool heroActive = hero != nullptr && hero->IsActive();
-    const float distance =
-        hero != nullptr ? (CachedTransform().Position() - hero->CachedTransform().Position()).SqrMagnitude()
-                        : 0.f;
-    EnemyState result = EnemyState::EnemyIdle;
-    switch (mode) {
-    case BattleModeEnum::SPIDER:
-    case BattleModeEnum::STORY:
-        return static_cast<int>(EnemyState::EnemyIdle);
-    case BattleModeEnum::CHAPTER:
-    case BattleModeEnum::ROADOFTRIAL:
-        if (IsJudgedDead())
-            result = EnemyState::EnemyDead;
-        else if (active && heroActive && distance <= SqrAttackDis)
-            result = EnemyState::EnemyAttack;
-        else if (active && IsCharm)
-            result = EnemyState::EnemyCharm;
-        else if (active && heroActive && distance <= ViewSqrDis)
-            result = EnemyState::EnemySeek;
-        else if (active && hero != nullptr)
-            result = EnemyState::EnemyWanderToTarget;
-        break;
-    case BattleModeEnum::MINIGUN: {
-        if (IsJudgedDead()) {
-            result = EnemyState::EnemyDead;
-            break;
-        }
-        const engine::Vector3 at = CachedTransform().Position();
-        bool attack = false;
-        if (active) {
-            for (const auto& target : MiniGun_Targets) {
-                engine::GameObject* object = target.Get();
-                if (object == nullptr) continue;
-                if ((at - object->GetTransform().Position()).SqrMagnitude() < SqrAttackDis) {
-                    MiniGunLockTarget = object;
-                    attack = true;
-                    break;
-                }
-            }
-        }
-        if (attack)
-            result = EnemyState::EnemyAttack;
-        else if (active) {
-            if (MiniGunLockTarget.Get() == nullptr) MiniGunLockTarget = GetTargetObject();
-            if (MiniGunLockTarget.Get() != nullptr) result = EnemyState::EnemySeek;
-        }
-        break;
-    }
-    case BattleModeEnum::RUNAWAY:
-        if (IsJudgedDead())
-            result = EnemyState::EnemyDead;
-        else if (active && heroActive && distance <= SqrAttackDis)
-            result = EnemyState::EnemyAttack;
-        else if (active && IsCharm)
-            result = EnemyState::EnemyCharm;
-        else if (active && heroActive &&
-                 ((m_EnemyData && m_EnemyData->ClusterType == ClusterType::NONE) || distance <= ViewSqrDis))
-            result = EnemyState::EnemySeek;
-        break;
-    default:
-        return static_cast<int>(EnemyState::None);
-    }
-    currentState = result;
-    return static_cast<int>(result);
-}
-
-// ---- Steering and attack ----
-
-engine::Transform* NormalEnemy::GetLockTarget() const {
-    if (IsMiniGunMode()) {
-        engine::GameObject* target = MiniGunLockTarget.Get();
-        return target != nullptr ? &target->GetTransform() : nullptr;
-    }
-    PlayerSystem* hero = EnemyBattleContext::Current().GetMainRole();
-    return hero != nullptr ? &hero->CachedTransform() : nullptr;
-}
-
-void NormalEnemy::UpdateAgent(float speed, float stopDis) {
-    engine::NavAgent* agent = Agent();
-    if (agent == nullptr || !agent->Enabled()) return;
-    agent->SetSpeed(speed);
-    agent->SetStoppingDistance(stopDis);
-    if (engine::Transform* target = GetLockTarget()) agent->SetDestination(target->Position());
-}
+// ---- Steering ----
 
 bool NormalEnemy::UpdateAgentRotate() {
     engine::NavAgent* agent = Agent();
@@ -413,55 +262,6 @@ void NormalEnemy::AgentRotateToTarget() {
     if (dir.SqrMagnitude() < 1e-8f) return;
     const engine::Quaternion look = engine::Quaternion::LookRotation(dir);
     if (engine::Quaternion::Angle(t.Rotation(), look) > FacingEpsilonDegrees) t.SetRotation(look);
-}
-
-void NormalEnemy::Attack() {
-    if (IsMiniGunMode())
-        Attack_MiniGun();
-    else
-        Attack_Normal();
-}
-
-void NormalEnemy::Attack_Normal() {
-    PlayerSystem* hero = EnemyBattleContext::Current().GetMainRole();
-    if (hero == nullptr) return;
-    TargetableObject* target = FindNear<TargetableObject>(hero->GetGameObject());
-    if (target == nullptr) {
-        fw::Log::Warning("没有找到TargetableObject组件");
-        return;
-    }
-    if ((CachedTransform().Position() - hero->CachedTransform().Position()).SqrMagnitude() >= DamageDqrDis)
-        return;
-    auto hit = std::make_shared<DamageInfo>(this);
-    hit->Damage = m_Data ? m_Data->Attack() : 0;
-    target->ApplyDamage(hit);
-}
-
-void NormalEnemy::Attack_MiniGun() {
-    engine::GameObject* target = MiniGunLockTarget.Get();
-    DamageControl* defence = target != nullptr ? FindNear<DamageControl>(*target) : nullptr;
-    if (defence == nullptr) {
-        fw::Log::Warning("没有找到DamageControl组件");
-        return;
-    }
-    if ((CachedTransform().Position() - target->GetTransform().Position()).SqrMagnitude() >= DamageDqrDis)
-        return;
-    defence->BeInjure(m_Data ? m_Data->Attack() : 0.f);
-}
-
-engine::GameObject* NormalEnemy::GetTargetObject() {
-    if (MiniGun_Targets.empty()) {
-        engine::World* world = GetGameObject().GetWorld();
-        return world != nullptr ? world->FindWithTag("Obstructions") : nullptr;
-    }
-    std::vector<LockControl*> points;
-    for (const auto& target : MiniGun_Targets)
-        if (engine::GameObject* object = target.Get())
-            if (auto* control = object->GetComponent<LockControl>()) points.push_back(control);
-    LockControl* chosen = ChooseLockPoint(CachedTransform().Position(), points);
-    if (chosen == nullptr) return nullptr;
-    ++chosen->LockCount;
-    return &chosen->GetGameObject();
 }
 
 int NormalEnemy::GetIdleType() const {

@@ -16,7 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "framework/Fsm.h"
-#include "game/enemy/Enemy.h"
+#include "game/enemy/MeleeEnemy.h"
 
 namespace engine {
 class InstancedAnimation;
@@ -35,7 +35,7 @@ class EnemyBody;
 class LockControl;
 class NormalEnemyStateBase;
 
-class NormalEnemy : public Enemy {
+class NormalEnemy : public MeleeEnemy {
 public:
     // Attempts of the birth search for a walkable point before the monster is born where it stands.
     static constexpr int BornSearchAttempts = 10;
@@ -56,19 +56,9 @@ public:
     // The climb-out dust: only a climbing monster, 20013 in a dust scene, else 20001.
     void BirthEffect();
 
-    // The state the battle mode's rules give now; stored in currentState (not in spider and story
-    // modes, where it is always Idle). 0 for a mode without rules.
-    int CheckStateCondition();
-    void Attack();
-    void Attack_Normal();
-    void Attack_MiniGun();
-    void UpdateAgent(float speed, float stopDis);
     // Turns half the way toward the agent's steering target; true once facing it within 3 degrees.
     bool UpdateAgentRotate();
     void AgentRotateToTarget();
-    engine::Transform* GetLockTarget() const;
-    // Chooses the obstruction to go for in mini-gun mode and counts it on its lock point.
-    engine::GameObject* GetTargetObject();
     int GetIdleType() const;
     void CreateEnemyState();
     void ClearAi();
@@ -116,13 +106,7 @@ public:
     void UpdateDefenseDurabilityEffect() override { Enemy::UpdateDefenseDurabilityEffect(); }
 
     // ---- State ----
-    EnemyState currentState = EnemyState::EnemyIdle;
-    float SqrAttackDis = 0.f;
-    float ViewSqrDis = 0.f;
-    float DamageDqrDis = 0.f;
     std::string m_Prefix = DefaultPrefix;
-    std::vector<engine::Ref<engine::GameObject>> MiniGun_Targets;
-    engine::Ref<engine::GameObject> MiniGunLockTarget;
     BrokenType m_BrokenType = BrokenType::NONE;
     bool m_IsBroken = false;
     int m_RunAniType = 0;
@@ -139,10 +123,6 @@ public:
 
     engine::InstancedAnimation* AnimInstancing() const;
     engine::NavAgent* Agent() const;
-    // Whether the state machine's rules see this monster as dead (no HP, and no special death).
-    bool IsJudgedDead() const { return IsDead() && !IsSpecialDead; }
-    // Alive and in play, as the states ask before acting.
-    bool IsAliveAndActive() const { return !IsDead() && IsActive(); }
 
 protected:
     void OnInit(const std::any& userData) override;
@@ -177,10 +157,5 @@ private:
 
 // The low-quality shape monster: for now it acts as a normal monster.
 class NormalEnemy_Shape : public NormalEnemy {};
-
-// The one lock-point choice the mini-gun enemies and the tree checks share: the nearest free point,
-// where a full point restarts the comparison and ties go to the later point; when the chosen point is
-// full, a random point of the list. Null for an empty list. The caller counts the point it takes.
-LockControl* ChooseLockPoint(const engine::Vector3& from, const std::vector<LockControl*>& points);
 
 } // namespace game

@@ -9,33 +9,9 @@
 
 namespace game {
 
-namespace {
-
-std::type_index StateClassOf(int state) {
-    switch (static_cast<EnemyState>(state)) {
-    case EnemyState::EnemyIdle:
-        return typeid(NormalEnemyStateIdle);
-    case EnemyState::EnemyWanderToTarget:
-        return typeid(NormalEnemyStateWanderToTarget);
-    case EnemyState::EnemySeek:
-        return typeid(NormalEnemyStateSeek);
-    case EnemyState::EnemyCharm:
-        return typeid(NormalEnemyStateCharm);
-    case EnemyState::EnemyAttack:
-        return typeid(NormalEnemyStateAttack);
-    default:
-        return typeid(NormalEnemyStateDead);
-    }
-}
-
-} // namespace
-
-void NormalEnemyStateBase::OnUpdate(NormalEnemyFsm& fsm, float elapse, float realElapse) {
-    (void)elapse;
-    (void)realElapse;
-    const int next = fsm.Owner().CheckStateCondition();
-    if (next == static_cast<int>(CurrentState()) || next < 1 || next > 6) return;
-    fsm.ChangeState(StateClassOf(next));
+std::type_index MachineStateClass(const NormalEnemy& owner, EnemyState state) {
+    (void)owner;
+    return NormalEnemyStates::ClassOf(state);
 }
 
 void NormalEnemyStateIdle::OnEnter(NormalEnemyFsm& fsm) {

@@ -1,34 +1,18 @@
 #pragma once
-// The six states of the normal enemy's machine. Every state's update first asks the owner's condition
-// check and changes at once to the state it names when that differs; the rest of its update then finds
-// its owner cleared and does nothing. The state objects belong to one monster and keep their fields
-// between spawns and between entries; only what a state sets on enter is renewed.
+// The six states of the normal enemy's machine. The state objects belong to one monster and keep their
+// fields between spawns and between entries; only what a state sets on enter is renewed.
 #include <string>
 
-#include "framework/FsmState.h"
+#include "game/enemy/EnemyMachineState.h"
 #include "game/enemy/NormalEnemy.h"
 
 namespace game {
 
 using NormalEnemyFsm = fw::Fsm<NormalEnemy>;
 
-class NormalEnemyStateBase : public fw::FsmState<NormalEnemy> {
+class NormalEnemyStateBase : public EnemyMachineState<NormalEnemy> {
 public:
-    virtual const char* StateName() const = 0;
-    virtual EnemyState CurrentState() const = 0;
-
-    NormalEnemy* Owner = nullptr;
     std::string Prefix = NormalEnemy::DefaultPrefix;
-
-protected:
-    void OnEnter(NormalEnemyFsm& fsm) override { Owner = &fsm.Owner(); }
-    void OnUpdate(NormalEnemyFsm& fsm, float elapse, float realElapse) override;
-    void OnLeave(NormalEnemyFsm& fsm, bool isShutdown) override {
-        (void)fsm;
-        (void)isShutdown;
-        Owner = nullptr;
-    }
-    bool AliveAndActive() const { return Owner != nullptr && Owner->IsAliveAndActive(); }
 };
 
 class NormalEnemyStateIdle : public NormalEnemyStateBase {
@@ -117,5 +101,12 @@ protected:
 private:
     bool m_Sunk = false;
 };
+
+using NormalEnemyStates =
+    EnemyMachineStates<NormalEnemyStateBase, NormalEnemyStateIdle, NormalEnemyStateWanderToTarget,
+                       NormalEnemyStateSeek, NormalEnemyStateCharm, NormalEnemyStateAttack,
+                       NormalEnemyStateDead>;
+
+std::type_index MachineStateClass(const NormalEnemy& owner, EnemyState state);
 
 } // namespace game

@@ -131,27 +131,7 @@ void SkillEnemy::EnemyToBeBorn() {
 }
 
 void SkillEnemy::InitTreeVariables() {
-    bt::TreeComponent* tree = m_BTree.Get();
-    if (tree == nullptr || !m_EnemyData) return;
-    const EnemyData& data = *m_EnemyData;
-    auto set = [tree](const char* name, auto value) {
-        if (tree->HasVariable(name)) tree->SetVariable(name, std::move(value));
-    };
-    set("WanderSpeed", data.MoveSpeed());
-    set("SeekSpeed", data.RunSpeed());
-    set("AttackDistance", data.AttackDistance());
-    set("SeekDistance", data.SensingRange());
-    set("DamageDistance", data.DamageDistance());
-    set("LockTarget", engine::Ref<engine::GameObject>{});
-    if (std::vector<engine::GameObject*> points = GetPatrolPoints(); !points.empty()) {
-        std::vector<engine::Ref<engine::GameObject>> refs(points.begin(), points.end());
-        set("PatrolPoints", std::move(refs));
-    }
-    if (data.ClusterType != ClusterType::NONE) set("ClusterType", static_cast<int>(data.ClusterType));
-    // (1, 1, 1) stands for no cluster point.
-    if (data.ClusterPoint != engine::Vector3(1.f, 1.f, 1.f)) set("ClusterPoint", data.ClusterPoint);
-    if (data.SeekDistance > 0.f) set("ClusterDis", data.SeekDistance);
-    set("IsKnockDown", data.m_IsKnockDown);
+    SetTreeVariablesFromData();
 }
 
 // ---------------------------------------------------------------- skills and animation

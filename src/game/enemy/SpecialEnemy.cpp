@@ -45,33 +45,6 @@ engine::Vector3 Flat(engine::Vector3 v) {
     return v;
 }
 
-bool IsMiniGunMode() {
-    return EnemyBattleContext::Current().CurrentBattleMode() == BattleModeEnum::MINIGUN;
-}
-
-template <class T> T* FindNear(engine::GameObject& object) {
-    if (T* found = object.GetComponent<T>()) return found;
-    if (T* found = object.FindInParents<T>(true)) return found;
-    return object.FindInChildren<T>(true);
-}
-
-std::type_index StateClassOf(int state) {
-    switch (static_cast<EnemyState>(state)) {
-    case EnemyState::EnemyIdle:
-        return typeid(SpecialEnemyStateIdle);
-    case EnemyState::EnemyWanderToTarget:
-        return typeid(SpecialEnemyStateWanderToTarget);
-    case EnemyState::EnemySeek:
-        return typeid(SpecialEnemyStateSeek);
-    case EnemyState::EnemyCharm:
-        return typeid(SpecialEnemyStateCharm);
-    case EnemyState::EnemyAttack:
-        return typeid(SpecialEnemyStateAttack);
-    default:
-        return typeid(SpecialEnemyStateDead);
-    }
-}
-
 } // namespace
 
 SpecialEnemy::SpecialEnemy() = default;
@@ -189,40 +162,11 @@ void SpecialEnemy::EnemyToBeBorn() {
 }
 
 void SpecialEnemy::InitTreeVariables() {
-    bt::TreeComponent* tree = m_BTree.Get();
-    if (tree == nullptr || !m_EnemyData) return;
-    const EnemyData& data = *m_EnemyData;
-    auto set = [tree](const char* name, auto value) {
-        if (tree->HasVariable(name)) tree->SetVariable(name, std::move(value));
-    };
-    set("WanderSpeed", data.MoveSpeed());
-    set("SeekSpeed", data.RunSpeed());
-    set("AttackDistance", data.AttackDistance());
-    set("SeekDistance", data.SensingRange());
-    set("DamageDistance", data.DamageDistance());
-    set("LockTarget", engine::Ref<engine::GameObject>{});
-    if (std::vector<engine::GameObject*> points = GetPatrolPoints(); !points.empty()) {
-        std::vector<engine::Ref<engine::GameObject>> refs(points.begin(), points.end());
-        set("PatrolPoints", std::move(refs));
-    }
-    if (data.ClusterType != ClusterType::NONE) set("ClusterType", static_cast<int>(data.ClusterType));
-    if (data.ClusterPoint != engine::Vector3(1.f, 1.f, 1.f)) set("ClusterPoint", data.ClusterPoint);
-    if (data.SeekDistance > 0.f) set("ClusterDis", data.SeekDistance);
-    set("IsKnockDown", data.m_IsKnockDown);
+    SetTreeVariablesFromData();
 }
 
 void SpecialEnemy::InitAiData() {
-    if (m_EnemyData) {
-        SqrAttackDis = m_EnemyData->AttackDistance() * m_EnemyData->AttackDistance();
-        ViewSqrDis = m_EnemyData->SensingRange() * m_EnemyData->SensingRange();
-        DamageDqrDis = m_EnemyData->DamageDistance() * m_EnemyData->DamageDistance();
-    }
-    MiniGun_Targets.clear();
-    if (IsMiniGunMode())
-        if (engine::World* world = GetGameObject().GetWorld())
-            for (engine::GameObject* target : world->FindAllWithTag("Obstructions"))
-                MiniGun_Targets.emplace_back(target);
-    MiniGunLockTarget = nullptr;
+    InitAttackRanges();
     ClearAi();
     EnemyBorn();
 }
@@ -236,151 +180,14 @@ void SpecialEnemy::EnemyBorn() {
 }
 
 void SpecialEnemy::CreateEnemyState() {
-    if (m_FsmStateList.empty()) {
-        m_FsmStateList.push_back(std::make_unique<SpecialEnemyStateDead>());
-        m_FsmStateList.push_back(std::make_unique<SpecialEnemyStateAttack>());
-        m_FsmStateList.push_back(std::make_unique<SpecialEnemyStateCharm>());
-        m_FsmStateList.push_back(std::make_unique<SpecialEnemyStateSeek>());
-        m_FsmStateList.push_back(std::make_unique<SpecialEnemyStateWanderToTarget>());
-        m_FsmStateList.push_back(std::make_unique<SpecialEnemyStateIdle>());
-    }
-    fw::FsmComponent* machines = GameEntry::Fsm();
-    if (machines == nullptr) return;
-    std::vector<fw::FsmState<SpecialEnemy>*> states;
-    for (auto& state : m_FsmStateList)
-        states.push_back(state.get());
-    m_EnemyStates = machines->CreateFsm("State_" + GetGameObject().Name(), *this, states);
-    m_EnemyStates->Start<SpecialEnemyStateIdle>();
+    SpecialEnemyStates::Start(*this, m_FsmStateList, m_EnemyStates);
 }
 
 void SpecialEnemy::ClearAi() {
-    if (m_EnemyStates == nullptr) return;
-    if (fw::FsmComponent* machines = GameEntry::Fsm()) machines->DestroyFsm(m_EnemyStates);
-    m_EnemyStates = nullptr;
+    DestroyEnemyMachine(m_EnemyStates);
 }
 
-// ---------------------------------------------------------------- the condition check
-
-int SpecialEnemy::CheckStateCondition() {
-    switch (EnemyBattleContext::Current().CurrentBattleMode()) {
-    case BattleModeEnum::CHAPTER:
-    case BattleModeEnum::ROADOFTRIAL:
-        return static_cast<int>(CheckEnemyState_Normal());
-    case BattleModeEnum::SPIDER:
-    case BattleModeEnum::STORY:
-        return static_cast<int>(EnemyState::EnemyIdle);
-    case BattleModeEnum::MINIGUN:
-        return static_cast<int>(CheckEnemyState_MiniGun());
-    case BattleModeEnum::RUNAWAY:
-        return static_cast<int>(CheckEnemyState_RunAway());
-    default:
-        return static_cast<int>(EnemyState::None);
-    }
-}
-
-namespace {
-
-struct HeroView {
-    bool heroActive = false;
-    bool hero = false;
-    float sqrDistance = 0.f;
-};
-
-HeroView LookAtHero(const SpecialEnemy& enemy) {
-    HeroView view;
-    PlayerSystem* hero = EnemyBattleContext::Current().GetMainRole();
-    if (hero == nullptr) return view;
-    view.hero = true;
-    view.heroActive = hero->IsActive();
-    view.sqrDistance =
-        (const_cast<SpecialEnemy&>(enemy).CachedTransform().Position() - hero->CachedTransform().Position())
-            .SqrMagnitude();
-    return view;
-}
-
-} // namespace
-
-EnemyState SpecialEnemy::CheckEnemyState_Normal() {
-    const HeroView v = LookAtHero(*this);
-    const bool active = IsActive();
-    EnemyState result = EnemyState::EnemyIdle;
-    if (IsDead() && !IsSpecialDead)
-        result = EnemyState::EnemyDead;
-    else if (active && v.heroActive && v.sqrDistance <= SqrAttackDis)
-        result = EnemyState::EnemyAttack;
-    else if (active && IsCharm)
-        result = EnemyState::EnemyCharm;
-    else if (active && v.heroActive && v.sqrDistance <= ViewSqrDis)
-        result = EnemyState::EnemySeek;
-    else if (active && v.hero)
-        result = EnemyState::EnemyWanderToTarget;
-    currentState = result;
-    return result;
-}
-
-EnemyState SpecialEnemy::CheckEnemyState_MiniGun() {
-    EnemyState result = EnemyState::EnemyIdle;
-    if (IsDead() && !IsSpecialDead) {
-        currentState = EnemyState::EnemyDead;
-        return currentState;
-    }
-    const engine::Vector3 at = CachedTransform().Position();
-    bool attack = false;
-    if (IsActive())
-        for (const auto& target : MiniGun_Targets) {
-            engine::GameObject* object = target.Get();
-            if (object == nullptr) continue;
-            if ((at - object->GetTransform().Position()).SqrMagnitude() < SqrAttackDis) {
-                MiniGunLockTarget = object;
-                attack = true;
-                break;
-            }
-        }
-    if (attack)
-        result = EnemyState::EnemyAttack;
-    else if (IsActive()) {
-        if (MiniGunLockTarget.Get() == nullptr) MiniGunLockTarget = GetTargetObject();
-        if (MiniGunLockTarget.Get() != nullptr) result = EnemyState::EnemySeek;
-    }
-    currentState = result;
-    return result;
-}
-
-EnemyState SpecialEnemy::CheckEnemyState_RunAway() {
-    const HeroView v = LookAtHero(*this);
-    const bool active = IsActive();
-    EnemyState result = EnemyState::EnemyIdle;
-    if (IsDead() && !IsSpecialDead)
-        result = EnemyState::EnemyDead;
-    else if (active && v.heroActive && v.sqrDistance <= SqrAttackDis)
-        result = EnemyState::EnemyAttack;
-    else if (active && IsCharm)
-        result = EnemyState::EnemyCharm;
-    else if (active && v.heroActive &&
-             ((m_EnemyData && m_EnemyData->ClusterType == ClusterType::NONE) || v.sqrDistance <= ViewSqrDis))
-        result = EnemyState::EnemySeek;
-    currentState = result;
-    return result;
-}
-
-// ---------------------------------------------------------------- steering and attack
-
-engine::Transform* SpecialEnemy::GetLockTarget() const {
-    if (IsMiniGunMode()) {
-        engine::GameObject* target = MiniGunLockTarget.Get();
-        return target != nullptr ? &target->GetTransform() : nullptr;
-    }
-    PlayerSystem* hero = EnemyBattleContext::Current().GetMainRole();
-    return hero != nullptr ? &hero->CachedTransform() : nullptr;
-}
-
-void SpecialEnemy::UpdateAgent(float speed, float stopDis) {
-    engine::NavAgent* agent = GetNavMeshAgent();
-    if (agent == nullptr || !agent->Enabled()) return;
-    agent->SetSpeed(speed);
-    agent->SetStoppingDistance(stopDis);
-    if (engine::Transform* target = GetLockTarget()) agent->SetDestination(target->Position());
-}
+// ---------------------------------------------------------------- steering
 
 bool SpecialEnemy::UpdateAgentRotate(bool isAttack) {
     engine::Transform& t = CachedTransform();
@@ -407,55 +214,6 @@ void SpecialEnemy::AgentRotateToTarget() {
     const engine::Vector3 dir = Flat(target->Position() - t.Position());
     if (dir.SqrMagnitude() < 1e-8f) return;
     t.SetRotation(engine::Quaternion::LookRotation(dir));
-}
-
-void SpecialEnemy::Attack() {
-    if (IsMiniGunMode())
-        Attack_MiniGun();
-    else
-        Attack_Normal();
-}
-
-void SpecialEnemy::Attack_Normal() {
-    PlayerSystem* hero = EnemyBattleContext::Current().GetMainRole();
-    if (hero == nullptr) return;
-    TargetableObject* target = FindNear<TargetableObject>(hero->GetGameObject());
-    if (target == nullptr) {
-        fw::Log::Warning("没有找到TargetableObject组件");
-        return;
-    }
-    if ((CachedTransform().Position() - hero->CachedTransform().Position()).SqrMagnitude() >= DamageDqrDis)
-        return;
-    auto hit = std::make_shared<DamageInfo>(this);
-    hit->Damage = m_Data ? m_Data->Attack() : 0;
-    target->ApplyDamage(hit);
-}
-
-void SpecialEnemy::Attack_MiniGun() {
-    engine::GameObject* target = MiniGunLockTarget.Get();
-    DamageControl* defence = target != nullptr ? FindNear<DamageControl>(*target) : nullptr;
-    if (defence == nullptr) {
-        fw::Log::Warning("没有找到DamageControl组件");
-        return;
-    }
-    if ((CachedTransform().Position() - target->GetTransform().Position()).SqrMagnitude() >= DamageDqrDis)
-        return;
-    defence->BeInjure(m_Data ? m_Data->Attack() : 0.f);
-}
-
-engine::GameObject* SpecialEnemy::GetTargetObject() {
-    if (MiniGun_Targets.empty()) {
-        engine::World* world = GetGameObject().GetWorld();
-        return world != nullptr ? world->FindWithTag("Obstructions") : nullptr;
-    }
-    std::vector<LockControl*> points;
-    for (const auto& target : MiniGun_Targets)
-        if (engine::GameObject* object = target.Get())
-            if (auto* control = object->GetComponent<LockControl>()) points.push_back(control);
-    LockControl* chosen = ChooseLockPoint(CachedTransform().Position(), points);
-    if (chosen == nullptr) return nullptr;
-    ++chosen->LockCount;
-    return &chosen->GetGameObject();
 }
 
 // ---------------------------------------------------------------- hits
@@ -669,12 +427,9 @@ float SpecialEnemy::AssignAnimationTime(const std::string& aniName) {
 
 // ---------------------------------------------------------------- the six states
 
-void SpecialEnemyStateBase::OnUpdate(SpecialEnemyFsm& fsm, float elapse, float realElapse) {
-    (void)elapse;
-    (void)realElapse;
-    const int next = fsm.Owner().CheckStateCondition();
-    if (next == static_cast<int>(CurrentState()) || next < 1 || next > 6) return;
-    fsm.ChangeState(StateClassOf(next));
+std::type_index MachineStateClass(const SpecialEnemy& owner, EnemyState state) {
+    (void)owner;
+    return SpecialEnemyStates::ClassOf(state);
 }
 
 void SpecialEnemyStateIdle::OnEnter(SpecialEnemyFsm& fsm) {

@@ -16,7 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "framework/Fsm.h"
-#include "game/enemy/Enemy.h"
+#include "game/enemy/MeleeEnemy.h"
 
 namespace engine {
 class InstancedAnimation;
@@ -49,7 +49,7 @@ enum class AnimName {
     Down = 14
 };
 
-class SpecialEnemy : public Enemy {
+class SpecialEnemy : public MeleeEnemy {
 public:
     SpecialEnemy();
     ~SpecialEnemy() override;
@@ -65,27 +65,14 @@ public:
     void ShowRenderer(bool isActive) override;
 
     // ---- The six-state machine ----
-    // The state the battle mode's rules give now; stored in currentState by the mode checks. Always
-    // Idle in spider and story battles; 0 for a mode without rules.
-    int CheckStateCondition();
-    virtual EnemyState CheckEnemyState_Normal();
-    virtual EnemyState CheckEnemyState_MiniGun();
-    virtual EnemyState CheckEnemyState_RunAway();
     // The fraction of the attack cycle at which the strike lands.
     virtual float GetPercentOfAttackBefore() { return 1.f; }
-    void Attack();
-    virtual void Attack_Normal();
-    virtual void Attack_MiniGun();
     virtual void InitSkill();
-    void UpdateAgent(float speed, float stopDis);
-    engine::Transform* GetLockTarget() const;
     // Turns 0.7 of the way to the aim (the squad when attacking, else the agent's steering target);
     // true when already facing it.
     bool UpdateAgentRotate(bool isAttack);
     void AgentRotateToTarget();
-    engine::GameObject* GetTargetObject();
     fw::Fsm<SpecialEnemy>* StateMachine() const { return m_EnemyStates; }
-    bool IsAliveAndActive() const { return !IsDead() && IsActive(); }
 
     // ---- Hits and death ----
     void ApplyDamage(const std::shared_ptr<DamageInfo>& info) override;
@@ -137,12 +124,6 @@ public:
     void UpdateHp();
 
     // ---- State ----
-    EnemyState currentState = EnemyState::EnemyIdle;
-    float SqrAttackDis = 0.f;
-    float ViewSqrDis = 0.f;
-    float DamageDqrDis = 0.f;
-    std::vector<engine::Ref<engine::GameObject>> MiniGun_Targets;
-    engine::Ref<engine::GameObject> MiniGunLockTarget;
 
     engine::InstancedAnimation* AnimInstancing() const;
     const engine::Vector3& SpecialBackDirection() const { return m_BackDisVec; }

@@ -2,31 +2,14 @@
 // The six states of the special monsters' machine, as the zombies' machine works except that each state
 // plays its kind's clip for its role, the attack timers start afresh on every entry, and the strike
 // lands at the kind's fraction of the cycle.
-#include "framework/FsmState.h"
+#include "game/enemy/EnemyMachineState.h"
 #include "game/enemy/SpecialEnemy.h"
 
 namespace game {
 
 using SpecialEnemyFsm = fw::Fsm<SpecialEnemy>;
 
-class SpecialEnemyStateBase : public fw::FsmState<SpecialEnemy> {
-public:
-    virtual const char* StateName() const = 0;
-    virtual EnemyState CurrentState() const = 0;
-
-    SpecialEnemy* Owner = nullptr;
-
-protected:
-    void OnEnter(SpecialEnemyFsm& fsm) override { Owner = &fsm.Owner(); }
-    // The condition check: changes to the state it names when that differs.
-    void OnUpdate(SpecialEnemyFsm& fsm, float elapse, float realElapse) override;
-    void OnLeave(SpecialEnemyFsm& fsm, bool isShutdown) override {
-        (void)fsm;
-        (void)isShutdown;
-        Owner = nullptr;
-    }
-    bool AliveAndActive() const { return Owner != nullptr && Owner->IsAliveAndActive(); }
-};
+class SpecialEnemyStateBase : public EnemyMachineState<SpecialEnemy> {};
 
 class SpecialEnemyStateIdle : public SpecialEnemyStateBase {
 public:
@@ -99,5 +82,12 @@ protected:
 private:
     bool m_Sunk = false;
 };
+
+using SpecialEnemyStates =
+    EnemyMachineStates<SpecialEnemyStateBase, SpecialEnemyStateIdle, SpecialEnemyStateWanderToTarget,
+                       SpecialEnemyStateSeek, SpecialEnemyStateCharm, SpecialEnemyStateAttack,
+                       SpecialEnemyStateDead>;
+
+std::type_index MachineStateClass(const SpecialEnemy& owner, EnemyState state);
 
 } // namespace game

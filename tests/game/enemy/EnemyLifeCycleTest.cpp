@@ -16,6 +16,7 @@
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/battle/DRMonsterSkill.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
+#include "game/enemy/tree/EnemyAnimationActions.h"
 #include "game/entity/SkillManager.h"
 #include "support/BattleHarness.h"
 #include "support/ConfigFixture.h"
@@ -268,7 +269,7 @@ TEST(EnemyLifeCycleTest, ADropCountsWhenTheLinkFallsMoreThanOnePointThree) {
     const struct {
         float from, to;
         bool drop;
-    } cases[] = {{3.f, 1.5f, true}, {2.f, 1.f, false}};
+    } cases[] = {{3.f, 1.5f, true}, {2.f, 1.f, false}, {2.3f, 1.f, false}};
     for (const auto& c : cases) {
         DropRig rig(c.from, c.to);
         ASSERT_TRUE(rig.agent->IsOnLink()) << c.from;
@@ -276,6 +277,18 @@ TEST(EnemyLifeCycleTest, ADropCountsWhenTheLinkFallsMoreThanOnePointThree) {
         EXPECT_EQ(rig.zombie->IsDropDownHeight(false), c.drop) << c.from << " to " << c.to;
         EXPECT_EQ(rig.zombie->IsDropDownHeight(true), c.drop) << "standing at the link's start";
     }
+}
+
+TEST(EnemyLifeCycleTest, ACrossingOfALevelLinkRunsUntilTheEnemyIsActivated) {
+    DropRig rig(2.f, 1.f);
+    ASSERT_TRUE(rig.zombie->IsOffLink());
+    rig.zombie->GetObjectData()->IsActive = false;
+    EnemyCross cross;
+    cross.SetOwner(&rig.zombie->GetGameObject());
+    for (int tick = 0; tick < 3; ++tick)
+        EXPECT_EQ(cross.Tick(), bt::Status::Running) << tick;
+    rig.zombie->GetObjectData()->IsActive = true;
+    EXPECT_EQ(cross.Tick(), bt::Status::Success);
 }
 
 TEST(EnemyLifeCycleTest, QuickLockTakesTriggerMonstersAndTheLimitsAtTheirEdges) {

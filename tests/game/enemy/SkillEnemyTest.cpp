@@ -21,6 +21,7 @@
 #include "game/enemy/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "game/enemy/BattleReportRecordDamageRequestEvent.h"
 #include "game/enemy/SkillEnemy.h"
+#include "game/enemy/tree/EnemyNavActions.h"
 #include "game/entity/BuffUtility.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/EffectManager.h"
@@ -377,6 +378,34 @@ TEST(SkillEnemyTest, TheCameraFollowsABossThatDiesOnlyAfterTheBattleHasFinishedO
     }
 }
 
+TEST(SkillEnemyTreeMoves, TheWormSurfacesWithoutASquadWhereItIsAndStillStrikesItsNeighbours) {
+    Rig rig;
+    auto wormData = rig.Data(100.f);
+    wormData->Attributes().Init(combattest::Stats(100.f, 30.f));
+    wormData->Position = {0.f, 0.f, 20.f};
+    EliteEnemy* worm = rig.Add(wormData);
+    auto nearData = rig.Data(100.f);
+    nearData->Position = {0.f, 0.f, 23.f};
+    EliteEnemy* neighbour = rig.Add(nearData);
+    rig.mode->BattleRoleGroup()->SetMainRole(nullptr);
+    const engine::Vector3 untouched{-7.f, 0.f, -7.f};
+    SandwormMove surface;
+    surface.SetOwner(&worm->GetGameObject());
+    surface.MoveType = 2;
+    surface.AnimationName = "Skill_1";
+    surface.Move_point.SetValue(untouched);
+    worm->SetFightState(FightStateEnum::NO_SELECTED_AND_NO_HURT);
+    const engine::Vector3 at = worm->CachedTransform().Position();
+    bt::Status status = surface.Tick();
+    EXPECT_EQ(worm->CachedTransform().Position(), at) << "no squad to come up at";
+    EXPECT_EQ(surface.Move_point.Value(), untouched);
+    EXPECT_LT(neighbour->CurHp(), 100) << "the surfacing blow";
+    for (int tick = 0; tick < 400 && status == bt::Status::Running; ++tick)
+        status = surface.Tick();
+    EXPECT_EQ(status, bt::Status::Success) << "the clip played out";
+    EXPECT_EQ(worm->fightStateEnum, FightStateEnum::SELECTED_AND_HURT);
+}
+
 } // namespace skillenemytest
 } // namespace game
 
@@ -448,6 +477,33 @@ TEST(SkillEnemyTest, ABossOutsideTheRunawayIsNotReborn) {
     boss->ApplyDamage(Hit(5000));
     rig.h.Step(300);
     EXPECT_TRUE(RebornBosses(rig.h).empty());
+}
+
+TEST(SkillEnemyTreeMoves, TheWormBurrowsForAHeroAtLeastOneAwayAndFailsWithoutOne) {
+    struct Case {
+        const char* what;
+        engine::Vector3 wormAt;
+        bt::Status result;
+    } cases[] = {{"a hero 5 away is picked", {0.f, 0.f, 5.f}, bt::Status::Success},
+                 {"every hero within 1: the last point stays", {0.f, 0.f, 0.5f}, bt::Status::Failure}};
+    for (const Case& c : cases) {
+        Rig rig;
+        auto data = rig.Data(100.f);
+        data->Position = c.wormAt;
+        EliteEnemy* worm = rig.Add(data);
+        const engine::Vector3 untouched{-7.f, 0.f, -7.f};
+        SandwormMove burrow;
+        burrow.SetOwner(&worm->GetGameObject());
+        burrow.MoveType = 1;
+        burrow.Move_point.SetValue(untouched);
+        EXPECT_EQ(burrow.Tick(), c.result) << c.what;
+        EXPECT_FALSE(worm->GetNavMeshAgent()->Enabled()) << c.what;
+        const engine::Vector3 point = burrow.Move_point.Value();
+        if (c.result == bt::Status::Success)
+            EXPECT_GE(engine::Vector3::Distance(point, worm->CachedTransform().Position()), 1.f) << c.what;
+        else
+            EXPECT_EQ(point, untouched) << c.what;
+    }
 }
 
 } // namespace skillenemytest

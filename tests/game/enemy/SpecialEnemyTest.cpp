@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,17 +14,22 @@
 #include "engine/Random.h"
 #include "engine/animation/InstancedAnimationData.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/SphereCollider.h"
 #include "framework/EventHandler.h"
 #include "game/data/battle/DRMonsterSkill.h"
 #include "game/enemy/BattleBossShowRequestEventArgs.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
+#include "game/enemy/LockControl.h"
 #include "game/enemy/SpecialEnemyStates.h"
 #include "game/enemy/SpecialKinds.h"
 #include "game/enemy/skills/EnemySkillTreeActions.h"
 #include "game/enemy/tree/EnemyAnimationActions.h"
 #include "game/enemy/tree/EnemyCombatActions.h"
 #include "game/enemy/tree/EnemyConditionals.h"
+#include "game/enemy/tree/EnemyNavActions.h"
+#include "game/enemy/tree/EnemyRangeChecks.h"
 #include "game/enemy/tree/SpecialEnemyActions.h"
+#include "game/entity/BattleTimerManager.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/ShieldData.h"
 #include "game/scene_art/BattleBossShowResponseEventArgs.h"
@@ -764,6 +770,247 @@ TEST(EnemyTreeConditions, TheParameterTestsAskOnlyTheirObjects) {
     active.Target.SetValue(engine::Ref<engine::GameObject>(&squad->GetGameObject()));
     EXPECT_EQ(active.Tick(), bt::Status::Failure);
     EXPECT_EQ(active.Target.Value().Get(), nullptr) << "a dead target is cleared";
+}
+
+// ---------------------------------------------------------------- range checks
+
+// A marker the physics queries find: a tiny sphere on the layer at the position.
+engine::GameObject& Marker(Rig& rig, const engine::Vector3& at, int layer, const char* tag = "") {
+    engine::GameObject& object = rig.h.engine.GetWorld().CreateObject("Marker");
+    object.SetLayer(layer);
+    object.SetTag(tag);
+    object.GetTransform().SetPosition(at);
+    object.AddComponent<engine::SphereCollider>().SetRadius(0.001f);
+    return object;
+}
+
+// A plain object at the origin facing +z that carries a check.
+engine::GameObject& Eye(Rig& rig) {
+    engine::GameObject& eye = rig.h.engine.GetWorld().CreateObject("Eye");
+    eye.GetTransform().SetPosition({0.f, 0.f, 0.f});
+    return eye;
+}
+
+TEST(EnemyRangeChecks, AnEqualDistanceAllowsATenthOnTheSquare) {
+    Rig rig;
+    Probe* enemy = rig.Add();
+    const engine::Vector3 at = enemy->CachedTransform().Position();
+    struct Case {
+        float distance;
+        bool pass;
+    } cases[] = {{2.98f, false}, {2.985f, true}, {3.f, true}, {3.015f, true}, {3.02f, false}};
+    for (const Case& c : cases) {
+        engine::GameObject& target = rig.h.engine.GetWorld().CreateObject("Target");
+        target.GetTransform().SetPosition(at + engine::Vector3{c.distance, 0.f, 0.f});
+        IsCanUseSkillDistance equal;
+        equal.SetOwner(&enemy->GetGameObject());
+        equal.judgeType = static_cast<int>(JudgeType::Equal);
+        equal.Distance.SetValue(3.f);
+        equal.LockTarget.SetValue(engine::Ref<engine::GameObject>(&target));
+        EXPECT_EQ(equal.Tick() == bt::Status::Success, c.pass) << c.distance;
+    }
+    IsCanUseSkillDistance unset;
+    unset.SetOwner(&enemy->GetGameObject());
+    EXPECT_EQ(unset.Tick(), bt::Status::Failure) << "nothing to measure";
+}
+
+TEST(EnemyRangeChecks, WithoutASquadTheSquadIsFarAway) {
+    battletest::BattleHarness h{1.f / 100.f};
+    engine::GameObject& eye = h.engine.GetWorld().CreateObject("Eye");
+    IsCanSeek seek;
+    seek.SetOwner(&eye);
+    seek.SeekDistance.SetValue(1000.f);
+    seek.WithInSeek.SetValue(true);
+    EXPECT_EQ(seek.Tick(), bt::Status::Success);
+    seek.WithInSeek.SetValue(false);
+    EXPECT_EQ(seek.Tick(), bt::Status::Failure);
+}
+
+TEST(EnemyRangeChecks, TheLockPointChoiceTakesTheNearestFreePointAfterTheLastFullOne) {
+    struct Case {
+        const char* what;
+        std::vector<float> distances;
+        std::vector<bool> full;
+        size_t chosen;
+    } cases[] = {
+        {"a full point makes the next the reference", {3.f, 5.f, 4.f}, {false, true, false}, 2},
+        {"the nearer wins", {5.f, 4.f}, {false, false}, 1},
+        {"a tie goes to the later", {5.f, 5.f}, {false, false}, 1},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        engine::GameObject& eye = Eye(rig);
+        std::vector<engine::GameObject*> points;
+        for (size_t i = 0; i < c.distances.size(); ++i) {
+            engine::GameObject& point = rig.h.engine.GetWorld().CreateObject("Point");
+            point.SetTag("LockPoint");
+            point.GetTransform().SetPosition({c.distances[i], 0.f, 0.f});
+            auto& lock = point.AddComponent<LockControl>();
+            if (c.full[i]) lock.LockCount = lock.MaxLockCount;
+            points.push_back(&point);
+        }
+        IsFindTag find;
+        find.SetOwner(&eye);
+        find.targetTag.SetValue("LockPoint");
+        EXPECT_EQ(find.Tick(), bt::Status::Success) << c.what;
+        EXPECT_EQ(find.Returntarget.Value().Get(), points[c.chosen]) << c.what;
+        EXPECT_EQ(points[c.chosen]->GetComponent<LockControl>()->LockCount, 1) << c.what;
+    }
+}
+
+TEST(EnemyRangeChecks, TheLeastCrowdedObstructionWinsAndAnEmptyOneAtOnce) {
+    struct Case {
+        std::vector<int> crowds;
+        size_t chosen;
+    } cases[] = {{{2, 0, 1}, 1}, {{2, 1, 1}, 1}};
+    for (const Case& c : cases) {
+        Rig rig;
+        engine::GameObject& eye = Eye(rig);
+        std::vector<engine::GameObject*> walls;
+        for (size_t i = 0; i < c.crowds.size(); ++i) {
+            const engine::Vector3 at{20.f * static_cast<float>(i + 1), 0.f, 0.f};
+            walls.push_back(&Marker(rig, at, Constant::Layer::DefaultLayerId(), "Obstructions"));
+            for (int k = 0; k < c.crowds[i]; ++k)
+                Marker(rig, at + engine::Vector3{0.f, 0.f, 1.f + static_cast<float>(k)},
+                       Constant::Layer::EnemyLayerId());
+        }
+        FindObstructions find;
+        find.SetOwner(&eye);
+        find.targetTag.SetValue("Obstructions");
+        EXPECT_EQ(find.Tick(), bt::Status::Success);
+        EXPECT_EQ(find.Returntarget.Value().Get(), walls[c.chosen])
+            << c.crowds[0] << c.crowds[1] << c.crowds[2];
+    }
+}
+
+TEST(EnemyRangeChecks, TheShapesHoldWhatTheirSearchSphereFindsInsideThem) {
+    struct Case {
+        const char* what;
+        engine::Vector3 at;
+        bool found;
+    };
+    auto run = [](EnemyShapeCheck& check, const Case& c) {
+        Rig rig;
+        engine::GameObject& eye = Eye(rig);
+        engine::GameObject& marker = Marker(rig, c.at, Constant::Layer::BulletLayerId());
+        check.SetOwner(&eye);
+        check.TargetLayer.SetValue(Constant::Layer::BulletLayerMask());
+        const bt::Status status = check.Tick();
+        EXPECT_EQ(status == bt::Status::Success, c.found) << c.what;
+        if (c.found) {
+            ASSERT_EQ(check.ReturnTarget.Value().size(), 1u) << c.what;
+            EXPECT_EQ(check.ReturnTarget.Value()[0].Get(), &marker) << c.what;
+        }
+    };
+    for (const Case& c : {Case{"3 ahead, 1.9 aside", {1.9f, 0.f, 3.f}, true},
+                          Case{"3.9 ahead, 1.9 aside: past the sphere", {1.9f, 0.f, 3.9f}, false},
+                          Case{"behind", {0.f, 0.f, -1.f}, false}}) {
+        WithinAttackRectangle rectangle;
+        run(rectangle, c);
+    }
+    for (const Case& c :
+         {Case{"45 degrees off", {1.f, 0.f, 1.f}, false}, Case{"exactly 2 ahead", {0.f, 0.f, 2.f}, false},
+          Case{"30 degrees off, 1 away", {0.5f, 0.f, 0.8660254f}, true}}) {
+        WithinAttackSector sector;
+        run(sector, c);
+    }
+    for (const Case& c :
+         {Case{"exactly at the radius", {0.f, 0.f, 2.f}, true}, Case{"beyond", {0.f, 0.f, 2.1f}, false}}) {
+        WithinAttackCir circle;
+        run(circle, c);
+    }
+}
+
+TEST(EnemyRangeChecks, ARunawayBossSeeksTheActiveSquadWithoutMeasuring) {
+    Rig rig(BattleModeEnum::RUNAWAY);
+    Probe* boss = rig.Add(100.f, {0.f, 0.f, 40.f});
+    boss->GetEnemyData()->m_EnemyType = EnemyType::BOSS;
+    boss->GetEnemyData()->ClusterType = ClusterType::STAND;
+    EnemySeekConditional seek;
+    seek.SetOwner(&boss->GetGameObject());
+    seek.targetPos.SetValue({0.f, 0.f, 100.f});
+    seek.ViewDistance.SetValue(1.f);
+    PlayerSystem* squad = BattleManager::Instance().GetMainRole();
+    squad->GetObjectData()->IsActive = false;
+    EXPECT_EQ(seek.Tick(), bt::Status::Failure);
+    squad->GetObjectData()->IsActive = true;
+    EXPECT_EQ(seek.Tick(), bt::Status::Success);
+    EXPECT_EQ(seek.ReturnLockTarget.Value().Get(), &squad->GetGameObject());
+}
+
+TEST(EnemyRangeChecks, TheWanderToTheSquadWaitsForItsTime) {
+    Rig rig;
+    Probe* enemy = rig.Add();
+    BattleTimerManager& timer = BattleTimerManager::Instance();
+    timer.Init();
+    timer.StartPassTime();
+    IsWanderToPlayer wander;
+    wander.SetOwner(&enemy->GetGameObject());
+    timer.Update(29.9f, 29.9f);
+    EXPECT_EQ(wander.Tick(), bt::Status::Failure);
+    EXPECT_EQ(wander.Returntarget.Value().Get(), nullptr);
+    timer.Update(0.2f, 0.2f);
+    EXPECT_EQ(wander.Tick(), bt::Status::Success);
+    timer.Init();
+    timer.Clear();
+}
+
+TEST(EnemyTreeConditions, TheStateTestsReadTheirFlagAndFailOnTheDead) {
+    struct Case {
+        const char* what;
+        std::unique_ptr<EnemyOwnConditional> test;
+        std::function<void(Probe&)> set;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"not born yet", std::make_unique<EnemyIsBorn>(), [](Probe& e) { e.IsBorn = false; }});
+    cases.push_back({"hurting", std::make_unique<EnemyIsHurtting>(), [](Probe& e) { e.IsHurtting = true; }});
+    cases.push_back(
+        {"may overturn", std::make_unique<IsCanOverTurnObstacle>(), [](Probe& e) { e.IsOverturn = true; }});
+    cases.push_back({"clustered", std::make_unique<IsCluster>(),
+                     [](Probe& e) { e.GetEnemyData()->ClusterType = ClusterType::GNAW; }});
+    cases.push_back({"active", std::make_unique<IsActiveEnemy>(), [](Probe&) {}});
+    for (Case& c : cases) {
+        Rig rig;
+        Probe* enemy = rig.Add();
+        enemy->IsBorn = true;
+        c.test->SetOwner(&enemy->GetGameObject());
+        c.set(*enemy);
+        EXPECT_EQ(c.test->Tick(), bt::Status::Success) << c.what;
+        if (std::string(c.what) == "not born yet" || std::string(c.what) == "hurting") continue;
+        enemy->GetObjectData()->EmtyHP();
+        EXPECT_EQ(c.test->Tick(), bt::Status::Failure) << c.what << ", dead";
+    }
+}
+
+TEST(EnemyRangeChecks, TheSquadChecksMeasureFromTheEnemyAndWriteTheSquad) {
+    struct Case {
+        const char* what;
+        float distance;
+        bool squadActive;
+        bool attack;
+        bool find;
+    } cases[] = {{"in reach", 2.f, true, true, true},
+                 {"exactly at the limits", 3.f, true, true, true},
+                 {"past the attack, in view", 4.f, true, false, true},
+                 {"out of view", 6.f, true, false, false},
+                 {"an inactive squad is not attacked", 2.f, false, false, true}};
+    for (const Case& c : cases) {
+        Rig rig;
+        Probe* enemy = rig.Add(100.f, {0.f, 0.f, c.distance});
+        PlayerSystem* squad = BattleManager::Instance().GetMainRole();
+        squad->GetObjectData()->IsActive = c.squadActive;
+        EnemyAttackConditional attack;
+        attack.SetOwner(&enemy->GetGameObject());
+        attack.AttackDistance.SetValue(3.f);
+        EXPECT_EQ(attack.Tick() == bt::Status::Success, c.attack) << c.what;
+        EXPECT_EQ(attack.ReturnLockTarget.Value().Get() != nullptr, c.attack) << c.what;
+        IsFindTarget find;
+        find.SetOwner(&enemy->GetGameObject());
+        find.ViewDistance.SetValue(5.f);
+        find.ReturnLockTarget.SetValue(engine::Ref<engine::GameObject>(&enemy->GetGameObject()));
+        EXPECT_EQ(find.Tick() == bt::Status::Success, c.find) << c.what;
+        EXPECT_EQ(find.ReturnLockTarget.Value().Get(), c.find ? &squad->GetGameObject() : nullptr) << c.what;
+    }
 }
 
 } // namespace specialenemytest

@@ -112,6 +112,16 @@ TEST(TreeFileCheck, ATreeAPrefabNamesMustExistAndLoad) {
         << lines[1];
 }
 
+TEST(TreeFileCheck, EveryShippedTreeLoadsWithoutALine) {
+    TreeFolder f;
+    const std::filesystem::path shipped =
+        std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / "Assets/GameMain/BehaviorTrees";
+    ASSERT_TRUE(std::filesystem::is_directory(shipped));
+    const auto lines = TreeFileCheck::CheckFolder(shipped, "Assets/GameMain/BehaviorTrees", f.tasks);
+    for (const std::string& line : lines)
+        ADD_FAILURE() << line;
+}
+
 namespace {
 
 // A set-up class that reads a number and a count from its row's OtherParams.

@@ -231,19 +231,8 @@ bool DebugDrawingOn() {
     return switches != nullptr && switches->IsShowDebugSkillRange;
 }
 
-// The reused debug object under the name, with its red unlit mesh.
 engine::GameObject& DebugObjectNamed(const char* name, const engine::Vector3& position) {
-    if (!go) {
-        engine::GameObject& made = engine::GameObject::Create(name);
-        made.AddComponent<engine::MeshFilter>().mesh = std::make_shared<engine::Mesh>();
-        auto material = std::make_shared<engine::Material>(DebugShader);
-        material->SetColor("_Color", engine::Color::red);
-        made.AddComponent<engine::MeshRenderer>().sharedMaterial = std::move(material);
-        go = made;
-    }
-    go->SetName(name);
-    go->GetTransform().SetPosition(position);
-    return *go;
+    return SkillUtility::DebugMeshObject(go, name, position);
 }
 
 engine::Mesh* MeshOf(engine::GameObject& target) {
@@ -711,6 +700,25 @@ void SkillUtility::CreateMeshRectangle(engine::GameObject& target, const engine:
     engine::Mesh* mesh = MeshOf(target);
     mesh->SetVertices(std::move(vertices));
     mesh->SetTriangles(Fan(4));
+}
+
+bool SkillUtility::IsDebugDrawing() {
+    return DebugDrawingOn();
+}
+
+engine::GameObject& SkillUtility::DebugMeshObject(engine::Ref<engine::GameObject>& kept, const char* name,
+                                                  const engine::Vector3& position) {
+    if (!kept) {
+        engine::GameObject& made = engine::GameObject::Create(name);
+        made.AddComponent<engine::MeshFilter>().mesh = std::make_shared<engine::Mesh>();
+        auto material = std::make_shared<engine::Material>(DebugShader);
+        material->SetColor("_Color", engine::Color::red);
+        made.AddComponent<engine::MeshRenderer>().sharedMaterial = std::move(material);
+        kept = made;
+    }
+    kept->SetName(name);
+    kept->GetTransform().SetPosition(position);
+    return *kept;
 }
 
 engine::GameObject* SkillUtility::DebugObject() {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "game/entity/IBeInjure.h"
 
@@ -167,6 +168,11 @@ public:
     static void CreateMeshRectangle(engine::GameObject& target, const engine::Vector3& bottomMiddle,
                                     const engine::Vector3& forward, const engine::Vector3& right,
                                     float length, float width);
+    // Whether the debug switch of skill ranges is on.
+    static bool IsDebugDrawing();
+    // The debug object kept in `kept` (made on first use, with a red unlit mesh), named and placed.
+    static engine::GameObject& DebugMeshObject(engine::Ref<engine::GameObject>& kept, const char* name,
+                                               const engine::Vector3& position);
     // The reused debug object, or null before the first drawing (or after its scene went).
     static engine::GameObject* DebugObject();
 };

@@ -12,6 +12,7 @@
 #include "game/enemy/BattleBossShowRequestEventArgs.h"
 #include "game/enemy/EliteKinds.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/MeleeEnemy.h"
 #include "game/enemy/SkillEnemy.h"
 #include "game/entity/DamageControl.h"
 #include "game/entity/DamageInfo.h"
@@ -48,12 +49,6 @@ bool TreeFinished(const bt::Task& task) {
     bt::TreeComponent* tree = OwnerAs<bt::TreeComponent>(task);
     const bt::Status status = tree != nullptr ? tree->ExecutionStatus() : bt::Status::Inactive;
     return status == bt::Status::Failure || status == bt::Status::Success;
-}
-
-template <class T> T* FindNear(engine::GameObject& object) {
-    if (T* found = object.GetComponent<T>()) return found;
-    if (T* found = object.FindInParents<T>(true)) return found;
-    return object.FindInChildren<T>(true);
 }
 
 } // namespace
