@@ -13,6 +13,8 @@
 #   the run ends back in the menu with stage 1011 passed in its report;
 # - the VIP form opened from the menu's side entry on the test-content set, at 540x960, drawing its
 #   grade-1 bar item and its buy button;
+# - the task form opened from the menu's task entry on the test-content set, at 540x960, drawing its
+#   daily tab's first task row and its activity bar;
 # - a screenshot or a draw list whose file cannot be written gives an error line naming it, and the run
 #   goes on;
 # - the quick diamond offer reached by its taps, with its button and the count of its pack;
@@ -205,6 +207,38 @@ PY
     fi
 }
 
+# The task form as the menu's task entry opens it on the test-content set (every function open) on the
+# first day of tests/acceptance/tasks.sh, on its daily tab: the moment comes from a headless run of the
+# same flags, a second and a half after the tap on the entry.
+task_run() {
+    local shots="$work/540x960"
+    task_flags=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --now 2027-03-01T10:00:00Z
+                --input "$here/task-form.input" --autoplay --seed 42)
+    "$game" "${quiet[@]}" --data "$work/task-timing-data" "${task_flags[@]}" --log-time --seconds 20 > "$work/task-timing.log" 2>&1 ||
+        fail "the headless task timing run exited with $?; last lines:$(last_lines "$work/task-timing.log")"
+    task_at="$(time_of "$work/task-timing.log" 'Input tap on .*right.first')"
+    if [[ -z "$task_at" ]]; then
+        fail "the headless task timing run never tapped the task entry (the right side's first button):$(last_lines "$work/task-timing.log")"
+    else
+        "$game" "${quiet[@]}" --data "$work/task-data" --window --window-size 540x960 "${task_flags[@]}" \
+            --screenshot "$shots/task.png" --screenshot-at "$(add "$task_at" 1.5)" --draw-list "$shots/task.json" \
+            --seconds "$(add "$task_at" 2)" > "$work/task.log" 2>&1 ||
+            fail "the task window run exited with $?; last lines:$(last_lines "$work/task.log")"
+        [[ -s "$shots/task.png" ]] || fail "the task window run wrote no picture"
+        python3 - "$shots/task.json" <<'PY' || fail "the task form's draw list lacks its first row or its activity bar"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+paths = [i["path"].split("/", 1)[-1] for i in doc.get("items", []) if i.get("kind") == "form child"]
+wanted = ("TaskFrom.dailyTask.dailyTaskList.TaskItem.title",
+          "TaskFrom.dailyTask.activityProgressColumn.progress.activityProgressBar")
+missing = [p for p in wanted if not any(q.startswith(p) for q in paths)]
+if missing:
+    print(f"window_screenshots: the task form drew no {missing} (drew {[p for p in paths if p.startswith('TaskFrom')][:20]})")
+sys.exit(1 if missing else 0)
+PY
+    fi
+}
+
 # Files that cannot be written are reported by name, and the run goes on.
 bad_run() {
     "$game" "${quiet[@]}" --data "$work/bad-data" --window \
@@ -245,7 +279,7 @@ menu_pids=($!)
 menu_run 1080x1920 &
 menu_pids+=($!)
 others=()
-for run in quick_run guided_run vip_run bad_run close_run; do
+for run in quick_run guided_run vip_run task_run bad_run close_run; do
     "$run" &
     others+=($!)
 done
@@ -371,7 +405,7 @@ wait "${others[@]}"
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s choice finish plot quick vip; do
+    for shot in menu ready battle-8s battle-30s choice finish plot quick vip task; do
         [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"

@@ -1,6 +1,8 @@
 #include "game/activities/ActivitiesRegistration.h"
 
+#include "game/activities/ui/TaskBoxTipForm.h"
 #include "game/activities/ui/TaskCompleteTipForm.h"
+#include "game/activities/ui/TaskFrom.h"
 #include "game/activities/ui/TaskLevelDetailsFrom.h"
 
 namespace game::activities {
@@ -9,6 +11,8 @@ void RegisterClasses(Registries& registries) {
     engine::ComponentRegistry& c = registries.components;
     c.Register<TaskCompleteTipForm>("GameMain.TaskCompleteTipForm");
     c.Register<TaskLevelDetailsFrom>("GameMain.TaskLevelDetailsFrom");
+    c.Register<TaskFrom>("GameMain.TaskFrom");
+    c.Register<TaskBoxTipForm>("GameMain.TaskBoxTipForm");
 }
 
 } // namespace game::activities

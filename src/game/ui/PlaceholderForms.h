@@ -16,7 +16,6 @@
     X(VaultForm, 304)                                                                                        \
     X(FiveStarEvaluationForm, 305)                                                                           \
     X(NewSkillUnlockTips, 307)                                                                               \
-    X(TaskFrom, 224)                                                                                         \
     X(BackpackForm, 272)                                                                                     \
     X(RelicWearForm, 281)
 
