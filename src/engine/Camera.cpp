@@ -1,9 +1,13 @@
 #include "engine/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/ContentJson.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
@@ -12,9 +16,46 @@
 
 namespace engine {
 
+namespace {
+// Every camera between its OnEnable and its OnDisable, of every world.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+void Forget(Camera* camera) {
+    auto& cameras = EnabledCameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), camera), cameras.end());
+}
+} // namespace
+
+Camera::~Camera() {
+    Forget(this);
+}
+
+void Camera::OnEnable() {
+    Forget(this);
+    EnabledCameras().push_back(this);
+}
+
+void Camera::OnDisable() {
+    Forget(this);
+}
+
 Camera* Camera::Main() {
     Engine* e = Engine::Current();
     if (!e) return nullptr;
+    const World* world = &e->GetWorld();
+    Camera* only = nullptr;
+    int mains = 0;
+    for (Camera* cam : EnabledCameras())
+        if (cam->GetWorld() == world && cam->m_Main && cam->Enabled() && !cam->IsDestroyed() &&
+            !cam->GetGameObject().IsDestroyed() && cam->GetGameObject().ActiveInTree()) {
+            only = cam;
+            ++mains;
+        }
+    // One main camera is the one the walk below finds; with more, the walk's order picks.
+    if (mains < 2) return only;
     Camera* found = nullptr;
     e->GetWorld().VisitComponents(
         false,

@@ -13,7 +13,16 @@ enum class CameraClearMode { Skybox, SolidColor, Depth, Nothing };
 class Camera : public Behaviour {
 public:
     // The first enabled camera on an active object whose authored "main" flag is set, or null.
+    // Asked every frame by every health bar and fly text: it looks among the cameras enabled now
+    // and walks the world's objects only when two or more are main.
     static Camera* Main();
+
+    Camera() = default;
+    Camera(const Camera&) = default;
+    ~Camera() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     float FieldOfView() const { return m_FieldOfView; } // vertical, degrees
     void SetFieldOfView(float v) { m_FieldOfView = v; }

@@ -54,3 +54,35 @@ TEST(CameraProjection, MainIsFirstEnabledCameraWithMainFlag) {
     EXPECT_EQ(Camera::Main(), nullptr);
     (void)ui;
 }
+
+TEST(CameraProjection, MainFollowsCamerasMadeDestroyedClonedAndMovedUnderInactiveParents) {
+    EngineHarness h;
+    GameObject& holder = h.world.CreateObject("Holder");
+    Camera& cam = h.world.CreateObject("Main").AddComponent<Camera>();
+    cam.SetMain(true);
+    EXPECT_EQ(Camera::Main(), &cam);
+
+    // Under an inactive parent it is not main; back under an active one it is again.
+    holder.SetActive(false);
+    cam.GetTransform().SetParent(&holder.GetTransform(), false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    holder.SetActive(true);
+    EXPECT_EQ(Camera::Main(), &cam);
+
+    // A clone made before the original is destroyed comes second in the walk; alone, it is main.
+    GameObject& copy = h.world.Instantiate(cam.GetGameObject());
+    Camera* cloned = copy.GetComponent<Camera>();
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_EQ(Camera::Main(), &cam);
+    h.world.Destroy(&cam.GetGameObject());
+    EXPECT_EQ(Camera::Main(), cloned);
+    h.frames.Step();
+    EXPECT_EQ(Camera::Main(), cloned);
+
+    // A camera removed from its object, and one whose main flag is cleared, are not main.
+    cloned->SetMain(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    cloned->SetMain(true);
+    h.world.Destroy(cloned);
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
