@@ -15,6 +15,9 @@
 #   grade-1 bar item and its buy button;
 # - the task form opened from the menu's task entry on the test-content set, at 540x960, drawing its
 #   daily tab's first task row and its activity bar;
+# - the battle-pass form opened from the menu's side entry after the first day of
+#   tests/acceptance/pass-and-cards.sh, at 540x960, drawing both level rows of the breakthrough pass and
+#   its bought premium line;
 # - a screenshot or a draw list whose file cannot be written gives an error line naming it, and the run
 #   goes on;
 # - the quick diamond offer reached by its taps, with its button and the count of its pack;
@@ -24,7 +27,7 @@
 #
 #   window_screenshots.sh GAME_BINARY CONTENT_DIR
 #
-# With WINDOW_SHOTS_DIR set, the six pictures of the 540x960 runs are copied there (the README's
+# With WINDOW_SHOTS_DIR set, the pictures of the 540x960 runs are copied there (the README's
 # pictures come from here). With WINDOW_KEEP_WORK set, the work folder (every run's log, draw lists and
 # pictures) is kept, and its name printed.
 set -u
@@ -239,6 +242,51 @@ PY
     fi
 }
 
+# The battle-pass form as the menu's side entry opens it on the data folder the first day of
+# tests/acceptance/pass-and-cards.sh leaves (stage 1011 won, the breakthrough pass bought and both lines
+# of its first level claimed): a headless run of that day fills the folder, a headless run on a copy of
+# it times the tap on the entry, and the window run on another copy is shot a second and a half after
+# the tap. Both level rows are drawn, the premium line of the first with its taken mark, and the buy
+# button is gone.
+pass_run() {
+    local shots="$work/540x960" accept="$here/../acceptance"
+    pass_flags=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --launch Test.TestPlayerLevel=6
+                --platform "$accept/shop.platform.json" --now 2027-03-01T10:00:00Z --seed 42)
+    "$game" "${quiet[@]}" --data "$work/pass-day1" "${pass_flags[@]}" --enter 0:1011 --clear-enemies-every 5 --autoplay \
+        --input "$accept/pass-day1.input" --seconds 135 > "$work/pass-day1.log" 2>&1 ||
+        { fail "the headless pass day exited with $?; last lines:$(last_lines "$work/pass-day1.log")"; return; }
+    cp -r "$work/pass-day1" "$work/pass-timing-data"
+    cp -r "$work/pass-day1" "$work/pass-data"
+    "$game" "${quiet[@]}" --data "$work/pass-timing-data" "${pass_flags[@]}" --input "$here/pass-form.input" \
+        --log-time --seconds 10 > "$work/pass-timing.log" 2>&1 ||
+        fail "the headless pass timing run exited with $?; last lines:$(last_lines "$work/pass-timing.log")"
+    pass_at="$(time_of "$work/pass-timing.log" 'Input tap on .*main_Icon_zhanlin')"
+    if [[ -z "$pass_at" ]]; then
+        fail "the headless pass timing run never tapped the pass entry:$(last_lines "$work/pass-timing.log")"
+        return
+    fi
+    "$game" "${quiet[@]}" --data "$work/pass-data" --window --window-size 540x960 "${pass_flags[@]}" \
+        --input "$here/pass-form.input" \
+        --screenshot "$shots/pass.png" --screenshot-at "$(add "$pass_at" 1.5)" --draw-list "$shots/pass.json" \
+        --seconds "$(add "$pass_at" 2)" > "$work/pass.log" 2>&1 ||
+        fail "the pass window run exited with $?; last lines:$(last_lines "$work/pass.log")"
+    [[ -s "$shots/pass.png" ]] || fail "the pass window run wrote no picture"
+    python3 - "$shots/pass.json" <<'PY' || fail "the pass form's draw list lacks a level row or the bought premium line"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+paths = [i["path"].split("/", 1)[-1] for i in doc.get("items", []) if i.get("kind") == "form child"]
+rows = "BattlePass.page.rewardPanel.rewardCom.rewardList."
+wanted = (rows + "level_201.collectBtn", rows + "level_202.collectBtn",
+          rows + "level_201.vip.BattlePassRewardCell.takenMark")
+problems = [f"no {p}" for p in wanted if p not in paths]
+if "BattlePass.page.buyBtn" in paths:
+    problems.append("the buy button of a bought pass")
+if problems:
+    print(f"window_screenshots: the pass form drew {problems} (drew {[p for p in paths if p.startswith(rows)][:20]})")
+sys.exit(1 if problems else 0)
+PY
+}
+
 # Files that cannot be written are reported by name, and the run goes on.
 bad_run() {
     "$game" "${quiet[@]}" --data "$work/bad-data" --window \
@@ -279,7 +327,7 @@ menu_pids=($!)
 menu_run 1080x1920 &
 menu_pids+=($!)
 others=()
-for run in quick_run guided_run vip_run task_run bad_run close_run; do
+for run in quick_run guided_run vip_run task_run pass_run bad_run close_run; do
     "$run" &
     others+=($!)
 done
@@ -405,7 +453,7 @@ wait "${others[@]}"
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s choice finish plot quick vip task; do
+    for shot in menu ready battle-8s battle-30s choice finish plot quick vip task pass; do
         [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "framework/SettingComponent.h"
 #include "game/campaign/FunctionUnlockManager.h"
 #include "game/campaign/StagePassEvent.h"
+#include "game/core/Constant.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/heroes/DRItem.h"
 #include "game/data/heroes/DRPlayerLevel.h"
@@ -34,6 +36,9 @@
 #include "game/shop/ui/GiftForms.h"
 #include "game/shop/ui/UpFundForm.h"
 #include "game/ui/CommonUtilityUI.h"
+#include "game/ui/PropItem.h"
+#include "game/ui/RedTagBinding.h"
+#include "game/ui/UIExtension.h"
 #include "game/ui/UIFlyTextEventArgs.h"
 #include "support/FormsHarness.h"
 #include "uikit/Button.h"
@@ -59,19 +64,20 @@ struct PassFormsRig {
     int collects = 0;
     fw::SettingComponent* settings = nullptr;
 
-    explicit PassFormsRig(const std::string& extraPlayerLevels = "") {
+    explicit PassFormsRig(const std::string& extraPlayerLevels = "",
+                          const std::string& extraPassLevels = "") {
         engine::GameObject& root = f.h.engine.GetWorld().CreateObject("PassFormSettings");
         settings = &root.AddComponent<fw::SettingComponent>();
         settings->SetFilePath(f.h.data / "settings.json");
         GameEntry::SetSetting(settings);
         f.LoadShippedTable<DRItem>("Item");
         f.LoadShippedTable<DRRechargeLib>("RechargeLib");
-        f.LoadShippedTable<DRBattlePass>("BattlePass");
         f.LoadShippedTable<DRVip>("Vip");
         f.LoadShippedTable<DRVipPrivilegeLib>("VipPrivilegeLib");
         f.LoadShippedTable<DRSuperCardGiftBagLib>("SuperCardGiftBagLib");
         f.LoadShippedTable<DRChapterStage>("ChapterStage");
-        LoadPlayerLevels(extraPlayerLevels);
+        LoadWithExtraRows<DRPlayerLevel>("PlayerLevel", extraPlayerLevels);
+        LoadWithExtraRows<DRBattlePass>("BattlePass", extraPassLevels);
         DBRecordClock::SetSources([this] { return now; }, [this] { return NextRefresh(); });
         MallPurchaseRoad::Set({.pay =
                                    [this](const std::string& id, MallPurchaseRoad::PayCallBack callBack) {
@@ -117,11 +123,12 @@ struct PassFormsRig {
         DBRecordClock::SetSources(nullptr, nullptr);
         GameEntry::SetSetting(nullptr);
     }
-    void LoadPlayerLevels(const std::string& extra) {
-        auto* table = GameEntry::DataTable()->CreateTable<DRPlayerLevel>();
+    // The shipped table with fixture rows after its own.
+    template <class Row> void LoadWithExtraRows(const std::string& name, const std::string& extra) {
+        auto* table = GameEntry::DataTable()->CreateTable<Row>();
         const std::string error = DataTableExtension::ParseText(
-            *table, "PlayerLevel",
-            uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/PlayerLevel.txt") + extra);
+            *table, name,
+            uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/" + name + ".txt") + extra);
         ASSERT_TRUE(error.empty()) << error;
     }
     DateTime NextRefresh() const {
@@ -251,6 +258,10 @@ TEST(PassAndCardsFormsTest, OpenedWithoutDataThePassFormShowsTheBreakthroughLadd
     EXPECT_NE(page.RowOf(202), nullptr);
     auto* icon = dynamic_cast<uikit::Loader*>(page.Page()->FindByPath("icon_0"));
     EXPECT_NE(icon->Url(), "") << "the pass's icon from its own package";
+    EXPECT_NE(dynamic_cast<uikit::Loader*>(page.Page()->FindByPath("title"))->Url(), "")
+        << "the pass's localized title picture";
+    EXPECT_NE(dynamic_cast<uikit::Button*>(page.Page()->FindByPath("freeGift"))->Icon(), "")
+        << "the free gift's localized picture";
     // The pop-up offers the won level's both lines now, and every line in all.
     EXPECT_EQ(form->Popup()->CurrentPage(), 0);
     EXPECT_EQ(form->Popup()->Current().size(), 2u);
@@ -356,6 +367,8 @@ TEST(PassAndCardsFormsTest, UnboughtFundsToastThePremiumAndCollectTheFreeLineAnd
     UpFundForm* form = rig.f.Open<UpFundForm>(UIFormId::UpFund);
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->Rows()->ItemCount(), 2);
+    EXPECT_NE(dynamic_cast<uikit::Loader*>(form->UI->FindByPath("title"))->Url(), "")
+        << "the funds' localized title picture";
     form->OnVip(0);
     rig.f.h.Step();
     EXPECT_EQ(rig.flown, std::vector<std::string>{"text_GrowthFund_hint2"});
@@ -390,6 +403,26 @@ TEST(PassAndCardsFormsTest, UnboughtFundsToastThePremiumAndCollectTheFreeLineAnd
     rig.f.h.Step();
     EXPECT_EQ(rig.collects, 1);
     EXPECT_EQ(rig.shown, (std::vector<Shown>{{{1001, 800}, {1002, 1000}}}));
+}
+
+TEST(PassAndCardsFormsTest, AnEmptyRewardLineLeavesItsFundCellEmpty) {
+    // A third level of each fund, the first without a premium line.
+    PassFormsRig rig("", "\t103\t\t2\t1031\t[1,1001,900]\t\n\t403\t\t5\t1031\t\t[1,1002,700]\n");
+    UpFundForm* form = rig.f.Open<UpFundForm>(UIFormId::UpFund);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->Rows()->ItemCount(), 3);
+    uikit::GObject* row = form->Rows()->Child("row_2");
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        const char* button;
+        int item;
+    };
+    for (const Case& c : {Case{"normal", 1001}, Case{"vip", 0}, Case{"vip2", 1002}}) {
+        SCOPED_TRACE(c.button);
+        PropItem* cell = PropItem::On(row->AsCom()->FindByPath(std::string(c.button) + ".item"));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->Shown().ID, c.item);
+    }
 }
 
 // ---- Card form ----
@@ -433,6 +466,8 @@ TEST(PassAndCardsFormsTest,
         LushBenefitPackageForm* form = rig.f.Open<LushBenefitPackageForm>(UIFormId::LushBenefitPackageForm);
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->ViewAdsNum()->Text(), "0/3");
+        EXPECT_NE(dynamic_cast<uikit::Loader*>(form->UI->FindByPath("titleIcon"))->Url(), "")
+            << "the package's localized title picture";
         EXPECT_EQ(form->RewardsInfo().size(), 2u);
         LushBenefitPackageManager::Instance().ViewAds();
         form->OnRefreshUi();
@@ -452,6 +487,20 @@ TEST(PassAndCardsFormsTest,
     EXPECT_EQ(form->Progress()->Width(), 0.f);
     LushBenefitPackageManager::Instance().ViewAds();
     EXPECT_EQ(LushBenefitPackageManager::Instance().Record.AdViews, 0);
+}
+
+TEST(PassAndCardsFormsTest, AnAdvertisementTicketSpentOnThePackageCountsAsAWatch) {
+    PassFormsRig rig;
+    rig.settings->SetBool(Constant::Setting::DefaultUseAdsTicketTip, true);
+    AdsTicketManager::Instance().TestAdd();
+    LushBenefitPackageForm* form = rig.f.Open<LushBenefitPackageForm>(UIFormId::LushBenefitPackageForm);
+    ASSERT_NE(form, nullptr);
+    form->OnViewAdsBtn();
+    rig.f.h.Step();
+    EXPECT_EQ(AdsTicketManager::Instance().GetAdsTicketNum(), 0);
+    EXPECT_EQ(LushBenefitPackageManager::Instance().Record.AdViews, 1);
+    EXPECT_EQ(form->ViewAdsNum()->Text(), "1/3");
+    EXPECT_FALSE(rig.f.IsOpen(UIFormId::AdsTicketForm)) << "the player chose to spend tickets without asking";
 }
 
 // ---- Magnet form ----
@@ -476,6 +525,62 @@ TEST(PassAndCardsFormsTest, TheMagnetOfferSellsThePerkAndClosesOnceItRuns) {
     rig.f.h.Step();
     EXPECT_TRUE(MagnetEffectManager::Instance().IsCanUseMagnetEffect());
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::BuyMagnetEffectForm));
+}
+
+// ---- Red dots ----
+
+// The red-dot component's binding, recorded: which object each tag shows while bound.
+struct RecordedRedTags {
+    std::map<int, uikit::GObject*> bound;
+    std::vector<int> released;
+    RecordedRedTags() {
+        RedTagBinding::SetHandlers({.subscribe = [this](int id, uikit::GObject* obj) { bound[id] = obj; },
+                                    .unsubscribe =
+                                        [this](int id) {
+                                            released.push_back(id);
+                                            bound.erase(id);
+                                        }});
+    }
+    ~RecordedRedTags() { RedTagBinding::SetHandlers({}); }
+    RecordedRedTags(const RecordedRedTags&) = delete;
+    RecordedRedTags& operator=(const RecordedRedTags&) = delete;
+};
+
+TEST(PassAndCardsFormsTest, ThePassTabsAndTheGiftFormsBindTheirRedDotsWhileOpenAndReleaseThemOnClose) {
+    PassFormsRig rig;
+    RecordedRedTags tags;
+    BattlePassForm* pass = rig.f.Open<BattlePassForm>(UIFormId::BattlePass);
+    ASSERT_NE(pass, nullptr);
+    for (const auto& [tag, type] : {std::pair{3002, 1}, std::pair{3003, 3}, std::pair{3004, 4}}) {
+        SCOPED_TRACE(tag);
+        ASSERT_NE(pass->MainPanel()->Tab(type), nullptr);
+        uikit::GObject* dot = pass->MainPanel()->Tab(type)->FindByPath("redTag.effect");
+        ASSERT_NE(dot, nullptr);
+        EXPECT_EQ(tags.bound[tag], dot) << "the tab of pass type " << type;
+    }
+    UIExtension::CloseUIForm(rig.f.h.ui, UIFormId::BattlePass);
+    rig.f.h.Step();
+    EXPECT_EQ(tags.released, (std::vector<int>{3002, 3003, 3004}));
+    EXPECT_TRUE(tags.bound.empty());
+
+    struct Case {
+        const char* name;
+        UIFormId form;
+        int tag;
+    };
+    for (const Case& c : {Case{"the card form", UIFormId::SuperCardGiftBagForm, 2019},
+                          Case{"the benefit package form", UIFormId::LushBenefitPackageForm, 2023}}) {
+        SCOPED_TRACE(c.name);
+        tags.released.clear();
+        rig.f.Open<UIFormBase>(c.form);
+        ASSERT_EQ(tags.bound.count(c.tag), 1u);
+        EXPECT_NE(tags.bound[c.tag], nullptr);
+        EXPECT_EQ(tags.bound[c.tag]->Name(), "effect") << "the free gift's red dot";
+        UIExtension::CloseUIForm(rig.f.h.ui, c.form);
+        rig.f.h.Step();
+        EXPECT_EQ(tags.released, std::vector<int>{c.tag});
+        EXPECT_TRUE(tags.bound.empty());
+    }
 }
 
 } // namespace

@@ -434,6 +434,10 @@ TEST_F(PassAndCardsTest, ARestoredMagnetOrderStartsThePerkAndOrdersOfNoCardAreRe
 // ---- Card clock ----
 
 TEST_F(PassAndCardsTest, AWeekCardRunsItsSevenDaysAndEndsByItsCollectionsOrADayAfterItsEnd) {
+    const long long diamonds = Held(1002);
+    EXPECT_FALSE(CardsOf().SuperCardReward(CardView(1001))) << "a card not bought";
+    EXPECT_EQ(Held(1002), diamonds);
+    EXPECT_EQ(CardState(1001).CollectionTimes, 0);
     CardsOf().BuySuperCard(CardView(1001));
     EXPECT_EQ(m_Store.reports, std::vector<std::string>{"send 19001 周卡"});
     m_Store.Answer(true);

@@ -10,6 +10,7 @@
 
 #include "ShopTestFixture.h"
 #include "game/data/DataTableExtension.h"
+#include "game/data/DataTableUtilityCommon.h"
 #include "game/data/TableCompiler.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/shop/AdsRewardManager.h"
@@ -30,8 +31,9 @@ class ShippedShopContent : public shoptest::ShopTest {
 protected:
     void SetUp() override {
         shoptest::ShopTest::SetUp();
-        for (const char* name : {"GameBasic", "Vip", "VipDaliy", "VipPrivilegeLib", "RechargeLib",
-                                 "BattlePass", "SuperCardGiftBagLib", "AdsReward", "PlayerLevel"}) {
+        for (const char* name :
+             {"GameBasic", "Vip", "VipDaliy", "VipPrivilegeLib", "RechargeLib", "BattlePass",
+              "SuperCardGiftBagLib", "AdsReward", "PlayerLevel", "UISound"}) {
             const std::filesystem::path path = std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
                                                "Assets/GameMain/Configs/DataTables" /
                                                (std::string(name) + ".txt");
@@ -86,6 +88,23 @@ TEST_F(ShippedShopContent, EveryPassTypeHasLevelsAndEveryBundleAndCardHasItsOffe
         EXPECT_GT(level->ViewAdsNum(), 0) << "level " << level->PlayerGrade();
     }
     EXPECT_FALSE(dtu::GetVipPrevilegeByType(PermanentManager::NormalNoAdsPrivilege).empty());
+}
+
+// A button whose sound has no row stops at the sound's lookup and does nothing else.
+TEST_F(ShippedShopContent, EverySoundThePassFundAndGiftFormsPlayHasItsRow) {
+    struct Case {
+        const char* form;
+        std::vector<int> sounds;
+    };
+    const Case cases[] = {
+        {"the battle-pass form", {130001, 130002, 130004, 130007, 50202}},
+        {"the pass and fund pop-ups", {131002, 131003}},
+        {"the growth-fund form", {140002, 140003, 140007}},
+        {"the card, package and magnet forms", {140001, 140002, 140007, 40012}},
+    };
+    for (const Case& c : cases)
+        for (int sound : c.sounds)
+            EXPECT_NO_THROW(dtu::GetDRUISound(sound)) << c.form << ": UI sound " << sound;
 }
 
 } // namespace
