@@ -221,5 +221,15 @@ TEST(BurstSkillsRun, TheDelayedBlastAtARandomPointNearTheSquadHitsAndKillsOnceEn
     EXPECT_GT(it->second.kills, 0);
 }
 
+TEST(BurstSkillsRun, TheFireBottlesOnTheShippedRowsLandRoundTheSquadAndTheirBurningGroundHitsAndKills) {
+    // A ring of three bottles thrown 5 from the squad, each leaving a burning area that ticks every 0.5 s.
+    const auto tally = TimedSignsRun({1016});
+    auto it = tally.find(1016);
+    ASSERT_NE(it, tally.end());
+    EXPECT_GT(it->second.shots, 0);
+    EXPECT_GT(it->second.hits, 0);
+    EXPECT_GT(it->second.kills, 0);
+}
+
 } // namespace
 } // namespace game::flowtest
