@@ -2,14 +2,15 @@
 # The first stage played through on a fresh data folder, twice: taps alone reach stage 1011, the
 # autoplay fights its three batches and takes a card at every level, the finish form grants the stage's
 # rewards and the autoplay's "ContinueBtn" takes the player back to the menu. The report shows the
-# battle, the squad's losses, every skill taken hitting (unless taken in the battle's last 10 s), the timed
-# sweep of 1006 taken at the first level-up showing shots and hitting, the
+# battle, the squad's losses, every skill taken hitting (unless taken in the battle's last 10 s; the energy
+# bombs thrown along the walk's heading only showing), the mine taken at the first level-up and the timed
+# shells of 1007 at the second showing shots and hitting, the
 # scene's destructible objects, the finish, no enemy skill cast and what the data folder holds at the
 # end; both runs give the same report and log, byte for byte, no error line at all, the second wave's
-# horde warning, the drops (money collected from the dead and granted on top of the stage's own, the
-# treasure box picked up and its chest built), and no report is posted (the shipped install has no
-# analytics server). Seeds 1 to 8 play the same taps twice each: every battle ends with a result and
-# each rerun repeats its report.
+# horde warning, the drops (money collected from the dead and granted on top of the stage's own, a chest
+# built for each treasure box picked up), and no report is posted (the shipped install has no
+# analytics server). Seeds 1 to 8 play the same taps twice each: every battle ends with a result, each
+# rerun repeats its report, and a treasure box picked up in any of them builds its chest.
 #
 #   chapter-1011.sh GAME_BINARY ALLOW_LIST
 set -u
@@ -100,19 +101,30 @@ else:
     choices = b.get("skillChoices", [])
     if len(choices) != level - 1:
         problems.append(f"{len(choices)} skill choices for {level - 1} levels gained")
-    # Every skill taken fires: it hit something by the battle's end, unless it came in its last 10 s.
+    # Every skill taken fires: it hit something by the battle's end, unless it came in its last 10 s. The
+    # energy bombs (1005) fly along the squad's heading, which this walk keeps clear of the enemies
+    # chasing it: they must show, not hit.
     skills = b.get("skills", {})
     for c in choices:
         for sign in c.get("signs", []):
-            hits = skills.get(str(sign), {}).get("hits", 0)
-            if hits <= 0 and b.get("seconds", 0) - c.get("second", 0) >= 10:
+            counts = skills.get(str(sign), {})
+            if b.get("seconds", 0) - c.get("second", 0) < 10:
+                continue
+            if sign == 1005:
+                if counts.get("shots", 0) <= 0:
+                    problems.append(f"skill 1005, taken at {c.get('second')} s of {b.get('seconds')}, showed nothing")
+            elif counts.get("hits", 0) <= 0:
                 problems.append(f"skill {sign}, taken at {c.get('second')} s of {b.get('seconds')}, hit nothing")
-    # The seed-42 run takes the timed sweep of 1006 at its first level-up: its volleys show and hit.
-    if not choices or choices[0].get("signs") != [1006]:
-        problems.append(f"the first level-up took {choices[0].get('signs') if choices else None}, not the timed skill 1006")
-    sweep = skills.get("1006", {})
-    if sweep.get("shots", 0) <= 0 or sweep.get("hits", 0) <= 0:
-        problems.append(f"the timed skill 1006 showed {sweep.get('shots', 0)} shots and hit {sweep.get('hits', 0)}")
+    # The seed-42 run takes the mine (1025) at its first level-up and the timed shells of 1007 at its
+    # second (the fire bottles, 1016, are among the first offer): the shells' volleys show and hit.
+    signs = [c.get("signs") for c in choices]
+    if signs[:2] != [[1025], [1007]]:
+        problems.append(f"the first two level-ups took {signs[:2]}, not the mine 1025 and the timed skill 1007")
+    if not choices or 1016001 not in choices[0].get("offers", []):
+        problems.append(f"the first offer {choices[0].get('offers') if choices else None} lacks the fire bottles 1016001")
+    shells = skills.get("1007", {})
+    if shells.get("shots", 0) <= 0 or shells.get("hits", 0) <= 0:
+        problems.append(f"the timed skill 1007 showed {shells.get('shots', 0)} shots and hit {shells.get('hits', 0)}")
     scene = b.get("sceneObjects")
     if not isinstance(scene, dict) or not all(isinstance(scene.get(k), int) for k in ("hit", "destroyed")):
         problems.append(f"sceneObjects {scene}: not a count of hits and wrecks")
@@ -125,8 +137,9 @@ else:
     for item, count in ((1001, 200), (1002, 10), (4001, 60)):
         if rewards.get(item, 0) < count:
             problems.append(f"finish rewards {rewards} lack {count} of {item}")
-    # The drops: money from the dead, the box picked up opens a chest, and the finish grants the stage's
-    # own money plus exactly the money collected (the stage's money multiplier is 1).
+    # The drops: money from the dead, each box picked up opens a chest (this run's kills drop none; the
+    # seed runs below pick boxes up), and the finish grants the stage's own money plus exactly the money
+    # collected (the stage's money multiplier is 1).
     StageMoney = 200
     drops = b.get("drops")
     if not isinstance(drops, dict) or not all(k in drops for k in ("rewards", "specials", "chests", "battleItems")):
@@ -135,13 +148,11 @@ else:
         collected = {int(k): v for k, v in drops["rewards"].items()}
         if collected.get(1001, 0) <= 0:
             problems.append(f"no money collected from the dead: {drops['rewards']}")
-        if len(drops["chests"]) < 1:
-            problems.append("no battle chest was built")
+        if len(drops["chests"]) != b["pickups"]["box"]:
+            problems.append(f"{len(drops['chests'])} battle chests built for {b['pickups']['box']} boxes picked up")
         if rewards.get(1001, 0) - collected.get(1001, 0) != StageMoney:
             problems.append(f"finish money {rewards.get(1001, 0)} is not the stage's {StageMoney} plus the "
                             f"{collected.get(1001, 0)} collected")
-    if b["pickups"]["box"] < 1:
-        problems.append("the treasure box was not picked up")
     # The combat texts by kind (stage 1011's plain zombies show no numbers of their own and hide those of
     # their hits on the heroes).
     fly = b.get("panels", {}).get("flyText", {})
@@ -204,11 +215,37 @@ print(battles[0].get("result", "NONE") if battles else "no battle")' "$work/seed
     [[ $result != NONE && $result != "no battle" && $result != *Error* ]] ||
         fail "seed $seed: the battle did not end within 900 s (result: $result)"
 done
+# The treasure box: the seed runs' kills drop boxes (most of them pick one up), and each one picked up
+# builds its battle chest.
+python3 - "$work" <<'PY' || failed=1
+import json, sys
+boxes = 0
+problems = []
+for seed in range(1, 9):
+    try:
+        battles = [b for b in json.load(open(f"{sys.argv[1]}/seed{seed}-1.json", encoding="utf-8")).get("battles", [])
+                   if b.get("stage") == 1011]
+    except (OSError, ValueError) as e:
+        problems.append(f"seed {seed}: no report ({e})")
+        continue
+    if not battles:
+        continue
+    box = battles[0].get("pickups", {}).get("box", 0)
+    chests = len(battles[0].get("drops", {}).get("chests", []))
+    boxes += box
+    if chests != box:
+        problems.append(f"seed {seed}: {chests} battle chests built for {box} boxes picked up")
+if boxes < 1:
+    problems.append("no seed run picked up a treasure box")
+for p in problems:
+    print("chapter 1011: " + p)
+sys.exit(1 if problems else 0)
+PY
 
 if [[ $failed -ne 0 ]]; then
     echo "chapter 1011: last lines of the first run:"
     tail -n 30 "$log" | sed 's/^/  /'
 else
-    echo "chapter 1011: stage 1011 won by autoplay, rewarded, saved and left, the same twice; seeds 1 to 8 each end, the same twice"
+    echo "chapter 1011: stage 1011 won by autoplay, rewarded, saved and left, the same twice; seeds 1 to 8 each end, the same twice, their boxes building chests"
 fi
 exit $failed

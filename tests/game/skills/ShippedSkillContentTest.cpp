@@ -25,8 +25,8 @@ namespace {
 
 // What a skill's first effect must be for its bullets: a one-component trigger sphere for the bullets that
 // hit by contact; for those that hit by area (the flame emitter, the shotgun, the strikes, the boomerangs,
-// the delayed blast) no collider at all; for the chain lightning no collider and a line renderer below the
-// root.
+// the fire bottles, the delayed blast) no collider at all; for the chain lightning no collider and a line
+// renderer below the root.
 enum class BulletAsset { TriggerSphere, Area, Line };
 
 BulletAsset AssetOfSign(int sign) {
@@ -36,6 +36,7 @@ BulletAsset AssetOfSign(int sign) {
     case 1007:
     case 1010:
     case 1012:
+    case 1016:
     case 1024:
     case 1027:
     case 4003:

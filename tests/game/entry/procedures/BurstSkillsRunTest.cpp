@@ -137,21 +137,14 @@ TEST(BurstSkillsRun, TheTeamsStartingSkillsHitAndKillAndTheBattlesExperienceAndL
     EXPECT_GT(props->GetNowLevel(), startLevel);
 }
 
-// The main camera's rig points the air strikes fly between, when the scene has none: across the field
-// ahead of the camera on the ground (1 to 3 from left to right, 0 to 2 from near to far).
-void AddMissingRigPoints() {
+// The main camera's rig points the air strikes fly between: the view's corners that the battle's entry
+// places under the camera ("Point_0" to "Point_3"), which the scene does not carry itself.
+void ExpectTheBattlesRigPoints() {
     engine::Camera* camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
     engine::Transform& rig = camera->GetGameObject().GetTransform();
-    if (CustomExtension::FindChildByName(&rig, "Point_0") != nullptr) return;
-    const engine::Vector3 field(rig.Position().x, 0.f, rig.Position().z + 14.f);
-    const engine::Vector3 offsets[] = {
-        {0.f, 0.f, -15.f}, {-15.f, 0.f, 0.f}, {0.f, 0.f, 15.f}, {15.f, 0.f, 0.f}};
-    for (int i = 0; i < 4; ++i) {
-        engine::Transform& point = engine::GameObject::Create("Point_" + std::to_string(i)).GetTransform();
-        point.SetPosition(field + offsets[i]);
-        point.SetParent(&rig, true);
-    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(CustomExtension::FindChildByName(&rig, "Point_" + std::to_string(i)), nullptr) << i;
 }
 
 // The tally of the given signs after the battle of the team [1001, 1002, 1004] has run with them for up to
@@ -170,7 +163,7 @@ std::map<int, SkillHitTally::Counts> TimedSignsRun(const std::vector<int>& signs
         60 * 60);
     EXPECT_TRUE(started);
     if (!started) return out;
-    AddMissingRigPoints();
+    ExpectTheBattlesRigPoints();
     RoleSkillManager* skills = BattleManager::Instance().GetSkillManager();
     for (int sign : signs) {
         // Taken as from the level-up choice.
@@ -215,6 +208,16 @@ TEST(BurstSkillsRun, TheDelayedBlastAtARandomPointNearTheSquadHitsAndKillsOnceEn
     // starting skills keep thin can leave many blasts empty, but not a battle's worth of them.
     const auto tally = TimedSignsRun({4003});
     auto it = tally.find(4003);
+    ASSERT_NE(it, tally.end());
+    EXPECT_GT(it->second.shots, 0);
+    EXPECT_GT(it->second.hits, 0);
+    EXPECT_GT(it->second.kills, 0);
+}
+
+TEST(BurstSkillsRun, TheFireBottlesOnTheShippedRowsLandRoundTheSquadAndTheirBurningGroundHitsAndKills) {
+    // A ring of three bottles thrown 5 from the squad, each leaving a burning area that ticks every 0.5 s.
+    const auto tally = TimedSignsRun({1016});
+    auto it = tally.find(1016);
     ASSERT_NE(it, tally.end());
     EXPECT_GT(it->second.shots, 0);
     EXPECT_GT(it->second.hits, 0);

@@ -412,14 +412,17 @@ TEST(Decoys, ADecoyDrawsNormalEnemiesEnteringItsRadiusAtItsNextCallOnceAndReleas
         {"SkillRangeAngle", "5"}, {"SkillContinuedTime", "4"}, {"SkillEffectSourcesID", kWithBlast}});
     TargetDummy* near = rig.AddEnemy({2.f, 0.f, 0.f});
     TargetDummy* elite = rig.AddEnemy({0.f, 0.f, 2.f}, EnemyType::ELITE);
+    TargetDummy* boss = rig.AddEnemy({0.f, 0.f, -2.f}, EnemyType::BOSS);
     TargetDummy* later = rig.AddEnemy({20.f, 0.f, 0.f});
     TargetDummy* removed = rig.AddEnemy({-2.f, 0.f, 0.f});
-    ASSERT_TRUE(near != nullptr && elite != nullptr && later != nullptr && removed != nullptr);
+    ASSERT_TRUE(near != nullptr && elite != nullptr && boss != nullptr && later != nullptr &&
+                removed != nullptr);
     ShowLog log;
     auto* decoy = rig.FireAt<SuperSymbiosis_Bullet>(nullptr, nullptr, {});
     ASSERT_NE(decoy, nullptr);
     EXPECT_TRUE(near->IsCharm);
     EXPECT_FALSE(elite->IsCharm) << "never an elite";
+    EXPECT_FALSE(boss->IsCharm) << "never a boss";
     EXPECT_FALSE(later->IsCharm);
     near->RidiculeEnemy(nullptr);
     later->CachedTransform().SetPosition({3.f, 0.f, 0.f});
