@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/activities/TaskManager.h"
+#include "game/activities/ui/TaskCompleteTipForm.h"
 #include "game/activities/ui/TaskFrom.h"
 #include "game/core/AdsLoadedRefreshEvent.h"
 #include "game/core/GameEventFire.h"
@@ -422,6 +423,29 @@ TEST(TaskFormTest, TheFiveFoldRewardIsPaidByTheAdvertisementAtItsPositionOrByATi
         EXPECT_EQ(ItemManager::Instance().GetItemNum(1010), c.ticketsLeft);
         EXPECT_EQ(TaskFormRig::Record(3, 303)->taskTotalProgress, 10.0f) << "on to the next stage";
     }
+}
+
+// The player level's achievement (303, first stage 5) completes and its tip opens; more progress on the
+// claimable record, and a daily task completing, announce nothing more.
+TEST(TaskFormTest, OnlyAnAchievementThatBecomesClaimableOpensItsTipAndOnlyOnce) {
+    TaskFormRig rig;
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.UpdateTaskNormalProgress(TaskEnum::PlayerLevel, 5.0f, -1);
+    rig.f.h.Step(2);
+    auto* tip =
+        dynamic_cast<TaskCompleteTipForm*>(UIExtension::GetUIForm(rig.f.h.ui, UIFormId::TaskCompleteTipForm));
+    ASSERT_NE(tip, nullptr);
+    ASSERT_EQ(tip->Queue().size(), 1u);
+    EXPECT_EQ(tip->Queue().front().TaskId, 303);
+
+    tasks.UpdateTaskNormalProgress(TaskEnum::PlayerLevel, 7.0f, -1);
+    EXPECT_EQ(TaskFormRig::Record(3, 303)->taskCurrentProgress, 7.0f) << "a claimable task still advances";
+    TaskFormRig::Record(1, 2)->taskState = 0;
+    TaskFormRig::Record(1, 2)->taskCurrentProgress = 0;
+    tasks.AddTaskNormalProgress(TaskEnum::SignIn, 1.0f, -1);
+    EXPECT_EQ(TaskFormRig::Record(1, 2)->taskState, 1);
+    rig.f.h.Step(2);
+    EXPECT_EQ(tip->Queue().size(), 1u);
 }
 
 TEST(TaskFormTest, AWeeklyRefreshWhileTheAchievementsShowRefreshesTheHiddenWeeklyPanel) {

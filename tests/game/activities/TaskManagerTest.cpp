@@ -661,6 +661,26 @@ TEST_F(TaskTest, ClaimsThatTheTablesNoLongerCoverAreRefusedAndAStageTaskIsNamedB
     EXPECT_EQ(Achievement(320)->taskState, 1) << "a pass of chapter index 2";
 }
 
+// A setting is kept by the module's next save, a kill count at once: a reload from the module after a
+// trial layer finds it gone, after a battle's kills (four normal, six special) finds them and the kill
+// task claimable.
+TEST_F(TaskTest, AKillCountIsSavedAtOnceWhileASettingWaitsForTheNextSave) {
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.Init();
+    tasks.GetTrialRoadLayer(15);
+    EXPECT_EQ(Achievement(302)->taskState, 1);
+    tasks.LoadData();
+    EXPECT_EQ(Achievement(302)->taskCurrentProgress, 0.f);
+
+    KillEnemyCounts kills;
+    kills[EnemyType::NORMAL] = 4;
+    kills[EnemyType::SPECIAL] = 6;
+    m_Events->FireNow(nullptr, StatisticsEnemyEvent::Create(kills, {}));
+    tasks.LoadData();
+    EXPECT_EQ(Daily(3)->taskCurrentProgress, 10.f);
+    EXPECT_EQ(Daily(3)->taskState, 1);
+}
+
 TEST_F(TaskTest, OnlyTheFirstMatchingRecordAdvancesAndATargetedTaskIgnoresOtherTargets) {
     m_Tables
         .Add<DRTaskLib>(
