@@ -476,11 +476,11 @@ TEST_F(TaskTest, EventsAdvanceTheirKindsAndNothingCountsAfterClear) {
 // the kind has a target) and by how much; every other kind stays where it was.
 TEST_F(TaskTest, EachHandledEventAdvancesItsKindsByItsPayloadAndOnlyThose) {
     const std::map<int, std::string> targets = {
-        {2, "2,1001"},  {3, "2,1001"},  {5, "2,1001"},  {19, "2,1001"}, {24, "2,1001"},
-        {25, "2,1001"}, {26, "2,1001"}, {27, "2,1001"}, {45, "2,1001"}, {12, "3,1"},
-        {29, "3,1"},    {30, "3,1"},    {46, "1,6"},    {48, "2,1001"}, {52, "1,77"}};
+        {2, "2,1001"},  {3, "2,1001"},  {5, "2,1001"},  {19, "2,1001"}, {24, "2,1001"}, {25, "2,1001"},
+        {26, "2,1001"}, {27, "2,1001"}, {45, "2,1001"}, {12, "3,1"},    {29, "3,1"},    {30, "3,1"},
+        {46, "1,6"},    {48, "2,1001"}, {52, "1,77"},   {28, "2,1001"}};
     const int kinds[] = {1,  2,  3,  4,  5,  8,  10, 12, 13, 14, 17, 18, 19, 20, 22, 24, 25, 26,
-                         27, 29, 30, 37, 38, 39, 41, 42, 45, 46, 47, 48, 49, 50, 51, 52, 53};
+                         27, 28, 29, 30, 37, 38, 39, 41, 42, 45, 46, 47, 48, 49, 50, 51, 52, 53};
     for (int kind : kinds) {
         const auto target = targets.find(kind);
         m_Tables.Add<DRTaskLib>(500 + kind, {{"TaskCategory", "3"},
@@ -494,6 +494,7 @@ TEST_F(TaskTest, EachHandledEventAdvancesItsKindsByItsPayloadAndOnlyThose) {
     UnlockHero1001AtLevel(10);
     const DBRef<DBNewRoleInfo> hero = NewRoleManager::Instance().GetDBRoleInfo(1001);
     hero->roleStar = 3;
+    ASSERT_TRUE(NewRoleManager::Instance().AddToTeam(1001, 3)) << "the squad of the hard stages";
     auto weapon = std::make_shared<DBNewWeaponInfo>();
     weapon->weaponLevel = 7;
     weapon->weaponStar = 2;
@@ -547,7 +548,7 @@ TEST_F(TaskTest, EachHandledEventAdvancesItsKindsByItsPayloadAndOnlyThose) {
          {{8, 1}}},
         {"a hard stage of chapter 1",
          [] { return StagePassEvent::Create(1, 1, 1021, BattleFinishResultEnum::MISSION_SUCESS); },
-         {{42, 1}, {12, 1}, {30, 1}}},
+         {{42, 1}, {12, 1}, {30, 1}, {28, 1}}},
         {"a player level", [] { return DBPlayerLevelUpEvent::Create(1, 7, {}, R::SUCCESS, ""); }, {{20, 7}}},
         {"a skill level",
          [] { return DBRoleSkillLevelUpEvent::Create(1001, 1, 4, R::SUCCESS, ""); },
