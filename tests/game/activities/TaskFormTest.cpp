@@ -301,7 +301,8 @@ TEST(TaskFormTest, TheBarFollowsThePointsAfterTheyLandAndARowReadsItsProgressAsW
     EXPECT_TRUE(rig.f.h.stage->LookupMisses().empty());
 }
 
-TEST(TaskFormTest, AClaimWithoutActivityPointsRefreshesTheBarAtOnce) {
+// The points' 0.9 s are unscaled: at half speed the bar is refreshed after 0.9 s all the same.
+TEST(TaskFormTest, AClaimWithoutActivityPointsRefreshesTheBarAtOnceAndOneWithThemAfterUnscaledSeconds) {
     struct Case {
         int task;
         bool late;
@@ -316,10 +317,14 @@ TEST(TaskFormTest, AClaimWithoutActivityPointsRefreshesTheBarAtOnce) {
         rig.f.Seconds(1.0f);
         // A box taken behind the form's back shows as taken once the bar is refreshed.
         TaskManager::Instance().DailyTaskActivityProgressList()[4]->state = 2;
+        rig.f.h.engine.Frames().SetTimeScale(0.5f);
         rig.Claim(c.task);
         EXPECT_EQ(TaskFormRig::Page(TaskFormRig::Box(*form, 4), "statu"), c.late ? 0 : 2);
-        rig.f.Seconds(1.0f);
+        rig.f.Seconds(0.8f);
+        EXPECT_EQ(TaskFormRig::Page(TaskFormRig::Box(*form, 4), "statu"), c.late ? 0 : 2);
+        rig.f.Seconds(0.2f);
         EXPECT_EQ(TaskFormRig::Page(TaskFormRig::Box(*form, 4), "statu"), 2);
+        rig.f.h.engine.Frames().SetTimeScale(1.0f);
     }
 }
 
