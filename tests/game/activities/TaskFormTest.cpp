@@ -26,6 +26,7 @@
 #include "game/database/events/DBTaskDailyRefreshEvent.h"
 #include "game/database/events/DBTaskDailyRewardReceiveEvent.h"
 #include "game/heroes/ItemManager.h"
+#include "game/heroes/NewRoleManager.h"
 #include "game/heroes/PlayerManager.h"
 #include "game/shop/ui/AdsTicketForm.h"
 #include "game/ui/UIFlyTextEventArgs.h"
@@ -451,6 +452,19 @@ TEST(TaskFormTest, OnlyAnAchievementThatBecomesClaimableOpensItsTipAndOnlyOnce) 
     EXPECT_EQ(TaskFormRig::Record(1, 2)->taskState, 1);
     rig.f.h.Step(2);
     EXPECT_EQ(tip->Queue().size(), 1u);
+}
+
+// A hero already past an achievement's stage at start-up makes it claimable without announcing it.
+TEST(TaskFormTest, AnAchievementTheHeroesAlreadyPassAtStartUpIsClaimableWithoutATip) {
+    TaskFormRig rig;
+    NewRoleManager& heroes = NewRoleManager::Instance();
+    heroes.Init();
+    if (!heroes.IsRoleUnlock(1001)) heroes.RewardRoleUnlock(1001, "测试");
+    heroes.GetDBRoleInfo(1001)->roleLevel = 10;
+    TaskManager::Instance().Init();
+    rig.f.h.Step(2);
+    EXPECT_EQ(TaskFormRig::Record(3, 301)->taskState, 1);
+    EXPECT_FALSE(rig.f.IsOpen(UIFormId::TaskCompleteTipForm));
 }
 
 TEST(TaskFormTest, AWeeklyRefreshWhileTheAchievementsShowRefreshesTheHiddenWeeklyPanel) {
