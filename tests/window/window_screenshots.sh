@@ -212,11 +212,18 @@ PY
 
 # The task form as the menu's task entry opens it on the test-content set (every function open) on the
 # first day of tests/acceptance/tasks.sh, on its daily tab: the moment comes from a headless run of the
-# same flags, a second and a half after the tap on the entry.
+# same flags, a second and a half after the tap on the entry. Opening every function raises a new player
+# to level 2, and the menu then shows the level-up tips over every form of a lower group (the task form
+# among them) until they are closed; so each folder has had its first start, with its level-up, before
+# the runs that tap the entry, whose start raises no level.
 task_run() {
     local shots="$work/540x960"
-    task_flags=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --now 2027-03-01T10:00:00Z
-                --input "$here/task-form.input" --autoplay --seed 42)
+    task_start=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --now 2027-03-01T10:00:00Z --seed 42)
+    task_flags=("${task_start[@]}" --input "$here/task-form.input" --autoplay)
+    for folder in task-timing-data task-data; do
+        "$game" "${quiet[@]}" --data "$work/$folder" "${task_start[@]}" --seconds 3 > "$work/$folder-first.log" 2>&1 ||
+            fail "the first start on $folder exited with $?; last lines:$(last_lines "$work/$folder-first.log")"
+    done
     "$game" "${quiet[@]}" --data "$work/task-timing-data" "${task_flags[@]}" --log-time --seconds 20 > "$work/task-timing.log" 2>&1 ||
         fail "the headless task timing run exited with $?; last lines:$(last_lines "$work/task-timing.log")"
     task_at="$(time_of "$work/task-timing.log" 'Input tap on .*right.first')"
@@ -228,7 +235,7 @@ task_run() {
             --seconds "$(add "$task_at" 2)" > "$work/task.log" 2>&1 ||
             fail "the task window run exited with $?; last lines:$(last_lines "$work/task.log")"
         [[ -s "$shots/task.png" ]] || fail "the task window run wrote no picture"
-        python3 - "$shots/task.json" <<'PY' || fail "the task form's draw list lacks its first row or its activity bar"
+        python3 - "$shots/task.json" <<'PY' || fail "the task form's draw list lacks its first row or its activity bar, or the form is covered"
 import json, sys
 doc = json.load(open(sys.argv[1], encoding="utf-8"))
 paths = [i["path"].split("/", 1)[-1] for i in doc.get("items", []) if i.get("kind") == "form child"]
@@ -237,7 +244,13 @@ wanted = ("TaskFrom.dailyTask.dailyTaskList.TaskItem.title",
 missing = [p for p in wanted if not any(q.startswith(p) for q in paths)]
 if missing:
     print(f"window_screenshots: the task form drew no {missing} (drew {[p for p in paths if p.startswith('TaskFrom')][:20]})")
-sys.exit(1 if missing else 0)
+# Drawn, and not covered: no picture drawn after the form fills the screen.
+items = [i for i in doc.get("items", []) if i.get("kind") == "form child"]
+last = max((n for n, i in enumerate(items) if i["path"].split("/", 1)[-1].startswith("TaskFrom")), default=-1)
+covers = [i["path"] for i in items[last + 1:] if i.get("type") == "image" and i.get("rect") == doc.get("screen")]
+if covers:
+    print(f"window_screenshots: the task form is covered by {covers}")
+sys.exit(1 if missing or covers else 0)
 PY
     fi
 }

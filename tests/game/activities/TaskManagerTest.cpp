@@ -2,30 +2,54 @@
 // the claims of tasks, achievement stages and activity boxes, and the red-dot queries.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/activities/TaskManager.h"
+#include "game/battle/events/BattleRoleComposeActivatedResponseEventArgs.h"
 #include "game/battle/events/StatisticsEnemyEvent.h"
 #include "game/campaign/FunctionUnlockManager.h"
 #include "game/campaign/StagePassEvent.h"
+#include "game/data/battle/DRChapterBase.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRDailyMissionStage.h"
+#include "game/data/meta/DRRelicStarLevelLib.h"
 #include "game/data/meta/DRTaskDaily.h"
 #include "game/data/meta/DRTaskLib.h"
 #include "game/database/PlayerService.h"
 #include "game/database/TaskService.h"
+#include "game/database/events/DBAdVideoPlaySuccessEvent.h"
+#include "game/database/events/DBCommodityBuyEvent.h"
 #include "game/database/events/DBDailyMissionSwipeEvent.h"
+#include "game/database/events/DBItemUpdateEvent.h"
+#include "game/database/events/DBOffLineRewardHangupEvent.h"
+#include "game/database/events/DBOffLineRewardReceiveEvent.h"
+#include "game/database/events/DBPlayerLevelUpEvent.h"
+#include "game/database/events/DBRecruitEvent.h"
+#include "game/database/events/DBRelicAddEvent.h"
+#include "game/database/events/DBRelicBoxOpenEvent.h"
+#include "game/database/events/DBRoleBreakThroughEvent.h"
 #include "game/database/events/DBRoleLevelUpEvent.h"
+#include "game/database/events/DBRoleSkillLevelUpEvent.h"
+#include "game/database/events/DBRoleSkillUnlockEvent.h"
 #include "game/database/events/DBRoleStarUpEvent.h"
+#include "game/database/events/DBRoleUnlockEvent.h"
+#include "game/database/events/DBRoleWeaponLevelUpEvent.h"
+#include "game/database/events/DBRoleWeaponStarUpEvent.h"
 #include "game/database/events/DBSingninReceiveRewardEvent.h"
+#include "game/database/events/DBSkillChipRelatedEvent.h"
 #include "game/database/events/DBTaskAchieveRewardReceiveEvent.h"
 #include "game/database/events/DBTaskActivityRewardReceiveEvent.h"
 #include "game/database/events/DBTaskDailyRefreshEvent.h"
 #include "game/database/events/DBTaskDailyRewardReceiveEvent.h"
 #include "game/heroes/IVipRewards.h"
 #include "game/heroes/RewardUtility.h"
+#include "game/relics/AddRelicData.h"
+#include "game/relics/RelicViews.h"
+#include "game/shop/VOMallBaseInfo.h"
 #include "game/shop/VipPrevilegeEnum.h"
 #include "support/HeroesHarness.h"
 
@@ -445,6 +469,217 @@ TEST_F(TaskTest, EventsAdvanceTheirKindsAndNothingCountsAfterClear) {
                       DBSingninReceiveRewardEvent::Create(1, nullptr, DBResponseResultEnum::SUCCESS, ""));
     EXPECT_EQ(progress(401), 2.f);
     EXPECT_EQ(Daily(2)->taskCurrentProgress, 1.f);
+}
+
+// Every handled event with the payload it carries, in turn: the kinds it advances (an achievement a
+// kind, 500 + the kind, targeted at hero 1001, chapter 1, relic quality 6, relic hero 1001 or key 77 where
+// the kind has a target) and by how much; every other kind stays where it was.
+TEST_F(TaskTest, EachHandledEventAdvancesItsKindsByItsPayloadAndOnlyThose) {
+    const std::map<int, std::string> targets = {
+        {2, "2,1001"},  {3, "2,1001"},  {5, "2,1001"},  {19, "2,1001"}, {24, "2,1001"}, {25, "2,1001"},
+        {26, "2,1001"}, {27, "2,1001"}, {45, "2,1001"}, {12, "3,1"},    {29, "3,1"},    {30, "3,1"},
+        {46, "1,6"},    {48, "2,1001"}, {52, "1,77"},   {28, "2,1001"}};
+    const int kinds[] = {1,  2,  3,  4,  5,  8,  10, 12, 13, 14, 17, 18, 19, 20, 22, 24, 25, 26,
+                         27, 28, 29, 30, 37, 38, 39, 41, 42, 45, 46, 47, 48, 49, 50, 51, 52, 53};
+    for (int kind : kinds) {
+        const auto target = targets.find(kind);
+        m_Tables.Add<DRTaskLib>(500 + kind, {{"TaskCategory", "3"},
+                                             {"TaskType", std::to_string(kind)},
+                                             {"TaskRoleId", target != targets.end() ? target->second : "0,0"},
+                                             {"TaskValues", "999"}});
+    }
+    m_Tables.Add<DRChapterStage>(1021, {{"StageDifficulty", "2"}});
+    m_Tables.Add<DRRelicStarLevelLib>(9002, {{"RelicQuality", "2"}, {"RelicRole", "1001"}})
+        .Add<DRRelicStarLevelLib>(9006, {{"RelicQuality", "6"}, {"RelicRole", "1001"}});
+    UnlockHero1001AtLevel(10);
+    const DBRef<DBNewRoleInfo> hero = NewRoleManager::Instance().GetDBRoleInfo(1001);
+    hero->roleStar = 3;
+    ASSERT_TRUE(NewRoleManager::Instance().AddToTeam(1001, 3)) << "the squad of the hard stages";
+    auto weapon = std::make_shared<DBNewWeaponInfo>();
+    weapon->weaponLevel = 7;
+    weapon->weaponStar = 2;
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.Init();
+    // The achievement of a kind: 301 holds hero 1001's level.
+    auto progress = [](int kind) { return Achievement(kind == 23 ? 301 : 500 + kind)->taskCurrentProgress; };
+    auto mall = [](int type, std::vector<int> counts) {
+        auto info = std::make_shared<VOMallBaseInfo>();
+        info->Type = type;
+        for (int n : counts)
+            info->VORewardInfoList.emplace_back(VOItemInfo(1002, n));
+        return DBCommodityBuyEvent::Create(info, nullptr, DBResponseResultEnum::SUCCESS, "");
+    };
+    using R = DBResponseResultEnum;
+    struct Row {
+        const char* event;
+        std::function<fw::GameEventArgs*()> make;
+        std::map<int, float> after; // kind: its progress after the event
+    };
+    const Row rows[] = {
+        {"recruit ten", [] { return DBRecruitEvent::Create(1, 10, nullptr, R::SUCCESS, ""); }, {{10, 10}}},
+        {"a failed recruit", [] { return DBRecruitEvent::Create(1, 10, nullptr, R::FAILURE, ""); }, {}},
+        {"a rewarded video",
+         [] { return DBAdVideoPlaySuccessEvent::Create(R::SUCCESS, AdType::RewardedAd, 5, ""); },
+         {{1, 1}}},
+        {"an interstitial",
+         [] { return DBAdVideoPlaySuccessEvent::Create(R::SUCCESS, AdType::InterstitialAd, 5, ""); },
+         {}},
+        {"a weapon level",
+         [&] { return DBRoleWeaponLevelUpEvent::Create(1, 1001, weapon, R::SUCCESS, ""); },
+         {{2, 1}, {25, 7}}},
+        {"a hero level",
+         [&] { return DBRoleLevelUpEvent::Create(hero, R::SUCCESS, ""); },
+         {{3, 1}, {23, 10}}},
+        {"a breakthrough",
+         [&] { return DBRoleBreakThroughEvent::Create(hero, 0, 0, nullptr, R::SUCCESS, ""); },
+         {{3, 2}, {23, 10}}},
+        {"a star",
+         [&] { return DBRoleStarUpEvent::Create(hero, true, nullptr, nullptr, R::SUCCESS, ""); },
+         {{4, 1}, {24, 3}, {53, 1}}},
+        {"a weapon star",
+         [&] { return DBRoleWeaponStarUpEvent::Create(weapon, nullptr, 1001, R::SUCCESS, ""); },
+         {{5, 1}, {26, 2}}},
+        {"a boss killed",
+         [] {
+             KillEnemyCounts kills;
+             kills[EnemyType::BOSS] = 1;
+             return StatisticsEnemyEvent::Create(kills, {});
+         },
+         {{8, 1}}},
+        {"a hard stage of chapter 1",
+         [] { return StagePassEvent::Create(1, 1, 1021, BattleFinishResultEnum::MISSION_SUCESS); },
+         {{42, 1}, {12, 1}, {30, 1}, {28, 1}}},
+        {"a player level", [] { return DBPlayerLevelUpEvent::Create(1, 7, {}, R::SUCCESS, ""); }, {{20, 7}}},
+        {"a skill level",
+         [] { return DBRoleSkillLevelUpEvent::Create(1001, 1, 4, R::SUCCESS, ""); },
+         {{19, 1}, {27, 4}}},
+        {"a refused skill unlock",
+         [] { return DBRoleSkillUnlockEvent::Create(1001, 1, true, R::FAILURE, ""); },
+         {{19, 2}}},
+        {"a top skill unlocked",
+         [] { return DBRoleSkillUnlockEvent::Create(1001, 1, true, R::SUCCESS, ""); },
+         {{19, 3}, {27, 1}}},
+        {"diamonds bought",
+         [&] {
+             return mall(1, {60, 40});
+         },
+         {{18, 100}}},
+        {"a box gift", [&] { return mall(12, {1}); }, {{37, 1}}},
+        {"a diamond exchange", [&] { return mall(5, {1}); }, {{38, 1}}},
+        {"a hang-up exchange", [&] { return mall(6, {1}); }, {{39, 1}}},
+        {"another commodity", [&] { return mall(2, {1}); }, {}},
+        {"a hero unlocked", [] { return DBRoleUnlockEvent::Create(1002, R::SUCCESS, ""); }, {{22, 1}}},
+        {"diamonds spent", [] { return DBItemUpdateEvent::Create(R::SUCCESS, 2, 1002, 30, ""); }, {{17, 30}}},
+        {"diamonds gained", [] { return DBItemUpdateEvent::Create(R::SUCCESS, 1, 1002, 30, ""); }, {}},
+        {"money spent", [] { return DBItemUpdateEvent::Create(R::SUCCESS, 2, 1001, 30, ""); }, {}},
+        {"a hang-up", [] { return DBOffLineRewardHangupEvent::Create(nullptr, R::SUCCESS, ""); }, {{13, 1}}},
+        {"offline rewards",
+         [] { return DBOffLineRewardReceiveEvent::Create(nullptr, R::SUCCESS, ""); },
+         {{14, 1}}},
+        {"an air box",
+         [] { return BattleRoleComposeActivatedResponseEventArgs::Create(1001, 1, engine::Vector3{}, 0); },
+         {{41, 1}}},
+        {"chips bought",
+         [] { return DBSkillChipRelatedEvent::Create(ChipNotifyEnum::BUY, R::SUCCESS, 1001, 6); },
+         {{45, 6}}},
+        {"chips worn",
+         [] { return DBSkillChipRelatedEvent::Create(ChipNotifyEnum::EQUIPMENT, R::SUCCESS, 1001, 9); },
+         {}},
+        {"relics added",
+         [] {
+             return DBRelicAddEvent::Create(
+                 std::vector<std::shared_ptr<AddRelicData>>{std::make_shared<AddRelicData>(9002, 2, false),
+                                                            std::make_shared<AddRelicData>(9006, 3, false)});
+         },
+         {{46, 3}, {48, 2}}},
+        {"a relic box",
+         [] {
+             return DBRelicBoxOpenEvent::Create(
+                 std::make_shared<VORelicGetPopupInfo>(77, std::vector<VORelicItemInfo>(4), 0), R::SUCCESS);
+         },
+         {{52, 4}}},
+    };
+    std::map<int, float> now;
+    for (int kind : kinds)
+        now[kind] = progress(kind);
+    now[23] = progress(23);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.event);
+        m_Events->FireNow(nullptr, row.make());
+        for (const auto& [kind, value] : row.after)
+            now[kind] = value;
+        for (const auto& [kind, value] : now)
+            EXPECT_EQ(progress(kind), value) << "kind " << kind;
+    }
+}
+
+// What a changed table leaves behind: an achievement whose total is no target of its row any more and a
+// box whose level lists fewer rewards are refused with their messages and change nothing; a stage task
+// aimed at a chapter index is named by that chapter.
+TEST_F(TaskTest, ClaimsThatTheTablesNoLongerCoverAreRefusedAndAStageTaskIsNamedByItsChapter) {
+    m_Tables.Add<DRTaskLib>(320, {{"TaskCategory", "3"},
+                                  {"TaskType", "12"},
+                                  {"TaskRoleId", "3,2"},
+                                  {"TaskValues", "1"},
+                                  {"TaskReward", "[1,1002,1]"}});
+    m_Tables.Add<DRChapterBase>(1002, {{"Chapter", "2"}});
+    m_Tables.Add<DRChapterStage>(1011, {{"StageDifficulty", "1"}});
+    m_Localization->AddRawString("text_Task_12", "通关第{0}章");
+    m_Tables.component.DestroyTable<DRTaskDaily>();
+    const std::string three = "[1001,1]*[1001,2]*[1001,3]";
+    m_Tables
+        .Add<DRTaskDaily>(1, {{"Tasktype", "1"},
+                              {"DailyTaskLevel", "1"},
+                              {"TaskLibIds", "1"},
+                              {"DailyActivityRewards", three}})
+        .Add<DRTaskDaily>(2, {{"Tasktype", "2"},
+                              {"DailyTaskLevel", "1"},
+                              {"TaskLibIds", "101"},
+                              {"DailyActivityRewards", three}});
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.Init();
+    const long long diamonds = Held(1002);
+    const long long money = Held(1001);
+
+    Achievement(302)->taskCurrentProgress = 15;
+    Achievement(302)->taskTotalProgress = 15;
+    Achievement(302)->taskState = 1;
+    tasks.DailyTaskActivityProgressList()[4]->state = 1;
+    tasks.ReceiveTaskReward(3, 302, false);
+    tasks.ReceiveTaskActivityReward(1, 4);
+    Deliver();
+    ASSERT_EQ(m_Claims.size(), 2u);
+    EXPECT_EQ(m_Claims[0].message, "任务不存在！");
+    EXPECT_EQ(m_Claims[1].message, "奖励不存在！");
+    EXPECT_EQ(Achievement(302)->taskState, 1);
+    EXPECT_EQ(tasks.DailyTaskActivityProgressList()[4]->state, 1);
+    EXPECT_EQ(Held(1002), diamonds);
+    EXPECT_EQ(Held(1001), money);
+
+    EXPECT_EQ(VOTaskProgressInfo(*Achievement(320), *DataTableUtility::GetDRTaskLib(320)).TaskName,
+              "通关第2章");
+    m_Events->FireNow(nullptr, StagePassEvent::Create(1, 2, 1011, BattleFinishResultEnum::MISSION_SUCESS));
+    EXPECT_EQ(Achievement(320)->taskState, 1) << "a pass of chapter index 2";
+}
+
+// A setting is kept by the module's next save, a kill count at once: a reload from the module after a
+// trial layer finds it gone, after a battle's kills (four normal, six special) finds them and the kill
+// task claimable.
+TEST_F(TaskTest, AKillCountIsSavedAtOnceWhileASettingWaitsForTheNextSave) {
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.Init();
+    tasks.GetTrialRoadLayer(15);
+    EXPECT_EQ(Achievement(302)->taskState, 1);
+    tasks.LoadData();
+    EXPECT_EQ(Achievement(302)->taskCurrentProgress, 0.f);
+
+    KillEnemyCounts kills;
+    kills[EnemyType::NORMAL] = 4;
+    kills[EnemyType::SPECIAL] = 6;
+    m_Events->FireNow(nullptr, StatisticsEnemyEvent::Create(kills, {}));
+    tasks.LoadData();
+    EXPECT_EQ(Daily(3)->taskCurrentProgress, 10.f);
+    EXPECT_EQ(Daily(3)->taskState, 1);
 }
 
 TEST_F(TaskTest, OnlyTheFirstMatchingRecordAdvancesAndATargetedTaskIgnoresOtherTargets) {
