@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The third stage played on a fresh data folder, twice: the pilot enters stage 1031 once the menu is up,
-# the autoplay answers the skill choices and the pilot clears the enemies every 2 s of battle. The report shows the win, the big man and the boomer of the elite
-# batches created and killed, and the saw man created, its entry asked for once, brought on stage once
-# and killed once; both runs give the same report and log, byte for byte, and no error line outside the
-# allow-list.
+# the autoplay answers the skill choices and the pilot clears the enemies every 2 s of battle. The report
+# shows the win, the dog and the juggernaut of the normal batches and the big man and the boomer of the
+# elite batches created and killed, and the saw man created, its entry asked for once (by its tree),
+# brought on stage once and killed once; both runs give the same report and log, byte for byte, and no
+# error line outside the allow-list.
 #
 #   chapter-1031.sh GAME_BINARY ALLOW_LIST
 set -u
@@ -55,9 +56,9 @@ else:
         problems.append(f"result {b.get('result')}")
     created = b["enemies"]["created"]
     killed = b["enemies"]["killed"]
-    for elite in ("30010", "30020"):
-        if created.get(elite, 0) < 1 or killed.get(elite, 0) < 1:
-            problems.append(f"elite {elite}: created {created.get(elite, 0)}, killed {killed.get(elite, 0)}")
+    for monster in ("20010", "20050", "30010", "30020"):
+        if created.get(monster, 0) < 1 or killed.get(monster, 0) < 1:
+            problems.append(f"monster {monster}: created {created.get(monster, 0)}, killed {killed.get(monster, 0)}")
     saw = b.get("bosses", {}).get("41010")
     if saw != {"created": 1, "requested": 1, "entered": 1, "killed": 1}:
         problems.append(f"the saw man 41010: {saw}, not created, asked in, brought on and killed once each")
@@ -77,6 +78,6 @@ if [[ $failed -ne 0 ]]; then
     echo "chapter 1031: last lines of the first run:"
     tail -n 30 "$log" | sed 's/^/  /'
 else
-    echo "chapter 1031: stage 1031 won, elites and the saw man met and killed, the same twice"
+    echo "chapter 1031: stage 1031 won, specials, elites and the saw man met and killed, the same twice"
 fi
 exit $failed

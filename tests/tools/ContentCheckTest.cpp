@@ -788,3 +788,63 @@ TEST(ContentCheck, ABossModelWithoutAReadableAnimatorControllerIsNamedByRowAndCo
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+// A monster row picks its tree by BehaviorType from its model's tree list: an index past the list, an
+// empty entry, a missing file, a model without a list and a skill monster naming no tree are each named
+// by row and column, as is a special row whose kind has no clip table.
+TEST(ContentCheck, AMonsterRowsBehaviourTypeMustNameAShippedTreeOfItsModel) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("contentcheck-trees-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Assets/GameMain/Prefabs/Enemy");
+    fs::create_directories(dir / "Assets/GameMain/BehaviorTrees");
+    std::ofstream(dir / "Assets/GameMain/BehaviorTrees/Elite.tree") << "{}";
+    auto model = [&](const char* name, const std::string& components) {
+        std::ofstream(dir / "Assets/GameMain/Prefabs/Enemy" / (std::string(name) + ".prefab"))
+            << R"({"format":"prefab/1","root":{"name":")" << name << R"(","components":[)" << components
+            << "]}}";
+    };
+    model("Listed", R"({"type":"GameMain.EnemyBehaviorTreeConfig","fields":{"ExternalBehaviors":)"
+                    R"(["", "Assets/GameMain/BehaviorTrees/Elite.tree", "",)"
+                    R"( "Assets/GameMain/BehaviorTrees/Lost.tree"]}})");
+    model("Unlisted", R"({"type":"BehaviorTree"})");
+    testing::Tables tables;
+    tables
+        .Add<DRMonsterBase>(1, {{"ClassName", "EliteEnemy"}, {"AssetName", "Listed"}, {"BehaviorType", "1"}})
+        .Add<DRMonsterBase>(2, {{"ClassName", "EliteEnemy"}, {"AssetName", "Listed"}, {"BehaviorType", "2"}})
+        .Add<DRMonsterBase>(3, {{"ClassName", "EliteEnemy"}, {"AssetName", "Listed"}, {"BehaviorType", "3"}})
+        .Add<DRMonsterBase>(4, {{"ClassName", "BossEnemy"}, {"AssetName", "Listed"}, {"BehaviorType", "4"}})
+        .Add<DRMonsterBase>(5,
+                            {{"ClassName", "Elite_Tank"}, {"AssetName", "Unlisted"}, {"BehaviorType", "1"}})
+        .Add<DRMonsterBase>(6, {{"ClassName", "Boss_Bride"}, {"AssetName", "Listed"}, {"BehaviorType", "0"}})
+        .Add<DRMonsterBase>(7,
+                            {{"ClassName", "Special_Nobody"}, {"AssetName", "Listed"}, {"BehaviorType", "1"}})
+        .Add<DRMonsterBase>(8,
+                            {{"ClassName", "Special_Dog"}, {"AssetName", "Unlisted"}, {"BehaviorType", "0"}})
+        .Add<DRMonsterBase>(9,
+                            {{"ClassName", "NormalEnemy"}, {"AssetName", "Unlisted"}, {"BehaviorType", "0"}});
+    const std::string text = Describe(
+        ContentCheck::CheckMonsterTrees(tables.component, dir, {"Special_Dog", "Special_Juggernaut"}));
+    fs::remove_all(dir);
+    for (const char* line : {
+             "MonsterBase row 2, BehaviorType: BehaviorType 2: the model Listed names no tree there",
+             "MonsterBase row 3, BehaviorType: BehaviorType 3: the tree "
+             "Assets/GameMain/BehaviorTrees/Lost.tree "
+             "of the model Listed does not exist",
+             "MonsterBase row 4, BehaviorType: BehaviorType 4 lies past the 4 trees of the model Listed",
+             "MonsterBase row 5, BehaviorType: BehaviorType 1: the model Unlisted has no "
+             "GameMain.EnemyBehaviorTreeConfig",
+             "MonsterBase row 6, BehaviorType: a monster that casts skills is brought on stage by its tree, "
+             "and "
+             "BehaviorType 0 names none",
+             "MonsterBase row 7, ClassName: the special monster Special_Nobody has no clip table",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    for (const char* sound : {"row 1,", "row 7, BehaviorType", "row 8,", "row 9,"})
+        EXPECT_EQ(text.find(sound), std::string::npos) << sound << "\n" << text;
+}
+
+} // namespace
+} // namespace game

@@ -9,6 +9,7 @@
 #include "TreeContent.h"
 #include "engine/core/EnumTraits.h"
 #include "game/data/ContentCheck.h"
+#include "game/enemy/SpecialKinds.h"
 #include "game/skills/controllers/RoleSkillControllerRegistry.h"
 #include "game/ui/MenuPanelIndexEnum.h"
 #include "game/ui/UIFormId.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
         game::RoleSkillControllerRegistry controllers;
         game::skills::RegisterClasses(controllers);
         settings.standInControllers = controllers.StandInNames();
+        // A special row's ClassName must be a kind with a clip table; the kinds are the enemies'.
+        settings.specialKindClasses = game::SpecialKindClassNames();
         const auto violations = game::ContentCheck::CheckContent(argv[1], std::move(settings));
         for (const auto& v : violations)
             std::cerr << "contentcheck: " << v.ToString() << "\n";

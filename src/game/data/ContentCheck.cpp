@@ -1227,6 +1227,8 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
         problems.push_back(std::move(v));
     for (auto& v : CheckSkillMonsters(tables, contentDir))
         problems.push_back(std::move(v));
+    for (auto& v : CheckMonsterTrees(tables, contentDir, settings.specialKindClasses))
+        problems.push_back(std::move(v));
     for (auto& v : CheckChapterMaps(tables, contentDir))
         problems.push_back(std::move(v));
     for (auto& v : CheckUiContent(contentDir, tables))

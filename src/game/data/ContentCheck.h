@@ -54,6 +54,9 @@ public:
         // their cooldown and fire nothing). No skill row the shipped heroes can be offered may run on one;
         // empty leaves this unchecked (the controllers are the skills', which this library does not see).
         std::vector<std::string> standInControllers;
+        // The special monsters' kinds that have a clip table (a special row's ClassName must be one); empty
+        // leaves special rows unchecked (the kinds are the enemies', which this library does not see).
+        std::vector<std::string> specialKindClasses;
         // The entity classes the game registers for air-drop props (a DRAirDropBase row names one).
         std::vector<std::string> airDropPropClasses = {"AirDropProp_Common"};
         // The entity classes the game has for battle items (a BattleItem row names one), and those of
@@ -194,6 +197,14 @@ public:
     // witcher's limiting skill lays a buff.
     static std::vector<ContentViolation> CheckSkillMonsters(const fw::DataTableComponent& tables,
                                                             const std::filesystem::path& contentDir);
+    // A monster row's BehaviorType above 0 picks a tree from its model's EnemyBehaviorTreeConfig list:
+    // the index must lie within the list (the game would hold a larger one to the last tree) and the entry
+    // must name a tree file that exists. A monster that casts skills needs such a tree (nothing else
+    // brings it on stage), and a special monster's ClassName must be one of specialKinds (none given:
+    // unchecked), the kinds with a clip table.
+    static std::vector<ContentViolation> CheckMonsterTrees(const fw::DataTableComponent& tables,
+                                                           const std::filesystem::path& contentDir,
+                                                           const std::vector<std::string>& specialKinds);
 };
 
 } // namespace game

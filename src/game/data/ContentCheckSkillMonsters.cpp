@@ -1,6 +1,8 @@
 // The content check of the monsters that cast skills: every skill a monster row names has its skill
 // row, every elite or boss model carries an animator with a readable controller, every dust spider has
-// a kind to split into and every witcher's limiting skill lays a buff.
+// a kind to split into and every witcher's limiting skill lays a buff; and the trees the monster rows
+// pick from their models' tree lists.
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -50,6 +52,30 @@ std::optional<std::string> AnimatorControllerOf(const nlohmann::json& object) {
 
 std::string TextOf(const AssetBytes& file) {
     return std::string(file.bytes.begin(), file.bytes.end());
+}
+
+// The "ExternalBehaviors" of the first "GameMain.EnemyBehaviorTreeConfig" in the object tree; nullopt
+// without one.
+std::optional<std::vector<std::string>> TreeListOf(const nlohmann::json& object) {
+    if (!object.is_object()) return std::nullopt;
+    if (auto comps = object.find("components"); comps != object.end() && comps->is_array()) {
+        for (const auto& c : *comps) {
+            if (!c.is_object() || c.value("type", "") != "GameMain.EnemyBehaviorTreeConfig") continue;
+            std::vector<std::string> list;
+            auto fields = c.find("fields");
+            if (fields == c.end() || !fields->is_object()) return list;
+            auto trees = fields->find("ExternalBehaviors");
+            if (trees == fields->end() || !trees->is_array()) return list;
+            for (const auto& entry : *trees)
+                list.push_back(entry.is_string() ? entry.get<std::string>() : std::string());
+            return list;
+        }
+    }
+    if (auto children = object.find("children"); children != object.end() && children->is_array()) {
+        for (const auto& child : *children)
+            if (auto list = TreeListOf(child)) return list;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -112,6 +138,72 @@ std::vector<ContentViolation> ContentCheck::CheckSkillMonsters(const fw::DataTab
             known = modelProblems.emplace(row->AssetName(), std::move(problem)).first;
         }
         if (!known->second.empty()) out.push_back({"MonsterBase", row->Id(), "AssetName", known->second});
+    }
+    return out;
+}
+
+std::vector<ContentViolation> ContentCheck::CheckMonsterTrees(const fw::DataTableComponent& tables,
+                                                              const std::filesystem::path& contentDir,
+                                                              const std::vector<std::string>& specialKinds) {
+    std::vector<ContentViolation> out;
+    const auto* monsters = tables.GetDataTable<DRMonsterBase>();
+    if (monsters == nullptr) return out;
+    struct Model {
+        std::string problem; // the prefab does not read
+        std::optional<std::vector<std::string>> trees;
+    };
+    std::map<std::string, Model> models; // asset name -> its tree list, read once
+    for (const DRMonsterBase* row : monsters->Rows()) {
+        const std::string& className = row->ClassName();
+        const bool special = className == "SpecialEnemy" || className.starts_with("Special_");
+        if (special && !specialKinds.empty() &&
+            std::find(specialKinds.begin(), specialKinds.end(), className) == specialKinds.end())
+            out.push_back({"MonsterBase", row->Id(), "ClassName",
+                           "the special monster " + className + " has no clip table (no such special kind)"});
+        const int type = row->BehaviorType();
+        if (type <= 0) {
+            if (IsSkillMonsterClass(className))
+                out.push_back(
+                    {"MonsterBase", row->Id(), "BehaviorType",
+                     "a monster that casts skills is brought on stage by its tree, and BehaviorType " +
+                         std::to_string(type) + " names none"});
+            continue;
+        }
+        auto known = models.find(row->AssetName());
+        if (known == models.end()) {
+            Model model;
+            const std::filesystem::path prefab =
+                contentDir / "Assets/GameMain/Prefabs/Enemy" / (row->AssetName() + ".prefab");
+            const AssetBytes prefabFile = DataAssetSource::ReadFile(prefab);
+            try {
+                if (!prefabFile.ok) throw std::runtime_error(prefabFile.error);
+                model.trees =
+                    TreeListOf(engine::JsonText::Parse(TextOf(prefabFile)).value("root", nlohmann::json()));
+            } catch (const std::exception& e) {
+                model.problem = e.what();
+            }
+            known = models.emplace(row->AssetName(), std::move(model)).first;
+        }
+        const Model& model = known->second;
+        const std::string where = "the model " + row->AssetName();
+        if (!model.problem.empty()) {
+            out.push_back({"MonsterBase", row->Id(), "AssetName", model.problem});
+        } else if (!model.trees) {
+            out.push_back({"MonsterBase", row->Id(), "BehaviorType",
+                           "BehaviorType " + std::to_string(type) + ": " + where +
+                               " has no GameMain.EnemyBehaviorTreeConfig"});
+        } else if (static_cast<size_t>(type) >= model.trees->size()) {
+            out.push_back({"MonsterBase", row->Id(), "BehaviorType",
+                           "BehaviorType " + std::to_string(type) + " lies past the " +
+                               std::to_string(model.trees->size()) + " trees of " + where});
+        } else if (const std::string& tree = (*model.trees)[static_cast<size_t>(type)]; tree.empty()) {
+            out.push_back({"MonsterBase", row->Id(), "BehaviorType",
+                           "BehaviorType " + std::to_string(type) + ": " + where + " names no tree there"});
+        } else if (!DataAssetSource::ReadFile(contentDir / tree).ok) {
+            out.push_back({"MonsterBase", row->Id(), "BehaviorType",
+                           "BehaviorType " + std::to_string(type) + ": the tree " + tree + " of " + where +
+                               " does not exist"});
+        }
     }
     return out;
 }

@@ -117,11 +117,13 @@ void SkillEnemy::EnemyToBeBorn() {
         EnableAgent(true);
         agent->SetStopped(false);
     }
-    EnableBTree(true);
+    // The tree is given first: enabling starts only a tree the component holds.
     Enemy::EnemyToBeBorn();
+    EnableBTree(true);
     bt::TreeComponent* tree = m_BTree.Get();
     if (tree != nullptr && tree->Tree() != nullptr) return;
-    // Without a tree nothing would bring the body on stage: it shows at birth.
+    // Without a tree nothing would bring the body on stage: it shows at birth. The content check refuses
+    // a shipped row that names no tree.
     const int behaviour =
         m_EnemyData && m_EnemyData->BaseData() ? m_EnemyData->BaseData()->BehaviorType() : 0;
     if (MissingTreeLog::Instance().First(MonsterId()))

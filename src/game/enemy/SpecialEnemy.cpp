@@ -154,8 +154,9 @@ void SpecialEnemy::ShowUIHp(bool show) {
 
 void SpecialEnemy::EnemyToBeBorn() {
     EnableAgent(true);
-    EnableBTree(true);
+    // The tree is given first: enabling starts only a tree the component holds.
     Enemy::EnemyToBeBorn();
+    EnableBTree(true);
     engine::NavAgent* agent = GetNavMeshAgent();
     if (agent != nullptr && agent->GetGameObject().ActiveInTree() && agent->Enabled())
         agent->SetStopped(false);

@@ -54,6 +54,14 @@ std::string SpecialAnimationName(SpecialAnimTable table, int selectType, bool sh
     }
 }
 
+const std::vector<std::string>& SpecialKindClassNames() {
+    static const std::vector<std::string> names{
+        "Special_BombDestruct", "Special_BombShell", "Special_Boss",   "Special_Dog",
+        "Special_DustSpider",   "Special_Fireman",   "Special_Flower", "Special_Investigator",
+        "Special_Juggernaut",   "Special_Rugby",     "Special_Shields"};
+    return names;
+}
+
 // ---------------------------------------------------------------- the boss kind
 
 void Special_Boss::OnDead() {

@@ -6,6 +6,7 @@
 // The bombs' fuses and the dust spider's split belong to their own feature; here they have their tables
 // and bars.
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
@@ -22,6 +23,9 @@ enum class SpecialAnimTable { A, B, C, D, E };
 // The table's clip for the role; empty for a role the table does not name. Table E names the
 // broken-shield clips when shieldBroken.
 std::string SpecialAnimationName(SpecialAnimTable table, int selectType, bool shieldBroken = false);
+// The entity class names of the eleven kinds ("Special_Dog" and the rest): the special rows a monster
+// table may name.
+const std::vector<std::string>& SpecialKindClassNames();
 
 // A kind by its table and bar height (0: no bar).
 template <SpecialAnimTable Table, int BarHeightTenths> class SpecialKind : public SpecialEnemy {

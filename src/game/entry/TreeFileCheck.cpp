@@ -53,9 +53,11 @@ std::vector<std::string> TreePathsOf(const nlohmann::json& component) {
         if (it == fields->end()) return;
         if (it->is_string() && !it->get_ref<const std::string&>().empty())
             paths.push_back(it->get<std::string>());
+        // An empty entry of a list stands for no tree at that index.
         if (it->is_array())
             for (const auto& entry : *it)
-                if (entry.is_string()) paths.push_back(entry.get<std::string>());
+                if (entry.is_string() && !entry.get_ref<const std::string&>().empty())
+                    paths.push_back(entry.get<std::string>());
     };
     if (type == "GameMain.EnemyBehaviorTreeConfig") add("ExternalBehaviors");
     if (type == "GameMain.RoleBehaviorTreeConfig") {

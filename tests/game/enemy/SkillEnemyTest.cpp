@@ -508,3 +508,51 @@ TEST(SkillEnemyTreeMoves, TheWormBurrowsForAHeroAtLeastOneAwayAndFailsWithoutOne
 
 } // namespace skillenemytest
 } // namespace game
+
+namespace game {
+namespace skillenemytest {
+
+// Counts its ticks and keeps running.
+class CountTicks : public bt::Action {
+public:
+    bt::Status OnUpdate() override {
+        ++ticks;
+        return bt::Status::Running;
+    }
+    static inline int ticks = 0;
+};
+
+TEST(SkillEnemyTest, AMonsterRunsTheTreeItsBehaviourTypeNamesFromItsFirstLife) {
+    bt::TaskRegistry tasks;
+    bt::RegisterBuiltInTasks(tasks);
+    tasks.Register<CountTicks>("Test.CountTicks");
+    std::vector<std::string> asked;
+    EnemyTreeLibrary::Instance().Set([&](const std::string& path) {
+        asked.push_back(path);
+        return bt::TreeAsset::Parse(R"({"format":"bt/1", "name":"Count", "root":{"type":"Test.CountTicks"}})",
+                                    path, tasks);
+    });
+    CountTicks::ticks = 0;
+    Rig rig;
+    constexpr int kTreeMonster = kMonster + 1;
+    rig.h.tables.Add<DRMonsterBase>(kTreeMonster, {{"ClassName", "EliteEnemy"},
+                                                   {"AssetName", "Elite_BigMan"},
+                                                   {"BehaviorType", "2"},
+                                                   {"MonsterType", "3"},
+                                                   {"Hp", "100"},
+                                                   {"ShapeFactor", "1"},
+                                                   {"Skill", "30011"}});
+    auto data = std::make_shared<EnemyData>(kTreeMonster);
+    data->Attributes().Init(combattest::Stats(100.f));
+    EliteEnemy* elite = rig.Add(data);
+    ASSERT_NE(elite, nullptr);
+    EXPECT_EQ(asked, std::vector<std::string>{"Assets/GameMain/BehaviorTrees/Elite_BigMan.tree"});
+    ASSERT_NE(elite->GetBTree(), nullptr);
+    EXPECT_EQ(elite->GetBTree()->ExecutionStatus(), bt::Status::Running) << "given, then started";
+    const int before = CountTicks::ticks;
+    rig.h.Step(3);
+    EXPECT_EQ(CountTicks::ticks - before, 3);
+}
+
+} // namespace skillenemytest
+} // namespace game

@@ -11,6 +11,7 @@
 
 #include "behavior/TreeComponent.h"
 #include "engine/InstancedAnimationManager.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Random.h"
 #include "engine/animation/InstancedAnimationData.h"
 #include "engine/navigation/NavAgent.h"
@@ -34,6 +35,7 @@
 #include "game/entity/ShieldData.h"
 #include "game/scene_art/BattleBossShowResponseEventArgs.h"
 #include "support/BattleHarness.h"
+#include "support/ConfigFixture.h"
 #include "support/FixtureAssets.h"
 
 namespace game {
@@ -936,6 +938,34 @@ TEST(EnemyRangeChecks, ARunawayBossSeeksTheActiveSquadWithoutMeasuring) {
     squad->GetObjectData()->IsActive = true;
     EXPECT_EQ(seek.Tick(), bt::Status::Success);
     EXPECT_EQ(seek.ReturnLockTarget.Value().Get(), &squad->GetGameObject());
+}
+
+TEST(EnemyTreeMoves, ASeekWithAnIntervalOfThreeSteersAtItsStartAndOnEveryThirdTick) {
+    Rig rig;
+    test::ConfigFixture config{*rig.h.root,
+                               [](nlohmann::json& c) { c["ENEMY_SPECIAL_SEEK_INTERVAL_FRAME"] = 3; }};
+    engine::SceneTemplate floor;
+    floor.name = "Floor";
+    floor.navigation = nlohmann::json::parse(R"({"cellSize":0.25, "agentRadius":0, "areas":[
+        {"area":0, "y":0, "polygon":[[-20,-20],[20,-20],[20,20],[-20,20]]}]})");
+    rig.h.engine.GetWorld().LoadScene(floor);
+    Probe* enemy = rig.Add(100.f, {0.f, 0.f, 15.f});
+    PlayerSystem* squad = BattleManager::Instance().GetMainRole();
+    engine::Transform& squadAt = squad->GetGameObject().GetTransform();
+    EnemySeekPlayer seek;
+    seek.SetOwner(&enemy->GetGameObject());
+    seek.target.SetValue(engine::Ref<engine::GameObject>(&squad->GetGameObject()));
+    engine::NavAgent* agent = enemy->GetGameObject().GetComponent<engine::NavAgent>();
+    ASSERT_NE(agent, nullptr);
+    std::vector<int> steered;
+    for (int tick = 1; tick <= 7; ++tick) {
+        // The squad walks on between ticks, so only a steered tick heads for where it stands now.
+        squadAt.SetPosition({static_cast<float>(tick), 0.f, 0.f});
+        rig.h.Step();
+        ASSERT_EQ(seek.Tick(), bt::Status::Running) << "tick " << tick;
+        if (agent->Destination() == squadAt.Position()) steered.push_back(tick);
+    }
+    EXPECT_EQ(steered, (std::vector<int>{1, 3, 6}));
 }
 
 TEST(EnemyRangeChecks, TheWanderToTheSquadWaitsForItsTime) {

@@ -33,7 +33,6 @@
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigInfo.h"
-#include "game/enemy/BattleBossShowRequestEventArgs.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/enemy/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "game/enemy/EnemyData.h"
@@ -91,7 +90,6 @@ void BattleEnemyManagerChapter::Init() {
     BattleEnemyManagerBase::Init();
     m_TriggerTime = 0;
     m_Boss.Reset();
-    m_AnnouncedBosses.clear();
     IsCanCreateEnemy = false;
     m_IsLastFightTime = false;
     m_IsSpecialBatchWar = false;
@@ -121,7 +119,6 @@ void BattleEnemyManagerChapter::Clear() {
     m_EnemyCreateTimes.clear();
     m_ClearBatchList.clear();
     m_OnTargetEnemyUpdateEvent.clear();
-    m_AnnouncedBosses.clear();
     m_Boss.Reset();
     m_CreateEnemyBatchs.clear();
 }
@@ -473,7 +470,6 @@ void BattleEnemyManagerChapter::RemoveTargetEnemyUpdateListener(
 
 void BattleEnemyManagerChapter::OnUpdate(float deltaTime, float realDeltaTime) {
     BattleEnemyManagerBase::OnUpdate(deltaTime, realDeltaTime);
-    AnnounceActivatedBosses();
     if (deltaTime <= 0.f || !IsCanCreateEnemy) return;
     if (!StartDueBatch()) {
         if (m_IsCurWaveRefreshComplete && m_NoCheckTime <= 0.f &&
@@ -598,25 +594,6 @@ void BattleEnemyManagerChapter::OnTargetNumUpdateRequest(void* sender, const fw:
 }
 
 // ---------------------------------------------------------------- the boss
-
-void BattleEnemyManagerChapter::AnnounceActivatedBosses() {
-    for (Enemy* enemy : ActiveEnemies()) {
-        if (enemy->GetEnemyType() != EnemyType::BOSS) continue;
-        auto* boss = dynamic_cast<SkillEnemy*>(enemy);
-        if (boss == nullptr) continue;
-        const bool announced =
-            std::any_of(m_AnnouncedBosses.begin(), m_AnnouncedBosses.end(),
-                        [boss](const fw::EntityHandle<SkillEnemy>& h) { return h.Get() == boss; });
-        if (announced) continue;
-        m_AnnouncedBosses.emplace_back(boss);
-        const DRMonsterBase* row =
-            DataTableUtility::LenientRow<DRMonsterBase>(boss->GetEnemyData()->MonsterId());
-        const BossExhibitEnum type = row != nullptr && row->IsShowTimeLine()
-                                         ? BossExhibitEnum::ENTER
-                                         : BossExhibitEnum::ENTER_NO_TIMELINE;
-        FireGameEvent(this, BattleBossShowRequestEventArgs::Create(type, fw::EntityHandle<SkillEnemy>(boss)));
-    }
-}
 
 void BattleEnemyManagerChapter::CreateBossEnemy() {
     const int bossId = m_BattleConfig != nullptr ? m_BattleConfig->NaturalRefreshLibBoss() : 0;

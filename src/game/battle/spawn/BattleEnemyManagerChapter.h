@@ -112,7 +112,6 @@ private:
         bool started = false;
     };
 
-    void AnnounceActivatedBosses();
     void InitCreateBatch();
     // Starts the first wave due by the battle time; false when none is.
     bool StartDueBatch();
@@ -150,7 +149,6 @@ private:
     std::map<int, fw::DateTime> m_EnemyCreateTimes;
     std::vector<BattleDelegates::OnEnemyNumberUpdate> m_OnTargetEnemyUpdateEvent;
     fw::EntityHandle<Enemy> m_Boss;
-    std::vector<fw::EntityHandle<SkillEnemy>> m_AnnouncedBosses;
     std::vector<engine::Vector3> bornPoints;
 };
 

@@ -318,7 +318,7 @@ TEST(StartupChainTest, ABakedFileCutShortFailsItsLoadWithTheFieldAndByteAndHolds
                          "无法加载资源： '" + path + "' ，错误信息： '" + path +
                              ": animation count: unexpected end of data reading an int32: 4 byte(s) needed, "
                              "3 left (at byte 0)'."));
-    EXPECT_EQ(GameEntry::AnimGPU()->GetAnimationTextureList().size(), 0u);
+    EXPECT_EQ(GameEntry::AnimGPU()->FindAnimationTextureIndex("ZB001"), -1) << "the other listed models load";
     h.engine->Frames().StepFrames(10 * 60);
     EXPECT_TRUE(h.Logged(engine::LogLevel::Warning, "预加载流程: still waiting for AnimBakedData.ZB001"));
     EXPECT_EQ(PrepareProcedureEntries(h), 0);
