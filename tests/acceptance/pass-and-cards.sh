@@ -35,13 +35,7 @@ day() {
         --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --launch Test.IsGuide=false \
         --launch Test.TestPlayerLevel=6 --platform "$here/shop.platform.json" --now "$now" "$@" --autoplay \
         --input "$here/pass-day$n.input" --report "$work/p$pass-r$n.json" > "$work/p$pass-day$n.log" 2>&1
-    local status=$?
-    [[ $status -eq 0 ]] || fail "pass $pass day $n: the game exited with status $status"
-    ! grep -q 'UI click ignored' "$work/p$pass-day$n.log" || fail "pass $pass day $n: a tap was ignored"
-    local errors
-    errors="$(unallowed_errors "$work/p$pass-day$n.log" "$allow")"
-    [[ -z "$errors" ]] || fail "pass $pass day $n: error lines: $(head -n 5 <<<"$errors" | tr '\n' ' ')"
-    [[ -f "$work/p$pass-r$n.json" ]] || fail "pass $pass day $n: no report"
+    check_run "pass $pass day $n" $? "$work/p$pass-day$n.log" "$work/p$pass-r$n.json" "$allow"
 }
 
 data="$work/data"

@@ -33,12 +33,7 @@ for pass in 1 2; do
         --launch Test.IsGuide=false \
         --platform "$here/shop.platform.json" --input "$here/vip-and-ads.input" --autoplay \
         --report "$work/r$pass.json" --seconds 60 > "$work/run$pass.log" 2>&1
-    status=$?
-    [[ $status -eq 0 ]] || fail "run $pass: the game exited with status $status"
-    ! grep -q 'UI click ignored' "$work/run$pass.log" || fail "run $pass: a tap was ignored"
-    errors="$(unallowed_errors "$work/run$pass.log" "$allow")"
-    [[ -z "$errors" ]] || fail "run $pass: error lines: $(head -n 5 <<<"$errors" | tr '\n' ' ')"
-    [[ -f "$work/r$pass.json" ]] || { fail "run $pass: no report"; continue; }
+    check_run "run $pass" $? "$work/run$pass.log" "$work/r$pass.json" "$allow" || continue
     python3 - "$work/r$pass.json" "$pass" <<'PY' || failed=1
 import json, sys
 report = json.load(open(sys.argv[1], encoding="utf-8"))
