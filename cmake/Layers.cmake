@@ -54,6 +54,24 @@ function(game_test_suite name dir)
   game_needs_content(${name})
   if(GAME_TEST_PER_CASE)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+  elseif(${name}_PROCESSES)
+    # A long suite runs in ${name}_PROCESSES processes at once (GoogleTest's own sharding), each in its
+    # path order; every test still runs once. A failing shard's output is printed whole.
+    add_test(NAME ${name} COMMAND bash -c [[n=$1; out=$(mktemp -d); pids=()
+for ((i = 0; i < n; ++i)); do
+  GTEST_TOTAL_SHARDS=$n GTEST_SHARD_INDEX=$i "$0" > "$out/$i.log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for ((i = 0; i < n; ++i)); do
+  if ! wait "${pids[$i]}"; then
+    echo "shard $i of $n (GTEST_TOTAL_SHARDS=$n GTEST_SHARD_INDEX=$i $0) failed:"; cat "$out/$i.log"; failed=1
+  else
+    tail -n 3 "$out/$i.log"
+  fi
+done
+rm -rf "$out"; exit $failed]] $<TARGET_FILE:${name}> ${${name}_PROCESSES})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1200 PROCESSORS ${${name}_PROCESSES})
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT 1200)
