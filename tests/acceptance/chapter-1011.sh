@@ -9,8 +9,7 @@
 # end; both runs give the same report and log, byte for byte, no error line at all, the second wave's
 # horde warning, the drops (money collected from the dead and granted on top of the stage's own, a chest
 # built for each treasure box picked up), and no report is posted (the shipped install has no
-# analytics server). Seeds 1 to 8 play the same taps twice each: every battle ends with a result, each
-# rerun repeats its report, and a treasure box picked up in any of them builds its chest.
+# analytics server). The seeds 1 to 8 are chapter-1011-seeds.sh's.
 #
 #   chapter-1011.sh GAME_BINARY ALLOW_LIST
 set -u
@@ -188,64 +187,10 @@ PY
 else
     fail "no report was written"
 fi
-# Seeds 1 to 8, two at a time, each played twice.
-seed_run() {
-    local seed=$1 n=$2 out="$work/seed$1-$2"
-    "$game" --data "$out.data" --seed "$seed" --input "$here/chapter-1011.input" --autoplay \
-        --report "$out.json" --seconds 900 > "$out.log" 2>&1
-    echo $? > "$out.status"
-}
-for pair in "1 2" "3 4" "5 6" "7 8"; do
-    for seed in $pair; do
-        seed_run "$seed" 1 &
-        seed_run "$seed" 2 &
-    done
-    wait
-done
-for seed in 1 2 3 4 5 6 7 8; do
-    for n in 1 2; do
-        status="$(cat "$work/seed$seed-$n.status")"
-        [[ $status -eq 0 ]] || fail "seed $seed, run $n exited with status $status"
-    done
-    cmp -s "$work/seed$seed-1.json" "$work/seed$seed-2.json" || fail "seed $seed: the two runs' reports differ"
-    result="$(python3 -c '
-import json, sys
-battles = [b for b in json.load(open(sys.argv[1], encoding="utf-8")).get("battles", []) if b.get("stage") == 1011]
-print(battles[0].get("result", "NONE") if battles else "no battle")' "$work/seed$seed-1.json" 2>&1)"
-    [[ $result != NONE && $result != "no battle" && $result != *Error* ]] ||
-        fail "seed $seed: the battle did not end within 900 s (result: $result)"
-done
-# The treasure box: the seed runs' kills drop boxes (most of them pick one up), and each one picked up
-# builds its battle chest.
-python3 - "$work" <<'PY' || failed=1
-import json, sys
-boxes = 0
-problems = []
-for seed in range(1, 9):
-    try:
-        battles = [b for b in json.load(open(f"{sys.argv[1]}/seed{seed}-1.json", encoding="utf-8")).get("battles", [])
-                   if b.get("stage") == 1011]
-    except (OSError, ValueError) as e:
-        problems.append(f"seed {seed}: no report ({e})")
-        continue
-    if not battles:
-        continue
-    box = battles[0].get("pickups", {}).get("box", 0)
-    chests = len(battles[0].get("drops", {}).get("chests", []))
-    boxes += box
-    if chests != box:
-        problems.append(f"seed {seed}: {chests} battle chests built for {box} boxes picked up")
-if boxes < 1:
-    problems.append("no seed run picked up a treasure box")
-for p in problems:
-    print("chapter 1011: " + p)
-sys.exit(1 if problems else 0)
-PY
-
 if [[ $failed -ne 0 ]]; then
     echo "chapter 1011: last lines of the first run:"
     tail -n 30 "$log" | sed 's/^/  /'
 else
-    echo "chapter 1011: stage 1011 won by autoplay, rewarded, saved and left, the same twice; seeds 1 to 8 each end, the same twice, their boxes building chests"
+    echo "chapter 1011: stage 1011 won by autoplay, rewarded, saved and left, the same twice"
 fi
 exit $failed
