@@ -86,6 +86,9 @@ else:
     b = battles[0]
     if len(b.get("batches", [])) != 3:
         problems.append(f"batches {b.get('batches')}, not three")
+    # A chapter battle's batches say its waves: its mode waves stay empty and it announces no target.
+    if b.get("waves") != [] or b.get("target") != 0:
+        problems.append(f"waves {b.get('waves')}, target {b.get('target')}: not empty and 0")
     if sum(b["enemies"]["activated"].values()) < 30:
         problems.append(f"enemies activated {b['enemies']['activated']}, fewer than 30")
     if b.get("squad", {}).get("damageTaken", 0) <= 0:

@@ -54,6 +54,9 @@ else:
     b = battles[0]
     if b.get("result") != "MISSION_SUCESS":
         problems.append(f"result {b.get('result')}")
+    # A chapter battle's batches say its waves: its mode waves stay empty and it announces no target.
+    if b.get("waves") != [] or b.get("target") != 0:
+        problems.append(f"waves {b.get('waves')}, target {b.get('target')}: not empty and 0")
     created = b["enemies"]["created"]
     killed = b["enemies"]["killed"]
     for monster in ("20010", "20050", "30010", "30020"):

@@ -1155,6 +1155,8 @@ std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& 
         problems.push_back(std::move(v));
     for (auto& v : CheckBattleDrops(tables, settings))
         problems.push_back(std::move(v));
+    for (auto& v : CheckModeWaves(tables))
+        problems.push_back(std::move(v));
     for (auto& v : CheckBosses(tables))
         problems.push_back(std::move(v));
     return problems;

@@ -139,6 +139,11 @@ public:
     static std::vector<ContentViolation> CheckBattleDrops(const fw::DataTableComponent& tables,
                                                           const Settings& settings);
 
+    // The modes' waves: every wave row of the mini-gun, road-of-trial, spider and story tables holding
+    // the numbers its mode reads; a normal and an elite weight list for every wave; no wave drawing from
+    // a list of no weight; every runaway trigger library holding a monster.
+    static std::vector<ContentViolation> CheckModeWaves(const fw::DataTableComponent& tables);
+
     // The evolution families the skill choice shows side by side: a sign id with more than three rows in
     // NewMaxSkillPPF is named at its fourth row (the choice has three places).
     static std::vector<ContentViolation> CheckEvolutionFamilies(const fw::DataTableComponent& tables);

@@ -269,6 +269,10 @@ void PilotReport::Snapshot(Battle& battle) const {
             }
         }
     }
+    if (const auto* log = dynamic_cast<const ModeWaveLog*>(manager.BattleEnemyManager())) {
+        battle.waves = log->WaveRecords();
+        battle.target = log->LastAnnouncedTarget();
+    }
     if (const auto* enemies = dynamic_cast<const BattleEnemyManagerBase*>(manager.BattleEnemyManager())) {
         battle.created = enemies->Tallies().created;
         battle.activated = enemies->Tallies().activated;
@@ -444,6 +448,12 @@ std::string PilotReport::Text(int64_t runFrames) const {
                             {"chests", std::move(luckChests)},
                             {"bossWarnings", b.bossWarnings},
                             {"flyText", std::move(flyText)}};
+        nlohmann::ordered_json waves = nlohmann::ordered_json::array();
+        for (const ModeWaveLog::WaveRecord& w : b.waves)
+            waves.push_back(
+                {{"wave", w.wave}, {"normal", w.normal}, {"elite", w.elite}, {"created", w.created}});
+        battle["waves"] = std::move(waves);
+        battle["target"] = b.target;
         battles.push_back(std::move(battle));
     }
     report["battles"] = std::move(battles);

@@ -3,7 +3,8 @@
 // for each visit of the battle procedure in order, its mode, stage and frames, the natural batches of a
 // chapter battle (planned and shown), the enemies created, put into play and killed by monster id, the
 // pickups collected, the battle's finish, the hits and kills of each hero skill and the hits the scene's
-// destructible objects took; then every form opened
+// destructible objects took, and a mode battle's waves with the enemies each created and its last
+// announced target; then every form opened
 // (its form id and name) and every change event of the player database (its class and result), in the order
 // they came, every guide step started and completed, and every plot group shown with its lines; last what the
 // SDK sent out: its analytics posts by report name, its advertisements by placement and its purchases by
@@ -22,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/spawn/ModeWaveLog.h"
 #include "game/skills/SkillHitTally.h"
 
 namespace fw {
@@ -129,6 +131,10 @@ public:
         std::vector<int> bossWarnings;
         std::array<int, 4> flyText{};
         std::array<int, 4> flyTextAtStart{};
+        // A mode battle's natural and trigger waves as its enemy manager started them, and the last
+        // target number it announced (none for the chapter, whose batches say it).
+        std::vector<ModeWaveLog::WaveRecord> waves;
+        int target = 0;
     };
     // ---- What the data folder holds at the run's end, read back by the player-database services ----
     struct Saved {
