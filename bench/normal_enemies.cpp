@@ -77,14 +77,19 @@ nlohmann::json ChapterNavigation() {
 }
 
 // The bytes the process holds for objects: the general heap's and the objects' heap's slots.
-double HeapBytes() {
+struct Heaps {
+    double general = 0.;
+    double slots = 0.;
+};
+Heaps HeapBytes() {
     const struct mallinfo2 info = mallinfo2();
     const engine::SlotHeap& slots = engine::SlotHeap::Objects();
-    size_t bytes = info.uordblks + info.hblkhd;
+    Heaps out;
+    out.general = static_cast<double>(info.uordblks + info.hblkhd);
     for (size_t size = engine::SlotHeap::kGrain; size <= engine::SlotHeap::kLargest;
          size += engine::SlotHeap::kGrain)
-        bytes += slots.InUse(size) * size;
-    return static_cast<double>(bytes);
+        out.slots += static_cast<double>(slots.InUse(size) * size);
+    return out;
 }
 
 struct Chase {
@@ -97,8 +102,12 @@ struct Chase {
     std::unique_ptr<benchbattle::ChaseServices> chaseServices;
     std::vector<NormalEnemy*> zombies;
     std::mt19937 rng{23};
-    // What the zombies took of the heaps from being shown to being born, per zombie.
+    // What the zombies took of the heaps from being shown to being born, per zombie: in all, and of it
+    // the objects' heap (the world's objects and the data objects) and the general heap (their lists,
+    // names and the world's tables of them).
     double bytesPerZombie = 0.;
+    double slotBytesPerZombie = 0.;
+    double generalBytesPerZombie = 0.;
 
     Chase(int count, bool throttled) {
         engine::FrameConfig frames;
@@ -138,7 +147,7 @@ struct Chase {
         made->BattleRoleGroup()->CreateRole({}, 1, {});
         auto* manager = static_cast<BattleEnemyManagerBase*>(BattleManager::Instance().BattleEnemyManager());
 
-        const double heapBefore = HeapBytes();
+        const Heaps heapBefore = HeapBytes();
         const std::vector<int> ids = benchbattle::ShowZombies(count, 19.f, 100.f, rng);
         engine->Frames().StepFrames(2);
         for (int id : ids)
@@ -150,7 +159,10 @@ struct Chase {
         engine->Frames().StepFrames(2); // born
         for (NormalEnemy* zombie : zombies)
             benchbattle::ChapterSensing(*zombie);
-        bytesPerZombie = (HeapBytes() - heapBefore) / static_cast<double>(count);
+        const Heaps heapAfter = HeapBytes();
+        slotBytesPerZombie = (heapAfter.slots - heapBefore.slots) / static_cast<double>(count);
+        generalBytesPerZombie = (heapAfter.general - heapBefore.general) / static_cast<double>(count);
+        bytesPerZombie = slotBytesPerZombie + generalBytesPerZombie;
         const size_t born =
             static_cast<size_t>(std::count_if(zombies.begin(), zombies.end(), [](NormalEnemy* z) {
                 return z->IsBorn && z->StateMachine() != nullptr && z->Agent() != nullptr &&
@@ -212,6 +224,8 @@ void ChaseFrame(benchmark::State& state, bool throttled) {
     state.counters["wander"] = states[static_cast<size_t>(EnemyState::EnemyWanderToTarget)];
     state.counters["attack"] = states[static_cast<size_t>(EnemyState::EnemyAttack)];
     state.counters["bytes_per_zombie"] = chase.bytesPerZombie;
+    state.counters["object_heap_bytes"] = chase.slotBytesPerZombie;
+    state.counters["general_heap_bytes"] = chase.generalBytesPerZombie;
 }
 
 void BM_NormalEnemies_Throttled(benchmark::State& state) {

@@ -37,10 +37,17 @@ public:
     bool Enabled() const { return m_Enabled; }
     void SetEnabled(bool enabled) { m_Enabled = enabled; }
     // Replaces the renderer's block (a copy is kept); an empty block removes it.
-    void SetPropertyBlock(const MaterialPropertyBlock& block) { m_Block = block; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) {
+        if (block.IsEmpty())
+            m_Block.reset();
+        else if (m_Block)
+            *m_Block = block;
+        else
+            m_Block = std::make_unique<MaterialPropertyBlock>(block);
+    }
     // A copy of the renderer's block (empty when none was set).
-    MaterialPropertyBlock GetPropertyBlock() const { return m_Block; }
-    bool HasPropertyBlock() const { return !m_Block.IsEmpty(); }
+    MaterialPropertyBlock GetPropertyBlock() const { return m_Block ? *m_Block : MaterialPropertyBlock(); }
+    bool HasPropertyBlock() const { return m_Block != nullptr; }
 
     // The material drawn with, shared with copies of the renderer and with whoever else holds it; none
     // until a caller sets one.
@@ -60,11 +67,12 @@ protected:
     Renderer() = default;
     Renderer(const Renderer& other)
         : Component(other), sharedMaterial(other.sharedMaterial), m_Enabled(other.m_Enabled),
-          m_Block(other.m_Block) {}
+          m_Block(other.m_Block ? std::make_unique<MaterialPropertyBlock>(*other.m_Block) : nullptr) {}
 
 private:
     bool m_Enabled = true;
-    MaterialPropertyBlock m_Block;
+    // Only while a block holds a value: most renderers never take one.
+    std::unique_ptr<MaterialPropertyBlock> m_Block;
     std::weak_ptr<Material> m_Own; // the copy material() made
 };
 

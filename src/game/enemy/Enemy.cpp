@@ -423,7 +423,7 @@ void Enemy::AddSkill(int skill_id) {
     skill.NormalTriggerNumber = static_cast<float>(row.TriggerValue());
     skill.TriggerType = row.SkillTrigger();
     skill.NormalDuration = row.SkillDuration();
-    if (m_SkillManager) m_SkillManager->AddSKill(skill);
+    if (SkillManager* skills = GetSkillManager()) skills->AddSKill(skill);
 }
 
 int Enemy::GetOneValidSkill(float distance) {

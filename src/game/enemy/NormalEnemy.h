@@ -119,7 +119,7 @@ public:
     bool m_IsVariant = false;
     float m_waitDamageTimes = 0.f;
     bool m_IsChangedCluster = false;
-    std::vector<int> bloodSounds{20504, 20505, 20506};
+    static inline const std::vector<int> bloodSounds{20504, 20505, 20506};
 
     engine::InstancedAnimation* AnimInstancing() const;
     engine::NavAgent* Agent() const;

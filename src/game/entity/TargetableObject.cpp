@@ -24,6 +24,20 @@ void TargetableObject::PrefetchHealth() const {
 bool TargetableObject::IsActiveByData() const {
     return m_Data && m_Data->IsActive;
 }
+BattleBuffManager* TargetableObject::GetBattleBuffManager() const {
+    if (!m_BattleBuffManager && m_HasManagers)
+        m_BattleBuffManager = std::make_unique<BattleBuffManager>(const_cast<TargetableObject&>(*this));
+    return m_BattleBuffManager.get();
+}
+game::SkillManager* TargetableObject::GetSkillManager() const {
+    if (!m_SkillManager && m_HasManagers)
+        m_SkillManager = std::make_unique<game::SkillManager>(const_cast<TargetableObject&>(*this));
+    return m_SkillManager.get();
+}
+game::ShieldManager* TargetableObject::GetShieldManager() const {
+    if (!m_ShieldManager && m_HasManagers) m_ShieldManager = std::make_unique<game::ShieldManager>();
+    return m_ShieldManager.get();
+}
 int TargetableObject::CurHp() const {
     return m_Data ? m_Data->Hp() : 0;
 }
@@ -157,15 +171,15 @@ void TargetableObject::ConsumeHP(int value) {
 }
 
 void TargetableObject::AddBuff(TargetableObject* caster, int buffId, float addTime) {
-    if (!m_BattleBuffManager) return;
+    if (!m_HasManagers) return;
     if (!m_Data || m_Data->Hp() < 1) {
-        const BuffType type = m_BattleBuffManager->GetBuffType(buffId);
+        const BuffType type = BattleBuffManager::GetBuffType(buffId);
         if (type != BuffType::冰冻 && type != BuffType::时间停止) return;
     } else if (caster != nullptr && caster->IsHaveBuff(BuffType::光耀新星效果)) {
-        const BuffType type = m_BattleBuffManager->GetBuffType(buffId);
+        const BuffType type = BattleBuffManager::GetBuffType(buffId);
         if (type == BuffType::燃烧 || type == BuffType::中毒) return;
     }
-    m_BattleBuffManager->AddBuff(caster, buffId, addTime);
+    GetBattleBuffManager()->AddBuff(caster, buffId, addTime);
 }
 
 void TargetableObject::RemoveBuff(int buffId) {
@@ -173,9 +187,10 @@ void TargetableObject::RemoveBuff(int buffId) {
 }
 
 void TargetableObject::AddShield(const std::shared_ptr<ShieldData>& shield) {
-    if (!shield || !m_ShieldManager) return;
+    ShieldManager* shields = shield ? GetShieldManager() : nullptr;
+    if (!shields) return;
     shield->owner = fw::EntityHandle<TargetableObject>(this);
-    m_ShieldManager->AddShield(shield);
+    shields->AddShield(shield);
 }
 
 int TargetableObject::ConsumeShield(int damage) {
@@ -195,9 +210,10 @@ void TargetableObject::OnShow(const std::any& userData) {
         fw::Log::Error("Targetable object data is invalid.");
         return;
     }
-    m_BattleBuffManager = std::make_unique<BattleBuffManager>(*this);
-    m_ShieldManager = std::make_unique<game::ShieldManager>();
-    m_SkillManager = std::make_unique<game::SkillManager>(*this);
+    m_BattleBuffManager.reset();
+    m_ShieldManager.reset();
+    m_SkillManager.reset();
+    m_HasManagers = true;
 }
 
 void TargetableObject::OnUpdate(float elapse, float realElapse) {

@@ -1,9 +1,11 @@
 #pragma once
 // Everything that can be targeted, hit, healed, buffed and shielded: the hero squad, every enemy, the
-// mini-gun turret and the story mode's guard car. Each show makes a new buff manager, shield manager and
-// skill registry; the control flags that buffs switch live here, with a timer of timed invincibility.
-// HP lives only in the data object's attributes: an object is dead while its HP is below 1. The active
-// flag and the HP the read-outs ask for are read from the object's own copy, which its data object keeps.
+// mini-gun turret and the story mode's guard car. Each show with data drops the last show's buff manager,
+// shield manager and skill registry; each is made again on its first ask (most zombies never take a buff,
+// a shield or a skill, and an empty one answers as none does). The control flags that buffs switch live here,
+// with a timer of timed invincibility. HP lives only in the data object's attributes: an object is dead while
+// its HP is below 1. The active flag and the HP the read-outs ask for are read from the object's own copy,
+// which its data object keeps.
 #include <memory>
 #include <vector>
 
@@ -50,9 +52,10 @@ public:
     float ShapeFactor() const;
     // Null while there is no data object.
     game::Attributes* Attributes() const;
-    BattleBuffManager* GetBattleBuffManager() const { return m_BattleBuffManager.get(); }
-    game::SkillManager* GetSkillManager() const { return m_SkillManager.get(); }
-    game::ShieldManager* GetShieldManager() const { return m_ShieldManager.get(); }
+    // Made on the first ask after a show with data; null before any such show.
+    BattleBuffManager* GetBattleBuffManager() const;
+    game::SkillManager* GetSkillManager() const;
+    game::ShieldManager* GetShieldManager() const;
     const std::shared_ptr<TargetableObjectData>& GetObjectData() const { return m_Data; }
     bool IsInvincible() const { return m_IsInvincible; }
 
@@ -133,9 +136,10 @@ protected:
     void OnUpdate(float elapse, float realElapse) override;
 
     std::shared_ptr<TargetableObjectData> m_Data;
-    std::unique_ptr<BattleBuffManager> m_BattleBuffManager;
-    std::unique_ptr<game::SkillManager> m_SkillManager;
-    std::unique_ptr<game::ShieldManager> m_ShieldManager;
+    // Null until the first ask through the getters above: read them here only where none means empty.
+    mutable std::unique_ptr<BattleBuffManager> m_BattleBuffManager;
+    mutable std::unique_ptr<game::SkillManager> m_SkillManager;
+    mutable std::unique_ptr<game::ShieldManager> m_ShieldManager;
 
 private:
     // The read-outs from the data object itself, while no copy is kept.
@@ -144,6 +148,8 @@ private:
     void MapBuff(BuffType buffType, BuffEffectEnum buffEffectType, bool present);
 
     bool m_IsInvincible = false;
+    // A show with data has happened: the managers may be made.
+    bool m_HasManagers = false;
     FighterVitals m_Vitals;
 };
 

@@ -7,6 +7,8 @@
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/GameEntityData.h"
+#include "game/entity/ShieldManager.h"
+#include "game/entity/SkillManager.h"
 #include "support/CombatHarness.h"
 
 namespace game {
@@ -249,6 +251,36 @@ TEST(TargetableObjectTest, BuffsSwitchStatesByTypeAndByEffectAndTheHideResetsThe
     EXPECT_TRUE(target->IsCanUltimateSkill);
     EXPECT_FALSE(target->IsMissControl);
     EXPECT_FALSE(target->IsInAir);
+}
+
+TEST(TargetableObjectTest, AFighterShownAgainFromThePoolKeepsNoBuffShieldOrSkillOfItsLastShow) {
+    CombatHarness h;
+    TargetableObject* first = h.Spawn(Stats(100.f));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->IsHaveBuff(BuffType::冰冻));
+    EXPECT_EQ(first->ConsumeShield(30), 30) << "no shield before the first";
+    first->AddBuff(nullptr, 10001, 0.f); // freeze
+    auto shield = std::make_shared<ShieldData>();
+    shield->numberMax = shield->number = 50;
+    first->AddShield(shield);
+    SkillData skill;
+    skill.ID = 7;
+    first->GetSkillManager()->AddSKill(skill);
+    ASSERT_TRUE(first->IsHaveBuff(BuffType::冰冻));
+    ASSERT_EQ(first->Shield(), 50.f);
+    ASSERT_TRUE(first->GetSkillManager()->HasSkill(7));
+
+    EntityExtension::HideEntity(first);
+    h.Step();
+    TargetableObject* again = h.Spawn(Stats(100.f));
+    ASSERT_EQ(again, first) << "the pooled instance is shown again";
+    EXPECT_FALSE(again->IsHaveBuff(BuffType::冰冻));
+    EXPECT_EQ(again->Shield(), 0.f);
+    EXPECT_EQ(again->ConsumeShield(30), 30);
+    ASSERT_NE(again->GetSkillManager(), nullptr);
+    EXPECT_FALSE(again->GetSkillManager()->HasSkill(7));
+    again->AddBuff(nullptr, 10001, 0.f);
+    EXPECT_TRUE(again->IsHaveBuff(BuffType::冰冻)) << "the new show takes buffs as the first did";
 }
 
 } // namespace
