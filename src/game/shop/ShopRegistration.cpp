@@ -5,8 +5,10 @@
 #include "game/shop/ui/AdsForm.h"
 #include "game/shop/ui/AdsTicketForm.h"
 #include "game/shop/ui/BattlePassForm.h"
+#include "game/shop/ui/FirstImpulseForm.h"
 #include "game/shop/ui/GiftForms.h"
 #include "game/shop/ui/PermanentAdFreeForm.h"
+#include "game/shop/ui/RecommendGiftForm.h"
 #include "game/shop/ui/UpFundForm.h"
 #include "game/shop/ui/VipForm.h"
 #include "game/shop/ui/VipLevelTipsForm.h"
@@ -27,6 +29,8 @@ void RegisterClasses(Registries& registries) {
     c.Register<SuperCardGiftBagForm>("GameMain.SuperCardGiftBagForm");
     c.Register<LushBenefitPackageForm>("GameMain.LushBenefitPackageForm");
     c.Register<BuyMagnetEffectForm>("GameMain.BuyMagnetEffectForm");
+    c.Register<FirstImpulseForm>("GameMain.FirstImpulseForm");
+    c.Register<RecommendGiftForm>("GameMain.RecommendGiftForm");
 }
 
 } // namespace game::shop

@@ -8,7 +8,6 @@
     X(RoleEquipCultivateForm, 208)                                                                           \
     X(PlayerLevelForm, 221)                                                                                  \
     X(SettingForm, 226)                                                                                      \
-    X(RecommendGiftForm, 253)                                                                                \
     X(BattleTeachingForm, 265)                                                                               \
     X(SurviveWayForm, 270)                                                                                   \
     X(RelicTalentInfoForm, 282)                                                                              \

@@ -9,7 +9,6 @@
 #include "game/ui/EmptyMaskForm.h"
 #include "game/ui/FGuiFormHelper.h"
 #include "game/ui/FGuiGroupHelper.h"
-#include "game/ui/FirstImpulseForm.h"
 #include "game/ui/InfoTipForm.h"
 #include "game/ui/IpadMaskForm.h"
 #include "game/ui/MallForm.h"
@@ -60,7 +59,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<BossWarningForm>("GameMain.BossWarningForm");
     c.Register<SigninForm>("GameMain.SigninForm");
     c.Register<DailyMissionDetailsForm>("GameMain.DailyMissionDetailsForm");
-    c.Register<FirstImpulseForm>("GameMain.FirstImpulseForm");
     c.Register<RosaliaGiftForm>("GameMain.RosaliaGiftForm");
     c.Register<RoleDaricGiftForm>("GameMain.RoleDaricGiftForm");
     c.Register<RoleOmegaGiftForm>("GameMain.RoleOmegaGiftForm");

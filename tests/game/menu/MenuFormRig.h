@@ -3,6 +3,7 @@
 // campaign with its first chapter open and the chapter maps placed on the player's progress, battle
 // energy, items and the player account; a recorder of the forms that open, in order.
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ struct MenuFormRig {
     fw::SettingComponent* settings = nullptr;
     std::vector<std::string> opened;
     MenuForm* menu = nullptr;
+    fw::DataTable<DRRechargeLib>* m_Recharge = nullptr;
 
     // `firstStageSkills`: when given, the first stage's skills unlocked by passing it.
     explicit MenuFormRig(const char* firstStageSkills = nullptr) {
@@ -60,6 +62,7 @@ struct MenuFormRig {
             EXPECT_EQ(DataTableExtension::ParseText(*table, "ChapterStage", text), "");
         }
         f.LoadShippedTable<DRPlayerLevel>("PlayerLevel");
+        LoadFirstChargeRows();
         ForgetGiftsShown();
         ItemManager::Instance().Init();
         BattleEnergyManager::Instance().Init();
@@ -94,18 +97,38 @@ struct MenuFormRig {
         }
     }
 
-    // The hero pack 4001 (first-charge type) and the Daric gift 100001 on offer, each once.
-    void OfferPacks() {
+    // The shipped recharge table's header, and its rows of those ids.
+    static std::string RechargeRows(std::initializer_list<int> ids) {
         const std::string shipped =
             uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/RechargeLib.txt");
         size_t header = 0;
         for (int line = 0; line < 4; ++line)
             header = shipped.find('\n', header) + 1;
-        const std::string text = shipped.substr(0, header) +
+        std::string text = shipped.substr(0, header);
+        for (int id : ids) {
+            const size_t row = shipped.find("\n\t" + std::to_string(id) + "\t");
+            EXPECT_NE(row, std::string::npos) << id;
+            if (row != std::string::npos) text += shipped.substr(row + 1, shipped.find('\n', row + 1) - row);
+        }
+        return text;
+    }
+    // The first-charge pack's three days (items only), which the first-charge form shows.
+    void LoadFirstChargeRows() {
+        m_Recharge = GameEntry::DataTable()->CreateTable<DRRechargeLib>();
+        const std::string text =
+            RechargeRows({}) +
+            "\t2001\t首充礼包\t2\t0\t[1,1002,300]\t1\t0\t0\t1,0,4.99\t300\t0\tFalse\t0\n"
+            "\t2002\t首充礼包第二天\t2\t0\t[1,1001,2000]\t1\t0\t0\t1,0,4.99\t0\t0\tFalse\t0\n"
+            "\t2003\t首充礼包第三天\t2\t0\t[1,1002,100]\t1\t0\t0\t1,0,4.99\t0\t0\tFalse\t0\n";
+        EXPECT_EQ(DataTableExtension::ParseText(*m_Recharge, "RechargeLib", text), "");
+    }
+
+    // The hero pack 4001 (first-charge type) and the Daric gift 100001 on offer, each once.
+    void OfferPacks() {
+        const std::string text = RechargeRows({}) +
                                  "\t4001\t英雄礼包\t2\t0\t[1,1002,1]\t1\t0\t0\t1,0,0.99\t0\t0\tFalse\t0\n"
                                  "\t100001\t广告兑换礼包\t8\t0\t[1,1002,20]\t1\t0\t0\t8,5\t0\t0\tFalse\t0\n";
-        auto* table = GameEntry::DataTable()->CreateTable<DRRechargeLib>();
-        EXPECT_EQ(DataTableExtension::ParseText(*table, "RechargeLib", text), "");
+        EXPECT_EQ(DataTableExtension::ParseText(*m_Recharge, "RechargeLib", text), "");
     }
 
     // Both chapter maps show the chapter of the player's progress.

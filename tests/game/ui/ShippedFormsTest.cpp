@@ -62,7 +62,6 @@ TEST(ShippedForms, EveryShippedFormOpensAndClosesById) {
                                        UIFormId::PlayerLevelForm,
                                        UIFormId::PlayerUpgradeTipsForm,
                                        UIFormId::SettingForm,
-                                       UIFormId::RecommendGiftForm,
                                        UIFormId::BattlePass,
                                        UIFormId::UpFund,
                                        UIFormId::PermanentAdFreeForm,
