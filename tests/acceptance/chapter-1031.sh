@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The third stage played on a fresh data folder, twice: the pilot enters stage 1031 once the menu is up,
-# the autoplay answers the skill choices and the pilot clears the enemies every 2 s of battle. The report
-# shows the win, the dog and the juggernaut of the normal batches and the big man and the boomer of the
-# elite batches created and killed, and the saw man created, its entry asked for once (by its tree),
-# brought on stage once and killed once; both runs give the same report and log, byte for byte, and no
-# error line outside the allow-list.
+# the autoplay answers the skill choices for a squad the test settings make invincible, and the pilot
+# clears the enemies every 60 s of battle (the squad alone does not bring the stage's juggernauts down).
+# The report shows the win, the dog and the juggernaut of the normal batches and the big man and the
+# boomer of the elite batches created and killed, the elites' rectangle 30100 cast with a warning area
+# for each cast, and the saw man created, its entry asked for once (by its tree), brought on stage once
+# and killed once; both runs give the same report and log, byte for byte, and no error line outside the
+# allow-list.
 #
 #   chapter-1031.sh GAME_BINARY ALLOW_LIST
 set -u
@@ -25,8 +27,8 @@ fail() {
 
 run() {
     rm -rf "$work/data"
-    "$game" --data "$work/data" --seed 42 --enter 0:1031 --autoplay --clear-enemies-every 2 \
-        --launch Test.IsGuide=false --report "$work/r$1.json" --seconds 400 > "$work/run$1.log" 2>&1
+    "$game" --data "$work/data" --seed 42 --enter 0:1031 --autoplay --clear-enemies-every 60 \
+        --launch Test.IsGuide=false --launch Test.IsTestData=true --launch Test.IsRoleInvincible=true --report "$work/r$1.json" --seconds 400 > "$work/run$1.log" 2>&1
     local status=$?
     [[ $status -eq 0 ]] || fail "run $1 exited with status $status"
 }
@@ -62,6 +64,10 @@ else:
     for monster in ("20010", "20050", "30010", "30020"):
         if created.get(monster, 0) < 1 or killed.get(monster, 0) < 1:
             problems.append(f"monster {monster}: created {created.get(monster, 0)}, killed {killed.get(monster, 0)}")
+    casts = b.get("enemySkills", {}).get("30100", {}).get("casts", 0)
+    shown = b.get("warnings", {}).get("30100", 0)
+    if casts < 1 or shown != casts:
+        problems.append(f"the elites' skill 30100: {casts} casts, {shown} warning areas")
     saw = b.get("bosses", {}).get("41010")
     if saw != {"created": 1, "requested": 1, "entered": 1, "killed": 1}:
         problems.append(f"the saw man 41010: {saw}, not created, asked in, brought on and killed once each")
@@ -81,6 +87,6 @@ if [[ $failed -ne 0 ]]; then
     echo "chapter 1031: last lines of the first run:"
     tail -n 30 "$log" | sed 's/^/  /'
 else
-    echo "chapter 1031: stage 1031 won, specials, elites and the saw man met and killed, the same twice"
+    echo "chapter 1031: stage 1031 won, specials, elites and the saw man met and killed, the elites' skill cast and warned, the same twice"
 fi
 exit $failed

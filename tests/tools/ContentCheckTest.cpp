@@ -794,7 +794,8 @@ namespace {
 
 // A monster row picks its tree by BehaviorType from its model's tree list: an index past the list, an
 // empty entry, a missing file, a model without a list and a skill monster naming no tree are each named
-// by row and column, as is a special row whose kind has no clip table.
+// by row and column, with the model's prefab path (and the byte of a prefab that is not JSON), as is a
+// special row whose kind has no clip table.
 TEST(ContentCheck, AMonsterRowsBehaviourTypeMustNameAShippedTreeOfItsModel) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("contentcheck-trees-" + std::to_string(::getpid()));
@@ -810,6 +811,7 @@ TEST(ContentCheck, AMonsterRowsBehaviourTypeMustNameAShippedTreeOfItsModel) {
                     R"(["", "Assets/GameMain/BehaviorTrees/Elite.tree", "",)"
                     R"( "Assets/GameMain/BehaviorTrees/Lost.tree"]}})");
     model("Unlisted", R"({"type":"BehaviorTree"})");
+    std::ofstream(dir / "Assets/GameMain/Prefabs/Enemy/Broken.prefab") << R"({"format":"prefab/1",})";
     testing::Tables tables;
     tables
         .Add<DRMonsterBase>(1, {{"ClassName", "EliteEnemy"}, {"AssetName", "Listed"}, {"BehaviorType", "1"}})
@@ -824,18 +826,24 @@ TEST(ContentCheck, AMonsterRowsBehaviourTypeMustNameAShippedTreeOfItsModel) {
         .Add<DRMonsterBase>(8,
                             {{"ClassName", "Special_Dog"}, {"AssetName", "Unlisted"}, {"BehaviorType", "0"}})
         .Add<DRMonsterBase>(9,
-                            {{"ClassName", "NormalEnemy"}, {"AssetName", "Unlisted"}, {"BehaviorType", "0"}});
+                            {{"ClassName", "NormalEnemy"}, {"AssetName", "Unlisted"}, {"BehaviorType", "0"}})
+        .Add<DRMonsterBase>(10,
+                            {{"ClassName", "EliteEnemy"}, {"AssetName", "Broken"}, {"BehaviorType", "1"}});
     const std::string text = Describe(
         ContentCheck::CheckMonsterTrees(tables.component, dir, {"Special_Dog", "Special_Juggernaut"}));
     fs::remove_all(dir);
     for (const char* line : {
-             "MonsterBase row 2, BehaviorType: BehaviorType 2: the model Listed names no tree there",
+             "MonsterBase row 2, BehaviorType: BehaviorType 2: the model Listed "
+             "(Assets/GameMain/Prefabs/Enemy/Listed.prefab) names no tree there",
              "MonsterBase row 3, BehaviorType: BehaviorType 3: the tree "
              "Assets/GameMain/BehaviorTrees/Lost.tree "
-             "of the model Listed does not exist",
-             "MonsterBase row 4, BehaviorType: BehaviorType 4 lies past the 4 trees of the model Listed",
-             "MonsterBase row 5, BehaviorType: BehaviorType 1: the model Unlisted has no "
-             "GameMain.EnemyBehaviorTreeConfig",
+             "of the model Listed (Assets/GameMain/Prefabs/Enemy/Listed.prefab) does not exist",
+             "MonsterBase row 4, BehaviorType: BehaviorType 4 lies past the 4 trees of the model Listed "
+             "(Assets/GameMain/Prefabs/Enemy/Listed.prefab)",
+             "MonsterBase row 5, BehaviorType: BehaviorType 1: the model Unlisted "
+             "(Assets/GameMain/Prefabs/Enemy/Unlisted.prefab) has no GameMain.EnemyBehaviorTreeConfig",
+             "MonsterBase row 10, AssetName: BehaviorType 1: the model Broken "
+             "(Assets/GameMain/Prefabs/Enemy/Broken.prefab): invalid JSON at byte 22",
              "MonsterBase row 6, BehaviorType: a monster that casts skills is brought on stage by its tree, "
              "and "
              "BehaviorType 0 names none",

@@ -169,12 +169,12 @@ std::vector<ContentViolation> ContentCheck::CheckMonsterTrees(const fw::DataTabl
                          std::to_string(type) + " names none"});
             continue;
         }
+        const std::string prefabPath = "Assets/GameMain/Prefabs/Enemy/" + row->AssetName() + ".prefab";
+        const std::string where = "the model " + row->AssetName() + " (" + prefabPath + ")";
         auto known = models.find(row->AssetName());
         if (known == models.end()) {
             Model model;
-            const std::filesystem::path prefab =
-                contentDir / "Assets/GameMain/Prefabs/Enemy" / (row->AssetName() + ".prefab");
-            const AssetBytes prefabFile = DataAssetSource::ReadFile(prefab);
+            const AssetBytes prefabFile = DataAssetSource::ReadFile(contentDir / prefabPath);
             try {
                 if (!prefabFile.ok) throw std::runtime_error(prefabFile.error);
                 model.trees =
@@ -185,9 +185,9 @@ std::vector<ContentViolation> ContentCheck::CheckMonsterTrees(const fw::DataTabl
             known = models.emplace(row->AssetName(), std::move(model)).first;
         }
         const Model& model = known->second;
-        const std::string where = "the model " + row->AssetName();
         if (!model.problem.empty()) {
-            out.push_back({"MonsterBase", row->Id(), "AssetName", model.problem});
+            out.push_back({"MonsterBase", row->Id(), "AssetName",
+                           "BehaviorType " + std::to_string(type) + ": " + where + ": " + model.problem});
         } else if (!model.trees) {
             out.push_back({"MonsterBase", row->Id(), "BehaviorType",
                            "BehaviorType " + std::to_string(type) + ": " + where +

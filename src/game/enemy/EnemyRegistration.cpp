@@ -55,17 +55,9 @@ void RegisterClasses(Registries& registries) {
     logics.Register<Boss_Sandworm>("GameMain.Boss_Sandworm");
     logics.Register<Boss_Scorpion>("GameMain.Boss_Scorpion");
     logics.Register<SpecialEnemy>("GameMain.SpecialEnemy");
-    logics.Register<Special_BombDestruct>("GameMain.Special_BombDestruct");
-    logics.Register<Special_BombShell>("GameMain.Special_BombShell");
-    logics.Register<Special_Boss>("GameMain.Special_Boss");
-    logics.Register<Special_Dog>("GameMain.Special_Dog");
-    logics.Register<Special_DustSpider>("GameMain.Special_DustSpider");
-    logics.Register<Special_Fireman>("GameMain.Special_Fireman");
-    logics.Register<Special_Flower>("GameMain.Special_Flower");
-    logics.Register<Special_Investigator>("GameMain.Special_Investigator");
-    logics.Register<Special_Juggernaut>("GameMain.Special_Juggernaut");
-    logics.Register<Special_Rugby>("GameMain.Special_Rugby");
-    logics.Register<Special_Shields>("GameMain.Special_Shields");
+#define GAME_REGISTER_SPECIAL_KIND(kind) logics.Register<kind>("GameMain." #kind);
+    GAME_SPECIAL_ENEMY_KINDS(GAME_REGISTER_SPECIAL_KIND)
+#undef GAME_REGISTER_SPECIAL_KIND
     logics.Register<SkillGreenVenomEntity>("GameMain.SkillGreenVenomEntity");
     logics.Register<SkillAcidMucusEntity>("GameMain.SkillAcidMucusEntity");
     // The warning area SkillUtility::ShowSkillRange shows.

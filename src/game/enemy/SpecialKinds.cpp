@@ -55,10 +55,9 @@ std::string SpecialAnimationName(SpecialAnimTable table, int selectType, bool sh
 }
 
 const std::vector<std::string>& SpecialKindClassNames() {
-    static const std::vector<std::string> names{
-        "Special_BombDestruct", "Special_BombShell", "Special_Boss",   "Special_Dog",
-        "Special_DustSpider",   "Special_Fireman",   "Special_Flower", "Special_Investigator",
-        "Special_Juggernaut",   "Special_Rugby",     "Special_Shields"};
+#define GAME_SPECIAL_KIND_NAME(kind) #kind,
+    static const std::vector<std::string> names{GAME_SPECIAL_ENEMY_KINDS(GAME_SPECIAL_KIND_NAME)};
+#undef GAME_SPECIAL_KIND_NAME
     return names;
 }
 

@@ -12,6 +12,21 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/enemy/SpecialEnemy.h"
 
+// The eleven kinds, each as X(class): the one list the entity classes are registered from and the content
+// check reads the special rows' class names from.
+#define GAME_SPECIAL_ENEMY_KINDS(X)                                                                          \
+    X(Special_BombDestruct)                                                                                  \
+    X(Special_BombShell)                                                                                     \
+    X(Special_Boss)                                                                                          \
+    X(Special_Dog)                                                                                           \
+    X(Special_DustSpider)                                                                                    \
+    X(Special_Fireman)                                                                                       \
+    X(Special_Flower)                                                                                        \
+    X(Special_Investigator)                                                                                  \
+    X(Special_Juggernaut)                                                                                    \
+    X(Special_Rugby)                                                                                         \
+    X(Special_Shields)
+
 namespace engine {
 class Transform;
 } // namespace engine
@@ -23,8 +38,8 @@ enum class SpecialAnimTable { A, B, C, D, E };
 // The table's clip for the role; empty for a role the table does not name. Table E names the
 // broken-shield clips when shieldBroken.
 std::string SpecialAnimationName(SpecialAnimTable table, int selectType, bool shieldBroken = false);
-// The entity class names of the eleven kinds ("Special_Dog" and the rest): the special rows a monster
-// table may name.
+// The entity class names of the eleven kinds ("Special_Dog" and the rest, from GAME_SPECIAL_ENEMY_KINDS):
+// the special rows a monster table may name.
 const std::vector<std::string>& SpecialKindClassNames();
 
 // A kind by its table and bar height (0: no bar).
