@@ -11,13 +11,10 @@
     X(RecommendGiftForm, 253)                                                                                \
     X(BattleTeachingForm, 265)                                                                               \
     X(SurviveWayForm, 270)                                                                                   \
-    X(RelicTalentInfoForm, 282)                                                                              \
-    X(RelicGetPopupForm, 284)                                                                                \
     X(VaultForm, 304)                                                                                        \
     X(FiveStarEvaluationForm, 305)                                                                           \
     X(NewSkillUnlockTips, 307)                                                                               \
-    X(BackpackForm, 272)                                                                                     \
-    X(RelicWearForm, 281)
+    X(BackpackForm, 272)
 
 namespace game {
 
