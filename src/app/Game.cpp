@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/WindowRun.h"
@@ -54,6 +55,8 @@
 #include "game/entry/procedures/PendingWaitReport.h"
 #include "game/entry/procedures/ProcedureBase.h"
 #include "game/skills/controllers/RoleSkillControllerRegistry.h"
+#include "game/ui/UIExtension.h"
+#include "game/ui/UIFormId.h"
 #include "tween/TweenManager.h"
 #include "uikit/Stage.h"
 
@@ -390,6 +393,11 @@ bool Game::StartInput() {
         return true;
     }
     auto scripted = std::make_unique<engine::ScriptedInput>();
+    // "open" names a form by its id's name.
+    scripted->SetOpenNames([](std::string_view name) {
+        const std::optional<game::UIFormId> id = engine::TryParseEnum<game::UIFormId>(name);
+        return id.has_value() && *id != game::UIFormId::Undefined;
+    });
     engine::FileResult loaded = scripted->Load(m_Options.inputFile);
     if (!loaded) {
         LogError(loaded.error);
@@ -458,6 +466,19 @@ void Game::StartEngine() {
         if (!reportMiss && (stage == nullptr || !stage->CanClick(target))) return false;
         LogInfo("Input tap on " + std::string(target) + ".");
         return stage != nullptr && stage->Click(target);
+    });
+    // A scripted touch goes to whatever the UI has at that point (the pointer itself is down there too).
+    r.inputState->SetPointHandler([](float x, float y) {
+        uikit::Stage* stage = uikit::Stage::Current();
+        const bool landed = stage != nullptr && stage->Tap(x, y);
+        LogInfo(fmt::format("Input touch at ({}, {}){}.", x, y, landed ? "" : ", on nothing of the UI"));
+    });
+    // A scripted open shows the form without data, for a form no menu entry reaches yet.
+    r.inputState->SetOpenHandler([](std::string_view name) {
+        const std::optional<game::UIFormId> id = engine::TryParseEnum<game::UIFormId>(name);
+        if (!id) return;
+        LogInfo("Input open of " + std::string(name) + ".");
+        game::UIExtension::OpenUIForm(game::GameEntry::UI(), *id);
     });
     r.messages->Attach(*r.engine);
     r.tweens = std::make_unique<tween::TweenManager>();

@@ -81,6 +81,19 @@ void Input::Apply(const InputFrame& frame, double now) {
         else
             Logger::Write(LogLevel::Warning, fmt::format("tap on \"{}\" dropped: no tap handler", tap));
     }
+    for (const InputFrame::Point& point : frame.touchTaps) {
+        if (m_PointHandler)
+            RunGuarded("Input.Touch", [&] { m_PointHandler(point.x, point.y); });
+        else
+            Logger::Write(LogLevel::Warning,
+                          fmt::format("touch at ({}, {}) reaches no UI: no point handler", point.x, point.y));
+    }
+    for (const std::string& name : frame.opens) {
+        if (m_OpenHandler)
+            RunGuarded("Input.Open", [&] { m_OpenHandler(name); });
+        else
+            Logger::Write(LogLevel::Warning, fmt::format("open of \"{}\" dropped: no open handler", name));
+    }
     for (const InputFrame::HeldTap& tap : frame.heldTaps)
         m_HeldTaps.push_back({tap.target, now + tap.wait});
     TryHeldTaps(now);

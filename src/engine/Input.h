@@ -68,6 +68,12 @@ public:
     // lands or its wait is over; its last try reports the miss (once).
     using TapHandler = std::function<bool(std::string_view target, bool reportMiss)>;
     void SetTapHandler(TapHandler handler) { m_TapHandler = std::move(handler); }
+    // Where a touch at a point of the UI's virtual screen goes (the UI's hit test).
+    using PointHandler = std::function<void(float x, float y)>;
+    void SetPointHandler(PointHandler handler) { m_PointHandler = std::move(handler); }
+    // Where a scripted "open" of a form by name goes.
+    using OpenHandler = std::function<void(std::string_view name)>;
+    void SetOpenHandler(OpenHandler handler) { m_OpenHandler = std::move(handler); }
     // Held taps still waiting for their target.
     size_t HeldTapCount() const { return m_HeldTaps.size(); }
 
@@ -89,6 +95,8 @@ private:
     bool m_CursorVisible = true;
     Vector2 m_Axis;
     TapHandler m_TapHandler;
+    PointHandler m_PointHandler;
+    OpenHandler m_OpenHandler;
     struct PendingTap {
         std::string target;
         double deadline = 0; // unscaled seconds

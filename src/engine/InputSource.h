@@ -50,10 +50,20 @@ struct InputFrame {
         double wait = 0;
     };
     std::vector<Click> clicks;
+    // Touches at points of the UI's virtual screen (y down from its top left) that the UI hit-tests; the
+    // pointer goes down there in the same frame.
+    struct Point {
+        float x = 0.f;
+        float y = 0.f;
+    };
+    std::vector<Point> touchTaps;
+    // Forms to open by name, without data.
+    std::vector<std::string> opens;
 
     bool Empty() const {
         return keysDown.empty() && keysUp.empty() && !pointerX && !pointerY && pointerButtons.empty() &&
-               touches.empty() && !axisX && !axisY && taps.empty() && heldTaps.empty() && clicks.empty();
+               touches.empty() && !axisX && !axisY && taps.empty() && heldTaps.empty() && clicks.empty() &&
+               touchTaps.empty() && opens.empty();
     }
 };
 

@@ -76,6 +76,20 @@ FileResult ScriptedInput::Parse(std::string_view text, std::string_view source) 
                     if (!x || !y || !(*x >= 0.f) || !(*y >= 0.f))
                         throw ScriptError(where("\"click\" must be [x, y], a window point in pixels"));
                     entry.click = std::pair{*x, *y};
+                } else if (key == "touch") {
+                    // A point of the UI's virtual screen, as JSON numbers; finite and not below 0.
+                    auto x = value.is_array() && value.size() == 2 ? JsonText::Float(value[0]) : std::nullopt;
+                    auto y = value.is_array() && value.size() == 2 ? JsonText::Float(value[1]) : std::nullopt;
+                    if (!x || !y || !(*x >= 0.f) || !(*y >= 0.f))
+                        throw ScriptError(where("\"touch\" must be [x, y], a point of the UI's screen"));
+                    entry.touch = std::pair{*x, *y};
+                } else if (key == "open") {
+                    if (!value.is_string() || value.get<std::string>().empty())
+                        throw ScriptError(where("\"open\" must name a form"));
+                    if (m_OpenNames && !m_OpenNames(value.get<std::string>()))
+                        throw ScriptError(where(fmt::format("\"open\" names no form: {}",
+                                                            JsonText::Quoted(value.get<std::string>()))));
+                    entry.open = value.get<std::string>();
                 } else if (key == "key") {
                     if (!value.is_string() || value.get<std::string>().empty())
                         throw ScriptError(where("\"key\" must name a key"));
@@ -84,7 +98,8 @@ FileResult ScriptedInput::Parse(std::string_view text, std::string_view source) 
                     throw ScriptError(where(fmt::format("unknown member {}", JsonText::Quoted(key))));
                 }
             }
-            if (actions == 0) throw ScriptError(where("the entry does nothing (no axis, tap, click or key)"));
+            if (actions == 0)
+                throw ScriptError(where("the entry does nothing (no axis, tap, click, touch, open or key)"));
             if (entry.wait > 0 && entry.tap.empty() == !entry.click)
                 throw ScriptError(where("\"wait\" needs one \"tap\" or \"click\""));
             entries.push_back(std::move(entry));
@@ -134,10 +149,12 @@ void ScriptedInput::AddKey(int64_t frame, std::string key) {
 }
 
 void ScriptedInput::ReadFrame(int64_t frame, InputFrame& out) {
-    // Keys pressed on the frame before are released now.
+    // Keys pressed and points touched on the frame before are released now.
     if (auto prev = m_Frames.find(frame - 1); prev != m_Frames.end())
-        for (const Entry& e : prev->second)
+        for (const Entry& e : prev->second) {
             if (!e.key.empty()) out.keysUp.push_back(e.key);
+            if (e.touch) out.pointerButtons.push_back({0, false});
+        }
     auto it = m_Frames.find(frame);
     if (it == m_Frames.end()) return;
     for (const Entry& e : it->second) {
@@ -153,6 +170,13 @@ void ScriptedInput::ReadFrame(int64_t frame, InputFrame& out) {
         }
         if (e.click) out.clicks.push_back({e.click->first, e.click->second, e.wait});
         if (!e.key.empty()) out.keysDown.push_back(e.key);
+        if (e.touch) {
+            out.pointerX = e.touch->first;
+            out.pointerY = e.touch->second;
+            out.pointerButtons.push_back({0, true});
+            out.touchTaps.push_back({e.touch->first, e.touch->second});
+        }
+        if (!e.open.empty()) out.opens.push_back(e.open);
     }
 }
 
@@ -167,7 +191,7 @@ int64_t ScriptedInput::LastFrame() const {
     if (m_Frames.empty()) return 0;
     const auto& [frame, entries] = *m_Frames.rbegin();
     for (const Entry& e : entries)
-        if (!e.key.empty()) return frame + 1;
+        if (!e.key.empty() || e.touch) return frame + 1;
     return frame;
 }
 

@@ -98,6 +98,30 @@ TEST(Input, TapsGoToTheHandlerOrAreLoggedWithout) {
     EXPECT_EQ(taps, std::vector<std::string>{"ui:Ui_Battle/BattleForm.btnPause"});
 }
 
+TEST(Input, TouchesAndOpensGoToTheirHandlersOrAreLoggedWithout) {
+    Input input;
+    InputFrame f;
+    f.touchTaps = {{540.f, 960.f}};
+    f.opens = {"RecruitForm"};
+    f.pointerX = 540.f;
+    f.pointerY = 960.f;
+    f.pointerButtons = {{0, true}};
+    MemorySink sink;
+    ScopedSink scope(sink);
+    input.Apply(f);
+    EXPECT_TRUE(sink.Contains(LogLevel::Warning, "touch at (540, 960)"));
+    EXPECT_TRUE(sink.Contains(LogLevel::Warning, "RecruitForm"));
+    EXPECT_TRUE(input.PointerPressed(0));
+
+    std::vector<std::pair<float, float>> points;
+    std::vector<std::string> opens;
+    input.SetPointHandler([&](float x, float y) { points.emplace_back(x, y); });
+    input.SetOpenHandler([&](std::string_view name) { opens.emplace_back(name); });
+    input.Apply(f);
+    EXPECT_EQ(points, (std::vector<std::pair<float, float>>{{540.f, 960.f}}));
+    EXPECT_EQ(opens, std::vector<std::string>{"RecruitForm"});
+}
+
 TEST(Input, AHeldTapWaitsForItsTargetAndReportsAMissOnlyOnItsLastTry) {
     struct Case {
         const char* name;

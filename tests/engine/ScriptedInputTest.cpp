@@ -95,8 +95,14 @@ TEST(ScriptedInput, BrokenScriptFailsWithPathAndPositionAndKeepsOldScript) {
         {R"({"format":"input/1","frames":[{"frame":5,"click":[1]}]})", "frames[0]: \"click\""},
         {R"({"format":"input/1","frames":[{"frame":5,"click":[-1,4]}]})", "frames[0]: \"click\""},
         {R"({"format":"input/1","frames":[{"frame":5,"click":["1",4]}]})", "frames[0]: \"click\""},
+        {R"({"format":"input/1","frames":[{"frame":5,"touch":[3]}]})", "frames[0]: \"touch\""},
+        {R"({"format":"input/1","frames":[{"frame":5,"touch":[3,-1]}]})", "frames[0]: \"touch\""},
+        {R"({"format":"input/1","frames":[{"frame":5,"open":""}]})", "frames[0]: \"open\""},
+        {R"({"format":"input/1","frames":[{"frame":1,"key":"A"},{"frame":5,"open":"NoSuchForm"}]})",
+         "frames[1]: \"open\" names no form: \"NoSuchForm\""},
     };
     ScriptedInput script;
+    script.SetOpenNames([](std::string_view name) { return name != "NoSuchForm"; });
     script.AddKey(2, "Space");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -107,4 +113,25 @@ TEST(ScriptedInput, BrokenScriptFailsWithPathAndPositionAndKeepsOldScript) {
         EXPECT_EQ(script.EntryCount(), 1u);
     }
     EXPECT_FALSE(script.Load("/no/such/pilot.json"));
+}
+
+TEST(ScriptedInput, ATouchPressesThePointerThereForOneFrameAndAnOpenNamesItsForm) {
+    ScriptedInput script;
+    ASSERT_TRUE(script.Parse(R"({"format":"input/1","frames":[{"frame":10,"touch":[540,960.5]},
+        {"frame":10,"open":"RecruitForm"}]})",
+                             "touch.json"));
+    const InputFrame down = FrameOf(script, 10);
+    ASSERT_EQ(down.touchTaps.size(), 1u);
+    EXPECT_EQ(down.touchTaps[0].x, 540.f);
+    EXPECT_EQ(down.touchTaps[0].y, 960.5f);
+    ASSERT_TRUE(down.pointerX && down.pointerY);
+    EXPECT_EQ(*down.pointerX, 540.f);
+    ASSERT_EQ(down.pointerButtons.size(), 1u);
+    EXPECT_TRUE(down.pointerButtons[0].down);
+    EXPECT_EQ(down.opens, std::vector<std::string>{"RecruitForm"});
+    const InputFrame up = FrameOf(script, 11);
+    ASSERT_EQ(up.pointerButtons.size(), 1u);
+    EXPECT_FALSE(up.pointerButtons[0].down);
+    EXPECT_TRUE(up.touchTaps.empty());
+    EXPECT_EQ(script.LastFrame(), 11);
 }

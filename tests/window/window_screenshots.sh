@@ -17,6 +17,8 @@
 #   buy button and its three day blocks;
 # - the task form opened from the menu's task entry on the test-content set, at 540x960, drawing its
 #   daily tab's first task row and its activity bar;
+# - the relic page opened by the menu's bottom tab and the wear form with relic 21601 worn on hero 1001,
+#   on the test-content set at 540x960, drawing the page's "wearRelic" button and the form's "grid_0";
 # - the battle-pass form opened from the menu's side entry after the first day of
 #   tests/acceptance/pass-and-cards.sh, at 540x960, drawing both level rows of the breakthrough pass and
 #   its bought premium line;
@@ -281,6 +283,46 @@ PY
     fi
 }
 
+# The relic page as the menu's bottom tab opens it, and the wear form with relic 21601 worn on hero 1001,
+# on the test-content set by the taps of tests/acceptance/relic-recruit.sh: the moments come from a
+# headless run of the same flags, a second and a half after the tab's tap and after the grid's wear
+# button.
+relic_run() {
+    local shots="$work/540x960"
+    relic_flags=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true
+                 --input "$here/../acceptance/relic-recruit.input" --seed 42)
+    "$game" "${quiet[@]}" --data "$work/relic-timing-data" "${relic_flags[@]}" --log-time --seconds 30 > "$work/relic-timing.log" 2>&1 ||
+        fail "the headless relic timing run exited with $?; last lines:$(last_lines "$work/relic-timing.log")"
+    tab_at="$(time_of "$work/relic-timing.log" 'Input tap on .*bottomCom.relic')"
+    worn_at="$(time_of "$work/relic-timing.log" 'Input tap on .*grid_0.wearBtn')"
+    if [[ -z "$tab_at" || -z "$worn_at" ]]; then
+        fail "the headless relic timing run never tapped the relic tab or the grid's wear button:$(last_lines "$work/relic-timing.log")"
+        return
+    fi
+    "$game" "${quiet[@]}" --data "$work/relic-data" --window --window-size 540x960 "${relic_flags[@]}" \
+        --screenshot "$shots/relic.png" --screenshot-at "$(add "$tab_at" 1.5)" --draw-list "$shots/relic.json" \
+        --screenshot "$shots/relic-wear.png" --screenshot-at "$(add "$worn_at" 1.5)" --draw-list "$shots/relic-wear.json" \
+        --seconds "$(add "$worn_at" 2)" > "$work/relic.log" 2>&1 ||
+        fail "the relic window run exited with $?; last lines:$(last_lines "$work/relic.log")"
+    [[ -s "$shots/relic.png" && -s "$shots/relic-wear.png" ]] || fail "the relic window run wrote no pictures"
+    python3 - "$shots/relic.json" "$shots/relic-wear.json" <<'PY' || fail "the relic page drew no \"wearRelic\" or the wear form no \"grid_0\""
+import json, sys
+def paths(file):
+    doc = json.load(open(file, encoding="utf-8"))
+    return [i["path"].split("/", 1)[-1] for i in doc.get("items", []) if i.get("kind") == "form child"]
+problems = []
+page = paths(sys.argv[1])
+if not any(p.startswith("RelicForm.switch.wearRelic") for p in page):
+    problems.append(f"the relic page drew no wearRelic (drew {[p for p in page if p.startswith('RelicForm')][:20]})")
+wear = paths(sys.argv[2])
+if not any(p.startswith("RelicWearForm.mainPanel.gridList.grid_0") for p in wear):
+    problems.append(f"the wear form drew no grid_0 (drew {[p for p in wear if p.startswith('RelicWearForm')][:20]})")
+for p in problems:
+    print(f"window_screenshots: {p}")
+sys.exit(1 if problems else 0)
+PY
+}
+
 # The battle-pass form as the menu's side entry opens it on the data folder the first day of
 # tests/acceptance/pass-and-cards.sh leaves (stage 1011 won, the breakthrough pass bought and both lines
 # of its first level claimed): a headless run of that day fills the folder, a headless run on a copy of
@@ -366,7 +408,7 @@ menu_pids=($!)
 menu_run 1080x1920 &
 menu_pids+=($!)
 others=()
-for run in quick_run guided_run vip_run first_charge_run task_run pass_run bad_run close_run; do
+for run in quick_run guided_run vip_run first_charge_run task_run relic_run pass_run bad_run close_run; do
     "$run" &
     others+=($!)
 done
@@ -492,7 +534,7 @@ wait "${others[@]}"
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s choice finish plot quick vip task pass; do
+    for shot in menu ready battle-8s battle-30s choice finish plot quick vip task relic relic-wear pass; do
         [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"

@@ -1,5 +1,6 @@
 #include "game/entry/PilotReport.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -10,6 +11,8 @@
 #include "framework/ProcedureComponent.h"
 #include "framework/SettingComponent.h"
 #include "framework/events/FormOpenedEvent.h"
+#include "framework/events/SceneLoadedEvent.h"
+#include "framework/events/SceneUnloadedEvent.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattleModeChapter.h"
@@ -46,6 +49,9 @@
 #include "game/database/TaskService.h"
 #include "game/database/VipService.h"
 #include "game/database/events/DBCommodityBuyEvent.h"
+#include "game/database/events/DBRelicLevelUpEvent.h"
+#include "game/database/events/DBRelicUnstallEvent.h"
+#include "game/database/events/DBRelicWearEvent.h"
 #include "game/database/events/DBResponseEvent.h"
 #include "game/database/events/DBSingninReceiveRewardEvent.h"
 #include "game/database/events/DBTaskAchieveRewardReceiveEvent.h"
@@ -179,12 +185,27 @@ void PilotReport::Observe(const fw::GameEventArgs& e) {
         m_Forms.push_back({row != nullptr ? row->Id() : 0, name});
         return;
     }
+    if (const auto* loaded = dynamic_cast<const fw::SceneLoadedEvent*>(&e)) {
+        m_Scenes.push_back({std::filesystem::path(loaded->SceneAssetName).stem().string(), true});
+        return;
+    }
+    if (const auto* unloaded = dynamic_cast<const fw::SceneUnloadedEvent*>(&e)) {
+        m_Scenes.push_back({std::filesystem::path(unloaded->SceneAssetName).stem().string(), false});
+        return;
+    }
     if (const auto* chosen = dynamic_cast<const BattleSelectSkillEventArgs*>(&e)) {
         if (m_InBattle && !m_Battles.empty() && !m_Battles.back().skillChoices.empty() && chosen->skillInfo) {
             Battle::SkillChoice& choice = m_Battles.back().skillChoices.back();
             choice.taken.push_back(chosen->skillInfo->SkillId);
             choice.signs.push_back(chosen->skillInfo->SignSkillId);
         }
+        return;
+    }
+    // A relic worn, taken off or levelled up is told only when it happened.
+    if (dynamic_cast<const DBRelicWearEvent*>(&e) != nullptr ||
+        dynamic_cast<const DBRelicUnstallEvent*>(&e) != nullptr ||
+        dynamic_cast<const DBRelicLevelUpEvent*>(&e) != nullptr) {
+        m_Changes.push_back({PlainEventName(e.Id()), "SUCCESS", std::nullopt, std::nullopt});
         return;
     }
     if (const auto* change = dynamic_cast<const DBResponseEvent*>(&e)) {
@@ -461,6 +482,10 @@ std::string PilotReport::Text(int64_t runFrames) const {
     for (const Form& f : m_Forms)
         forms.push_back({{"id", f.id}, {"name", f.name}});
     report["forms"] = std::move(forms);
+    nlohmann::ordered_json scenes = nlohmann::ordered_json::array();
+    for (const SceneChange& scene : m_Scenes)
+        scenes.push_back({{"name", scene.name}, {"loaded", scene.loaded}});
+    report["scenes"] = std::move(scenes);
     nlohmann::ordered_json changes = nlohmann::ordered_json::array();
     for (const Change& c : m_Changes) {
         nlohmann::ordered_json entry = {{"type", c.type}, {"result", c.result}};

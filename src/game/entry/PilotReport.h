@@ -207,6 +207,11 @@ public:
         int id = 0;
         std::string name;
     };
+    // A scene loaded or unloaded, by the name of its asset.
+    struct SceneChange {
+        std::string name;
+        bool loaded = false;
+    };
     struct Change {
         std::string type;
         std::string result;
@@ -254,6 +259,7 @@ public:
 
     const std::vector<Battle>& Battles() const { return m_Battles; }
     const std::vector<Form>& Forms() const { return m_Forms; }
+    const std::vector<SceneChange>& Scenes() const { return m_Scenes; }
     const std::vector<Change>& Changes() const { return m_Changes; }
     const std::vector<GuideStep>& Guide() const { return m_Guide; }
     const std::vector<Plot>& Plots() const { return m_Plots; }
@@ -275,6 +281,7 @@ private:
 
     std::vector<Battle> m_Battles;
     std::vector<Form> m_Forms;
+    std::vector<SceneChange> m_Scenes;
     std::vector<Change> m_Changes;
     std::vector<GuideStep> m_Guide;
     std::vector<Plot> m_Plots;

@@ -5,6 +5,9 @@
 #include "game/relics/ui/RecruitGetRoleForm.h"
 #include "game/relics/ui/RecruitProbabilityDetailsForm.h"
 #include "game/relics/ui/RelicForm.h"
+#include "game/relics/ui/RelicPokedexForm.h"
+#include "game/relics/ui/RelicPopupForms.h"
+#include "game/relics/ui/RelicWearForm.h"
 
 namespace game::relics {
 
@@ -16,6 +19,10 @@ void RegisterClasses(Registries& registries) {
     c.Register<RecruitProbabilityDetailsForm>("GameMain.RecruitProbabilityDetailsForm");
     c.Register<RelicForm>("GameMain.RelicForm");
     c.Register<RelicBoxLevelPopupForm>("GameMain.RelicBoxLevelPopupForm");
+    c.Register<RelicWearForm>("GameMain.RelicWearForm");
+    c.Register<RelicTalentInfoForm>("GameMain.RelicTalentInfoForm");
+    c.Register<RelicPokedexForm>("GameMain.RelicPokedexForm");
+    c.Register<RelicGetPopupForm>("GameMain.RelicGetPopupForm");
 }
 
 } // namespace game::relics

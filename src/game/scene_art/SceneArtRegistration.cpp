@@ -1,5 +1,6 @@
 #include "game/scene_art/SceneArtRegistration.h"
 
+#include "game/scene_art/ClipPlayManager.h"
 #include "game/scene_art/EffectFadeOutEntity1.h"
 #include "game/scene_art/LookCamera.h"
 #include "game/scene_art/NavSceneSetting.h"
@@ -15,6 +16,8 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<LookCamera>("GameMain.LookCamera");
     registries.components.Register<NavSceneSetting>("GameMain.NavSceneSetting");
     registries.components.Register<StageArrowTitle>("GameMain.StageArrowTitle");
+    registries.components.Register<ClipPlayManager>("GameMain.ClipPlayManager");
+    registries.components.Register<ClipRecruitQuality>("GameMain.ClipRecruitQuality");
 }
 
 } // namespace game::scene_art

@@ -10,13 +10,10 @@
     X(SettingForm, 226)                                                                                      \
     X(BattleTeachingForm, 265)                                                                               \
     X(SurviveWayForm, 270)                                                                                   \
-    X(RelicTalentInfoForm, 282)                                                                              \
-    X(RelicGetPopupForm, 284)                                                                                \
     X(VaultForm, 304)                                                                                        \
     X(FiveStarEvaluationForm, 305)                                                                           \
     X(NewSkillUnlockTips, 307)                                                                               \
-    X(BackpackForm, 272)                                                                                     \
-    X(RelicWearForm, 281)
+    X(BackpackForm, 272)
 
 namespace game {
 

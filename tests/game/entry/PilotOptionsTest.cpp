@@ -127,7 +127,8 @@ TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewlin
     EXPECT_EQ(
         report.Text(3),
         "{\n  \"format\": \"report/1\",\n  \"seed\": 7,\n  \"frames\": 3,\n  \"battles\": [],\n"
-        "  \"forms\": [],\n  \"changes\": [],\n  \"guide\": [],\n  \"plots\": [],\n  \"saved\": {\n"
+        "  \"forms\": [],\n  \"scenes\": [],\n  \"changes\": [],\n  \"guide\": [],\n  \"plots\": [],\n  "
+        "\"saved\": {\n"
         "    \"items\": {},\n    \"stages\": {},\n    \"relics\": {},\n    \"relicGrids\": {},\n"
         "    \"vip\": {\n      \"id\": 0,\n      \"grade\": 0,\n      \"exp\": 0\n    },\n"
         "    \"adFree\": {\n      \"watched\": 0,\n      \"bought\": false,\n      \"permanent\": "

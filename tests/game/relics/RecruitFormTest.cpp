@@ -10,6 +10,7 @@
 
 #include "RecruitFormsRig.h"
 #include "game/heroes/ItemManager.h"
+#include "game/relics/ui/OpenBoxForm.h"
 #include "game/relics/ui/RecruitForm.h"
 #include "game/ui/CommonConfirmTipsForm.h"
 #include "uikit/Button.h"
@@ -182,6 +183,11 @@ TEST(RecruitFormTest, ADrawRevealsTheChestThenTheHeroesWhenHeroesCameThenTheRewa
         ASSERT_NE(form, nullptr);
         rig.Opened();
         form->OnBtnOneClick();
+        rig.f.h.Step(3);
+        // The chest's reveal scene ends the reveal.
+        auto* chest = dynamic_cast<OpenBoxForm*>(UIExtension::GetUIForm(rig.f.h.ui, UIFormId::OpenBoxForm));
+        ASSERT_NE(chest, nullptr);
+        chest->OnClose();
         rig.f.h.Step(6);
         EXPECT_EQ(rig.Opened(), c.forms);
         EXPECT_TRUE(form->IsClick());
@@ -230,6 +236,72 @@ TEST(RecruitFormTest, APreloadOpenDrawsNothing) {
     rig.f.h.Step();
     EXPECT_TRUE(form->RecruitCardInfos().empty());
     EXPECT_TRUE(rig.recruits.empty());
+}
+
+} // namespace
+} // namespace game
+
+// ---- the hero reveal
+
+// The hero reveal after a draw: one hero per tap, the last tap closing; skip closing at once; the
+// callback running once; the new-hero mark.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <vector>
+
+#include "../ui/GrowthFormsRig.h"
+#include "game/relics/ui/RecruitGetRoleForm.h"
+#include "uikit/Controller.h"
+#include "uikit/GComponent.h"
+
+namespace game {
+namespace {
+
+struct HeroRevealRig : uitest::GrowthFormsRig {
+    int callbacks = 0;
+    RecruitGetRoleForm* Open(int heroes) {
+        RecruitGetRoleFormData data;
+        for (int i = 0; i < heroes; ++i)
+            data.VORoleInfos.emplace_back(1001);
+        data.VORoleInfos.front().SetNew(true);
+        data.CallBack = [this] { ++callbacks; };
+        auto* form = f.Open<RecruitGetRoleForm>(UIFormId::RecruitGetRoleForm, std::any(data));
+        f.h.Step(3);
+        return form;
+    }
+};
+
+TEST(RecruitHeroRevealTest, ThreeHeroesTakeTwoTapsAndAThirdCloses) {
+    HeroRevealRig rig;
+    RecruitGetRoleForm* form = rig.Open(3);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->IsShowing()) << "both reveal effects loaded";
+    EXPECT_EQ(form->Index(), 1);
+    EXPECT_EQ(form->UI->GetController("isNew")->SelectedIndex(), 0) << "the first hero is new";
+    form->OnNext();
+    EXPECT_EQ(form->UI->GetController("isNew")->SelectedIndex(), 1);
+    form->OnNext();
+    EXPECT_EQ(form->Index(), 3);
+    rig.f.h.Step();
+    EXPECT_TRUE(rig.f.IsOpen(UIFormId::RecruitGetRoleForm));
+    EXPECT_EQ(rig.callbacks, 0);
+    form->OnNext();
+    rig.f.h.Step(2);
+    EXPECT_FALSE(rig.f.IsOpen(UIFormId::RecruitGetRoleForm));
+    EXPECT_EQ(rig.callbacks, 1);
+}
+
+TEST(RecruitHeroRevealTest, SkipClosesAtOnceAndCallsBackOnceWhateverFollows) {
+    HeroRevealRig rig;
+    RecruitGetRoleForm* form = rig.Open(3);
+    ASSERT_NE(form, nullptr);
+    form->OnSkip();
+    form->OnNext();
+    form->OnSkip();
+    rig.f.h.Step(2);
+    EXPECT_FALSE(rig.f.IsOpen(UIFormId::RecruitGetRoleForm));
+    EXPECT_EQ(rig.callbacks, 1);
 }
 
 } // namespace

@@ -73,3 +73,101 @@ TEST(TimeLineClipPlayTest, TheChangeOfStateTimelineSwitchesTheCameraAndLetsTheBo
 
 } // namespace
 } // namespace game
+
+// ---- the recruit chest reveal
+
+// The recruit chest reveal: the best quality drawn colours the reveal, the chest accepts taps after two
+// seconds, its timeline ends the reveal by a tap or by running out, and the chest form then closes and
+// runs its callback once (never at shutdown).
+#include <gtest/gtest.h>
+
+#include <any>
+#include <vector>
+
+#include "../ui/GrowthFormsRig.h"
+#include "engine/GameObject.h"
+#include "engine/TimelinePlayer.h"
+#include "game/relics/ui/OpenBoxForm.h"
+#include "game/scene_art/ClipPlayManager.h"
+
+namespace game {
+namespace {
+
+struct ChestRig : uitest::GrowthFormsRig {
+    engine::TimelinePlayer* timeline = nullptr;
+    ClipPlayManager* clip = nullptr;
+    ClipRecruitQuality* colour = nullptr;
+    int callbacks = 0;
+
+    ChestRig() {
+        engine::GameObject& chest = f.h.engine.GetWorld().CreateObject("Chest");
+        timeline = &chest.AddComponent<engine::TimelinePlayer>();
+        timeline->SetDuration(3.f);
+        clip = &chest.AddComponent<ClipPlayManager>();
+        colour = &chest.AddComponent<ClipRecruitQuality>();
+        f.h.Step();
+    }
+    OpenBoxForm* Open(const std::vector<int>& qualities) {
+        OpenBoxFormData data;
+        data.CallBack = [this] { ++callbacks; };
+        for (const int q : qualities) {
+            VOUIItemInfo record;
+            record.Quality = q;
+            data.VOUIItemInfos.push_back(record);
+        }
+        auto* form = f.Open<OpenBoxForm>(UIFormId::OpenBoxForm, std::any(data));
+        f.h.Step();
+        return form;
+    }
+};
+
+TEST(RecruitChestTest, TheBestQualityColoursTheRevealAndTheChestWaitsTwoSecondsForATap) {
+    ChestRig rig;
+    OpenBoxForm* form = rig.Open({2, 5, 3});
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Quality(), 5);
+    EXPECT_EQ(rig.colour->Quality(), 4);
+    rig.clip->OnTap();
+    EXPECT_FALSE(rig.clip->IsPlaying()) << "taps do not count before two seconds";
+    rig.Seconds(2.2f);
+    ASSERT_TRUE(rig.clip->IsArmed());
+    rig.clip->OnTap();
+    EXPECT_TRUE(rig.clip->IsPlaying());
+    EXPECT_TRUE(rig.timeline->IsPlaying());
+    EXPECT_EQ(rig.callbacks, 0);
+}
+
+TEST(RecruitChestTest, ATapWhileTheChestPlaysOrItsEndClosesTheRevealAndCallsBackOnce) {
+    for (const bool tapAgain : {true, false}) {
+        SCOPED_TRACE(tapAgain ? "a second tap" : "the timeline's end");
+        ChestRig rig;
+        ASSERT_NE(rig.Open({1}), nullptr);
+        rig.Seconds(2.2f);
+        rig.clip->OnTap();
+        if (tapAgain) {
+            rig.Seconds(0.5f);
+            rig.clip->OnTap();
+            EXPECT_FALSE(rig.timeline->IsPlaying());
+        } else {
+            rig.Seconds(3.2f);
+        }
+        rig.f.h.Step(2);
+        EXPECT_TRUE(rig.clip->IsEnded());
+        EXPECT_FALSE(rig.f.IsOpen(UIFormId::OpenBoxForm));
+        EXPECT_EQ(rig.callbacks, 1);
+        rig.clip->OnTap();
+        rig.f.h.Step(2);
+        EXPECT_EQ(rig.callbacks, 1) << "a later tap calls nothing";
+    }
+}
+
+TEST(RecruitChestTest, ShuttingDownDuringTheRevealRunsNoCallback) {
+    ChestRig rig;
+    OpenBoxForm* form = rig.Open({3});
+    ASSERT_NE(form, nullptr);
+    form->OnClose(true, {});
+    EXPECT_EQ(rig.callbacks, 0);
+}
+
+} // namespace
+} // namespace game

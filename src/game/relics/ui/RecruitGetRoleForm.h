@@ -1,7 +1,8 @@
 #pragma once
 // Form 216, the hero reveal: opened with a RecruitGetRoleFormData (or the shared reward display's
-// request, whose heroes it reveals the same way), it keeps the heroes and runs the callback once when it
-// closes, never at shutdown. Still missing: the one-by-one reveal of the heroes.
+// request, whose heroes it reveals the same way), it shows the heroes one by one once its two reveal
+// effects have loaded; a tap shows the next hero and, after the last, closes; skip closes at once. The
+// callback runs once, when the reveal ends (or the form is closed otherwise), never at shutdown.
 #include <any>
 #include <functional>
 #include <vector>
@@ -14,15 +15,37 @@ namespace game {
 
 class RecruitGetRoleForm : public FGuiForm {
 public:
+    static constexpr int SoundOpen = 60400;
+    static constexpr int SoundSkip = 60401;
+
     RecruitGetRoleForm() = default;
     RecruitGetRoleForm(const RecruitGetRoleForm& other) : FGuiForm(other) {}
 
+    void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
+    void OnUpdate(float elapse, float realElapse) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
-    const std::vector<VONewRoleInfo>& RoleInfos() const { return m_Data.VORoleInfos; }
+
+    // A tap: the next hero, or the end after the last.
+    void OnNext();
+    void OnSkip();
+    const std::vector<VONewRoleInfo>& RoleInfos() const { return m_VORoleInfos; }
+    // The index of the next hero to show.
+    int Index() const { return m_Index; }
+    bool IsShowing() const { return m_Showing; }
 
 private:
-    RecruitGetRoleFormData m_Data;
+    void ShowRole();
+    void PlayOpenAnim();
+    void EndReveal();
+
+    int m_Complete = 0;
+    std::function<void()> m_CallBack;
+    std::vector<VONewRoleInfo> m_VORoleInfos;
+    int m_Index = 0;
+    bool m_IsClose1 = false;
+    bool m_Waiting = false;
+    bool m_Showing = false;
 };
 
 } // namespace game
