@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The first stage's taps (chapter-1011.input) with the autoplay under seeds 1 to 8, each played twice
 # on a fresh data folder: every battle ends with a result within its 900 s, each rerun repeats its
-# report, and a treasure box picked up in any of them builds its chest.
+# report, and a treasure box picked up in any of them builds its chest, shown on the lucky chest's
+# wheel with its winners all claimed.
 #
 #   chapter-1011-seeds.sh GAME_BINARY
 set -u
@@ -45,10 +46,11 @@ print(battles[0].get("result", "NONE") if battles else "no battle")' "$work/seed
         fail "seed $seed: the battle did not end within 900 s (result: $result)"
 done
 # The treasure box: the seed runs' kills drop boxes (most of them pick one up), and each one picked up
-# builds its battle chest.
+# builds its battle chest, shown on the lucky chest's wheel with its winners all claimed.
 python3 - "$work" <<'PY' || failed=1
 import json, sys
 boxes = 0
+wheels = 0
 problems = []
 for seed in range(1, 9):
     try:
@@ -64,14 +66,24 @@ for seed in range(1, 9):
     boxes += box
     if chests != box:
         problems.append(f"seed {seed}: {chests} battle chests built for {box} boxes picked up")
+    # Each box picked up is shown on the lucky chest's wheel and claimed whole.
+    shown = battles[0].get("panels", {}).get("chests", [])
+    wheels += len(shown)
+    if box > 0 and not shown:
+        problems.append(f"seed {seed}: {box} boxes picked up, no lucky chest shown")
+    for c in shown:
+        if c.get("winners", 0) < 1 or len(c.get("claimed", [])) != c.get("winners"):
+            problems.append(f"seed {seed}: lucky chest {c}: not at least one winner, all claimed")
 if boxes < 1:
     problems.append("no seed run picked up a treasure box")
+if wheels < 1:
+    problems.append("no seed run showed a lucky chest")
 for p in problems:
     print("chapter 1011 seeds: " + p)
 sys.exit(1 if problems else 0)
 PY
 
 if [[ $failed -eq 0 ]]; then
-    echo "chapter 1011 seeds: seeds 1 to 8 each end, the same twice, their boxes building chests"
+    echo "chapter 1011 seeds: seeds 1 to 8 each end, the same twice, their boxes building chests whose winners are claimed"
 fi
 exit $failed

@@ -242,12 +242,15 @@ if ! cmp -s "$work/chapter-after-first-win" "$work/waves/Chapter.txt"; then
     failed=1
 fi
 
-# The squad killed at 20 s: the revive offer counts down, all heroes dead, the finish form, the menu.
+# The squad killed at 20 s: the revive offer shows its free revive, the autoplay takes it with one of the
+# starting pack's advertisement tickets, and the revived squad goes on to win and back to the menu.
 kill_wanted='Revive offer for hero .*: [0-9]+ s
-Revive offer: 1 s left
-Finish form requested: ROLE_ALL_DEAD, stage 1011
+Autoplay: tap on BattleForm.RevivePanel.Btn1
+Autoplay: tap on AdsTicketForm.UseBtn
+Revive offer: revived \(ticket\)
+Finish form requested: MISSION_SUCESS, stage 1011
 TestPilot: tapping ContinueBtn on the finish form'
-check_run kill "$work/kill" "$work/kill.log" "$kill_wanted" -- --seconds 45 --enter 0:1011 --autoplay --kill-squad-at 20
+check_run kill "$work/kill" "$work/kill.log" "$kill_wanted" -- --seconds 400 --enter 0:1011 --autoplay --kill-squad-at 20
 
 if [[ $failed -ne 0 ]]; then
     exit 1

@@ -10,7 +10,7 @@
 namespace game {
 
 // The kinds of bubble.
-enum class ShoWType { None = 0, BossTips = 1 };
+enum class ShoWType { None = 0, BossTips = 1, RoleExpTips = 2 };
 
 } // namespace game
 

@@ -4,6 +4,8 @@
 #include "framework/Log.h"
 #include "framework/ProcedureComponent.h"
 #include "game/battle/ui/BattleForm.h"
+#include "game/battle/ui/BattleFormLuckChestPanel.h"
+#include "game/battle/ui/BattleFormRevivePanel.h"
 #include "game/battle/ui/BattleFormSelectSkillPanel.h"
 #include "game/battle/ui/FinishForm.h"
 #include "game/battle/ui/PlotForm.h"
@@ -11,6 +13,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/InputManager.h"
 #include "game/entry/procedures/ProcedureBattle.h"
+#include "game/shop/ui/AdsTicketForm.h"
 #include "game/ui/UIExtension.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
@@ -55,12 +58,19 @@ void AutoplayPolicy::Update() {
         m_FinishReadyFrames = 0;
         m_PlotReadyFrames = 0;
         m_GuideShownFrames = 0;
+        m_ReviveReadyFrames = 0;
+        m_TicketReadyFrames = 0;
+        m_ChestReadyFrames = 0;
+        m_RevivePressed = 0;
         return;
     }
     if (++m_BattleFrames < 2) return;
     if (AnswerGuide()) return;
     if (AnswerPlot()) return;
+    // A chest picked up by the last kill still shows when the finish comes: it is claimed first.
+    if (AnswerChest()) return;
     if (AnswerFinish()) return;
+    if (AnswerRevive()) return;
     auto* form = dynamic_cast<BattleForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::BattleForm));
     BattleFormSelectSkillPanel* panel = form != nullptr ? form->Panel<BattleFormSelectSkillPanel>() : nullptr;
     if (panel == nullptr || !panel->IsVisible()) {
@@ -100,6 +110,54 @@ bool AutoplayPolicy::AnswerFinish() {
             (again ? FinishForm::ChallengeAgainButton : FinishForm::ContinueButton)) &&
         again)
         m_Rechallenged = true;
+    return true;
+}
+
+bool AutoplayPolicy::AnswerChest() {
+    auto* form = dynamic_cast<BattleForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::BattleForm));
+    const BattleFormLuckChestPanel* chest =
+        form != nullptr ? form->Panel<BattleFormLuckChestPanel>() : nullptr;
+    if (chest == nullptr || !chest->IsVisible()) {
+        m_ChestReadyFrames = 0;
+        return false;
+    }
+    std::string tap;
+    if (chest->IsClaimShown())
+        tap = "BattleForm.LuckChestPanel.ChestResultPanel.ClaimBtn";
+    else if (chest->Page() == 0 && !chest->IsSpinning() && !chest->IsFlyingOut() &&
+             (chest->DropNum() > 0 || chest->Stops().empty()))
+        tap = "BattleForm.LuckChestPanel.SelectChestPanel.StartBtn";
+    if (tap.empty()) {
+        m_ChestReadyFrames = 0;
+        return true;
+    }
+    if (m_ChestReadyFrames++ < 1 + m_WaitFrames) return true;
+    if (Tap(tap)) m_ChestReadyFrames = 0;
+    return true;
+}
+
+bool AutoplayPolicy::AnswerRevive() {
+    auto* tickets =
+        dynamic_cast<AdsTicketForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::AdsTicketForm));
+    if (tickets != nullptr && tickets->UI != nullptr && !tickets->IsCloseRequested()) {
+        // The ticket choice of the free revive: the ticket is spent.
+        if (m_TicketReadyFrames++ < m_WaitFrames) return true;
+        if (Tap("AdsTicketForm.UseBtn")) m_TicketReadyFrames = 0;
+        return true;
+    }
+    m_TicketReadyFrames = 0;
+    auto* form = dynamic_cast<BattleForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::BattleForm));
+    const BattleFormRevivePanel* revive = form != nullptr ? form->Panel<BattleFormRevivePanel>() : nullptr;
+    if (revive == nullptr || !revive->IsOfferOpen()) {
+        m_ReviveReadyFrames = 0;
+        m_RevivePressed = 0;
+        return false;
+    }
+    // One press an offer, and only on the free look; else its countdown runs out.
+    if (m_RevivePressed == revive->Opening() || !revive->IsFreeLook() || revive->IsCountdownPaused())
+        return true;
+    if (m_ReviveReadyFrames++ < 1 + m_WaitFrames) return true;
+    if (Tap("BattleForm.RevivePanel.Btn1")) m_RevivePressed = revive->Opening();
     return true;
 }
 

@@ -6,8 +6,13 @@
 // "Autoplay: tap on {path}.".
 //
 // A skill choice is answered one frame after it shows: on the offers page the card at list index 0, on
-// the evolution page "icon1" and then "GetBtn"; it never refreshes nor takes all. A revive offer is left
-// to run out (nothing paid or watched). The squad moves only by the input script.
+// the evolution page "icon1" and then "GetBtn"; it never refreshes nor takes all. The squad moves only
+// by the input script.
+//
+// A revive offer is answered one frame after it shows: "Btn1" once when it shows the free revive (then
+// the ticket choice's "UseBtn" if that opens), else nothing, so its countdown runs out; nothing is ever
+// paid with diamonds or coins. A lucky chest is answered the same way: "StartBtn" whenever no spin runs
+// and winners are left, then "ClaimBtn" once the result page shows it.
 //
 // A guide step over the battle is followed one frame after it shows: a click step by a tap on its valid
 // target (ahead of the choice's own pick: the guide's card, not the first), a special step 1 by a tap on
@@ -51,6 +56,10 @@ private:
     bool AnswerPlot();
     // Follows the guide step shown; true while it holds the other answers back.
     bool AnswerGuide();
+    // Presses the free revive once an offer; true while an offer or its ticket choice is open.
+    bool AnswerRevive();
+    // Starts the lucky chest's spin and claims its result; true while a chest shows.
+    bool AnswerChest();
 
     // Frames of the current battle visit (0 outside a battle).
     int64_t m_BattleFrames = 0;
@@ -67,6 +76,12 @@ private:
     int m_PlotReadyFrames = 0;
     // Frames the guide form has shown its step.
     int m_GuideShownFrames = 0;
+    // Frames the revive offer and the ticket choice have been ready for their taps.
+    int m_ReviveReadyFrames = 0;
+    int m_TicketReadyFrames = 0;
+    int m_ChestReadyFrames = 0;
+    // The offer (by its opening) whose free revive was pressed.
+    int m_RevivePressed = 0;
     bool m_Rechallenge = false;
     bool m_Rechallenged = false;
 };

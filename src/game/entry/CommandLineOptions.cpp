@@ -265,7 +265,10 @@ struct Definitions {
         Value("--kill-squad-at", "T", "test pilot: kill the squad once, T seconds into the first battle",
               Seconds<double>(0, false, std::nullopt, "needs a number of seconds >= 0"));
         Flag("--autoplay", "in battles, answer each skill choice as a player would (the first card;\n"
-                           "on the evolution page the first evolution) and let revive offers run out");
+                           "on the evolution page the first evolution); on a revive offer press Btn1\n"
+                           "when it shows the free revive (then the ticket form's use button if it\n"
+                           "opens), else let the countdown run out; on a lucky chest press StartBtn\n"
+                           "whenever no spin runs and winners are left, then ClaimBtn once shown");
         Value("--autoplay-wait", "S",
               "each answer of --autoplay (a card, the finish form's continue) waits S\n"
               "more seconds of unscaled time, as a slower player's would",

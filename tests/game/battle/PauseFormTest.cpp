@@ -5,17 +5,26 @@
 #include <any>
 #include <memory>
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "framework/BaseComponent.h"
 #include "framework/DataTableComponent.h"
+#include "framework/SettingComponent.h"
 #include "framework/SoundComponent.h"
+#include "game/battle/ui/BattleFormPausePanels.h"
 #include "game/battle/ui/PauseForm.h"
+#include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SoundExtension.h"
 #include "game/data/DRUISound.h"
 #include "game/data/DataTableExtension.h"
+#include "game/enemy/BattleFormPopupBubbleArgs.h"
+#include "game/entity/BattleStopTimeCountRequestEventArgs.h"
 #include "game/ui/UIExtension.h"
+#include "support/FormsHarness.h"
 #include "support/UITestHarness.h"
 #include "uikit/GComponent.h"
+#include <string>
 
 namespace game {
 namespace {
@@ -73,6 +82,136 @@ TEST(PauseForm, OnlyThePauseFormPausesAndQuietsTheGameAndEitherButtonResumes) {
         EXPECT_FALSE(rig.Paused()) << c.button;
         EXPECT_FALSE(rig.Quiet()) << c.button;
     }
+}
+
+} // namespace
+} // namespace game
+
+// The battle form's small panels: the pause and the player's sound setting, the time stop's ring, the
+// robot's free first use, and the bubbles over a boss and over the main hero.
+namespace game {
+namespace {
+
+constexpr float PauseFrame = 1.f / 64.f;
+
+template <class Panel> struct PausePanelRig {
+    uitest::FormsHarness f;
+    std::shared_ptr<uikit::GObject> form = f.h.stage->Packages().CreateObject("Ui_Battle", "BattleForm");
+    std::unique_ptr<Panel> panel;
+
+    explicit PausePanelRig(const char* child) {
+        fw::SettingComponent* setting = &f.h.root->AddComponent<fw::SettingComponent>();
+        setting->SetFilePath(f.h.data / "settings.json");
+        GameEntry::SetSetting(setting);
+        panel = UIPanelLogicBase::Make<Panel>(form->AsCom()->ComponentByPath(child));
+        panel->OnOpen();
+    }
+    ~PausePanelRig() { panel->OnClose(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            f.h.engine.Frames().Step(PauseFrame);
+            panel->OnUpdate(PauseFrame);
+        }
+    }
+    bool Stored(const char* key) const { return GameEntry::Setting()->GetBool(key, false); }
+    void Store(const char* key, bool value) { GameEntry::Setting()->SetBool(key, value); }
+    bool Paused() const { return GameEntry::Base()->IsGamePaused(); }
+};
+
+TEST(BattlePausePanel, PausingLeavesThePlayersSoundSettingAsItWasAndOnlyTheSwitchChangesIt) {
+    for (bool muted : {false, true}) {
+        SCOPED_TRACE(muted);
+        PausePanelRig<BattleFormPausePanel> rig("PausePanel");
+        rig.Store(Constant::Setting::SoundMuted, muted);
+        rig.panel->ShowPausePanel();
+        EXPECT_TRUE(rig.panel->IsPausePanelShown());
+        EXPECT_TRUE(rig.Paused());
+        EXPECT_EQ(rig.Stored(Constant::Setting::SoundMuted), muted) << "the pause quiets without storing";
+        rig.panel->OnContinue();
+        EXPECT_FALSE(rig.Paused());
+        EXPECT_EQ(rig.Stored(Constant::Setting::SoundMuted), muted);
+        rig.panel->ShowPausePanel();
+        rig.panel->HidePausePanel();
+        EXPECT_EQ(rig.Stored(Constant::Setting::SoundMuted), muted) << "a confirmed give-up";
+    }
+    PausePanelRig<BattleFormPausePanel> rig("PausePanel");
+    rig.panel->ShowPausePanel();
+    rig.panel->OnSoundBtn();
+    rig.panel->OnContinue();
+    EXPECT_TRUE(rig.Stored(Constant::Setting::SoundMuted));
+    EXPECT_TRUE(rig.Stored(Constant::Setting::MusicMuted));
+}
+
+TEST(BattlePauseTimer, ATimeStopTicksEveryFiveFrameTimesEmptiesTheRingAndASecondRestartsItFull) {
+    PausePanelRig<BattleFormPauseTimerItemPanel> rig("time_pause_timer");
+    rig.Frames(1);
+    rig.f.h.events->FireNow(nullptr, BattleStopTimeCountRequestEventArgs::Create(1.f, true));
+    EXPECT_FALSE(rig.panel->IsVisible()) << "a lasting pause shows no ring";
+    rig.panel->StartCountdown(1.f);
+    EXPECT_TRUE(rig.panel->IsVisible());
+    EXPECT_FLOAT_EQ(rig.panel->IntervalTime(), 5 * PauseFrame);
+    EXPECT_FLOAT_EQ(rig.panel->RingFill(), 1.f);
+    rig.Frames(4);
+    EXPECT_EQ(rig.panel->Ticks(), 0);
+    rig.Frames(1);
+    EXPECT_EQ(rig.panel->Ticks(), 1);
+    EXPECT_NEAR(rig.panel->RingFill(), 1.f - 5 * PauseFrame, 1e-4f);
+    EXPECT_NEAR(rig.panel->PointerRotation(), 5 * PauseFrame * 360.f, 1e-2f);
+    rig.Frames(20);
+    rig.panel->StartCountdown(1.f);
+    EXPECT_FLOAT_EQ(rig.panel->RingFill(), 1.f) << "a second stop restarts the ring";
+    rig.Frames(63);
+    EXPECT_TRUE(rig.panel->IsVisible());
+    rig.Frames(2);
+    EXPECT_FALSE(rig.panel->IsVisible());
+    EXPECT_NEAR(rig.panel->RingFill(), 0.f, 1e-4f);
+}
+
+TEST(BattleRobot, AfterTheFirstFreeRobotTheFreeLookNeverShowsAgain) {
+    {
+        PausePanelRig<BattleFormRobot> rig("RobotPanel");
+        int started = 0;
+        rig.panel->BindCallbackWithInt("SwitchRobotState", [&](int state) {
+            EXPECT_EQ(state, 2);
+            ++started;
+            // The battle form stores the first free robot for good.
+            rig.Store(Constant::Setting::FirstRobot, true);
+        });
+        rig.panel->ShowRobotPanel();
+        EXPECT_TRUE(rig.Paused());
+        EXPECT_EQ(rig.panel->Look(), BattleFormRobot::FreeLook);
+        rig.panel->GetRobot();
+        EXPECT_EQ(started, 1);
+        EXPECT_FALSE(rig.panel->IsVisible());
+        EXPECT_FALSE(rig.Paused());
+        rig.panel->ShowRobotPanel();
+        EXPECT_NE(rig.panel->Look(), BattleFormRobot::FreeLook);
+    }
+    // A later battle on the same save.
+    PausePanelRig<BattleFormRobot> later("RobotPanel");
+    later.Store(Constant::Setting::FirstRobot, true);
+    later.panel->ShowRobotPanel();
+    EXPECT_NE(later.panel->Look(), BattleFormRobot::FreeLook);
+    EXPECT_EQ(later.panel->ButtonTitle(), "text_pickup_Receive");
+}
+
+TEST(BattlePopupBubble, ABossBubbleFollowsTheBossForItsDurationAndTheRoleBubbleWaitsForLevelTwo) {
+    PausePanelRig<BattleFormPopupBubble> rig("BossPopupBubble");
+    engine::GameObject& boss = rig.f.h.engine.GetWorld().CreateObject("boss");
+    rig.f.h.events->FireNow(
+        nullptr, BattleFormPopupBubbleArgs::Create(ShoWType::BossTips, true,
+                                                   engine::Ref<engine::Transform>(&boss.GetTransform()),
+                                                   "text_Tips_10001", 6.f));
+    EXPECT_TRUE(rig.panel->IsVisible());
+    EXPECT_EQ(rig.panel->Text(), "text_Tips_10001");
+    rig.Frames(64 * 6);
+    EXPECT_TRUE(rig.panel->IsVisible());
+    rig.Frames(2);
+    EXPECT_FALSE(rig.panel->IsVisible()) << "hidden after 6 s";
+
+    rig.panel->ShowRolePopupBubble(true);
+    rig.Frames(64 * 10);
+    EXPECT_TRUE(rig.panel->IsRolePopupBubbleShown()) << "no battle level 2 yet";
 }
 
 } // namespace

@@ -3,10 +3,7 @@
 //   X(panel class, child of the form's component ("" for the form's root), field of the form)
 //
 // Most panels here only keep what the form hands them until their own screens arrive: the counters
-// keep their text, the boss and report panels the last values. The revive panel declines on its own: at
-// once when the stage allows no revive, else once its countdown runs out in real seconds. The lucky
-// chest panel builds the chest's slots and hands control back at once, so no level-up ever waits on a
-// chest.
+// keep their text, the boss and report panels the last values.
 #include <any>
 #include <string>
 #include <vector>
@@ -14,6 +11,9 @@
 #include "engine/math/Vector3.h"
 #include "framework/GameEventArgs.h"
 #include "game/battle/spawn/BattleChestManager.h"
+#include "game/battle/ui/BattleFormLuckChestPanel.h"
+#include "game/battle/ui/BattleFormPausePanels.h"
+#include "game/battle/ui/BattleFormRevivePanel.h"
 #include "game/battle/ui/BattleFormSkillCDPanel.h"
 #include "game/campaign/VOStageInfo.h"
 #include "game/skills/VOGlobalSkillInfo.h"
@@ -71,7 +71,6 @@ public:
         using UIPanelLogicBase::UIPanelLogicBase;                                                            \
     };
 GAME_BATTLE_FORM_PLAIN_PANEL(BattleFormBossInfoPanel)
-GAME_BATTLE_FORM_PLAIN_PANEL(BattleFormPauseTimerItemPanel)
 GAME_BATTLE_FORM_PLAIN_PANEL(BattleFormPointGuidePanel)
 GAME_BATTLE_FORM_PLAIN_PANEL(BattleFormMonsterNewTipsPanel)
 #undef GAME_BATTLE_FORM_PLAIN_PANEL
@@ -89,16 +88,6 @@ public:
 private:
     int m_Now = 0;
     int m_Max = 0;
-};
-
-class BattleFormPopupBubble : public UIPanelLogicBase {
-public:
-    using UIPanelLogicBase::UIPanelLogicBase;
-    void ShowRolePopupBubble(bool show) { m_RoleBubble = show; }
-    bool IsRolePopupBubbleShown() const { return m_RoleBubble; }
-
-private:
-    bool m_RoleBubble = false;
 };
 
 class BattleFormMiniGunPanel : public UIPanelLogicBase {
@@ -157,92 +146,6 @@ private:
     int m_Number = 0;
     int m_Active = 0;
     int m_Coins = 0;
-};
-
-// The revive offer: pauses the game; a stage whose row allows no revive (or none left to show)
-// declines at once, else the offer counts down BATTLE_REVIVE_CUTDOWN seconds of real time and then
-// declines. Declining resumes the game and tells the battle that all heroes are dead. Paying for a
-// revive is not offered yet.
-class BattleFormRevivePanel : public UIPanelLogicBase {
-public:
-    using UIPanelLogicBase::UIPanelLogicBase;
-    void OnOpen() override;
-    void OnUpdate(float elapseSeconds) override;
-    void OnClose() override;
-
-    void OpenReviveRolePanel(const VOStageInfo& stageInfo, int roleId, const engine::Vector3& position,
-                             int revivesLeft);
-    void OpenReviveMiniGunPanel(int revivesLeft);
-
-    // What the player did with the offer: each press or timeout, its way ("timeout", ...) and its result.
-    struct Outcome {
-        std::string way;
-        std::string result;
-    };
-    const std::vector<Outcome>& Outcomes() const { return m_Outcomes; }
-
-    bool IsOfferOpen() const { return m_Open; }
-    float Countdown() const { return m_Open ? m_SecondsLeft : 0.f; }
-    int RevivesLeft() const { return m_Open ? m_RevivesLeft : 0; }
-
-private:
-    void Decline();
-
-    std::vector<Outcome> m_Outcomes;
-    bool m_Open = false;
-    int m_RevivesLeft = 0;
-    float m_SecondsLeft = 0.f;
-    int m_ShownSecond = 0;
-};
-
-class BattleFormPausePanel : public UIPanelLogicBase {
-public:
-    using UIPanelLogicBase::UIPanelLogicBase;
-    void ShowPausePanel() { m_Shown = true; }
-    // Hidden, the sound as it was when the panel showed.
-    void HidePausePanel() { m_Shown = false; }
-    bool IsPausePanelShown() const { return m_Shown; }
-
-private:
-    bool m_Shown = false;
-};
-
-class BattleFormLuckChestPanel : public UIPanelLogicBase {
-public:
-    using UIPanelLogicBase::UIPanelLogicBase;
-    void OnOpen() override {
-        UIPanelLogicBase::OnOpen();
-        SetVisible(false);
-        m_ShownChests.clear();
-    }
-    // Builds the chest's 16 slots from the battle's chest manager and keeps them; no wheel yet, so the
-    // chest is then passed over at once ("CheckNextOpen").
-    void ShowBattleChest();
-    int ChestsShown() const { return m_Shown; }
-    // Each chest shown in this battle: its winners and the item ids claimed from it.
-    struct Shown {
-        int winners = 0;
-        std::vector<int> claimed;
-    };
-    const std::vector<Shown>& ShownChests() const { return m_ShownChests; }
-    const std::vector<ChestItemInfo>& ChestItems() const { return m_ChestItems; }
-    int DropNum() const { return m_DropNum; }
-
-private:
-    int m_Shown = 0;
-    std::vector<Shown> m_ShownChests;
-    std::vector<ChestItemInfo> m_ChestItems;
-    int m_DropNum = 0;
-};
-
-class BattleFormRobot : public UIPanelLogicBase {
-public:
-    using UIPanelLogicBase::UIPanelLogicBase;
-    void ShowRobotPanel() { ++m_Shown; }
-    int TimesShown() const { return m_Shown; }
-
-private:
-    int m_Shown = 0;
 };
 
 } // namespace game
