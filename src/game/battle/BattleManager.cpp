@@ -105,6 +105,7 @@ void BattleManager::InitBattle(BattleModeEnum battleMode, std::unique_ptr<Battle
     SubscribeInput();
     if (m_BattleModeBase) m_BattleModeBase->SubscribeEvents();
     skillManager->SubscribeEvents();
+    propSystem->SubscribeEvents();
     // 6. Logic.
     if (m_BattleModeBase) m_BattleModeBase->InitLogic();
     fw::Log::Info("Battle started: " + engine::EnumName(battleMode) + ".");
@@ -121,6 +122,7 @@ void BattleManager::ClearBattle() {
     UnsubscribeInput();
     if (m_BattleModeBase) m_BattleModeBase->UnsubscribeEvents();
     if (skillManager) skillManager->UnsubscribeEvents();
+    if (propSystem) propSystem->UnsubscribeEvents();
     // 2. The mode.
     if (m_BattleModeBase) {
         m_BattleModeBase->ClearLogic();

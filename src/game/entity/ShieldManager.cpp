@@ -67,6 +67,11 @@ void ShieldManager::AddShield(const std::shared_ptr<ShieldData>& shield) {
     ShowEffect(*shield);
 }
 
+void ShieldManager::RemoveShield(const ShieldData* shield) {
+    std::erase_if(m_ShieldDataList,
+                  [shield](const std::shared_ptr<ShieldData>& held) { return held.get() == shield; });
+}
+
 void ShieldManager::ShowEffect(ShieldData& shield) {
     const int effectId = GetEffectIdByType(shield.type);
     if (effectId == 0) return;

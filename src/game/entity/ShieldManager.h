@@ -35,6 +35,8 @@ public:
     ShieldData* GetShield(ShieldTypeEnum type) const;
     bool HasShied() const { return !m_ShieldDataList.empty(); }
     const std::vector<std::shared_ptr<ShieldData>>& Shields() const { return m_ShieldDataList; }
+    // Takes the shield out of the list (its owner's skill is gone); nothing when it is not held.
+    void RemoveShield(const ShieldData* shield);
     // Forgets every shield and effect record without hiding the effects (they hang on the owner).
     void Clear();
 

@@ -380,6 +380,8 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.skills.clear();
         for (const auto& [sign, counts] : SkillHitTally::All())
             battle.skills[sign] = counts;
+        battle.kept = SkillHitTally::AllKept();
+        battle.squadSkills = SkillHitTally::SquadCounts();
         battle.enemySkills.clear();
         for (const auto& [id, counts] : EnemySkillTally::All())
             battle.enemySkills[id] = {counts.casts, counts.hits};
@@ -413,6 +415,11 @@ std::string PilotReport::Text(int64_t runFrames) const {
             skills[std::to_string(sign)] = {
                 {"hits", tally.hits}, {"kills", tally.kills}, {"shots", tally.shots}};
         battle["skills"] = std::move(skills);
+        nlohmann::ordered_json kept = nlohmann::ordered_json::object();
+        for (const auto& [sign, tally] : b.kept)
+            kept[std::to_string(sign)] = {
+                {"made", tally.made}, {"hidden", tally.hidden}, {"live", tally.Live()}};
+        battle["kept"] = std::move(kept);
         battle["level"] = b.level;
         nlohmann::ordered_json choices = nlohmann::ordered_json::array();
         for (const Battle::SkillChoice& c : b.skillChoices)
@@ -423,7 +430,11 @@ std::string PilotReport::Text(int64_t runFrames) const {
                                {"signs", c.signs}});
         battle["skillChoices"] = std::move(choices);
         battle["seconds"] = b.seconds;
-        battle["squad"] = {{"damageTaken", b.damageTaken}};
+        battle["squad"] = {
+            {"damageTaken", b.damageTaken},
+            {"invincible", b.squadSkills.invincible},
+            {"shields", {{"given", b.squadSkills.shieldsGiven}, {"broken", b.squadSkills.shieldsBroken}}},
+            {"healed", b.squadSkills.healed}};
         battle["sceneObjects"] = {{"hit", b.sceneHits}, {"destroyed", b.sceneDestroyed}};
         battle["finish"] = {{"page", b.finishPage}, {"rewards", CountsByMonster(b.finishRewards)}};
         nlohmann::ordered_json chests = nlohmann::ordered_json::array();

@@ -59,6 +59,10 @@ public:
         // Skill sign id to its hits on live enemies, the kills among them and the shots its controllers
         // showed.
         std::map<int, SkillHitTally::Counts> skills;
+        // The entities the kept-entity skills made and hid, by sign id.
+        std::map<int, SkillHitTally::Kept> kept;
+        // What the buff and defence skills did for the squad.
+        SkillHitTally::Squad squadSkills;
         // The squad's battle level at the battle's end, and every showing of the level-up choice: the
         // level it was for, the whole battle seconds passed when it showed, the skill ids offered, and the
         // skill ids taken while it showed with the sign id of each.

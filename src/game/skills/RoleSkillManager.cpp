@@ -120,6 +120,9 @@ void RoleSkillManager::InitSkillPool(const std::vector<int>& roleID) {
 }
 
 void RoleSkillManager::ClearSkill() {
+    // The controllers take down what they put on the squad as they go; a granted recharge of the
+    // experience-fed pulse does not carry over.
+    RoleSkillController_1019Max03::timeDown = 0.f;
     m_SkillDict.Clear();
     m_MaxSkillDic.Clear();
 }

@@ -5,9 +5,11 @@
 #include "game/entity/RoleBase.h"
 #include "game/skills/bullets/AirStrikes.h"
 #include "game/skills/bullets/AreaStrikes.h"
+#include "game/skills/bullets/AuraBullets.h"
 #include "game/skills/bullets/BlastBullets.h"
 #include "game/skills/bullets/BulletBase.h"
 #include "game/skills/bullets/Cyclone_Bullet.h"
+#include "game/skills/bullets/DiscBullets.h"
 #include "game/skills/bullets/FlameEmitter_Bullet.h"
 #include "game/skills/bullets/HolyFire.h"
 #include "game/skills/bullets/Laser_Bullet.h"
@@ -18,7 +20,9 @@
 #include "game/skills/bullets/Skill1030_Bullet.h"
 #include "game/skills/bullets/Skill4002_Bullet.h"
 #include "game/skills/bullets/SkillBulletBase.h"
+#include "game/skills/bullets/SquadBullets.h"
 #include "game/skills/bullets/StraightBullets.h"
+#include "game/skills/bullets/SummonDrones.h"
 #include "game/skills/bullets/SummonShots.h"
 #include "game/skills/bullets/SwordLight_BulletEffect.h"
 
@@ -72,6 +76,11 @@ void RegisterEntityClasses(Registries& registries) {
     GAME_STRAIGHT_FLYERS(GAME_REGISTER_STRAIGHT_FLYER)
 #undef GAME_REGISTER_STRAIGHT_FLYER
     GAME_PATH_BULLETS(GAME_REGISTER_SKILL_BULLET)
+    // Kept on the field by their skills: summons, auras, blades and discs, and the squad's buffs.
+    GAME_SUMMON_DRONES(GAME_REGISTER_SKILL_BULLET)
+    GAME_AURA_BULLETS(GAME_REGISTER_SKILL_BULLET)
+    GAME_SQUAD_BULLETS(GAME_REGISTER_SKILL_BULLET)
+    GAME_DISC_BULLETS(GAME_REGISTER_SKILL_BULLET)
 #undef GAME_REGISTER_SKILL_BULLET
     // Hero prefabs name their trees; the hero trees' conditions on skills and enemies in reach.
     registries.components.Register<RoleBehaviorTreeConfig>("GameMain.RoleBehaviorTreeConfig");

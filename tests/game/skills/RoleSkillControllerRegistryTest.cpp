@@ -20,9 +20,9 @@ TEST(SkillControllerRegistry, TheGameRegistersEveryControllerClassOfItsList) {
          {"RoleSkillController_1003Level", "RoleSkillController_1011Max01", "RoleSkillController_1014Level",
           "RoleSkillController_1021Max03", "RoleSkillController_1026Level"}) {
         EXPECT_NE(registry.Create(name), nullptr) << name;
-        ASSERT_NE(registry.TraitsOf(name), nullptr);
-        EXPECT_EQ(registry.TraitsOf(name)->maxEffectIndex, -1) << "a stub declares nothing";
+        EXPECT_FALSE(registry.IsStandIn(name)) << name;
     }
+    EXPECT_EQ(registry.StandInNames(), std::vector<std::string>{}) << "every class of the list is built";
     EXPECT_FALSE(registry.Contains("RoleSkillController_1000Max02"));
     EXPECT_FALSE(registry.Contains("RoleSkillController_1009Max01"));
     EXPECT_TRUE(MissingControllerClasses(registry).empty());
@@ -51,6 +51,20 @@ TEST(SkillControllerRegistry, TheBuiltControllersDeclareTheHighestEffectIndexAnd
         {"RoleSkillController_1016Max02", 2, {}},
         {"RoleSkillController_1001Level", 1, {}},
         {"RoleSkillController_1012Level", 0, {}},
+        // Kept entities: the summon and ring counts, the slam's and the burst's counts.
+        {"RoleSkillController_1003Level", 1, {{false, "SummonObjectCount"}}},
+        {"RoleSkillController_1003Max03", 1, {{true, "SummonObjectCount"}, {true, "BulletCount"}}},
+        {"RoleSkillController_1014Level", 0, {{false, "SummonObjectCount"}}},
+        {"RoleSkillController_1021Level", 1, {{false, "SummonObjectCount"}}},
+        {"RoleSkillController_1021Max03", 2, {{true, "SummonObjectCount"}}},
+        {"RoleSkillController_1023Level", 2, {{false, "BulletCount"}}},
+        {"RoleSkillController_1026Max01", 1, {{true, "SummonObjectCount"}}},
+        {"RoleSkillController_4002Level", 0, {}},
+        // Buff and defence skills.
+        {"RoleSkillController_1017Level", -1, {}},
+        {"RoleSkillController_1018Max02", 0, {{true, "BulletCount"}}},
+        {"RoleSkillController_1019Max03", 0, {}},
+        {"RoleSkillController_1020Max03", 1, {}},
     };
     for (const auto& c : cases) {
         const RoleSkillControllerTraits* traits = registry.TraitsOf(c.name);
@@ -127,6 +141,36 @@ TEST(SkillControllerRegistry, ARowShortOfWhatItsClassReadsIsNamedWithItsTableRow
         "leaves it empty",
         "NewSkillPPF row 1036003, PenetrateCount: RoleSkillController_1036Max01 reads its first entry, the "
         "row leaves it empty",
+    };
+    EXPECT_EQ(ShortSkillRows(registry), expected);
+}
+
+TEST(SkillControllerRegistry, AnEmptySummonOrSlamCountIsNamedWithItsRowAndColumn) {
+    tabletest::Tables tables;
+    DataTableUtility::SetComponent(&tables.component);
+    struct Reset {
+        ~Reset() { DataTableUtility::SetComponent(nullptr); }
+    } reset;
+    RoleSkillControllerRegistry registry;
+    skills::RegisterClasses(registry);
+    tables.Add<DRNewSkillPPF>(1014001,
+                              {{"SkillSignID", "1014"}, {"SkillLevel", "1"}, {"SkillEffectSourcesID", "1"}});
+    tables.Add<DRNewSkillPPF>(1023001, {{"SkillSignID", "1023"},
+                                        {"SkillLevel", "1"},
+                                        {"SkillEffectSourcesID", "1,2,3"},
+                                        {"BulletCount", "2"}});
+    tables.Add<DRNewSkillPPF>(1018003, {{"SkillSignID", "1018"},
+                                        {"SkillLevel", "3"},
+                                        {"IsMaxLevel", "True"},
+                                        {"SkillEffectSourcesID", "1"}});
+    tables.Add<DRNewMaxSkillPPF>(
+        10182, {{"SkillSignID", "1018"}, {"SkillSignName", "Max02"}, {"SkillEffectSourcesID", "1"}});
+    const std::vector<std::string> expected = {
+        "NewSkillPPF row 1014001, SummonObjectCount: RoleSkillController_1014Level reads its first entry, "
+        "the "
+        "row leaves it empty",
+        "NewMaxSkillPPF row 10182, BulletCount: RoleSkillController_1018Max02 reads its first entry, the row "
+        "leaves it empty",
     };
     EXPECT_EQ(ShortSkillRows(registry), expected);
 }

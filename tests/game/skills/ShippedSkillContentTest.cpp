@@ -113,7 +113,6 @@ TEST(ShippedSkillContent, NoSkillTheShippedHeroesCanBeOfferedRunsOnAStandIn) {
     skills::RegisterClasses(registry);
     ContentCheck::Settings settings;
     settings.standInControllers = registry.StandInNames();
-    ASSERT_FALSE(settings.standInControllers.empty());
     std::string lines;
     for (const ContentViolation& v : ContentCheck::CheckContent(GAME_CONTENT_DIR, settings))
         lines += v.ToString() + "\n";

@@ -10,12 +10,14 @@
 #include "game/battle/spawn/PropData.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/enemy/IBattleEnemyManager.h"
 #include "game/entity/EntityExtension.h"
 #include "game/skills/RoleSkillManager.h"
+#include "game/skills/SkillExpDropRequestEventArgs.h"
 #include "game/ui/UINotifyEventArgs.h"
 
 namespace game {
@@ -37,6 +39,30 @@ PropSystem::PropSystem()
     : propDic(std::make_shared<engine::OrderedMap<DropItemTypeEnum, std::vector<engine::Vector3>>>()) {
     // A new battle starts with the balls' own pickup range, whatever a pull of the last one left.
     PropBase::Exp_TriggerDistance = PropBase::kDefaultExpTriggerDistance;
+}
+
+PropSystem::~PropSystem() {
+    UnsubscribeEvents();
+}
+
+void PropSystem::SubscribeEvents() {
+    if (m_Subscribed) return;
+    SubscribeGameEvent(SkillExpDropRequestEventArgs::EventId(),
+                       fw::EventHandler::Of(this, &PropSystem::OnSkillExpDrop));
+    m_Subscribed = true;
+}
+
+void PropSystem::UnsubscribeEvents() {
+    if (!m_Subscribed) return;
+    UnsubscribeGameEvent(SkillExpDropRequestEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &PropSystem::OnSkillExpDrop));
+    m_Subscribed = false;
+}
+
+void PropSystem::OnSkillExpDrop(void*, const fw::GameEventArgs& e) {
+    const auto& drop = static_cast<const SkillExpDropRequestEventArgs&>(e);
+    for (int i = 0; i < drop.Count; ++i)
+        CreateExpEntity(drop.Position);
 }
 
 // ---------------------------------------------------------------- experience

@@ -15,6 +15,11 @@
 namespace game {
 
 class DRFightExp;
+} // namespace game
+namespace fw {
+class GameEventArgs;
+}
+namespace game {
 
 // The robot magnet's cool-down report: the fraction of its cycle left, 1 at the start, falling to 0.
 using RobotCD = std::function<void(float)>;
@@ -22,6 +27,14 @@ using RobotCD = std::function<void(float)>;
 class PropSystem {
 public:
     PropSystem();
+    ~PropSystem();
+    PropSystem(const PropSystem&) = delete;
+    PropSystem& operator=(const PropSystem&) = delete;
+
+    // The experience a hero skill scatters (SkillExpDropRequestEventArgs): one ball roll per count.
+    void SubscribeEvents();
+    void UnsubscribeEvents();
+    void OnSkillExpDrop(void* sender, const fw::GameEventArgs& e);
 
     // ---- Experience and level ----
     // The curve of every experience row; level 1 with none gathered.
@@ -94,6 +107,7 @@ public:
 private:
     void UpLevel();
 
+    bool m_Subscribed = false;
     std::vector<const DRFightExp*> allExpData;
     bool m_HasCurve = false;
     int nowExp = 0;

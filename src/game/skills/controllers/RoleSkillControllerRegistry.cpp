@@ -4,9 +4,10 @@
 #include "game/data/DataTableUtility.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/heroes/SkillControllerNames.h"
+#include "game/skills/controllers/RoleSkillControllerBuff.h"
 #include "game/skills/controllers/RoleSkillControllerBurst.h"
+#include "game/skills/controllers/RoleSkillControllerKept.h"
 #include "game/skills/controllers/RoleSkillControllerVolley.h"
-#include "game/skills/controllers/RoleSkillController_1019Max03.h"
 
 namespace game {
 
@@ -145,8 +146,9 @@ namespace skills {
 
 void RegisterClasses(RoleSkillControllerRegistry& registry) {
     // The classes of their own first.
-    registry.Register<RoleSkillController_1019Max03>(SkillControllerPrefix + std::string("1019Max03"));
     RegisterBurstControllers(registry);
+    RegisterKeptEntityControllers(registry);
+    RegisterBuffControllers(registry);
     RegisterVolleyControllers(registry);
     // Until a skill's own class arrives its name makes a stand-in that declares nothing of its rows.
 #define GAME_SKILL_CONTROLLER_STUB(Sign, Suffix)                                                             \

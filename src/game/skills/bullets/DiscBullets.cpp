@@ -1,0 +1,198 @@
+#include "game/skills/bullets/DiscBullets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/Camera.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "game/core/utility/CommonUtility.h"
+#include "game/data/heroes/DRNewMaxSkillPPF.h"
+#include "game/data/heroes/DRNewSkillPPF.h"
+#include "game/enemy/Enemy.h"
+#include "game/entity/DamageType.h"
+#include "game/entity/EffectType.h"
+#include "game/skills/bullets/BulletParts.h"
+#include "game/skills/bullets/PathBullets.h"
+#include "game/skills/bullets/SkillBulletDataLevel.h"
+#include "game/skills/bullets/SkillBulletShow.h"
+#include "tween/Tweens.h"
+
+namespace game {
+
+namespace {
+
+using bulletparts::EvolutionRow;
+using bulletparts::LevelRow;
+
+const engine::Vector3 kUp(0.f, 1.f, 0.f);
+
+void RaiseYaw(engine::Transform& transform, float degrees) {
+    engine::Vector3 euler = transform.EulerAngles();
+    euler.y += degrees;
+    transform.SetEulerAngles(euler);
+}
+
+void MoveForward(engine::Transform& transform, float distance) {
+    transform.SetPosition(transform.Position() + transform.Forward() * distance);
+}
+
+void ContactHit(SkillBulletBase& bullet, engine::Collider& other, bool isMax, bool isLoop) {
+    if (!bullet.Visible()) return;
+    Enemy* enemy = bulletparts::QualifyingEnemy(other);
+    if (enemy == nullptr) return;
+    bullet.ApplyDamage(enemy, isMax, isLoop, false, true, 0.f, true, -1, DamageType::NONE,
+                       EffectType::怪物死亡血渍);
+    bullet.CheckMaxPenetrate();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- disc
+
+void Skill1026_Bullet::OnShow(const std::any& userData) {
+    SkillBulletBase::OnShow(userData);
+    if (!skillData) return;
+    SetAttackRange(false, true);
+    engine::Transform& transform = CachedTransform();
+    RaiseYaw(transform, static_cast<float>(CommonUtility::GetMathRandom(0, 360)));
+    if (const engine::Transform* parent = skillData->Parent.Get())
+        transform.SetPosition(parent->Position() + kUp);
+    initMoveSpeed = moveSpeed = LevelRow(*this).BulletSpeed();
+    Show();
+}
+
+void Skill1026_Bullet::Show() {
+    engine::Transform& transform = CachedTransform();
+    initScale = transform.LocalScale();
+    transform.SetLocalScale(engine::Vector3());
+    tween::ScaleTo(transform, initScale, GrowSeconds);
+}
+
+void Skill1026_Bullet::Hide() {
+    tween::ScaleTo(CachedTransform(), engine::Vector3(), GrowSeconds);
+    CallLater("HideSelf", HideSeconds);
+}
+
+void Skill1026_Bullet::ResetMoveSpeed() {
+    moveSpeed -= SpeedFall * engine::Time::DeltaTime();
+    moveSpeed = std::clamp(moveSpeed, initMoveSpeed, initMoveSpeed * moveSpeedUp);
+}
+
+void Skill1026_Bullet::CheckBoundary(engine::Transform& pos) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) return;
+    engine::Vector3 view = camera->WorldToViewport(pos.Position());
+    const float depth = view.z;
+    auto corner = [&](float x, float y) { return camera->ViewportToWorld(engine::Vector3(x, y, depth)); };
+    const float low = Skill1028_Bullet::ViewMargin, high = 1.f - Skill1028_Bullet::ViewMargin;
+    const float backIn = Skill1028_Bullet::ViewBackIn;
+    engine::Vector3 edge;
+    bool bounced = true;
+    if (view.x < low) {
+        edge = corner(0.f, 1.f) - corner(0.f, 0.f);
+        view.x = backIn;
+    } else if (view.x > high) {
+        edge = corner(1.f, 1.f) - corner(1.f, 0.f);
+        view.x = 1.f - backIn;
+    } else if (view.y < low) {
+        edge = corner(1.f, 0.f) - corner(0.f, 0.f);
+        view.y = backIn;
+    } else if (view.y > high) {
+        edge = corner(1.f, 1.f) - corner(0.f, 1.f);
+        view.y = 1.f - backIn;
+    } else {
+        bounced = false;
+    }
+    if (bounced) {
+        const float a = engine::Vector3::Angle(pos.Forward().Normalized(), edge.Normalized());
+        RaiseYaw(pos, static_cast<float>(CommonUtility::GetMathRandom(130, 230)) - a);
+        moveSpeed = initMoveSpeed * moveSpeedUp;
+    }
+    ResetMoveSpeed();
+    engine::Vector3 back = camera->ViewportToWorld(view);
+    back.y = Skill1028_Bullet::OrbHeight;
+    pos.SetPosition(back);
+}
+
+void Skill1026_Bullet::Fly(float elapse) {
+    engine::Transform& transform = CachedTransform();
+    CheckBoundary(transform);
+    MoveForward(transform, moveSpeed * elapse);
+}
+
+void Skill1026_Bullet::OnUpdate(float elapse, float realElapse) {
+    SceneEntity::OnUpdate(elapse, realElapse);
+    if (skillData) Fly(elapse);
+}
+
+void Skill1026_Bullet::OnTriggerEnter(engine::Collider& other) {
+    ContactHit(*this, other, HitIsMax(), false);
+}
+
+// ---------------------------------------------------------------- evolved disc
+
+void Skill1026_BulletMax::OnShow(const std::any& userData) {
+    Skill1026_Bullet::OnShow(userData);
+    if (!skillData) return;
+    SetAttackRange(true, true);
+    CancelCalls();
+    Show();
+    moveSpeed = EvolutionRow(*this).BulletSpeed();
+}
+
+void Skill1026_BulletMax::OnUpdate(float elapse, float realElapse) {
+    SceneEntity::OnUpdate(elapse, realElapse);
+    if (!skillData) return;
+    attackTime += elapse;
+    Attack();
+    Fly(elapse);
+}
+
+void Skill1026_BulletMax::Attack() {
+    const DRNewMaxSkillPPF& evolution = EvolutionRow(*this);
+    if (attackTime <= evolution.EffectDamageRate()) return;
+    attackTime = 0.f;
+    const std::vector<int>& counts = evolution.SummonObjectCount();
+    // The content check refuses an empty list; a disc shown from one sheds nothing.
+    const int n = counts.empty() ? 0 : counts[0];
+    const int step = n > 0 ? 360 / n : 0;
+    for (int i = 0; i < n; ++i)
+        ShowSkillBullet("Skill1026_BulleMini",
+                        std::make_shared<SkillBulletDataLevel>(skillData->skillData, skillData->maxSkillData,
+                                                               &CachedTransform(), step * i, 1));
+}
+
+// ---------------------------------------------------------------- small shot
+
+void Skill1026_BulleMini::OnShow(const std::any& userData) {
+    SkillBulletBase::OnShow(userData);
+    if (!skillData) return;
+    SetAttackRange(true, true);
+    engine::Transform& transform = CachedTransform();
+    if (const engine::Transform* parent = skillData->Parent.Get()) {
+        transform.SetPosition(parent->Position());
+        transform.SetRotation(parent->Rotation());
+    }
+    RaiseYaw(transform, static_cast<float>(skillData->SkillNum));
+}
+
+void Skill1026_BulleMini::OnUpdate(float elapse, float realElapse) {
+    SceneEntity::OnUpdate(elapse, realElapse);
+    if (!skillData) return;
+    const DRNewMaxSkillPPF& evolution = EvolutionRow(*this);
+    const float d = evolution.SummonObjectSpeed() * elapse;
+    maxDis += d;
+    MoveForward(CachedTransform(), d);
+    if (maxDis > evolution.EffectDamageAngle()) {
+        maxDis = 0.f;
+        HideSelf();
+    }
+}
+
+void Skill1026_BulleMini::OnTriggerEnter(engine::Collider& other) {
+    ContactHit(*this, other, true, true);
+}
+
+} // namespace game
