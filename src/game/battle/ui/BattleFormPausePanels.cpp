@@ -76,8 +76,8 @@ void Pause(bool pause) {
 void QuietForPause(bool quiet) {
     fw::SoundComponent* sound = GameEntry::Sound();
     if (sound == nullptr) return;
-    for (const char* group : {SoundExtension::SoundGroup, SoundExtension::EnvSoundGroup, SoundExtension::UISoundGroup,
-                              SoundExtension::ZombieSoundGroup})
+    for (const char* group : {SoundExtension::SoundGroup, SoundExtension::EnvSoundGroup,
+                              SoundExtension::UISoundGroup, SoundExtension::ZombieSoundGroup})
         SoundExtension::Mute(*sound, group, quiet);
 }
 
