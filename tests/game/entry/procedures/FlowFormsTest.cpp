@@ -13,11 +13,12 @@ namespace {
 
 TEST(FlowForms, EveryFormOfTheMenuAndTheBattleOpensAndClosesById) {
     uitest::UIHarness h;
-    const std::vector<UIFormId> ids = {UIFormId::BattleForm,         UIFormId::FinishForm,
-                                       UIFormId::SigninForm,         UIFormId::DailyMissionDetailsForm,
-                                       UIFormId::FirstImpulseForm,   UIFormId::RosaliaGiftForm,
-                                       UIFormId::RoleDaricGiftForm,  UIFormId::RoleOmegaGiftForm,
-                                       UIFormId::RoleJarrowGiftForm, UIFormId::TrialLandForm};
+    // (The first-charge form has its own tests: it needs its pack's rows.)
+    const std::vector<UIFormId> ids = {UIFormId::BattleForm,        UIFormId::FinishForm,
+                                       UIFormId::SigninForm,        UIFormId::DailyMissionDetailsForm,
+                                       UIFormId::RosaliaGiftForm,   UIFormId::RoleDaricGiftForm,
+                                       UIFormId::RoleOmegaGiftForm, UIFormId::RoleJarrowGiftForm,
+                                       UIFormId::TrialLandForm};
     for (UIFormId id : ids) {
         SCOPED_TRACE(engine::EnumName(id));
         const DRUIForm* row = DataTableUtility::GetDRUIForm(static_cast<int>(id));
