@@ -234,5 +234,30 @@ TEST(KeptEntityController, TheEvolutionsWithoutAClassOfTheirOwnShowTheFirstEvolu
     }
 }
 
+// The summons still hanging, shown, under the skill's points.
+int HangingSummons(const RoleSkillController_1021Level& summons) {
+    int hanging = 0;
+    for (const engine::Ref<engine::Transform>& point : summons.followPos)
+        if (const engine::Transform* p = point.Get())
+            for (const engine::Transform* child : p->Children())
+                if (child->GetGameObject().ActiveInTree()) ++hanging;
+    return hanging;
+}
+
+TEST(KeptEntityController, ACompoundConsumingTheEvolvedThousandTwentyFirstTakesItsSummonsDown) {
+    ControllerRig rig({{"BulletMaxRange", "2"}}, {{"SummonObjectCount", "3"}}, kFrame);
+    RoleSkillController_1021Max01 summons;
+    summons.InitData(LevelRow(), EvolutionRow());
+    rig.h.Step(2);
+    ASSERT_EQ(ShotsOf(rig, "Skill1021_Sum_Max01").size(), 3u);
+    ASSERT_EQ(HangingSummons(summons), 3);
+    summons.RemoveThisCtrl();
+    rig.h.Step(2);
+    EXPECT_EQ(HangingSummons(summons), 0);
+    const SkillHitTally::Kept& kept = SkillHitTally::AllKept().at(926);
+    EXPECT_EQ(kept.made, 3);
+    EXPECT_EQ(kept.Live(), 0);
+}
+
 } // namespace keptcontrollertest
 } // namespace game

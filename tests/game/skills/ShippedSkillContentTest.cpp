@@ -25,20 +25,29 @@ namespace {
 
 // What a skill's first effect must be for its bullets: a one-component trigger sphere for the bullets that
 // hit by contact; for those that hit by area (the flame emitter, the shotgun, the strikes, the boomerangs,
-// the fire bottles, the delayed blast) no collider at all; for the chain lightning no collider and a line
-// renderer below the root.
+// the fire bottles, the delayed blast), for the summons, the auras and the squad's own bursts and buffs no
+// collider at all; for the chain lightning no collider and a line renderer below the root.
 enum class BulletAsset { TriggerSphere, Area, Line };
 
 BulletAsset AssetOfSign(int sign) {
     switch (sign) {
+    case 1003:
     case 1004:
     case 1006:
     case 1007:
     case 1010:
+    case 1011:
     case 1012:
     case 1016:
+    case 1017:
+    case 1018:
+    case 1019:
+    case 1020:
+    case 1021:
+    case 1023:
     case 1024:
     case 1027:
+    case 4002:
     case 4003:
         return BulletAsset::Area;
     case 1036:

@@ -123,5 +123,32 @@ TEST(AuraBullets, AnEnemyInTheAirWhenItsAuraHidesIsPutDownAtOnceWithoutLandingDa
     EXPECT_EQ(enemy->Hits(), 0);
 }
 
+TEST(AuraBullets, ALiftedEnemyLandsAtHeightZeroWhereItRoseAndIsHurtByItsLanding) {
+    BulletFamilyRig rig(tabletest::Cells{{"SkillDamageRate", "100"},
+                                         {"SkillCD", "1"},
+                                         {"AttackRange", "4"},
+                                         {"BulletCount", "1"},
+                                         {"SkillEffectSourcesID", kThreeEffects}});
+    TargetDummy* enemy = rig.AddEnemy({1.5f, 0.f, -2.f});
+    ASSERT_NE(enemy, nullptr);
+    auto* aura = rig.Fire<Skill1023_Bullet>(nullptr);
+    ASSERT_NE(aura, nullptr);
+    float peak = 0.f;
+    // The slam at 1 s, about 1 s up and 0.15 s down: landed well before 2.5 s.
+    for (int f = 0; f < 160; ++f) {
+        rig.Step();
+        peak = std::max(peak, Height(enemy));
+    }
+    EXPECT_GT(peak, 5.9f);
+    const engine::Vector3 at = enemy->CachedTransform().Position();
+    EXPECT_FLOAT_EQ(at.y, 0.f);
+    EXPECT_FLOAT_EQ(at.x, 1.5f);
+    EXPECT_FLOAT_EQ(at.z, -2.f);
+    EXPECT_EQ(enemy->Hits(), 1) << "the landing hurts the lifted enemy itself";
+    if (engine::NavAgent* agent = enemy->GetNavMeshAgent()) {
+        EXPECT_TRUE(agent->Enabled());
+    }
+}
+
 } // namespace aurabullettest
 } // namespace game

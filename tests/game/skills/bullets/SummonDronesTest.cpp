@@ -3,11 +3,16 @@
 // strike that needs an enemy, and the halt while cooldowns are paused.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "framework/SoundComponent.h"
+#include "game/core/AssetUtility.h"
+#include "game/data/DRGameSound.h"
+#include "game/data/DataTableUtility.h"
 #include "game/skills/SkillBattleContext.h"
 #include "game/skills/bullets/SkillBulletShow.h"
 #include "game/skills/bullets/SummonDrones.h"
@@ -129,6 +134,63 @@ TEST(SummonDrones, SummonsNeitherMoveNorShootWhileCooldownsArePaused) {
     SkillBattleContext::Current().CDISPause = false;
     shots.Run(rig, 64);
     EXPECT_FALSE(shots.frames.empty());
+}
+
+// Every start of the 1021 shot sound seen so far, by serial id.
+struct ShotSounds {
+    explicit ShotSounds(fw::SoundComponent& s)
+        : sound(s), asset(AssetUtility::GetSoundAsset(DataTableUtility::GetDRGameSound(70211).AssetName())) {}
+    void Look() {
+        std::vector<int> serials = sound.GetAllLoadingSoundSerialIds();
+        for (const fw::SoundRequest* playing : sound.PlayingSounds())
+            serials.push_back(playing->serialId);
+        for (int serial : serials)
+            if (const fw::SoundRequest* request = sound.FindSound(serial))
+                if (request->assetPath == asset) seen.insert(serial);
+    }
+    void Run(BulletFamilyRig& rig, int frames) {
+        for (int f = 0; f < frames; ++f) {
+            rig.Step();
+            Look();
+        }
+    }
+    fw::SoundComponent& sound;
+    std::string asset;
+    std::set<int> seen;
+};
+
+TEST(SummonDrones, ThreeSummonsFiringTogetherStartTheShotSoundOnceAndAHideReleasesTheGate) {
+    BulletFamilyRig rig(tabletest::Cells{{"SkillDamageRate", "1"}, {"SkillEffectSourcesID", kThreeEffects}});
+    ShotSounds sounds(rig.h.UseShippedSounds());
+    Skill1021_Sum::isPlaySound = false;
+    // Each is shown in a frame of its own: their timers are lined up afterwards.
+    const auto hang = [&rig] {
+        std::vector<Skill1021_Sum*> made;
+        for (float x : {-2.f, 0.f, 2.f})
+            made.push_back(rig.Fire<Skill1021_Sum>(&rig.FirePoint({x, 0.f, 0.f})));
+        for (Skill1021_Sum* summon : made)
+            if (summon != nullptr) summon->shootIntervel_timer = summon->randTime = 0.f;
+        return made;
+    };
+    std::vector<Skill1021_Sum*> first = hang();
+    for (Skill1021_Sum* summon : first)
+        ASSERT_NE(summon, nullptr);
+    ShotFrames shots("Skill1021_Bullet");
+    shots.Run(rig, 66);
+    ASSERT_EQ(shots.frames.size(), 3u);
+    EXPECT_EQ(shots.frames[0], shots.frames[2]) << "all three fire in one frame";
+    sounds.Look();
+    EXPECT_EQ(sounds.seen.size(), 1u);
+    EXPECT_TRUE(Skill1021_Sum::isPlaySound);
+    // A level-up hides them while the gate is held: the gate goes with them.
+    for (Skill1021_Sum* summon : first)
+        summon->HideSelf();
+    rig.Step();
+    EXPECT_FALSE(Skill1021_Sum::isPlaySound);
+    hang();
+    sounds.Run(rig, 80);
+    EXPECT_EQ(sounds.seen.size(), 2u) << "the new summons' first volley is heard";
+    Skill1021_Sum::isPlaySound = false;
 }
 
 } // namespace summondronetest
