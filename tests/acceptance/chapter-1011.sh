@@ -3,9 +3,9 @@
 # autoplay fights its three batches and takes a card at every level, the finish form grants the stage's
 # rewards and the autoplay's "ContinueBtn" takes the player back to the menu. The report shows the
 # battle, the squad's losses, every skill taken hitting (unless taken in the battle's last 10 s; the energy
-# bombs thrown along the walk's heading only showing), the mine taken at the first level-up and the timed
-# shells of 1007 at the second showing shots and hitting, the
-# scene's destructible objects, the finish, no enemy skill cast and what the data folder holds at the
+# bombs thrown along the walk's heading and the attack boost only showing, the hit guard making the squad
+# invincible, the shield given), the aura weapon taken at the first level-up, kept and hitting, and the
+# attack boost at the second, the scene's destructible objects, the finish, no enemy skill cast and what the data folder holds at the
 # end; both runs give the same report and log, byte for byte, no error line at all, the second wave's
 # horde warning, the drops (money collected from the dead and granted on top of the stage's own, a chest
 # built for each treasure box picked up), and no report is posted (the shipped install has no
@@ -105,28 +105,46 @@ else:
         problems.append(f"{len(choices)} skill choices for {level - 1} levels gained")
     # Every skill taken fires: it hit something by the battle's end, unless it came in its last 10 s. The
     # energy bombs (1005) fly along the squad's heading, which this walk keeps clear of the enemies
-    # chasing it: they must show, not hit.
+    # chasing it: they must show, not hit. The skills that act on the squad hit nobody: the attack boost
+    # (1018) shows its bonus, the hit guard (1017) makes the squad invincible at a hit, the shield (1020)
+    # is given.
     skills = b.get("skills", {})
+    squad = b.get("squad", {})
+    kept = b.get("kept", {})
     for c in choices:
         for sign in c.get("signs", []):
             counts = skills.get(str(sign), {})
             if b.get("seconds", 0) - c.get("second", 0) < 10:
                 continue
-            if sign == 1005:
+            when = f"taken at {c.get('second')} s of {b.get('seconds')}"
+            if sign in (1005, 1018):
                 if counts.get("shots", 0) <= 0:
-                    problems.append(f"skill 1005, taken at {c.get('second')} s of {b.get('seconds')}, showed nothing")
+                    problems.append(f"skill {sign}, {when}, showed nothing")
+            elif sign == 1017:
+                if squad.get("invincible", 0) <= 0:
+                    problems.append(f"skill 1017, {when}, never made the squad invincible: {squad}")
+            elif sign == 1020:
+                if squad.get("shields", {}).get("given", 0) <= 0:
+                    problems.append(f"skill 1020, {when}, gave no shield: {squad}")
             elif counts.get("hits", 0) <= 0:
-                problems.append(f"skill {sign}, taken at {c.get('second')} s of {b.get('seconds')}, hit nothing")
-    # The seed-42 run takes the mine (1025) at its first level-up and the timed shells of 1007 at its
-    # second (the fire bottles, 1016, are among the first offer): the shells' volleys show and hit.
+                problems.append(f"skill {sign}, {when}, hit nothing")
+    # The seed-42 run's first offer holds the new kept-entity and squad skills alone: it takes the aura
+    # weapon (4002) at its first level-up and the attack boost (1018) at its second; the aura is kept
+    # (made, and still live at the end) and hits.
     signs = [c.get("signs") for c in choices]
-    if signs[:2] != [[1025], [1007]]:
-        problems.append(f"the first two level-ups took {signs[:2]}, not the mine 1025 and the timed skill 1007")
-    if not choices or 1016001 not in choices[0].get("offers", []):
-        problems.append(f"the first offer {choices[0].get('offers') if choices else None} lacks the fire bottles 1016001")
-    shells = skills.get("1007", {})
-    if shells.get("shots", 0) <= 0 or shells.get("hits", 0) <= 0:
-        problems.append(f"the timed skill 1007 showed {shells.get('shots', 0)} shots and hit {shells.get('hits', 0)}")
+    if signs[:2] != [[4002], [1018]]:
+        problems.append(f"the first two level-ups took {signs[:2]}, not the aura weapon 4002 and the attack boost 1018")
+    if not choices or choices[0].get("offers") != [4002001, 1017001, 1021001]:
+        problems.append(f"the first offer {choices[0].get('offers') if choices else None} is not 4002001, 1017001, 1021001")
+    first = str(signs[0][0]) if signs and signs[0] else ""
+    made = kept.get(first, {})
+    if made.get("made", 0) <= 0 or made.get("live", 0) <= 0:
+        problems.append(f"kept {kept}: the first skill taken, {first}, was never made or is gone")
+    if first in ("1017", "1020") and squad.get("invincible", 0) <= 0 and squad.get("shields", {}).get("given", 0) <= 0:
+        problems.append(f"squad {squad}: the first skill taken, {first}, granted nothing")
+    aura = skills.get("4002", {})
+    if aura.get("hits", 0) <= 0:
+        problems.append(f"the aura weapon 4002 hit {aura.get('hits', 0)}")
     scene = b.get("sceneObjects")
     if not isinstance(scene, dict) or not all(isinstance(scene.get(k), int) for k in ("hit", "destroyed")):
         problems.append(f"sceneObjects {scene}: not a count of hits and wrecks")
