@@ -2,7 +2,8 @@
 # A new player's first run on the shipped settings, twice on an emptied data folder: the guide takes the
 # player from the menu straight into stage 1011; the opening plot (group 1, three lines) is read by the
 # autoplay, the movement step (9999) opens the guide form and is completed by a move of the joystick,
-# the skill-choice step (10000) points at the second card and completes when it is taken, the win
+# the skill-choice step (10000) points at the second card, the guide's aura (10111), and completes when it
+# is taken (the aura is kept and hits), the win
 # completes 20000 and the closing plot plays; back in the menu the next step (20001) points at the
 # battle button, and the script's tap on it (at frame 6000, some 10 s after the menu is back) completes
 # the step and opens the ready-battle form (247).
@@ -94,6 +95,15 @@ if 254 not in after or 247 not in after:
 battle = report["battles"][0] if report["battles"] else {}
 if battle.get("stage") != 1011 or battle.get("finish", {}).get("page") is None:
     problems.append("no battle of stage 1011 with a finish")
+# The guide's card is the aura of skill 1011 (row 10111): taken at the first level-up, it stays with the
+# squad and hurts the enemies inside.
+choices = battle.get("skillChoices", [])
+if not choices or choices[0].get("taken") != [10111]:
+    problems.append(f"the first choice {choices[:1]} did not take the guide's skill 10111")
+aura = battle.get("kept", {}).get("1011", {})
+if aura.get("made", 0) <= 0 or battle.get("skills", {}).get("1011", {}).get("hits", 0) <= 0:
+    problems.append(f"the guide's aura was not kept or hit nothing: kept {battle.get('kept')}, "
+                    f"skills {battle.get('skills')}")
 for p in problems:
     print("first run: " + p)
 sys.exit(1 if problems else 0)
