@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The first-charge pack and a recommended pack by taps from the main menu, on the test-content set over
 # the default store (it pays), each day twice on an emptied data folder. Day 1: the menu pops the
-# first-charge form (237), whose button buys the pack (2001) and claims its first day; its reward form
-# and the form are closed, the battle button plays stage 1011 and the pilot wins it, which opens the
-# stage's recommended pack (9001); back in the menu the recommended form (253) pops, its free bonus is
-# claimed and the pack bought. Day 2, on day 1's folder a day later: the first-charge form pops again
+# first-charge form (237), whose button buys the pack (2001) and claims its first day; the reveal of
+# the pack's hero (216, hero 1004, the one the form presents), its reward form (111) and the form are
+# closed, the battle button plays stage 1011 and the pilot wins it, which opens the stage's recommended
+# pack (9001); back in the menu the recommended form (253) pops, its free bonus is claimed and the pack
+# bought. The pack's purchase shows in the store's purchases and the saved first-charge state, with no
+# mall purchase change of its own: the form's road claims the first day itself. Day 2, on day 1's folder a day later: the first-charge form pops again
 # and its second day is claimed, with no purchase. The items day 1 saves are those of a run that only
 # opens the menu, plus the first day's items, the pack's items, the bonus and the stage's rewards.
 # Every run exits 0 with no error line outside the allow-list, and both runs of a day give the same
@@ -85,6 +87,10 @@ if day1 is not None:
     gifts = [i for i in ids if i in (237, 253)]
     if gifts[:2] != [237, 253]:
         problems.append(f"day 1: the gift forms opened {gifts}, not 237 then 253 (forms {ids})")
+    # The pack's hero is revealed (216), and its reward form (111) follows once the reveal is tapped.
+    first = ids.index(237) if 237 in ids else len(ids)
+    if ids[first:first + 3] != [237, 216, 111]:
+        problems.append(f"day 1: the first-charge pack's forms are {ids[first:first + 3]}, not 237, 216, 111")
     battles = [b for b in day1.get("battles", []) if b.get("stage") == 1011]
     if not battles or battles[0].get("result") != "MISSION_SUCESS":
         problems.append(f"day 1: stage 1011 not won ({[b.get('result') for b in battles]})")
@@ -101,6 +107,10 @@ if day1 is not None:
     expected = {"bought": {"9001": 1}, "firstCharge": {"bought": True, "day": 1}}
     if mall != expected:
         problems.append(f"day 1: saved mall {mall}, not {expected}")
+    # The hero the first-charge form presents is the one the pack gives.
+    heroes = day1.get("saved", {}).get("heroes", {})
+    if "1004" not in heroes or (menu is not None and "1004" in menu.get("saved", {}).get("heroes", {})):
+        problems.append(f"day 1: the pack's hero 1004 is not gained (heroes {sorted(heroes)})")
     if menu is not None:
         base = menu.get("saved", {}).get("items", {})
         gained = {k: v - base.get(k, 0) for k, v in day1.get("saved", {}).get("items", {}).items()}

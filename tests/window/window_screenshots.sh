@@ -13,8 +13,8 @@
 #   the run ends back in the menu with stage 1011 passed in its report;
 # - the VIP form opened from the menu's side entry on the test-content set, at 540x960, drawing its
 #   grade-1 bar item and its buy button;
-# - the first-charge form the menu pops on a fresh run of the test-content set, at 540x960, drawing its
-#   buy button and its three day blocks;
+# - the first-charge form the menu pops on the test-content set, at 540x960, on the start after the first
+#   (whose level-up tips would cover it), drawing its buy button and its three day blocks;
 # - the task form opened from the menu's task entry on the test-content set, at 540x960, drawing its
 #   daily tab's first task row and its activity bar;
 # - the relic page opened by the menu's bottom tab and the wear form with relic 21601 worn on hero 1001,
@@ -184,20 +184,22 @@ PY
     fi
 }
 
-# The VIP form as the menu's side entry opens it on the test-content set (every function open,
-# purchases on), after the ad-removal offer has sold its pack as in tests/acceptance/vip-and-ads.sh: the
-# moment comes from a headless run of the same flags, a second and a half after the tap on the entry.
-# The first-charge form (237) as the menu pops it on a fresh run of the test-content set (every function
-# open, purchases on), at 540x960, five seconds in: its buy button and its three day blocks are drawn.
+# The first-charge form (237) as the menu pops it on the test-content set (every function open,
+# purchases on), at 540x960, five seconds in: its buy button and its three day blocks are drawn. Opening
+# every function raises a new player to level 2, whose level-up tips (222) would cover the form; so the
+# folder has had its first start, with its level-up, before the window run, whose start raises no level
+# and pops the form again (the pack is not bought).
 first_charge_run() {
     local shots="$work/540x960"
-    "$game" "${quiet[@]}" --data "$work/first-charge-data" --window --window-size 540x960 --seed 5 \
-        --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true \
+    local start=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --seed 5)
+    "$game" "${quiet[@]}" --data "$work/first-charge-data" "${start[@]}" --seconds 3 > "$work/first-charge-first.log" 2>&1 ||
+        fail "the first start before the first-charge window run exited with $?; last lines:$(last_lines "$work/first-charge-first.log")"
+    "$game" "${quiet[@]}" --data "$work/first-charge-data" --window --window-size 540x960 "${start[@]}" \
         --screenshot "$shots/first-charge.png" --screenshot-at 5 --draw-list "$shots/first-charge.json" \
         --seconds 6 > "$work/first-charge.log" 2>&1 ||
         fail "the first-charge window run exited with $?; last lines:$(last_lines "$work/first-charge.log")"
     [[ -s "$shots/first-charge.png" ]] || fail "the first-charge window run wrote no picture"
-    python3 - "$shots/first-charge.json" <<'PY' || fail "the first-charge form's draw list lacks its buy button or a day block"
+    python3 - "$shots/first-charge.json" <<'PY' || fail "the first-charge form's draw list lacks its buy button or a day block, or shows the level-up tips"
 import json, sys
 doc = json.load(open(sys.argv[1], encoding="utf-8"))
 paths = [i["path"].split("/", 1)[-1] for i in doc.get("items", []) if i.get("kind") == "form child"]
@@ -207,10 +209,16 @@ missing = [p for p in wanted if not any(q.startswith(p) for q in paths)]
 if missing:
     print(f"window_screenshots: the first-charge form drew no {missing} "
           f"(drew {[p for p in paths if p.startswith('FirstImpulseForm')][:20]})")
-sys.exit(1 if missing else 0)
+covering = sorted({p.split(".")[0] for p in paths if p.startswith("PlayerUpgradeTipsForm")})
+if covering:
+    print(f"window_screenshots: the first-charge shot shows the level-up tips over the form ({covering})")
+sys.exit(1 if missing or covering else 0)
 PY
 }
 
+# The VIP form as the menu's side entry opens it on the test-content set (every function open,
+# purchases on), after the ad-removal offer has sold its pack as in tests/acceptance/vip-and-ads.sh: the
+# moment comes from a headless run of the same flags, a second and a half after the tap on the entry.
 vip_run() {
     local shots="$work/540x960"
     vip_flags=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --launch SDK.IsAdsSwitch=true

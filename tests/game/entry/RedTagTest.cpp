@@ -44,6 +44,8 @@ struct FakeSources : RedTagSources {
     bool HasSelectBox() const override { return false; }
     bool IsShopUnlock() const override { return unlocked; }
     bool VideoGiftHasRed(int) const override { return true; }
+    bool onlineReady = true;
+    bool OnLineGiftHasRed() const override { return onlineReady; }
     bool FreeChestRedTag() const override { return true; }
     bool ClassicChestRedTag() const override { return false; }
     bool SupremeChestRedTag() const override { return false; }
@@ -303,7 +305,7 @@ TEST_F(RedTagFixture, TheChecksRunInTheirFixedOrder) {
 }
 
 TEST_F(RedTagFixture, TheChecksSetTheirTagsFromTheFeaturesAnswers) {
-    for (int id : {1000, 1014, 1007, 1009, 1010, 1012, 1019, 1020, 1022})
+    for (int id : {1000, 1001, 1014, 1007, 1009, 1010, 1012, 1019, 1020, 1022})
         Row(id, "");
     Row(10008, "");
     sources->fresh = {502};
@@ -313,6 +315,7 @@ TEST_F(RedTagFixture, TheChecksSetTheirTagsFromTheFeaturesAnswers) {
     Run(1.f);
     // The shop is locked: its gifts stay off; a locked pass hides its gifts, the growth fund has no lock.
     EXPECT_FALSE(tags->GetState(1000));
+    EXPECT_FALSE(tags->GetState(1001)) << "an online gift ready in a locked shop";
     EXPECT_FALSE(tags->GetState(1014));
     EXPECT_FALSE(tags->GetState(1007));
     EXPECT_FALSE(tags->GetState(1009));
@@ -333,6 +336,13 @@ TEST_F(RedTagFixture, TheChecksSetTheirTagsFromTheFeaturesAnswers) {
     EXPECT_TRUE(tags->GetState(1019));
     EXPECT_TRUE(tags->GetState(1020));
     EXPECT_TRUE(tags->GetState(1022));
+    EXPECT_TRUE(tags->GetState(1001));
+
+    // The online chain collected to its end: its tag goes off.
+    sources->onlineReady = false;
+    tags->RefreshRedTag();
+    Run(1.f);
+    EXPECT_FALSE(tags->GetState(1001));
 }
 
 TEST_F(RedTagFixture, TheShippedTableHasATagForEveryCheckAndEveryHero) {

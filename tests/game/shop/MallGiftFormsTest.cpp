@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/VideoPlayer.h"
-#include "framework/SettingComponent.h"
 #include "game/campaign/BattleFinishResultEnum.h"
 #include "game/campaign/FunctionUnlockManager.h"
 #include "game/campaign/StagePassEvent.h"
@@ -18,18 +17,16 @@
 #include "game/data/heroes/DRItem.h"
 #include "game/data/meta/DRGiftReward.h"
 #include "game/data/meta/DRRechargeLib.h"
-#include "game/database/DBRecordClock.h"
 #include "game/heroes/ItemManager.h"
+#include "game/heroes/NewRoleManager.h"
 #include "game/shop/FirstImpulseModule.h"
 #include "game/shop/MallManager.h"
-#include "game/shop/MallPurchaseRoad.h"
 #include "game/shop/VipManager.h"
 #include "game/shop/ui/FirstImpulseForm.h"
 #include "game/shop/ui/MallPanels.h"
 #include "game/shop/ui/RecommendGiftForm.h"
-#include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
-#include "support/FormsHarness.h"
+#include "support/ShopFormsRig.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
@@ -41,87 +38,23 @@ namespace game {
 namespace {
 
 using fw::DateTime;
-using Shown = std::vector<std::pair<int, int>>;
+using Shown = uitest::ShopFormsRig::Shown;
 
-struct GiftFormsRig {
-    uitest::FormsHarness f{false};
-    DateTime now{2027, 3, 1, 10, 0, 0};
-    std::vector<std::string> paid;
-    MallPurchaseRoad::PayCallBack pending;
-    std::vector<Shown> shown;
-    fw::SettingComponent* settings = nullptr;
-
+struct GiftFormsRig : uitest::ShopFormsRig {
     GiftFormsRig() {
-        engine::GameObject& root = f.h.engine.GetWorld().CreateObject("GiftFormSettings");
-        settings = &root.AddComponent<fw::SettingComponent>();
-        settings->SetFilePath(f.h.data / "settings.json");
-        GameEntry::SetSetting(settings);
         f.LoadShippedTable<DRItem>("Item");
         f.LoadShippedTable<DRRechargeLib>("RechargeLib");
         f.LoadShippedTable<DRGiftReward>("GiftReward");
         f.LoadShippedTable<DRChapterStage>("ChapterStage");
         f.LoadShippedHeroTables();
-        DBRecordClock::SetSources([this] { return now; }, [this] { return NextRefresh(); });
-        MallPurchaseRoad::Set({.pay =
-                                   [this](const std::string& id, MallPurchaseRoad::PayCallBack callBack) {
-                                       paid.push_back(id);
-                                       pending = std::move(callBack);
-                                   },
-                               .purchase = {},
-                               .goodsPrice = [](int id) { return "$" + std::to_string(id); },
-                               .adFreePurchase = {},
-                               .battlePassPurchase = {},
-                               .goodsPurchase = {}});
-        CommonUtilityUI::SetRewardFormOpeners(
-            {.openCommonReward =
-                 [this](const std::any& data) {
-                     if (const auto* form = std::any_cast<std::shared_ptr<CommonGetRewardFormData>>(&data)) {
-                         Shown cells;
-                         for (const VOUIItemInfo& cell : (*form)->OriginUIItemInfos)
-                             cells.emplace_back(cell.ID, cell.ShowNumber);
-                         shown.push_back(cells);
-                     }
-                 },
-             // The hero reveal closes at once, so the reward list follows.
-             .openHeroReveal =
-                 [](CommonUtilityUI::HeroRevealRequest request) {
-                     if (request.CallBack) request.CallBack();
-                 }});
         VipManager::Instance().Init();
         MallManager::Instance().Init();
         f.h.Step();
     }
-    ~GiftFormsRig() {
-        MallManager::Instance().Clear();
-        CommonUtilityUI::ResetRewardFormOpeners();
-        MallPurchaseRoad::Set({});
-        DBRecordClock::SetSources(nullptr, nullptr);
-        GameEntry::SetSetting(nullptr);
-    }
-    DateTime NextRefresh() const {
-        const DateTime today(now.Year(), now.Month(), now.Day(), 5, 0, 0);
-        return now < today ? today : today.AddDays(1);
-    }
-    void Answer(bool success) {
-        ASSERT_TRUE(pending) << "no payment waits";
-        auto callBack = std::move(pending);
-        pending = nullptr;
-        callBack(success, "");
-        f.h.Step();
-    }
+    ~GiftFormsRig() { MallManager::Instance().Clear(); }
     void Stage(int stageId, BattleFinishResultEnum result) {
         f.h.events->Fire(nullptr, StagePassEvent::Create(StagePassEvent::ChapterStage, 1, stageId, result));
         f.h.Step();
-    }
-    static void Tap(uikit::GComponent* root, const std::string& path) {
-        auto* button = root != nullptr ? dynamic_cast<uikit::Button*>(root->FindByPath(path)) : nullptr;
-        ASSERT_NE(button, nullptr) << "no button " << path;
-        button->FireClick();
-    }
-    static int Page(uikit::GObject* obj, int controller = 0) {
-        uikit::GComponent* com = obj != nullptr ? obj->AsCom() : nullptr;
-        uikit::Controller* c = com != nullptr ? com->ControllerAt(controller) : nullptr;
-        return c != nullptr ? c->SelectedIndex() : -1;
     }
 };
 
@@ -159,6 +92,11 @@ TEST(MallGiftFormsTest, TheFirstChargeFormBuysClaimsADayAtEachRefreshAndClosesAf
     EXPECT_EQ(rig.paid, (std::vector<std::string>{"2001"}));
     rig.Answer(true);
     EXPECT_EQ(rig.shown, (std::vector<Shown>{ItemsOf(2001)}));
+    // The hero the pack reveals is the one the form presents, by name too.
+    EXPECT_EQ(rig.revealed, (std::vector<int>{FirstImpulseForm::m_RoleId}));
+    auto* roleName = dynamic_cast<uikit::TextField*>(form->UI->FindByPath("roleInfo.name"));
+    ASSERT_NE(roleName, nullptr);
+    EXPECT_EQ(roleName->Text(), NewRoleManager::Instance().GetRoleInfo(FirstImpulseForm::m_RoleId).RoleName);
     EXPECT_TRUE(rig.settings->GetBool("FirstAwardBuy"));
     EXPECT_EQ(rig.settings->GetInt("FirstAwardDay"), 1);
     EXPECT_EQ(MallManager::FirstGift().GetCommodityBuyTimes(2001), 0)

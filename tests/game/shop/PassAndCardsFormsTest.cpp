@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/Material.h"
-#include "framework/SettingComponent.h"
 #include "game/campaign/FunctionUnlockManager.h"
 #include "game/campaign/StagePassEvent.h"
 #include "game/core/Constant.h"
@@ -22,25 +21,22 @@
 #include "game/data/meta/DRSuperCardGiftBagLib.h"
 #include "game/data/meta/DRVip.h"
 #include "game/data/meta/DRVipPrivilegeLib.h"
-#include "game/database/DBRecordClock.h"
 #include "game/database/events/DBBattlePassCollectRewardEvent.h"
 #include "game/shop/AdsTicketManager.h"
 #include "game/shop/BattlePassManager.h"
 #include "game/shop/LushBenefitPackageManager.h"
 #include "game/shop/MagnetEffectManager.h"
 #include "game/shop/MallManager.h"
-#include "game/shop/MallPurchaseRoad.h"
 #include "game/shop/SuperCardGiftBagManager.h"
 #include "game/shop/VipManager.h"
 #include "game/shop/ui/BattlePassForm.h"
 #include "game/shop/ui/GiftForms.h"
 #include "game/shop/ui/UpFundForm.h"
-#include "game/ui/CommonUtilityUI.h"
 #include "game/ui/PropItem.h"
 #include "game/ui/RedTagBinding.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFlyTextEventArgs.h"
-#include "support/FormsHarness.h"
+#include "support/ShopFormsRig.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
 #include "uikit/Image.h"
@@ -52,24 +48,14 @@ namespace game {
 namespace {
 
 using fw::DateTime;
-using Shown = std::vector<std::pair<int, int>>;
+using Shown = uitest::ShopFormsRig::Shown;
 
-struct PassFormsRig {
-    uitest::FormsHarness f{false};
-    DateTime now{2027, 3, 1, 10, 0, 0};
-    std::vector<std::string> paid;
-    MallPurchaseRoad::PayCallBack pending;
+struct PassFormsRig : uitest::ShopFormsRig {
     std::vector<std::string> flown;
-    std::vector<Shown> shown;
     int collects = 0;
-    fw::SettingComponent* settings = nullptr;
 
     explicit PassFormsRig(const std::string& extraPlayerLevels = "",
                           const std::string& extraPassLevels = "") {
-        engine::GameObject& root = f.h.engine.GetWorld().CreateObject("PassFormSettings");
-        settings = &root.AddComponent<fw::SettingComponent>();
-        settings->SetFilePath(f.h.data / "settings.json");
-        GameEntry::SetSetting(settings);
         f.LoadShippedTable<DRItem>("Item");
         f.LoadShippedTable<DRRechargeLib>("RechargeLib");
         f.LoadShippedTable<DRVip>("Vip");
@@ -78,28 +64,6 @@ struct PassFormsRig {
         f.LoadShippedTable<DRChapterStage>("ChapterStage");
         LoadWithExtraRows<DRPlayerLevel>("PlayerLevel", extraPlayerLevels);
         LoadWithExtraRows<DRBattlePass>("BattlePass", extraPassLevels);
-        DBRecordClock::SetSources([this] { return now; }, [this] { return NextRefresh(); });
-        MallPurchaseRoad::Set({.pay =
-                                   [this](const std::string& id, MallPurchaseRoad::PayCallBack callBack) {
-                                       paid.push_back(id);
-                                       pending = std::move(callBack);
-                                   },
-                               .purchase = {},
-                               .goodsPrice = [](int id) { return "$" + std::to_string(id); },
-                               .adFreePurchase = {},
-                               .battlePassPurchase = {},
-                               .goodsPurchase = {}});
-        CommonUtilityUI::SetRewardFormOpeners(
-            {.openCommonReward =
-                 [this](const std::any& data) {
-                     if (const auto* form = std::any_cast<std::shared_ptr<CommonGetRewardFormData>>(&data)) {
-                         Shown cells;
-                         for (const VOUIItemInfo& cell : (*form)->OriginUIItemInfos)
-                             cells.emplace_back(cell.ID, cell.ShowNumber);
-                         shown.push_back(cells);
-                     }
-                 },
-             .openHeroReveal = {}});
         f.h.events->Subscribe(UIFlyTextEventArgs::EventId(),
                               fw::EventHandler::Bind(this, "fly", [this](void*, const fw::GameEventArgs& e) {
                                   flown.push_back(static_cast<const UIFlyTextEventArgs&>(e).Content);
@@ -116,13 +80,7 @@ struct PassFormsRig {
         MagnetEffectManager::Instance().Init();
         f.h.Step();
     }
-    ~PassFormsRig() {
-        BattlePassManager::Instance().Clear();
-        CommonUtilityUI::ResetRewardFormOpeners();
-        MallPurchaseRoad::Set({});
-        DBRecordClock::SetSources(nullptr, nullptr);
-        GameEntry::SetSetting(nullptr);
-    }
+    ~PassFormsRig() { BattlePassManager::Instance().Clear(); }
     // The shipped table with fixture rows after its own.
     template <class Row> void LoadWithExtraRows(const std::string& name, const std::string& extra) {
         auto* table = GameEntry::DataTable()->CreateTable<Row>();
@@ -131,20 +89,9 @@ struct PassFormsRig {
             uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/" + name + ".txt") + extra);
         ASSERT_TRUE(error.empty()) << error;
     }
-    DateTime NextRefresh() const {
-        const DateTime today(now.Year(), now.Month(), now.Day(), 5, 0, 0);
-        return now < today ? today : today.AddDays(1);
-    }
     void Win(int stageId) {
         f.h.events->Fire(nullptr, StagePassEvent::Create(StagePassEvent::ChapterStage, 1, stageId,
                                                          BattleFinishResultEnum::MISSION_SUCESS));
-        f.h.Step();
-    }
-    void Answer(bool success) {
-        ASSERT_TRUE(pending) << "no payment waits";
-        auto callBack = std::move(pending);
-        pending = nullptr;
-        callBack(success, "");
         f.h.Step();
     }
     void Reset() {
@@ -152,21 +99,6 @@ struct PassFormsRig {
         flown.clear();
         shown.clear();
         collects = 0;
-    }
-    static int Page(uikit::GObject* obj, const char* controller) {
-        uikit::GComponent* com = obj != nullptr ? obj->AsCom() : nullptr;
-        uikit::Controller* c = com != nullptr ? com->GetController(controller) : nullptr;
-        return c != nullptr ? c->SelectedIndex() : -1;
-    }
-    static int FirstPage(uikit::GObject* obj) {
-        uikit::GComponent* com = obj != nullptr ? obj->AsCom() : nullptr;
-        uikit::Controller* c = com != nullptr ? com->ControllerAt(0) : nullptr;
-        return c != nullptr ? c->SelectedIndex() : -1;
-    }
-    static void Tap(uikit::GComponent* root, const std::string& path) {
-        auto* button = root != nullptr ? dynamic_cast<uikit::Button*>(root->FindByPath(path)) : nullptr;
-        ASSERT_NE(button, nullptr) << "no button " << path;
-        button->FireClick();
     }
 };
 
@@ -254,7 +186,7 @@ TEST(PassAndCardsFormsTest, OpenedWithoutDataThePassFormShowsTheBreakthroughLadd
     EXPECT_EQ(page.BuyButton()->Title(), "$5003");
     uikit::GComponent* won = page.RowOf(201);
     ASSERT_NE(won, nullptr);
-    EXPECT_EQ(PassFormsRig::FirstPage(won->FindByPath("collectBtn")), 1);
+    EXPECT_EQ(PassFormsRig::Page(won->FindByPath("collectBtn")), 1);
     EXPECT_NE(page.RowOf(202), nullptr);
     auto* icon = dynamic_cast<uikit::Loader*>(page.Page()->FindByPath("icon_0"));
     EXPECT_NE(icon->Url(), "") << "the pass's icon from its own package";
@@ -287,7 +219,7 @@ TEST(PassAndCardsFormsTest, ALockedLevelToastsAFreeTakenLevelUnboughtOpensThePop
     EXPECT_EQ(BattlePassManager::Instance().GetLevelStatus(3, 201), BattlePassManager::FreeTaken);
     EXPECT_TRUE(rig.shown.empty()) << "the page flies the items instead of a reward form";
     rig.f.Seconds(0.2f);
-    EXPECT_EQ(PassFormsRig::FirstPage(form->MainPanel()->RowOf(201)->FindByPath("collectBtn")), 1);
+    EXPECT_EQ(PassFormsRig::Page(form->MainPanel()->RowOf(201)->FindByPath("collectBtn")), 1);
 
     PassFormsRig::Tap(form->MainPanel()->RowOf(201), "collectBtn");
     rig.f.h.Step();
@@ -475,7 +407,7 @@ TEST(PassAndCardsFormsTest,
         EXPECT_EQ(dynamic_cast<uikit::TextField*>(form->VideoButton()->FindByPath("title1"))->Text(),
                   "05:00");
         EXPECT_FALSE(form->VideoButton()->Touchable());
-        EXPECT_EQ(PassFormsRig::FirstPage(form->VideoButton()), 2);
+        EXPECT_EQ(PassFormsRig::Page(form->VideoButton()), 2);
     }
     PassFormsRig rig("\t99\t\t\t99\t0\t\t0\t0\n");
     LushBenefitPackageManager::Instance().Record.CurrentPlayerLevel = 99;

@@ -1,0 +1,111 @@
+#pragma once
+// The set-up the shop's form tests share: the shipped forms without the SDK, a settings component of
+// their own, a hand-set clock whose daily refresh is at 05:00, a store whose payments wait until the
+// test answers them, and the reward form recorded by the cells it shows (the heroes a reward reveals are
+// recorded and the reveal closes at once, so the reward list follows). A test's rig adds its tables and
+// starts its managers in its own constructor, and ends them in its destructor.
+#include <any>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/SettingComponent.h"
+#include "game/database/DBRecordClock.h"
+#include "game/heroes/CommonGetRewardFormData.h"
+#include "game/shop/MallPurchaseRoad.h"
+#include "game/ui/CommonUtilityUI.h"
+#include "support/FormsHarness.h"
+#include "uikit/Button.h"
+#include "uikit/Controller.h"
+#include "uikit/GComponent.h"
+
+namespace game::uitest {
+
+struct ShopFormsRig {
+    // A reward form's cells, as (item id, number shown).
+    using Shown = std::vector<std::pair<int, int>>;
+
+    FormsHarness f{false};
+    fw::DateTime now{2027, 3, 1, 10, 0, 0};
+    std::vector<std::string> paid;
+    MallPurchaseRoad::PayCallBack pending;
+    std::vector<Shown> shown;
+    // The heroes of every reveal, in order.
+    std::vector<int> revealed;
+    fw::SettingComponent* settings = nullptr;
+
+    ShopFormsRig() {
+        engine::GameObject& root = f.h.engine.GetWorld().CreateObject("ShopFormSettings");
+        settings = &root.AddComponent<fw::SettingComponent>();
+        settings->SetFilePath(f.h.data / "settings.json");
+        GameEntry::SetSetting(settings);
+        DBRecordClock::SetSources([this] { return now; }, [this] { return NextRefresh(); });
+        MallPurchaseRoad::Set({.pay =
+                                   [this](const std::string& id, MallPurchaseRoad::PayCallBack callBack) {
+                                       paid.push_back(id);
+                                       pending = std::move(callBack);
+                                   },
+                               .purchase = {},
+                               .goodsPrice = [](int id) { return "$" + std::to_string(id); },
+                               .adFreePurchase = {},
+                               .battlePassPurchase = {},
+                               .goodsPurchase = {}});
+        CommonUtilityUI::SetRewardFormOpeners(
+            {.openCommonReward =
+                 [this](const std::any& data) {
+                     if (const auto* form = std::any_cast<std::shared_ptr<CommonGetRewardFormData>>(&data)) {
+                         Shown cells;
+                         for (const VOUIItemInfo& cell : (*form)->OriginUIItemInfos)
+                             cells.emplace_back(cell.ID, cell.ShowNumber);
+                         shown.push_back(cells);
+                     }
+                 },
+             .openHeroReveal =
+                 [this](CommonUtilityUI::HeroRevealRequest request) {
+                     revealed.insert(revealed.end(), request.RoleIds.begin(), request.RoleIds.end());
+                     if (request.CallBack) request.CallBack();
+                 }});
+    }
+    ~ShopFormsRig() {
+        CommonUtilityUI::ResetRewardFormOpeners();
+        MallPurchaseRoad::Set({});
+        DBRecordClock::SetSources(nullptr, nullptr);
+        GameEntry::SetSetting(nullptr);
+    }
+    ShopFormsRig(const ShopFormsRig&) = delete;
+    ShopFormsRig& operator=(const ShopFormsRig&) = delete;
+
+    fw::DateTime NextRefresh() const {
+        const fw::DateTime today(now.Year(), now.Month(), now.Day(), 5, 0, 0);
+        return now < today ? today : today.AddDays(1);
+    }
+    // Answers the payment that waits, then steps a frame.
+    void Answer(bool success) {
+        ASSERT_TRUE(pending) << "no payment waits";
+        auto callBack = std::move(pending);
+        pending = nullptr;
+        callBack(success, "");
+        f.h.Step();
+    }
+    static void Tap(uikit::GComponent* root, const std::string& path) {
+        auto* button = root != nullptr ? dynamic_cast<uikit::Button*>(root->FindByPath(path)) : nullptr;
+        ASSERT_NE(button, nullptr) << "no button " << path;
+        button->FireClick();
+    }
+    // The selected page of an object's controller, by index or by name; -1 without one.
+    static int Page(uikit::GObject* obj, int controller = 0) {
+        uikit::GComponent* com = obj != nullptr ? obj->AsCom() : nullptr;
+        uikit::Controller* c = com != nullptr ? com->ControllerAt(controller) : nullptr;
+        return c != nullptr ? c->SelectedIndex() : -1;
+    }
+    static int Page(uikit::GObject* obj, const char* controller) {
+        uikit::GComponent* com = obj != nullptr ? obj->AsCom() : nullptr;
+        uikit::Controller* c = com != nullptr ? com->GetController(controller) : nullptr;
+        return c != nullptr ? c->SelectedIndex() : -1;
+    }
+};
+
+} // namespace game::uitest
