@@ -20,6 +20,8 @@
 
 namespace game {
 
+class SaveGuardModeBaseInfo;
+
 struct ContentViolation {
     std::string table;  // "NewRoleBase"
     int row = 0;        // the Id of the row at fault
@@ -143,6 +145,15 @@ public:
     // the numbers its mode reads; a normal and an elite weight list for every wave; no wave drawing from
     // a list of no weight; every runaway trigger library holding a monster.
     static std::vector<ContentViolation> CheckModeWaves(const fw::DataTableComponent& tables);
+    // The refresh circles the story rows' waves name (element 6 of every NaturalRefresh row): each is a
+    // circle of the guard scene with a spawn group; one it lacks is named at the story row's
+    // NaturalRefresh.
+    static std::vector<ContentViolation> CheckStoryRefreshCircles(const SaveGuardModeBaseInfo& guardScene,
+                                                                  const fw::DataTableComponent& tables);
+    // The same against every guard scene configuration under the content's scene configurations (an asset
+    // of another class is left out, and so is one whose text is broken: the scene-name check names it).
+    static std::vector<ContentViolation> CheckStoryRefreshCircles(const std::filesystem::path& contentDir,
+                                                                  const fw::DataTableComponent& tables);
 
     // The evolution families the skill choice shows side by side: a sign id with more than three rows in
     // NewMaxSkillPPF is named at its fourth row (the choice has three places).

@@ -1,12 +1,21 @@
 // The content check of the modes' waves: each wave row as long as its mode reads it, a weight list for
-// every wave, no draw from a list that weighs nothing, and no runaway trigger library without monsters.
+// every wave, no draw from a list that weighs nothing, no runaway trigger library without monsters, and
+// no story wave on a refresh circle its guard scene lacks.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 #include "framework/text/Text.h"
 #include "game/data/ContentCheck.h"
+#include "game/data/DataAssetSource.h"
 #include "game/data/battle/DRBattleBaseMiniGun.h"
 #include "game/data/battle/DRBattleBaseRunaway.h"
 #include "game/data/battle/DRBattleBaseSpider.h"
 #include "game/data/battle/DRBattleBaseStory.h"
 #include "game/data/battle/DRRoadOfTrialEnemyLib.h"
+#include "game/data/sceneconfig/SceneConfigAssetReader.h"
+#include "game/data/sceneconfig/SceneConfigAssets.h"
 
 namespace game {
 
@@ -83,6 +92,69 @@ private:
 
 std::vector<ContentViolation> ContentCheck::CheckModeWaves(const fw::DataTableComponent& tables) {
     return WaveChecker(tables).Run();
+}
+
+std::vector<ContentViolation> ContentCheck::CheckStoryRefreshCircles(const SaveGuardModeBaseInfo& guardScene,
+                                                                     const fw::DataTableComponent& tables) {
+    std::vector<ContentViolation> out;
+    const auto* rows = tables.GetDataTable<DRBattleBaseStory>();
+    if (rows == nullptr) return out;
+    const SaveBaseConfigInfo& common = guardScene.commonInfo;
+    for (const DRBattleBaseStory* row : rows->Rows()) {
+        const ListListInt& waves = row->NaturalRefresh();
+        for (size_t w = 0; w < waves.size(); ++w) {
+            // A row too short to name a circle is named by the wave check.
+            if (waves[w].size() < 7) continue;
+            const int circle = waves[w][6];
+            if (!guardScene.BornGroupNameOf(circle).empty()) continue;
+            out.push_back({"BattleBaseStory", row->Id(), "NaturalRefresh",
+                           fw::Text::Format("wave {0} names refresh circle {1}, which the guard scene {2} "
+                                            "(configuration {3}) lacks",
+                                            w, circle, common.sceneName, common.SceneConfigId)});
+        }
+    }
+    return out;
+}
+
+std::vector<ContentViolation> ContentCheck::CheckStoryRefreshCircles(const std::filesystem::path& contentDir,
+                                                                     const fw::DataTableComponent& tables) {
+    std::vector<ContentViolation> out;
+    const std::filesystem::path root = contentDir / "Assets/GameMain/Configs/SceneConfig";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) return out;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".asset") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    ScenePresetLibrary presets(
+        [&contentDir](std::string_view path, std::string* error) -> std::optional<std::vector<uint8_t>> {
+            const AssetBytes bytes = DataAssetSource::ReadFile(contentDir / std::string(path));
+            if (!bytes.ok) {
+                if (error != nullptr) *error = bytes.error;
+                return std::nullopt;
+            }
+            return std::vector<uint8_t>(bytes.bytes.begin(), bytes.bytes.end());
+        });
+    for (const std::filesystem::path& file : files) {
+        const AssetBytes bytes = DataAssetSource::ReadFile(file);
+        if (!bytes.ok) continue;
+        const std::string text(bytes.bytes.begin(), bytes.bytes.end());
+        try {
+            if (SceneConfigAssetReader::ClassOf(text, file.string()) != GuardModeSceneConfigInfo::Class)
+                continue;
+        } catch (const std::exception&) {
+            continue;
+        }
+        try {
+            SceneConfigAssetReader reader(presets);
+            const auto guard = reader.Read<GuardModeSceneConfigInfo>(text, file.string());
+            for (auto& v : CheckStoryRefreshCircles(guard.baseInfo, tables))
+                out.push_back(std::move(v));
+        } catch (const std::exception& e) {
+            out.push_back({"SceneConfig", 0, "", file.string() + ": " + e.what()});
+        }
+    }
+    return out;
 }
 
 } // namespace game

@@ -3,7 +3,18 @@
 // a short row, the early next wave, a finish in the middle of a wave, a full field and an empty draw.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "game/battle/spawn/BattleAirDropManager.h"
+#include "game/battle/spawn/BattleEnemyClearByDirectionRequestEventArgs.h"
+#include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
+#include "game/enemy/BattleBossShowRequestEventArgs.h"
+#include "game/enemy/BattleEnemyCreateRequestEventArgs.h"
+#include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
+#include "game/enemy/BattleEnemyTargetNumUpdateRequestEventArgs.h"
+#include "game/ui/UINotifyEventArgs.h"
 #include "support/ModeWavesRig.h"
 
 namespace game {
@@ -169,6 +180,44 @@ INSTANTIATE_TEST_SUITE_P(Members, TimedWavesTest,
                          ::testing::Values(Member::MiniGun, Member::RoadOfTrial, Member::Spider,
                                            Member::StoryGuard),
                          [](const ::testing::TestParamInfo<Member>& info) { return NameOf(info.param); });
+
+TEST(TimedWavesManagers, EachManagerHandsItsOwnEventsBesideTheBasesAndClearTakesOffAllThatInitPutOn) {
+    const int create = BattleEnemyCreateRequestEventArgs::EventId();
+    const int dead = BattleEnemyDeadResponseEventArgs::EventId();
+    const int clearBy = BattleEnemyClearByDirectionRequestEventArgs::EventId();
+    const int notify = UINotifyEventArgs::EventId();
+    const int target = BattleEnemyTargetNumUpdateRequestEventArgs::EventId();
+    const int boss = BattleBossShowRequestEventArgs::EventId();
+    const int trigger = BattleEnemyTriggerCreateRequestEventArgs::EventId();
+    // The handlers each manager keeps on an event: the base's four, then the manager's own.
+    struct Case {
+        Member member;
+        std::map<int, int> handlers;
+    };
+    const Case cases[] = {
+        {Member::MiniGun,
+         {{create, 1}, {dead, 2}, {clearBy, 1}, {notify, 1}, {target, 1}, {boss, 0}, {trigger, 0}}},
+        {Member::RoadOfTrial,
+         {{create, 1}, {dead, 2}, {clearBy, 1}, {notify, 1}, {target, 0}, {boss, 1}, {trigger, 0}}},
+        {Member::Spider,
+         {{create, 1}, {dead, 2}, {clearBy, 1}, {notify, 1}, {target, 0}, {boss, 0}, {trigger, 0}}},
+        {Member::StoryGuard,
+         {{create, 1}, {dead, 2}, {clearBy, 1}, {notify, 1}, {target, 0}, {boss, 0}, {trigger, 1}}},
+    };
+    for (const Case& c : cases) {
+        MemberRig rig(c.member, {{{0, 0}}});
+        std::map<int, int> subscribed;
+        for (const auto& [id, n] : c.handlers)
+            subscribed[id] = rig.h.events->HandlerCount(id);
+        rig.Timed().Clear();
+        for (const auto& [id, n] : c.handlers)
+            EXPECT_EQ(subscribed[id] - rig.h.events->HandlerCount(id), n)
+                << NameOf(c.member) << " event " << id;
+        rig.Timed().Init();
+        for (const auto& [id, n] : c.handlers)
+            EXPECT_EQ(rig.h.events->HandlerCount(id), subscribed[id]) << NameOf(c.member) << " event " << id;
+    }
+}
 
 } // namespace
 } // namespace game

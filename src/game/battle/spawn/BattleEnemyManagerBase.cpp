@@ -156,30 +156,25 @@ void BattleEnemyManagerBase::Clear() {
     m_BornPointNameList.clear();
 }
 
-namespace {
-
-// The events the base handles, in one list that subscribing and unsubscribing both walk.
-std::array<std::pair<int, fw::EventHandler>, 4> BaseEventHandlers(BattleEnemyManagerBase* manager) {
-    return {{
+GameEventSubscriptions::HandlerList BattleEnemyManagerBase::EventHandlers() {
+    return {
         {BattleEnemyCreateRequestEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerBase::OnEnemyCreateRequest)},
+         fw::EventHandler::Of(this, &BattleEnemyManagerBase::OnEnemyCreateRequest)},
         {BattleEnemyDeadResponseEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerBase::OnEnemyDead)},
+         fw::EventHandler::Of(this, &BattleEnemyManagerBase::OnEnemyDead)},
         {BattleEnemyClearByDirectionRequestEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerBase::OnClearByDirectionRequest)},
-        {UINotifyEventArgs::EventId(), fw::EventHandler::Of(manager, &BattleEnemyManagerBase::OnUINotify)},
-    }};
+         fw::EventHandler::Of(this, &BattleEnemyManagerBase::OnClearByDirectionRequest)},
+        {UINotifyEventArgs::EventId(), fw::EventHandler::Of(this, &BattleEnemyManagerBase::OnUINotify)},
+    };
 }
 
-} // namespace
-
 void BattleEnemyManagerBase::SubscribeEvents() {
-    for (const auto& [id, handler] : BaseEventHandlers(this))
+    for (const auto& [id, handler] : EventHandlers())
         SubscribeGameEvent(id, handler);
 }
 
 void BattleEnemyManagerBase::UnsubscribeEvents() {
-    for (const auto& [id, handler] : BaseEventHandlers(this))
+    for (const auto& [id, handler] : EventHandlers())
         UnsubscribeGameEvent(id, handler);
 }
 

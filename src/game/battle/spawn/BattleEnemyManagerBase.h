@@ -26,6 +26,7 @@
 #include "framework/entity/EntityHandle.h"
 #include "game/battle/events/StatisticsEnemyEvent.h"
 #include "game/battle/spawn/EnemySightIndex.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/data/sceneconfig/SaveMonsterBornInfo.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/IBattleEnemyManager.h"
@@ -200,8 +201,11 @@ protected:
     // Where an enemy goes when it is put into play: a point of the ring ahead of the squad; zero leaves
     // it where it is.
     virtual engine::Vector3 GetActivePos(int batchShowPosType);
-    virtual void SubscribeEvents();
-    virtual void UnsubscribeEvents();
+    // The events the manager handles with their handlers, in the order they are subscribed: the base's,
+    // then those a mode's manager adds after them. Subscribing and unsubscribing both walk this one list.
+    virtual GameEventSubscriptions::HandlerList EventHandlers();
+    void SubscribeEvents();
+    void UnsubscribeEvents();
 
     // A pooled data object of a natural wave's monster: the difficulty applied, no turn, unit scale, the
     // sound set by the entity id for normal enemies, standing out or climbing out as the scene has them.

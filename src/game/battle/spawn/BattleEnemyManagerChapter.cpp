@@ -1,7 +1,6 @@
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "engine/Camera.h"
@@ -123,33 +122,18 @@ void BattleEnemyManagerChapter::Clear() {
     m_CreateEnemyBatchs.clear();
 }
 
-namespace {
-
-// The events the chapter's manager handles besides the base's, in one list that subscribing and
-// unsubscribing both walk.
-std::array<std::pair<int, fw::EventHandler>, 3> ChapterEventHandlers(BattleEnemyManagerChapter* manager) {
-    return {{
-        {BattleEnemyDeadResponseEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerChapter::OnEnemyDead)},
-        {BattleEnemyTriggerCreateRequestEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerChapter::OnTriggerCreateRequest)},
-        {BattleEnemyTargetNumUpdateRequestEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerChapter::OnTargetNumUpdateRequest)},
-    }};
-}
-
-} // namespace
-
-void BattleEnemyManagerChapter::SubscribeEvents() {
-    BattleEnemyManagerBase::SubscribeEvents();
-    for (const auto& [id, handler] : ChapterEventHandlers(this))
-        SubscribeGameEvent(id, handler);
-}
-
-void BattleEnemyManagerChapter::UnsubscribeEvents() {
-    BattleEnemyManagerBase::UnsubscribeEvents();
-    for (const auto& [id, handler] : ChapterEventHandlers(this))
-        UnsubscribeGameEvent(id, handler);
+GameEventSubscriptions::HandlerList BattleEnemyManagerChapter::EventHandlers() {
+    GameEventSubscriptions::HandlerList handlers = BattleEnemyManagerBase::EventHandlers();
+    handlers.insert(handlers.end(),
+                    {
+                        {BattleEnemyDeadResponseEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &BattleEnemyManagerChapter::OnEnemyDead)},
+                        {BattleEnemyTriggerCreateRequestEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &BattleEnemyManagerChapter::OnTriggerCreateRequest)},
+                        {BattleEnemyTargetNumUpdateRequestEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &BattleEnemyManagerChapter::OnTargetNumUpdateRequest)},
+                    });
+    return handlers;
 }
 
 // ---------------------------------------------------------------- deaths and removals

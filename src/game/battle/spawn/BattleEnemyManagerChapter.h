@@ -101,8 +101,7 @@ protected:
     bool IsEnemyNumMax() override;
     bool IsSCanActive(int& num) override;
     engine::Vector3 GetActivePos(int batchShowPosType) override;
-    void SubscribeEvents() override;
-    void UnsubscribeEvents() override;
+    GameEventSubscriptions::HandlerList EventHandlers() override;
     engine::Routine CreateAutoEnemyList(int enemyNum, std::vector<std::vector<int>> natualRefreshLib,
                                         float waitTime, int bornPointNum, float difficultRota) override;
 

@@ -1,6 +1,5 @@
 #include "game/battle/spawn/BattleEnemyManagerMiniGun.h"
 
-#include <array>
 #include <utility>
 
 #include "engine/Transform.h"
@@ -29,7 +28,7 @@ BattleEnemyManagerMiniGun::BattleEnemyManagerMiniGun(const DRBattleBaseMiniGun* 
 }
 
 BattleEnemyManagerMiniGun::~BattleEnemyManagerMiniGun() {
-    BattleEnemyManagerMiniGun::UnsubscribeEvents();
+    UnsubscribeEvents();
 }
 
 void BattleEnemyManagerMiniGun::Init() {
@@ -48,29 +47,16 @@ bool BattleEnemyManagerMiniGun::AddEnemy(Enemy* enemy) {
     return added;
 }
 
-namespace {
-
-std::array<std::pair<int, fw::EventHandler>, 2> MiniGunEventHandlers(BattleEnemyManagerMiniGun* manager) {
-    return {{
-        {BattleEnemyDeadResponseEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerMiniGun::OnEnemyDead)},
-        {BattleEnemyTargetNumUpdateRequestEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerMiniGun::OnTargetEnemyUpdateRequest)},
-    }};
-}
-
-} // namespace
-
-void BattleEnemyManagerMiniGun::SubscribeEvents() {
-    BattleEnemyManagerTimedWaves::SubscribeEvents();
-    for (const auto& [id, handler] : MiniGunEventHandlers(this))
-        SubscribeGameEvent(id, handler);
-}
-
-void BattleEnemyManagerMiniGun::UnsubscribeEvents() {
-    BattleEnemyManagerTimedWaves::UnsubscribeEvents();
-    for (const auto& [id, handler] : MiniGunEventHandlers(this))
-        UnsubscribeGameEvent(id, handler);
+GameEventSubscriptions::HandlerList BattleEnemyManagerMiniGun::EventHandlers() {
+    GameEventSubscriptions::HandlerList handlers = BattleEnemyManagerTimedWaves::EventHandlers();
+    handlers.insert(handlers.end(),
+                    {
+                        {BattleEnemyDeadResponseEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &BattleEnemyManagerMiniGun::OnEnemyDead)},
+                        {BattleEnemyTargetNumUpdateRequestEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &BattleEnemyManagerMiniGun::OnTargetEnemyUpdateRequest)},
+                    });
+    return handlers;
 }
 
 int BattleEnemyManagerMiniGun::TargetOf(const DRBattleBaseMiniGun& battleConfig) {

@@ -53,8 +53,7 @@ protected:
     WaveTable Waves() const override;
     engine::Routine CreateWaveGroup(int count, std::vector<std::vector<int>> lib, float wait,
                                     std::vector<int> row) override;
-    void SubscribeEvents() override;
-    void UnsubscribeEvents() override;
+    GameEventSubscriptions::HandlerList EventHandlers() override;
 
 private:
     // count enemies drawn from lib, `wait` seconds apart, each on a point of its side.

@@ -1,6 +1,5 @@
 #include "game/battle/spawn/BattleEnemyManagerRoadOfTrial.h"
 
-#include <array>
 #include <exception>
 #include <utility>
 
@@ -31,7 +30,7 @@ BattleEnemyManagerRoadOfTrial::BattleEnemyManagerRoadOfTrial(const Source* mode)
 }
 
 BattleEnemyManagerRoadOfTrial::~BattleEnemyManagerRoadOfTrial() {
-    BattleEnemyManagerRoadOfTrial::UnsubscribeEvents();
+    UnsubscribeEvents();
 }
 
 void BattleEnemyManagerRoadOfTrial::Clear() {
@@ -39,29 +38,16 @@ void BattleEnemyManagerRoadOfTrial::Clear() {
     SetTargetEnemyNumber(0);
 }
 
-namespace {
-
-std::array<std::pair<int, fw::EventHandler>, 2> TrialEventHandlers(BattleEnemyManagerRoadOfTrial* manager) {
-    return {{
-        {BattleBossShowRequestEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerRoadOfTrial::OnBossShow)},
-        {BattleEnemyDeadResponseEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerRoadOfTrial::OnEnemyDead)},
-    }};
-}
-
-} // namespace
-
-void BattleEnemyManagerRoadOfTrial::SubscribeEvents() {
-    BattleEnemyManagerTimedWaves::SubscribeEvents();
-    for (const auto& [id, handler] : TrialEventHandlers(this))
-        SubscribeGameEvent(id, handler);
-}
-
-void BattleEnemyManagerRoadOfTrial::UnsubscribeEvents() {
-    BattleEnemyManagerTimedWaves::UnsubscribeEvents();
-    for (const auto& [id, handler] : TrialEventHandlers(this))
-        UnsubscribeGameEvent(id, handler);
+GameEventSubscriptions::HandlerList BattleEnemyManagerRoadOfTrial::EventHandlers() {
+    GameEventSubscriptions::HandlerList handlers = BattleEnemyManagerTimedWaves::EventHandlers();
+    handlers.insert(handlers.end(),
+                    {
+                        {BattleBossShowRequestEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &BattleEnemyManagerRoadOfTrial::OnBossShow)},
+                        {BattleEnemyDeadResponseEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &BattleEnemyManagerRoadOfTrial::OnEnemyDead)},
+                    });
+    return handlers;
 }
 
 int BattleEnemyManagerRoadOfTrial::TargetOf(const DRRoadOfTrialEnemyLib& lib) {

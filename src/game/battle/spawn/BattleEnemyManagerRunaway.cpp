@@ -1,6 +1,5 @@
 #include "game/battle/spawn/BattleEnemyManagerRunaway.h"
 
-#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -56,7 +55,7 @@ BattleEnemyManagerRunaway::BattleEnemyManagerRunaway(const DRBattleBaseRunaway* 
 }
 
 BattleEnemyManagerRunaway::~BattleEnemyManagerRunaway() {
-    BattleEnemyManagerRunaway::UnsubscribeEvents();
+    UnsubscribeEvents();
 }
 
 void BattleEnemyManagerRunaway::Init() {
@@ -70,33 +69,20 @@ void BattleEnemyManagerRunaway::Clear() {
     m_TriggerTime = 0;
 }
 
-namespace {
-
-std::array<std::pair<int, fw::EventHandler>, 4> RunawayEventHandlers(BattleEnemyManagerRunaway* manager) {
-    return {{
-        {BattleBossShowRequestEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerRunaway::OnBossShow)},
-        {BattleEnemyDeadResponseEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerRunaway::OnEnemyDead)},
-        {BattleEnemyTriggerCreateRequestEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerRunaway::OnEnemyTriggerCreate)},
-        {BattleEnemyTriggerStackCreateRequestEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerRunaway::OnEnemyTriggerStackCreate)},
-    }};
-}
-
-} // namespace
-
-void BattleEnemyManagerRunaway::SubscribeEvents() {
-    BattleEnemyManagerBase::SubscribeEvents();
-    for (const auto& [id, handler] : RunawayEventHandlers(this))
-        SubscribeGameEvent(id, handler);
-}
-
-void BattleEnemyManagerRunaway::UnsubscribeEvents() {
-    BattleEnemyManagerBase::UnsubscribeEvents();
-    for (const auto& [id, handler] : RunawayEventHandlers(this))
-        UnsubscribeGameEvent(id, handler);
+GameEventSubscriptions::HandlerList BattleEnemyManagerRunaway::EventHandlers() {
+    GameEventSubscriptions::HandlerList handlers = BattleEnemyManagerBase::EventHandlers();
+    handlers.insert(handlers.end(),
+                    {
+                        {BattleBossShowRequestEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &BattleEnemyManagerRunaway::OnBossShow)},
+                        {BattleEnemyDeadResponseEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &BattleEnemyManagerRunaway::OnEnemyDead)},
+                        {BattleEnemyTriggerCreateRequestEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &BattleEnemyManagerRunaway::OnEnemyTriggerCreate)},
+                        {BattleEnemyTriggerStackCreateRequestEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &BattleEnemyManagerRunaway::OnEnemyTriggerStackCreate)},
+                    });
+    return handlers;
 }
 
 bool BattleEnemyManagerRunaway::IsEnemyNumMax() {

@@ -51,8 +51,7 @@ public:
 protected:
     bool IsFightTimesLessConfigTimes() override { return false; }
     bool IsEnemyNumMax() override;
-    void SubscribeEvents() override;
-    void UnsubscribeEvents() override;
+    GameEventSubscriptions::HandlerList EventHandlers() override;
 
 private:
     engine::Routine CreateTriggerEnemies(int count, float wait, int libIndex,

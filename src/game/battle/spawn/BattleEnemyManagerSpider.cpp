@@ -25,19 +25,14 @@ BattleEnemyManagerSpider::BattleEnemyManagerSpider(const DRBattleBaseSpider* bat
 }
 
 BattleEnemyManagerSpider::~BattleEnemyManagerSpider() {
-    BattleEnemyManagerSpider::UnsubscribeEvents();
+    UnsubscribeEvents();
 }
 
-void BattleEnemyManagerSpider::SubscribeEvents() {
-    BattleEnemyManagerTimedWaves::SubscribeEvents();
-    SubscribeGameEvent(BattleEnemyDeadResponseEventArgs::EventId(),
-                       fw::EventHandler::Of(this, &BattleEnemyManagerSpider::OnEnemyDead));
-}
-
-void BattleEnemyManagerSpider::UnsubscribeEvents() {
-    BattleEnemyManagerTimedWaves::UnsubscribeEvents();
-    UnsubscribeGameEvent(BattleEnemyDeadResponseEventArgs::EventId(),
-                         fw::EventHandler::Of(this, &BattleEnemyManagerSpider::OnEnemyDead));
+GameEventSubscriptions::HandlerList BattleEnemyManagerSpider::EventHandlers() {
+    GameEventSubscriptions::HandlerList handlers = BattleEnemyManagerTimedWaves::EventHandlers();
+    handlers.emplace_back(BattleEnemyDeadResponseEventArgs::EventId(),
+                          fw::EventHandler::Of(this, &BattleEnemyManagerSpider::OnEnemyDead));
+    return handlers;
 }
 
 BattleEnemyManagerTimedWaves::WaveTable BattleEnemyManagerSpider::Waves() const {

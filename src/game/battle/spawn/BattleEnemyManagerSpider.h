@@ -26,8 +26,7 @@ protected:
     WaveTable Waves() const override;
     engine::Routine CreateWaveGroup(int count, std::vector<std::vector<int>> lib, float wait,
                                     std::vector<int> row) override;
-    void SubscribeEvents() override;
-    void UnsubscribeEvents() override;
+    GameEventSubscriptions::HandlerList EventHandlers() override;
 
 private:
     const DRBattleBaseSpider* m_BattleConfig;

@@ -1,6 +1,5 @@
 #include "game/battle/spawn/BattleEnemyManagerStory.h"
 
-#include <array>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -58,7 +57,7 @@ BattleEnemyManagerStory::BattleEnemyManagerStory(Source* mode)
     : BattleEnemyManagerTimedWaves(Member), m_BattleModeStory(mode) {}
 
 BattleEnemyManagerStory::~BattleEnemyManagerStory() {
-    BattleEnemyManagerStory::UnsubscribeEvents();
+    UnsubscribeEvents();
 }
 
 void BattleEnemyManagerStory::Init() {
@@ -89,29 +88,16 @@ void BattleEnemyManagerStory::ClearData() {
     m_BattleConfig = nullptr;
 }
 
-namespace {
-
-std::array<std::pair<int, fw::EventHandler>, 2> StoryEventHandlers(BattleEnemyManagerStory* manager) {
-    return {{
-        {BattleEnemyDeadResponseEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerStory::OnEnemyDead)},
-        {BattleEnemyTriggerCreateRequestEventArgs::EventId(),
-         fw::EventHandler::Of(manager, &BattleEnemyManagerStory::OnEnemyTriggerCreate)},
-    }};
-}
-
-} // namespace
-
-void BattleEnemyManagerStory::SubscribeEvents() {
-    BattleEnemyManagerTimedWaves::SubscribeEvents();
-    for (const auto& [id, handler] : StoryEventHandlers(this))
-        SubscribeGameEvent(id, handler);
-}
-
-void BattleEnemyManagerStory::UnsubscribeEvents() {
-    BattleEnemyManagerTimedWaves::UnsubscribeEvents();
-    for (const auto& [id, handler] : StoryEventHandlers(this))
-        UnsubscribeGameEvent(id, handler);
+GameEventSubscriptions::HandlerList BattleEnemyManagerStory::EventHandlers() {
+    GameEventSubscriptions::HandlerList handlers = BattleEnemyManagerTimedWaves::EventHandlers();
+    handlers.insert(handlers.end(),
+                    {
+                        {BattleEnemyDeadResponseEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &BattleEnemyManagerStory::OnEnemyDead)},
+                        {BattleEnemyTriggerCreateRequestEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &BattleEnemyManagerStory::OnEnemyTriggerCreate)},
+                    });
+    return handlers;
 }
 
 bool BattleEnemyManagerStory::AddEnemy(Enemy* enemy) {

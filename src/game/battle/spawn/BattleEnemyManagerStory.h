@@ -75,8 +75,7 @@ protected:
                                     std::vector<int> row) override;
     void StartWaveCountdown(int pauseSeconds) override;
     void AfterRemoval(bool removed) override;
-    void SubscribeEvents() override;
-    void UnsubscribeEvents() override;
+    GameEventSubscriptions::HandlerList EventHandlers() override;
 
 private:
     engine::Routine CreateAutoEnemyListByRefreshGroup(int count, std::vector<std::vector<int>> lib,

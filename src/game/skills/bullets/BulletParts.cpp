@@ -1,5 +1,8 @@
 #include "game/skills/bullets/BulletParts.h"
 
+#include <cmath>
+
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
 #include "engine/Transform.h"
@@ -10,6 +13,7 @@
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SoundExtension.h"
+#include "game/core/utility/CommonUtility.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/enemy/Enemy.h"
@@ -103,6 +107,41 @@ const DRNewMaxSkillPPF& EvolutionRow(const SkillBulletBase& bullet) {
 
 float BulletSpeed(const SkillBulletBase& bullet, bool isMax) {
     return isMax ? EvolutionRow(bullet).BulletSpeed() : LevelRow(bullet).BulletSpeed();
+}
+
+bool BounceOffView(const engine::Camera& camera, engine::Transform& bullet) {
+    engine::Vector3 view = camera.WorldToViewport(bullet.Position());
+    const float depth = view.z;
+    auto corner = [&](float x, float y) { return camera.ViewportToWorld(engine::Vector3(x, y, depth)); };
+    const float low = ViewMargin, high = 1.f - ViewMargin;
+    engine::Vector3 edge;
+    bool turned = true;
+    if (view.x < low) {
+        edge = corner(0.f, 1.f) - corner(0.f, 0.f);
+        view.x = ViewBackIn;
+    } else if (view.x > high) {
+        edge = corner(1.f, 1.f) - corner(1.f, 0.f);
+        view.x = 1.f - ViewBackIn;
+    } else if (view.y < low) {
+        edge = corner(1.f, 0.f) - corner(0.f, 0.f);
+        view.y = ViewBackIn;
+    } else if (view.y > high) {
+        edge = corner(1.f, 1.f) - corner(0.f, 1.f);
+        view.y = 1.f - ViewBackIn;
+    } else {
+        turned = false;
+    }
+    if (turned) {
+        const float a = engine::Vector3::Angle(bullet.Forward().Normalized(), edge.Normalized());
+        const int r = CommonUtility::GetMathRandom(130, 230);
+        engine::Vector3 euler = bullet.EulerAngles();
+        euler.y += static_cast<float>(r) - std::fabs(a);
+        bullet.SetEulerAngles(euler);
+    }
+    engine::Vector3 back = camera.ViewportToWorld(view);
+    back.y = BounceHeight;
+    bullet.SetPosition(back);
+    return turned;
 }
 
 } // namespace game::bulletparts

@@ -2,14 +2,15 @@
 // What several skill bullets share beyond the base: the contact rule (a collider on the monster layers
 // that carries an Enemy), the parts some bullet assets must have (a line renderer, the marker of a
 // beam's end), the row columns a bullet reads from the level or the evolution row, and the sound and
-// effect calls a bullet makes when shown. A bullet whose asset lacks a part logs an error naming the
-// asset and its class and hides; the lookups then answer null.
+// effect calls a bullet makes when shown, and the bounce off the view's edges. A bullet whose asset lacks
+// a part logs an error naming the asset and its class and hides; the lookups then answer null.
 #include <string_view>
 #include <vector>
 
 #include "engine/math/Math.h"
 
 namespace engine {
+class Camera;
 class Collider;
 class GameObject;
 class LineRenderer;
@@ -53,6 +54,17 @@ const DRNewSkillPPF& LevelRow(const SkillBulletBase& bullet);
 const DRNewMaxSkillPPF& EvolutionRow(const SkillBulletBase& bullet);
 // BulletSpeed of the evolution row when isMax, else of the level row.
 float BulletSpeed(const SkillBulletBase& bullet, bool isMax);
+
+// The bouncing bullets keep to the view inside this margin (a fraction of its width and height); one
+// that passed it is put back this far in, at this height.
+constexpr float ViewMargin = 0.1f;
+constexpr float ViewBackIn = 0.11f;
+constexpr float BounceHeight = 1.f;
+// Turns the bullet off the first edge of the camera's view it has passed (left or right before bottom
+// or top) by a random 130 to 230 degrees less the angle between its heading and that edge, and puts it
+// back inside at the bounce height (where it stands in the view when it passed none). Answers whether
+// it turned.
+bool BounceOffView(const engine::Camera& camera, engine::Transform& bullet);
 
 // Copies a shared query list, so that what the hits set off cannot change the list being walked.
 template <class T> void CopyTargets(const std::vector<T*>& from, std::vector<T*>& into) {

@@ -1,7 +1,6 @@
 #include "game/skills/bullets/DiscBullets.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "engine/Camera.h"
@@ -14,7 +13,6 @@
 #include "game/entity/DamageType.h"
 #include "game/entity/EffectType.h"
 #include "game/skills/bullets/BulletParts.h"
-#include "game/skills/bullets/PathBullets.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
 #include "game/skills/bullets/SkillBulletShow.h"
 #include "tween/Tweens.h"
@@ -81,39 +79,10 @@ void Skill1026_Bullet::ResetMoveSpeed() {
 }
 
 void Skill1026_Bullet::CheckBoundary(engine::Transform& pos) {
-    engine::Camera* camera = engine::Camera::Main();
+    const engine::Camera* camera = engine::Camera::Main();
     if (camera == nullptr) return;
-    engine::Vector3 view = camera->WorldToViewport(pos.Position());
-    const float depth = view.z;
-    auto corner = [&](float x, float y) { return camera->ViewportToWorld(engine::Vector3(x, y, depth)); };
-    const float low = Skill1028_Bullet::ViewMargin, high = 1.f - Skill1028_Bullet::ViewMargin;
-    const float backIn = Skill1028_Bullet::ViewBackIn;
-    engine::Vector3 edge;
-    bool bounced = true;
-    if (view.x < low) {
-        edge = corner(0.f, 1.f) - corner(0.f, 0.f);
-        view.x = backIn;
-    } else if (view.x > high) {
-        edge = corner(1.f, 1.f) - corner(1.f, 0.f);
-        view.x = 1.f - backIn;
-    } else if (view.y < low) {
-        edge = corner(1.f, 0.f) - corner(0.f, 0.f);
-        view.y = backIn;
-    } else if (view.y > high) {
-        edge = corner(1.f, 1.f) - corner(0.f, 1.f);
-        view.y = 1.f - backIn;
-    } else {
-        bounced = false;
-    }
-    if (bounced) {
-        const float a = engine::Vector3::Angle(pos.Forward().Normalized(), edge.Normalized());
-        RaiseYaw(pos, static_cast<float>(CommonUtility::GetMathRandom(130, 230)) - a);
-        moveSpeed = initMoveSpeed * moveSpeedUp;
-    }
+    if (bulletparts::BounceOffView(*camera, pos)) moveSpeed = initMoveSpeed * moveSpeedUp;
     ResetMoveSpeed();
-    engine::Vector3 back = camera->ViewportToWorld(view);
-    back.y = Skill1028_Bullet::OrbHeight;
-    pos.SetPosition(back);
 }
 
 void Skill1026_Bullet::Fly(float elapse) {

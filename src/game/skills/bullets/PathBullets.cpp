@@ -205,37 +205,7 @@ void Skill1028_Bullet::OnUpdate(float elapse, float realElapse) {
 }
 
 void Skill1028_Bullet::CheckBoundary(engine::Transform& orb) {
-    engine::Camera* camera = engine::Camera::Main();
-    if (camera == nullptr) return;
-    engine::Vector3 view = camera->WorldToViewport(orb.Position());
-    const float depth = view.z;
-    auto corner = [&](float x, float y) { return camera->ViewportToWorld(engine::Vector3(x, y, depth)); };
-    const float low = ViewMargin, high = 1.f - ViewMargin;
-    engine::Vector3 edge;
-    bool turned = true;
-    if (view.x < low) {
-        edge = corner(0.f, 1.f) - corner(0.f, 0.f);
-        view.x = ViewBackIn;
-    } else if (view.x > high) {
-        edge = corner(1.f, 1.f) - corner(1.f, 0.f);
-        view.x = 1.f - ViewBackIn;
-    } else if (view.y < low) {
-        edge = corner(1.f, 0.f) - corner(0.f, 0.f);
-        view.y = ViewBackIn;
-    } else if (view.y > high) {
-        edge = corner(1.f, 1.f) - corner(0.f, 1.f);
-        view.y = 1.f - ViewBackIn;
-    } else {
-        turned = false;
-    }
-    if (turned) {
-        const float a = engine::Vector3::Angle(orb.Forward().Normalized(), edge.Normalized());
-        const int r = CommonUtility::GetMathRandom(130, 230);
-        RaiseYaw(orb, static_cast<float>(r) - std::fabs(a));
-    }
-    engine::Vector3 back = camera->ViewportToWorld(view);
-    back.y = OrbHeight;
-    orb.SetPosition(back);
+    if (const engine::Camera* camera = engine::Camera::Main()) bulletparts::BounceOffView(*camera, orb);
 }
 
 void Skill1028_Bullet::OnTriggerEnter(engine::Collider& other) {

@@ -69,11 +69,6 @@ protected:
 // penetration allowance is used up or its controller replaces it.
 class Skill1028_Bullet : public SkillBulletBase {
 public:
-    // The view's margins and where an orb leaving one is put back.
-    static constexpr float ViewMargin = 0.1f;
-    static constexpr float ViewBackIn = 0.11f;
-    static constexpr float OrbHeight = 1.f;
-
     // Turns the orb off the first view edge it has passed (left or right before bottom or top) and puts
     // it back inside, at height 1.
     static void CheckBoundary(engine::Transform& orb);
