@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "engine/Camera.h"
 #include "engine/Scene.h"
@@ -29,6 +30,8 @@
 #include "game/data/battle/DRAirDropStrategy.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/enemy/BattleBossShowRequestEventArgs.h"
+#include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
+#include "game/enemy/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "game/enemy/SkillEnemy.h"
 #include "game/entity/BattleStopTimeCountRequestEventArgs.h"
 #include "game/entity/BattleTimerManager.h"
@@ -861,6 +864,24 @@ TEST(ChapterBattleTest, TwoTriggerLibrariesAndAnAllowanceOfTwoRunBothTriggerWave
     for (Enemy* enemy : enemies.ActiveEnemies())
         if (enemy->GetEnemyData()->MonsterId() == 10020) ++fromSecondLibrary;
     EXPECT_EQ(fromSecondLibrary, 2) << "the last library is used too";
+}
+
+TEST(ChapterBattleTest, AChapterManagerDroppedWithoutClearLeavesNoHandlerOfItsOwnSubscribed) {
+    battletest::BattleHarness h;
+    const int ids[] = {BattleEnemyDeadResponseEventArgs::EventId(),
+                       BattleEnemyTriggerCreateRequestEventArgs::EventId(),
+                       BattleEnemyTargetNumUpdateRequestEventArgs::EventId()};
+    std::map<int, int> before;
+    for (int id : ids)
+        before[id] = h.events->HandlerCount(id);
+    {
+        BattleEnemyManagerChapter enemies;
+        enemies.Init();
+        for (int id : ids)
+            EXPECT_GT(h.events->HandlerCount(id), before[id]) << "event " << id;
+    }
+    for (int id : ids)
+        EXPECT_EQ(h.events->HandlerCount(id), before[id]) << "event " << id;
 }
 
 } // namespace
