@@ -173,11 +173,14 @@ else:
         if rewards.get(1001, 0) - collected.get(1001, 0) != StageMoney:
             problems.append(f"finish money {rewards.get(1001, 0)} is not the stage's {StageMoney} plus the "
                             f"{collected.get(1001, 0)} collected")
-    # The combat texts by kind (stage 1011's plain zombies show no numbers of their own and hide those of
-    # their hits on the heroes).
+    # The combat texts by kind. The default device (1024 MB of graphics memory) starts at quality level
+    # 0, and a battle at low quality shows no numbers over the enemies; a hit on a hero shows none
+    # either, so the heals the squad picks up are the texts this run shows.
     fly = b.get("panels", {}).get("flyText", {})
     if sorted(fly) != ["ADD", "INVINCIBLE", "REDUCE", "REDUCE_CRIT"]:
         problems.append(f"panels.flyText {fly}: not the four kinds of combat text")
+    elif fly["ADD"] <= 0 or fly["REDUCE"] != 0 or fly["REDUCE_CRIT"] != 0:
+        problems.append(f"panels.flyText {fly}: not heals only, as a low-quality battle shows")
     saved = report.get("saved", {})
     items = {int(k): v for k, v in saved.get("items", {}).items()}
     # The starting pack plus the rewards, player experience aside; the battle's energy is spent.

@@ -2,17 +2,22 @@
 """Checks what the window's frames drew (their draw lists, drawlist/1) against what a player must see.
 
     drawlist_check.py SHOTS_DIR CONTENT_DIR WIDTHxHEIGHT
+    drawlist_check.py --revive SHOTS_DIR
 
 SHOTS_DIR holds the draw lists of one window size: menu.json (the menu at 5 s), ready.json (the
-ready-battle form), battle-8s.json (the chapter battle of stage 1011 with --autoplay, 8 s in) and
-battle-30s.json (its second wave, which comes at the battle clock's 30 s), choice.json (its first
-skill choice) and finish.json (its finish form after the win).
+ready-battle form), battle-8s.json (the chapter battle of stage 1011 with --autoplay, 8 s in; its
+picture battle-8s.png beside it) and battle-30s.json (its second wave, which comes at the battle
+clock's 30 s), choice.json (its first skill choice) and finish.json (its finish form after the win).
+With --revive, SHOTS_DIR holds revive.json and revive.png instead: the same battle 8 s in with its
+squad killed 2 s before, the revive offer open.
 Prints one line per failure and exits 1 when there is any.
 """
 import glob
 import json
 import os
+import struct
 import sys
+import zlib
 
 failures = []
 
@@ -85,6 +90,124 @@ def texts_apart(name, doc, form):
         for b in range(a + 1, len(texts)):
             if overlap(texts[a]["rect"], texts[b]["rect"]):
                 fail(f"{name}: the texts {texts[a]['path']} and {texts[b]['path']} overlap")
+
+
+# Colours of the window's schematic (render/Palette.h): what shows where nothing else is drawn.
+BACKGROUND = (0x1B, 0x1F, 0x24)
+GROUND = (0x2B, 0x3A, 0x2E)
+BAR_HEALTH = (0x4A, 0xDE, 0x80)
+
+
+def read_png(path):
+    """(width, height, pixel) of an 8-bit RGB or RGBA picture; pixel(x, y) gives (r, g, b)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG file")
+    pos, idat, width, height, channels = 8, b"", 0, 0, 0
+    while pos + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if depth != 8 or colour not in (2, 6) or interlace:
+                raise ValueError("not an 8-bit RGB(A) picture without interlacing")
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        elif kind == b"IEND":
+            break
+    if not channels:
+        raise ValueError("no header")
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev, at = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return width, height, lambda x, y: tuple(rows[y][x * channels:x * channels + 3])
+
+
+def picture(folder, name):
+    path = os.path.join(folder, name)
+    try:
+        return read_png(path)
+    except (OSError, ValueError, zlib.error, struct.error) as e:
+        fail(f"{name}: cannot read it: {e}")
+        return None
+
+
+def near(a, b, tolerance=24):
+    return sum(abs(x - y) for x, y in zip(a, b)) <= tolerance
+
+
+def drawn_share(pic, rect):
+    """The share of a grid of points inside RECT whose colour is neither the background nor the ground."""
+    width, height, pixel = pic
+    x, y, w, h = rect
+    points = [(int(x + w * (i + 0.5) / 8), int(y + h * (j + 0.5) / 8)) for i in range(8) for j in range(8)]
+    points = [(px, py) for px, py in points if 0 <= px < width and 0 <= py < height]
+    if not points:
+        return 0.0
+    drawn = [p for p in points if not near(pixel(*p), BACKGROUND) and not near(pixel(*p), GROUND)]
+    return len(drawn) / len(points)
+
+
+def check_hero_bar(doc, name, pic):
+    """A hero's bar sits over the hero, its health fill drawn as far as its value and its plate after."""
+    heroes = [i for i in doc["items"] if i["kind"] == "hero"]
+    for hero in heroes:
+        hx, hy, hw, hh = hero["rect"]
+        for bar in (b for b in doc["items"] if b["kind"] == "bar" and b["name"] == hero["name"]):
+            bx, by, bw, bh = bar["rect"]
+            if not (hx <= bx + bw / 2 <= hx + hw and by + bh <= hy + hh / 2):
+                fail(f"{name}: the bar {bar['rect']} of {hero['name']} is not over the hero at {hero['rect']}")
+                continue
+            _, _, pixel = pic
+            mid = int(by + bh / 2)
+            fill = bar.get("fill", 0)
+            if fill >= 0.1 and not near(pixel(int(bx + bw * fill / 2), mid), BAR_HEALTH):
+                fail(f"{name}: the health fill of {hero['name']}'s bar is not drawn: "
+                     f"{pixel(int(bx + bw * fill / 2), mid)} at its middle")
+            if fill <= 0.9 and near(pixel(int(bx + bw * (1 + fill) / 2), mid), BAR_HEALTH):
+                fail(f"{name}: {hero['name']}'s bar at {fill} is drawn past its value")
+            return
+    fail(f"{name}: no hero with a bar over it")
+
+
+def check_revive(doc, pic):
+    name = "revive.json"
+    panel = child(doc, name, "BattleForm.RevivePanel")
+    button = child(doc, name, "BattleForm.RevivePanel.Btn1")
+    for item in (panel, button):
+        if item is None:
+            continue
+        if not inside(item["rect"], doc["screen"]):
+            fail(f"{name}: {item['path']} at {item['rect']} is not on the screen")
+        if pic and drawn_share(pic, item["rect"]) < 0.8:
+            fail(f"{name}: {item['path']} at {item['rect']} shows the background colour in revive.png")
+    if panel and button and not inside(button["rect"], panel["rect"]):
+        fail(f"{name}: Btn1 at {button['rect']} lies outside the revive panel at {panel['rect']}")
+    if button and not button.get("text"):
+        fail(f"{name}: Btn1 shows no title")
+    no_missing_keys(name, doc)
 
 
 def check_menu(doc, size):
@@ -222,6 +345,19 @@ def check_finish(doc):
 
 
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--revive":
+        folder = sys.argv[2]
+        try:
+            with open(os.path.join(folder, "revive.json"), encoding="utf-8") as f:
+                doc = json.load(f)
+        except (OSError, ValueError) as e:
+            fail(f"revive.json: cannot read it: {e}")
+            return 1
+        check_revive(doc, picture(folder, "revive.png"))
+        if failures:
+            return 1
+        print("drawlist_check: the revive offer is drawn with its free revive button")
+        return 0
     if len(sys.argv) != 4:
         print(__doc__)
         return 2
@@ -236,6 +372,10 @@ def main():
         doc = load(folder, file, size)
         if doc:
             check_battle(doc, file, enemies, bullets)
+            if file == "battle-8s.json":
+                pic = picture(folder, "battle-8s.png")
+                if pic:
+                    check_hero_bar(doc, file, pic)
     doc = load(folder, "choice.json", size)
     if doc:
         check_choice(doc, content)

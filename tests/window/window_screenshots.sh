@@ -7,7 +7,11 @@
 #   --autoplay 8 s into the battle and in its second wave, which the stage sends at the battle clock's
 #   30 s, then its first skill choice and its finish form after the win (the autoplay's answers wait
 #   3 s so that both can be seen; the moments come from a headless run of the same flags, which the
-#   window run repeats frame for frame); drawlist_check.py asserts on the lists;
+#   window run repeats frame for frame); drawlist_check.py asserts on the lists, and on the 8-s picture
+#   that a hero's bar is drawn over the squad with its health fill as far as its value;
+# - the same battle at 540x960 with the squad killed 6 s into the fight: 8 s in, the revive offer's
+#   panel and its "Btn1" are in the draw list where the stage puts them, and the picture shows them
+#   there, not the background colour;
 # - a person's road through the window's own input: clicks at the points the draw lists give (the battle
 #   button, the start button, a card at each skill choice, the finish form's continue), not UI paths;
 #   the run ends back in the menu with stage 1011 passed in its report;
@@ -432,6 +436,10 @@ if [[ -z "$battle_at" || -z "$wave_at" || -z "$card_at" || -z "$continue_at" || 
     wait
     exit 1
 fi
+# The pilot counts its kill from the battle's start, before the camera's entrance and the opening plot:
+# the kill that falls 6 s into the fight.
+started_at="$(time_of "$work/timing.log" 'Battle started: CHAPTER')"
+kill_at="$(awk -v a="$battle_at" -v s="$started_at" 'BEGIN { printf "%.3f", a - s + 6 }')"
 wave_frames=()
 for k in $(seq 0 36); do
     wave_frames+=(--screenshot "WAVE/wave-$k.png" --screenshot-at "$(add "$wave_at" "$(add 3 "$(awk -v k="$k" 'BEGIN { print k / 4 }')")")"
@@ -478,8 +486,25 @@ PY
 
     python3 "$here/drawlist_check.py" "$shots" "$content" "$size" || fail "the $size draw lists fail their checks"
 }
+# The same battle at 540x960 with its squad killed 6 s into the fight: 8 s in, the revive offer is open
+# (the autoplay's press waits its 3 s), its panel and its free revive button drawn.
+revive_run() {
+    local shots="$work/540x960/revive"
+    mkdir -p "$shots"
+    "$game" "${quiet[@]}" --data "$work/revive-data" --window --window-size 540x960 "${battle_flags[@]}" \
+        --kill-squad-at "$kill_at" \
+        --screenshot "$shots/revive.png" --screenshot-at "$(add "$battle_at" 8)" --draw-list "$shots/revive.json" \
+        --seconds "$(add "$battle_at" 9)" > "$work/revive.log" 2>&1 ||
+        { fail "the revive window run exited with $?; last lines:$(last_lines "$work/revive.log")"; return; }
+    grep -q '^\[Info\] Revive offer for hero' "$work/revive.log" ||
+        fail "the revive window run showed no revive offer:$(last_lines "$work/revive.log")"
+    python3 "$here/drawlist_check.py" --revive "$shots" || fail "the revive offer's draw list or picture fails its checks"
+    cp "$shots/revive.png" "$work/540x960/revive.png" 2> /dev/null
+}
 battle_run 540x960 &
 battle_pid=$!
+revive_run &
+others+=($!)
 battle_run 1080x1920 &
 others+=($!)
 
@@ -542,7 +567,7 @@ wait "${others[@]}"
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s choice finish plot quick vip task relic relic-wear pass; do
+    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task relic relic-wear pass; do
         [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"

@@ -5,12 +5,15 @@
 #include <any>
 #include <memory>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "framework/BaseComponent.h"
 #include "framework/DataTableComponent.h"
 #include "framework/SettingComponent.h"
 #include "framework/SoundComponent.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleFormPausePanels.h"
 #include "game/battle/ui/PauseForm.h"
 #include "game/core/Constant.h"
@@ -18,6 +21,7 @@
 #include "game/core/SoundExtension.h"
 #include "game/data/DRUISound.h"
 #include "game/data/DataTableExtension.h"
+#include "game/data/battle/DRFightExp.h"
 #include "game/enemy/BattleFormPopupBubbleArgs.h"
 #include "game/entity/BattleStopTimeCountRequestEventArgs.h"
 #include "game/ui/UIExtension.h"
@@ -195,8 +199,11 @@ TEST(BattleRobot, AfterTheFirstFreeRobotTheFreeLookNeverShowsAgain) {
     EXPECT_EQ(later.panel->ButtonTitle(), "text_pickup_Receive");
 }
 
-TEST(BattlePopupBubble, ABossBubbleFollowsTheBossForItsDurationAndTheRoleBubbleWaitsForLevelTwo) {
+TEST(BattlePopupBubble, ABossBubbleFollowsTheBossAndHidesAfterItsSixSeconds) {
     PausePanelRig<BattleFormPopupBubble> rig("BossPopupBubble");
+    engine::Camera& camera = rig.f.h.engine.GetWorld().CreateObject("Main").AddComponent<engine::Camera>();
+    camera.SetMain(true);
+    camera.GetTransform().SetPosition({0.f, 0.f, -10.f});
     engine::GameObject& boss = rig.f.h.engine.GetWorld().CreateObject("boss");
     rig.f.h.events->FireNow(
         nullptr, BattleFormPopupBubbleArgs::Create(ShoWType::BossTips, true,
@@ -204,14 +211,45 @@ TEST(BattlePopupBubble, ABossBubbleFollowsTheBossForItsDurationAndTheRoleBubbleW
                                                    "text_Tips_10001", 6.f));
     EXPECT_TRUE(rig.panel->IsVisible());
     EXPECT_EQ(rig.panel->Text(), "text_Tips_10001");
-    rig.Frames(64 * 6);
+    rig.Frames(1);
+    const float x = rig.panel->Root()->X(), y = rig.panel->Root()->Y();
+    boss.GetTransform().SetPosition({2.f, 0.f, 0.f});
+    rig.Frames(1);
+    EXPECT_GT(rig.panel->Root()->X(), x) << "the bubble moves right with the boss";
+    EXPECT_FLOAT_EQ(rig.panel->Root()->Y(), y);
+    boss.GetTransform().SetPosition({2.f, -2.f, 0.f});
+    rig.Frames(1);
+    EXPECT_GT(rig.panel->Root()->Y(), y) << "and down the screen";
+    rig.Frames(64 * 6 - 3);
     EXPECT_TRUE(rig.panel->IsVisible());
     rig.Frames(2);
     EXPECT_FALSE(rig.panel->IsVisible()) << "hidden after 6 s";
+}
 
+TEST(BattlePopupBubble, TheRoleBubbleStaysWhereItWasPlacedUntilTheSquadReachesBattleLevelTwo) {
+    PausePanelRig<BattleFormPopupBubble> rig("BossPopupBubble");
+    rig.f.LoadShippedTable<DRFightExp>("FightExp");
+    struct Battle {
+        Battle() { BattleManager::Instance().InitBattle(BattleModeEnum::CHAPTER, nullptr); }
+        ~Battle() { BattleManager::Instance().ClearBattle(); }
+    } battle;
+    PropSystem& props = *BattleManager::Instance().GetPropSystem();
+    props.InitExp();
     rig.panel->ShowRolePopupBubble(true);
+    EXPECT_EQ(rig.panel->Text(), "text_hint_move");
+    const float x = rig.panel->Root()->X(), y = rig.panel->Root()->Y();
     rig.Frames(64 * 10);
-    EXPECT_TRUE(rig.panel->IsRolePopupBubbleShown()) << "no battle level 2 yet";
+    EXPECT_TRUE(rig.panel->IsRolePopupBubbleShown()) << "no time limit at battle level 1";
+    EXPECT_FLOAT_EQ(rig.panel->Root()->X(), x);
+    EXPECT_FLOAT_EQ(rig.panel->Root()->Y(), y);
+    // The shipped curve: 10 experience to level 2.
+    props.AddExp(9);
+    rig.Frames(1);
+    EXPECT_TRUE(rig.panel->IsRolePopupBubbleShown());
+    props.AddExp(1);
+    ASSERT_EQ(props.GetNowLevel(), 2);
+    rig.Frames(1);
+    EXPECT_FALSE(rig.panel->IsVisible()) << "hidden at battle level 2";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "framework/BaseComponent.h"
 #include "framework/DataNodeComponent.h"
 #include "framework/SettingComponent.h"
@@ -16,6 +17,7 @@
 #include "game/battle/ui/BattleFormLuckChestPanel.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/core/Constant.h"
+#include "game/core/CoroutineManager.h"
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRFightExp.h"
@@ -317,6 +319,29 @@ TEST(LuckChest, StartDuringASpinChangesNothingAndSkipShowsEveryWinnerButDoesNoth
     EXPECT_TRUE(skipped.Until([&] { return skipped.panel->Page() == 1; }));
     EXPECT_NEAR(skipped.clock, 2.1f, 2 * ChestFrame) << "the second Skip did not start the fly-out again";
     EXPECT_TRUE(skipped.panel->Stops().empty());
+}
+
+// Another wait of the battle screens on their shared routine host, as a talk bubble's countdown.
+engine::Routine MarkAfter(float seconds, const float* clock, float* at) {
+    co_await engine::WaitRealSeconds{seconds};
+    *at = *clock;
+}
+
+TEST(LuckChest, SkipStopsOnlyItsOwnSpinAndAnotherWaitOfTheBattleScreensEndsOnTime) {
+    LuckChestRig rig;
+    CoroutineManager::Instance();
+    rig.Frames(1);
+    CoroutineMono* host = CoroutineManager::Instance()->BattleUiCoroutineMgr();
+    ASSERT_NE(host, nullptr);
+    float closedAt = -1.f;
+    const float started = rig.clock;
+    host->StartRoutine(MarkAfter(1.f, &rig.clock, &closedAt));
+    rig.panel->ShowChest(ChestSlots({{5, ChestPrize(1010, 1)}}), 1);
+    rig.panel->OnStartBtn();
+    rig.Frames(10);
+    rig.panel->OnSkipBtn();
+    ASSERT_TRUE(rig.Until([&] { return closedAt >= 0.f; }));
+    EXPECT_NEAR(closedAt - started, 1.f, 2 * ChestFrame);
 }
 
 TEST(LuckChest, ClaimGrantsEachSkillsBestLevelEvolutionsAndBillsAsCollectedBills) {
