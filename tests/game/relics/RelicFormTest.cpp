@@ -87,6 +87,7 @@ TEST(RelicFormTest, WithoutKeysTheOpenButtonsOpenNothing) {
     form->BoxPanel().OnOpenBox10();
     rig.f.h.Step(3);
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::RelicGetPopupForm));
+    EXPECT_EQ(std::count(rig.toasts.begin(), rig.toasts.end(), "text_relics_insufficient"), 2);
 }
 
 TEST(RelicFormTest, ReceiveClaimsEveryLevelRewardOrOpensTheBoxLevelsWhenNoneIsClaimable) {
