@@ -14,7 +14,7 @@ public:
     Loader() : GObject(ObjectKind::Loader) {}
     const std::string& Url() const { return m_Url; }
     // A URL of a component item builds that component as the content; anything else is kept as an icon.
-    void SetUrl(std::string url);
+    virtual void SetUrl(std::string url);
     const std::string& Icon() const { return m_Url; }
     void SetIcon(std::string url) { SetUrl(std::move(url)); }
     // The built component, or null.

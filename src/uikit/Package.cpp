@@ -17,6 +17,7 @@
 #include "uikit/Image.h"
 #include "uikit/ListView.h"
 #include "uikit/Loader.h"
+#include "uikit/ModelLoader.h"
 #include "uikit/ProgressBar.h"
 #include "uikit/TextField.h"
 
@@ -464,8 +465,10 @@ std::shared_ptr<GObject> PackageRegistry::BuildChild(const PackageItem& owner, c
         obj = text;
     } else if (type == "image") {
         obj = std::make_shared<Image>();
-    } else if (type == "loader" || type == "modelloader") {
+    } else if (type == "loader") {
         obj = std::make_shared<Loader>();
+    } else if (type == "modelloader") {
+        obj = std::make_shared<ModelLoader>();
     } else if (type == "graph") {
         obj = std::make_shared<GGraph>();
     } else if (type == "progress" || type == "slider") {

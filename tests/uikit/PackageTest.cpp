@@ -8,6 +8,7 @@
 #include "uikit/Button.h"
 #include "uikit/GComponent.h"
 #include "uikit/ListView.h"
+#include "uikit/ModelLoader.h"
 #include "uikit/TextField.h"
 
 using uikittest::StageHarness;
@@ -42,6 +43,47 @@ TEST(UIPackage, ItemUrlsResolveInBothForms) {
     EXPECT_EQ(packages.ItemByUrl("ui://pk01f1"), packages.ItemByUrl("ui://Ui_Test/Frame"));
     EXPECT_NE(packages.ItemByUrl("ui://pk01c1"), nullptr);
     EXPECT_EQ(packages.ItemByUrl("ui://Ui_Test/Missing"), nullptr);
+}
+
+TEST(UIPackage, AModelLoaderShowsItsModelAtTheEndOfTheFrameAndNamesAMissingOne) {
+    StageHarness h;
+    h.Add(R"({"format":"uipkg/1","name":"Ui_Model","id":"md01","items":[
+      {"name":"Reveal","id":"r1","type":"component","children":[{"name":"role","type":"modelloader"}]},
+      {"name":"spine_role_10011","id":"s1","type":"image"}]})");
+    auto built = h.stage.Packages().CreateObject("Ui_Model", "Reveal");
+    ASSERT_NE(built, nullptr);
+    auto* role = dynamic_cast<uikit::ModelLoader*>(built->AsCom()->Child("role"));
+    ASSERT_NE(role, nullptr);
+    std::vector<bool> loaded;
+    role->SetLoadedCallback([&loaded](bool ok) { loaded.push_back(ok); });
+
+    role->SetUrl("ui://md01s1");
+    EXPECT_FALSE(role->Visible()) << "not before the load ends";
+    EXPECT_TRUE(loaded.empty());
+    h.engine.Frames().Step();
+    EXPECT_TRUE(role->Visible());
+    EXPECT_TRUE(role->IsLoaded());
+    EXPECT_EQ(loaded, (std::vector<bool>{true}));
+
+    role->SetUrl("ui://Ui_Model/spine_role_10031");
+    EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning, "ui://Ui_Model/spine_role_10031"));
+    h.engine.Frames().Step();
+    EXPECT_FALSE(role->Visible());
+    EXPECT_FALSE(role->IsLoaded());
+    EXPECT_EQ(loaded, (std::vector<bool>{true, false}));
+
+    // A URL set again before its load ends: only the last one calls back.
+    role->SetUrl("ui://Ui_Model/spine_role_10031");
+    role->SetUrl("ui://Ui_Model/spine_role_10011");
+    h.engine.Frames().Step();
+    EXPECT_TRUE(role->Visible());
+    EXPECT_EQ(loaded, (std::vector<bool>{true, false, true}));
+
+    // A loader gone before its load ends is never touched.
+    role->SetUrl("ui://md01s1");
+    built.reset();
+    h.engine.Frames().Step();
+    EXPECT_EQ(loaded.size(), 3u);
 }
 
 TEST(UIPackage, AddingAPackageTwiceKeepsTheFirst) {

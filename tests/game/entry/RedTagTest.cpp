@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -28,7 +29,9 @@ struct FakeSources : RedTagSources {
     bool trialShop = false;
     bool dailyTasks = false;
     bool signedToday = true;
+    bool boxKey = false;
     std::vector<int> fresh;
+    std::vector<int> freeGrid; // heroes with an open grid and a relic type not worn
     std::vector<std::string>* asked = nullptr;
 
     std::vector<int> AllRoleIds() const override { return heroes; }
@@ -38,9 +41,11 @@ struct FakeSources : RedTagSources {
     bool IsCanRoleStep(RoleStep, int) const override { return false; }
     bool CanRoleUnlock(int) const override { return false; }
     std::vector<int> RelicLevelUpRoleIds() const override { return {}; }
-    bool RoleIsRelicWear(int) const override { return false; }
+    bool RoleIsRelicWear(int roleId) const override {
+        return std::find(freeGrid.begin(), freeGrid.end(), roleId) != freeGrid.end();
+    }
     bool ShowRelicTalentRedtag(int, int) const override { return false; }
-    bool HasRelicBoxKey() const override { return false; }
+    bool HasRelicBoxKey() const override { return boxKey; }
     bool HasSelectBox() const override { return false; }
     bool IsShopUnlock() const override { return unlocked; }
     bool VideoGiftHasRed(int) const override { return true; }
@@ -112,6 +117,15 @@ struct RedTagFixture : tabletest::LookupTest {
     void Run(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.1f)
             tags->UpdateRefresh(0.1f);
+    }
+
+    void LoadShippedTable() {
+        std::ifstream in(std::string(GAME_SOURCE_CONTENT_DIR) +
+                             "/Assets/GameMain/Configs/DataTables/RedTag.txt",
+                         std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string error = DataTableExtension::ParseText(*m_Tables.Empty<DRRedTag>(), "RedTag", text);
+        ASSERT_TRUE(error.empty()) << error;
     }
 
     bool Logged(const std::string& text) const {
@@ -348,11 +362,7 @@ TEST_F(RedTagFixture, TheChecksSetTheirTagsFromTheFeaturesAnswers) {
 TEST_F(RedTagFixture, TheShippedTableHasATagForEveryCheckAndEveryHero) {
     std::vector<std::string> asked;
     sources->asked = &asked;
-    std::ifstream in(std::string(GAME_SOURCE_CONTENT_DIR) + "/Assets/GameMain/Configs/DataTables/RedTag.txt",
-                     std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string error = DataTableExtension::ParseText(*m_Tables.Empty<DRRedTag>(), "RedTag", text);
-    ASSERT_TRUE(error.empty()) << error;
+    LoadShippedTable();
     tags->Init();
     for (int id : {1000, 1003, 1004, 1005, 1006, 1007, 1009, 1010, 1012, 1014, 1015, 1016,
                    1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028,
@@ -371,6 +381,37 @@ TEST_F(RedTagFixture, TheShippedTableHasATagForEveryCheckAndEveryHero) {
     tags->OpenRedCheck();
     Run(1.f);
     EXPECT_EQ(asked, (std::vector<std::string>{"daily"}));
+}
+
+TEST_F(RedTagFixture, TheRelicPagesTabsLightFromAHeldKeyAndFromEachHerosRelicDots) {
+    struct Case {
+        const char* name;
+        bool key;
+        std::vector<int> freeGrid;
+        bool getRelic, wearRelic;
+        std::vector<bool> heroLists; // each hero's relic list entry (10402, 20402, 30402)
+    };
+    const Case cases[] = {
+        {"nothing to do", false, {}, false, false, {false, false, false}},
+        {"a box key", true, {}, true, false, {false, false, false}},
+        {"the second hero can wear a relic", false, {502}, false, true, {false, true, false}},
+        {"both", true, {501, 503}, true, true, {true, false, true}},
+    };
+    LoadShippedTable();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sources->boxKey = c.key;
+        sources->freeGrid = c.freeGrid;
+        tags->Init();
+        tags->OpenRedCheck();
+        Run(1.f);
+        EXPECT_EQ(tags->GetState(2018), c.getRelic);
+        EXPECT_EQ(tags->GetState(2017), c.wearRelic);
+        EXPECT_EQ(tags->GetState(119), c.getRelic || c.wearRelic) << "the relic tab of the menu";
+        for (int hero = 0; hero < 3; ++hero)
+            EXPECT_EQ(tags->GetState((hero + 1) * 10000 + 402), c.heroLists[static_cast<size_t>(hero)])
+                << hero;
+    }
 }
 
 } // namespace

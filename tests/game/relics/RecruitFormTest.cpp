@@ -254,6 +254,7 @@ TEST(RecruitFormTest, APreloadOpenDrawsNothing) {
 #include "game/relics/ui/RecruitGetRoleForm.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
+#include "uikit/ModelLoader.h"
 
 namespace game {
 namespace {
@@ -290,6 +291,30 @@ TEST(RecruitHeroRevealTest, ThreeHeroesTakeTwoTapsAndAThirdCloses) {
     rig.f.h.Step(2);
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::RecruitGetRoleForm));
     EXPECT_EQ(rig.callbacks, 1);
+}
+
+TEST(RecruitHeroRevealTest, EachHeroShowsItsModelInUnscaledTimeAndAMissingModelIsNamed) {
+    HeroRevealRig rig;
+    RecruitGetRoleFormData data;
+    data.VORoleInfos.emplace_back(1001);
+    data.VORoleInfos.emplace_back(1001);
+    // A hero whose model was never shipped.
+    data.VORoleInfos.back().RoleId = 1099;
+    data.VORoleInfos.back().RoleSpine.clear();
+    auto* form = rig.f.Open<RecruitGetRoleForm>(UIFormId::RecruitGetRoleForm, std::any(data));
+    rig.f.h.Step(3);
+    ASSERT_NE(form, nullptr);
+    uikit::ModelLoader* role = form->Role();
+    ASSERT_NE(role, nullptr);
+    EXPECT_TRUE(role->IgnoreTimeScale());
+    EXPECT_TRUE(role->IsLoaded());
+    EXPECT_TRUE(role->Visible());
+
+    form->OnNext();
+    rig.f.h.Step();
+    EXPECT_FALSE(role->IsLoaded());
+    EXPECT_FALSE(role->Visible());
+    EXPECT_TRUE(rig.f.h.log.Contains(engine::LogLevel::Warning, "spine_role_10991"));
 }
 
 TEST(RecruitHeroRevealTest, SkipClosesAtOnceAndCallsBackOnceWhateverFollows) {

@@ -7,8 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <map>
+
 #include "RelicFormsRig.h"
+#include "engine/ParticleSystem.h"
 #include "framework/events/FormOpenedEvent.h"
+#include "game/core/MenueReadyMaskComponent.h"
+#include "game/core/UIEffectComponent.h"
+#include "game/data/DRUIEffect.h"
 #include "game/data/meta/DRCardPool.h"
 #include "game/data/meta/DRRelicBoxLevelLib.h"
 #include "game/data/meta/DRRelicGridLib.h"
@@ -16,8 +23,10 @@
 #include "game/data/meta/DRRelicTalentLib.h"
 #include "game/relics/RelicManager.h"
 #include "game/relics/ui/RelicForm.h"
+#include "game/ui/RedTagBinding.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
+#include "uikit/GGraph.h"
 #include "uikit/ListView.h"
 #include "uikit/TextField.h"
 
@@ -78,6 +87,7 @@ TEST(RelicFormTest, WithoutKeysTheOpenButtonsOpenNothing) {
     form->BoxPanel().OnOpenBox10();
     rig.f.h.Step(3);
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::RelicGetPopupForm));
+    EXPECT_EQ(std::count(rig.toasts.begin(), rig.toasts.end(), "text_relics_insufficient"), 2);
 }
 
 TEST(RelicFormTest, ReceiveClaimsEveryLevelRewardOrOpensTheBoxLevelsWhenNoneIsClaimable) {
@@ -140,6 +150,88 @@ TEST(RelicFormTest, OnlyALevelNotReachedOpensTheRewardTipSizedToItsRewards) {
     EXPECT_FLOAT_EQ(tip->Y(), 289.f);
     popup->CloseRewardTip();
     EXPECT_FALSE(tip->Visible());
+}
+
+// Records what the forms bind to red dots, in place of the red-dot component.
+struct RedTagRecorder {
+    std::map<int, uikit::GObject*> bound;
+    RedTagRecorder() {
+        RedTagBinding::SetHandlers(
+            {[this](int id, uikit::GObject* obj) { bound[id] = obj; }, [this](int id) { bound.erase(id); }});
+    }
+    ~RedTagRecorder() { RedTagBinding::SetHandlers({}); }
+    std::string PathOf(int id) const {
+        const auto it = bound.find(id);
+        return it == bound.end() || it->second == nullptr ? "" : it->second->Path();
+    }
+};
+
+TEST(RelicFormTest, TheBottomBarAndEachShownHeroEntryShowTheirRedDots) {
+    RelicFormRig rig;
+    RedTagRecorder dots;
+    NewRoleManager::Instance().RoleUnlock(1002, "测试");
+    RelicForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(dots.PathOf(2018), "RelicForm.switch.getRelicRedtag.effect");
+    EXPECT_EQ(dots.PathOf(2017), "RelicForm.switch.wearRelicRedtag.effect");
+
+    // Each hero's dot id comes from its place among all heroes.
+    const std::vector<int>& all = NewRoleManager::Instance().GetAllRoleId();
+    auto heroDot = [&all](int roleId) {
+        return static_cast<int>(std::find(all.begin(), all.end(), roleId) - all.begin() + 1) * 10000 + 402;
+    };
+    form->OnPanelSwitch(1);
+    for (const VORelicRoleInfo& role : form->RolePanel().Shown()) {
+        SCOPED_TRACE(role.RoleId);
+        const std::string path = dots.PathOf(heroDot(role.RoleId));
+        EXPECT_NE(path.find("role_" + std::to_string(role.RoleId) + ".redtag.effect"), std::string::npos)
+            << path;
+    }
+    // A filter binds only the heroes it shows.
+    const int profession = form->RolePanel().Shown().front().RoleProfession;
+    const int kept = form->RolePanel().Shown().front().RoleId;
+    form->RolePanel().RoleTypeSwitch(profession);
+    for (const int roleId : {1001, 1002}) {
+        const bool shown = std::any_of(form->RolePanel().Shown().begin(), form->RolePanel().Shown().end(),
+                                       [roleId](const VORelicRoleInfo& r) { return r.RoleId == roleId; });
+        EXPECT_EQ(dots.bound.count(heroDot(roleId)), shown ? 1u : 0u) << roleId;
+    }
+    EXPECT_EQ(dots.bound.count(heroDot(kept)), 1u);
+
+    form->Close();
+    rig.f.h.Step(2);
+    EXPECT_TRUE(dots.bound.empty()) << "closing unbinds every dot";
+}
+
+TEST(RelicFormTest, ABoxOpeningBlocksInputWhileItsBurstPlaysThenShowsTheResult) {
+    RelicFormRig rig;
+    auto& mask = rig.f.h.root->AddComponent<MenueReadyMaskComponent>();
+    rig.f.h.root->AddComponent<UIEffectComponent>();
+    GameEntry::InitCustomComponents();
+    rig.f.LoadShippedTable<DRUIEffect>("UIEffect");
+    RelicFormRig::Give(6001, 1);
+    RelicForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    rig.f.h.Step(3);
+    uikit::GComponent* box = form->BoxPanel().Root()->ComponentByPath("box");
+    for (const char* glow : {"effect_0", "effect_1"})
+        EXPECT_NE(dynamic_cast<uikit::GGraph*>(box->FindByPath(glow))->NativeObject(), nullptr) << glow;
+    engine::ParticleSystem* burst = form->BoxPanel().OpenParticle();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FALSE(burst->IsPlaying()) << "the burst waits for an opening";
+    const int clears = burst->ClearCount();
+
+    form->BoxPanel().OnOpenBox1();
+    rig.f.h.Step(2);
+    EXPECT_TRUE(mask.IsStaticMaskShown());
+    EXPECT_TRUE(burst->IsPlaying());
+    EXPECT_FALSE(rig.f.IsOpen(UIFormId::RelicGetPopupForm)) << "not before the box has opened";
+
+    rig.f.h.Step(40);
+    EXPECT_FALSE(mask.IsStaticMaskShown());
+    EXPECT_FALSE(burst->IsPlaying());
+    EXPECT_GT(burst->ClearCount(), clears);
+    EXPECT_TRUE(rig.f.IsOpen(UIFormId::RelicGetPopupForm));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/ui/LocalizedText.h"
 #include "uikit/GComponent.h"
 #include "uikit/GGraph.h"
+#include "uikit/ModelLoader.h"
 #include "uikit/Transition.h"
 
 namespace game {
@@ -49,6 +50,9 @@ void RecruitGetRoleForm::OnInit(const std::any& userData) {
     } else {
         m_Complete = RevealEffects;
     }
+    m_Role = At<uikit::ModelLoader>(UI, "role");
+    // The hero's model plays on while the game's time stands still.
+    if (m_Role != nullptr) m_Role->SetIgnoreTimeScale(true);
     SetText(UI, "tips", LocalizedText("text_recruit_3_info_continue"));
     if (uikit::GObject* block = UI->FindChild("BlockTouch")) block->SetClick([this] { OnNext(); });
     if (uikit::GObject* skip = UI->FindChild("btnSkip")) {
@@ -98,7 +102,12 @@ void RecruitGetRoleForm::ShowRole() {
     if (UI == nullptr || m_Index >= static_cast<int>(m_VORoleInfos.size())) return;
     fw::Log::Info("Index = {0}", m_Index);
     const VONewRoleInfo& role = m_VORoleInfos[static_cast<size_t>(m_Index)];
-    childviews::SetUrl(UI, "role", role.RoleSpine);
+    if (m_Role != nullptr) {
+        // A hero without a model is named by its model's item, so the loader's warning says which.
+        m_Role->SetUrl(!role.RoleSpine.empty() ? role.RoleSpine
+                                               : std::string("ui://") + VONewRoleInfo::SpinePackage +
+                                                     "/spine_role_" + std::to_string(role.RoleId) + "1");
+    }
     childviews::SetPage(UI, role.IsNewGain ? 0 : 1, "isNew");
     SetText(UI, "roleName.name", role.RoleName);
     childviews::SetUrl(UI, "roleName.locationImg",

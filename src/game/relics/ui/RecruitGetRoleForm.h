@@ -11,6 +11,10 @@
 #include "game/relics/RecruitGetRoleFormData.h"
 #include "game/ui/FGuiForm.h"
 
+namespace uikit {
+class ModelLoader;
+}
+
 namespace game {
 
 class RecruitGetRoleForm : public FGuiForm {
@@ -33,6 +37,8 @@ public:
     // The index of the next hero to show.
     int Index() const { return m_Index; }
     bool IsShowing() const { return m_Showing; }
+    // The hero's model.
+    uikit::ModelLoader* Role() const { return m_Role; }
 
 private:
     void ShowRole();
@@ -40,6 +46,7 @@ private:
     void EndReveal();
 
     int m_Complete = 0;
+    uikit::ModelLoader* m_Role = nullptr;
     std::function<void()> m_CallBack;
     std::vector<VONewRoleInfo> m_VORoleInfos;
     int m_Index = 0;

@@ -1,24 +1,32 @@
 #include "game/relics/ui/RelicForm.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "framework/EventHandler.h"
 #include "framework/text/Text.h"
 #include "game/core/GameEntry.h"
+#include "game/core/MenueReadyMaskComponent.h"
+#include "game/core/UIEffectComponent.h"
 #include "game/database/events/DBRelicBoxLevelRewardReceiveEvent.h"
 #include "game/database/events/DBRelicBoxOpenEvent.h"
 #include "game/heroes/CommonGetRewardFormData.h"
 #include "game/heroes/ItemManager.h"
+#include "game/heroes/NewRoleManager.h"
 #include "game/relics/RelicManager.h"
 #include "game/relics/ui/ChildViews.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
+#include "game/ui/RedTagBinding.h"
+#include "game/ui/RedTagTypeEnum.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
+#include "uikit/GGraph.h"
 #include "uikit/ListView.h"
 #include "uikit/Loader.h"
 #include "uikit/TextField.h"
@@ -82,6 +90,21 @@ void RelicBoxPanel::Init(uikit::GComponent* root) {
     if (auto* box = At<uikit::GComponent>(root, "box")) {
         m_OpenBoxAnim = box->GetTransition("open");
         m_CloseBoxAnim = box->GetTransition("close");
+        if (UIEffectComponent* effects = GameEntry::UIEffect()) {
+            if (auto* glow = At<uikit::GGraph>(box, "effect_0"))
+                effects->ShowUIEffect(GlowEffect0, *glow, nullptr);
+            if (auto* glow = At<uikit::GGraph>(box, "effect_1"))
+                effects->ShowUIEffect(GlowEffect1, *glow, nullptr);
+            if (auto* burst = At<uikit::GGraph>(box, "openEffect")) {
+                std::weak_ptr<bool> alive = m_Alive;
+                effects->ShowUIEffect(OpenEffect, *burst, [this, alive](engine::GameObject* effect) {
+                    if (alive.expired() || effect == nullptr) return;
+                    m_OpenParticle = effect->GetComponent<engine::ParticleSystem>();
+                    // The burst waits for an opening.
+                    if (engine::ParticleSystem* particles = m_OpenParticle.Get()) particles->Stop(true, true);
+                });
+            }
+        }
     }
     m_BoxKey = At<uikit::GComponent>(root, "boxKey");
     for (int i = 0; i < 3; ++i) {
@@ -197,8 +220,13 @@ void RelicBoxPanel::OpenBoxLevelReward() {
 
 void RelicBoxPanel::OnRelicBoxOpen(const std::shared_ptr<VORelicGetPopupInfo>& popupData) {
     Refresh();
-    // The result pop-up follows the opening effect.
+    // Input waits while the box opens; the result pop-up follows the opening.
+    MenueReadyMaskComponent* mask = GameEntry::MenuMask();
+    if (mask != nullptr) mask->ShowStaticMask(true);
+    if (engine::ParticleSystem* particles = m_OpenParticle.Get()) particles->Play();
     auto show = [this, popupData] {
+        if (MenueReadyMaskComponent* m = GameEntry::MenuMask()) m->ShowStaticMask(false);
+        if (engine::ParticleSystem* particles = m_OpenParticle.Get()) particles->Stop(true, true);
         if (m_CloseBoxAnim != nullptr) m_CloseBoxAnim->Play();
         if (popupData != nullptr) OpenForm(UIFormId::RelicGetPopupForm, std::any(*popupData));
     };
@@ -237,22 +265,43 @@ void RelicRolePanel::Open() {
     m_AllViewData = RelicManager::Instance().GetRelicRoleInfo();
     m_CurrentData = m_AllViewData;
     if (m_List != nullptr) m_List->ScrollTo(0);
-    Fill();
+    RefreshRoleAndSubscribeRedTag();
     m_Open = false;
 }
 
 void RelicRolePanel::Close() {
+    UnSubscribeRedTag();
     if (m_Root != nullptr) m_Root->SetVisible(false);
 }
 
-void RelicRolePanel::Fill() {
+void RelicRolePanel::RefreshRoleAndSubscribeRedTag() {
+    m_RedTagObj.assign(m_CurrentData.size(), nullptr);
     if (m_List != nullptr) m_List->SetItemCount(static_cast<int>(m_CurrentData.size()));
+    const std::vector<int>& all = NewRoleManager::Instance().GetAllRoleId();
+    for (size_t i = 0; i < m_CurrentData.size(); ++i) {
+        const auto at = std::find(all.begin(), all.end(), m_CurrentData[i].RoleId);
+        // A hero outside the hero list has no dots of its own.
+        if (at == all.end() || m_RedTagObj[i] == nullptr) continue;
+        const int id = CommonUtilityUI::RoleId2RedTagId(static_cast<int>(at - all.begin()),
+                                                        RedTagTypeEnum::RelicRoleListBtn);
+        RedTagBinding::Subscribe(id, m_RedTagObj[i]);
+        m_BoundRedTags.push_back(id);
+    }
+}
+
+void RelicRolePanel::UnSubscribeRedTag() {
+    for (const int id : m_BoundRedTags)
+        RedTagBinding::UnSubscribe(id);
+    m_BoundRedTags.clear();
 }
 
 void RelicRolePanel::OnItemRender(int index, uikit::GObject* item) {
     const VORelicRoleInfo& role = m_CurrentData[static_cast<size_t>(index)];
     item->SetData(role.RoleId);
     item->SetName("role_" + std::to_string(role.RoleId));
+    if (static_cast<size_t>(index) < m_RedTagObj.size())
+        m_RedTagObj[static_cast<size_t>(index)] =
+            item->AsCom() != nullptr ? item->AsCom()->FindByPath("redtag.effect") : nullptr;
     childviews::SetUrl(item, "icon", "ui://Icon_Role/img_role_" + std::to_string(role.RoleId) + "1");
     SetText(item, "level", std::to_string(role.RoleLevel));
 }
@@ -265,11 +314,12 @@ void RelicRolePanel::OnItemClick(int roleId) {
 void RelicRolePanel::RoleTypeSwitch(int type) {
     if (m_Filter != nullptr && m_Filter->SelectedIndex() == type) return;
     PlayFormSound(SoundClick);
+    UnSubscribeRedTag();
     if (m_Filter != nullptr) m_Filter->SetSelectedIndex(type);
     m_CurrentData.clear();
     for (const VORelicRoleInfo& role : m_AllViewData)
         if (type == 0 || role.RoleProfession == type) m_CurrentData.push_back(role);
-    Fill();
+    RefreshRoleAndSubscribeRedTag();
 }
 
 // ---------------------------------------------------------------- the form
@@ -309,6 +359,7 @@ void RelicForm::OnOpen(const std::any& userData) {
     FGuiForm::OnOpen(userData);
     if (IsPreLoadUI || UI == nullptr) return;
     m_Subscriptions.SubscribeAll();
+    SubscribeRedTag(true);
     if (m_SwitchCtrl != nullptr) m_SwitchCtrl->SetSelectedIndex(0);
     OpenBoxPanel();
     PlayFirst(UI);
@@ -316,7 +367,21 @@ void RelicForm::OnOpen(const std::any& userData) {
 
 void RelicForm::OnClose(bool isShutdown, const std::any& userData) {
     m_Subscriptions.UnsubscribeAll();
+    SubscribeRedTag(false);
+    m_RolePanel.Close();
     FGuiForm::OnClose(isShutdown, userData);
+}
+
+void RelicForm::SubscribeRedTag(bool on) {
+    const std::pair<int, const char*> dots[] = {{GetRelicRedTag, "switch.getRelicRedtag.effect"},
+                                                {WearRelicRedTag, "switch.wearRelicRedtag.effect"}};
+    for (const auto& [id, path] : dots) {
+        if (on) {
+            RedTagBinding::Subscribe(id, UI != nullptr ? UI->FindByPath(path) : nullptr);
+        } else {
+            RedTagBinding::UnSubscribe(id);
+        }
+    }
 }
 
 void RelicForm::OnPanelSwitch(int index) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ParticleSystem.h"
+#include "engine/core/Ref.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/heroes/VOUIItemInfo.h"
 #include "game/relics/RelicViews.h"
@@ -31,6 +33,10 @@ class RelicBoxPanel {
 public:
     // The full width of the experience bar.
     static constexpr float m_ProgressImgCount = 292.f;
+    // The two glows of the boxes and the opening burst.
+    static constexpr int GlowEffect0 = 10074;
+    static constexpr int GlowEffect1 = 10075;
+    static constexpr int OpenEffect = 10066;
 
     void Init(uikit::GComponent* root);
     // Shows the panel on the rarest box whose key is held (6003, then 6002, else 6001).
@@ -50,10 +56,15 @@ public:
 
     int SelectedBox() const { return m_CurrenSelectBox; }
     uikit::GComponent* Root() const { return m_Root; }
+    // The opening burst once it has loaded, else null.
+    engine::ParticleSystem* OpenParticle() const { return m_OpenParticle.Get(); }
 
 private:
     uikit::GComponent* m_Root = nullptr;
     int m_CurrenSelectBox = 0;
+    engine::Ref<engine::ParticleSystem> m_OpenParticle;
+    // Expires with the panel, so that an effect loaded later finds it gone.
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     std::unique_ptr<VORelicFormInfo> m_ViewData;
     uikit::GObject* m_ProgressBar = nullptr;
     uikit::TextField* m_ProgressText = nullptr;
@@ -81,18 +92,28 @@ public:
 
 private:
     void OnItemRender(int index, uikit::GObject* item);
-    void Fill();
+    // Fills the list with the shown heroes and binds each entry's red dot to its hero's relic dot.
+    void RefreshRoleAndSubscribeRedTag();
+    void UnSubscribeRedTag();
 
     uikit::GComponent* m_Root = nullptr;
     bool m_Open = false;
     std::vector<VORelicRoleInfo> m_AllViewData;
     std::vector<VORelicRoleInfo> m_CurrentData;
+    // The red-dot object of each shown entry, and the dot ids bound to them.
+    std::vector<uikit::GObject*> m_RedTagObj;
+    std::vector<int> m_BoundRedTags;
     uikit::ListView* m_List = nullptr;
     uikit::Controller* m_Filter = nullptr;
 };
 
 class RelicForm : public FGuiForm {
 public:
+    // The bottom bar's red dots: the box panel's (lit by a held key) and the hero panel's (lit by any
+    // hero's relic dots).
+    static constexpr int GetRelicRedTag = 2018;
+    static constexpr int WearRelicRedTag = 2017;
+
     RelicForm();
     RelicForm(const RelicForm& other);
     ~RelicForm() override;
@@ -112,6 +133,7 @@ private:
     void OpenRolePanel();
     void OnRelicBoxOpen(void* sender, const fw::GameEventArgs& e);
     void OnBoxLevelRewardReceive(void* sender, const fw::GameEventArgs& e);
+    void SubscribeRedTag(bool on);
 
     int m_CurrentPanelIndex = 0;
     RelicBoxPanel m_BoxPanel;

@@ -1,0 +1,35 @@
+#pragma once
+// A loader of an animated model: the item its URL names is loaded in the background and shown from the
+// end of the frame the URL was set in, when the loaded callback runs. A URL that names no item shows
+// nothing and logs a warning naming the URL. The model can play in unscaled time (off by default).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "uikit/Loader.h"
+
+namespace uikit {
+
+class ModelLoader : public Loader {
+public:
+    // Called with true once the model shows, false when its URL names nothing.
+    using LoadedCallback = std::function<void(bool loaded)>;
+
+    void SetUrl(std::string url) override;
+    void SetLoadedCallback(LoadedCallback callback) { m_OnLoaded = std::move(callback); }
+    // Whether the URL set last has loaded and shows.
+    bool IsLoaded() const { return m_Loaded; }
+    // Whether the model's animation runs on the unscaled clock.
+    bool IgnoreTimeScale() const { return m_IgnoreTimeScale; }
+    void SetIgnoreTimeScale(bool on) { m_IgnoreTimeScale = on; }
+
+private:
+    void Finish(uint64_t request, bool found);
+
+    LoadedCallback m_OnLoaded;
+    uint64_t m_Request = 0;
+    bool m_Loaded = false;
+    bool m_IgnoreTimeScale = false;
+};
+
+} // namespace uikit
