@@ -381,10 +381,11 @@ public:
     int ShowSoundId = 0;
     int AttackSoundId = 0;
     int DieSoundId = 0;
-    std::array<int, 6> RoarSounds1{10001, 10002, 10003, 10004, 10005, 10006};
-    std::array<int, 6> RoarSounds2{10025, 10026, 10058, 10059, 10060, 10061};
-    std::array<int, 6> hitSounds1{10007, 10008, 10009, 10010, 10011, 10012};
-    std::array<int, 6> hitSounds2{10027, 10028, 10029, 10062, 10063, 10064};
+    // The roar and hit sound lists are the same for every enemy and never change: one copy for all.
+    static constexpr std::array<int, 6> RoarSounds1{10001, 10002, 10003, 10004, 10005, 10006};
+    static constexpr std::array<int, 6> RoarSounds2{10025, 10026, 10058, 10059, 10060, 10061};
+    static constexpr std::array<int, 6> hitSounds1{10007, 10008, 10009, 10010, 10011, 10012};
+    static constexpr std::array<int, 6> hitSounds2{10027, 10028, 10029, 10062, 10063, 10064};
     bool IsOverturn = false;
     bool IsHurtting = false;
     bool IsBorn = false;

@@ -106,7 +106,8 @@ public:
     void UpdateDefenseDurabilityEffect() override { Enemy::UpdateDefenseDurabilityEffect(); }
 
     // ---- State ----
-    std::string m_Prefix = DefaultPrefix;
+    // Every zombie's clips share one prefix, which nothing changes: one copy for the kind.
+    static inline const std::string m_Prefix{DefaultPrefix};
     BrokenType m_BrokenType = BrokenType::NONE;
     bool m_IsBroken = false;
     int m_RunAniType = 0;

@@ -12,7 +12,8 @@ using NormalEnemyFsm = fw::Fsm<NormalEnemy>;
 
 class NormalEnemyStateBase : public EnemyMachineState<NormalEnemy> {
 public:
-    std::string Prefix = NormalEnemy::DefaultPrefix;
+    // The clips' prefix, the same for every state of every zombie: one copy for them all.
+    static inline const std::string Prefix{NormalEnemy::DefaultPrefix};
 };
 
 class NormalEnemyStateIdle : public NormalEnemyStateBase {
