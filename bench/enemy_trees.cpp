@@ -133,7 +133,6 @@ struct Trees {
             return tree;
         });
     }
-    ~Trees() { EnemyTreeLibrary::Instance().Set(nullptr); }
     // The library keeps the trees it gave: none outlives the run that made them.
     ~Trees() { SingletonRegistry::ResetAll(); }
 };
