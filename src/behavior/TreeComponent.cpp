@@ -5,11 +5,11 @@
 
 namespace bt {
 
-void TreeComponent::SetTree(const TreeAsset* asset) {
+void TreeComponent::SetTree(std::shared_ptr<const TreeAsset> asset) {
     bool wasRunning = m_Status == Status::Running && !m_Paused;
     Stop();
-    m_Asset = asset;
-    m_Instance = asset != nullptr ? asset->Instantiate(&GetGameObject()) : nullptr;
+    m_Asset = std::move(asset);
+    m_Instance = m_Asset != nullptr ? m_Asset->Instantiate(&GetGameObject()) : nullptr;
     if (wasRunning) Enable();
 }
 

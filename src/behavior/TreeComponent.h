@@ -9,7 +9,7 @@
 // or not the task that registered it is running.
 //
 //     auto& tree = go.AddComponent<bt::TreeComponent>();
-//     tree.SetTree(asset.get());
+//     tree.SetTree(asset);
 //     tree.Enable();
 //     tree.SetVariable<float>("SeekSpeed", 4.f);
 //     tree.SendTreeEvent("BeingAttack", damage);
@@ -32,9 +32,10 @@ using TreeEventHandler = std::function<void(const TreeEventArgs&)>;
 class TreeComponent : public engine::Behaviour {
 public:
     // Replaces the tree (the old one is stopped first); null leaves the object without one. A tree
-    // that was enabled keeps running with the new asset.
-    void SetTree(const TreeAsset* asset);
-    const TreeAsset* Tree() const { return m_Asset; }
+    // that was enabled keeps running with the new asset. The component shares the asset, so it outlives
+    // the library that gave it.
+    void SetTree(std::shared_ptr<const TreeAsset> asset);
+    const TreeAsset* Tree() const { return m_Asset.get(); }
     TreeInstance* Instance() { return m_Instance.get(); }
 
     void Enable();
@@ -67,7 +68,7 @@ private:
     bt::Variables& Variables();
     void Stop();
 
-    const TreeAsset* m_Asset = nullptr;
+    std::shared_ptr<const TreeAsset> m_Asset;
     std::unique_ptr<TreeInstance> m_Instance;
     bt::Variables m_Spare; // the variables asked for while no tree is set
     Status m_Status = Status::Inactive;

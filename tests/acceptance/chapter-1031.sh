@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The third stage played on a fresh data folder, twice: the pilot enters stage 1031 once the menu is up,
-# the autoplay answers the skill choices for a squad the test settings make invincible, and the pilot
-# clears the enemies every 60 s of battle (the squad alone does not bring the stage's juggernauts down).
-# The report shows the win, the dog and the juggernaut of the normal batches and the big man and the
-# boomer of the elite batches created and killed, the elites' rectangle 30100 cast with a warning area
-# for each cast, and the saw man created, its entry asked for once (by its tree), brought on stage once
-# and killed once; both runs give the same report and log, byte for byte, and no error line outside the
-# allow-list.
+# the autoplay answers the skill choices for a squad the test settings make invincible, and the squad
+# fights the stage where it stands (monsters born beyond their sight come for it once the battle has run
+# 30 s). The report shows the win, the dog and the juggernaut of the normal batches and the big man and
+# the boomer of the elite batches created and killed, the elites' rectangle 30100 cast with a warning
+# area for each cast, and the saw man created, its entry asked for once (by its tree), brought on stage
+# once and killed once; both runs give the same report and log, byte for byte, and no error line outside
+# the allow-list.
 #
 #   chapter-1031.sh GAME_BINARY ALLOW_LIST
 set -u
@@ -27,7 +27,7 @@ fail() {
 
 run() {
     rm -rf "$work/data"
-    "$game" --data "$work/data" --seed 42 --enter 0:1031 --autoplay --clear-enemies-every 60 \
+    "$game" --data "$work/data" --seed 42 --enter 0:1031 --autoplay \
         --launch Test.IsGuide=false --launch Test.IsTestData=true --launch Test.IsRoleInvincible=true --report "$work/r$1.json" --seconds 400 > "$work/run$1.log" 2>&1
     local status=$?
     [[ $status -eq 0 ]] || fail "run $1 exited with status $status"

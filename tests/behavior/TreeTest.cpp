@@ -166,7 +166,7 @@ TEST_F(TreeTest, TheComponentTicksOnceAFrameAndPausingKeepsTheRunningTask) {
     enginetest::EngineHarness h;
     auto asset = Load(Tree(Leaf("a", 3, true)));
     auto& tree = h.world.CreateObject("Enemy").AddComponent<bt::TreeComponent>();
-    tree.SetTree(asset.get());
+    tree.SetTree(asset);
     EXPECT_EQ(tree.ExecutionStatus(), bt::Status::Inactive);
     h.frames.Step();
     EXPECT_TRUE(journal.empty()) << "not ticked before Enable";
@@ -195,7 +195,7 @@ TEST_F(TreeTest, StoppingEndsTheRunningTasksCompletesAllAndTheNextEnableStartsAn
     auto asset = Load(
         Tree(R"({"type":"bt.Sequence","children":[)" + Leaf("a", 1, true) + "," + Leaf("b", 5, true) + "]}"));
     auto& tree = h.world.CreateObject("Enemy").AddComponent<bt::TreeComponent>();
-    tree.SetTree(asset.get());
+    tree.SetTree(asset);
     tree.Enable();
     h.frames.Step();
     journal.clear();
@@ -212,7 +212,7 @@ TEST_F(TreeTest, ATreeThatRestartsOnCompleteRunsAgainTheNextFrame) {
     enginetest::EngineHarness h;
     auto asset = Load(Tree(Leaf("a", 1, false), R"(,"restartOnComplete":true)"));
     auto& tree = h.world.CreateObject("Enemy").AddComponent<bt::TreeComponent>();
-    tree.SetTree(asset.get());
+    tree.SetTree(asset);
     tree.Enable();
     for (int i = 0; i < 3; ++i)
         h.frames.Step();
@@ -228,8 +228,8 @@ TEST_F(TreeTest, VariablesAreSharedByNameAndEachOwnerHasItsOwn) {
              R"({"name":"Target","type":"GameObject"},{"name":"Home","type":"Vector3","value":[1,2,3]}])"));
     auto& first = h.world.CreateObject("A").AddComponent<bt::TreeComponent>();
     auto& second = h.world.CreateObject("B").AddComponent<bt::TreeComponent>();
-    first.SetTree(asset.get());
-    second.SetTree(asset.get());
+    first.SetTree(asset);
+    second.SetTree(asset);
     EXPECT_TRUE(first.HasVariable("Target"));
     EXPECT_FALSE(first.HasVariable("Nothing"));
     EXPECT_EQ(first.GetVariable<engine::Vector3>("Home").z, 3.f);

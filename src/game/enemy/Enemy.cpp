@@ -109,8 +109,8 @@ void EnemyBehaviorTreeConfig::Load(const nlohmann::json& fields) {
     }
 }
 
-const bt::TreeAsset* EnemyTreeLibrary::Load(const std::string& path) {
-    if (auto it = m_Trees.find(path); it != m_Trees.end()) return it->second.get();
+std::shared_ptr<const bt::TreeAsset> EnemyTreeLibrary::Load(const std::string& path) {
+    if (auto it = m_Trees.find(path); it != m_Trees.end()) return it->second;
     if (!m_Loader) {
         fw::Log::Error("怪物行为树无法加载（没有行为树库）：" + path);
         return nullptr;
@@ -121,7 +121,7 @@ const bt::TreeAsset* EnemyTreeLibrary::Load(const std::string& path) {
             fw::Log::Error("怪物行为树不存在：" + path);
             return nullptr;
         }
-        return m_Trees.emplace(path, std::move(tree)).first->second.get();
+        return m_Trees.emplace(path, std::move(tree)).first->second;
     } catch (const std::exception& e) {
         fw::Log::Error("怪物行为树加载失败：" + std::string(e.what()));
         return nullptr;
@@ -295,7 +295,8 @@ void Enemy::EnemyBehaviorTreeConfig() {
     if (config == nullptr || tree == nullptr || row == nullptr || row->BehaviorType() <= 0) return;
     const std::string path = config->GetExternalBehavior(row->BehaviorType());
     if (path.empty()) return;
-    if (const bt::TreeAsset* asset = EnemyTreeLibrary::Instance().Load(path)) tree->SetTree(asset);
+    if (std::shared_ptr<const bt::TreeAsset> asset = EnemyTreeLibrary::Instance().Load(path))
+        tree->SetTree(std::move(asset));
 }
 
 void Enemy::SetEnemySeekSpeed(float speed) {

@@ -59,14 +59,19 @@ public:
 };
 
 // Where the monsters' external trees come from: the game's tree library, set at start-up. A tree once
-// loaded is kept for the rest of the run.
+// loaded is kept until the next Set: a new loader may build over other tasks, so the trees of the old
+// one go (a monster's tree component shares the tree it was given and keeps running it).
 class EnemyTreeLibrary : public SingletonBase<EnemyTreeLibrary> {
 public:
     using Loader = std::function<std::shared_ptr<const bt::TreeAsset>(const std::string& path)>;
-    void Set(Loader loader) { m_Loader = std::move(loader); }
+    // A null loader leaves the library without one.
+    void Set(Loader loader) {
+        m_Loader = std::move(loader);
+        m_Trees.clear();
+    }
     // The tree of the path; null (with an error naming the path) when it is missing, does not load or
     // there is no loader.
-    const bt::TreeAsset* Load(const std::string& path);
+    std::shared_ptr<const bt::TreeAsset> Load(const std::string& path);
 
 private:
     Loader m_Loader;

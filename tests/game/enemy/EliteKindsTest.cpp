@@ -85,7 +85,7 @@ std::shared_ptr<DamageInfo> Hit(int damage) {
 }
 
 // A tree that only declares the seek speed, as the big man's does.
-const bt::TreeAsset* SeekTree() {
+std::shared_ptr<const bt::TreeAsset> SeekTree() {
     static bt::TaskRegistry tasks = [] {
         bt::TaskRegistry r;
         bt::RegisterBuiltInTasks(r);
@@ -95,7 +95,7 @@ const bt::TreeAsset* SeekTree() {
         R"({"format":"bt/1","name":"Seek","variables":[{"name":"SeekSpeed","type":"float","value":0}],
             "root":{"type":"bt.Sequence"}})",
         "Seek", tasks);
-    return asset.get();
+    return asset;
 }
 
 TEST(EliteKindsTest, TheBigMansRaisedDoorTakesItsShareOfEachHitItMeetsRaisedAndNoneOnceLowered) {

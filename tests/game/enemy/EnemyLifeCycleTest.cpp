@@ -98,7 +98,7 @@ protected:
     }
 
 public:
-    static const bt::TreeAsset* Authored() {
+    static std::shared_ptr<const bt::TreeAsset> Authored() {
         static bt::TaskRegistry tasks = [] {
             bt::TaskRegistry r;
             bt::RegisterBuiltInTasks(r);
@@ -106,7 +106,7 @@ public:
         }();
         static std::shared_ptr<const bt::TreeAsset> asset = bt::TreeAsset::Parse(
             R"({"format":"bt/1","name":"Authored","root":{"type":"bt.Sequence"}})", "Authored", tasks);
-        return asset.get();
+        return asset;
     }
 };
 
@@ -146,6 +146,51 @@ TEST(EnemyLifeCycleTest, TheRowsBehaviorTypePicksTheExternalTreeHeldToTheList) {
     EXPECT_EQ(empty.GetExternalBehavior(3), "");
     empty.ExternalBehaviors = {"Trees/A"};
     EXPECT_EQ(empty.GetExternalBehavior(-2), "Trees/A");
+    EnemyTreeLibrary::Instance().Set(nullptr); // its loader holds this test's tasks
+}
+
+// Two loaders in one run, each over tasks of its own (as two games or two fixtures): the second loader's
+// monsters get its trees, not those kept from the first, and a monster given a tree of the first keeps
+// running it after its loader and tasks are gone.
+TEST(EnemyLifeCycleTest, ANewTreeLoaderGivesItsOwnTreesAndTheOldOnesLiveOnInTheirMonsters) {
+    BattleHarness h;
+    TestMode& mode = h.StartBattle();
+    h.entityLogics.Register<TreeEnemy>("GameMain.TreeEnemy");
+    h.tables.Add<DRMonsterBase>(19001, {{"ClassName", "NormalEnemy"},
+                                        {"AssetName", "Normal_01"},
+                                        {"BehaviorType", "1"},
+                                        {"MonsterType", "1"},
+                                        {"Hp", "10"},
+                                        {"ShapeFactor", "1"}});
+    auto setLoader = [](const std::string& tag, const bt::TaskRegistry& tasks) {
+        EnemyTreeLibrary::Instance().Set([tag, &tasks](const std::string& path) {
+            return bt::TreeAsset::Parse(R"({"format":"bt/1","name":")" + tag + path +
+                                            R"(","root":{"type":"bt.Sequence"}})",
+                                        path, tasks);
+        });
+    };
+    auto add = [&] {
+        auto data = std::make_shared<EnemyData>(19001);
+        data->AssetName = "Role/Player/PlayerSystem";
+        return h.AddEnemy<TreeEnemy>(mode, data);
+    };
+    auto first = std::make_unique<bt::TaskRegistry>();
+    bt::RegisterBuiltInTasks(*first);
+    setLoader("first:", *first);
+    TreeEnemy* early = add();
+    ASSERT_TRUE(early != nullptr && early->GetBTree()->Tree() != nullptr);
+    EXPECT_EQ(early->GetBTree()->Tree()->Name(), "first:Trees/B");
+
+    bt::TaskRegistry second;
+    bt::RegisterBuiltInTasks(second);
+    setLoader("second:", second);
+    first.reset();
+    TreeEnemy* late = add();
+    ASSERT_TRUE(late != nullptr && late->GetBTree()->Tree() != nullptr);
+    EXPECT_EQ(late->GetBTree()->Tree()->Name(), "second:Trees/B");
+    EXPECT_EQ(early->GetBTree()->Tree()->Name(), "first:Trees/B");
+    h.Step(3); // both trees tick, the first one's tasks long gone
+    EnemyTreeLibrary::Instance().Set(nullptr);
 }
 
 TEST(EnemyLifeCycleTest, SoundsNeedAnIdAndTheirChanceAndASoundSet) {

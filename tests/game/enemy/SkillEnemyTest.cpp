@@ -227,7 +227,7 @@ TEST(SkillEnemyTest, FreezingStopsTheAnimatorAndPausesTheTreeAndThawingRestoresT
     }();
     static std::shared_ptr<const bt::TreeAsset> asset = bt::TreeAsset::Parse(
         R"({"format":"bt/1","name":"Idle","root":{"type":"bt.Sequence"}})", "Idle", tasks);
-    tree->SetTree(asset.get());
+    tree->SetTree(asset);
     tree->Enable();
     enemy->SetPlaySpeed(1.5f);
     enemy->Frozen(true);
@@ -552,6 +552,7 @@ TEST(SkillEnemyTest, AMonsterRunsTheTreeItsBehaviourTypeNamesFromItsFirstLife) {
     const int before = CountTicks::ticks;
     rig.h.Step(3);
     EXPECT_EQ(CountTicks::ticks - before, 3);
+    EnemyTreeLibrary::Instance().Set(nullptr); // its loader holds this test's tasks
 }
 
 } // namespace skillenemytest
