@@ -14,6 +14,7 @@
 #include "framework/EntityComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/skills/SkillHitTally.h"
+#include "game/skills/bullets/SummonDrones.h"
 #include "game/skills/controllers/RoleSkillControllerKept.h"
 #include "support/SkillControllerRig.h"
 
@@ -234,13 +235,16 @@ TEST(KeptEntityController, TheEvolutionsWithoutAClassOfTheirOwnShowTheFirstEvolu
     }
 }
 
-// The summons still hanging, shown, under the skill's points.
+// The summons still hanging, shown, under the skill's points (a shot a summon fired may hang there too
+// for its flight; it is not a summon).
 int HangingSummons(const RoleSkillController_1021Level& summons) {
     int hanging = 0;
     for (const engine::Ref<engine::Transform>& point : summons.followPos)
         if (const engine::Transform* p = point.Get())
             for (const engine::Transform* child : p->Children())
-                if (child->GetGameObject().ActiveInTree()) ++hanging;
+                if (child->GetGameObject().ActiveInTree() &&
+                    child->GetGameObject().GetComponent<Skill1021_Sum>())
+                    ++hanging;
     return hanging;
 }
 
