@@ -175,12 +175,13 @@ else:
                             f"{collected.get(1001, 0)} collected")
     # The combat texts by kind. The default device (1024 MB of graphics memory) starts at quality level
     # 0, and a battle at low quality shows no numbers over the enemies; a hit on a hero shows none
-    # either, so the heals the squad picks up are the texts this run shows.
+    # either, so the heals the squad picks up are the only texts this run can show.
     fly = b.get("panels", {}).get("flyText", {})
+    heals = b.get("pickups", {}).get("hp", 0)
     if sorted(fly) != ["ADD", "INVINCIBLE", "REDUCE", "REDUCE_CRIT"]:
         problems.append(f"panels.flyText {fly}: not the four kinds of combat text")
-    elif fly["ADD"] <= 0 or fly["REDUCE"] != 0 or fly["REDUCE_CRIT"] != 0:
-        problems.append(f"panels.flyText {fly}: not heals only, as a low-quality battle shows")
+    elif fly["REDUCE"] != 0 or fly["REDUCE_CRIT"] != 0 or (heals > 0 and fly["ADD"] <= 0):
+        problems.append(f"panels.flyText {fly} with {heals} heals picked up: not heals only, as a low-quality battle shows")
     saved = report.get("saved", {})
     items = {int(k): v for k, v in saved.get("items", {}).items()}
     # The starting pack plus the rewards, player experience aside; the battle's energy is spent.
