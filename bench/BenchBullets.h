@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameDriver.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -21,6 +22,7 @@
 #include "game/data/DRGameEffect.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
+#include "game/enemy/Enemy.h"
 #include "game/entity/EntityExtension.h"
 #include "game/skills/bullets/AirStrikes.h"
 #include "game/skills/bullets/AreaStrikes.h"
@@ -37,6 +39,25 @@
 #include "support/TableTestFixture.h"
 
 namespace benchbullets {
+
+// An enemy whose hits only count.
+class CountingEnemy : public game::Enemy {
+public:
+    void ApplyDamage(const std::shared_ptr<game::DamageInfo>&) override { ++hits; }
+    void Take(std::shared_ptr<game::EnemyData> data) {
+        m_EnemyData = data;
+        m_Data = std::move(data);
+    }
+    int hits = 0;
+};
+
+// Frames of 1/60 s, the physics stepped with each.
+inline engine::FrameConfig Frames() {
+    engine::FrameConfig frames;
+    frames.step = 1.f / 60.f;
+    frames.physicsStep = frames.step;
+    return frames;
+}
 
 using namespace game;
 

@@ -51,22 +51,8 @@ constexpr float Density = 1000.f / (100.f * 100.f);
 constexpr float BladeTurn = 90.f; // degrees a second
 constexpr int WarmUpFrames = 120;
 
-class CountingEnemy : public Enemy {
-public:
-    void ApplyDamage(const std::shared_ptr<DamageInfo>&) override { ++hits; }
-    void Take(std::shared_ptr<EnemyData> data) {
-        m_EnemyData = data;
-        m_Data = std::move(data);
-    }
-    int hits = 0;
-};
-
-engine::FrameConfig Frames() {
-    engine::FrameConfig frames;
-    frames.step = 1.f / 60.f;
-    frames.physicsStep = frames.step;
-    return frames;
-}
+using benchbullets::CountingEnemy;
+using benchbullets::Frames;
 
 // Pulses and summon shots every 0.5 s, reach 3, blades and wander 3 m out, discs at 5 m/s through
 // everything, the slam lifting 2 to 4 every 2 s.

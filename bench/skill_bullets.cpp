@@ -51,23 +51,8 @@ using namespace game;
 constexpr int EnemyCount = 1000;
 constexpr int BulletCount = 300;
 constexpr float Half = 50.f;
-// An enemy whose hits only count.
-class CountingEnemy : public Enemy {
-public:
-    void ApplyDamage(const std::shared_ptr<DamageInfo>&) override { ++hits; }
-    void Take(std::shared_ptr<EnemyData> data) {
-        m_EnemyData = data;
-        m_Data = std::move(data);
-    }
-    int hits = 0;
-};
-
-engine::FrameConfig Frames() {
-    engine::FrameConfig frames;
-    frames.step = 1.f / 60.f;
-    frames.physicsStep = frames.step;
-    return frames;
-}
+using benchbullets::CountingEnemy;
+using benchbullets::Frames;
 
 struct Scene : benchbattle::Framework {
     benchbullets::BulletLoad bullets;
