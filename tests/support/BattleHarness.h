@@ -1,8 +1,8 @@
 #pragma once
 // A running battle for the battle's own tests: the combat harness with tweens, the state-machine and
-// game-timer components, the monster, residue and skill tables, and a test mode (the battle manager builds
-// none of the six modes yet) with a role group that shows the squad and an enemy manager. A test mode can
-// carry a chain of phases; it records the order of the calls it gets.
+// game-timer components, the monster, residue and skill tables, the monsters' shipped trees, and a test
+// mode (the battle manager builds none of the six modes yet) with a role group that shows the squad and an
+// enemy manager. A test mode can carry a chain of phases; it records the order of the calls it gets.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,6 +30,7 @@
 #include "game/entity/IBattleRoleGroup.h"
 #include "game/entity/PlayerSystem.h"
 #include "support/CombatHarness.h"
+#include "support/EnemyTrees.h"
 #include "tween/TweenManager.h"
 
 namespace game::battletest {
@@ -190,10 +191,19 @@ struct BattleHarness : combattest::CombatHarness {
         return enemy;
     }
 
+    // A monster row of the test, of the BehaviorType the shipped rows give its class unless the cells name
+    // one, so that a monster casting skills runs the shipped tree of its kind.
+    BattleHarness& AddMonster(int id, const tabletest::Cells& cells) {
+        tables.Add<DRMonsterBase>(id,
+                                  enemytest::WithShippedBehaviorType(*tables.Empty<DRMonsterBase>(), cells));
+        return *this;
+    }
+
     // The first chapter's first stage, at difficulty 1.
     static constexpr int kStageId = 1011;
 
     tween::TweenManager tweens;
+    enemytest::ShippedEnemyTrees enemyTrees{engine};
     fw::DataNodeComponent* nodes = nullptr;
     fw::FsmComponent* fsm = nullptr;
     GameTimerComponent* timers = nullptr;

@@ -11,6 +11,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/data/DRGameEffect.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
@@ -35,9 +36,15 @@ constexpr int kLine = 910103;
 constexpr int kLaser = 910104;
 constexpr int kArea = 910105;
 
-// An enemy that keeps count of the hits it is handed and takes none of them.
+// An enemy that keeps count of the hits it is handed and takes none of them. It runs no tree: it stands on
+// stage, moving, from its birth.
 class TargetDummy : public SkillEnemy {
 public:
+    void EnemyToBeBorn() override {
+        EnableAgent(true);
+        if (engine::NavAgent* agent = GetNavMeshAgent()) agent->SetStopped(false);
+        ShowRenderer(true);
+    }
     void ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo) override {
         hits.push_back(damageInfo ? damageInfo->Damage : 0);
         if (damageInfo) handed.push_back(*damageInfo);

@@ -218,8 +218,6 @@ void Elite_Boomer::OnUpdate(float elapse, float realElapse) {
 void Elite_Boomer::OnDead() {
     if (m_SkillManager && m_SkillManager->IsCanUsedSkill(ExplosionSkill, 0.f)) {
         m_IsSpecialDead = true;
-        // The body stays for the explosion's clip, not for the common sinking.
-        m_IsDeathPresented = true;
         if (bt::TreeComponent* tree = m_BTree.Get(); tree != nullptr && tree->HasVariable("DieAnimName"))
             tree->SetVariable<std::string>("DieAnimName", "Skill_2");
     }

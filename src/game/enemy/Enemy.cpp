@@ -172,7 +172,6 @@ void Enemy::OnShow(const std::any& userData) {
     m_RallyPointObject = m_EnemyData ? FindSceneObject(m_EnemyData->RallyPointName) : nullptr;
     if (m_EnemyData) GetGameObject().SetName(m_EnemyData->Name + std::to_string(Id()));
     if (AgentLinkMover* mover = m_AgentLinkMover.Get()) mover->Init(this);
-    m_IsDeathPresented = false;
     InitProperty();
     SetShapeFactor();
 }
@@ -914,12 +913,6 @@ void Enemy::DeathEffect() {
         SceneEntity::HideSelf();
     }
     if (bt::TreeComponent* tree = m_BTree.Get(); tree != nullptr && tree->Enabled()) EnableBTree(false);
-}
-
-void Enemy::SinkAfterWatchedDeath() {
-    if (!m_IsDeaded || m_IsDeathPresented || IsSpecialDead || !Available()) return;
-    m_IsDeathPresented = true;
-    DeathEffect();
 }
 
 engine::Routine Enemy::HideAfter(float seconds) {

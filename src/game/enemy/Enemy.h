@@ -419,9 +419,6 @@ protected:
     // The pooled effect data of the id at the monster, with the scale and lifetime.
     int ShowHookEffect(int effectId, float scale, float lifeTime, bool faceBackward);
     void StopOwnRoutine(engine::RoutineHandle& handle);
-    // A monster that died through the death watch, not through its kind's death: it sinks once
-    // (DeathEffect), as at the end of a death clip.
-    void SinkAfterWatchedDeath();
     engine::Routine HideAfter(float seconds);
 
     std::shared_ptr<EnemyData> m_EnemyData;
@@ -455,7 +452,6 @@ protected:
     engine::RoutineHandle CoHitRepel;
     engine::RoutineHandle CoDizziness;
     int dizzinessEffID = 0;
-    bool m_IsDeathPresented = false;
 };
 
 } // namespace game

@@ -1,7 +1,6 @@
 #include "game/enemy/SkillEnemy.h"
 
 #include <algorithm>
-#include <set>
 
 #include "behavior/TreeComponent.h"
 #include "engine/GameObject.h"
@@ -10,7 +9,6 @@
 #include "engine/core/Num.h"
 #include "engine/navigation/NavAgent.h"
 #include "framework/Log.h"
-#include "game/base/SingletonBase.h"
 #include "game/core/CoroutineManager.h"
 #include "game/core/CoroutineMono.h"
 #include "game/core/GameEventFire.h"
@@ -50,15 +48,6 @@ constexpr int BossAvoidancePriority = 10;
 constexpr int RampageEffect = 200001;
 constexpr float RebirthDelay = 4.3f;
 
-// The monsters whose behaviour has no tree yet, each named in the log once.
-class MissingTreeLog : public SingletonBase<MissingTreeLog> {
-public:
-    bool First(int monsterId) { return m_Logged.insert(monsterId).second; }
-
-private:
-    std::set<int> m_Logged;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------- life cycle
@@ -97,13 +86,6 @@ void SkillEnemy::InitSkill() {
     }
 }
 
-void SkillEnemy::OnUpdate(float elapse, float realElapse) {
-    Enemy::OnUpdate(elapse, realElapse);
-    // Until its tree plays a death, a monster without one sinks and goes once dead.
-    bt::TreeComponent* tree = m_BTree.Get();
-    if (tree == nullptr || tree->Tree() == nullptr) SinkAfterWatchedDeath();
-}
-
 // ---------------------------------------------------------------- coming on stage
 
 void SkillEnemy::ShowRenderer(bool isActive) {
@@ -122,14 +104,13 @@ void SkillEnemy::EnemyToBeBorn() {
     EnableBTree(true);
     bt::TreeComponent* tree = m_BTree.Get();
     if (tree != nullptr && tree->Tree() != nullptr) return;
-    // Without a tree nothing would bring the body on stage: it shows at birth. The content check refuses
-    // a shipped row that names no tree.
-    const int behaviour =
-        m_EnemyData && m_EnemyData->BaseData() ? m_EnemyData->BaseData()->BehaviorType() : 0;
-    if (MissingTreeLog::Instance().First(MonsterId()))
-        fw::Log::Warning("no tree for behaviour " + std::to_string(behaviour) + " of monster " +
-                         std::to_string(MonsterId()));
-    ShowRenderer(true);
+    // Only its tree brings the body on stage: a monster without one is a content error and stays hidden
+    // (the content check refuses such a row).
+    const DRMonsterBase* row = m_EnemyData ? m_EnemyData->BaseData() : nullptr;
+    fw::Log::Error(
+        "MonsterBase row " + std::to_string(MonsterId()) + ": the model " +
+        (row != nullptr ? row->AssetName() : std::string("(none)")) + " gives no tree for BehaviorType " +
+        std::to_string(row != nullptr ? row->BehaviorType() : 0) + "; the monster stays off stage");
 }
 
 void SkillEnemy::InitTreeVariables() {

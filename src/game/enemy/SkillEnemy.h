@@ -93,7 +93,6 @@ public:
 protected:
     void OnInit(const std::any& userData) override;
     void OnShow(const std::any& userData) override;
-    void OnUpdate(float elapse, float realElapse) override;
     // Every skinned mesh among the children on or off.
     void ShowSkinnedMeshes(bool show);
     // The effect of the id attached to the monster (reset pose), for lifeTime seconds; 0 when not shown.

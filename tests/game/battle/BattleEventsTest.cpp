@@ -78,6 +78,7 @@ TEST(BattleEventsTest, TheLookAtPointFollowsTheBossOnABossShowOutsideTheRunawayA
     data->Position = {6.f, 0.f, 6.f};
     BossEnemy* boss = h.AddEnemy<BossEnemy>(mode, data);
     ASSERT_NE(boss, nullptr);
+    boss->ShowRenderer(true); // on stage, as a battle brings its boss on at the entrance
 
     h.events->Fire(nullptr, BattleBossShowResponseEventArgs::Create(BossExhibitEnum::ENTER,
                                                                     BattleModeEnum::ROADOFTRIAL));

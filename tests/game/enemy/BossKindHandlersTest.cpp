@@ -100,13 +100,13 @@ struct Rig {
                                               {"TriggerValue", "1"},
                                               {"HpTriggerValue", "1"},
                                               {"SkillDuration", "4.5"}});
-        h.tables.Add<DRMonsterBase>(kMonster, {{"ClassName", className},
-                                               {"AssetName", "Fixture_Boss"},
-                                               {"MonsterType", "4"},
-                                               {"IsShowTimeLine", "True"},
-                                               {"Hp", "1000"},
-                                               {"ShapeFactor", shapeFactor},
-                                               {"Skill", std::to_string(kSkill)}});
+        h.AddMonster(kMonster, {{"ClassName", className},
+                                {"AssetName", "Fixture_Boss"},
+                                {"MonsterType", "4"},
+                                {"IsShowTimeLine", "True"},
+                                {"Hp", "1000"},
+                                {"ShapeFactor", shapeFactor},
+                                {"Skill", std::to_string(kSkill)}});
         mode = &h.StartBattle(std::make_unique<TestMode>(), {0.f, 0.f, 30.f});
         auto data = std::make_shared<EnemyData>(kMonster);
         data->Attributes().Init(combattest::Stats(1000.f));

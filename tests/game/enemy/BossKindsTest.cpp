@@ -31,13 +31,13 @@ constexpr int kSawMan = Boss_EleSawMan::TipMonsterId;
 
 struct Rig {
     explicit Rig(const char* className, const char* skills = "40011") {
-        h.tables.Add<DRMonsterBase>(kMonster, {{"ClassName", className},
-                                               {"AssetName", "Boss_EleSawMan"},
-                                               {"MonsterType", "4"},
-                                               {"IsShowTimeLine", "True"},
-                                               {"Hp", "1000"},
-                                               {"ShapeFactor", "1"},
-                                               {"Skill", skills}});
+        h.AddMonster(kMonster, {{"ClassName", className},
+                                {"AssetName", "Boss_EleSawMan"},
+                                {"MonsterType", "4"},
+                                {"IsShowTimeLine", "True"},
+                                {"Hp", "1000"},
+                                {"ShapeFactor", "1"},
+                                {"Skill", skills}});
         mode = &h.StartBattle(std::make_unique<TestMode>(), {0.f, 0.f, 1.f});
         h.events->Subscribe(BattleFormPopupBubbleArgs::EventId(),
                             fw::EventHandler::Bind(this, "tips", [this](void*, const fw::GameEventArgs& e) {

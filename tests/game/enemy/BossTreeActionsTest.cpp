@@ -36,14 +36,14 @@ struct Rig {
     // attack attribute is 40.
     explicit Rig(engine::Vector3 squadAt = {0.f, 0.f, 3.f}, BattleModeEnum battle = BattleModeEnum::CHAPTER,
                  int behaviour = 0) {
-        h.tables.Add<DRMonsterBase>(kMonster, {{"ClassName", "BossEnemy"},
-                                               {"AssetName", "Boss_EleSawMan"},
-                                               {"BehaviorType", std::to_string(behaviour)},
-                                               {"MonsterType", "4"},
-                                               {"IsShowTimeLine", "True"},
-                                               {"Hp", "1000"},
-                                               {"ShapeFactor", "1"},
-                                               {"Skill", "0"}});
+        h.AddMonster(kMonster, {{"ClassName", "BossEnemy"},
+                                {"AssetName", "Boss_EleSawMan"},
+                                {"BehaviorType", std::to_string(behaviour)},
+                                {"MonsterType", "4"},
+                                {"IsShowTimeLine", "True"},
+                                {"Hp", "1000"},
+                                {"ShapeFactor", "1"},
+                                {"Skill", "0"}});
         mode = &h.StartBattle(std::make_unique<TestMode>(battle), squadAt);
         auto data = std::make_shared<EnemyData>(kMonster);
         VOAttributeInfo stats = combattest::Stats(1000.f, 40.f);

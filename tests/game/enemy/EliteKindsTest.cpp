@@ -12,8 +12,10 @@
 #include "behavior/TaskRegistry.h"
 #include "behavior/TreeAsset.h"
 #include "behavior/TreeComponent.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
+#include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "game/core/utility/CustomExtension.h"
 #include "game/data/battle/DRMonsterBase.h"
@@ -21,7 +23,9 @@
 #include "game/enemy/BattleEnemyCreateRequestEventArgs.h"
 #include "game/enemy/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "game/enemy/EliteKinds.h"
+#include "game/enemy/SpecialKinds.h"
 #include "game/entity/BattleBuffManager.h"
+#include "game/entity/BattleTimerManager.h"
 #include "game/entity/Buff.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/PlayerSystem.h"
@@ -39,18 +43,20 @@ using battletest::TestMode;
 constexpr int kMonster = 93020;
 
 struct Rig {
+    // The row's further cells (a tree's reach, say) come in more.
     Rig(const char* className, const char* asset, const char* skills = "0", const char* attack = "50",
-        int monster = kMonster)
+        int monster = kMonster, tabletest::Cells more = {})
         : monster(monster) {
-        h.tables.Add<DRMonsterBase>(monster, {{"ClassName", className},
-                                              {"AssetName", asset},
-                                              {"MonsterType", "3"},
-                                              {"Hp", "1000"},
-                                              {"Attack", attack},
-                                              {"MoveSpeed1", "3"},
-                                              {"ShapeFactor", "1"},
-                                              {"DamageDistance", "3"},
-                                              {"Skill", skills}});
+        more.merge(tabletest::Cells{{"ClassName", className},
+                                    {"AssetName", asset},
+                                    {"MonsterType", "3"},
+                                    {"Hp", "1000"},
+                                    {"Attack", attack},
+                                    {"MoveSpeed1", "3"},
+                                    {"ShapeFactor", "1"},
+                                    {"DamageDistance", "3"},
+                                    {"Skill", skills}});
+        h.AddMonster(monster, more);
         mode = &h.StartBattle(std::make_unique<TestMode>(), {0.f, 0.f, 1.f});
     }
     template <class T> T* Add(float hp = 1000.f, float runSpeed = 3.f, int splitCount = 2) {
@@ -72,6 +78,14 @@ struct Rig {
         return count;
     }
     PlayerSystem* Squad() { return mode->BattleRoleGroup()->GetMainRole(); }
+    // A walkable floor of 60 x 60 around the origin, for monsters that seek.
+    void Floor() {
+        engine::SceneTemplate scene;
+        scene.name = "Floor";
+        scene.navigation = nlohmann::json::parse(
+            R"({"cellSize":0.5, "agentRadius":0, "areas":[{"area":0, "y":0, "polygon":[[-30,-30],[30,-30],[30,30],[-30,30]]}]})");
+        h.engine.GetWorld().LoadScene(scene);
+    }
     int monster;
     BattleHarness h{1.f / 64.f};
     TestMode* mode = nullptr;
@@ -181,7 +195,10 @@ TEST(EliteKindsTest, ABoomerWhoseExplosionIsReadyDiesOnItsExplosionClipAndBlasts
     EXPECT_EQ(rig.h.EffectsOf(300133).size(), 1u);
 }
 
-TEST(EliteKindsTest, ABoomerWithoutItsExplosionSkillDiesTheCommonWayAndAnExplodingOneGoesAfterItsClip) {
+// An exploding boomer's tree plays its explosion clip, whose event at 1.2 s blasts and hides it; a body
+// whose clip never gets there (its tree stopped) goes once the clip's 1.6 s have passed, unexploded.
+TEST(EliteKindsTest,
+     ABoomerWithoutItsExplosionSkillDiesTheCommonWayAndAnExplodingOneGoesAtItsClipsBlastOrEnd) {
     {
         Rig rig("Elite_Boomer", "Elite_Boomer");
         auto* boomer = rig.Add<Elite_Boomer>();
@@ -189,13 +206,77 @@ TEST(EliteKindsTest, ABoomerWithoutItsExplosionSkillDiesTheCommonWayAndAnExplodi
         EXPECT_FALSE(boomer->IsSpecialDying());
         EXPECT_TRUE(boomer->IsDeaded());
     }
-    Rig rig("Elite_Boomer", "Elite_Boomer", "30042");
+    const struct {
+        bool treeRuns;
+        int framesKept; // at 1/64 s: to 1.1875 s and 1.5625 s
+        int blasts;
+    } cases[] = {{true, 76, 1}, {false, 100, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.treeRuns ? "the tree plays the clip" : "the tree stopped");
+        Rig rig("Elite_Boomer", "Elite_Boomer", "30042");
+        auto* boomer = rig.Add<Elite_Boomer>();
+        if (!c.treeRuns) boomer->GetBTree()->Disable();
+        boomer->ApplyDamage(Hit(5000));
+        rig.h.Step(c.framesKept);
+        EXPECT_TRUE(boomer->Available());
+        rig.h.Step(4);
+        EXPECT_FALSE(boomer->Available());
+        rig.h.Step();
+        EXPECT_EQ(rig.h.EffectsOf(300131).size(), static_cast<size_t>(c.blasts));
+    }
+}
+
+// The boomer's shipped tree casts from its skill list, which holds its explosion too: the explosion is
+// never picked while it lives, so it is ready when the boomer dies.
+TEST(EliteKindsTest, ABoomersTreeCastsItsOtherSkillBesideTheSquadAndKeepsTheExplosionForItsDeath) {
+    Rig rig("Elite_Boomer", "Elite_Boomer", "30042,30100", "50", kMonster,
+            {{"AttackDistance", "2"}, {"SensingRange", "15"}});
     auto* boomer = rig.Add<Elite_Boomer>();
+    ASSERT_NE(boomer, nullptr);
+    ASSERT_NE(boomer->GetBTree()->Tree(), nullptr) << "the boomer's tree";
+    EnemySkillTally::Reset();
+    rig.h.Step(64 * 4);
+    const auto& casts = EnemySkillTally::All();
+    ASSERT_TRUE(casts.contains(30100)) << "the squad stands within both skills' reach";
+    EXPECT_GE(casts.at(30100).casts, 1);
+    EXPECT_FALSE(casts.contains(30042));
+    EXPECT_TRUE(boomer->GetSkillManager()->IsCanUsedSkill(30042, 0.f));
     boomer->ApplyDamage(Hit(5000));
-    rig.h.Step(100); // 1.5625 s of the clip's 1.6
-    EXPECT_TRUE(boomer->Available());
-    rig.h.Step(4);
-    EXPECT_FALSE(boomer->Available());
+    EXPECT_TRUE(boomer->IsSpecialDying());
+    EXPECT_EQ(boomer->GetBTree()->GetVariable<std::string>("DieAnimName"), "Skill_2");
+    EnemySkillTally::Reset();
+}
+
+// A monster born beyond its tree's sight (15) of a squad that stands still idles until the battle has run
+// 30 s, then comes for the squad all the same.
+TEST(EliteKindsTest, AMonsterBornBeyondItsSightComesForTheSquadOnceTheBattleHasRunThirtySeconds) {
+    auto check = [&]<class T>(const char* className, const char* asset) {
+        SCOPED_TRACE(className);
+        Rig rig(className, asset, "0", "50", kMonster, {{"AttackDistance", "2"}, {"SensingRange", "15"}});
+        BattleTimerManager& clock = BattleTimerManager::Instance();
+        clock.Init();
+        clock.StartPassTime();
+        struct Reset {
+            ~Reset() {
+                BattleTimerManager::Instance().Init(); // the clock back to 0 for the next test
+                BattleTimerManager::Instance().Clear();
+            }
+        } reset;
+        rig.Floor();
+        T* monster = rig.Add<T>();
+        ASSERT_NE(monster, nullptr);
+        ASSERT_NE(monster->GetBTree()->Tree(), nullptr) << "the shipped tree of its kind";
+        engine::Transform& squad = rig.Squad()->GetGameObject().GetTransform();
+        squad.SetPosition({0.f, 0.f, 20.f});
+        auto away = [&] { return (squad.Position() - monster->CachedTransform().Position()).Magnitude(); };
+        rig.h.Step(64 * 3);
+        EXPECT_NEAR(away(), 20.f, 0.1f) << "out of sight before 30 s: it idles";
+        clock.Update(30.f, 30.f);
+        rig.h.Step(64 * 3);
+        EXPECT_LT(away(), 15.f) << "it seeks the squad after 30 s";
+    };
+    check.template operator()<Elite_Boomer>("Elite_Boomer", "Elite_Boomer");
+    check.template operator()<Special_Juggernaut>("Special_Juggernaut", "Special_Juggernaut_01");
 }
 
 TEST(EliteKindsTest, AnArsonistLeavesFireOnlyWhileBurningAndExplodesAtDeathEitherWay) {
@@ -296,11 +377,11 @@ Rig SpiderRig(const char* skills) {
 
 TEST(EliteKindsTest, ADustSpiderSplitsIntoTwoChildrenAtHalfItsHpAtOneSharedPointAndRaisesTheTargetByTwo) {
     Rig rig("Elite_DustSpider", "Elite_DustSpider", "30061,30062", "50", kSpider);
-    rig.h.tables.Add<DRMonsterBase>(kSpiderChild, {{"ClassName", "Elite_DustSpider"},
-                                                   {"AssetName", "Elite_DustSpider"},
-                                                   {"MonsterType", "3"},
-                                                   {"Hp", "100"},
-                                                   {"ShapeFactor", "1"}});
+    rig.h.AddMonster(kSpiderChild, {{"ClassName", "Elite_DustSpider"},
+                                    {"AssetName", "Elite_DustSpider"},
+                                    {"MonsterType", "3"},
+                                    {"Hp", "100"},
+                                    {"ShapeFactor", "1"}});
     SplitWatch watch(rig);
     auto* spider = rig.Add<Elite_DustSpider>(1001.f);
     ASSERT_NE(spider, nullptr);

@@ -94,12 +94,12 @@ TEST(EliteSkillTreeTest, TheEliteWarnsForHalfASecondThenHitsTheSquadOnceAndTheTa
     h.tables.Empty<DRMonsterSkill>()->RemoveAllRows();
     heroestest::LoadTableText<DRMonsterSkill>(h.tables, std::filesystem::path(GAME_TEST_DATA_DIR) /
                                                             "enemy-skills" / "MonsterSkill.txt");
-    h.tables.Add<DRMonsterBase>(19080, {{"ClassName", "EliteEnemy"},
-                                        {"AssetName", "Normal_01"},
-                                        {"MonsterType", "3"},
-                                        {"Hp", "100"},
-                                        {"ShapeFactor", "1"},
-                                        {"Skill", "30011"}});
+    h.AddMonster(19080, {{"ClassName", "EliteEnemy"},
+                         {"AssetName", "Normal_01"},
+                         {"MonsterType", "3"},
+                         {"Hp", "100"},
+                         {"ShapeFactor", "1"},
+                         {"Skill", "30011"}});
     auto& mode = h.StartBattle(std::make_unique<battletest::TestMode>(), {0.f, 0.f, 4.f});
     PlayerSystem* squad = mode.BattleRoleGroup()->GetMainRole();
     ASSERT_NE(squad, nullptr);

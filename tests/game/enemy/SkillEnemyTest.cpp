@@ -28,11 +28,13 @@
 #include "game/entity/ShieldData.h"
 #include "game/entity/SkillManager.h"
 #include "support/BattleHarness.h"
+#include "support/BossEntries.h"
 
 namespace game {
 namespace skillenemytest {
 
 using battletest::BattleHarness;
+using battletest::BossEntries;
 using battletest::TestMode;
 
 // A monster row of the tests' own on the big man's model (its clip "Skill_1" lasts 1.25 s), with the
@@ -50,12 +52,12 @@ public:
 
 struct Rig {
     explicit Rig(const char* className = "EliteEnemy") {
-        h.tables.Add<DRMonsterBase>(kMonster, {{"ClassName", className},
-                                               {"AssetName", "Elite_BigMan"},
-                                               {"MonsterType", "3"},
-                                               {"Hp", "100"},
-                                               {"ShapeFactor", "1"},
-                                               {"Skill", "30011"}});
+        h.AddMonster(kMonster, {{"ClassName", className},
+                                {"AssetName", "Elite_BigMan"},
+                                {"MonsterType", "3"},
+                                {"Hp", "100"},
+                                {"ShapeFactor", "1"},
+                                {"Skill", "30011"}});
         for (auto [id, type] : {std::pair{kHealBan, 7}, std::pair{kStagnation, 21}})
             h.tables.Add<DRBuff>(id, {{"BuffType", std::to_string(type)},
                                       {"BuffSec", "100"},
@@ -249,10 +251,11 @@ TEST(SkillEnemyTest, AnEliteBarStaysHiddenUntilTheEliteComesOnStage) {
     EXPECT_FALSE(elite->IsActive());
     EXPECT_FALSE(elite->GetHpBar()->IsShown());
     rig.mode->Enemies().AddEnemy(elite);
-    rig.h.Step();
+    rig.h.Step(); // its tree brings it on stage; the warning and the ring follow on the next frame
     EXPECT_TRUE(elite->IsActive());
     EXPECT_TRUE(elite->GetHpBar()->IsShown());
     EXPECT_EQ(elite->GetNavMeshAgent()->AvoidancePriority(), 30);
+    rig.h.Step();
     EXPECT_EQ(rig.warnings, std::vector<int>{kMonster});
     EXPECT_EQ(rig.EffectsOf(30004), 1) << "the ring";
 }
@@ -262,6 +265,7 @@ TEST(SkillEnemyTest, AnEliteBornBySplittingGetsItsRingButNoWarning) {
     auto data = rig.Data(100.f);
     data->m_BronType = EnemyBronType::SPLITOUT;
     rig.Add(data);
+    rig.h.Step(); // the ring of the tree's first tick
     EXPECT_TRUE(rig.warnings.empty());
     EXPECT_EQ(rig.EffectsOf(30004), 1);
 }
@@ -275,12 +279,12 @@ public:
 
 struct BossRig {
     BossRig(BattleModeEnum mode, bool timeline) {
-        h.tables.Add<DRMonsterBase>(kMonster, {{"ClassName", "BossEnemy"},
-                                               {"AssetName", "Boss_EleSawMan"},
-                                               {"MonsterType", "4"},
-                                               {"IsShowTimeLine", timeline ? "True" : "False"},
-                                               {"Hp", "1000"},
-                                               {"ShapeFactor", "1"}});
+        h.AddMonster(kMonster, {{"ClassName", "BossEnemy"},
+                                {"AssetName", "Boss_EleSawMan"},
+                                {"MonsterType", "4"},
+                                {"IsShowTimeLine", timeline ? "True" : "False"},
+                                {"Hp", "1000"},
+                                {"ShapeFactor", "1"}});
         // Made before the battle: a road-of-trial battle would scale it by a trial layer.
         data = std::make_shared<EnemyData>(kMonster);
         data->Attributes().Init(combattest::Stats(1000.f));
@@ -297,7 +301,7 @@ struct BossRig {
     }
     BossEnemy* Add() {
         BossEnemy* boss = h.AddEnemy<BossEnemy>(*mode, data);
-        h.Step(2);
+        h.Step(4); // its tree asks for the entrance, the entrance answers, the tree brings it on stage
         return boss;
     }
     bool MeshesOn(BossEnemy& boss) {
@@ -307,6 +311,7 @@ struct BossRig {
         return true;
     }
     BattleHarness h{1.f / 64.f};
+    BossEntries entries{*h.events};
     FinishableMode* mode = nullptr;
     std::shared_ptr<EnemyData> data;
     std::vector<bool> displays;
@@ -453,9 +458,9 @@ TEST(SkillEnemyTest, ARunawayBossIsReborn4Point3SecondsAfterEachDeathStrongerByI
     EXPECT_EQ(rig.h.EffectsOf(200001).size(), 1u) << "the reborn boss rages";
     EXPECT_EQ(targets, 1);
 
-    // Brought on stage as the runaway battle brings a boss (its tree would ask for the entry first).
+    // Born as a battle's boss is: its tree asks for the entrance, and once answered brings it on stage.
     second->EnemyToBeBorn();
-    rig.h.Step();
+    rig.h.Step(4);
     ASSERT_TRUE(second->IsActive());
     const float secondAttack = second->Attributes()->GetAttack();
     const fw::EntityHandle<BossEnemy> secondShow(second);
@@ -523,6 +528,7 @@ public:
 };
 
 TEST(SkillEnemyTest, AMonsterRunsTheTreeItsBehaviourTypeNamesFromItsFirstLife) {
+    Rig rig;
     bt::TaskRegistry tasks;
     bt::RegisterBuiltInTasks(tasks);
     tasks.Register<CountTicks>("Test.CountTicks");
@@ -533,15 +539,14 @@ TEST(SkillEnemyTest, AMonsterRunsTheTreeItsBehaviourTypeNamesFromItsFirstLife) {
                                     path, tasks);
     });
     CountTicks::ticks = 0;
-    Rig rig;
     constexpr int kTreeMonster = kMonster + 1;
-    rig.h.tables.Add<DRMonsterBase>(kTreeMonster, {{"ClassName", "EliteEnemy"},
-                                                   {"AssetName", "Elite_BigMan"},
-                                                   {"BehaviorType", "2"},
-                                                   {"MonsterType", "3"},
-                                                   {"Hp", "100"},
-                                                   {"ShapeFactor", "1"},
-                                                   {"Skill", "30011"}});
+    rig.h.AddMonster(kTreeMonster, {{"ClassName", "EliteEnemy"},
+                                    {"AssetName", "Elite_BigMan"},
+                                    {"BehaviorType", "2"},
+                                    {"MonsterType", "3"},
+                                    {"Hp", "100"},
+                                    {"ShapeFactor", "1"},
+                                    {"Skill", "30011"}});
     auto data = std::make_shared<EnemyData>(kTreeMonster);
     data->Attributes().Init(combattest::Stats(100.f));
     EliteEnemy* elite = rig.Add(data);

@@ -17,6 +17,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/SphereCollider.h"
 #include "framework/EventHandler.h"
+#include "game/core/GameEntry.h"
 #include "game/data/battle/DRMonsterSkill.h"
 #include "game/enemy/BattleBossShowRequestEventArgs.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
@@ -33,6 +34,7 @@
 #include "game/entity/BattleTimerManager.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/ShieldData.h"
+#include "game/entry/TestComponent.h"
 #include "game/scene_art/BattleBossShowResponseEventArgs.h"
 #include "support/BattleHarness.h"
 #include "support/ConfigFixture.h"
@@ -566,12 +568,12 @@ TEST(EnemyTreeActions, AStrikeExactlyAtTheDamageDistanceHitsNothing) {
 
 TEST(EnemyTreeActions, AnEntranceWithoutATimelineAsksSoAndEndsOnTheEnterAnswer) {
     Rig rig;
-    rig.h.tables.Add<DRMonsterBase>(93990, {{"ClassName", "SkillEnemy"},
-                                            {"AssetName", "Normal_01"},
-                                            {"MonsterType", "4"},
-                                            {"Hp", "100"},
-                                            {"ShapeFactor", "1"},
-                                            {"IsShowTimeLine", "false"}});
+    rig.h.AddMonster(93990, {{"ClassName", "SkillEnemy"},
+                             {"AssetName", "Normal_01"},
+                             {"MonsterType", "4"},
+                             {"Hp", "100"},
+                             {"ShapeFactor", "1"},
+                             {"IsShowTimeLine", "false"}});
     auto data = std::make_shared<EnemyData>(93990);
     data->Attributes().Init(combattest::Stats(100.f, 10.f));
     data->AssetName = "Role/Player/PlayerSystem";
@@ -1041,6 +1043,25 @@ TEST(EnemyRangeChecks, TheSquadChecksMeasureFromTheEnemyAndWriteTheSquad) {
         EXPECT_EQ(find.Tick() == bt::Status::Success, c.find) << c.what;
         EXPECT_EQ(find.ReturnLockTarget.Value().Get(), c.find ? &squad->GetGameObject() : nullptr) << c.what;
     }
+}
+
+// The shape checks draw their areas for the debug view only while its switch is on.
+TEST(EnemyRangeChecks, TheShapesDrawTheirAreasOnlyUnderTheDebugSwitch) {
+    Rig rig;
+    auto& test = rig.h.root->AddComponent<TestComponent>();
+    GameEntry::SetTest(&test);
+    struct Unset {
+        ~Unset() { GameEntry::SetTest(nullptr); }
+    } unset;
+    engine::GameObject& eye = Eye(rig);
+    WithinAttackRectangle rectangle;
+    rectangle.SetOwner(&eye);
+    rectangle.Tick();
+    EXPECT_EQ(rig.h.engine.GetWorld().FindActive("Rectang"), nullptr)
+        << "nothing drawn while the switch is off";
+    test.IsShowDebugSkillRange = true;
+    rectangle.Tick();
+    EXPECT_NE(rig.h.engine.GetWorld().FindActive("Rectang"), nullptr);
 }
 
 } // namespace specialenemytest

@@ -275,12 +275,17 @@ TEST(SkillHitTests, SelectableEnemiesAreNoneWithNothingInSightAndMayBeEmptyAfter
         d->Position = at;
         return d;
     };
-    SkillEnemy* boss = h.AddEnemy<SkillEnemy>(mode, data(EnemyType::BOSS, {0.f, 0.f, 3.f}));
+    // Brought on stage as their trees would bring them: these run none.
+    auto onStage = [](SkillEnemy* enemy) {
+        if (enemy != nullptr) enemy->ShowRenderer(true);
+        return enemy;
+    };
+    SkillEnemy* boss = onStage(h.AddEnemy<SkillEnemy>(mode, data(EnemyType::BOSS, {0.f, 0.f, 3.f})));
     ASSERT_NE(boss, nullptr);
     const auto filtered = SkillUtility::FindEnemyListSortByDistance({}, 10.f, false, true);
     ASSERT_TRUE(filtered.has_value());
     EXPECT_TRUE(filtered->empty()) << "the boss is in sight but left out";
-    SkillEnemy* near = h.AddEnemy<SkillEnemy>(mode, data(EnemyType::NORMAL, {0.f, 0.f, 1.f}));
+    SkillEnemy* near = onStage(h.AddEnemy<SkillEnemy>(mode, data(EnemyType::NORMAL, {0.f, 0.f, 1.f})));
     const auto all = SkillUtility::FindEnemyListSortByDistance({}, 10.f, true, true);
     ASSERT_TRUE(all.has_value());
     EXPECT_EQ(*all, (std::vector<Enemy*>{near, boss}));
