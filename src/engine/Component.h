@@ -3,10 +3,12 @@
 // the current call.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Object.h"
+#include "engine/core/SharedName.h"
 
 namespace engine {
 
@@ -46,8 +48,8 @@ public:
     // The class name without namespaces ("GameTimerComponent"), used in unit names of logs.
     std::string ClassName() const;
     // The registry name it was created by ("Camera", "GameMain.X"), or empty.
-    const std::string& ContentType() const { return m_ContentType; }
-    void SetContentType(std::string name) { m_ContentType = std::move(name); }
+    const std::string& ContentType() const { return *m_ContentType; }
+    void SetContentType(std::string_view name) { m_ContentType = &SharedName(name); }
 
     // Records how Clone copies this component (AddComponent<T> and the registry do this).
     void SetCloner(ComponentCloner cloner) { m_Cloner = cloner; }
@@ -65,7 +67,7 @@ private:
     GameObject* m_GameObject = nullptr;
     Transform* m_Transform = nullptr; // the object's, kept at hand: an object keeps its transform for life
     ComponentCloner m_Cloner = nullptr;
-    std::string m_ContentType;
+    const std::string* m_ContentType = &SharedName({}); // one copy per name, shared by every component
 };
 
 } // namespace engine

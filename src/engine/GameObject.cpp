@@ -24,6 +24,34 @@ GameObject& GameObject::Create(std::string name) {
     return engine->GetWorld().CreateObject(std::move(name));
 }
 
+const std::string& GameObject::Untagged() {
+    static const std::string& name = SharedName("Untagged");
+    return name;
+}
+
+void GameObject::SetTag(std::string_view tag) {
+    const std::string* was = m_Tag;
+    m_Tag = &SharedName(tag);
+    if (m_Tag != was && (Tagged() || was != &Untagged()))
+        if (World* world = GetWorld()) world->NoteTaggedChange();
+}
+
+namespace {
+
+bool AnyTagged(const GameObject& go) {
+    if (go.Tagged()) return true;
+    for (const Transform* child : go.GetTransform().Children())
+        if (AnyTagged(child->GetGameObject())) return true;
+    return false;
+}
+
+} // namespace
+
+void GameObject::NoteTaggedTree() const {
+    if (World* world = GetWorld())
+        if (AnyTagged(*this)) world->NoteTaggedChange();
+}
+
 void GameObject::RefreshActiveInTree() {
     std::vector<GameObject*> stack{this};
     while (!stack.empty()) {
@@ -33,6 +61,8 @@ void GameObject::RefreshActiveInTree() {
         const bool now = go->m_ActiveSelf && (parent == nullptr || parent->GetGameObject().m_ActiveInTree);
         if (now == go->m_ActiveInTree) continue; // its subtree is unchanged too
         go->m_ActiveInTree = now;
+        if (go->Tagged())
+            if (World* world = go->GetWorld()) world->NoteTaggedChange();
         for (Transform* child : go->m_Transform->Children())
             stack.push_back(&child->GetGameObject());
     }

@@ -12,6 +12,7 @@
 
 #include "engine/Component.h"
 #include "engine/MessageArgs.h"
+#include "engine/core/SharedName.h"
 
 namespace engine {
 
@@ -35,10 +36,12 @@ public:
 
     int Layer() const { return m_Layer; }
     void SetLayer(int layer) { m_Layer = layer; }
-    const std::string& Tag() const { return m_Tag; }
-    void SetTag(std::string tag) { m_Tag = std::move(tag); }
-    bool HasTag(std::string_view tag) const { return m_Tag == tag; }
-    bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
+    const std::string& Tag() const { return *m_Tag; }
+    void SetTag(std::string_view tag);
+    bool HasTag(std::string_view tag) const { return *m_Tag == tag; }
+    bool CompareTag(std::string_view tag) const { return *m_Tag == tag; }
+    // Carries a tag other than "Untagged".
+    bool Tagged() const { return m_Tag != &Untagged(); }
 
     Transform& GetTransform() const { return *m_Transform; }
     Scene* GetScene() const;
@@ -136,7 +139,14 @@ private:
     std::unique_ptr<Transform> m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;
     Scene* m_Scene = nullptr; // the scene whose root list holds this object's root
-    std::string m_Tag = "Untagged";
+    // Sets the tag without the world's notice (objects being built tell it themselves).
+    void SetTagQuiet(const std::string& tag) { m_Tag = &SharedName(tag); }
+    static const std::string& Untagged();
+    // Tells the world's searches by tag that this object or one under it moved in the tree, showed, hid
+    // or went, when one of them carries a tag.
+    void NoteTaggedTree() const;
+
+    const std::string* m_Tag = &Untagged(); // one copy per tag, shared by every object
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInTree = true; // m_ActiveSelf of this object and of every parent

@@ -38,6 +38,7 @@ void Scene::SetExtra(std::string member, nlohmann::ordered_json j) {
 }
 
 void Scene::AddRoot(GameObject* go, int index) {
+    go->NoteTaggedTree();
     go->m_Scene = this;
     if (index < 0 || index >= static_cast<int>(m_Roots.size()))
         m_Roots.push_back(go);
@@ -46,6 +47,7 @@ void Scene::AddRoot(GameObject* go, int index) {
 }
 
 void Scene::RemoveRoot(GameObject* go) {
+    go->NoteTaggedTree();
     auto it = std::find(m_Roots.begin(), m_Roots.end(), go);
     if (it != m_Roots.end()) m_Roots.erase(it);
     if (go->m_Scene == this) go->m_Scene = nullptr;

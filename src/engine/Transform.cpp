@@ -143,6 +143,7 @@ void Transform::SetForward(const Vector3& dir) {
 // ---------------------------------------------------------------- tree
 
 void Transform::DetachFromParent() {
+    GetGameObject().NoteTaggedTree();
     if (m_Parent) {
         std::erase(m_Parent->m_Children, this);
         m_Parent = nullptr;
@@ -174,6 +175,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent) {
         m_Parent = parent;
         parent->m_Children.push_back(this);
+        go.NoteTaggedTree();
         ForgetWorld();
         go.RefreshActiveInTree();
     } else if (World* world = GetWorld()) {
@@ -227,6 +229,7 @@ int Transform::SiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    GetGameObject().NoteTaggedTree();
     auto move = [index](auto& list, auto* item) {
         auto it = std::find(list.begin(), list.end(), item);
         if (it == list.end()) return;

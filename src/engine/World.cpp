@@ -81,6 +81,7 @@ bool World::UnloadScene(std::string_view name) {
     if (m_ActiveScene == scene) m_ActiveScene = nullptr;
     m_UnloadedScenes.push_back(std::move(*it));
     m_Scenes.erase(it);
+    NoteTaggedChange();
     return true;
 }
 
@@ -185,6 +186,7 @@ void World::CopyContents(const GameObject& source, GameObject& copy) {
         GameObject& to = NewObject(from.Name());
         to.SetActiveSelfQuiet(from.m_ActiveSelf);
         to.m_Tag = from.m_Tag;
+        if (to.Tagged()) NoteTaggedChange();
         to.m_Layer = from.m_Layer;
         to.GetTransform().SetParent(&copy.GetTransform(), false);
         to.GetTransform().CopyPoseFrom(from.GetTransform());
@@ -196,6 +198,7 @@ GameObject& World::NewClone(const GameObject& source, Transform* parent) {
     GameObject& copy = NewObject(source.Name() + "(Clone)");
     copy.SetActiveSelfQuiet(false); // hooks run once the whole tree exists
     copy.m_Tag = source.m_Tag;
+    if (copy.Tagged()) NoteTaggedChange();
     copy.m_Layer = source.m_Layer;
     if (parent && !parent->IsDestroyed())
         copy.GetTransform().SetParent(parent, false);
@@ -233,7 +236,8 @@ GameObject& World::Instantiate(const GameObject& source, const Vector3& position
 GameObject& World::BuildTree(const ObjectTemplate& tmpl, Transform* parent) {
     GameObject& go = NewObject(tmpl.name);
     go.SetActiveSelfQuiet(parent ? tmpl.active : false); // a root is activated by the caller
-    go.m_Tag = tmpl.tag;
+    go.SetTagQuiet(tmpl.tag);
+    if (go.Tagged()) NoteTaggedChange();
     go.m_Layer = tmpl.layer;
     if (parent) go.GetTransform().SetParent(parent, false);
     Transform& t = go.GetTransform();
@@ -303,6 +307,7 @@ void World::MarkTree(GameObject& root, bool runHooksNow) {
         GameObject* go = stack.back();
         stack.pop_back();
         go->MarkDestroyedFlag();
+        if (go->Tagged()) NoteTaggedChange();
         go->m_Transform->MarkDestroyedFlag();
         for (auto& c : go->m_Components) {
             c->MarkDestroyedFlag();
@@ -561,7 +566,24 @@ GameObject* World::FindActive(std::string_view name) const {
     return ctx.found;
 }
 
+const std::vector<GameObject*>& World::TaggedObjects(std::string_view tag) const {
+    for (TaggedList& list : m_TaggedLists)
+        if (list.tag == tag) {
+            if (list.version != m_TaggedVersion) {
+                list.objects = CollectWithTag(tag);
+                list.version = m_TaggedVersion;
+            }
+            return list.objects;
+        }
+    m_TaggedLists.push_back(TaggedList{std::string(tag), m_TaggedVersion, CollectWithTag(tag)});
+    return m_TaggedLists.back().objects;
+}
+
 GameObject* World::FindWithTag(std::string_view tag) const {
+    if (tag != GameObject::Untagged()) {
+        const std::vector<GameObject*>& found = TaggedObjects(tag);
+        return found.empty() ? nullptr : found.front();
+    }
     struct Ctx {
         std::string_view tag;
         GameObject* found = nullptr;
@@ -581,6 +603,11 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 }
 
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
+    if (tag != GameObject::Untagged()) return TaggedObjects(tag);
+    return CollectWithTag(tag);
+}
+
+std::vector<GameObject*> World::CollectWithTag(std::string_view tag) const {
     struct Ctx {
         std::string_view tag;
         std::vector<GameObject*> found;

@@ -1,5 +1,6 @@
 #pragma once
 // The loaded scenes and every game object and component in them. The world owns them all.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,8 +66,12 @@ public:
     // Active objects only: scenes in load order (kept objects last), roots in order, depth first.
     // A name with '/' is a path from a root ("Canvas/Panel/Button").
     GameObject* FindActive(std::string_view name) const;
+    // A search by a tag other than "Untagged" walks the world once and answers from that list until an
+    // object carrying a tag is made, destroyed, shown, hidden, retagged or moved in the tree.
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    // Told of a change that may alter what a search by tag finds.
+    void NoteTaggedChange() { ++m_TaggedVersion; }
 
     template <class T> T* FindFirst(bool includeInactive = false) const {
         T* found = nullptr;
@@ -135,6 +140,17 @@ private:
 
     GameObject& NewObject(std::string name);
     void Identify(Object& obj);
+    // The active objects carrying the tag in search order, from the kept list while no tagged object
+    // changed since it was made.
+    const std::vector<GameObject*>& TaggedObjects(std::string_view tag) const;
+    std::vector<GameObject*> CollectWithTag(std::string_view tag) const;
+    struct TaggedList {
+        std::string tag;
+        uint64_t version = 0;
+        std::vector<GameObject*> objects;
+    };
+    mutable std::vector<TaggedList> m_TaggedLists;
+    uint64_t m_TaggedVersion = 1;
     void MarkTree(GameObject& go, bool runHooksNow);
     void MarkComponent(Component& c, bool runHooksNow);
     void RunDestroyHooks(Object& obj);

@@ -112,6 +112,7 @@ private:
     void Adopt(const std::vector<State*>& states) {
         if (states.empty())
             throw FrameworkError("State machine '" + m_Name + "' needs its states, none of them null.");
+        m_States.reserve(states.size());
         for (State* state : states) {
             if (!state)
                 throw FrameworkError("State machine '" + m_Name + "' needs its states, none of them null.");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "EngineTestSupport.h"
@@ -268,6 +270,54 @@ TEST(WorldFind, TagsAndChildSearchOrder) {
     EXPECT_EQ(c1a.FindInParents<Recorder>(), &r0);
     EXPECT_EQ(c2.FindInParents<Recorder>(), &r0) << "the inactive object itself is skipped";
     EXPECT_EQ(c2.FindInParents<Recorder>(true), &r2);
+}
+
+TEST(WorldFind, SearchesByTagFollowEveryChangeOfTheTaggedObjects) {
+    EngineHarness h;
+    GameObject& a = h.world.CreateObject("A");
+    GameObject& b = h.world.CreateObject("B");
+    GameObject& a1 = h.world.CreateObject("A1", &a.GetTransform());
+    GameObject& b1 = h.world.CreateObject("B1", &b.GetTransform());
+    GameObject& b2 = h.world.CreateObject("B2", &b.GetTransform());
+    using Names = std::vector<std::string>;
+    auto found = [&] {
+        Names names;
+        for (GameObject* go : h.world.FindAllWithTag("Obstructions"))
+            names.push_back(go->Name());
+        GameObject* first = h.world.FindWithTag("Obstructions");
+        EXPECT_EQ(first != nullptr ? first->Name() : std::string(),
+                  names.empty() ? std::string() : names.front())
+            << "the first of the list";
+        return names;
+    };
+    EXPECT_EQ(found(), Names{});
+    // Each step changes the tree one way and is followed by a search; the searches in between keep
+    // their list, so a change the list misses shows in the next row.
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        Names expected;
+    } rows[] = {
+        {"tagged", [&] { b2.SetTag("Obstructions"); }, {"B2"}},
+        {"a second one tagged", [&] { a1.SetTag("Obstructions"); }, {"A1", "B2"}},
+        {"an untagged parent hidden", [&] { a.SetActive(false); }, {"B2"}},
+        {"shown again", [&] { a.SetActive(true); }, {"A1", "B2"}},
+        {"an untagged parent moved under a tagged one",
+         [&] { a.GetTransform().SetParent(&b2.GetTransform()); },
+         {"B2", "A1"}},
+        {"a third one tagged", [&] { b1.SetTag("Obstructions"); }, {"B1", "B2", "A1"}},
+        {"a child moved last", [&] { b1.GetTransform().SetAsLastSibling(); }, {"B2", "A1", "B1"}},
+        {"one untagged", [&] { b1.SetTag("Untagged"); }, {"B2", "A1"}},
+        {"a tagged object cloned", [&] { h.world.Instantiate(a1); }, {"B2", "A1", "A1(Clone)"}},
+        {"a root moved first",
+         [&] { h.world.FindAllWithTag("Obstructions").back()->GetTransform().SetAsFirstSibling(); },
+         {"A1(Clone)", "B2", "A1"}},
+        {"an untagged root destroyed with its tagged children", [&] { Object::Destroy(&b); }, {"A1(Clone)"}},
+    };
+    for (const auto& row : rows) {
+        row.change();
+        EXPECT_EQ(found(), row.expected) << row.step;
+    }
 }
 
 // ---------------------------------------------------------------- scenes

@@ -153,7 +153,8 @@ void Enemy::OnInit(const std::any& userData) {
     m_BTree = go.GetComponent<bt::TreeComponent>();
     m_Collider = go.GetComponent<engine::Collider>();
     m_BehaviorConfig = go.GetComponent<game::EnemyBehaviorTreeConfig>();
-    m_CommonEnemyBehaviourStrategy = std::make_unique<CommonEnemyBehaviourStrategy>();
+    static CommonEnemyBehaviourStrategy shared;
+    m_CommonEnemyBehaviourStrategy = &shared;
     m_FlyTextController = std::make_unique<FlyTextController>(&CachedTransform());
     engine::Transform* shadow = CustomExtension::FindChildByName(&CachedTransform(), "FootShadow");
     m_FootShadow = shadow != nullptr ? &shadow->GetGameObject() : nullptr;

@@ -445,7 +445,8 @@ protected:
     engine::Ref<engine::NavObstacle> m_NacMeshObstacle;
     engine::Ref<engine::Collider> m_Collider;
     engine::Ref<AgentLinkMover> m_AgentLinkMover;
-    std::unique_ptr<ICommonEnemyBehaviourStrategy> m_CommonEnemyBehaviourStrategy;
+    // The strategy keeps no state of its own: every enemy points at one shared copy (none before OnInit).
+    ICommonEnemyBehaviourStrategy* m_CommonEnemyBehaviourStrategy = nullptr;
     engine::Ref<DurabilityBarController> m_Durability;
     engine::Ref<engine::GameObject> m_FootShadow;
     engine::Vector3 m_BackDisVec;
