@@ -1045,6 +1045,25 @@ TEST(EnemyRangeChecks, TheSquadChecksMeasureFromTheEnemyAndWriteTheSquad) {
     }
 }
 
+// The checks keep the enemy they found between ticks: one that has left the stage no longer answers.
+TEST(EnemyRangeChecks, ACheckThatKeptItsEnemyFailsOnceTheEnemyIsHidden) {
+    Rig rig;
+    Probe* enemy = rig.Add(100.f, {0.f, 0.f, 2.f});
+    IsFindTarget find;
+    find.SetOwner(&enemy->GetGameObject());
+    find.ViewDistance.SetValue(5.f);
+    EnemyIsBorn unborn;
+    unborn.SetOwner(&enemy->GetGameObject());
+    enemy->IsBorn = false;
+    EXPECT_EQ(find.Tick(), bt::Status::Success);
+    EXPECT_EQ(unborn.Tick(), bt::Status::Success);
+    enemy->HideSelf(true);
+    rig.h.Step();
+    EXPECT_EQ(find.Tick(), bt::Status::Failure) << "hidden: no enemy to look from";
+    EXPECT_EQ(find.ReturnLockTarget.Value().Get(), nullptr);
+    EXPECT_EQ(unborn.Tick(), bt::Status::Failure) << "hidden: no enemy to test";
+}
+
 // The shape checks draw their areas for the debug view only while its switch is on.
 TEST(EnemyRangeChecks, TheShapesDrawTheirAreasOnlyUnderTheDebugSwitch) {
     Rig rig;
