@@ -14,6 +14,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Random.h"
 #include "engine/animation/InstancedAnimationData.h"
+#include "engine/core/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/SphereCollider.h"
 #include "framework/EventHandler.h"
@@ -672,7 +673,12 @@ TEST(EnemyTreeActions, APlayedClipRunsForItsShareAndTheTimedTasksEndAsTheyShould
     EnemyAnimationSelect select;
     select.SetOwner(&enemy->GetGameObject());
     select.SelectType = static_cast<int>(AnimName::Drop);
-    EXPECT_EQ(select.Tick(), bt::Status::Failure) << "no variants past Die: logged, not raised";
+    {
+        engine::MemorySink log;
+        engine::ScopedSink sink(log);
+        EXPECT_EQ(select.Tick(), bt::Status::Failure) << "no variants past Die: logged, not raised";
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "EnemyAnimationSelect: SelectType"));
+    }
 
     PlayAnimationByAnimator unknown;
     unknown.SetOwner(&enemy->GetGameObject());
