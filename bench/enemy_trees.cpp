@@ -2,8 +2,8 @@
 //
 // BM_EnemyTrees_Shipped: one frame of the trees of 500 (and 2,000) tree-driven enemies, half elites on the
 // shipped elite tree and half juggernauts on the shipped juggernaut tree, seeking a squad that walks a
-// 12 m circle among 1,000 normal zombies. Only the trees' ticks are timed; the rest of the frame (the
-// agents, the zombies, the squad's walk) runs outside the timed part.
+// 12 m circle among 1,000 normal zombies, under the shipped configuration. Only the trees' ticks are timed;
+// the rest of the frame (the agents, the zombies, the squad's walk) runs outside the timed part.
 //
 // BM_EnemyTrees_ScanPeer: the same trees whose range checks (the squad in sight, the squad within reach)
 // scan every targetable of the battle for the squad in place of asking the battle for it, as a finder
@@ -31,6 +31,8 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/World.h"
 #include "game/base/SingletonBase.h"
+#include "game/core/GameEntry.h"
+#include "game/data/GameConfigComponent.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyData.h"
 #include "game/enemy/NormalEnemy.h"
@@ -73,7 +75,7 @@ bool ScanForSquad(const bt::Task& task, float range, engine::Ref<engine::GameObj
 class IsFindTargetByScan : public IsFindTarget {
 public:
     bt::Status OnUpdate() override {
-        Enemy* enemy = TreeOwnerEnemy(*this);
+        Enemy* enemy = OwnEnemy();
         engine::Ref<engine::GameObject> found;
         const bool seen =
             enemy != nullptr && !enemy->IsDead() && ScanForSquad(*this, ViewDistance.Value(), found);
@@ -116,11 +118,15 @@ struct Trees {
     bt::TaskRegistry tasks;
     std::map<std::string, std::shared_ptr<const bt::TreeAsset>> parsed;
 
-    explicit Trees(bool scan) {
+    Trees() {
         Registries registries{components, procedures, entityLogics, &tasks};
         RegisterAll(registries);
         tasks.Register<IsFindTargetByScan>("Bench.IsFindTargetByScan");
         tasks.Register<EnemyAttackConditionalByScan>("Bench.EnemyAttackConditionalByScan");
+    }
+    // Gives the monsters these trees. The battle harness installs the shipped trees of its own when it is
+    // made, so this comes after it.
+    void Use(bool scan) {
         EnemyTreeLibrary::Instance().Set([this, scan](const std::string& path) {
             std::string text = ReadText(std::string(GAME_SOURCE_CONTENT_DIR) + "/" + path);
             if (scan) {
@@ -167,8 +173,13 @@ struct Field {
     std::mt19937 rng{81};
     float walked = 0.f;
 
-    Field(int treeCount, bool scan) : trees(scan) {
+    Field(int treeCount, bool scan) {
+        trees.Use(scan);
         engine::InstancedAnimationManager::Instance().UseAnimData(&clips);
+        // The shipped configuration: the elites steer on every 3rd frame, the specials every 5th.
+        auto& config = h.root->AddComponent<GameConfigComponent>();
+        config.InitAssetData();
+        GameEntry::SetGameConfig(&config);
         engine::SceneTemplate scene;
         scene.name = "Chapter01";
         scene.navigation = ChapterNavigation();
@@ -194,6 +205,10 @@ struct Field {
             auto* enemy = static_cast<Enemy*>(target);
             bt::TreeComponent* tree = enemy->GetBTree();
             if (tree == nullptr || tree->Tree() == nullptr) continue;
+            if (!GivenHere(*tree->Tree())) {
+                std::fprintf(stderr, "enemy_trees: a monster runs a tree this benchmark did not give\n");
+                std::exit(1);
+            }
             // The benchmark ticks these trees itself, in the timed part of the frame.
             tree->SetEnabled(false);
             ticked.push_back(tree);
@@ -206,7 +221,14 @@ struct Field {
     }
     ~Field() {
         everyTarget.clear();
+        GameEntry::SetGameConfig(nullptr);
         engine::InstancedAnimationManager::Instance().UseAnimData(nullptr);
+    }
+
+    bool GivenHere(const bt::TreeAsset& tree) const {
+        for (const auto& [path, given] : trees.parsed)
+            if (given.get() == &tree) return true;
+        return false;
     }
 
     template <class T> int Show(int row, std::uniform_real_distribution<float>& pos) {
@@ -216,10 +238,15 @@ struct Field {
     }
 
     // The trees' ticks of one frame, timed, then the rest of the frame with the squad walking on.
-    double Frame() {
-        const auto start = std::chrono::steady_clock::now();
+    // Out of line, so that a profile can take the timed part alone ("--toggle-collect=*TickTrees*").
+    [[gnu::noinline]] void TickTrees() {
         for (bt::TreeComponent* tree : ticked)
             tree->OnFrameUpdate();
+    }
+
+    double Frame() {
+        const auto start = std::chrono::steady_clock::now();
+        TickTrees();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         walked += WalkSpeed / 60.f;

@@ -12,6 +12,7 @@
 #include "behavior/TreeComponent.h"
 #include "engine/Renderer.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "game/core/CoroutineManager.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/enemy/BattleBossHpUptadeEventArgs.h"
@@ -558,6 +559,31 @@ TEST(SkillEnemyTest, AMonsterRunsTheTreeItsBehaviourTypeNamesFromItsFirstLife) {
     rig.h.Step(3);
     EXPECT_EQ(CountTicks::ticks - before, 3);
     EnemyTreeLibrary::Instance().Set(nullptr); // its loader holds this test's tasks
+}
+
+TEST(SkillEnemyTest, AMonsterCastingSkillsWithoutATreeLogsItsRowAndModelAndStaysOffStage) {
+    Rig rig;
+    constexpr int kTreeless = kMonster + 2;
+    rig.h.AddMonster(kTreeless, {{"ClassName", "EliteEnemy"},
+                                 {"AssetName", "Elite_BigMan"},
+                                 {"BehaviorType", "0"},
+                                 {"MonsterType", "3"},
+                                 {"Hp", "100"},
+                                 {"ShapeFactor", "1"},
+                                 {"Skill", "30011"}});
+    engine::MemorySink log;
+    engine::ScopedSink sink(log);
+    auto data = std::make_shared<EnemyData>(kTreeless);
+    data->Attributes().Init(combattest::Stats(100.f));
+    EliteEnemy* elite = rig.Add(data);
+    ASSERT_NE(elite, nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "MonsterBase row 93012: the model Elite_BigMan gives no "
+                             "tree for BehaviorType 0"))
+        << "the row and the model named";
+    rig.h.Step(10);
+    EXPECT_FALSE(elite->IsBorn) << "nothing brings it on stage";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << "named once, at its birth";
 }
 
 } // namespace skillenemytest

@@ -14,6 +14,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Random.h"
 #include "engine/animation/InstancedAnimationData.h"
+#include "engine/core/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/SphereCollider.h"
 #include "framework/EventHandler.h"
@@ -672,7 +673,12 @@ TEST(EnemyTreeActions, APlayedClipRunsForItsShareAndTheTimedTasksEndAsTheyShould
     EnemyAnimationSelect select;
     select.SetOwner(&enemy->GetGameObject());
     select.SelectType = static_cast<int>(AnimName::Drop);
-    EXPECT_EQ(select.Tick(), bt::Status::Failure) << "no variants past Die: logged, not raised";
+    {
+        engine::MemorySink log;
+        engine::ScopedSink sink(log);
+        EXPECT_EQ(select.Tick(), bt::Status::Failure) << "no variants past Die: logged, not raised";
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "EnemyAnimationSelect: SelectType"));
+    }
 
     PlayAnimationByAnimator unknown;
     unknown.SetOwner(&enemy->GetGameObject());
@@ -1043,6 +1049,25 @@ TEST(EnemyRangeChecks, TheSquadChecksMeasureFromTheEnemyAndWriteTheSquad) {
         EXPECT_EQ(find.Tick() == bt::Status::Success, c.find) << c.what;
         EXPECT_EQ(find.ReturnLockTarget.Value().Get(), c.find ? &squad->GetGameObject() : nullptr) << c.what;
     }
+}
+
+// The checks keep the enemy they found between ticks: one that has left the stage no longer answers.
+TEST(EnemyRangeChecks, ACheckThatKeptItsEnemyFailsOnceTheEnemyIsHidden) {
+    Rig rig;
+    Probe* enemy = rig.Add(100.f, {0.f, 0.f, 2.f});
+    IsFindTarget find;
+    find.SetOwner(&enemy->GetGameObject());
+    find.ViewDistance.SetValue(5.f);
+    EnemyIsBorn unborn;
+    unborn.SetOwner(&enemy->GetGameObject());
+    enemy->IsBorn = false;
+    EXPECT_EQ(find.Tick(), bt::Status::Success);
+    EXPECT_EQ(unborn.Tick(), bt::Status::Success);
+    enemy->HideSelf(true);
+    rig.h.Step();
+    EXPECT_EQ(find.Tick(), bt::Status::Failure) << "hidden: no enemy to look from";
+    EXPECT_EQ(find.ReturnLockTarget.Value().Get(), nullptr);
+    EXPECT_EQ(unborn.Tick(), bt::Status::Failure) << "hidden: no enemy to test";
 }
 
 // The shape checks draw their areas for the debug view only while its switch is on.

@@ -50,9 +50,7 @@ bool TreeFailed(const bt::Task& task) {
 } // namespace
 
 void EnemyOwnAction::OnStart() {
-    engine::GameObject* owner = Owner();
-    Enemy* enemy = owner != nullptr ? owner->GetComponent<Enemy>() : nullptr;
-    m_Enemy = enemy != nullptr && enemy->Available() ? enemy : nullptr;
+    m_Enemy = TreeOwnerEnemy(*this, m_Enemy);
     if (m_Enemy.Get() == nullptr) fw::Log::Warning("enemy 没有指定");
 }
 

@@ -35,7 +35,7 @@ bool Alive(const Enemy& enemy) {
 } // namespace
 
 void EnemyOwnConditional::OnStart() {
-    m_Enemy = OwnerAs<Enemy>(*this);
+    m_Enemy = TreeOwnerEnemy(*this, m_Enemy);
     if (m_Enemy.Get() == nullptr) fw::Log::Warning("enemy 没有指定");
 }
 
@@ -140,7 +140,7 @@ void IsEnemySkillsCanUse::Describe(bt::FieldBinder& b) {
 }
 
 void IsEnemySkillsCanUse::OnStart() {
-    m_Enemy = OwnerAs<Enemy>(*this);
+    m_Enemy = TreeOwnerEnemy(*this, m_Enemy);
     if (m_Enemy.Get() == nullptr) fw::Log::Warning("enemy 没有指定");
 }
 

@@ -22,6 +22,7 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyBattleContext.h"
 #include "game/enemy/SkillEnemy.h"
+#include "game/enemy/tree/EnemyTreeTypes.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/PlayerSystem.h"
 
@@ -172,8 +173,7 @@ void EnemySeekPlayer::ApplySpeed(Enemy& enemy) {
 }
 
 void EnemySeekPlayer::OnStart() {
-    Enemy* enemy = Owner() != nullptr ? Owner()->GetComponent<Enemy>() : nullptr;
-    m_Enemy = enemy;
+    Enemy* enemy = OwnerComponent(*this, m_Enemy);
     if (enemy == nullptr) {
         fw::Log::Warning((Owner() != nullptr ? Owner()->Name() : std::string()) + "没有指定");
         return;

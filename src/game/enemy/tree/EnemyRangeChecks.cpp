@@ -161,7 +161,7 @@ void IsFindTarget::Describe(bt::FieldBinder& b) {
 }
 
 bt::Status IsFindTarget::OnUpdate() {
-    Enemy* enemy = TreeOwnerEnemy(*this);
+    Enemy* enemy = OwnEnemy();
     PlayerSystem* squad = Squad();
     const bool found =
         enemy != nullptr && !enemy->IsDead() && squad != nullptr &&
@@ -177,7 +177,7 @@ void IsQuickLockTarget::Describe(bt::FieldBinder& b) {
 }
 
 bt::Status IsQuickLockTarget::OnUpdate() {
-    Enemy* enemy = TreeOwnerEnemy(*this);
+    Enemy* enemy = TreeOwnerEnemy(*this, m_Owner);
     if (enemy == nullptr || enemy->IsDead() || !enemy->IsQuickLockTarget()) return bt::Status::Failure;
     engine::Ref<engine::GameObject> squad = SquadObject();
     if (squad.Get() == nullptr) return bt::Status::Failure;
@@ -193,7 +193,7 @@ void IsWanderToPlayer::Describe(bt::FieldBinder& b) {
 bt::Status IsWanderToPlayer::OnUpdate() {
     if (BattleTimerManager::Instance().BattlePassedTime() < WaitTime) return bt::Status::Failure;
     Returntarget.SetValue(SquadObject());
-    return Answer(AliveAndActive(TreeOwnerEnemy(*this)) && Returntarget.Value().Get() != nullptr);
+    return Answer(AliveAndActive(TreeOwnerEnemy(*this, m_Owner)) && Returntarget.Value().Get() != nullptr);
 }
 
 void IsCanSeek::Describe(bt::FieldBinder& b) {
@@ -253,7 +253,7 @@ void IsCanUseSkillDistance::Describe(bt::FieldBinder& b) {
 
 bt::Status IsCanUseSkillDistance::OnUpdate() {
     engine::GameObject* target = LockTarget.Value().Get();
-    if (TreeOwnerEnemy(*this) == nullptr || target == nullptr) return bt::Status::Failure;
+    if (TreeOwnerEnemy(*this, m_Owner) == nullptr || target == nullptr) return bt::Status::Failure;
     const float s = SqrDistance(*this, *target);
     const float limit = Distance.Value() * Distance.Value();
     switch (static_cast<JudgeType>(judgeType)) {

@@ -55,6 +55,12 @@ public:
     void Describe(bt::FieldBinder& b) override;
     bt::SharedGameObject ReturnLockTarget;
     bt::SharedFloat ViewDistance;
+
+protected:
+    Enemy* OwnEnemy() { return TreeOwnerEnemy(*this, m_Owner); }
+
+private:
+    engine::Ref<Enemy> m_Owner;
 };
 
 // The enemy's quick-lock strategy asks for the squad.
@@ -65,6 +71,9 @@ public:
     bt::SharedGameObject ReturnLockTarget;
     bt::SharedInt LessNum;
     bt::SharedInt MoreNum;
+
+private:
+    engine::Ref<Enemy> m_Owner;
 };
 
 // The battle has run WaitTime seconds: the squad becomes the target of a living, active enemy.
@@ -74,6 +83,9 @@ public:
     void Describe(bt::FieldBinder& b) override;
     float WaitTime = 30.f;
     bt::SharedGameObject Returntarget;
+
+private:
+    engine::Ref<Enemy> m_Owner;
 };
 
 // The lock target farther than SeekDistance (CheckLockTarget), else the squad (99999 away without
@@ -118,6 +130,9 @@ public:
     bt::SharedGameObject LockTarget;
     int judgeType = static_cast<int>(JudgeType::Within);
     bt::SharedFloat Distance;
+
+private:
+    engine::Ref<Enemy> m_Owner;
 };
 
 // Keeps the lock point it holds, else chooses the nearest free point of the tag and counts itself on

@@ -32,6 +32,11 @@ Enemy* TreeOwnerEnemy(const bt::Task& task) {
     return enemy != nullptr && enemy->Available() ? enemy : nullptr;
 }
 
+Enemy* TreeOwnerEnemy(const bt::Task& task, engine::Ref<Enemy>& held) {
+    Enemy* enemy = OwnerComponent(task, held);
+    return enemy != nullptr && enemy->Available() ? enemy : nullptr;
+}
+
 Enemy* FillSharedEnemy(SharedEnemy& sharedEnemy, const bt::Task& task) {
     if (sharedEnemy.Value().Get() == nullptr)
         sharedEnemy.SetValue(fw::EntityHandle<Enemy>(TreeOwnerEnemy(task)));

@@ -12,6 +12,8 @@
 #include "behavior/SharedVariable.h"
 #include "behavior/Task.h"
 #include "behavior/TaskRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/core/Ref.h"
 #include "framework/entity/EntityHandle.h"
 
 namespace game {
@@ -33,8 +35,28 @@ struct SharedSkillData {
     using SharedSkill = bt::SharedBox<SkillData>;
 };
 
+// The first live T of the object carrying the tree, as GetComponent finds it, kept in `held`: a task
+// asks for it on every tick, and the kept one stays the answer as long as it lives on that object
+// (components are only ever added after it or destroyed), so the object's components are searched
+// again only once it is gone.
+template <class T> T* OwnerComponent(const bt::Task& task, engine::Ref<T>& held) {
+    engine::GameObject* owner = task.Owner();
+    if (owner == nullptr) {
+        held = nullptr;
+        return nullptr;
+    }
+    T* kept = held.Get();
+    if (kept == nullptr || &kept->GetGameObject() != owner) {
+        kept = owner->GetComponent<T>();
+        held = kept;
+    }
+    return kept;
+}
+
 // The enemy of the object carrying the tree (null when it has none, or it is not shown).
 Enemy* TreeOwnerEnemy(const bt::Task& task);
+// The same, kept in `held` between calls.
+Enemy* TreeOwnerEnemy(const bt::Task& task, engine::Ref<Enemy>& held);
 // Fills an empty m_Enemy with the tree owner's enemy; the enemy it then holds, or null.
 Enemy* FillSharedEnemy(SharedEnemy& sharedEnemy, const bt::Task& task);
 
