@@ -12,12 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/SettingComponent.h"
-#include "game/database/DBRecordClock.h"
-#include "game/heroes/CommonGetRewardFormData.h"
 #include "game/shop/MallPurchaseRoad.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "support/FormsHarness.h"
+#include "support/ShopTestParts.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
@@ -26,68 +24,34 @@ namespace game::uitest {
 
 struct ShopFormsRig {
     // A reward form's cells, as (item id, number shown).
-    using Shown = std::vector<std::pair<int, int>>;
+    using Shown = shoptest::Shown;
 
     FormsHarness f{false};
-    fw::DateTime now{2027, 3, 1, 10, 0, 0};
-    std::vector<std::string> paid;
-    MallPurchaseRoad::PayCallBack pending;
+    shoptest::ShopClock shop{f.h.engine.GetWorld(), f.h.data, "ShopFormSettings", {2027, 3, 1, 10, 0, 0}};
+    shoptest::WaitingStore store;
     std::vector<Shown> shown;
     // The heroes of every reveal, in order.
     std::vector<int> revealed;
-    fw::SettingComponent* settings = nullptr;
 
     ShopFormsRig() {
-        engine::GameObject& root = f.h.engine.GetWorld().CreateObject("ShopFormSettings");
-        settings = &root.AddComponent<fw::SettingComponent>();
-        settings->SetFilePath(f.h.data / "settings.json");
-        GameEntry::SetSetting(settings);
-        DBRecordClock::SetSources([this] { return now; }, [this] { return NextRefresh(); });
-        MallPurchaseRoad::Set({.pay =
-                                   [this](const std::string& id, MallPurchaseRoad::PayCallBack callBack) {
-                                       paid.push_back(id);
-                                       pending = std::move(callBack);
-                                   },
-                               .purchase = {},
-                               .goodsPrice = [](int id) { return "$" + std::to_string(id); },
-                               .adFreePurchase = {},
-                               .battlePassPurchase = {},
-                               .goodsPurchase = {}});
+        MallPurchaseRoad::Set(store.Calls());
         CommonUtilityUI::SetRewardFormOpeners(
-            {.openCommonReward =
-                 [this](const std::any& data) {
-                     if (const auto* form = std::any_cast<std::shared_ptr<CommonGetRewardFormData>>(&data)) {
-                         Shown cells;
-                         for (const VOUIItemInfo& cell : (*form)->OriginUIItemInfos)
-                             cells.emplace_back(cell.ID, cell.ShowNumber);
-                         shown.push_back(cells);
-                     }
-                 },
-             .openHeroReveal =
-                 [this](CommonUtilityUI::HeroRevealRequest request) {
-                     revealed.insert(revealed.end(), request.RoleIds.begin(), request.RoleIds.end());
-                     if (request.CallBack) request.CallBack();
-                 }});
+            {.openCommonReward = shoptest::RecordRewardForms(shown),
+             .openHeroReveal = [this](CommonUtilityUI::HeroRevealRequest request) {
+                 revealed.insert(revealed.end(), request.RoleIds.begin(), request.RoleIds.end());
+                 if (request.CallBack) request.CallBack();
+             }});
     }
     ~ShopFormsRig() {
         CommonUtilityUI::ResetRewardFormOpeners();
         MallPurchaseRoad::Set({});
-        DBRecordClock::SetSources(nullptr, nullptr);
-        GameEntry::SetSetting(nullptr);
     }
     ShopFormsRig(const ShopFormsRig&) = delete;
     ShopFormsRig& operator=(const ShopFormsRig&) = delete;
 
-    fw::DateTime NextRefresh() const {
-        const fw::DateTime today(now.Year(), now.Month(), now.Day(), 5, 0, 0);
-        return now < today ? today : today.AddDays(1);
-    }
     // Answers the payment that waits, then steps a frame.
     void Answer(bool success) {
-        ASSERT_TRUE(pending) << "no payment waits";
-        auto callBack = std::move(pending);
-        pending = nullptr;
-        callBack(success, "");
+        store.Answer(success, "");
         f.h.Step();
     }
     static void Tap(uikit::GComponent* root, const std::string& path) {

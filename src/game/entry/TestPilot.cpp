@@ -163,6 +163,7 @@ std::optional<std::string> TestPilot::SetStage() {
 void TestPilot::InBattle(float realElapseSeconds) {
     if (!m_BattleTime) {
         m_BattleTime = 0.f;
+        ++m_Visits;
         m_BattleSentBack = false;
         m_VisitClears = 0;
         return;
@@ -206,7 +207,9 @@ bool TestPilot::TapFinishForm() {
 void TestPilot::TestActions() {
     TestComponent* test = GameEntry::Test();
     if (test == nullptr) return;
-    if (m_Plan.killSquadAtSeconds && !m_KilledSquad && *m_BattleTime >= *m_Plan.killSquadAtSeconds) {
+    // Only in the first battle visit: when it ends before the time, no later visit has the kill.
+    if (m_Plan.killSquadAtSeconds && !m_KilledSquad && m_Visits == 1 &&
+        *m_BattleTime >= *m_Plan.killSquadAtSeconds) {
         m_KilledSquad = true;
         fw::Log::Info("TestPilot: killing the squad after {0} s of battle.", *m_Plan.killSquadAtSeconds);
         test->TestKillRole();

@@ -42,7 +42,7 @@ public:
         // are cleared through the test component.
         std::optional<float> clearEnemiesEverySeconds;
         // Once, this many seconds into the first battle visit, the squad is killed through the test
-        // component.
+        // component; a first visit that ends sooner has no kill, nor has any later visit.
         std::optional<float> killSquadAtSeconds;
     };
 
@@ -86,8 +86,10 @@ private:
     std::optional<std::string> m_Refusal;
     bool m_Rechallenged = false;
     int m_SentBack = 0;
-    // Time in the current battle visit; none outside a battle.
+    // Time in the current battle visit (from the battle procedure's first frame); none outside a battle.
     std::optional<float> m_BattleTime;
+    // Battle visits begun, the current one included.
+    int m_Visits = 0;
     bool m_BattleSentBack = false;
     int m_Clears = 0;
     // Clears done in the current battle visit.

@@ -89,7 +89,7 @@ TEST(MallGiftFormsTest, TheFirstChargeFormBuysClaimsADayAtEachRefreshAndClosesAf
                   static_cast<int>(form->DayView(day)->RewardInfoList.size()));
 
     GiftFormsRig::Tap(form->UI, "recharge");
-    EXPECT_EQ(rig.paid, (std::vector<std::string>{"2001"}));
+    EXPECT_EQ(rig.store.paid, (std::vector<std::string>{"2001"}));
     rig.Answer(true);
     EXPECT_EQ(rig.shown, (std::vector<Shown>{ItemsOf(2001)}));
     // The hero the pack reveals is the one the form presents, by name too.
@@ -97,8 +97,8 @@ TEST(MallGiftFormsTest, TheFirstChargeFormBuysClaimsADayAtEachRefreshAndClosesAf
     auto* roleName = dynamic_cast<uikit::TextField*>(form->UI->FindByPath("roleInfo.name"));
     ASSERT_NE(roleName, nullptr);
     EXPECT_EQ(roleName->Text(), NewRoleManager::Instance().GetRoleInfo(FirstImpulseForm::m_RoleId).RoleName);
-    EXPECT_TRUE(rig.settings->GetBool("FirstAwardBuy"));
-    EXPECT_EQ(rig.settings->GetInt("FirstAwardDay"), 1);
+    EXPECT_TRUE(rig.shop.settings->GetBool("FirstAwardBuy"));
+    EXPECT_EQ(rig.shop.settings->GetInt("FirstAwardDay"), 1);
     EXPECT_EQ(MallManager::FirstGift().GetCommodityBuyTimes(2001), 0)
         << "the pack is bought through the settings";
     EXPECT_EQ(DayPages(*form), (std::vector<int>{2, 0, 0}));
@@ -111,10 +111,10 @@ TEST(MallGiftFormsTest, TheFirstChargeFormBuysClaimsADayAtEachRefreshAndClosesAf
     GiftFormsRig::Tap(form->UI, "recharge");
     rig.f.h.Step();
     EXPECT_EQ(rig.shown.size(), 1u);
-    EXPECT_EQ(rig.paid.size(), 1u);
+    EXPECT_EQ(rig.store.paid.size(), 1u);
 
     // Day 2 opens at the next refresh; the form shows it when it is refreshed.
-    rig.now = DateTime(2027, 3, 2, 5, 0, 0);
+    rig.shop.now = DateTime(2027, 3, 2, 5, 0, 0);
     form->Refresh();
     EXPECT_EQ(DayPages(*form), (std::vector<int>{2, 1, 0}));
     EXPECT_EQ(form->RechargePage(), FirstImpulseForm::BtnClaim);
@@ -122,15 +122,15 @@ TEST(MallGiftFormsTest, TheFirstChargeFormBuysClaimsADayAtEachRefreshAndClosesAf
     GiftFormsRig::Tap(form->UI, "recharge");
     EXPECT_EQ(rig.shown.back(), ItemsOf(2002));
 
-    rig.now = DateTime(2027, 3, 5, 9, 0, 0);
+    rig.shop.now = DateTime(2027, 3, 5, 9, 0, 0);
     form->Refresh();
     GiftFormsRig::Tap(form->UI, "recharge");
     rig.f.h.Step();
     EXPECT_EQ(rig.shown.back(), ItemsOf(2003));
-    EXPECT_EQ(rig.settings->GetInt("FirstAwardDay"), 3);
+    EXPECT_EQ(rig.shop.settings->GetInt("FirstAwardDay"), 3);
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::FirstImpulseForm));
     EXPECT_FALSE(FunctionUnlockManager::Instance().IsFirstChargeUnlock());
-    EXPECT_EQ(rig.paid.size(), 1u);
+    EXPECT_EQ(rig.store.paid.size(), 1u);
 }
 
 TEST(MallGiftFormsTest, AFailedFirstChargePaymentLeavesTheFormBuyingAndAClosePressStopsTheVideo) {
@@ -139,12 +139,12 @@ TEST(MallGiftFormsTest, AFailedFirstChargePaymentLeavesTheFormBuyingAndAClosePre
     ASSERT_NE(form, nullptr);
     GiftFormsRig::Tap(form->UI, "recharge");
     rig.Answer(false);
-    EXPECT_FALSE(rig.settings->GetBool("FirstAwardBuy"));
-    EXPECT_EQ(rig.settings->GetInt("FirstAwardDay"), 0);
+    EXPECT_FALSE(rig.shop.settings->GetBool("FirstAwardBuy"));
+    EXPECT_EQ(rig.shop.settings->GetInt("FirstAwardDay"), 0);
     EXPECT_TRUE(rig.shown.empty());
     EXPECT_EQ(form->RechargePage(), FirstImpulseForm::BtnBuy);
     GiftFormsRig::Tap(form->UI, "recharge");
-    EXPECT_EQ(rig.paid, (std::vector<std::string>{"2001", "2001"}));
+    EXPECT_EQ(rig.store.paid, (std::vector<std::string>{"2001", "2001"}));
     rig.Answer(false);
 
     engine::VideoPlayer* video = form->Video();
@@ -162,8 +162,8 @@ TEST(MallGiftFormsTest, ARestoredFirstChargeOrderClosesTheOpenFormWithOneRewardF
     rig.f.h.Step();
     EXPECT_EQ(rig.shown, (std::vector<Shown>{ItemsOf(2001)}));
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::FirstImpulseForm));
-    EXPECT_TRUE(rig.settings->GetBool("FirstAwardBuy"));
-    EXPECT_EQ(rig.settings->GetInt("FirstAwardDay"), 1);
+    EXPECT_TRUE(rig.shop.settings->GetBool("FirstAwardBuy"));
+    EXPECT_EQ(rig.shop.settings->GetInt("FirstAwardDay"), 1);
 }
 
 // ---- Recommended-gift form ----
@@ -172,7 +172,7 @@ TEST(MallGiftFormsTest, TheRecommendedFormPagesThroughItsOffersAndCountsDown) {
     GiftFormsRig rig;
     rig.Stage(1011, BattleFinishResultEnum::ROLE_ALL_DEAD);
     rig.Stage(1011, BattleFinishResultEnum::ROLE_ALL_DEAD);
-    rig.now = rig.now.AddSeconds(60);
+    rig.shop.now = rig.shop.now.AddSeconds(60);
     rig.Stage(1011, BattleFinishResultEnum::MISSION_SUCESS);
     ASSERT_EQ(MallManager::RecommendGift().GetRecommondGiftVOData().size(), 2u);
     auto* form = rig.f.Open<RecommendGiftForm>(UIFormId::RecommendGiftForm);
@@ -188,7 +188,7 @@ TEST(MallGiftFormsTest, TheRecommendedFormPagesThroughItsOffersAndCountsDown) {
     EXPECT_EQ(GiftFormsRig::Page(newest, 1), 1) << "two rewards fit on the first line";
     auto* time = dynamic_cast<uikit::TextField*>(newest->FindByPath("timeText"));
     ASSERT_NE(time, nullptr);
-    rig.now = rig.now.AddSeconds(600);
+    rig.shop.now = rig.shop.now.AddSeconds(600);
     rig.f.Seconds(1.f);
     EXPECT_EQ(time->Text(), LocalizedText("text_shop_1_countdown",
                                           *TextUtility::GetRefreshTimeing(fw::TimeSpan::FromMinutes(50))))
@@ -224,7 +224,7 @@ TEST(MallGiftFormsTest, TheRecommendedBonusIsClaimedOnceAndTheLastPurchaseCloses
     EXPECT_EQ(ItemManager::Instance().GetItemNum(1001), diamonds + 1000);
 
     GiftFormsRig::Tap(cell, "buy");
-    EXPECT_EQ(rig.paid, (std::vector<std::string>{"9001"}));
+    EXPECT_EQ(rig.store.paid, (std::vector<std::string>{"9001"}));
     rig.Answer(true);
     EXPECT_EQ(rig.shown.size(), 2u) << "the purchase's reward form";
     EXPECT_FALSE(MallManager::RecommendGift().HasGift());
@@ -234,18 +234,18 @@ TEST(MallGiftFormsTest, TheRecommendedBonusIsClaimedOnceAndTheLastPurchaseCloses
 TEST(MallGiftFormsTest, AnExpiredOfferLeavesTheOpenRecommendedFormAndTheLastOneClosesIt) {
     GiftFormsRig rig;
     rig.Stage(1011, BattleFinishResultEnum::MISSION_SUCESS);
-    rig.now = rig.now.AddSeconds(1800);
+    rig.shop.now = rig.shop.now.AddSeconds(1800);
     rig.Stage(1011, BattleFinishResultEnum::MISSION_SUCESS);
     auto* form = rig.f.Open<RecommendGiftForm>(UIFormId::RecommendGiftForm);
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->Data().size(), 2u);
-    rig.now = rig.now.AddSeconds(1800);
+    rig.shop.now = rig.shop.now.AddSeconds(1800);
     MallManager::RecommendGift().Update();
     rig.f.h.Step();
     EXPECT_EQ(form->Data().size(), 1u);
     EXPECT_EQ(form->Gifts()->ItemCount(), 1);
     EXPECT_FALSE(form->RightButton()->Visible());
-    rig.now = rig.now.AddSeconds(1800);
+    rig.shop.now = rig.shop.now.AddSeconds(1800);
     MallManager::RecommendGift().Update();
     rig.f.h.Step();
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::RecommendGiftForm));
@@ -304,7 +304,7 @@ TEST(MallGiftFormsTest, TheDiamondTabBuysAnOfferWithItsLabelsAndItsBadgeGoesAfte
 
     const int before = ItemManager::Instance().GetItemNum(1002);
     GiftFormsRig::Tap(cell, "buyBtn");
-    EXPECT_EQ(rig.paid, (std::vector<std::string>{"1001"}));
+    EXPECT_EQ(rig.store.paid, (std::vector<std::string>{"1001"}));
     rig.Answer(true);
     EXPECT_EQ(ItemManager::Instance().GetItemNum(1002), before + 120);
     panel.OnGiftRefreshEvent(1);
@@ -331,7 +331,7 @@ TEST(MallGiftFormsTest, TheAdvertisementTabListsRowsOfFourAndShowsTheCoolDownAft
         << "every gift cools for a moment after the reset";
     EXPECT_EQ(panel.OtherList()->ItemCount(),
               static_cast<int>(MallManager::VideoGift().GetAllVOVideoInfo().size()) - 1);
-    rig.now = rig.now.AddSeconds(1);
+    rig.shop.now = rig.shop.now.AddSeconds(1);
     MallManager::VideoGift().Update();
     panel.Refresh();
     EXPECT_NE(panel.BuyPage(), VideoGiftPanel::CtrlCooling);

@@ -33,6 +33,7 @@
 #include "game/shop/MallPurchaseRoad.h"
 #include "game/shop/VipManager.h"
 #include "support/ItemsHarness.h"
+#include "support/ShopTestParts.h"
 
 namespace game::mallgiftstest {
 namespace {
@@ -45,32 +46,20 @@ struct GoodsReport {
     bool operator==(const GoodsReport&) const = default;
 };
 
-// A store that answers when the test says, and records the first-charge pack's reports.
-struct PayStore {
-    std::vector<std::string> paid;
+// The store, with the first-charge pack's reports; every price "$4.99".
+struct PayStore : shoptest::WaitingStore {
     std::vector<GoodsReport> goods;
-    MallPurchaseRoad::PayCallBack pending;
 
     MallPurchaseRoad::Calls Calls() {
-        return {.pay =
-                    [this](const std::string& id, MallPurchaseRoad::PayCallBack callBack) {
-                        paid.push_back(id);
-                        pending = std::move(callBack);
-                    },
-                .purchase = [](bool, const VORechargeInfo&, const std::string&, const std::string&, bool) {},
-                .goodsPrice = [](int) { return std::string("$4.99"); },
-                .adFreePurchase = {},
-                .battlePassPurchase = {},
-                .goodsPurchase =
-                    [this](bool isBuy, const std::string&, const std::string& goodsId, const std::string&,
-                           const std::string& buyPos, const std::string&, bool result) {
-                        goods.push_back({isBuy, goodsId, buyPos, result});
-                    }};
-    }
-    void Answer(bool success) {
-        auto callBack = std::move(pending);
-        pending = nullptr;
-        callBack(success, success ? "" : "cancelled");
+        MallPurchaseRoad::Calls calls;
+        calls.purchase = [](bool, const VORechargeInfo&, const std::string&, const std::string&, bool) {};
+        calls.goodsPrice = [](int) { return std::string("$4.99"); };
+        calls.goodsPurchase = [this](bool isBuy, const std::string&, const std::string& goodsId,
+                                     const std::string&, const std::string& buyPos, const std::string&,
+                                     bool result) {
+            goods.push_back({isBuy, goodsId, buyPos, result});
+        };
+        return WaitingStore::Calls(std::move(calls));
     }
 };
 

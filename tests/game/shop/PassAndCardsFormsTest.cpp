@@ -234,7 +234,7 @@ TEST(PassAndCardsFormsTest, APurchaseDissolvesTheLockOverASecondAfterADelayThenS
     ASSERT_NE(form->LockMaterial(), nullptr);
     form->OpenPopup();
     PassFormsRig::Tap(form->UI, "popup.buyBtn");
-    EXPECT_EQ(rig.paid, std::vector<std::string>{"5001"});
+    EXPECT_EQ(rig.store.paid, std::vector<std::string>{"5001"});
     rig.Answer(false);
     EXPECT_EQ(form->PopupPage(), 1) << "a failed purchase leaves the form as it was";
     EXPECT_FALSE(form->LockIcon()->Visible());
@@ -370,12 +370,12 @@ TEST(PassAndCardsFormsTest, TheCardFormBuysOnlyAnInactiveCardAndCollectsOnlyADue
     PassFormsRig::Tap(week, "RewardBtn");
     EXPECT_FALSE(SuperCardGiftBagManager::Instance().GetDbData()->SuperCardInfos.At(1001)->IsBuy);
     PassFormsRig::Tap(week, "BuyBtn");
-    EXPECT_EQ(rig.paid, std::vector<std::string>{"19001"});
+    EXPECT_EQ(rig.store.paid, std::vector<std::string>{"19001"});
     rig.Answer(true);
     week = form->CardItem(1001);
     EXPECT_EQ(PassFormsRig::Page(week, "ButtonState"), 1);
     PassFormsRig::Tap(week, "BuyBtn");
-    EXPECT_EQ(rig.paid.size(), 1u) << "an active card is not bought again";
+    EXPECT_EQ(rig.store.paid.size(), 1u) << "an active card is not bought again";
     rig.shown.clear();
     PassFormsRig::Tap(week, "RewardBtn");
     rig.f.h.Step();
@@ -423,7 +423,7 @@ TEST(PassAndCardsFormsTest,
 
 TEST(PassAndCardsFormsTest, AnAdvertisementTicketSpentOnThePackageCountsAsAWatch) {
     PassFormsRig rig;
-    rig.settings->SetBool(Constant::Setting::DefaultUseAdsTicketTip, true);
+    rig.shop.settings->SetBool(Constant::Setting::DefaultUseAdsTicketTip, true);
     AdsTicketManager::Instance().TestAdd();
     LushBenefitPackageForm* form = rig.f.Open<LushBenefitPackageForm>(UIFormId::LushBenefitPackageForm);
     ASSERT_NE(form, nullptr);
@@ -452,7 +452,7 @@ TEST(PassAndCardsFormsTest, TheMagnetOfferSellsThePerkAndClosesOnceItRuns) {
     EXPECT_EQ(rig.shown.size(), 1u);
 
     form->BuyButton()->FireClick();
-    EXPECT_EQ(rig.paid, std::vector<std::string>{"5501"});
+    EXPECT_EQ(rig.store.paid, std::vector<std::string>{"5501"});
     rig.Answer(true);
     rig.f.h.Step();
     EXPECT_TRUE(MagnetEffectManager::Instance().IsCanUseMagnetEffect());

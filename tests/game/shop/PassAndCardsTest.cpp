@@ -3,7 +3,6 @@
 // collections, free gifts, restored orders and the card's days.
 #include <gtest/gtest.h>
 
-#include <any>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -11,14 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/SettingComponent.h"
 #include "game/campaign/StagePassEvent.h"
 #include "game/core/TextUtility.h"
 #include "game/data/meta/DRBattlePass.h"
 #include "game/data/meta/DRSuperCardGiftBagLib.h"
 #include "game/data/meta/DRVip.h"
 #include "game/data/meta/DRVipPrivilegeLib.h"
-#include "game/database/DBRecordClock.h"
 #include "game/database/events/DBBattlePassBuyEvent.h"
 #include "game/database/events/DBBattlePassCollectRewardEvent.h"
 #include "game/database/events/DBSuperCardGiftBagEvent.h"
@@ -32,6 +29,7 @@
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/ItemsHarness.h"
+#include "support/ShopTestParts.h"
 
 namespace game {
 namespace {
@@ -45,53 +43,32 @@ struct PassCollectEvent {
     std::vector<std::pair<int, int>> shown; // (item, count) of the reward-form data
 };
 
-// A store that takes one payment at a time and answers when the test says.
-struct PassStore {
-    std::vector<std::string> paid;
-    std::vector<std::string> reports; // "send 5001" / "answer 5001 ok"
-    MallPurchaseRoad::PayCallBack pending;
+// The store, with the pass and goods reports it was given ("send 5001" / "answer 5001 ok").
+struct PassStore : shoptest::WaitingStore {
+    std::vector<std::string> reports;
 
     MallPurchaseRoad::Calls Calls() {
-        return {.pay =
-                    [this](const std::string& id, MallPurchaseRoad::PayCallBack callBack) {
-                        paid.push_back(id);
-                        pending = std::move(callBack);
-                    },
-                .purchase = {},
-                .goodsPrice = [](int id) { return "$" + std::to_string(id); },
-                .adFreePurchase = {},
-                .battlePassPurchase =
-                    [this](bool isBuy, const std::string& id, const std::string&, const std::string& name,
-                           bool result) {
-                        reports.push_back((isBuy ? "send " : "answer ") + id + " " + name +
-                                          (isBuy    ? ""
-                                           : result ? " ok"
-                                                    : " failed"));
-                    },
-                .goodsPurchase =
-                    [this](bool isBuy, const std::string&, const std::string& id, const std::string&,
-                           const std::string& pos, const std::string&, bool result) {
-                        reports.push_back((isBuy ? "send " : "answer ") + id + " " + pos +
-                                          (isBuy    ? ""
-                                           : result ? " ok"
-                                                    : " failed"));
-                    }};
-    }
-    void Answer(bool success) {
-        ASSERT_TRUE(pending) << "no payment waits for an answer";
-        auto callBack = std::move(pending);
-        pending = nullptr;
-        callBack(success, success ? "" : "cancelled");
+        MallPurchaseRoad::Calls calls;
+        calls.battlePassPurchase = [this](bool isBuy, const std::string& id, const std::string&,
+                                          const std::string& name, bool result) {
+            reports.push_back((isBuy ? "send " : "answer ") + id + " " + name +
+                              (isBuy    ? ""
+                               : result ? " ok"
+                                        : " failed"));
+        };
+        calls.goodsPurchase = [this](bool isBuy, const std::string&, const std::string& id,
+                                     const std::string&, const std::string& pos, const std::string&,
+                                     bool result) {
+            reports.push_back((isBuy ? "send " : "answer ") + id + " " + pos +
+                              (isBuy    ? ""
+                               : result ? " ok"
+                                        : " failed"));
+        };
+        return WaitingStore::Calls(std::move(calls));
     }
 };
 
-std::vector<std::pair<int, int>> Cells(const std::shared_ptr<CommonGetRewardFormData>& data) {
-    std::vector<std::pair<int, int>> cells;
-    if (data != nullptr)
-        for (const VOUIItemInfo& cell : data->OriginUIItemInfos)
-            cells.emplace_back(cell.ID, cell.ShowNumber);
-    return cells;
-}
+using shoptest::CellsOf;
 
 class PassAndCardsTest : public heroestest::ItemsTest {
 public:
@@ -101,24 +78,15 @@ public:
         heroestest::LoadShipped<DRVipPrivilegeLib>(m_Tables, "VipPrivilegeLib");
         heroestest::LoadShipped<DRBattlePass>(m_Tables, "BattlePass");
         heroestest::LoadShipped<DRSuperCardGiftBagLib>(m_Tables, "SuperCardGiftBagLib");
-        engine::GameObject& root = m_Engine.GetWorld().CreateObject("PassSettings");
-        m_Settings = &root.AddComponent<fw::SettingComponent>();
-        m_Settings->SetFilePath(m_Folder / "settings.json");
-        GameEntry::SetSetting(m_Settings);
-        DBRecordClock::SetSources([this] { return m_Now; }, [this] { return NextRefresh(); });
+        m_Shop.emplace(m_Engine.GetWorld(), m_Folder, "PassSettings", DateTime(2027, 3, 1, 10, 0, 0));
         CommonUtilityUI::SetRewardFormOpeners(
-            {.openCommonReward =
-                 [this](const std::any& data) {
-                     if (const auto* form = std::any_cast<std::shared_ptr<CommonGetRewardFormData>>(&data))
-                         m_Shown.push_back(Cells(*form));
-                 },
-             .openHeroReveal = {}});
+            {.openCommonReward = shoptest::RecordRewardForms(m_Shown), .openHeroReveal = {}});
         MallPurchaseRoad::Set(m_Store.Calls());
         m_Events->Subscribe(
             DBBattlePassCollectRewardEvent::EventId(),
             fw::EventHandler::Bind(this, "collect", [this](void*, const fw::GameEventArgs& a) {
                 const auto& e = static_cast<const DBBattlePassCollectRewardEvent&>(a);
-                m_Collects.push_back({e.BattleId, e.Normal, e.Vip, Cells(e.Reward)});
+                m_Collects.push_back({e.BattleId, e.Normal, e.Vip, CellsOf(e.Reward)});
             }));
         m_Events->Subscribe(DBBattlePassBuyEvent::EventId(),
                             fw::EventHandler::Bind(this, "buy", [this](void*, const fw::GameEventArgs& a) {
@@ -146,13 +114,8 @@ public:
         BattlePassManager::Instance().Clear();
         CommonUtilityUI::ResetRewardFormOpeners();
         MallPurchaseRoad::Set({});
-        GameEntry::SetSetting(nullptr);
+        m_Shop.reset();
         ItemsTest::TearDown();
-    }
-
-    DateTime NextRefresh() const {
-        const DateTime today(m_Now.Year(), m_Now.Month(), m_Now.Day(), 5, 0, 0);
-        return m_Now < today ? today : today.AddDays(1);
     }
     void Reset() {
         Deliver();
@@ -193,9 +156,8 @@ public:
         return m_Sdk->ItemChanges().empty() ? std::string() : m_Sdk->ItemChanges().back().method;
     }
 
-    DateTime m_Now{2027, 3, 1, 10, 0, 0};
+    std::optional<shoptest::ShopClock> m_Shop;
     PassStore m_Store;
-    fw::SettingComponent* m_Settings = nullptr;
     std::vector<PassCollectEvent> m_Collects;
     std::vector<std::pair<int, DBResponseResultEnum>> m_Buys;
     std::vector<std::vector<std::pair<int, int>>> m_Shown;
@@ -331,7 +293,7 @@ TEST_F(PassAndCardsTest, ThePassesDailyGiftPaysOnceADayUnderItsPassName) {
     EXPECT_EQ(Pass().GetDBData().At(1)->FreeGiftReceive, DateTime(2027, 3, 2, 5, 0, 0));
     EXPECT_FALSE(Pass().HasFreeGift(1));
     EXPECT_TRUE(Pass().HasFreeGift(3)) << "each type has its own gift";
-    m_Now = DateTime(2027, 3, 2, 5, 0, 0);
+    m_Shop->now = DateTime(2027, 3, 2, 5, 0, 0);
     EXPECT_TRUE(Pass().HasFreeGift(1));
 }
 
@@ -403,7 +365,7 @@ TEST_F(PassAndCardsTest, RestoredOrdersApplyLikePurchasesAndAnOrderOfNoPassIsKep
 TEST_F(PassAndCardsTest, ARestoredWeekCardOnAnActiveCardGrantsAgainAndStartsFromToday) {
     CardsOf().BuySuperCard(CardView(1001));
     m_Store.Answer(true);
-    m_Now = DateTime(2027, 3, 3, 12, 0, 0);
+    m_Shop->now = DateTime(2027, 3, 3, 12, 0, 0);
     ASSERT_TRUE(CardsOf().SuperCardReward(CardView(1001)));
     Reset();
     const long long diamonds = Held(1002);
@@ -460,12 +422,12 @@ TEST_F(PassAndCardsTest, AWeekCardRunsItsSevenDaysAndEndsByItsCollectionsOrADayA
          {Moment{"before the refresh", DateTime(2027, 3, 2, 4, 59, 59), VOCardInfo::Collected},
           Moment{"at the refresh", DateTime(2027, 3, 2, 5, 0, 0), VOCardInfo::RewardDue}}) {
         SCOPED_TRACE(m.name);
-        m_Now = m.at;
+        m_Shop->now = m.at;
         EXPECT_EQ(CardView(1001).buttonState, m.state);
     }
     // One collection a day: the seventh, on the 7th, ends the card at once.
     for (int day = 2; day <= 7; ++day) {
-        m_Now = DateTime(2027, 3, day, 10, 0, 0);
+        m_Shop->now = DateTime(2027, 3, day, 10, 0, 0);
         ASSERT_TRUE(CardsOf().SuperCardReward(CardView(1001))) << day;
     }
     EXPECT_FALSE(CardState(1001).IsBuy);
@@ -489,7 +451,7 @@ TEST_F(PassAndCardsTest, AWeekCardWithMissedDaysStaysCollectableForADayAfterItsE
     };
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.name);
-        m_Now = m.at;
+        m_Shop->now = m.at;
         CardsOf().CheckIsCanGetReward();
         EXPECT_EQ(CardState(1001).IsBuy, m.active);
         EXPECT_EQ(CardView(1001).buttonState, m.state);
@@ -535,7 +497,7 @@ TEST_F(PassAndCardsTest, TheBenefitPackagePausesAfterEachAdAndGrantsItsBundleOnT
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
-        m_Now = m_Now.AddSeconds(s.afterSeconds);
+        m_Shop->now = m_Shop->now.AddSeconds(s.afterSeconds);
         lush.Update();
         m_Shown.clear();
         lush.ViewAds();
@@ -548,8 +510,8 @@ TEST_F(PassAndCardsTest, TheBenefitPackagePausesAfterEachAdAndGrantsItsBundleOnT
     lush.Record = {};
     lush.Record.CurrentPlayerLevel = 1;
     lush.Record.AdViews = 2;
-    lush.Record.FreeGiftReceive = m_Now;
-    lush.Record.StartRefreshTime = NextRefresh();
+    lush.Record.FreeGiftReceive = m_Shop->now;
+    lush.Record.StartRefreshTime = m_Shop->NextRefresh();
     m_Shown.clear();
     lush.ViewAds();
     EXPECT_TRUE(lush.Record.IsGetIt);
@@ -561,7 +523,7 @@ TEST_F(PassAndCardsTest, TheBenefitPackagePauseIsFiveMinutesAfterAnAdvertisement
     LushBenefitPackageManager& lush = LushBenefitPackageManager::Instance();
     lush.ViewAds();
     EXPECT_EQ(lush.Record.NextAdViewTime, DateTime(2027, 3, 1, 10, 5, 0));
-    EXPECT_EQ(TextUtility::GetTimeString(lush.Record.NextAdViewTime - m_Now, 2), "05:00");
+    EXPECT_EQ(TextUtility::GetTimeString(lush.Record.NextAdViewTime - m_Shop->now, 2), "05:00");
     EXPECT_EQ(lush.GetRefreshTime(), fw::TimeSpan::FromHours(19));
     EXPECT_EQ(lush.GetRewardsInfo().size(), 2u);
 }
@@ -614,7 +576,7 @@ TEST_F(PassAndCardsTest, TheMagnetBoughtRunsSevenDaysFromItsPurchaseWithoutAFree
     };
     for (const Moment& m :
          {Moment{DateTime(2027, 3, 8, 9, 59, 59), true}, Moment{DateTime(2027, 3, 8, 10, 0, 0), false}}) {
-        m_Now = m.at;
+        m_Shop->now = m.at;
         EXPECT_EQ(magnet.IsCanUseMagnetEffect(), m.active) << m.at.ToString();
         EXPECT_EQ(magnet.IsCanBuyMagnetEffect(), !m.active);
     }

@@ -61,6 +61,25 @@ TEST(RunawayEnemiesTest, TriggerWavesTakeTheFirstRowOfTheirPointAndStopAtTheStag
         << "the k-th wave, the k-th library";
 }
 
+TEST(RunawayEnemiesTest, ATriggerWavesEnemiesAreBornAndRallyAsTheTriggersBirthEntrySays) {
+    RunawayRig rig;
+    std::vector<MonsterBornRelatedInfo> born = RunawayRig::Born("Gate");
+    born[0].bornType = EnemyBronType::CLIMBOUT;
+    born[0].rallyType = EnemyRallyType::RUN;
+    born[0].rallyPointName = "Rally_2";
+    rig.Runaway().CreateTriggerEnemy("T1", born);
+    rig.Frames(5);
+    ASSERT_EQ(rig.Shown().size(), 2u);
+    for (Enemy* enemy : rig.Shown()) {
+        const EnemyData& data = *enemy->GetEnemyData();
+        EXPECT_EQ(data.m_BeCreateType, EnemyBeCreateType::TRIGGER);
+        EXPECT_EQ(data.m_BronType, EnemyBronType::CLIMBOUT);
+        EXPECT_EQ(data.RallyType, EnemyRallyType::RUN);
+        EXPECT_EQ(data.RallyPointName, "Rally_2");
+        EXPECT_EQ(data.Scale, engine::Vector3(1.f, 1.f, 1.f));
+    }
+}
+
 TEST(RunawayEnemiesTest, AStackPutsItsEliteOnPointZeroFacingTheHeroAndItsNormalEnemiesOnTheNextPoints) {
     {
         RunawayRig rig;

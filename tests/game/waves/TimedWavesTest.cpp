@@ -3,13 +3,21 @@
 // a short row, the early next wave, a finish in the middle of a wave, a full field and an empty draw.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "game/battle/spawn/BattleAirDropManager.h"
 #include "game/battle/spawn/BattleEnemyClearByDirectionRequestEventArgs.h"
+#include "game/battle/spawn/BattleEnemyManagerMiniGun.h"
+#include "game/battle/spawn/BattleEnemyManagerRoadOfTrial.h"
+#include "game/battle/spawn/BattleEnemyManagerRunaway.h"
+#include "game/battle/spawn/BattleEnemyManagerSpider.h"
+#include "game/battle/spawn/BattleEnemyManagerStory.h"
 #include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
+#include "game/battle/spawn/BattleEnemyTriggerStackCreateRequestEventArgs.h"
 #include "game/enemy/BattleBossShowRequestEventArgs.h"
 #include "game/enemy/BattleEnemyCreateRequestEventArgs.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
@@ -216,6 +224,49 @@ TEST(TimedWavesManagers, EachManagerHandsItsOwnEventsBesideTheBasesAndClearTakes
         rig.Timed().Init();
         for (const auto& [id, n] : c.handlers)
             EXPECT_EQ(rig.h.events->HandlerCount(id), subscribed[id]) << NameOf(c.member) << " event " << id;
+    }
+}
+
+// A manager the battle drops without its Clear takes its own handlers off with the base's.
+TEST(TimedWavesManagers, AManagerDroppedWithoutClearLeavesNoneOfItsHandlersSubscribed) {
+    MemberRig rig(Member::Spider, {{{0, 0}}});
+    const int ids[] = {BattleEnemyCreateRequestEventArgs::EventId(),
+                       BattleEnemyDeadResponseEventArgs::EventId(),
+                       BattleEnemyClearByDirectionRequestEventArgs::EventId(),
+                       UINotifyEventArgs::EventId(),
+                       BattleEnemyTargetNumUpdateRequestEventArgs::EventId(),
+                       BattleBossShowRequestEventArgs::EventId(),
+                       BattleEnemyTriggerCreateRequestEventArgs::EventId(),
+                       BattleEnemyTriggerStackCreateRequestEventArgs::EventId()};
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<BattleEnemyManagerBase>()> make;
+    };
+    const Case cases[] = {
+        {"mini-gun", [] { return std::make_unique<BattleEnemyManagerMiniGun>(); }},
+        {"road of trial", [] { return std::make_unique<BattleEnemyManagerRoadOfTrial>(); }},
+        {"spider", [] { return std::make_unique<BattleEnemyManagerSpider>(); }},
+        {"story",
+         [] {
+             auto story = std::make_unique<BattleEnemyManagerStory>(nullptr);
+             story->Init();
+             return story;
+         }},
+        {"runaway", [] { return std::make_unique<BattleEnemyManagerRunaway>(nullptr, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<int, int> before;
+        for (int id : ids)
+            before[id] = rig.h.events->HandlerCount(id);
+        std::unique_ptr<BattleEnemyManagerBase> manager = c.make();
+        int added = 0;
+        for (int id : ids)
+            added += rig.h.events->HandlerCount(id) - before[id];
+        EXPECT_GT(added, 4) << "the base's four and the manager's own";
+        manager.reset();
+        for (int id : ids)
+            EXPECT_EQ(rig.h.events->HandlerCount(id), before[id]) << "event " << id;
     }
 }
 

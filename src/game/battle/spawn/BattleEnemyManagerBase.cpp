@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -169,13 +170,15 @@ GameEventSubscriptions::HandlerList BattleEnemyManagerBase::EventHandlers() {
 }
 
 void BattleEnemyManagerBase::SubscribeEvents() {
-    for (const auto& [id, handler] : EventHandlers())
+    m_Subscribed = EventHandlers();
+    for (const auto& [id, handler] : m_Subscribed)
         SubscribeGameEvent(id, handler);
 }
 
 void BattleEnemyManagerBase::UnsubscribeEvents() {
-    for (const auto& [id, handler] : EventHandlers())
+    for (const auto& [id, handler] : m_Subscribed)
         UnsubscribeGameEvent(id, handler);
+    m_Subscribed.clear();
 }
 
 void BattleEnemyManagerBase::ReadBornGroups() {
@@ -389,6 +392,36 @@ std::shared_ptr<EnemyData> BattleEnemyManagerBase::NaturalEnemyData(int typeId, 
     data->Scale = engine::Vector3(1.f, 1.f, 1.f);
     if (data->m_EnemyType == EnemyType::NORMAL) data->SoundType = data->Id() % 2 == 0 ? 1 : 2;
     data->m_BronType = m_IsStandOut ? EnemyBronType::STANDOUT : EnemyBronType::CLIMBOUT;
+    return data;
+}
+
+std::optional<int> BattleEnemyManagerBase::IntCell(const std::vector<std::string>& row, size_t column) {
+    if (column >= row.size()) return std::nullopt;
+    const std::string& text = row[column];
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || end == nullptr || *end != '\0') return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<float> BattleEnemyManagerBase::FloatCell(const std::vector<std::string>& row, size_t column) {
+    if (column >= row.size()) return std::nullopt;
+    const std::string& text = row[column];
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || end == nullptr || *end != '\0') return std::nullopt;
+    return value;
+}
+
+std::shared_ptr<EnemyData> BattleEnemyManagerBase::TriggerEnemyData(int typeId,
+                                                                    const MonsterBornRelatedInfo& born) {
+    std::shared_ptr<EnemyData> data = BattleEntityDataPoolManager::Instance().GetData<EnemyData>(typeId);
+    data->Rotation = engine::Quaternion::Identity();
+    data->Scale = engine::Vector3(1.f, 1.f, 1.f);
+    data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
+    data->m_BronType = born.bornType;
+    data->RallyType = born.rallyType;
+    data->RallyPointName = born.rallyPointName;
     return data;
 }
 

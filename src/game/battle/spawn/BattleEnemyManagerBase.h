@@ -14,6 +14,7 @@
 // The timed waves are the modes' own: the hooks IsFightTimesLessConfigTimes, DoCreateEnemyByFightTime,
 // IsEnemyNumMax, IsSCanActive and GetActivePos are theirs to give.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "game/battle/events/StatisticsEnemyEvent.h"
 #include "game/battle/spawn/EnemySightIndex.h"
 #include "game/core/GameEventSubscriptions.h"
+#include "game/data/sceneconfig/MonsterBornRelatedInfo.h"
 #include "game/data/sceneconfig/SaveMonsterBornInfo.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/IBattleEnemyManager.h"
@@ -202,17 +204,26 @@ protected:
     // it where it is.
     virtual engine::Vector3 GetActivePos(int batchShowPosType);
     // The events the manager handles with their handlers, in the order they are subscribed: the base's,
-    // then those a mode's manager adds after them. Subscribing and unsubscribing both walk this one list.
+    // then those a mode's manager adds after them.
     virtual GameEventSubscriptions::HandlerList EventHandlers();
+    // Subscribes the list and keeps it; unsubscribing walks the kept list, so the base's destructor takes
+    // off a mode's handlers too and a manager dropped without Clear leaves none of them subscribed.
     void SubscribeEvents();
     void UnsubscribeEvents();
 
     // A pooled data object of a natural wave's monster: the difficulty applied, no turn, unit scale, the
     // sound set by the entity id for normal enemies, standing out or climbing out as the scene has them.
     std::shared_ptr<EnemyData> NaturalEnemyData(int typeId, float difficultRota) const;
+    // A pooled data object of a monster a trigger brings in: no turn, unit scale, made by a trigger, born
+    // and rallying as the trigger's birth entry says.
+    static std::shared_ptr<EnemyData> TriggerEnemyData(int typeId, const MonsterBornRelatedInfo& born);
     // Shows a fresh data object of the same monster with the given one's settings at bornPos.
     void CreateEnemyByBornPos(const std::shared_ptr<EnemyData>& enemyData, const engine::Vector3& bornPos);
     Enemy* FindActive(int enemyEntityId) const;
+    // A cell of a row of texts (a trigger's configuration) read as a whole number or a number over its
+    // whole text; none when the row has no such cell or the text is not one.
+    static std::optional<int> IntCell(const std::vector<std::string>& row, size_t column);
+    static std::optional<float> FloatCell(const std::vector<std::string>& row, size_t column);
     // The active list changed (or an enemy of it was moved by the manager): the sight grid is rebuilt at
     // its next query.
     void ActiveListChanged() { ++m_ActiveVersion; }
@@ -256,6 +267,7 @@ private:
     std::map<std::string, const fw::EntityLogicClass*> m_Enemytypes;
     EnemyTallies m_Tallies;
     std::vector<std::pair<engine::Ref<engine::Behaviour>, engine::RoutineHandle>> m_Routines;
+    GameEventSubscriptions::HandlerList m_Subscribed;
 
     EnemySightIndex m_SightIndex;
     std::vector<Enemy*> m_SightEnemies;

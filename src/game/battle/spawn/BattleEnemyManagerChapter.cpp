@@ -36,7 +36,6 @@
 #include "game/enemy/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "game/enemy/EnemyData.h"
 #include "game/enemy/SkillEnemy.h"
-#include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/BattleRandEvent.h"
 #include "game/entity/BattleTimerManager.h"
 #include "game/entity/PlayerSystem.h"
@@ -557,14 +556,7 @@ BattleEnemyManagerChapter::CreateTriggerEnemies(int count, float wait, int libIn
                 engine::Random::Range(0, static_cast<int>(bornInfoList.size())))];
             const int typeId = CommonUtility::GetWeightID(lib);
             if (typeId > 0) {
-                std::shared_ptr<EnemyData> data =
-                    BattleEntityDataPoolManager::Instance().GetData<EnemyData>(typeId);
-                data->Rotation = engine::Quaternion::Identity();
-                data->Scale = engine::Vector3(1.f, 1.f, 1.f);
-                data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
-                data->m_BronType = born.bornType;
-                data->RallyType = born.rallyType;
-                data->RallyPointName = born.rallyPointName;
+                std::shared_ptr<EnemyData> data = TriggerEnemyData(typeId, born);
                 CreateEnemyByGroup(born.bornGroupName, 1, data);
             }
         }

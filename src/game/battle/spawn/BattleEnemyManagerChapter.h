@@ -42,9 +42,6 @@ public:
 
     // The mode whose scene configuration and battle the manager reads (may be null in tests).
     explicit BattleEnemyManagerChapter(BattleModeBase* mode = nullptr) : m_Mode(mode) {}
-    // The base's destructor takes off only the base's handlers: the chapter's own go here, so a
-    // manager dropped without Clear leaves no handler of a destroyed object subscribed.
-    ~BattleEnemyManagerChapter() override { UnsubscribeEvents(); }
 
     void Init() override;
     void Clear() override;

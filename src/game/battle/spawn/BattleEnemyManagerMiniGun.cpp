@@ -27,10 +27,6 @@ BattleEnemyManagerMiniGun::BattleEnemyManagerMiniGun(const DRBattleBaseMiniGun* 
     Init();
 }
 
-BattleEnemyManagerMiniGun::~BattleEnemyManagerMiniGun() {
-    UnsubscribeEvents();
-}
-
 void BattleEnemyManagerMiniGun::Init() {
     BattleEnemyManagerTimedWaves::Init();
     m_Boss.Reset();

@@ -23,7 +23,6 @@ public:
 
     // The battle row whose waves the manager runs (null: none). Runs Init, as the mode's managers do.
     explicit BattleEnemyManagerMiniGun(const DRBattleBaseMiniGun* battleConfig = nullptr);
-    ~BattleEnemyManagerMiniGun() override;
 
     void Init() override;
     void Clear() override;

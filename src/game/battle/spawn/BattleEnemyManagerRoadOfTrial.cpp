@@ -29,10 +29,6 @@ BattleEnemyManagerRoadOfTrial::BattleEnemyManagerRoadOfTrial(const Source* mode)
     Init();
 }
 
-BattleEnemyManagerRoadOfTrial::~BattleEnemyManagerRoadOfTrial() {
-    UnsubscribeEvents();
-}
-
 void BattleEnemyManagerRoadOfTrial::Clear() {
     BattleEnemyManagerTimedWaves::Clear();
     SetTargetEnemyNumber(0);

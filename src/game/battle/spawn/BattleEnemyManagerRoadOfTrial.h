@@ -27,7 +27,6 @@ public:
 
     // Runs Init, as the mode's managers do.
     explicit BattleEnemyManagerRoadOfTrial(const Source* mode = nullptr);
-    ~BattleEnemyManagerRoadOfTrial() override;
 
     void Clear() override;
 

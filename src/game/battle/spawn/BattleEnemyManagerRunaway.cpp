@@ -1,6 +1,5 @@
 #include "game/battle/spawn/BattleEnemyManagerRunaway.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -29,33 +28,10 @@
 
 namespace game {
 
-namespace {
-
-// The number of a count cell, or none when the text is not a whole number.
-std::optional<int> ParseInt(const std::string& text) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || end == nullptr || *end != '\0') return std::nullopt;
-    return static_cast<int>(value);
-}
-
-std::optional<float> ParseFloat(const std::string& text) {
-    char* end = nullptr;
-    const float value = std::strtof(text.c_str(), &end);
-    if (text.empty() || end == nullptr || *end != '\0') return std::nullopt;
-    return value;
-}
-
-} // namespace
-
 BattleEnemyManagerRunaway::BattleEnemyManagerRunaway(const DRBattleBaseRunaway* battleConfig,
                                                      int stageTriggerNum)
     : m_BattleConfig(battleConfig), m_StageTriggerNum(stageTriggerNum) {
     Init();
-}
-
-BattleEnemyManagerRunaway::~BattleEnemyManagerRunaway() {
-    UnsubscribeEvents();
 }
 
 void BattleEnemyManagerRunaway::Init() {
@@ -134,8 +110,8 @@ void BattleEnemyManagerRunaway::CreateTriggerEnemy(const std::string& triggerPoi
             break;
         }
     if (found == nullptr) return;
-    const std::optional<int> count = found->size() > 1 ? ParseInt((*found)[1]) : std::nullopt;
-    const std::optional<float> spread = found->size() > 2 ? ParseFloat((*found)[2]) : std::nullopt;
+    const std::optional<int> count = IntCell(*found, 1);
+    const std::optional<float> spread = FloatCell(*found, 2);
     if (!count || !spread) {
         fw::Log::Error("逃亡模式触发刷新配置错误:triggerPoint:" + triggerPoint);
         return;
@@ -165,14 +141,7 @@ engine::Routine BattleEnemyManagerRunaway::CreateTriggerEnemies(
             CommonUtility::GetMathRandom(0, static_cast<int>(bornInfoList.size())))];
         const int typeId = GetRandomEnemyId(lib);
         if (typeId > 0) {
-            std::shared_ptr<EnemyData> data =
-                BattleEntityDataPoolManager::Instance().GetData<EnemyData>(typeId);
-            data->Rotation = engine::Quaternion::Identity();
-            data->Scale = engine::Vector3(1.f, 1.f, 1.f);
-            data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
-            data->m_BronType = born.bornType;
-            data->RallyType = born.rallyType;
-            data->RallyPointName = born.rallyPointName;
+            std::shared_ptr<EnemyData> data = TriggerEnemyData(typeId, born);
             data->GnawCorpse = born.GnawCorpsePoint;
             if (CreateEnemyByGroup(born.bornGroupName, 1, data) > 0) CountCreated(record);
         }
@@ -206,8 +175,8 @@ void BattleEnemyManagerRunaway::CreateTriggerStackEnemyAll(
         return;
     }
     const std::vector<std::string>& row = rows[index];
-    const std::optional<int> normal = row.size() > 1 ? ParseInt(row[1]) : std::nullopt;
-    const std::optional<int> elite = row.size() > 2 ? ParseInt(row[2]) : std::nullopt;
+    const std::optional<int> normal = IntCell(row, 1);
+    const std::optional<int> elite = IntCell(row, 2);
     if (!normal || !elite) {
         fw::Log::Error("聚落怪配置的数量不是整数：" + triggerPoint);
         return;

@@ -23,7 +23,6 @@ public:
     // The battle row and the scene's allowance of trigger waves. Runs Init, as the mode's managers do.
     explicit BattleEnemyManagerRunaway(const DRBattleBaseRunaway* battleConfig = nullptr,
                                        int stageTriggerNum = 0);
-    ~BattleEnemyManagerRunaway() override;
 
     void Init() override;
     void Clear() override;

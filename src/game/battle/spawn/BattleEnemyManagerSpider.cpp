@@ -24,10 +24,6 @@ BattleEnemyManagerSpider::BattleEnemyManagerSpider(const DRBattleBaseSpider* bat
     Init();
 }
 
-BattleEnemyManagerSpider::~BattleEnemyManagerSpider() {
-    UnsubscribeEvents();
-}
-
 GameEventSubscriptions::HandlerList BattleEnemyManagerSpider::EventHandlers() {
     GameEventSubscriptions::HandlerList handlers = BattleEnemyManagerTimedWaves::EventHandlers();
     handlers.emplace_back(BattleEnemyDeadResponseEventArgs::EventId(),

@@ -14,7 +14,6 @@ class BattleEnemyManagerSpider : public BattleEnemyManagerTimedWaves {
 public:
     // The battle row whose waves the manager runs (null: none). Runs Init, as the mode's managers do.
     explicit BattleEnemyManagerSpider(const DRBattleBaseSpider* battleConfig = nullptr);
-    ~BattleEnemyManagerSpider() override;
 
     void SetBattleConfig(const DRBattleBaseSpider* battleConfig) { m_BattleConfig = battleConfig; }
 

@@ -1,6 +1,5 @@
 #include "game/battle/spawn/BattleEnemyManagerStory.h"
 
-#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -34,20 +33,6 @@ engine::GameObject* FindObject(const std::string& name) {
     return engine != nullptr && !name.empty() ? engine->GetWorld().FindActive(name) : nullptr;
 }
 
-std::optional<int> ParseInt(const std::string& text) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || end == nullptr || *end != '\0') return std::nullopt;
-    return static_cast<int>(value);
-}
-
-std::optional<float> ParseFloat(const std::string& text) {
-    char* end = nullptr;
-    const float value = std::strtof(text.c_str(), &end);
-    if (text.empty() || end == nullptr || *end != '\0') return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 const TimedWaveMember BattleEnemyManagerStory::Member{
@@ -55,10 +40,6 @@ const TimedWaveMember BattleEnemyManagerStory::Member{
 
 BattleEnemyManagerStory::BattleEnemyManagerStory(Source* mode)
     : BattleEnemyManagerTimedWaves(Member), m_BattleModeStory(mode) {}
-
-BattleEnemyManagerStory::~BattleEnemyManagerStory() {
-    UnsubscribeEvents();
-}
 
 void BattleEnemyManagerStory::Init() {
     BattleEnemyManagerTimedWaves::Init();
@@ -266,8 +247,8 @@ void BattleEnemyManagerStory::CreateTriggerEnemy(const std::string& triggerPoint
     float wait = 0.f;
     for (const std::vector<std::string>& row : config->TriggerRefresh()) {
         if (row.empty() || row[0] != triggerPoint) continue;
-        const std::optional<int> c = row.size() > 1 ? ParseInt(row[1]) : std::nullopt;
-        const std::optional<float> spread = row.size() > 2 ? ParseFloat(row[2]) : std::nullopt;
+        const std::optional<int> c = IntCell(row, 1);
+        const std::optional<float> spread = FloatCell(row, 2);
         if (!c || !spread) {
             fw::Log::Error("剧情模式触发刷新配置错误:triggerPoint:" + triggerPoint);
             return;
@@ -299,14 +280,7 @@ engine::Routine BattleEnemyManagerStory::CreateTriggerEnemies(
             CommonUtility::GetMathRandom(0, static_cast<int>(bornInfoList.size())))];
         const int typeId = CommonUtility::GetWeightID(config->TriggerRefreshLib().front());
         if (typeId > 0) {
-            std::shared_ptr<EnemyData> data =
-                BattleEntityDataPoolManager::Instance().GetData<EnemyData>(typeId);
-            data->Rotation = engine::Quaternion::Identity();
-            data->Scale = engine::Vector3(1.f, 1.f, 1.f);
-            data->m_BeCreateType = EnemyBeCreateType::TRIGGER;
-            data->m_BronType = born.bornType;
-            data->RallyType = born.rallyType;
-            data->RallyPointName = born.rallyPointName;
+            std::shared_ptr<EnemyData> data = TriggerEnemyData(typeId, born);
             if (CreateEnemyByGroup(born.bornGroupName, 1, data) > 0) CountCreated(record);
         }
         co_await engine::WaitSeconds{wait};

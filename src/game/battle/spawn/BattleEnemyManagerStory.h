@@ -36,7 +36,6 @@ public:
     };
 
     explicit BattleEnemyManagerStory(Source* mode = nullptr);
-    ~BattleEnemyManagerStory() override;
 
     void Init() override;
     void Clear() override;

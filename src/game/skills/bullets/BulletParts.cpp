@@ -144,4 +144,14 @@ bool BounceOffView(const engine::Camera& camera, engine::Transform& bullet) {
     return turned;
 }
 
+void RaiseYaw(engine::Transform& bullet, float degrees) {
+    engine::Vector3 euler = bullet.EulerAngles();
+    euler.y += degrees;
+    bullet.SetEulerAngles(euler);
+}
+
+void MoveForward(engine::Transform& bullet, float distance) {
+    bullet.SetPosition(bullet.Position() + bullet.Forward() * distance);
+}
+
 } // namespace game::bulletparts

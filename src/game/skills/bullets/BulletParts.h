@@ -1,9 +1,10 @@
 #pragma once
 // What several skill bullets share beyond the base: the contact rule (a collider on the monster layers
 // that carries an Enemy), the parts some bullet assets must have (a line renderer, the marker of a
-// beam's end), the row columns a bullet reads from the level or the evolution row, and the sound and
-// effect calls a bullet makes when shown, and the bounce off the view's edges. A bullet whose asset lacks
-// a part logs an error naming the asset and its class and hides; the lookups then answer null.
+// beam's end), the row columns a bullet reads from the level or the evolution row, the sound and effect
+// calls a bullet makes when shown, the bounce off the view's edges, and its turns and steps. A bullet
+// whose asset lacks a part logs an error naming the asset and its class and hides; the lookups then
+// answer null.
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,11 @@ constexpr float BounceHeight = 1.f;
 // back inside at the bounce height (where it stands in the view when it passed none). Answers whether
 // it turned.
 bool BounceOffView(const engine::Camera& camera, engine::Transform& bullet);
+
+// Turns the bullet about the world's up axis by the degrees (added to its yaw).
+void RaiseYaw(engine::Transform& bullet, float degrees);
+// Moves the bullet the distance along its heading.
+void MoveForward(engine::Transform& bullet, float distance);
 
 // Copies a shared query list, so that what the hits set off cannot change the list being walked.
 template <class T> void CopyTargets(const std::vector<T*>& from, std::vector<T*>& into) {

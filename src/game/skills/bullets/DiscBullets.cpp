@@ -26,16 +26,6 @@ using bulletparts::LevelRow;
 
 const engine::Vector3 kUp(0.f, 1.f, 0.f);
 
-void RaiseYaw(engine::Transform& transform, float degrees) {
-    engine::Vector3 euler = transform.EulerAngles();
-    euler.y += degrees;
-    transform.SetEulerAngles(euler);
-}
-
-void MoveForward(engine::Transform& transform, float distance) {
-    transform.SetPosition(transform.Position() + transform.Forward() * distance);
-}
-
 void ContactHit(SkillBulletBase& bullet, engine::Collider& other, bool isMax, bool isLoop) {
     if (!bullet.Visible()) return;
     Enemy* enemy = bulletparts::QualifyingEnemy(other);
@@ -54,7 +44,7 @@ void Skill1026_Bullet::OnShow(const std::any& userData) {
     if (!skillData) return;
     SetAttackRange(false, true);
     engine::Transform& transform = CachedTransform();
-    RaiseYaw(transform, static_cast<float>(CommonUtility::GetMathRandom(0, 360)));
+    bulletparts::RaiseYaw(transform, static_cast<float>(CommonUtility::GetMathRandom(0, 360)));
     if (const engine::Transform* parent = skillData->Parent.Get())
         transform.SetPosition(parent->Position() + kUp);
     initMoveSpeed = moveSpeed = LevelRow(*this).BulletSpeed();
@@ -88,7 +78,7 @@ void Skill1026_Bullet::CheckBoundary(engine::Transform& pos) {
 void Skill1026_Bullet::Fly(float elapse) {
     engine::Transform& transform = CachedTransform();
     CheckBoundary(transform);
-    MoveForward(transform, moveSpeed * elapse);
+    bulletparts::MoveForward(transform, moveSpeed * elapse);
 }
 
 void Skill1026_Bullet::OnUpdate(float elapse, float realElapse) {
@@ -144,7 +134,7 @@ void Skill1026_BulleMini::OnShow(const std::any& userData) {
         transform.SetPosition(parent->Position());
         transform.SetRotation(parent->Rotation());
     }
-    RaiseYaw(transform, static_cast<float>(skillData->SkillNum));
+    bulletparts::RaiseYaw(transform, static_cast<float>(skillData->SkillNum));
 }
 
 void Skill1026_BulleMini::OnUpdate(float elapse, float realElapse) {
@@ -153,7 +143,7 @@ void Skill1026_BulleMini::OnUpdate(float elapse, float realElapse) {
     const DRNewMaxSkillPPF& evolution = EvolutionRow(*this);
     const float d = evolution.SummonObjectSpeed() * elapse;
     maxDis += d;
-    MoveForward(CachedTransform(), d);
+    bulletparts::MoveForward(CachedTransform(), d);
     if (maxDis > evolution.EffectDamageAngle()) {
         maxDis = 0.f;
         HideSelf();

@@ -29,16 +29,6 @@ using bulletparts::LevelRow;
 
 const engine::Vector3 kUp(0.f, 1.f, 0.f);
 
-void RaiseYaw(engine::Transform& transform, float degrees) {
-    engine::Vector3 euler = transform.EulerAngles();
-    euler.y += degrees;
-    transform.SetEulerAngles(euler);
-}
-
-void MoveForward(engine::Transform& transform, float distance) {
-    transform.SetPosition(transform.Position() + transform.Forward() * distance);
-}
-
 // The squad's position, or null without a squad.
 const engine::Transform* SquadTransform() {
     PlayerSystem* squad = SkillBulletBase::Player();
@@ -105,7 +95,7 @@ void Skill1027_Bullet::GetTarget() {
         const float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
         transform.SetEulerAngles(engine::Vector3(0.f, yaw, 0.f));
     } else {
-        RaiseYaw(transform, static_cast<float>(CommonUtility::GetMathRandom(0, 360)));
+        bulletparts::RaiseYaw(transform, static_cast<float>(CommonUtility::GetMathRandom(0, 360)));
     }
 }
 
@@ -137,7 +127,7 @@ void Skill1027_Bullet::Move(float elapse) {
         transform.SetRotation(engine::Quaternion::Lerp(transform.Rotation(),
                                                        engine::Quaternion::Euler(ramdEuler), 2.f * elapse));
     }
-    MoveForward(transform, elapse * moveSpeed);
+    bulletparts::MoveForward(transform, elapse * moveSpeed);
 }
 
 void Skill1027_Bullet::Attack() {
@@ -172,7 +162,7 @@ void Skill1027_Bullet_Max01::OnUpdate(float elapse, float realElapse) {
     m_TempDamageTimer += elapse;
     engine::Transform& transform = CachedTransform();
     transform.RotateAround(targetPos, kUp, EvolutionRow(*this).EffectDamageAngle() * elapse);
-    MoveForward(transform, elapse * moveSpeed);
+    bulletparts::MoveForward(transform, elapse * moveSpeed);
     Attack();
     m_lifeTime += elapse;
     if (m_lifeTime > EvolutionRow(*this).EffectContinuedTime()) {
@@ -192,7 +182,7 @@ void Skill1028_Bullet::OnShow(const std::any& userData) {
     if (!skillData) return;
     SetAttackRange(false, true);
     engine::Transform& transform = CachedTransform();
-    RaiseYaw(transform, static_cast<float>(CommonUtility::GetMathRandom(0, 360)));
+    bulletparts::RaiseYaw(transform, static_cast<float>(CommonUtility::GetMathRandom(0, 360)));
     if (const engine::Transform* parent = skillData->Parent.Get())
         transform.SetPosition(parent->Position() + kUp);
 }
@@ -201,7 +191,7 @@ void Skill1028_Bullet::OnUpdate(float elapse, float realElapse) {
     (void)realElapse;
     engine::Transform& transform = CachedTransform();
     CheckBoundary(transform);
-    MoveForward(transform, elapse * LevelRow(*this).BulletSpeed());
+    bulletparts::MoveForward(transform, elapse * LevelRow(*this).BulletSpeed());
 }
 
 void Skill1028_Bullet::CheckBoundary(engine::Transform& orb) {
@@ -220,7 +210,7 @@ void Skill1028_Bullet_Max::OnShow(const std::any& userData) {
     SetAttackRange(true, true);
     SetTime(true);
     engine::Transform& transform = CachedTransform();
-    RaiseYaw(transform, static_cast<float>(CommonUtility::GetMathRandom(0, 360)));
+    bulletparts::RaiseYaw(transform, static_cast<float>(CommonUtility::GetMathRandom(0, 360)));
     if (const engine::Transform* squad = SquadTransform()) transform.SetPosition(squad->Position() + kUp);
     GetTarget();
     waitTime = 0.f;
@@ -266,7 +256,7 @@ void Skill1028_Bullet_Max::OnUpdate(float elapse, float realElapse) {
         else
             isAttack = true;
     }
-    MoveForward(transform, elapse * evolution.BulletSpeed());
+    bulletparts::MoveForward(transform, elapse * evolution.BulletSpeed());
 }
 
 void Skill1028_Bullet_Max::OnTriggerEnter(engine::Collider& other) {
@@ -298,7 +288,7 @@ void Skill1029_Bullet::OnUpdate(float elapse, float realElapse) {
     engine::Transform& transform = CachedTransform();
     const float step = moveSpeed * elapse;
     maxDis += step;
-    MoveForward(transform, step);
+    bulletparts::MoveForward(transform, step);
     if (maxDis > LevelRow(*this).BulletMaxRange()) moveSpeed -= Deceleration * elapse;
     if (moveSpeed < 0.f) {
         add += 2.f * elapse;
@@ -330,7 +320,7 @@ void Skill1029_Bullet_Max::OnShow(const std::any& userData) {
 void Skill1029_Bullet_Max::OnUpdate(float elapse, float realElapse) {
     (void)realElapse;
     const float step = moveSpeed * elapse;
-    MoveForward(CachedTransform(), step);
+    bulletparts::MoveForward(CachedTransform(), step);
     maxDis += step;
     if (maxDis > EvolutionRow(*this).EffectDamageAngle()) HideSelf();
 }

@@ -2,6 +2,7 @@
 // changes, the battle procedure, the return pages and the re-challenge.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -144,6 +145,46 @@ TEST(GameLoop, ThePilotClearsTheEnemiesEveryPeriodAndKillsTheSquadOnce) {
     EXPECT_FALSE(pilot.HasKilledSquad());
     ASSERT_TRUE(h.RunUntil([&] { return pilot.EnemyClears() == 3; }, 4 * 60));
     EXPECT_TRUE(pilot.HasKilledSquad());
+    EXPECT_EQ(h.CountLogged(engine::LogLevel::Info, "TestPilot: killing the squad after 1.5 s of battle."),
+              1);
+}
+
+// The kill's time counts from the first battle's start, not from the game's (the way to the menu and
+// the scene change take longer than the kill's 1.5 s), and a later battle is left alone.
+TEST(GameLoop, ThePilotKillsTheSquadItsSecondsIntoTheFirstBattleAndInNoLaterOne) {
+    FlowHarness h;
+    TestPilot::Plan plan{BattleModeEnum::CHAPTER, 1011, std::nullopt, false, std::nullopt, 1.5f};
+    TestPilot pilot(plan);
+    int frames = 0;
+    h.afterFrame = [&](float dt) {
+        ++frames;
+        pilot.Update(dt);
+    };
+    ASSERT_TRUE(h.StartToMenu());
+    ASSERT_TRUE(h.RunUntilIn(Battle, 2 * ChangeFrames));
+    ASSERT_GT(frames, 90) << "the battle starts later than the kill's time after the game's start";
+    EXPECT_FALSE(pilot.HasKilledSquad());
+    const int battleStart = frames;
+    ASSERT_TRUE(h.RunUntil([&] { return pilot.HasKilledSquad(); }, 4 * 60));
+    EXPECT_NEAR(static_cast<float>(frames - battleStart) / 60.f, 1.5f, 1.5f / 60.f);
+
+    // A second pilot, set off at the menu, whose first battle ends before the kill's time: its next
+    // battle keeps its squad.
+    h.afterFrame = nullptr;
+    h.Notify(UINotifyType::BackToMenu);
+    ASSERT_TRUE(h.RunUntil([&] { return h.MenuIsUp(); }, 2 * ChangeFrames));
+    TestPilot early(plan);
+    h.afterFrame = [&](float dt) { early.Update(dt); };
+    ASSERT_TRUE(h.RunUntilIn(Battle, 2 * ChangeFrames)) << "the second pilot enters its battle";
+    h.Step(60);
+    EXPECT_FALSE(early.HasKilledSquad());
+    h.Notify(UINotifyType::BackToMenu);
+    ASSERT_TRUE(h.RunUntil([&] { return h.MenuIsUp(); }, 2 * ChangeFrames));
+    ChapterManager::Instance().m_CurrentStageId = 1011;
+    h.Notify(UINotifyType::EnterToBattle, {std::any(BattleModeEnum::CHAPTER)});
+    ASSERT_TRUE(h.RunUntilIn(Battle, 2 * ChangeFrames));
+    h.Step(3 * 60);
+    EXPECT_FALSE(early.HasKilledSquad()) << "killed in a later battle";
     EXPECT_EQ(h.CountLogged(engine::LogLevel::Info, "TestPilot: killing the squad after 1.5 s of battle."),
               1);
 }
