@@ -127,6 +127,11 @@ public:
     // 13, granting a [1, item id, count]; an item's way to get it that opens a daily mission (codes 4, 5,
     // 7, 9, 26) naming a DailyMissionBase row.
     static std::vector<ContentViolation> CheckGrowth(const fw::DataTableComponent& tables);
+    // The exchange shops, while RechargeLib has rows: every type 4 to 6 row priced [3, currency item,
+    // price]; a type 5 or 6 row drawing from a card group (a reward kind other than 1) only from a group
+    // with a CardPool row at player level 1; the first type 5 row the surprise offer 10302, which gives
+    // [1, 1002, count].
+    static std::vector<ContentViolation> CheckExchangeShops(const fw::DataTableComponent& tables);
     // The battle passes and growth funds: a level's pass type 1 to 5, its unlocking stage a ChapterStage
     // row (where that table is loaded), every reward a [kind, id, count] triple, and growth funds 2 and 5
     // of equal level counts unlocked by the same stages in the same order.

@@ -15,18 +15,22 @@
 #include "game/core/TextUtility.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/heroes/DRItem.h"
+#include "game/data/meta/DRCardPool.h"
 #include "game/data/meta/DRGiftReward.h"
 #include "game/data/meta/DRRechargeLib.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
+#include "game/shop/ExchangeGiftModule.h"
 #include "game/shop/FirstImpulseModule.h"
 #include "game/shop/MallManager.h"
 #include "game/shop/VipManager.h"
+#include "game/shop/ui/ExchangePanels.h"
 #include "game/shop/ui/FirstImpulseForm.h"
 #include "game/shop/ui/MallPanels.h"
 #include "game/shop/ui/RecommendGiftForm.h"
 #include "game/ui/LocalizedText.h"
 #include "support/ShopFormsRig.h"
+#include "support/TableTestFixture.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
@@ -46,6 +50,7 @@ struct GiftFormsRig : uitest::ShopFormsRig {
         f.LoadShippedTable<DRRechargeLib>("RechargeLib");
         f.LoadShippedTable<DRGiftReward>("GiftReward");
         f.LoadShippedTable<DRChapterStage>("ChapterStage");
+        f.LoadShippedTable<DRCardPool>("CardPool");
         f.LoadShippedHeroTables();
         VipManager::Instance().Init();
         MallManager::Instance().Init();
@@ -371,6 +376,103 @@ TEST(MallGiftFormsTest, TheOnlineCellCountsDownCollectsWhenReadyAndShowsTheEndOf
     base.m_BuyBnt->FireClick();
     EXPECT_EQ(MallManager::OnLineGift().GetCommodityBuyTimes(7002), 2)
         << "the base cell's button does nothing";
+}
+
+// ---- Exchange shops ----
+
+TEST(MallGiftFormsTest, ExchangePanelsShowRowsOfFourRefreshPagesDiscountsAndPrices) {
+    for (const auto& [offers, height] : {std::pair{6, 242.f}, {8, 484.f}, {4, 242.f}, {3, 0.f}})
+        EXPECT_EQ(ExchangeGiftPanelBase::ListHeight(offers), height) << offers;
+    for (const auto& [refreshes, page] : {std::pair{0, 0}, {1, 2}, {5, 2}, {6, 3}, {10, 3}})
+        EXPECT_EQ(ExchangeGiftPanelBase::RefreshPage(refreshes), page) << refreshes;
+    EXPECT_EQ(ExchangeGiftItem::DiscountText(0.5f), "50%");
+    EXPECT_EQ(ExchangeGiftItem::DiscountText(0.8f), "20%");
+    EXPECT_EQ(ExchangeGiftItem::PriceText(37.5f), "37.5");
+    EXPECT_EQ(ExchangeGiftItem::PriceText(50.f), "50");
+}
+
+struct HeroShopPage {
+    Hosted host;
+    RoleShopPanel page;
+    int toDiamond = 0;
+    explicit HeroShopPage(GiftFormsRig& rig) : host(rig.f, "RoleShopPanel", "rolePanel") {
+        page.Init(host.item->AsCom(), [this] { ++toDiamond; });
+    }
+    uikit::GComponent* Cell(RoleShopPanelItem1* panel, int index) {
+        return panel->List()->FindChildAt(index)->AsCom();
+    }
+};
+
+TEST(MallGiftFormsTest, TheHeroShopShowsTheSurpriseInDisguiseAndItsPurchaseGrantsTheRealDiamonds) {
+    GiftFormsRig rig;
+    ItemManager::Instance().AddItem(1002, 1000, "测试");
+    HeroShopPage shop(rig);
+    shop.page.Open();
+    ASSERT_EQ(shop.page.List()->ItemCount(), 2);
+    EXPECT_TRUE(shop.page.List()->FindChildAt(0)->ResourceUrl().ends_with("refreshPanel"));
+    EXPECT_TRUE(shop.page.List()->FindChildAt(1)->ResourceUrl().ends_with("normalPanel"));
+    RoleShopPanelItem1* panel = shop.page.RefreshPanelOf(1);
+    ASSERT_NE(panel, nullptr);
+    const int offers = static_cast<int>(panel->Data()->GiftList.size());
+    EXPECT_EQ(panel->List()->ItemCount(), offers);
+    EXPECT_EQ(panel->List()->Height(), ExchangeGiftPanelBase::ListHeight(offers));
+    ExchangeGiftItem* surprise = panel->ItemOf(shop.Cell(panel, 0));
+    ASSERT_NE(surprise, nullptr);
+    ASSERT_EQ(surprise->m_Data->Id, ExchangeGiftModule::SurpriseOfferId);
+    EXPECT_EQ(surprise->m_Data->RewardInfoList.front().ShowNumber, 1);
+    EXPECT_NE(surprise->m_Data->RewardInfoList.front().Icon.find("7001"), std::string::npos);
+    EXPECT_EQ(surprise->m_Price->Text(), "50");
+
+    GiftFormsRig::Tap(shop.Cell(panel, 0), "buyBtn");
+    const VOUIItemInfo& granted = surprise->m_Data->RewardInfoList.front();
+    EXPECT_EQ(granted.ShowNumber, 100) << "the reward form shows the real diamonds";
+    EXPECT_NE(granted.Icon.find("1002"), std::string::npos) << granted.Icon;
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(1002), 1000 - 50 + 100);
+    EXPECT_EQ(MallManager::ExchangeModule().GetCommodityBuyTimes(ExchangeGiftModule::SurpriseOfferId), 1);
+}
+
+TEST(MallGiftFormsTest, APaidRefreshRedrawsItsPanelWithTheCellsFadingInOneAfterAnother) {
+    GiftFormsRig rig;
+    ItemManager::Instance().AddItem(1002, 1000, "测试");
+    HeroShopPage shop(rig);
+    shop.page.Open();
+    RoleShopPanelItem1* panel = shop.page.RefreshPanelOf(1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->Anim().IsActive() && panel->Anim().Duration() > 0.f) << "the opening does not fade";
+    EXPECT_EQ(GiftFormsRig::Page(panel->RefreshButton(), "Satau"), ExchangeGiftPanelBase::PageFree);
+    for (int refresh = 1; refresh <= 2; ++refresh) {
+        panel->RefreshButton()->FireClick();
+        rig.f.h.Step();
+        shop.page.OnRefreshBtnEvent(ExchangeGiftModule::RoleShopType, 1);
+    }
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(1002), 990) << "the first refresh is free, the second 10";
+    EXPECT_EQ(GiftFormsRig::Page(panel->RefreshButton(), "Satau"), ExchangeGiftPanelBase::PageCost);
+    EXPECT_EQ(panel->RefreshButton()->Title(), "20") << "the next refresh's cost";
+    ASSERT_TRUE(panel->Anim().IsActive());
+    // Out over 0.1 s, then back over 0.1 s from 0.1 s plus 0.04 s per cell: the last one ends last.
+    const int offers = static_cast<int>(panel->Data()->GiftList.size());
+    ASSERT_GE(offers, 3);
+    EXPECT_NEAR(panel->Anim().Duration(), 0.1f + static_cast<float>(offers - 1) * 0.04f + 0.1f, 1e-4f);
+}
+
+TEST(MallGiftFormsTest, TheHeroShopScrollsToItsTargetEntryOnceAndLeavesOutPanelSix) {
+    GiftFormsRig rig;
+    auto* table = GameEntry::DataTable()->GetDataTable<DRRechargeLib>();
+    for (int panelType : {3, 4, 5, 6, 7, 8})
+        ASSERT_TRUE(table->AddRowText(
+            tabletest::RowText<DRRechargeLib>(20000 + panelType, {{"RechargeType", "4"},
+                                                                  {"Storetype", std::to_string(panelType)},
+                                                                  {"RechargeItem", "[1,2001,1]"},
+                                                                  {"RechargePrice", "3,1002,10"}}),
+            nullptr));
+    HeroShopPage shop(rig);
+    MallManager::Instance().ShowRolePanelTarget = 5;
+    shop.page.Open();
+    EXPECT_EQ(shop.page.List()->ItemCount(), 7);
+    for (const auto& panel : shop.page.AllData())
+        EXPECT_NE(panel->PanelType, 6);
+    EXPECT_EQ(shop.page.List()->ScrolledTo(), 5) << "the sixth entry scrolled into view";
+    EXPECT_EQ(MallManager::Instance().ShowRolePanelTarget, 0);
 }
 
 } // namespace
