@@ -22,7 +22,9 @@ public:
     // From the stored record: one skill point (2008 ×1) per claim state.
     explicit VOBreakthroughRewardInfo(DBRef<DBBreakthroughRewardInfo> record);
 
-    // The stored record's claim states (empty for a record made from a hero id).
+    // Whether the record was made from the stored rewards (one made from a hero id has no states).
+    bool HasRecord() const { return m_Record != nullptr; }
+    // The stored record's claim states; only for a record that HasRecord.
     DBList<int>& BreakthroughRewardReceivedState() { return m_Record->BreakthroughRewardReceivedState; }
     const DBList<int>& BreakthroughRewardReceivedState() const {
         return m_Record->BreakthroughRewardReceivedState;

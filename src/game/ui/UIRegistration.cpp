@@ -34,6 +34,12 @@
 #include "game/ui/TrialLandForm.h"
 #include "game/ui/UICompatibility.h"
 #include "game/ui/UITextLoadingEffect.h"
+#include "game/ui/role/BreakthroughRewardForm.h"
+#include "game/ui/role/RoleLevelUpSuccessTipsForm.h"
+#include "game/ui/role/RoleLevelUpTipsForm.h"
+#include "game/ui/role/UpgradeSuccessTipsForm.h"
+#include "game/ui/role/WeaponStarUpSuccessTipsForm.h"
+#include "game/ui/role/WeaponUpgradeGalleryForm.h"
 #include "uikit/UIKitRegistration.h"
 
 namespace game::ui {
@@ -74,6 +80,13 @@ void RegisterClasses(Registries& registries) {
     c.Register<PlayerUpgradeTipsForm>("GameMain.PlayerUpgradeTipsForm");
     c.Register<PropInfoForm>("GameMain.PropInfoForm");
     c.Register<PropsTipsForm>("GameMain.PropsTipsForm");
+    // The hero screens' pop-ups.
+    c.Register<UpgradeSuccessTipsForm>("GameMain.UpgradeSuccessTipsForm");
+    c.Register<BreakthroughRewardForm>("GameMain.BreakthroughRewardForm");
+    c.Register<RoleLevelUpTipsForm>("GameMain.RoleLevelUpTipsForm");
+    c.Register<RoleLevelUpSuccessTipsForm>("GameMain.RoleLevelUpSuccessTipsForm");
+    c.Register<WeaponUpgradeGalleryForm>("GameMain.WeaponUpgradeGalleryForm");
+    c.Register<WeaponStarUpSuccessTipsForm>("GameMain.WeaponStarUpSuccessTipsForm");
 #define GAME_REGISTER_PLACEHOLDER_FORM(name, id) c.Register<name>("GameMain." #name);
     GAME_PLACEHOLDER_FORMS(GAME_REGISTER_PLACEHOLDER_FORM)
 #undef GAME_REGISTER_PLACEHOLDER_FORM

@@ -1,0 +1,60 @@
+#pragma once
+// Small pieces the hero screens' pop-ups share: reads and writes of authored children that do nothing
+// on a missing child, calls after a delay of real time that a form cancels when it goes away, and the
+// property banners of the result lists (a title, the value before, and the value after counting up).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tween/Tween.h"
+#include "uikit/GComponent.h"
+
+namespace game::rolepopup {
+
+template <class T> T* At(uikit::GComponent* parent, std::string_view path) {
+    return parent != nullptr ? dynamic_cast<T*>(parent->FindByPath(path)) : nullptr;
+}
+// The text of a text child or the title of a button.
+void SetText(uikit::GComponent* parent, std::string_view path, const std::string& text);
+// The page of the named controller, or of the first one for an empty name.
+void SetPage(uikit::GComponent* com, std::string_view controller, int page);
+void PlayTransition(uikit::GComponent* com, std::string_view name);
+void OnClick(uikit::GComponent* parent, std::string_view path, std::function<void()> fn);
+
+// One row of a result list: the property's shown title and its values before and after.
+struct PropertyRow {
+    std::string title;
+    float original = 0.f;
+    float now = 0.f;
+};
+
+// The tweens a form started, killed together when it reopens or closes.
+class TweenSet {
+public:
+    TweenSet() = default;
+    TweenSet(const TweenSet&) = delete;
+    TweenSet& operator=(const TweenSet&) = delete;
+    ~TweenSet() { KillAll(); }
+
+    void Keep(tween::Tween t) { m_Tweens.push_back(std::move(t)); }
+    // Runs fn once after the delay in real time (at once for none).
+    void After(float seconds, std::function<void()> fn);
+    void KillAll();
+
+private:
+    std::vector<tween::Tween> m_Tweens;
+};
+
+// A property banner of a result list: "title" and "original" at once, "now" emptied and the banner
+// hidden; index × 0.1 s later (real time) it shows and plays its "OpenAni"; "now" counts in whole
+// numbers from 0 to the value after (truncated) over 0.6 s, starting index × 0.1 + 0.25 s after.
+void RenderPropertyBanner(TweenSet& tweens, int index, uikit::GComponent* cell, const PropertyRow& row);
+inline constexpr float BannerStagger = 0.1f;
+inline constexpr float BannerCountDelay = 0.25f;
+inline constexpr float BannerCountTime = 0.6f;
+
+// A float in its plain text form ("12.5", "3").
+std::string FloatText(float value);
+
+} // namespace game::rolepopup
