@@ -112,10 +112,10 @@ void WeaponItem::SetInfo(const VONewWeaponInfo& info, int roleId, int index) {
                                                                            "_" + std::to_string(m_CurStar)));
     Select(m_StarBanner, m_CurStar);
     if (m_WeaponText != nullptr) {
-        const std::vector<int>& assets = m_WeaponStar->WeaponAssetId();
-        m_WeaponText->SetText(assets.empty()
-                                  ? std::string()
-                                  : LocalizedText("text_name_weapon_" + std::to_string(assets.front())));
+        const bool named = m_WeaponStar != nullptr && !m_WeaponStar->WeaponAssetId().empty();
+        m_WeaponText->SetText(
+            named ? LocalizedText("text_name_weapon_" + std::to_string(m_WeaponStar->WeaponAssetId().front()))
+                  : std::string());
     }
     if (m_TipsText != nullptr) m_TipsText->SetText(LocalizedText("text_Pokedex_equipped"));
     ShowDetails(false);
