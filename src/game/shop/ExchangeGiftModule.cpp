@@ -1,6 +1,7 @@
 #include "game/shop/ExchangeGiftModule.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -52,9 +53,49 @@ void FlyLackOfDiamonds() {
     CommonUtilityUI::FlyUIText(fw::Text::Format(text, diamond));
 }
 
+// The shops roll on a random stream of their own: rolling them (at the first start, at each refresh and
+// each daily rebuild) leaves the sequence of every other draw as it was. A module's stream starts from
+// the global generator's state at its first roll and at each rebuild, so a seeded run rolls the same.
+struct OwnStream {
+    const void* owner = nullptr;
+    std::optional<engine::RandomGenerator::State> state;
+    bool active = false;
+};
+
+OwnStream& Stream() {
+    static OwnStream stream;
+    return stream;
+}
+
+void Reseed(const void* owner) {
+    const engine::RandomGenerator::State global = engine::Random::Generator().GetState();
+    engine::RandomGenerator start;
+    start.Seed((static_cast<uint64_t>(global[0]) << 32 | global[1]) ^ 0x9E3779B97F4A7C15ull);
+    Stream().owner = owner;
+    Stream().state = start.GetState();
+}
+
+template <class F> void OnOwnStream(const void* owner, F&& roll) {
+    OwnStream& stream = Stream();
+    if (stream.active) {
+        roll();
+        return;
+    }
+    if (stream.owner != owner || !stream.state) Reseed(owner);
+    engine::RandomGenerator& global = engine::Random::Generator();
+    const engine::RandomGenerator::State saved = global.GetState();
+    global.SetState(*stream.state);
+    stream.active = true;
+    roll();
+    stream.active = false;
+    stream.state = global.GetState();
+    global.SetState(saved);
+}
+
 } // namespace
 
 void ExchangeGiftModule::InitData() {
+    Reseed(this);
     DBData() = MakeDB<DBExchangeGiftInfo>();
     InitBlackMartketPanelData();
     InitShopPanelData();
@@ -101,21 +142,25 @@ void ExchangeGiftModule::RollOffer(const DRRechargeLib& row, DBExchangeRewardPan
 }
 
 void ExchangeGiftModule::InitBlackMartketPanelData() {
-    for (const DRRechargeLib* row : DataTableUtility::GetDRRechargeLibByType(RoleShopType)) {
-        DBRef<DBExchangeRewardPanelInfo>& panel = DBData()->RoleShopData[row->Storetype()];
-        if (!panel) panel = MakeDB<DBExchangeRewardPanelInfo>();
-        RollOffer(*row, *panel);
-    }
-    for (auto& [type, panel] : DBData()->RoleShopData)
-        SetRandomRatio(*panel);
+    OnOwnStream(this, [this] {
+        for (const DRRechargeLib* row : DataTableUtility::GetDRRechargeLibByType(RoleShopType)) {
+            DBRef<DBExchangeRewardPanelInfo>& panel = DBData()->RoleShopData[row->Storetype()];
+            if (!panel) panel = MakeDB<DBExchangeRewardPanelInfo>();
+            RollOffer(*row, *panel);
+        }
+        for (auto& [type, panel] : DBData()->RoleShopData)
+            SetRandomRatio(*panel);
+    });
 }
 
 void ExchangeGiftModule::InitShopPanelData() {
-    DBRef<DBExchangeRewardPanelInfo>& panel = DBData()->TrialLandShopData;
-    if (!panel) panel = MakeDB<DBExchangeRewardPanelInfo>();
-    for (const DRRechargeLib* row : DataTableUtility::GetDRRechargeLibByType(TrialLandShopType))
-        RollOffer(*row, *panel);
-    SetRandomRatio(*panel);
+    OnOwnStream(this, [this] {
+        DBRef<DBExchangeRewardPanelInfo>& panel = DBData()->TrialLandShopData;
+        if (!panel) panel = MakeDB<DBExchangeRewardPanelInfo>();
+        for (const DRRechargeLib* row : DataTableUtility::GetDRRechargeLibByType(TrialLandShopType))
+            RollOffer(*row, *panel);
+        SetRandomRatio(*panel);
+    });
 }
 
 void ExchangeGiftModule::SetRandomRatio(DBExchangeRewardPanelInfo& panel) {
