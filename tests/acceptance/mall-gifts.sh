@@ -104,7 +104,10 @@ if day1 is not None:
         if (product, "SUCCESS") not in purchases_of(day1):
             problems.append(f"day 1: no paid purchase of {product} (purchases {purchases_of(day1)})")
     mall = day1.get("saved", {}).get("mall")
-    expected = {"bought": {"9001": 1}, "firstCharge": {"bought": True, "day": 1}}
+    # The chests were never opened: each keeps its five extra draws of the day.
+    fresh = {"count": 0, "extra": 5}
+    expected = {"bought": {"9001": 1}, "firstCharge": {"bought": True, "day": 1},
+                "chests": {"12001": fresh, "12002": fresh, "12003": fresh}}
     if mall != expected:
         problems.append(f"day 1: saved mall {mall}, not {expected}")
     # The hero the first-charge form presents is the one the pack gives.

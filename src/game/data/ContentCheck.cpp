@@ -1147,6 +1147,8 @@ std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& 
         problems.push_back(std::move(v));
     for (auto& v : CheckMallGifts(tables))
         problems.push_back(std::move(v));
+    for (auto& v : CheckChests(tables))
+        problems.push_back(std::move(v));
     for (auto& v : CheckGrowth(tables))
         problems.push_back(std::move(v));
     for (auto& v : CheckExchangeShops(tables))

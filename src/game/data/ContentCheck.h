@@ -122,6 +122,10 @@ public:
     // every gift rule's GiftId a row of type 9; every type-8 row with the advertisements it needs at
     // element 1 of RechargePrice.
     static std::vector<ContentViolation> CheckMallGifts(const fw::DataTableComponent& tables);
+    // The chests, while RechargeLib has rows: three rows of type 12, each with its card group, and the
+    // classic and the supreme chest with their guaranteed group (times ten), each with its hero-fragment
+    // group (times a hundred), having a CardPool row at player level 1.
+    static std::vector<ContentViolation> CheckChests(const fw::DataTableComponent& tables);
     // Hero and weapon growth and the quick offers: a level row's LevelWay 1 or 2 and its non-zero
     // RechargeId naming a RechargeLib row of type 13; the quick diamond rows 5301 and 5302 there, of type
     // 13, granting a [1, item id, count]; an item's way to get it that opens a daily mission (codes 4, 5,

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <type_traits>
 
 #include "engine/core/EnumTraits.h"
 #include "framework/EventComponent.h"
@@ -35,6 +36,7 @@
 #include "game/data/DataTableUtility.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/meta/DRSuperCardGiftBagLib.h"
+#include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/AdsRewardService.h"
 #include "game/database/BattlePassService.h"
 #include "game/database/ChapterService.h"
@@ -66,6 +68,7 @@
 #include "game/entry/SDKComponent.h"
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/heroes/CommonGetRewardFormData.h"
+#include "game/shop/MallManager.h"
 #include "game/shop/VOMallBaseInfo.h"
 #include "game/skills/BattleSelectSkillEventArgs.h"
 #include "game/skills/SkillHitTally.h"
@@ -89,9 +92,30 @@ nlohmann::ordered_json MallJson(const PilotReport::Saved::Mall& mall) {
     nlohmann::ordered_json bought = nlohmann::ordered_json::object();
     for (const auto& [id, count] : mall.bought)
         bought[std::to_string(id)] = count;
+    nlohmann::ordered_json chests = nlohmann::ordered_json::object();
+    for (const auto& [id, chest] : mall.chests)
+        chests[std::to_string(id)] = {{"count", chest.count}, {"extra", chest.extra}};
     return {{"bought", std::move(bought)},
-            {"firstCharge", {{"bought", mall.firstChargeBought}, {"day", mall.firstChargeDay}}}};
+            {"firstCharge", {{"bought", mall.firstChargeBought}, {"day", mall.firstChargeDay}}},
+            {"chests", std::move(chests)}};
 }
+
+// The chests' openings (by position) and extra draws (by row) under each chest row.
+struct SavedChests {
+    std::map<int, PilotReport::Saved::Mall::Chest>& chests;
+    template <class T> void operator()(const char*, const DBRef<T>& gift) const {
+        if constexpr (std::is_same_v<T, DBBoxGiftInfo>) {
+            if (!gift) return;
+            const std::vector<const DRRechargeLib*> rows =
+                DataTableUtility::GetDRRechargeLibByType(MallManager::BoxRechargeType);
+            for (size_t i = 0; i < rows.size(); ++i) {
+                PilotReport::Saved::Mall::Chest& chest = chests[rows[i]->Id()];
+                if (const int* count = gift->BoxBuyCount.Find(static_cast<int>(i))) chest.count = *count;
+                if (const int* extra = gift->BoxExtraNum.Find(rows[i]->Id())) chest.extra = *extra;
+            }
+        }
+    }
+};
 
 // The whole seconds of battle time passed (paused time left out).
 int BattleSeconds() {
@@ -690,6 +714,8 @@ void PilotReport::ReadSaved() {
         mall.LoadData(std::nullopt);
         SavedCounts counts{m_Saved.mall.bought};
         mall.VisitKeys(counts);
+        SavedChests chests{m_Saved.mall.chests};
+        mall.VisitKeys(chests);
     }
     if (const fw::SettingComponent* settings = GameEntry::Setting()) {
         m_Saved.mall.firstChargeBought = settings->GetBool("FirstAwardBuy", false);

@@ -200,6 +200,11 @@ public:
             std::map<int, int> bought; // product id to its count in the mall's gift records
             bool firstChargeBought = false;
             int firstChargeDay = 0; // first-charge days claimed
+            struct Chest {
+                int count = 0; // openings ever made
+                int extra = 0; // extra draws left today
+            };
+            std::map<int, Chest> chests; // by chest row id
         } mall;
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet

@@ -27,8 +27,12 @@ bool MallManager::Box1RedTag() const {
     return ItemManager::Instance().GetItemNum(ClassicChestKeyId) > 0;
 }
 
+bool MallManager::Box0RedTag() const {
+    return m_BoxGiftModule->Box0RedTag();
+}
+
 bool MallManager::Box2RedTag() const {
-    return ItemManager::Instance().GetItemNum(SupremeChestKeyId) > 0;
+    return m_BoxGiftModule->Box2Free() || ItemManager::Instance().GetItemNum(SupremeChestKeyId) > 0;
 }
 
 namespace {

@@ -140,10 +140,10 @@ public:
     const DBRef<DBExchangeGiftInfo>& ExchangeGiftInfo() const { return m_Record.ExchangeModule; }
 
     // The red dots of the chests and the video gifts. The free chest: its advertisement countdown has
-    // passed and it has buys left today (false until the chests' advertisements are built). The classic
-    // chest: its key (item 6002) is held. The supreme chest: its key (item 6003) is held, or its free
-    // refresh time has come (not built yet).
-    bool Box0RedTag() const { return false; }
+    // passed and it has openings left today by its row (the VIP bonus not counted). The classic chest:
+    // its key (item 6002) is held. The supreme chest: its key (item 6003) is held, or its free opening
+    // has come.
+    bool Box0RedTag() const;
     bool Box1RedTag() const;
     bool Box2RedTag() const;
     // The video gift has uses left today by its row and its cool-down has passed.

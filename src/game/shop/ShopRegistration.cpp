@@ -7,6 +7,8 @@
 #include "game/shop/ui/BattlePassForm.h"
 #include "game/shop/ui/FirstImpulseForm.h"
 #include "game/shop/ui/GiftForms.h"
+#include "game/shop/ui/MallForm.h"
+#include "game/shop/ui/MallOpenBoxGiftForm.h"
 #include "game/shop/ui/PermanentAdFreeForm.h"
 #include "game/shop/ui/RecommendGiftForm.h"
 #include "game/shop/ui/UpFundForm.h"
@@ -31,6 +33,8 @@ void RegisterClasses(Registries& registries) {
     c.Register<BuyMagnetEffectForm>("GameMain.BuyMagnetEffectForm");
     c.Register<FirstImpulseForm>("GameMain.FirstImpulseForm");
     c.Register<RecommendGiftForm>("GameMain.RecommendGiftForm");
+    c.Register<MallForm>("GameMain.MallForm");
+    c.Register<MallOpenBoxGiftForm>("GameMain.MallOpenBoxGiftForm");
 }
 
 } // namespace game::shop

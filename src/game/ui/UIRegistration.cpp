@@ -11,7 +11,6 @@
 #include "game/ui/FGuiGroupHelper.h"
 #include "game/ui/InfoTipForm.h"
 #include "game/ui/IpadMaskForm.h"
-#include "game/ui/MallForm.h"
 #include "game/ui/MaskForm.h"
 #include "game/ui/NumberJump.h"
 #include "game/ui/OffLineRewardForm.h"
@@ -53,7 +52,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<RoleForm>("GameMain.RoleForm");
     c.Register<TipsForm>("GameMain.TipsForm");
     c.Register<DailyMissionForm>("GameMain.DailyMissionForm");
-    c.Register<MallForm>("GameMain.MallForm");
     c.Register<OffLineRewardForm>("GameMain.OffLineRewardForm");
     c.Register<InfoTipForm>("GameMain.InfoTipForm");
     c.Register<PropCollectAnimForm>("GameMain.PropCollectAnimForm");
