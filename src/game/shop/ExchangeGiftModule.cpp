@@ -56,32 +56,19 @@ void FlyLackOfDiamonds() {
 // The shops roll on a random stream of their own: rolling them (at the first start, at each refresh and
 // each daily rebuild) leaves the sequence of every other draw as it was. A module's stream starts from
 // the global generator's state at its first roll and at each rebuild, so a seeded run rolls the same.
-struct OwnStream {
-    const void* owner = nullptr;
-    std::optional<engine::RandomGenerator::State> state;
-    bool active = false;
-};
-
-OwnStream& Stream() {
-    static OwnStream stream;
-    return stream;
-}
-
-void Reseed(const void* owner) {
+void Reseed(ExchangeGiftModule::RollStream& stream) {
     const engine::RandomGenerator::State global = engine::Random::Generator().GetState();
     engine::RandomGenerator start;
     start.Seed((static_cast<uint64_t>(global[0]) << 32 | global[1]) ^ 0x9E3779B97F4A7C15ull);
-    Stream().owner = owner;
-    Stream().state = start.GetState();
+    stream.state = start.GetState();
 }
 
-template <class F> void OnOwnStream(const void* owner, F&& roll) {
-    OwnStream& stream = Stream();
+template <class F> void OnOwnStream(ExchangeGiftModule::RollStream& stream, F&& roll) {
     if (stream.active) {
         roll();
         return;
     }
-    if (stream.owner != owner || !stream.state) Reseed(owner);
+    if (!stream.state) Reseed(stream);
     engine::RandomGenerator& global = engine::Random::Generator();
     const engine::RandomGenerator::State saved = global.GetState();
     global.SetState(*stream.state);
@@ -95,7 +82,7 @@ template <class F> void OnOwnStream(const void* owner, F&& roll) {
 } // namespace
 
 void ExchangeGiftModule::InitData() {
-    Reseed(this);
+    Reseed(m_Rolls);
     DBData() = MakeDB<DBExchangeGiftInfo>();
     InitBlackMartketPanelData();
     InitShopPanelData();
@@ -142,7 +129,7 @@ void ExchangeGiftModule::RollOffer(const DRRechargeLib& row, DBExchangeRewardPan
 }
 
 void ExchangeGiftModule::InitBlackMartketPanelData() {
-    OnOwnStream(this, [this] {
+    OnOwnStream(m_Rolls, [this] {
         for (const DRRechargeLib* row : DataTableUtility::GetDRRechargeLibByType(RoleShopType)) {
             DBRef<DBExchangeRewardPanelInfo>& panel = DBData()->RoleShopData[row->Storetype()];
             if (!panel) panel = MakeDB<DBExchangeRewardPanelInfo>();
@@ -154,7 +141,7 @@ void ExchangeGiftModule::InitBlackMartketPanelData() {
 }
 
 void ExchangeGiftModule::InitShopPanelData() {
-    OnOwnStream(this, [this] {
+    OnOwnStream(m_Rolls, [this] {
         DBRef<DBExchangeRewardPanelInfo>& panel = DBData()->TrialLandShopData;
         if (!panel) panel = MakeDB<DBExchangeRewardPanelInfo>();
         for (const DRRechargeLib* row : DataTableUtility::GetDRRechargeLibByType(TrialLandShopType))

@@ -5,8 +5,10 @@
 // the table whenever asked. Everything is rebuilt at the daily refresh moment.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/Random.h"
 #include "game/shop/MallModuleBase.h"
 #include "game/shop/VOExchangeGiftData.h"
 
@@ -16,6 +18,12 @@ class DRRechargeLib;
 
 class ExchangeGiftModule : public MallModuleBase<DBExchangeGiftInfo, VOExchangeGiftData> {
 public:
+    // The random stream the shops roll on: its state between rolls and whether a roll runs on it.
+    struct RollStream {
+        std::optional<engine::RandomGenerator::State> state;
+        bool active = false;
+    };
+
     static constexpr int FixedShopType = 4;
     static constexpr int RoleShopType = 5;
     static constexpr int TrialLandShopType = 6;
@@ -78,6 +86,8 @@ private:
     // Whether the offer's reward can be granted now: a card-group row needs its pool for the player's
     // level, every reward its item; a fault is logged naming row and group or item.
     static bool CanBuy(const VOExchangeGiftData& data);
+
+    RollStream m_Rolls;
 };
 
 } // namespace game
