@@ -53,8 +53,8 @@
 #include "game/entity/IBattleRoleGroup.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/RoleData.h"
-#include "game/entity/VOAttributeInfo.h"
 #include "game/entry/GameRegistration.h"
+#include "game/heroes/VOAttributeInfo.h"
 #include "support/ZombieClips.h"
 
 #include "BenchBattle.h"

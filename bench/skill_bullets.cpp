@@ -37,8 +37,8 @@
 #include "game/enemy/EnemyData.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "game/entity/EntityExtension.h"
-#include "game/entity/VOAttributeInfo.h"
 #include "game/entry/GameRegistration.h"
+#include "game/heroes/VOAttributeInfo.h"
 #include "game/skills/bullets/SkillBulletBase.h"
 
 #include "BenchBattle.h"

@@ -35,8 +35,8 @@
 #include "game/entity/EffectManager.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/TargetableObject.h"
-#include "game/entity/VOAttributeInfo.h"
 #include "game/entry/GameRegistration.h"
+#include "game/heroes/VOAttributeInfo.h"
 #include "support/HeroesHarness.h"
 #include "support/TableTestFixture.h"
 

@@ -12,7 +12,7 @@
 #include "game/data/battle/MonsterStrengthening.h"
 #include "game/enemy/EnemyBattleContext.h"
 #include "game/entity/BattleRandEvent.h"
-#include "game/entity/VOAttributeInfo.h"
+#include "game/heroes/VOAttributeInfo.h"
 
 namespace game {
 

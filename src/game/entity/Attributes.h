@@ -21,7 +21,7 @@
 
 #include "game/entity/AttributeData.h"
 #include "game/entity/FighterVitals.h"
-#include "game/entity/VOAttributeInfo.h"
+#include "game/heroes/VOAttributeInfo.h"
 
 namespace game {
 

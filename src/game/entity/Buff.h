@@ -3,8 +3,8 @@
 // attribute change it applied when it was added.
 #include "engine/core/OrderedMap.h"
 #include "framework/entity/EntityHandle.h"
-#include "game/entity/AttributeTypeEnum.h"
 #include "game/entity/BuffType.h"
+#include "game/heroes/AttributeTypeEnum.h"
 
 namespace game {
 

@@ -16,7 +16,6 @@
 #include "game/core/InputManager.h"
 #include "game/core/ResourceExtension.h"
 #include "game/data/GameConfigComponent.h"
-#include "game/entity/AttributeTypeEnum.h"
 #include "game/entity/BattleContext.h"
 #include "game/entity/EffectEntity.h"
 #include "game/entity/IBattleRoleGroup.h"
@@ -24,6 +23,7 @@
 #include "game/entity/IStarSkills.h"
 #include "game/entity/RoleAnimController.h"
 #include "game/entity/RoleMotionController.h"
+#include "game/heroes/AttributeTypeEnum.h"
 #include "game/heroes/NewRoleManager.h"
 
 namespace game {

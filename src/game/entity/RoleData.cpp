@@ -2,7 +2,7 @@
 
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/entity/BattleRoleMemento.h"
-#include "game/entity/RoleFormula.h"
+#include "game/heroes/RoleFormula.h"
 
 namespace game {
 

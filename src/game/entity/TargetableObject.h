@@ -11,12 +11,12 @@
 
 #include "engine/core/Num.h"
 #include "engine/core/OrderedMap.h"
-#include "game/entity/AttributeTypeEnum.h"
 #include "game/entity/BuffData.h"
 #include "game/entity/BuffType.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/GameEntity.h"
 #include "game/entity/TargetableObjectData.h"
+#include "game/heroes/AttributeTypeEnum.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "game/entity/Attributes.h"
 #include "game/entity/TargetableObjectData.h"
-#include "game/entity/VOAttributeInfo.h"
+#include "game/heroes/VOAttributeInfo.h"
 #include "support/CombatHarness.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 
 #include "engine/Renderer.h"
 #include "game/data/CameraPosType.h"
-#include "game/entity/AttributeTypeEnum.h"
 #include "game/entity/RoleMotionController.h"
+#include "game/heroes/AttributeTypeEnum.h"
 #include "game/skills/RoleSkillManager.h"
 #include "support/HeroHarness.h"
 

@@ -6,7 +6,7 @@
 #include "game/data/heroes/DRNewRoleStar.h"
 #include "game/data/heroes/DRNewWeaponLevel.h"
 #include "game/entity/BattleRoleMemento.h"
-#include "game/entity/RoleFormula.h"
+#include "game/heroes/RoleFormula.h"
 #include "support/HeroHarness.h"
 
 using namespace game;

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "game/data/meta/DRRelicStarLevelLib.h"
-#include "game/entity/RoleFormula.h"
 #include "game/heroes/RewardUtility.h"
+#include "game/heroes/RoleFormula.h"
 #include "game/relics/RelicManager.h"
 #include "support/HeroesHarness.h"
 

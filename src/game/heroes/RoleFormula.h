@@ -1,7 +1,7 @@
 #pragma once
 // A hero's attributes from its tables: the level row's values scaled by the star factor, plus the
 // weapon's level row scaled by the weapon's star factor. The hero screens show the same numbers.
-#include "game/entity/VOAttributeInfo.h"
+#include "game/heroes/VOAttributeInfo.h"
 #include "game/heroes/VONewRoleInfo.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/entity/VOAttributeInfo.h"
+#include "game/heroes/VOAttributeInfo.h"
 
 #include <stdexcept>
 

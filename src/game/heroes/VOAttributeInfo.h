@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
-#include "game/entity/AttributeTypeEnum.h"
+#include "game/heroes/AttributeTypeEnum.h"
 
 namespace game {
 

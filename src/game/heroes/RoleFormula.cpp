@@ -1,4 +1,4 @@
-#include "game/entity/RoleFormula.h"
+#include "game/heroes/RoleFormula.h"
 
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 
