@@ -22,7 +22,6 @@
 #include "game/ui/PropsTipsForm.h"
 #include "game/ui/QuickBuyOrGetItemForm.h"
 #include "game/ui/RoleDaricGiftForm.h"
-#include "game/ui/RoleForm.h"
 #include "game/ui/RoleJarrowGiftForm.h"
 #include "game/ui/RoleOmegaGiftForm.h"
 #include "game/ui/RosaliaGiftForm.h"
@@ -34,6 +33,8 @@
 #include "game/ui/TrialLandForm.h"
 #include "game/ui/UICompatibility.h"
 #include "game/ui/UITextLoadingEffect.h"
+#include "game/ui/role/RoleEquipCultivateForm.h"
+#include "game/ui/role/RoleForm.h"
 #include "uikit/UIKitRegistration.h"
 
 namespace game::ui {
@@ -45,6 +46,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<FGuiGroupHelper>("GameMain.FGuiGroupHelper");
     c.Register<CommonConfirmTipsForm>("GameMain.CommonConfirmTipsForm");
     c.Register<RoleForm>("GameMain.RoleForm");
+    c.Register<RoleEquipCultivateForm>("GameMain.RoleEquipCultivateForm");
     c.Register<TipsForm>("GameMain.TipsForm");
     c.Register<DailyMissionForm>("GameMain.DailyMissionForm");
     c.Register<MallForm>("GameMain.MallForm");
