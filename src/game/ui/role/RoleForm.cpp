@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/EventHandler.h"
+#include "framework/Log.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ISDKCalls.h"
 #include "game/core/UIEffectComponent.h"
@@ -159,9 +160,8 @@ void RoleForm::OnOpen(const std::any& userData) {
         m_UnlockSQ = tweens->NewSequence();
         m_LockSQ = tweens->NewSequence();
     }
-    UpdateUI(0);
+    RebuildAndBind(0);
     m_IsOpen = false;
-    AddRoleRedTag();
     CheckGuide();
 }
 
@@ -362,8 +362,17 @@ void RoleForm::OnRoleChanged(const fw::GameEventArgs& e, bool breakThrough) {
         return;
     }
     RemoveRoleRedTag();
-    UpdateUI(m_NowType);
-    AddRoleRedTag();
+    RebuildAndBind(m_NowType);
+}
+
+void RoleForm::RebuildAndBind(int index) {
+    try {
+        UpdateUI(index);
+        AddRoleRedTag();
+    } catch (const std::exception& e) {
+        // The hero tables are missing (a tool or a test without them): the page shows no hero.
+        fw::Log::Warning("RoleForm: no hero to list: {0}", std::string(e.what()));
+    }
 }
 
 } // namespace game

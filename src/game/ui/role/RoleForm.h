@@ -95,6 +95,8 @@ private:
     void AddRoleRedTag();
     void RemoveRoleRedTag();
     void OnRoleChanged(const fw::GameEventArgs& e, bool breakThrough);
+    // Rebuilds the lists for the filter and binds their red dots.
+    void RebuildAndBind(int index);
 
     std::vector<VONewRoleInfo> m_UnlockRoleInfoList;
     std::vector<VONewRoleInfo> m_LockRoleInfoList;
