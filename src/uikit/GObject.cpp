@@ -115,6 +115,38 @@ void GObject::FireClick() {
         l.fn();
 }
 
+GObject::ListenerId GObject::AddTouchBegin(Callback fn) {
+    ListenerId id = m_NextListener++;
+    if (fn) m_TouchBegins.push_back(Listener{id, std::move(fn)});
+    return id;
+}
+
+GObject::ListenerId GObject::AddTouchEnd(Callback fn) {
+    ListenerId id = m_NextListener++;
+    if (fn) m_TouchEnds.push_back(Listener{id, std::move(fn)});
+    return id;
+}
+
+void GObject::RemoveTouchBegin(ListenerId id) {
+    std::erase_if(m_TouchBegins, [id](const Listener& l) { return l.id == id; });
+}
+
+void GObject::RemoveTouchEnd(ListenerId id) {
+    std::erase_if(m_TouchEnds, [id](const Listener& l) { return l.id == id; });
+}
+
+void GObject::FireTouchBegin() {
+    std::vector<Listener> listeners = m_TouchBegins;
+    for (const Listener& l : listeners)
+        l.fn();
+}
+
+void GObject::FireTouchEnd() {
+    std::vector<Listener> listeners = m_TouchEnds;
+    for (const Listener& l : listeners)
+        l.fn();
+}
+
 void GObject::ApplyPage(const Controller& controller) {
     if (m_PageRule.controller != controller.Name()) return;
     const int page = controller.SelectedIndex();

@@ -127,6 +127,20 @@ public:
     // Runs the listeners in the order they were added (what a tap on the object does).
     virtual void FireClick();
 
+    // ---- Touches ----
+    // Listeners of a finger going down on the object and of it lifting again (before the click).
+    ListenerId AddTouchBegin(Callback fn);
+    ListenerId AddTouchEnd(Callback fn);
+    void RemoveTouchBegin(ListenerId id);
+    void RemoveTouchEnd(ListenerId id);
+    void ClearTouch() {
+        m_TouchBegins.clear();
+        m_TouchEnds.clear();
+    }
+    int TouchListenerCount() const { return static_cast<int>(m_TouchBegins.size() + m_TouchEnds.size()); }
+    void FireTouchBegin();
+    void FireTouchEnd();
+
     // ---- Page rules (gears), set by the package builder ----
     struct PageRule {
         std::string controller;
@@ -163,6 +177,8 @@ private:
     int m_SortingOrder = 0;
     std::any m_Data;
     std::vector<Listener> m_Clicks;
+    std::vector<Listener> m_TouchBegins;
+    std::vector<Listener> m_TouchEnds;
     ListenerId m_NextListener = 1;
     PageRule m_PageRule;
 };

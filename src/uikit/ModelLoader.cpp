@@ -13,6 +13,7 @@ void ModelLoader::SetUrl(std::string url) {
     // A URL set again replaces the load still under way.
     const uint64_t request = ++m_Request;
     m_Loaded = false;
+    m_Skeleton = engine::SkeletonAnimation();
     SetVisible(false);
     if (Url().empty()) return;
     Stage* stage = Stage::Current();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/animation/SkeletonAnimation.h"
 #include "uikit/Loader.h"
 
 namespace uikit {
@@ -22,6 +23,9 @@ public:
     // Whether the model's animation runs on the unscaled clock.
     bool IgnoreTimeScale() const { return m_IgnoreTimeScale; }
     void SetIgnoreTimeScale(bool on) { m_IgnoreTimeScale = on; }
+    // The skeletal animation of the model shown; null until the URL set last has loaded. A new URL
+    // brings a fresh one.
+    engine::SkeletonAnimation* Skeleton() { return m_Loaded ? &m_Skeleton : nullptr; }
 
 private:
     void Finish(uint64_t request, bool found);
@@ -30,6 +34,7 @@ private:
     uint64_t m_Request = 0;
     bool m_Loaded = false;
     bool m_IgnoreTimeScale = false;
+    engine::SkeletonAnimation m_Skeleton;
 };
 
 } // namespace uikit

@@ -176,7 +176,39 @@ bool Stage::Click(std::string_view path) {
                               "UI click ignored, not shown or not touchable: " + std::string(path));
         return false;
     }
+    target->FireTouchBegin();
+    target->FireTouchEnd();
     target->FireClick();
+    return true;
+}
+
+bool Stage::Press(std::string_view path) {
+    GObject* target = Resolve(path, true);
+    if (target == nullptr) return false;
+    if (!target->IsShown() || !target->Touchable() || !target->Enabled()) {
+        engine::Logger::Write(engine::LogLevel::Warning,
+                              "UI press ignored, not shown or not touchable: " + std::string(path));
+        return false;
+    }
+    std::erase_if(m_Pressed, [path](const Pressed& p) { return p.path == path; });
+    m_Pressed.push_back(Pressed{std::string(path), target, target->LifeToken()});
+    target->FireTouchBegin();
+    return true;
+}
+
+bool Stage::Release(std::string_view path) {
+    auto it =
+        std::find_if(m_Pressed.begin(), m_Pressed.end(), [path](const Pressed& p) { return p.path == path; });
+    if (it == m_Pressed.end()) {
+        engine::Logger::Write(engine::LogLevel::Warning, "UI release without a press: " + std::string(path));
+        return false;
+    }
+    Pressed pressed = *it;
+    m_Pressed.erase(it);
+    if (pressed.life.expired()) return false;
+    pressed.object->FireTouchEnd();
+    if (pressed.life.expired()) return false;
+    pressed.object->FireClick();
     return true;
 }
 

@@ -86,8 +86,15 @@ public:
     // ---- Test input ----
     // "ui:Pkg/Component.child.path", "Pkg/Component.child.path" or "Component.child.path": the child of the
     // topmost shown panel of that component. Runs its click listeners when it is shown, touchable and
-    // enabled; false (with a warning naming the path) otherwise.
+    // enabled, as a whole touch: its touch-began listeners, its touch-ended ones, then its click
+    // listeners; false (with a warning naming the path) otherwise.
     bool Click(std::string_view path);
+    // The first and second half of Click: Press puts the finger down on the object the path names (its
+    // touch-began listeners); Release lifts it again (touch-ended, then the click listeners), on the
+    // object pressed even when it has since been hidden, and ends the touch. Release without a press on
+    // that path, or on an object destroyed since, does nothing and answers false.
+    bool Press(std::string_view path);
+    bool Release(std::string_view path);
     // Whether Click(path) would land now; quiet (no warning, no strict-lookup failure).
     bool CanClick(std::string_view path) const;
     // A tap at a point of the virtual screen: the topmost shown, touchable object under it (later children
@@ -113,6 +120,12 @@ private:
     bool m_Outline = false;
     bool m_Strict = false;
     std::vector<std::string> m_Misses;
+    struct Pressed {
+        std::string path;
+        GObject* object = nullptr;
+        std::weak_ptr<const void> life;
+    };
+    std::vector<Pressed> m_Pressed;
 };
 
 } // namespace uikit

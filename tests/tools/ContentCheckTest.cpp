@@ -64,6 +64,21 @@ TEST(ContentCheck, TablesThatDoNotLoadAreNamed) {
     EXPECT_NE(text.find("GameMain.DRNothing"), std::string::npos) << text;
 }
 
+TEST(ContentCheck, BothStarPhaseLimitsMustBeFive) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("contentcheck-phases-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Assets/GameMain/Configs/DataTables");
+    std::ofstream(dir / "Assets/GameMain/Configs/DataTableListConfig.json") << "{}";
+    std::ofstream(dir / "Assets/GameMain/Configs/GameConfig.json")
+        << R"({"ROLE_MAX_STAR_PHASE": 4, "WEAPON_MAX_STAR_PHASE": 5})";
+    const std::string text = Describe(ContentCheck::CheckContent(dir));
+    fs::remove_all(dir);
+    EXPECT_NE(text.find("GameConfig row 0, ROLE_MAX_STAR_PHASE: 4 star phases, the growth buttons need 5"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("WEAPON_MAX_STAR_PHASE"), std::string::npos) << text;
+}
+
 // A content folder for the scene check holding stage 1011's scene configuration; the test writes the
 // scene.
 std::filesystem::path SceneCheckFolder(const std::string& tag) {
@@ -186,7 +201,9 @@ public:
                             {"RoleLevel", "1,2"},
                             {"RoleStar", "1,2"},
                             {"NewRoleSkill", "1005"},
-                            {"RoleWeapon", "1001"}});
+                            {"RoleWeapon", "1001"},
+                            {"RoleScore", "5,4,6,3,4,5"},
+                            {"GetWay", "[1,236,2]"}});
         Put<DRNewRoleLevel>(
             "role level 1", 100101,
             {{"RoleId", "1001"}, {"RoleLevel", "1"}, {"LevelWay", "1"}, {"RoleLevelCost", "[1,2001,5]"}});
@@ -502,6 +519,20 @@ TEST(ContentCheck, EachBrokenRuleNamesTableRowAndColumn) {
                                             {"CompoundID", "1005,2999"}});
          },
          "NewSkillPPF row 1060001, CompoundID: the component skill 2999 does not exist"},
+        // The hero screens: one score per shown attribute, ways of [text, form id, area].
+        {"",
+         [](T& t) {
+             t.Add<DRNewRoleBase>(1002, {{"RoleLevel", "1,2"}, {"RoleStar", "1,2"}, {"RoleScore", "5,4,6"}});
+         },
+         "NewRoleBase row 1002, RoleScore: 3 scores, one per shown attribute needs 6"},
+        {"",
+         [](T& t) {
+             t.Add<DRNewRoleBase>(1002, {{"RoleLevel", "1,2"},
+                                         {"RoleStar", "1,2"},
+                                         {"RoleScore", "1,1,1,1,1,1"},
+                                         {"GetWay", "[1,236,2][1,236]"}});
+         },
+         "NewRoleBase row 1002, GetWay: way [1,236] has 2 values, not [text, form id, area]"},
         // References between tables.
         {"weapon", nullptr,
          "NewRoleBase row 1001, RoleWeapon: weapon 1001 is not in the NewWeaponBase table"},

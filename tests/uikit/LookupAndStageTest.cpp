@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "UIKitTestSupport.h"
@@ -60,6 +63,39 @@ TEST(UIStage, ClickRunsTheListenersOfTheTopmostShownPanel) {
     EXPECT_FALSE(h.stage.Click("Window.frame.missing"));
     EXPECT_FALSE(h.stage.Click("Other.btn"));
     EXPECT_EQ(lowClicks, 1);
+}
+
+TEST(UIStage, AClickIsAWholeTouchAndPressAndReleaseSplitIt) {
+    StageHarness h;
+    h.Add(WindowPackage);
+    uikit::UIPanel& panel = MakePanel(h, "Win", 100);
+    uikit::GObject* btn = panel.Root()->ChildByPath("frame.btnClose");
+    std::vector<std::string> seen;
+    btn->AddTouchBegin([&] { seen.push_back("began"); });
+    btn->AddTouchEnd([&] { seen.push_back("ended"); });
+    btn->AddClick([&] { seen.push_back("click"); });
+
+    EXPECT_TRUE(h.stage.Click("Window.frame.btnClose"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"began", "ended", "click"}));
+
+    seen.clear();
+    EXPECT_TRUE(h.stage.Press("Window.frame.btnClose"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"began"}));
+    h.engine.Frames().Step();
+    EXPECT_TRUE(h.stage.Release("Window.frame.btnClose"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"began", "ended", "click"}));
+
+    // The touch has ended: a second release finds no press.
+    EXPECT_FALSE(h.stage.Release("Window.frame.btnClose"));
+    EXPECT_EQ(seen.size(), 3u);
+
+    // A hidden object takes no press; one hidden while held still gets its release.
+    seen.clear();
+    ASSERT_TRUE(h.stage.Press("Window.frame.btnClose"));
+    btn->SetVisible(false);
+    EXPECT_TRUE(h.stage.Release("Window.frame.btnClose"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"began", "ended", "click"}));
+    EXPECT_FALSE(h.stage.Press("Window.frame.btnClose"));
 }
 
 TEST(UIPanelTest, APanelWhosePackageIsMissingLogsAndGivesAnEmptyRoot) {

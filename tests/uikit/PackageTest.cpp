@@ -45,6 +45,45 @@ TEST(UIPackage, ItemUrlsResolveInBothForms) {
     EXPECT_EQ(packages.ItemByUrl("ui://Ui_Test/Missing"), nullptr);
 }
 
+TEST(UIPackage, ALoadedModelRecordsItsSkeletalAnimationAndANewUrlStartsAfresh) {
+    StageHarness h;
+    h.Add(R"({"format":"uipkg/1","name":"Ui_Model","id":"md01","items":[
+      {"name":"Reveal","id":"r1","type":"component","children":[{"name":"role","type":"modelloader"}]},
+      {"name":"spine_role_10011","id":"s1","type":"image"},
+      {"name":"spine_role_10021","id":"s2","type":"image"}]})");
+    auto built = h.stage.Packages().CreateObject("Ui_Model", "Reveal");
+    auto* role = dynamic_cast<uikit::ModelLoader*>(built->AsCom()->Child("role"));
+    ASSERT_NE(role, nullptr);
+    role->SetUrl("ui://Ui_Model/spine_role_10011");
+    EXPECT_EQ(role->Skeleton(), nullptr) << "nothing to animate before the load ends";
+    h.engine.Frames().Step();
+    engine::SkeletonAnimation* skeleton = role->Skeleton();
+    ASSERT_NE(skeleton, nullptr);
+
+    skeleton->SetMix("Show", "Idle", 0.2f);
+    skeleton->SetAnimation(0, "Idle", true);
+    EXPECT_FLOAT_EQ(skeleton->MixTime("Show", "Idle"), 0.2f);
+    EXPECT_FLOAT_EQ(skeleton->MixTime("Idle", "Show"), 0.0f) << "a mix holds one way only";
+    EXPECT_EQ(skeleton->Current(0), "Idle");
+    EXPECT_TRUE(skeleton->CurrentLoops(0));
+
+    skeleton->ClearTrack(0);
+    EXPECT_EQ(skeleton->Current(0), "");
+    skeleton->SetAnimation(0, "Show", false);
+    skeleton->AddAnimation(0, "Idle", true);
+    EXPECT_EQ(skeleton->Current(0), "Show");
+    EXPECT_EQ(skeleton->Queued(0), (std::vector<std::string>{"Idle"}));
+    skeleton->AddAnimation(1, "Blink", false);
+    EXPECT_EQ(skeleton->Current(1), "Blink") << "a queue on an empty track plays at once";
+    EXPECT_EQ(skeleton->Calls().front(), "SetMix Show Idle 0.2");
+
+    role->SetUrl("ui://Ui_Model/spine_role_10021");
+    h.engine.Frames().Step();
+    ASSERT_NE(role->Skeleton(), nullptr);
+    EXPECT_EQ(role->Skeleton()->Current(0), "");
+    EXPECT_TRUE(role->Skeleton()->Calls().empty());
+}
+
 TEST(UIPackage, AModelLoaderShowsItsModelAtTheEndOfTheFrameAndNamesAMissingOne) {
     StageHarness h;
     h.Add(R"({"format":"uipkg/1","name":"Ui_Model","id":"md01","items":[

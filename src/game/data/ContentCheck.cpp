@@ -532,6 +532,20 @@ private:
             CheckSteps("NewRoleBase", id, steps, "RoleLevel", hero->RoleLevel(), "RoleStar",
                        hero->RoleStar());
             ItemRef("NewRoleBase", id, "RoleFragment", hero->RoleFragment());
+            // The hero screens grade each of the six attributes they show by its score.
+            if (hero->RoleScore().size() != 6) {
+                Add("NewRoleBase", id, "RoleScore",
+                    fw::Text::Format("{0} scores, one per shown attribute needs 6",
+                                     hero->RoleScore().size()));
+            }
+            // A way to get the hero is [text number, form id, area].
+            for (const std::vector<int>& way : hero->GetWay()) {
+                if (way.size() != 3) {
+                    Add("NewRoleBase", id, "GetWay",
+                        fw::Text::Format("way {0} has {1} values, not [text, form id, area]",
+                                         ContentCheck::EntryText(way), way.size()));
+                }
+            }
             if (Missing<DRNewWeaponBase>(hero->RoleWeapon())) {
                 Add("NewRoleBase", id, "RoleWeapon",
                     fw::Text::Format("weapon {0} is not in the NewWeaponBase table", hero->RoleWeapon()));
@@ -1183,6 +1197,15 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
                 GameConfigComponent::Parse(TextOf(config), configPath.string(), nullptr);
             settings.roleMaxStarPhase = info.ROLE_MAX_STAR_PHASE;
             settings.weaponMaxStarPhase = info.WEAPON_MAX_STAR_PHASE;
+            // The growth buttons show a star's last phase as 4 and fill the weapon's star by fifths.
+            for (const auto& [name, value] :
+                 {std::pair<const char*, int>{"ROLE_MAX_STAR_PHASE", info.ROLE_MAX_STAR_PHASE},
+                  std::pair<const char*, int>{"WEAPON_MAX_STAR_PHASE", info.WEAPON_MAX_STAR_PHASE}}) {
+                if (value != 5)
+                    problems.push_back(
+                        {"GameConfig", 0, name,
+                         fw::Text::Format("{0} star phases, the growth buttons need 5", value)});
+            }
             settings.specialRoleFrags = info.SPECIAL_ROLE_FRAG_LIST;
             settings.specialWeaponFrags = info.SPECIAL_WEAPON_FRAG_LIST;
             for (auto& v : CheckExpBalls(info, configPath.string()))

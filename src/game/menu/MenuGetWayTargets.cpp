@@ -53,8 +53,24 @@ bool MenuGetWayTargets::IsUnlocked(GetWayFunction function) const {
         return unlocks.IsLBPUnlock();
     case GetWayFunction::Signin:
         return unlocks.IsSigninUnlock();
+    case GetWayFunction::DaricGift:
+        return unlocks.IsDaricGiftUnlock();
+    case GetWayFunction::Vip:
+        return unlocks.IsVipUnlock();
+    case GetWayFunction::FirstCharge:
+        return unlocks.IsFirstChargeUnlock();
+    case GetWayFunction::OmegaGift:
+        return unlocks.IsOmegaGiftUnlock();
     }
     return false;
+}
+
+bool MenuGetWayTargets::IsUnLockFunc(int uiFormId) const {
+    return FunctionUnlockManager::Instance().IsUnLockFunc(uiFormId);
+}
+
+bool MenuGetWayTargets::HasFirstGift(int giftId) const {
+    return MallManager::FirstGift().HasFirstGift(giftId);
 }
 
 int MenuGetWayTargets::DailyMissionState(int missionId) const {

@@ -17,6 +17,8 @@ public:
     void OpenDailyMissionDetails(int missionId) override;
     void SetMallTarget(int showTarget, int rolePanelTarget) override;
     void OpenMenuPage(MenuPanelIndexEnum page) override;
+    bool HasFirstGift(int giftId) const override;
+    bool IsUnLockFunc(int uiFormId) const override;
 };
 
 } // namespace game

@@ -19,6 +19,11 @@ enum class GetWayFunction {
     Sidebar,
     LushBenefitPackage,
     Signin,
+    // The hero list's gift and purchase heroes.
+    DaricGift,
+    Vip,
+    FirstCharge,
+    OmegaGift,
 };
 
 class IGetWayTargets : public SingleImplementation<IGetWayTargets> {
@@ -38,6 +43,17 @@ public:
     virtual void SetMallTarget(int showTarget, int rolePanelTarget) = 0;
     // Opens the main menu on the page (after the jump's own form).
     virtual void OpenMenuPage(MenuPanelIndexEnum page) = 0;
+    // Whether the first-purchase gift can still be bought (its buy count short of its limit); without
+    // a shop it can.
+    // Whether a jump may open the form (the function behind it unlocked); without the menu none may.
+    virtual bool IsUnLockFunc(int uiFormId) const {
+        (void)uiFormId;
+        return false;
+    }
+    virtual bool HasFirstGift(int giftId) const {
+        (void)giftId;
+        return true;
+    }
 
 protected:
     IGetWayTargets() : SingleImplementation(this) {}

@@ -147,6 +147,12 @@ void Prompt(GetWayFunction function) {
     case GetWayFunction::Signin:
         condition = basic.SigninUnlock();
         break;
+    case GetWayFunction::DaricGift:
+    case GetWayFunction::Vip:
+    case GetWayFunction::FirstCharge:
+    case GetWayFunction::OmegaGift:
+        // No get-way code leads to the hero list's gift functions.
+        break;
     }
     CommonUtilityUI::FlyUI_UnLock_Text(condition);
 }

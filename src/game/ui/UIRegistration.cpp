@@ -21,7 +21,6 @@
 #include "game/ui/PropsTipsForm.h"
 #include "game/ui/QuickBuyOrGetItemForm.h"
 #include "game/ui/RoleDaricGiftForm.h"
-#include "game/ui/RoleForm.h"
 #include "game/ui/RoleJarrowGiftForm.h"
 #include "game/ui/RoleOmegaGiftForm.h"
 #include "game/ui/RosaliaGiftForm.h"
@@ -39,6 +38,8 @@
 #include "game/ui/role/UpgradeSuccessTipsForm.h"
 #include "game/ui/role/WeaponStarUpSuccessTipsForm.h"
 #include "game/ui/role/WeaponUpgradeGalleryForm.h"
+#include "game/ui/role/RoleEquipCultivateForm.h"
+#include "game/ui/role/RoleForm.h"
 #include "uikit/UIKitRegistration.h"
 
 namespace game::ui {
@@ -50,6 +51,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<FGuiGroupHelper>("GameMain.FGuiGroupHelper");
     c.Register<CommonConfirmTipsForm>("GameMain.CommonConfirmTipsForm");
     c.Register<RoleForm>("GameMain.RoleForm");
+    c.Register<RoleEquipCultivateForm>("GameMain.RoleEquipCultivateForm");
     c.Register<TipsForm>("GameMain.TipsForm");
     c.Register<DailyMissionForm>("GameMain.DailyMissionForm");
     c.Register<OffLineRewardForm>("GameMain.OffLineRewardForm");

@@ -35,8 +35,8 @@
 #include "game/ui/DailyMissionForm.h"
 #include "game/ui/FGuiForm.h"
 #include "game/ui/OffLineRewardForm.h"
-#include "game/ui/RoleForm.h"
 #include "game/ui/UIExtension.h"
+#include "game/ui/role/RoleForm.h"
 
 namespace game {
 
