@@ -33,13 +33,13 @@
 #include "game/ui/UICompatibility.h"
 #include "game/ui/UITextLoadingEffect.h"
 #include "game/ui/role/BreakthroughRewardForm.h"
+#include "game/ui/role/RoleEquipCultivateForm.h"
+#include "game/ui/role/RoleForm.h"
 #include "game/ui/role/RoleLevelUpSuccessTipsForm.h"
 #include "game/ui/role/RoleLevelUpTipsForm.h"
 #include "game/ui/role/UpgradeSuccessTipsForm.h"
 #include "game/ui/role/WeaponStarUpSuccessTipsForm.h"
 #include "game/ui/role/WeaponUpgradeGalleryForm.h"
-#include "game/ui/role/RoleEquipCultivateForm.h"
-#include "game/ui/role/RoleForm.h"
 #include "uikit/UIKitRegistration.h"
 
 namespace game::ui {
