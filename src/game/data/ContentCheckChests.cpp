@@ -54,7 +54,7 @@ std::vector<ContentViolation> ContentCheck::CheckChests(const fw::DataTableCompo
         if (index >= 1) needs.push_back({group * 10, "its guaranteed group (every tenth opening)"});
         needs.push_back({group * 100, "its hero-fragment group (the extra draw)"});
         for (const Need& need : needs)
-            if (!HasPoolAtFirstLevel(pools, need.group))
+            if (pools != nullptr && !HasPoolAtFirstLevel(pools, need.group))
                 out.push_back({"RechargeLib", chest.Id(), "RechargeItem",
                                fw::Text::Format("{0} {1} has no CardPool row at player level {2}", need.what,
                                                 need.group, FirstLevel)});

@@ -85,6 +85,13 @@ fw::TimeSpan Until(const fw::DateTime& moment) {
     return moment - GameClock::Now();
 }
 
+// The time left to a chest's refresh moment; none while the mall holds no chest record (before it
+// started, as on a menu shown alone).
+fw::TimeSpan UntilRefresh(fw::DateTime DBBoxGiftInfo::*moment) {
+    const DBBoxGiftInfo* record = MallManager::Instance().BoxGiftInfo().get();
+    return record != nullptr ? Until(record->*moment) : fw::TimeSpan{};
+}
+
 } // namespace
 
 // ---- Cells ----
@@ -138,7 +145,7 @@ void BoxGiftItem0::Refresh(std::shared_ptr<VOBoxGiftData> data) {
                                       : std::to_string(m_Data->Surplus);
         m_FreeNum->SetText(LocalizedText("text_shop_1_frequency") + count);
     }
-    const fw::TimeSpan cooldown = Until(MallManager::Instance().BoxGiftInfo()->Box0RefreshTime);
+    const fw::TimeSpan cooldown = UntilRefresh(&DBBoxGiftInfo::Box0RefreshTime);
     const bool cooling = cooldown.TotalSeconds() > 0;
     if (m_CtrlBtn != nullptr) m_CtrlBtn->SetSelectedIndex(cooling ? 0 : 1);
     if (m_BuyBtn != nullptr) m_BuyBtn->SetTitle(TextUtility::GetRefreshTimeing3(cooldown));
@@ -157,7 +164,7 @@ void BoxGiftItem0::Refresh(std::shared_ptr<VOBoxGiftData> data) {
 }
 
 void BoxGiftItem0::Update() {
-    const fw::TimeSpan cooldown = Until(MallManager::Instance().BoxGiftInfo()->Box0RefreshTime);
+    const fw::TimeSpan cooldown = UntilRefresh(&DBBoxGiftInfo::Box0RefreshTime);
     if (cooldown.TotalSeconds() > 0 && m_BuyBtn != nullptr)
         m_BuyBtn->SetTitle(TextUtility::GetTimeString(cooldown, 2));
     if (m_NextDayRefreshTime != nullptr)
@@ -219,15 +226,14 @@ void BoxGiftItem2::Init(uikit::GComponent* root, int index, const std::string& d
 
 void BoxGiftItem2::RefreshTip() {
     if (m_Tip == nullptr) return;
-    m_Tip->SetText(LocalizedText(
-        "text_shop_1_Openforfree",
-        TextUtility::GetRefreshTimeing3(Until(MallManager::Instance().BoxGiftInfo()->Box2RefreshTime))));
+    m_Tip->SetText(LocalizedText("text_shop_1_Openforfree", TextUtility::GetRefreshTimeing3(UntilRefresh(
+                                                                &DBBoxGiftInfo::Box2RefreshTime))));
 }
 
 void BoxGiftItem2::Refresh(std::shared_ptr<VOBoxGiftData> data) {
     BoxGiftItemBase::Refresh(std::move(data));
     if (!m_Data) return;
-    const bool free = Until(MallManager::Instance().BoxGiftInfo()->Box2RefreshTime).TotalSeconds() < 0;
+    const bool free = UntilRefresh(&DBBoxGiftInfo::Box2RefreshTime).TotalSeconds() < 0;
     if (m_CtrlBtn != nullptr) m_CtrlBtn->SetSelectedIndex(free ? PageFree : 0);
     if (m_MoneyIcon != nullptr) m_MoneyIcon->SetUrl(CommonIcon(m_Data->MoneyId));
     if (m_BuyBtn != nullptr) m_BuyBtn->SetTitle(PriceText(m_Data->Price));
