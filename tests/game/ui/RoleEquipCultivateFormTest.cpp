@@ -439,6 +439,18 @@ TEST(RoleEquipCultivateFormTest, AShortBreakthroughOpensTheItemInformationForThe
     EXPECT_TRUE(rig.DataOf<RoleLevelUpTipsFormData>().empty());
 }
 
+TEST(RoleEquipCultivateFormTest, ACostShowsItsHeldCountColouredAsMarkUpNotAsWrittenTags) {
+    CultivateRig rig;
+    RoleEquipCultivateForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    auto* number = dynamic_cast<uikit::TextField*>(
+        form->UI->ComponentByPath("rolePanel.upBtnPanel.item_0.item")->FindChild("number"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->Markup());
+    EXPECT_NE(number->Text().find("[color="), std::string::npos);
+    EXPECT_EQ(number->PlainText().find('['), std::string::npos) << number->PlainText();
+}
+
 TEST(RoleEquipCultivateFormTest, TheWeaponStepKindFollowsTheLevelRowNotTheNumberOfCosts) {
     CultivateRig rig;
     FunctionUnlockManager::Instance().SetIsWeaponUnlock(true);
