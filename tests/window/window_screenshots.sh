@@ -23,6 +23,8 @@
 #   daily tab's first task row and its activity bar;
 # - the relic page opened by the menu's bottom tab and the wear form with relic 21601 worn on hero 1001,
 #   on the test-content set at 540x960, drawing the page's "wearRelic" button and the form's "grid_0";
+# - the hero cultivation form of hero 1001 opened from the hero list on the test-content set, at
+#   540x960, drawing its up button and the banner's attack value;
 # - the battle-pass form opened from the menu's side entry after the first day of
 #   tests/acceptance/pass-and-cards.sh, at 540x960, drawing both level rows of the breakthrough pass and
 #   its bought premium line;
@@ -335,6 +337,41 @@ sys.exit(1 if problems else 0)
 PY
 }
 
+# The hero cultivation form of hero 1001 as the hero list opens it, on the test-content set by the first
+# two taps of tests/acceptance/hero-levelup.sh (hero-cultivate.input stops there, so no pop-up covers the
+# form): the moment comes from a headless run of the same flags, a second and a half after the tap on the
+# hero's cell. The up button and the banner's attack value are drawn.
+hero_run() {
+    local shots="$work/540x960"
+    hero_flags=(--launch Test.IsTestData=true --launch SDK.IsAdsSwitch=true --launch Test.IsGuide=false
+                --input "$here/hero-cultivate.input" --seed 42)
+    "$game" "${quiet[@]}" --data "$work/hero-timing-data" "${hero_flags[@]}" --log-time --seconds 20 > "$work/hero-timing.log" 2>&1 ||
+        fail "the headless hero timing run exited with $?; last lines:$(last_lines "$work/hero-timing.log")"
+    cell_at="$(time_of "$work/hero-timing.log" 'Input tap on .*Role_1001')"
+    if [[ -z "$cell_at" ]]; then
+        fail "the headless hero timing run never tapped hero 1001's cell:$(last_lines "$work/hero-timing.log")"
+        return
+    fi
+    "$game" "${quiet[@]}" --data "$work/hero-data" --window --window-size 540x960 "${hero_flags[@]}" \
+        --screenshot "$shots/hero-cultivate.png" --screenshot-at "$(add "$cell_at" 1.5)" --draw-list "$shots/hero-cultivate.json" \
+        --seconds "$(add "$cell_at" 2)" > "$work/hero.log" 2>&1 ||
+        fail "the hero window run exited with $?; last lines:$(last_lines "$work/hero.log")"
+    [[ -s "$shots/hero-cultivate.png" ]] || fail "the hero window run wrote no picture"
+    python3 - "$shots/hero-cultivate.json" <<'PY' || fail "the cultivation form drew no up button or no attack value"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+drawn = [i["path"].split("/", 1)[-1] for i in doc.get("items", []) if i.get("kind") == "form child"]
+problems = []
+for want in ("RoleEquipCultivateForm.rolePanel.upBtnPanel.upBtn",
+             "RoleEquipCultivateForm.rolePanel.roleInfoPanel.propertyList.row0.typeValue"):
+    if not any(p.startswith(want) for p in drawn):
+        problems.append(f"the cultivation form drew no {want} (drew {[p for p in drawn if p.startswith('RoleEquip')][:20]})")
+for p in problems:
+    print(f"window_screenshots: {p}")
+sys.exit(1 if problems else 0)
+PY
+}
+
 # The battle-pass form as the menu's side entry opens it on the data folder the first day of
 # tests/acceptance/pass-and-cards.sh leaves (stage 1011 won, the breakthrough pass bought and both lines
 # of its first level claimed): a headless run of that day fills the folder, a headless run on a copy of
@@ -420,7 +457,7 @@ menu_pids=($!)
 menu_run 1080x1920 &
 menu_pids+=($!)
 others=()
-for run in quick_run guided_run vip_run first_charge_run task_run relic_run pass_run bad_run close_run; do
+for run in quick_run guided_run vip_run first_charge_run task_run relic_run hero_run pass_run bad_run close_run; do
     "$run" &
     others+=($!)
 done

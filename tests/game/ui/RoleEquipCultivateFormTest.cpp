@@ -28,6 +28,7 @@
 #include "game/heroes/VOBreakthroughRewardInfo.h"
 #include "game/ui/IGetWayTargets.h"
 #include "game/ui/RedTagBinding.h"
+#include "game/ui/UIExtension.h"
 #include "game/ui/UIFlyTextEventArgs.h"
 #include "game/ui/role/RoleEquipCultivateForm.h"
 #include "game/ui/role/RoleLevelUpSuccessTipsFormData.h"
@@ -312,7 +313,9 @@ TEST(RoleEquipCultivateFormTest, ABreakthroughOpensItsResultASecondLaterWithItsS
         << "a plain breakthrough draws the skill buttons again";
 
     // A breakthrough that unlocks a skill (its handling 1) leaves the skill buttons as they were, and its
-    // result names that handling.
+    // result names that handling. The first result is closed first, as a player closes it.
+    UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::RoleLevelUpSuccessTipsForm);
+    rig.f.h.Step();
     banner->ComponentByPath("skill_0")->ControllerAt(0)->SetSelectedIndex(0);
     auto prev = std::make_shared<VONewRoleInfo>(NewRoleManager::Instance().GetRoleInfo(1001));
     rig.f.h.events->Fire(&NewRoleManager::Instance(),
@@ -437,6 +440,18 @@ TEST(RoleEquipCultivateFormTest, AShortBreakthroughOpensTheItemInformationForThe
     ASSERT_FALSE(rig.openedWith.empty());
     EXPECT_EQ(rig.openedWith.back().first, "PropInfoForm");
     EXPECT_TRUE(rig.DataOf<RoleLevelUpTipsFormData>().empty());
+}
+
+TEST(RoleEquipCultivateFormTest, ACostShowsItsHeldCountColouredAsMarkUpNotAsWrittenTags) {
+    CultivateRig rig;
+    RoleEquipCultivateForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    auto* number = dynamic_cast<uikit::TextField*>(
+        form->UI->ComponentByPath("rolePanel.upBtnPanel.item_0.item")->FindChild("number"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->Markup());
+    EXPECT_NE(number->Text().find("[color="), std::string::npos);
+    EXPECT_EQ(number->PlainText().find('['), std::string::npos) << number->PlainText();
 }
 
 TEST(RoleEquipCultivateFormTest, TheWeaponStepKindFollowsTheLevelRowNotTheNumberOfCosts) {

@@ -387,6 +387,9 @@ std::vector<uikit::GObject*> RoleBottomPanel::GetRedTagObj() const {
 
 void RoleEquipConsumeItem::Init(uikit::GComponent* ui) {
     ItemBase::Init(ui);
+    // The shared reward item's count is plain text, while a cost shows its held count coloured: without
+    // mark-up the colour tags would be shown as they are written.
+    if (m_Amount != nullptr) m_Amount->SetMarkup(true);
     if (ui != nullptr) ui->SetClick([this] { OnClick(); });
 }
 
