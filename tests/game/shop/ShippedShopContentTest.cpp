@@ -33,7 +33,7 @@ protected:
         shoptest::ShopTest::SetUp();
         for (const char* name :
              {"GameBasic", "Vip", "VipDaliy", "VipPrivilegeLib", "RechargeLib", "BattlePass",
-              "SuperCardGiftBagLib", "AdsReward", "PlayerLevel", "UISound"}) {
+              "SuperCardGiftBagLib", "AdsReward", "PlayerLevel", "UISound", "CardPool"}) {
             const std::filesystem::path path = std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
                                                "Assets/GameMain/Configs/DataTables" /
                                                (std::string(name) + ".txt");
