@@ -297,6 +297,38 @@ PY
     fi
 }
 
+# The mall (236) on its chest tab at 540x960, on the test-content set after the first-charge form is
+# closed and the menu's shop tab tapped: the moment comes from a headless run of the same flags, a second
+# and a half after the tab's tap; its draw list holds the three chest cells (the level-up tips of the
+# test content lie over the form, as on the first-charge shot).
+mall_run() {
+    local shots="$work/540x960"
+    mall_flags=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true
+                --input "$here/mall-chests.input" --seed 42)
+    "$game" "${quiet[@]}" --data "$work/mall-timing-data" "${mall_flags[@]}" --log-time --seconds 10 > "$work/mall-timing.log" 2>&1 ||
+        fail "the headless mall timing run exited with $?; last lines:$(last_lines "$work/mall-timing.log")"
+    shop_at="$(time_of "$work/mall-timing.log" 'Input tap on .*bottomCom.shop')"
+    if [[ -z "$shop_at" ]]; then
+        fail "the headless mall timing run never tapped the shop tab:$(last_lines "$work/mall-timing.log")"
+        return
+    fi
+    "$game" "${quiet[@]}" --data "$work/mall-data" --window --window-size 540x960 "${mall_flags[@]}" \
+        --screenshot "$shots/mall.png" --screenshot-at "$(add "$shop_at" 1.5)" --draw-list "$shots/mall.json" \
+        --seconds "$(add "$shop_at" 2)" > "$work/mall.log" 2>&1 ||
+        fail "the mall window run exited with $?; last lines:$(last_lines "$work/mall.log")"
+    [[ -s "$shots/mall.png" ]] || fail "the mall window run wrote no picture"
+    python3 - "$shots/mall.json" <<'PY' || fail "the mall's chest tab did not draw its three chest cells"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+drawn = [i["path"].split("/", 1)[-1] for i in doc.get("items", []) if i.get("kind") == "form child"]
+cells = "MallForm.boxGiftPanel.boxGiftPanel.box_"
+missing = [k for k in range(3) if f"{cells}{k}" not in drawn]
+if missing:
+    print(f"window_screenshots: the chest tab drew no cell {missing} (drew {[p for p in drawn if p.startswith('MallForm')][:20]})")
+sys.exit(1 if missing else 0)
+PY
+}
+
 # The relic page as the menu's bottom tab opens it, and the wear form with relic 21601 worn on hero 1001,
 # on the test-content set by the taps of tests/acceptance/relic-recruit.sh: the moments come from a
 # headless run of the same flags, a second and a half after the tab's tap and after the grid's wear
@@ -457,7 +489,7 @@ menu_pids=($!)
 menu_run 1080x1920 &
 menu_pids+=($!)
 others=()
-for run in quick_run guided_run vip_run first_charge_run task_run relic_run hero_run pass_run bad_run close_run; do
+for run in quick_run guided_run vip_run first_charge_run task_run relic_run hero_run mall_run pass_run bad_run close_run; do
     "$run" &
     others+=($!)
 done

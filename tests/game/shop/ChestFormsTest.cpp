@@ -19,9 +19,11 @@
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/heroes/PlayerManager.h"
+#include "game/shop/ExchangeGiftModule.h"
 #include "game/shop/MallManager.h"
 #include "game/shop/VipManager.h"
 #include "game/shop/ui/BoxGiftPanel.h"
+#include "game/shop/ui/ExchangePanels.h"
 #include "game/shop/ui/MallForm.h"
 #include "game/shop/ui/MallOpenBoxGiftForm.h"
 #include "game/ui/LocalizedText.h"
@@ -244,6 +246,34 @@ TEST(ChestFormsTest, TheMallFormShowsCoinsShortAndAChestOpeningPlaysTheReveal) {
     rig.f.h.Step();
     EXPECT_TRUE(rig.f.IsOpen(UIFormId::MallOpenBoxGiftForm));
     EXPECT_TRUE(rig.shown.empty());
+}
+
+TEST(ChestFormsTest, TheMallFormHostsTheHiddenExchangeShopsAndARefreshRedrawsTheTrialLandShopAndTheTopBar) {
+    ChestFormsRig rig;
+    ChestFormsRig::SetHeld(Diamond, 500);
+    auto* form = rig.f.Open<MallForm>(UIFormId::MallForm);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(ChestFormsRig::TextAt(form->UI, "trialLandShop.title.title"), LocalizedText("ShopGift"));
+
+    form->OnPanelSwitch(MallForm::TabRoleShop);
+    ASSERT_NE(form->RoleShop().List(), nullptr);
+    EXPECT_EQ(form->RoleShop().List()->ItemCount(), 2) << "one refreshable panel, one fixed panel";
+    EXPECT_EQ(ChestFormsRig::Page(form->UI->FindByPath("bottom.btn0")), 1);
+
+    form->OnPanelSwitch(MallForm::TabTrialLand);
+    TrialLandShopPanel& shop = form->TrialLandShop();
+    ASSERT_NE(shop.List(), nullptr);
+    ASSERT_NE(shop.Data(), nullptr);
+    EXPECT_EQ(shop.List()->ItemCount(), static_cast<int>(shop.Data()->GiftList.size()));
+    EXPECT_EQ(ChestFormsRig::Page(form->UI->FindByPath("bottom.btn0")), 0);
+    for (int refresh = 1; refresh <= 2; ++refresh) {
+        shop.RefreshButton()->FireClick();
+        rig.f.h.Step();
+    }
+    EXPECT_EQ(ChestFormsRig::Held(Diamond), 490) << "the first refresh is free, the second 10";
+    EXPECT_EQ(form->DiamondText()->Text(), "490");
+    EXPECT_EQ(ChestFormsRig::Page(shop.RefreshButton(), "Satau"), ExchangeGiftPanelBase::PageCost);
+    EXPECT_EQ(shop.RefreshButton()->Title(), "20") << "the next refresh's cost";
 }
 
 } // namespace

@@ -286,7 +286,8 @@ void BoxGiftPanel::Refresh() {
 }
 
 void BoxGiftPanel::RefreshTime() {
-    if (!m_IsOpen) return;
+    // Before the mall's record is loaded there is no cooldown to count down.
+    if (!m_IsOpen || !MallManager::Instance().BoxGiftInfo()) return;
     m_Box0.Update();
     m_Box2.Update();
 }

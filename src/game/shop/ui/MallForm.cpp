@@ -8,6 +8,7 @@
 #include "game/data/DataTableUtility.h"
 #include "game/data/DataTableUtilityCommon.h"
 #include "game/database/events/DBCommodityBuyEvent.h"
+#include "game/database/events/DBExchangeGiftRefreshEvent.h"
 #include "game/database/events/DBMallGiftRefreshEvent.h"
 #include "game/database/events/DBPermanentAdFreeGiftEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
@@ -38,6 +39,8 @@ constexpr int DiamondItem = 1002;
 constexpr int GoldItem = 1008;
 constexpr int PageLocked = 2;
 constexpr int GuideId = 10070;
+constexpr const char* TrialLandTitle = "ShopGift";
+constexpr const char* TrialLandTitleColour = "#c44a75";
 
 uikit::Controller* FirstController(uikit::GComponent* com) {
     return com != nullptr && com->ControllerCount() > 0 ? com->ControllerAt(0) : nullptr;
@@ -52,6 +55,8 @@ void Select(uikit::Button* button, int page) {
 GameEventSubscriptions::HandlerList MallForm::Handlers() {
     return {{DBCommodityBuyEvent::EventId(), fw::EventHandler::Of(this, &MallForm::OnBuyComplete)},
             {DBMallGiftRefreshEvent::EventId(), fw::EventHandler::Of(this, &MallForm::OnRefreshGift)},
+            {DBExchangeGiftRefreshEvent::EventId(),
+             fw::EventHandler::Of(this, &MallForm::OnExchangeGiftRefreshBtnEvent)},
             {AdsLoadedRefreshEvent::EventId(), fw::EventHandler::Of(this, &MallForm::OnAdsCheck)},
             {UINotifyEventArgs::EventId(), fw::EventHandler::Of(this, &MallForm::OnUINotifyEvent)},
             {DBPermanentAdFreeGiftEvent::EventId(), fw::EventHandler::Of(this, &MallForm::OnNothing)},
@@ -105,6 +110,9 @@ void MallForm::OnInit(const std::any& userData) {
     m_DiamondPanel.Init(At<uikit::GComponent>(UI, "diamondPanel"));
     m_VideoGiftPanel.Init(At<uikit::GComponent>(UI, "videoGiftPanel"));
     m_BoxGiftPanel.Init(At<uikit::GComponent>(UI, "boxGiftPanel"), [this] { ToDiamondPanel(); });
+    m_RoleShopPanel.Init(At<uikit::GComponent>(UI, "rolePanel"), [this] { ToDiamondPanel(); });
+    m_TrialLandShop.Init(At<uikit::GComponent>(UI, "trialLandShop"), [this] { ToDiamondPanel(); });
+    m_TrialLandShop.SetTitle(TrialLandTitle, TrialLandTitleColour);
 }
 
 void MallForm::OnOpen(const std::any& userData) {
@@ -150,6 +158,7 @@ void MallForm::OnClose(bool isShutdown, const std::any& userData) {
     }
     m_VideoGiftPanel.Close();
     m_BoxGiftPanel.Close();
+    m_TrialLandShop.Close();
 }
 
 void MallForm::SubscribeRedTags() {
@@ -200,6 +209,7 @@ void MallForm::OnPanelSwitch(int target) {
     Select(m_SelectBtn, 0);
     switch (target) {
     case TabRoleShop:
+        m_RoleShopPanel.Open();
         break;
     case TabBoxGift:
         m_BoxGiftPanel.Open();
@@ -211,6 +221,7 @@ void MallForm::OnPanelSwitch(int target) {
         m_DiamondPanel.Open();
         break;
     default:
+        m_TrialLandShop.Open();
         break;
     }
     m_SelectBtn = ButtonOf(target);
@@ -235,6 +246,8 @@ void MallForm::OnTrialLandClick() {
 void MallForm::RefreshTime() {
     m_VideoGiftPanel.RefresTime();
     m_BoxGiftPanel.RefreshTime();
+    m_TrialLandShop.RefreshTime();
+    m_RoleShopPanel.RefreshTime();
 }
 
 void MallForm::OnGiftRefreshEvent(int giftType) {
@@ -242,6 +255,8 @@ void MallForm::OnGiftRefreshEvent(int giftType) {
     m_DiamondPanel.OnGiftRefreshEvent(giftType);
     m_VideoGiftPanel.OnGiftRefreshEvent(giftType);
     m_BoxGiftPanel.RefreshGift(giftType);
+    m_TrialLandShop.RefreshGift(giftType);
+    m_RoleShopPanel.RefreshGift(giftType);
 }
 
 void MallForm::OnBuyComplete(void*, const fw::GameEventArgs& e) {
@@ -264,6 +279,13 @@ void MallForm::OnBuyComplete(void*, const fw::GameEventArgs& e) {
 
 void MallForm::OnRefreshGift(void*, const fw::GameEventArgs& e) {
     OnGiftRefreshEvent(static_cast<const DBMallGiftRefreshEvent&>(e).GiftType);
+}
+
+void MallForm::OnExchangeGiftRefreshBtnEvent(void*, const fw::GameEventArgs& e) {
+    const auto& args = static_cast<const DBExchangeGiftRefreshEvent&>(e);
+    m_RoleShopPanel.OnRefreshBtnEvent(args.GiftType, args.PanelType);
+    m_TrialLandShop.OnRefreshBtnEvent(args.GiftType);
+    RefreshTop();
 }
 
 void MallForm::OnAdsCheck(void*, const fw::GameEventArgs& e) {

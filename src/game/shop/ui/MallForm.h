@@ -1,15 +1,16 @@
 #pragma once
 // Form 236, the shop page of the main menu: the player's currencies on top, a row of tabs at the bottom
 // and one panel per tab (chests, advertisement gifts, diamonds; the hero shop and the trial-land shop
-// stay hidden). A feature sends the player to a tab through MallManager::ShowTarget before the menu
-// shows its shop page; the form consumes it on opening. A chest's successful opening plays the chest
-// reveal (form 269), any other purchase shows the common reward form.
+// stay hidden but are built and kept current). A feature sends the player to a tab through
+// MallManager::ShowTarget before the menu shows its shop page; the form consumes it on opening. A chest's
+// successful opening plays the chest reveal (form 269), any other purchase shows the common reward form.
 #include <any>
 #include <memory>
 
 #include "framework/EventHandler.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/shop/ui/BoxGiftPanel.h"
+#include "game/shop/ui/ExchangePanels.h"
 #include "game/shop/ui/MallPanels.h"
 #include "game/ui/FGuiForm.h"
 
@@ -56,6 +57,8 @@ public:
     BoxGiftPanel& BoxGifts() { return m_BoxGiftPanel; }
     VideoGiftPanel& VideoGifts() { return m_VideoGiftPanel; }
     DiamondMallPanel& Diamonds() { return m_DiamondPanel; }
+    RoleShopPanel& RoleShop() { return m_RoleShopPanel; }
+    TrialLandShopPanel& TrialLandShop() { return m_TrialLandShop; }
     uikit::TextField* MoneyText() const { return m_TextMoney; }
     uikit::TextField* DiamondText() const { return m_TextDiamond; }
     uikit::TextField* GoldText() const { return m_TextGold; }
@@ -64,6 +67,7 @@ private:
     GameEventSubscriptions::HandlerList Handlers();
     void OnBuyComplete(void* sender, const fw::GameEventArgs& e);
     void OnRefreshGift(void* sender, const fw::GameEventArgs& e);
+    void OnExchangeGiftRefreshBtnEvent(void* sender, const fw::GameEventArgs& e);
     void OnAdsCheck(void* sender, const fw::GameEventArgs& e);
     void OnUINotifyEvent(void* sender, const fw::GameEventArgs& e);
     void OnNothing(void* sender, const fw::GameEventArgs& e);
@@ -87,6 +91,8 @@ private:
     VideoGiftPanel m_VideoGiftPanel;
     BoxGiftPanel m_BoxGiftPanel;
     DiamondMallPanel m_DiamondPanel;
+    RoleShopPanel m_RoleShopPanel;
+    TrialLandShopPanel m_TrialLandShop;
     GameEventSubscriptions m_Subscriptions;
 };
 
