@@ -13,6 +13,7 @@
 #include "game/data/DataTableUtilityCommon.h"
 #include "game/data/TableCompiler.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
+#include "game/heroes/PlayerManager.h"
 #include "game/shop/AdsRewardManager.h"
 #include "game/shop/BattlePassManager.h"
 #include "game/shop/LushBenefitPackageManager.h"
@@ -33,7 +34,7 @@ protected:
         shoptest::ShopTest::SetUp();
         for (const char* name :
              {"GameBasic", "Vip", "VipDaliy", "VipPrivilegeLib", "RechargeLib", "BattlePass",
-              "SuperCardGiftBagLib", "AdsReward", "PlayerLevel", "UISound", "CardPool"}) {
+              "SuperCardGiftBagLib", "AdsReward", "PlayerLevel", "UISound", "CardPool", "Item"}) {
             const std::filesystem::path path = std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
                                                "Assets/GameMain/Configs/DataTables" /
                                                (std::string(name) + ".txt");
@@ -50,6 +51,9 @@ protected:
 };
 
 TEST_F(ShippedShopContent, EveryShopManagerStartsOnTheShippedTables) {
+    // A new player at level 1, as the start-up makes before the shops: the exchange shops roll their
+    // offers from the pools of the player's level.
+    ASSERT_NO_THROW(PlayerManager::Instance().Init());
     ASSERT_NO_THROW(VipManager::Instance().Init());
     EXPECT_EQ(VipManager::Instance().GetPlayerCurrentVipGrade(), 0);
     ASSERT_NO_THROW(MallManager::Instance().Init());
@@ -59,7 +63,8 @@ TEST_F(ShippedShopContent, EveryShopManagerStartsOnTheShippedTables) {
     ASSERT_NO_THROW(SuperCardGiftBagManager::Instance().Init());
     ASSERT_NO_THROW(LushBenefitPackageManager::Instance().Init());
     ASSERT_NO_THROW(MagnetEffectManager::Instance().Init());
-    EXPECT_EQ(m_Log.Count(engine::LogLevel::Error), 0u);
+    for (const std::string& line : m_Log.TextsAt(engine::LogLevel::Error))
+        ADD_FAILURE() << line;
 
     // The chests are the free, the classic and the supreme one.
     EXPECT_EQ(MallManager::Instance().BoxGiftInfo()->BoxExtraNum.Size(), 3u);
