@@ -25,6 +25,8 @@
 #   on the test-content set at 540x960, drawing the page's "wearRelic" button and the form's "grid_0";
 # - the hero cultivation form of hero 1001 opened from the hero list on the test-content set, at
 #   540x960, drawing its up button and the banner's attack value;
+# - the mall form opened by the menu's shop tab on the test-content set, at 540x960, on the start after
+#   the first, drawing the chest tab's three cells with nothing over them;
 # - the battle-pass form opened from the menu's side entry after the first day of
 #   tests/acceptance/pass-and-cards.sh, at 540x960, drawing both level rows of the breakthrough pass and
 #   its bought premium line;
@@ -297,15 +299,19 @@ PY
     fi
 }
 
-# The mall (236) on its chest tab at 540x960, on the test-content set after the first-charge form is
-# closed and the menu's shop tab tapped: the moment comes from a headless run of the same flags, a second
-# and a half after the tab's tap; its draw list holds the three chest cells (the level-up tips of the
-# test content lie over the form, as on the first-charge shot).
+# The mall (236) on its chest tab at 540x960, on the test-content set: a first start (headless) shows
+# and ends the level-up tips of the test content; on the next start the first-charge form is closed and
+# the menu's shop tab tapped. The moment comes from a headless run of the same flags on a copy of the
+# folder, a second and a half after the tab's tap; its draw list holds the three chest cells, and
+# nothing is drawn over the form.
 mall_run() {
     local shots="$work/540x960"
-    mall_flags=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true
-                --input "$here/mall-chests.input" --seed 42)
-    "$game" "${quiet[@]}" --data "$work/mall-timing-data" "${mall_flags[@]}" --log-time --seconds 10 > "$work/mall-timing.log" 2>&1 ||
+    mall_flags=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --seed 42)
+    "$game" "${quiet[@]}" --data "$work/mall-data" "${mall_flags[@]}" --seconds 3 > "$work/mall-first.log" 2>&1 ||
+        fail "the first start before the mall window run exited with $?; last lines:$(last_lines "$work/mall-first.log")"
+    cp -r "$work/mall-data" "$work/mall-timing-data"
+    "$game" "${quiet[@]}" --data "$work/mall-timing-data" "${mall_flags[@]}" --input "$here/mall-chests.input" \
+        --log-time --seconds 10 > "$work/mall-timing.log" 2>&1 ||
         fail "the headless mall timing run exited with $?; last lines:$(last_lines "$work/mall-timing.log")"
     shop_at="$(time_of "$work/mall-timing.log" 'Input tap on .*bottomCom.shop')"
     if [[ -z "$shop_at" ]]; then
@@ -313,19 +319,24 @@ mall_run() {
         return
     fi
     "$game" "${quiet[@]}" --data "$work/mall-data" --window --window-size 540x960 "${mall_flags[@]}" \
-        --screenshot "$shots/mall.png" --screenshot-at "$(add "$shop_at" 1.5)" --draw-list "$shots/mall.json" \
-        --seconds "$(add "$shop_at" 2)" > "$work/mall.log" 2>&1 ||
+        --input "$here/mall-chests.input" --screenshot "$shots/mall.png" --screenshot-at "$(add "$shop_at" 1.5)" \
+        --draw-list "$shots/mall.json" --seconds "$(add "$shop_at" 2)" > "$work/mall.log" 2>&1 ||
         fail "the mall window run exited with $?; last lines:$(last_lines "$work/mall.log")"
     [[ -s "$shots/mall.png" ]] || fail "the mall window run wrote no picture"
-    python3 - "$shots/mall.json" <<'PY' || fail "the mall's chest tab did not draw its three chest cells"
+    python3 - "$shots/mall.json" <<'PY' || fail "the mall's chest tab did not draw its three chest cells, or is covered"
 import json, sys
 doc = json.load(open(sys.argv[1], encoding="utf-8"))
-drawn = [i["path"].split("/", 1)[-1] for i in doc.get("items", []) if i.get("kind") == "form child"]
+items = [i for i in doc.get("items", []) if i.get("kind") == "form child"]
+drawn = [i["path"].split("/", 1)[-1] for i in items]
 cells = "MallForm.boxGiftPanel.boxGiftPanel.box_"
 missing = [k for k in range(3) if f"{cells}{k}" not in drawn]
 if missing:
     print(f"window_screenshots: the chest tab drew no cell {missing} (drew {[p for p in drawn if p.startswith('MallForm')][:20]})")
-sys.exit(1 if missing else 0)
+last = max((n for n, p in enumerate(drawn) if p.startswith("MallForm")), default=-1)
+covers = [i["path"] for i in items[last + 1:] if i.get("type") == "image" and i.get("rect") == doc.get("screen")]
+if covers:
+    print(f"window_screenshots: the mall form is covered by {covers}")
+sys.exit(1 if missing or covers else 0)
 PY
 }
 

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/SoundComponent.h"
+#include "game/core/GameEntry.h"
+#include "game/data/DRUISound.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/heroes/DRItem.h"
 #include "game/data/heroes/DRNewRoleStar.h"
@@ -31,6 +34,7 @@
 #include "support/ShopFormsRig.h"
 #include "uikit/Button.h"
 #include "uikit/GComponent.h"
+#include "uikit/ListView.h"
 #include "uikit/Loader.h"
 #include "uikit/TextField.h"
 
@@ -128,6 +132,10 @@ TEST(ChestFormsTest, TheCellsCountTheOpeningsToTheGuaranteeAndTheFreeChestItsOpe
               LocalizedText("text_shop_1_must", 10));
     EXPECT_EQ(ChestFormsRig::TextAt(chests.panel.Box0().m_Root, "freeNum"),
               LocalizedText("text_shop_1_frequency") + "[color=#6ce45c] 3[/color]");
+    auto* left = dynamic_cast<uikit::TextField*>(chests.panel.Box0().m_Root->FindByPath("freeNum"));
+    ASSERT_NE(left, nullptr);
+    EXPECT_TRUE(left->Markup()) << "the openings left are coloured, not shown as written tags";
+    EXPECT_EQ(left->PlainText().find('['), std::string::npos) << left->PlainText();
     MallManager::Instance().BoxGiftInfo()->PurchasedDic[12001] = 3;
     chests.panel.Refresh();
     EXPECT_EQ(ChestFormsRig::TextAt(chests.panel.Box0().m_Root, "freeNum"),
@@ -197,6 +205,25 @@ TEST(ChestFormsTest, TheRevealCountsAFragmentCardByCardTowardsItsStarAndEndsInTh
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::MallOpenBoxGiftForm));
 }
 
+// The UI sounds the game starts while this lives, on a sound component of the rig's.
+struct TabSounds {
+    fw::SoundComponent* sound = nullptr;
+    explicit TabSounds(ChestFormsRig& rig) {
+        rig.f.LoadShippedTable<DRUISound>("UISound");
+        const nlohmann::json fields = {
+            {"groups", nlohmann::json::array({{{"name", "UISound"}, {"agents", 4}}})}};
+        sound = static_cast<fw::SoundComponent*>(
+            &rig.f.h.root->Attach(std::make_unique<fw::SoundComponent>(), &fields));
+        GameEntry::SetSound(sound);
+    }
+    ~TabSounds() { GameEntry::SetSound(nullptr); }
+    TabSounds(const TabSounds&) = delete;
+    TabSounds& operator=(const TabSounds&) = delete;
+    int Started() const {
+        return static_cast<int>(sound->GetAllLoadingSoundSerialIds().size() + sound->PlayingSounds().size());
+    }
+};
+
 TEST(ChestFormsTest, TheMallFormOpensTheRequestedTabOnceAndTheChestsOtherwise) {
     ChestFormsRig rig;
     struct Case {
@@ -232,12 +259,15 @@ TEST(ChestFormsTest, TheMallFormShowsCoinsShortAndAChestOpeningPlaysTheReveal) {
     EXPECT_EQ(form->DiamondText()->Text(), "12345");
     EXPECT_EQ(form->GoldText()->Text(), "23456");
 
-    // A tab already shown reopens nothing.
+    // A tab already shown reopens nothing and plays nothing; another tab plays the tab sound.
+    TabSounds sounds(rig);
     EXPECT_EQ(form->ShownTab(), 1);
     ChestFormsRig::Tap(form->UI, "bottom.btn1");
     EXPECT_EQ(form->ShownTab(), 1);
+    EXPECT_EQ(sounds.Started(), 0);
     ChestFormsRig::Tap(form->UI, "bottom.btn3");
     EXPECT_EQ(form->ShownTab(), 3);
+    EXPECT_EQ(sounds.Started(), 1);
     ChestFormsRig::Tap(form->UI, "bottom.btn1");
 
     // A chest's success plays the reveal, not the reward form.
@@ -274,6 +304,29 @@ TEST(ChestFormsTest, TheMallFormHostsTheHiddenExchangeShopsAndARefreshRedrawsThe
     EXPECT_EQ(form->DiamondText()->Text(), "490");
     EXPECT_EQ(ChestFormsRig::Page(shop.RefreshButton(), "Satau"), ExchangeGiftPanelBase::PageCost);
     EXPECT_EQ(shop.RefreshButton()->Title(), "20") << "the next refresh's cost";
+}
+
+TEST(ChestFormsTest, AFailedPurchaseFliesItsMessageAndAFailureWithoutOneNothing) {
+    ChestFormsRig rig;
+    MallManager::Instance().ShowTarget = MallForm::TabDiamond;
+    auto* form = rig.f.Open<MallForm>(UIFormId::MallForm);
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->Diamonds().List(), nullptr);
+    ASSERT_GT(form->Diamonds().List()->ItemCount(), 0);
+    const int diamonds = ChestFormsRig::Held(Diamond);
+    ChestFormsRig::Tap(form->Diamonds().List()->FindChildAt(0)->AsCom(), "buyBtn");
+    rig.store.Answer(false, "cancelled");
+    rig.f.h.Step(2);
+    EXPECT_EQ(rig.flown, (std::vector<std::string>{LocalizedText("text_common_payfail")}));
+    EXPECT_EQ(ChestFormsRig::Held(Diamond), diamonds);
+    EXPECT_TRUE(rig.shown.empty());
+
+    rig.flown.clear();
+    rig.f.h.events->Fire(nullptr, DBCommodityBuyEvent::Create(form->Diamonds().Offers()[0], nullptr,
+                                                              DBResponseResultEnum::FAILURE, ""));
+    rig.f.h.Step(2);
+    EXPECT_TRUE(rig.flown.empty());
+    EXPECT_TRUE(rig.f.IsOpen(UIFormId::MallForm));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/time/FixedZone.h"
 #include "engine/time/ManualClock.h"
 #include "framework/SettingComponent.h"
+#include "framework/text/Text.h"
 #include "framework/time/TimeSource.h"
 #include "game/campaign/ChapterManager.h"
 #include "game/core/DateTimeComponent.h"
@@ -25,6 +26,8 @@
 #include "game/shop/ExchangeGiftModule.h"
 #include "game/shop/MallManager.h"
 #include "game/shop/VipManager.h"
+#include "game/ui/LocalizedText.h"
+#include "game/ui/UIFlyTextEventArgs.h"
 #include "support/ItemsHarness.h"
 
 namespace game::exchangeshopstest {
@@ -64,6 +67,8 @@ public:
                             fw::EventHandler::Of(this, &ExchangeShopsTest::OnGiftRefresh));
         m_Events->Subscribe(DBCommodityBuyEvent::EventId(),
                             fw::EventHandler::Of(this, &ExchangeShopsTest::OnBuy));
+        m_Events->Subscribe(UIFlyTextEventArgs::EventId(),
+                            fw::EventHandler::Of(this, &ExchangeShopsTest::OnToast));
         Deliver();
         m_PanelRefreshes.clear();
         m_GiftRefreshes.clear();
@@ -77,6 +82,9 @@ public:
         fw::TimeSource::Set(nullptr, nullptr);
     }
 
+    void OnToast(void*, const fw::GameEventArgs& args) {
+        m_Toasts.push_back(static_cast<const UIFlyTextEventArgs&>(args).Content);
+    }
     void OnPanelRefresh(void*, const fw::GameEventArgs& args) {
         const auto& e = static_cast<const DBExchangeGiftRefreshEvent&>(args);
         m_PanelRefreshes.push_back({e.GiftType, e.PanelType});
@@ -130,6 +138,7 @@ public:
     std::vector<PanelRefresh> m_PanelRefreshes;
     std::vector<int> m_GiftRefreshes;
     std::vector<int> m_Buys;
+    std::vector<std::string> m_Toasts;
 };
 
 DBExchangeRewardPanelInfo PanelOf(const std::vector<std::pair<int, int>>& rowAndItem) {
@@ -242,8 +251,17 @@ TEST_F(ExchangeShopsTest, ARefreshShortOfDiamondsChangesNothingAndTheTrialLandHa
     Shop().RefreshShopGift(*Shop().GetTrialLandShopVOData());
     Give(1002, 5);
     int toShop = 0;
+    Deliver();
+    m_Toasts.clear();
     Shop().RefreshBlackMartketGift(*RolePanel(1));
+    Deliver();
+    const std::string diamond = ItemManager::Instance().GetItemInfo(1002).Name;
+    EXPECT_EQ(m_Toasts, (std::vector<std::string>{
+                            fw::Text::Format(LocalizedText("text_role_1_prompt_lackitem"), diamond)}))
+        << "the hero shop says what is lacking";
     Shop().RefreshShopGift(*Shop().GetTrialLandShopVOData(), [&] { ++toShop; });
+    Deliver();
+    EXPECT_EQ(m_Toasts.size(), 1u) << "the trial-land shop hands over instead of saying it";
     EXPECT_EQ(toShop, 1);
     EXPECT_EQ(ItemManager::Instance().GetItemNum(1002), 5);
     EXPECT_EQ(RolePanel(1)->RefreshTimes, 1);

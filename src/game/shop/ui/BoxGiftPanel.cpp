@@ -286,8 +286,8 @@ void BoxGiftPanel::Refresh() {
 }
 
 void BoxGiftPanel::RefreshTime() {
-    // Before the mall's record is loaded there is no cooldown to count down.
-    if (!m_IsOpen || !MallManager::Instance().BoxGiftInfo()) return;
+    // The cells count no cooldown before the mall's record is loaded (see UntilRefresh).
+    if (!m_IsOpen) return;
     m_Box0.Update();
     m_Box2.Update();
 }
