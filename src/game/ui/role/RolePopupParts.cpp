@@ -3,11 +3,20 @@
 #include <cmath>
 
 #include "framework/text/Text.h"
+#include "game/core/GameEntry.h"
+#include "game/core/UIEffectComponent.h"
 #include "game/ui/UIExtension.h"
 #include "tween/TweenManager.h"
+#include "uikit/GGraph.h"
 #include "uikit/TextField.h"
 
 namespace game::rolepopup {
+
+void ShowEffect(uikit::GComponent* parent, std::string_view path, int effectId) {
+    auto* graph = childviews::At<uikit::GGraph>(parent, path);
+    if (graph == nullptr) return;
+    if (UIEffectComponent* effects = GameEntry::UIEffect()) effects->ShowUIEffect(effectId, *graph, nullptr);
+}
 
 void TweenSet::After(float seconds, std::function<void()> fn) {
     if (seconds <= 0.f) {

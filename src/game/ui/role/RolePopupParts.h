@@ -1,7 +1,7 @@
 #pragma once
 // Small pieces the hero screens' pop-ups share: calls after a delay of real time that a form cancels
-// when it goes away, and the property banners of the result lists (a title, the value before, and the
-// value after counting up).
+// when it goes away, the property banners of the result lists (a title, the value before, and the
+// value after counting up) and the glow and star effects of the success pop-ups.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +12,12 @@
 #include "uikit/GComponent.h"
 
 namespace game::rolepopup {
+
+// The UI effect shown on the graph child at path (nothing without it): the success pop-ups' glow on
+// the form and the star effect on its star banner.
+void ShowEffect(uikit::GComponent* parent, std::string_view path, int effectId);
+inline constexpr int EffectGlow = 10017;
+inline constexpr int EffectStar = 10040;
 
 // One row of a result list: the property's shown title and its values before and after.
 struct PropertyRow {

@@ -4,7 +4,6 @@
 
 #include "framework/Log.h"
 #include "game/core/GameEntry.h"
-#include "game/core/UIEffectComponent.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/UIExtension.h"
 #include "uikit/Controller.h"
@@ -14,30 +13,17 @@
 
 namespace game {
 
-namespace {
-
-constexpr int EffectGlow = 10017;
-constexpr int EffectStar = 10040;
-
-void ShowEffect(uikit::GComponent* parent, const char* path, int effectId) {
-    auto* graph = childviews::At<uikit::GGraph>(parent, path);
-    if (graph == nullptr) return;
-    if (UIEffectComponent* effects = GameEntry::UIEffect()) effects->ShowUIEffect(effectId, *graph, nullptr);
-}
-
-} // namespace
-
 void WeaponStarUpSuccessTipsForm::OnInit(const std::any& userData) {
     UIFormBase::OnInit(userData);
     if (UI == nullptr) return;
-    ShowEffect(UI, "effect", EffectGlow);
+    rolepopup::ShowEffect(UI, "effect", rolepopup::EffectGlow);
     childviews::OnClick(UI, "close", [this] { Close(); });
     childviews::SetText(UI, "UnlockTitleText", LocalizedText("text_weaponstar_unlockproperty"));
     childviews::SetText(UI, "tips", LocalizedText("text_recruit_3_info_continue"));
     childviews::SetText(UI, "PropertyItem.title", LocalizedText("text_role_3_info_levellimt"));
     if (auto* banner = childviews::At<uikit::GComponent>(UI, "StarBanner")) {
         m_CtrlStarAni = banner->GetController("Ani");
-        ShowEffect(banner, "effect", EffectStar);
+        rolepopup::ShowEffect(banner, "effect", rolepopup::EffectStar);
     }
     m_CtrlShow = UI->ControllerAt(0);
     m_IconLoader = childviews::At<uikit::Loader>(UI, "icon");
