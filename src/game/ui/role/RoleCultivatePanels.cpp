@@ -204,6 +204,13 @@ void RoleInfoBanner::SetPropertyItemData(const VONewRoleInfo& data, bool isupgra
     for (int i = 0; i < RowCount; ++i)
         SetItemData(i, row, current[static_cast<size_t>(i)], previous[static_cast<size_t>(i)], Rows[i].whole,
                     isupgrade, Rows[i].suffix);
+    // The rising-attribute labels appear where the authored marker stands in its parent.
+    if (m_UpEffectPos != nullptr) {
+        const VOAttributeInfo now = RoleFormula::GetRoleTotalAttributeInfo(data);
+        const VOAttributeInfo before = m_Data ? RoleFormula::GetRoleTotalAttributeInfo(*m_Data) : now;
+        m_UpPropertyEffectCtr.AddUpEffect(m_UpEffectPos->Parent(), {m_UpEffectPos->X(), m_UpEffectPos->Y()},
+                                          now, before, isupgrade);
+    }
 }
 
 void RoleInfoBanner::SetItemData(int index, const DRNewRoleBase* row, float current, float previous,
@@ -255,6 +262,7 @@ uikit::GObject* RoleInfoBanner::GetSkillPos(int index) const {
 }
 
 void RoleInfoBanner::Disable() {
+    m_UpPropertyEffectCtr.RemoveAllEffect();
     for (auto& [text, tween] : m_AttributeDic)
         if (tween) tween.Kill();
     m_AttributeDic.clear();

@@ -208,6 +208,7 @@ void RoleEquipCultivateForm::OnClose(bool isShutdown, const std::any& userData) 
         m_Subscriptions.UnsubscribeAll();
         RemoveRedTag();
         m_RoleArmsPanel.OnDestroy();
+        m_RoleInfoBanner.Disable();
         m_CurrentRoleInfo.reset();
         if (m_SkillDescribePanel) m_SkillDescribePanel->Close();
         CloseStarSkillPanel();

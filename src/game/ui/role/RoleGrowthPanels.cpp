@@ -625,7 +625,15 @@ void RoleArmsPanel::PlayUpTextEffect(bool play, int index) {
     if (engine::ParticleSystem* particles = m_Effects[static_cast<size_t>(index)].Get()) particles->Play();
 }
 
+void RoleArmsPanel::AddUpEffect(const VOAttributeInfo& curInfo, const VOAttributeInfo& origInfo,
+                                bool isUpgrade) {
+    if (m_UpEffectPos == nullptr) return;
+    m_UpPropertyEffectCtr.AddUpEffect(m_UpEffectPos->Parent(), {m_UpEffectPos->X(), m_UpEffectPos->Y()},
+                                      curInfo, origInfo, isUpgrade);
+}
+
 void RoleArmsPanel::OnDestroy() {
+    m_UpPropertyEffectCtr.RemoveAllEffect();
     m_Touch.Pause();
     for (auto& [text, tween] : m_AttributeDic)
         if (tween) tween.Kill();
