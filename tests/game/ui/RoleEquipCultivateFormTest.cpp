@@ -47,6 +47,7 @@
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
 #include "uikit/ListView.h"
+#include "uikit/ModelLoader.h"
 #include "uikit/Stage.h"
 #include "uikit/TextField.h"
 
@@ -461,6 +462,33 @@ TEST(RoleEquipCultivateFormTest, ReturningUploadsOnceAfterASuccessAndNeverAfterO
     const auto rewards = rig.DataOf<VOBreakthroughRewardInfo>();
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards[0].RoleId, 1002) << "the hero shown at that moment";
+}
+
+TEST(RoleEquipCultivateFormTest, TheHeroIdlesAndASuccessfulStepPlaysShowThenIdleAgain) {
+    CultivateRig rig;
+    CultivateRig::Give(2001, 100);
+    CultivateRig::Give(1001, 1000);
+    CultivateRig::SetLevel(1001, 1);
+    RoleEquipCultivateForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    auto* model =
+        dynamic_cast<uikit::ModelLoader*>(form->UI->ComponentByPath("roleSpine")->FindChild("rolespine"));
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Url(), "ui://Spine_Role/spine_role_10011");
+    engine::SkeletonAnimation* skeleton = model->Skeleton();
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(skeleton->Animations(), (std::vector<std::string>{"Show", "Idle"}));
+    EXPECT_EQ(skeleton->Current(0), "Idle");
+    EXPECT_TRUE(skeleton->CurrentLoops(0));
+    EXPECT_FLOAT_EQ(skeleton->MixTime("Show", "Idle"), 0.2f);
+    EXPECT_FLOAT_EQ(skeleton->MixTime("Idle", "Show"), 0.2f);
+
+    ASSERT_TRUE(rig.Tap(UpBtn));
+    ASSERT_EQ(rig.Level(), 2);
+    EXPECT_EQ(skeleton->Current(0), "Show");
+    EXPECT_FALSE(skeleton->CurrentLoops(0));
+    EXPECT_EQ(skeleton->Queued(0), (std::vector<std::string>{"Idle"}));
+    EXPECT_FALSE(rig.f.h.log.Contains(engine::LogLevel::Warning, "refused"));
 }
 
 TEST(RoleEquipCultivateFormTest, ABreakthroughLevelShowsItsCaptionsAndAHoldAsksOnceAndStops) {
