@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "uikit/Package.h"
 #include "uikit/Stage.h"
 
 namespace uikit {
@@ -17,7 +20,13 @@ void ModelLoader::SetUrl(std::string url) {
     SetVisible(false);
     if (Url().empty()) return;
     Stage* stage = Stage::Current();
-    const bool found = stage != nullptr && stage->Packages().ItemByUrl(Url()) != nullptr;
+    const PackageItem* item = stage != nullptr ? stage->Packages().ItemByUrl(Url()) : nullptr;
+    const bool found = item != nullptr;
+    m_Animations.clear();
+    if (item != nullptr)
+        if (auto names = item->source->find("animations"); names != item->source->end())
+            for (const auto& name : *names)
+                m_Animations.push_back(name.get<std::string>());
     if (!found)
         engine::Logger::Write(engine::LogLevel::Warning,
                               "Model loader " + Name() + ": no model at \"" + Url() + "\".");
@@ -37,6 +46,7 @@ void ModelLoader::SetUrl(std::string url) {
 void ModelLoader::Finish(uint64_t request, bool found) {
     if (request != m_Request) return;
     m_Loaded = found;
+    if (found) m_Skeleton = engine::SkeletonAnimation(m_Animations);
     SetVisible(found);
     if (m_OnLoaded) m_OnLoaded(found);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "uikit/Loader.h"
@@ -23,8 +24,8 @@ public:
     // Whether the model's animation runs on the unscaled clock.
     bool IgnoreTimeScale() const { return m_IgnoreTimeScale; }
     void SetIgnoreTimeScale(bool on) { m_IgnoreTimeScale = on; }
-    // The skeletal animation of the model shown; null until the URL set last has loaded. A new URL
-    // brings a fresh one.
+    // The skeletal animation of the model shown, with the animations its item names; null until the
+    // URL set last has loaded. A new URL brings a fresh one.
     engine::SkeletonAnimation* Skeleton() { return m_Loaded ? &m_Skeleton : nullptr; }
 
 private:
@@ -32,6 +33,8 @@ private:
 
     LoadedCallback m_OnLoaded;
     uint64_t m_Request = 0;
+    // The animations the item named by the URL carries (its descriptor's "animations").
+    std::vector<std::string> m_Animations;
     bool m_Loaded = false;
     bool m_IgnoreTimeScale = false;
     engine::SkeletonAnimation m_Skeleton;

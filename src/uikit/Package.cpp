@@ -171,6 +171,13 @@ void CheckObject(const Json& node, const std::string& source, const std::string&
         CheckOptional(node, text, &Json::is_string, "a string", source, where);
     for (const char* flag : {"visible", "touchable", "markup"})
         CheckOptional(node, flag, &Json::is_boolean, "a bool", source, where);
+    // A model's animations: the names its skeleton can play.
+    if (auto names = node.find("animations"); names != node.end()) {
+        if (!names->is_array()) Fail(source, where, "member 'animations' must be an array of names");
+        for (const Json& name : *names)
+            if (!name.is_string() || name.get<std::string>().empty())
+                Fail(source, where, "member 'animations' must be an array of names");
+    }
     CheckPair(node, "xy", source, where);
     CheckPair(node, "size", source, where);
     for (const char* number : {"alpha", "min", "max", "value", "columnGap", "lineGap"})

@@ -49,8 +49,8 @@ TEST(UIPackage, ALoadedModelRecordsItsSkeletalAnimationAndANewUrlStartsAfresh) {
     StageHarness h;
     h.Add(R"({"format":"uipkg/1","name":"Ui_Model","id":"md01","items":[
       {"name":"Reveal","id":"r1","type":"component","children":[{"name":"role","type":"modelloader"}]},
-      {"name":"spine_role_10011","id":"s1","type":"image"},
-      {"name":"spine_role_10021","id":"s2","type":"image"}]})");
+      {"name":"spine_role_10011","id":"s1","type":"image","animations":["Show","Idle","Blink"]},
+      {"name":"spine_role_10021","id":"s2","type":"image","animations":["Idle"]}]})");
     auto built = h.stage.Packages().CreateObject("Ui_Model", "Reveal");
     auto* role = dynamic_cast<uikit::ModelLoader*>(built->AsCom()->Child("role"));
     ASSERT_NE(role, nullptr);
@@ -82,6 +82,16 @@ TEST(UIPackage, ALoadedModelRecordsItsSkeletalAnimationAndANewUrlStartsAfresh) {
     ASSERT_NE(role->Skeleton(), nullptr);
     EXPECT_EQ(role->Skeleton()->Current(0), "");
     EXPECT_TRUE(role->Skeleton()->Calls().empty());
+    EXPECT_EQ(role->Skeleton()->Animations(), (std::vector<std::string>{"Idle"}));
+
+    // The second model has no "Show": it neither plays nor queues, and the track keeps what it had.
+    skeleton = role->Skeleton();
+    ASSERT_TRUE(skeleton->SetAnimation(0, "Idle", true));
+    EXPECT_FALSE(skeleton->SetAnimation(0, "Show", false));
+    EXPECT_FALSE(skeleton->AddAnimation(0, "Show", false));
+    EXPECT_EQ(skeleton->Current(0), "Idle");
+    EXPECT_TRUE(skeleton->Queued(0).empty());
+    EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning, "\"Show\""));
 }
 
 TEST(UIPackage, AModelLoaderShowsItsModelAtTheEndOfTheFrameAndNamesAMissingOne) {
@@ -181,6 +191,10 @@ TEST(UIPackage, MalformedDescriptorsAreRefusedNamingTheFileAndTheFault) {
          "items[0].children[0].onPages.xy"},
         {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"image","size":[1e400,1]}]})",
          "at byte"},
+        {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"image","animations":"Idle"}]})",
+         "items[0]: member 'animations' must be an array of names"},
+        {R"({"format":"uipkg/1","name":"P","items":[{"name":"A","type":"image","animations":["Idle",""]}]})",
+         "items[0]: member 'animations' must be an array of names"},
     };
     for (const Case& c : cases) {
         StageHarness h;

@@ -1,6 +1,10 @@
 #include "engine/animation/SkeletonAnimation.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -14,14 +18,30 @@ float SkeletonAnimation::MixTime(const std::string& from, const std::string& to)
     return it == m_Mix.end() ? 0.0f : it->second;
 }
 
-void SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
-    m_Tracks[track] = {Entry{name, loop, 0}};
-    m_Calls.push_back(fmt::format("SetAnimation {} {}{}", track, name, loop ? " loop" : ""));
+bool SkeletonAnimation::HasAnimation(const std::string& name) const {
+    return std::find(m_Animations.begin(), m_Animations.end(), name) != m_Animations.end();
 }
 
-void SkeletonAnimation::AddAnimation(int track, const std::string& name, bool loop, float delay) {
+bool SkeletonAnimation::Refuses(const std::string& call, const std::string& name) const {
+    if (HasAnimation(name)) return false;
+    Logger::Write(
+        LogLevel::Warning,
+        fmt::format("Skeleton: {} of \"{}\" refused: the model has no such animation.", call, name));
+    return true;
+}
+
+bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
+    if (Refuses("SetAnimation", name)) return false;
+    m_Tracks[track] = {Entry{name, loop, 0}};
+    m_Calls.push_back(fmt::format("SetAnimation {} {}{}", track, name, loop ? " loop" : ""));
+    return true;
+}
+
+bool SkeletonAnimation::AddAnimation(int track, const std::string& name, bool loop, float delay) {
+    if (Refuses("AddAnimation", name)) return false;
     m_Tracks[track].push_back(Entry{name, loop, delay});
     m_Calls.push_back(fmt::format("AddAnimation {} {}{}", track, name, loop ? " loop" : ""));
+    return true;
 }
 
 void SkeletonAnimation::ClearTrack(int track) {

@@ -1,5 +1,6 @@
 #include "game/menu/MenuForm.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/EnumTraits.h"
@@ -270,15 +271,22 @@ engine::Routine MenuForm::UpgradeTipsRoutine(int originLv, int curPlayerLv,
             (reward->RewardType == RewardTypeFunctionUnlock || reward->RewardType == RewardTypeFunctionLevel))
             lastFunction = reward;
     // A function newly unlocked hides its button until the tips show it with its unlock animation; a
-    // raised function level hides nothing.
+    // raised function level hides nothing. Tips that close without having shown it (closed early, or
+    // tips that play no animation) leave it shown: an unlocked function never loses its button.
+    std::optional<FuncitonBtnEnum> hidden;
     if (lastFunction != nullptr && lastFunction->RewardType == RewardTypeFunctionUnlock)
-        if (uikit::GObject* button = GetBtnByFunctionId(static_cast<FuncitonBtnEnum>(lastFunction->RewardId)))
+        if (uikit::GObject* button =
+                GetBtnByFunctionId(static_cast<FuncitonBtnEnum>(lastFunction->RewardId))) {
             button->SetVisible(false);
-    auto data = std::make_shared<VOPlayerUpgradeTipData>(originLv, curPlayerLv, std::move(rewards),
-                                                         [this, fromSequence] {
-                                                             m_HasPlayerLv = false;
-                                                             if (fromSequence) SigninCheck();
-                                                         });
+            hidden = static_cast<FuncitonBtnEnum>(lastFunction->RewardId);
+        }
+    auto data = std::make_shared<VOPlayerUpgradeTipData>(
+        originLv, curPlayerLv, std::move(rewards), [this, fromSequence, hidden] {
+            m_HasPlayerLv = false;
+            if (hidden)
+                if (uikit::GObject* button = GetBtnByFunctionId(*hidden)) button->SetVisible(true);
+            if (fromSequence) SigninCheck();
+        });
     UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::PlayerUpgradeTipsForm, std::any(data));
 }
 

@@ -264,6 +264,8 @@ TEST(MenuFormTest, TheTipsHideTheButtonOfAFunctionTheyUnlockAndNothingForARaised
         EXPECT_EQ(tips->Data()->Rewards.size(), 2u);
         CloseForm(rig, UIFormId::PlayerUpgradeTipsForm);
         EXPECT_FALSE(rig.menu->HasPlayerLv());
+        EXPECT_TRUE(rig.Home().m_OffLineBtn->Visible())
+            << "closed tips leave the unlocked function's button shown";
     }
 }
 

@@ -7,21 +7,30 @@
 #include <fmt/format.h>
 
 #include <any>
+#include <filesystem>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "GrowthFormsRig.h"
 #include "framework/LocalizationComponent.h"
+#include "framework/SoundComponent.h"
 #include "framework/events/FormOpenedEvent.h"
 #include "game/campaign/FunctionUnlockManager.h"
 #include "game/data/DRUIForm.h"
+#include "game/data/DRUISound.h"
 #include "game/data/DataTableUtilityCommon.h"
 #include "game/data/heroes/DRGlobalAttributeControlPPF.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
+#include "game/data/heroes/DRNewRoleBase.h"
 #include "game/data/heroes/DRNewRoleLevel.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/data/heroes/DRNewWeaponLevel.h"
+#include "game/data/localization/DRLocalization.h"
 #include "game/database/events/DBRoleBreakThroughEvent.h"
 #include "game/entry/SDKComponent.h"
 #include "game/heroes/NewRoleManager.h"
@@ -34,9 +43,11 @@
 #include "game/ui/role/RoleLevelUpSuccessTipsFormData.h"
 #include "game/ui/role/RoleLevelUpTipsFormData.h"
 #include "game/ui/role/UpgradeSuccessTipsFormData.h"
+#include "support/ConfigFixture.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
 #include "uikit/ListView.h"
+#include "uikit/ModelLoader.h"
 #include "uikit/Stage.h"
 #include "uikit/TextField.h"
 
@@ -69,11 +80,13 @@ struct CultivateTargets : IGetWayTargets {
 
 struct CultivateRig : uitest::GrowthFormsRig {
     CultivateSDK* sdk = nullptr;
+    fw::SoundComponent* sound = nullptr;
     // Every form opened after the cultivation form, with its data.
     std::vector<std::pair<std::string, std::any>> openedWith;
     std::vector<std::string> toasts;
 
-    CultivateRig() {
+    // ownOthers: heroes 1002 and 1004 are owned too (1001 always is).
+    explicit CultivateRig(bool ownOthers = true) {
         sdk = &f.h.root->AddComponent<CultivateSDK>();
         GameEntry::SetSDK(sdk);
         // The pop-ups open by id; where their own forms are not shipped a stand-in row shows the
@@ -95,8 +108,35 @@ struct CultivateRig : uitest::GrowthFormsRig {
                 toasts.push_back(static_cast<const UIFlyTextEventArgs&>(e).Content);
             }));
         for (int id : {1002, 1004})
-            if (!NewRoleManager::Instance().IsRoleUnlock(id))
+            if (ownOthers && !NewRoleManager::Instance().IsRoleUnlock(id))
                 NewRoleManager::Instance().RoleUnlock(id, "测试");
+    }
+    ~CultivateRig() {
+        if (sound != nullptr) GameEntry::SetSound(nullptr);
+    }
+    CultivateRig(const CultivateRig&) = delete;
+    CultivateRig& operator=(const CultivateRig&) = delete;
+
+    // The shipped UI sounds, played by a sound component of one group.
+    void UseSounds() {
+        f.LoadShippedTable<DRUISound>("UISound");
+        const nlohmann::json fields = {
+            {"groups", nlohmann::json::array({{{"name", "UISound"}, {"agents", 8}}})}};
+        sound = static_cast<fw::SoundComponent*>(
+            &f.h.root->Attach(std::make_unique<fw::SoundComponent>(), &fields));
+        GameEntry::SetSound(sound);
+    }
+    // The assets of the UI sounds started so far, by their names ("Refused"), oldest first.
+    std::vector<std::string> Sounds() const {
+        std::map<int, std::string> bySerial;
+        for (int id : sound->GetAllLoadingSoundSerialIds())
+            bySerial[id] = sound->FindSound(id)->assetPath;
+        for (const fw::SoundRequest* r : sound->PlayingSounds())
+            bySerial[r->serialId] = r->assetPath;
+        std::vector<std::string> names;
+        for (const auto& [serial, asset] : bySerial)
+            names.push_back(std::filesystem::path(asset).stem().string());
+        return names;
     }
 
     RoleEquipCultivateForm* Open(int roleId = 1001, int source = 0,
@@ -139,6 +179,29 @@ struct CultivateRig : uitest::GrowthFormsRig {
             if (patch != patches.end())
                 for (const auto& [column, value] : patch->second)
                     cells[static_cast<size_t>(column + 1)] = value;
+            std::string row;
+            for (size_t i = 0; i < cells.size(); ++i)
+                row += (i ? "\t" : "") + cells[i];
+            ASSERT_TRUE(rows->AddRowText(row, nullptr)) << row;
+        }
+    }
+    // A shipped table with one cell of the row of an id changed, the column counted as in PatchRows.
+    template <class Row>
+    static void PatchById(const char* table, int id, int column, const std::string& value) {
+        auto* rows = GameEntry::DataTable()->GetDataTable<Row>();
+        const std::string text =
+            uitest::ReadSourceContent(std::string("Assets/GameMain/Configs/DataTables/") + table + ".txt");
+        rows->RemoveAllRows();
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line.front() == '#') continue;
+            std::vector<std::string> cells;
+            std::istringstream split(line);
+            for (std::string cell; std::getline(split, cell, '\t');)
+                cells.push_back(cell);
+            if (line.back() == '\t') cells.emplace_back();
+            if (std::stoi(cells[1]) == id) cells[static_cast<size_t>(column + 1)] = value;
             std::string row;
             for (size_t i = 0; i < cells.size(); ++i)
                 row += (i ? "\t" : "") + cells[i];
@@ -265,6 +328,7 @@ TEST(RoleEquipCultivateFormTest, OnlyTheValuesThatChangedPlayTheirEffectAndASwit
     ASSERT_TRUE(rig.Tap("btnRight"));
     for (int i = 0; i < RoleInfoBanner::RowCount; ++i)
         EXPECT_EQ(form->Banner().TextEffPlays(i), 0) << "a switch compares nothing";
+    EXPECT_TRUE(form->Banner().UpEffects().Labels().empty()) << "nor shows a rising value";
 
     // Level 2 of hero 1002 differs from level 1 in HP alone.
     const DRNewRoleLevel* one = NewRoleManager::Instance().GetDrRoleLevel(1002, 1);
@@ -285,6 +349,17 @@ TEST(RoleEquipCultivateFormTest, OnlyTheValuesThatChangedPlayTheirEffectAndASwit
     EXPECT_EQ(form->Banner().TextEffPlays(1), 1);
     for (int i : {0, 2, 3, 4, 5})
         EXPECT_EQ(form->Banner().TextEffPlays(i), 0) << i;
+    // The rise shows as one floating line beside the banner, gone 2 s later.
+    const std::vector<uikit::GObject*> labels = form->Banner().UpEffects().Labels();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->Parent(), form->UI->FindByPath("rolePanel.roleInfoPanel.UpEffectPos")->Parent());
+    auto* lines = dynamic_cast<uikit::ListView*>(labels[0]->AsCom()->FindChild("PropertyEffect"));
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->ItemCount(), 1);
+    EXPECT_EQ(CultivateRig::Text(lines->ChildAt(0)->AsCom(), "UpKey").rfind("text_role_point_hp  +  ", 0),
+              0u);
+    rig.f.Seconds(2.1f);
+    EXPECT_TRUE(form->Banner().UpEffects().Labels().empty());
 }
 
 TEST(RoleEquipCultivateFormTest, ABreakthroughOpensItsResultASecondLaterWithItsSkillHandling) {
@@ -331,6 +406,34 @@ TEST(RoleEquipCultivateFormTest, ABreakthroughOpensItsResultASecondLaterWithItsS
     EXPECT_EQ(unlocked[1].ShowType, 1);
 }
 
+TEST(RoleEquipCultivateFormTest, APhaseStepOpensNoStarResultAndAWholeStarOpensItASecondLater) {
+    CultivateRig rig;
+    test::ConfigFixture config(*rig.f.h.root);
+    CultivateRig::Give(10010, 100);
+    CultivateRig::Give(2007, 100);
+    CultivateRig::SetLevel(1001, 1, 2, 3);
+    ASSERT_NE(rig.Open(), nullptr);
+    ASSERT_TRUE(rig.Tap("rolePanel.upBtnPanel.upStar"));
+    ASSERT_TRUE(rig.Tap(UpBtn));
+    ASSERT_EQ(NewRoleManager::Instance().GetDBRoleInfo(1001)->roleStarPhase, 4);
+    rig.f.Seconds(1.5f);
+    EXPECT_TRUE(rig.DataOf<UpgradeSuccessTipsFormData>().empty()) << "a phase step shows no result";
+
+    ASSERT_TRUE(rig.Tap(UpBtn)) << "the star tab stays after a star step";
+    ASSERT_EQ(NewRoleManager::Instance().GetDBRoleInfo(1001)->roleStar, 3);
+    ASSERT_EQ(NewRoleManager::Instance().GetDBRoleInfo(1001)->roleStarPhase, 0);
+    rig.f.Seconds(0.8f);
+    EXPECT_TRUE(rig.DataOf<UpgradeSuccessTipsFormData>().empty());
+    rig.f.Seconds(0.4f);
+    const auto shown = rig.DataOf<UpgradeSuccessTipsFormData>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].IsRole);
+    EXPECT_EQ(shown[0].RoleId, 1001);
+    ASSERT_EQ(shown[0].VORoleInfos.size(), 2u);
+    EXPECT_EQ(shown[0].VORoleInfos[0].RoleStar, 2);
+    EXPECT_EQ(shown[0].VORoleInfos[1].RoleStar, 3);
+}
+
 TEST(RoleEquipCultivateFormTest, ReturningUploadsOnceAfterASuccessAndNeverAfterOnlyFailures) {
     CultivateRig rig;
     RoleEquipCultivateForm* form = rig.Open();
@@ -359,6 +462,33 @@ TEST(RoleEquipCultivateFormTest, ReturningUploadsOnceAfterASuccessAndNeverAfterO
     const auto rewards = rig.DataOf<VOBreakthroughRewardInfo>();
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards[0].RoleId, 1002) << "the hero shown at that moment";
+}
+
+TEST(RoleEquipCultivateFormTest, TheHeroIdlesAndASuccessfulStepPlaysShowThenIdleAgain) {
+    CultivateRig rig;
+    CultivateRig::Give(2001, 100);
+    CultivateRig::Give(1001, 1000);
+    CultivateRig::SetLevel(1001, 1);
+    RoleEquipCultivateForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    auto* model =
+        dynamic_cast<uikit::ModelLoader*>(form->UI->ComponentByPath("roleSpine")->FindChild("rolespine"));
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Url(), "ui://Spine_Role/spine_role_10011");
+    engine::SkeletonAnimation* skeleton = model->Skeleton();
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(skeleton->Animations(), (std::vector<std::string>{"Show", "Idle"}));
+    EXPECT_EQ(skeleton->Current(0), "Idle");
+    EXPECT_TRUE(skeleton->CurrentLoops(0));
+    EXPECT_FLOAT_EQ(skeleton->MixTime("Show", "Idle"), 0.2f);
+    EXPECT_FLOAT_EQ(skeleton->MixTime("Idle", "Show"), 0.2f);
+
+    ASSERT_TRUE(rig.Tap(UpBtn));
+    ASSERT_EQ(rig.Level(), 2);
+    EXPECT_EQ(skeleton->Current(0), "Show");
+    EXPECT_FALSE(skeleton->CurrentLoops(0));
+    EXPECT_EQ(skeleton->Queued(0), (std::vector<std::string>{"Idle"}));
+    EXPECT_FALSE(rig.f.h.log.Contains(engine::LogLevel::Warning, "refused"));
 }
 
 TEST(RoleEquipCultivateFormTest, ABreakthroughLevelShowsItsCaptionsAndAHoldAsksOnceAndStops) {
@@ -442,6 +572,34 @@ TEST(RoleEquipCultivateFormTest, AShortBreakthroughOpensTheItemInformationForThe
     EXPECT_TRUE(rig.DataOf<RoleLevelUpTipsFormData>().empty());
 }
 
+TEST(RoleEquipCultivateFormTest, AStepOfFourCostsShowsTheFirstThree) {
+    CultivateRig rig;
+    CultivateRig::PatchLevels({{{1001, 1}, {{15, "[1,2001,1][1,1001,2][1,2002,3][1,1002,4]"}}}});
+    CultivateRig::SetLevel(1001, 1);
+    RoleEquipCultivateForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    std::vector<int> shown;
+    for (const RoleEquipConsumeItem* item : form->UpPanel().ShownItems())
+        shown.push_back(item->Item().ID);
+    EXPECT_EQ(shown, (std::vector<int>{2001, 1001, 2002}));
+    EXPECT_EQ(
+        form->UI->ComponentByPath("rolePanel.upBtnPanel")->GetController("amountControl")->SelectedIndex(),
+        3);
+}
+
+TEST(RoleEquipCultivateFormTest, TheUpButtonShowsThePhaseOnlyOnAStarStep) {
+    CultivateRig rig;
+    RoleEquipCultivateForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    uikit::GComponent* button = form->UI->ComponentByPath(UpBtn);
+    for (const char* part : {"level", "level_Text", "starfill"})
+        EXPECT_FALSE(button->FindChild(part)->IsShown()) << part << " beside a level-up";
+    EXPECT_TRUE(button->FindChild("btnContent")->IsShown());
+    ASSERT_TRUE(rig.Tap("rolePanel.upBtnPanel.upStar"));
+    for (const char* part : {"level", "level_Text", "starfill"})
+        EXPECT_TRUE(button->FindChild(part)->IsShown()) << part << " on a star step";
+}
+
 TEST(RoleEquipCultivateFormTest, ACostShowsItsHeldCountColouredAsMarkUpNotAsWrittenTags) {
     CultivateRig rig;
     RoleEquipCultivateForm* form = rig.Open();
@@ -485,6 +643,69 @@ TEST(RoleEquipCultivateFormTest, TheWeaponStepKindFollowsTheLevelRowNotTheNumber
         << "a one-cost breakthrough is made";
 }
 
+TEST(RoleEquipCultivateFormTest, AfterAWeaponStarStepTheStarTabStaysForOneRefresh) {
+    CultivateRig rig;
+    test::ConfigFixture config(*rig.f.h.root);
+    FunctionUnlockManager::Instance().SetIsWeaponUnlock(true);
+    CultivateRig::Give(10011, 100);
+    CultivateRig::Give(3007, 100);
+    RoleEquipCultivateForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(rig.Tap("bottomPanel.armsBtn"));
+    ASSERT_TRUE(rig.Tap("armsPanel.armsUpLevel.upStar"));
+    const int phase = NewRoleManager::Instance().GetDBWeaponInfo(1001)->weaponStarPhase;
+    ASSERT_TRUE(rig.Tap("armsPanel.armsUpLevel.upBtn"));
+    ASSERT_EQ(NewRoleManager::Instance().GetDBWeaponInfo(1001)->weaponStarPhase, phase + 1);
+    uikit::Controller* tab =
+        form->UI->ComponentByPath("armsPanel.armsUpLevel")->GetController("upTypeSwitch");
+    EXPECT_EQ(tab->SelectedIndex(), 1) << "the refresh after the step stays on the star tab";
+    form->RefreshRoleView(true, false);
+    EXPECT_EQ(tab->SelectedIndex(), 0) << "once";
+}
+
+TEST(RoleEquipCultivateFormTest, AShortBuyOnlyRefusesAndAHeldPriceBuysTheHero) {
+    CultivateRig rig(false);
+    rig.UseSounds();
+    ASSERT_FALSE(NewRoleManager::Instance().IsRoleUnlock(1002));
+    ASSERT_NE(rig.Open(1002, 2, {1002}), nullptr);
+    ASSERT_TRUE(rig.Tap("rolePanel.lockInfo.buyBtn"));
+    EXPECT_EQ(rig.Sounds(), (std::vector<std::string>{"Refused"}));
+    EXPECT_FALSE(NewRoleManager::Instance().IsRoleUnlock(1002));
+    EXPECT_TRUE(rig.openedWith.empty());
+
+    CultivateRig::Give(1002, 300); // its price in diamonds
+    UIExtension::CloseUIForm(rig.f.h.ui, UIFormId::RoleEquipCultivateForm);
+    rig.f.h.Step();
+    rig.Open(1002, 2, {1002});
+    ASSERT_TRUE(rig.Tap("rolePanel.lockInfo.buyBtn"));
+    EXPECT_TRUE(NewRoleManager::Instance().IsRoleUnlock(1002));
+    ASSERT_FALSE(rig.openedWith.empty());
+    EXPECT_EQ(rig.openedWith.front().first, "RecruitGetRoleForm");
+}
+
+TEST(RoleEquipCultivateFormTest, AHeroWithOtherThanOneWayOpensTheListOfWaysAndStays) {
+    struct Case {
+        const char* ways;
+        int entries;
+    };
+    for (const Case& c : {Case{"[1,236,2][2,224,0]", 2}, Case{"", 0}}) {
+        SCOPED_TRACE(c.ways);
+        CultivateRig rig(false);
+        CultivateTargets targets;
+        CultivateRig::PatchById<DRNewRoleBase>("NewRoleBase", 1002, 14, c.ways);
+        RoleEquipCultivateForm* form = rig.Open(1002, 2, {1002});
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(rig.Tap("rolePanel.lockInfo.JumpBtn"));
+        EXPECT_TRUE(form->LockPanel().Jump().IsOpen());
+        auto* list =
+            dynamic_cast<uikit::ListView*>(form->UI->ComponentByPath("rolePanel.lockInfo.JumpPanel.list"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->ItemCount(), c.entries);
+        EXPECT_TRUE(targets.pages.empty()) << "listing jumps nowhere";
+        EXPECT_TRUE(rig.f.IsOpen(UIFormId::RoleEquipCultivateForm));
+    }
+}
+
 TEST(RoleEquipCultivateFormTest, ASkillButtonListsEveryLevelThenTheTopFormsAndClosingEmptiesTheList) {
     CultivateRig rig;
     rig.f.LoadShippedTable<DRNewSkillPPF>("NewSkillPPF");
@@ -509,6 +730,36 @@ TEST(RoleEquipCultivateFormTest, ASkillButtonListsEveryLevelThenTheTopFormsAndCl
     EXPECT_TRUE(form->SkillPanel()->Entries().empty());
     ASSERT_TRUE(rig.Tap("rolePanel.roleInfoPanel.skill_0"));
     EXPECT_EQ(form->SkillPanel()->Entries().size(), 7u) << "a new opening starts from an empty list";
+}
+
+TEST(RoleEquipCultivateFormTest, EveryShippedHerosSkillPanelNamesTextsTheShippedLanguagesHold) {
+    CultivateRig rig;
+    rig.f.LoadShippedTable<DRNewSkillPPF>("NewSkillPPF");
+    rig.f.LoadShippedTable<DRNewMaxSkillPPF>("NewMaxSkillPPF");
+    rig.f.LoadShippedTable<DRGlobalAttributeControlPPF>("GlobalAttributeControlPPF");
+    rig.f.LoadShippedTable<DRLocalization>("Localization");
+    std::set<std::string> keys;
+    for (const DRLocalization* row : GameEntry::DataTable()->GetDataTable<DRLocalization>()->Rows())
+        keys.insert(row->Key());
+    RoleEquipCultivateForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    uikit::GComponent* panel = form->UI->ComponentByPath("skillDescribePanel");
+    auto* list = dynamic_cast<uikit::ListView*>(panel->FindChild("skillDescribeList"));
+    ASSERT_NE(list, nullptr);
+    for (const DRNewRoleBase* hero : GameEntry::DataTable()->GetDataTable<DRNewRoleBase>()->Rows())
+        for (int skill : hero->NewRoleSkill()) {
+            SCOPED_TRACE(skill);
+            form->SkillPanel()->ShowDescribePanel(skill);
+            rig.f.h.Step();
+            // Without a language set a text shows its key.
+            std::vector<std::string> shown{CultivateRig::Text(panel, "skillName")};
+            for (int i = 0; i < list->ItemCount(); ++i)
+                shown.push_back(CultivateRig::Text(list->ChildAt(i)->AsCom(), "Describe"));
+            EXPECT_GT(shown.size(), 1u);
+            for (const std::string& key : shown)
+                EXPECT_TRUE(keys.count(key)) << key;
+            form->SkillPanel()->Close();
+        }
 }
 
 TEST(RoleEquipCultivateFormTest, AJumpThatOpensNothingKeepsTheFormOpen) {

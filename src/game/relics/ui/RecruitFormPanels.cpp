@@ -4,7 +4,7 @@
 
 #include "framework/Log.h"
 #include "game/relics/RecruitManager.h"
-#include "game/relics/ui/ChildViews.h"
+#include "game/ui/ChildViews.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/UIExtension.h"
 #include "uikit/Button.h"

@@ -8,7 +8,7 @@
 #include "game/core/ISDKCalls.h"
 #include "game/core/MenueReadyMaskComponent.h"
 #include "game/core/UIEffectComponent.h"
-#include "game/relics/ui/ChildViews.h"
+#include "game/ui/ChildViews.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
 #include "uikit/GComponent.h"

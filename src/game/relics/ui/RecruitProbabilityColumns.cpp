@@ -7,7 +7,7 @@
 
 #include "game/heroes/ItemIdEnum.h"
 #include "game/relics/RecruitManager.h"
-#include "game/relics/ui/ChildViews.h"
+#include "game/ui/ChildViews.h"
 #include "game/ui/LocalizedText.h"
 #include "uikit/ListView.h"
 

@@ -4,8 +4,8 @@
 
 #include "framework/Log.h"
 #include "game/relics/RecruitManager.h"
-#include "game/relics/ui/ChildViews.h"
 #include "game/relics/ui/RecruitProbabilityColumns.h"
+#include "game/ui/ChildViews.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
 #include "uikit/ListView.h"

@@ -16,7 +16,7 @@
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/relics/RelicManager.h"
-#include "game/relics/ui/ChildViews.h"
+#include "game/ui/ChildViews.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/RedTagBinding.h"

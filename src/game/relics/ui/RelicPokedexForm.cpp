@@ -6,7 +6,7 @@
 #include "game/data/meta/DRRelicStarLevelLib.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/relics/RelicManager.h"
-#include "game/relics/ui/ChildViews.h"
+#include "game/ui/ChildViews.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
 #include "uikit/Button.h"

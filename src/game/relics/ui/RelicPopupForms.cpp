@@ -8,7 +8,7 @@
 #include "game/database/events/DBRelicBoxOpenEvent.h"
 #include "game/heroes/ItemManager.h"
 #include "game/relics/RelicManager.h"
-#include "game/relics/ui/ChildViews.h"
+#include "game/ui/ChildViews.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
 #include "tween/TweenManager.h"

@@ -15,7 +15,7 @@
 #include "game/database/events/DBRelicWearEvent.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/relics/RelicManager.h"
-#include "game/relics/ui/ChildViews.h"
+#include "game/ui/ChildViews.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/IGetWayTargets.h"
 #include "game/ui/LocalizedText.h"

@@ -6,7 +6,7 @@
 
 #include "framework/text/Text.h"
 #include "game/relics/RelicManager.h"
-#include "game/relics/ui/ChildViews.h"
+#include "game/ui/ChildViews.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/UIExtension.h"

@@ -24,9 +24,9 @@ constexpr int NotEarned = 2;
 void BreakthroughRewardForm::OnInit(const std::any& userData) {
     WindowForm::OnInit(userData);
     if (UI == nullptr) return;
-    rolepopup::OnClick(UI, "x_Btn", [this] { CloseBtn(std::any()); });
-    rolepopup::SetText(UI, "title", LocalizedText("text_role_2_title_rewards"));
-    m_RewardList = rolepopup::At<uikit::ListView>(UI, "rewardList");
+    childviews::OnClick(UI, "x_Btn", [this] { CloseBtn(std::any()); });
+    childviews::SetText(UI, "title", LocalizedText("text_role_2_title_rewards"));
+    m_RewardList = childviews::At<uikit::ListView>(UI, "rewardList");
     if (m_RewardList != nullptr) {
         m_RewardList->SetItemRenderer([this](int i, uikit::GObject* item) { OnItemRenderer(i, item); });
         m_RewardList->SetItemClick([this](uikit::GObject* item) { OnClickItem(item); });
@@ -59,7 +59,7 @@ void BreakthroughRewardForm::Refresh() {
 void BreakthroughRewardForm::OnItemRenderer(int index, uikit::GObject* item) {
     uikit::GComponent* com = item != nullptr ? item->AsCom() : nullptr;
     if (com == nullptr) return;
-    rolepopup::SetText(com, "content", LocalizedText("text_role_2_info_rewards", index + 1));
+    childviews::SetText(com, "content", LocalizedText("text_role_2_info_rewards", index + 1));
     // A record made before the hero's stored rewards exist has no states: every slot reads not earned.
     int state = NotEarned;
     if (m_RewardData.has_value() && m_RewardData->HasRecord()) {
@@ -67,13 +67,13 @@ void BreakthroughRewardForm::OnItemRenderer(int index, uikit::GObject* item) {
         if (index >= 0 && static_cast<size_t>(index) < states.size())
             state = states[static_cast<size_t>(index)];
     }
-    rolepopup::SetPage(com, "receiveStatus", state);
+    childviews::SetPage(com, state, "receiveStatus");
     const VOItemInfo* reward = nullptr;
     if (m_RewardData.has_value() && index >= 0 &&
         static_cast<size_t>(index) < m_RewardData->BreakthroughRewardList.size())
         reward = &m_RewardData->BreakthroughRewardList[static_cast<size_t>(index)];
-    rolepopup::SetText(com, "num", reward != nullptr ? std::to_string(reward->Num) : std::string());
-    if (auto* icon = rolepopup::At<uikit::Loader>(com, "icon"))
+    childviews::SetText(com, "num", reward != nullptr ? std::to_string(reward->Num) : std::string());
+    if (auto* icon = childviews::At<uikit::Loader>(com, "icon"))
         icon->SetUrl(reward != nullptr ? reward->Icon : "");
 }
 

@@ -19,20 +19,20 @@
 #include "game/heroes/NewRoleManager.h"
 #include "game/heroes/RewardUtility.h"
 #include "game/heroes/RoleFormula.h"
+#include "game/ui/ChildViews.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/PropInfoFormData.h"
 #include "game/ui/RedTagTypeEnum.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
-#include "game/ui/role/RoleViews.h"
 #include "uikit/GGraph.h"
 #include "uikit/ListView.h"
 
 namespace game {
 
-using roleviews::At;
-using roleviews::SetText;
+using childviews::At;
+using childviews::SetText;
 
 namespace {
 
@@ -85,7 +85,7 @@ void RoleInfoBanner::Init(uikit::GComponent* root, uikit::GObject* upEffectPos,
     SetText(root, "SkillText", LocalizedText("text_role_1_btn_skill"));
     for (int i = 0; i < RowCount; ++i)
         InitPropertyList(i, Rows[i].title);
-    m_SkillCtrl = roleviews::ControllerOf(root, "SkillCtrl");
+    m_SkillCtrl = childviews::ControllerOf(root, "SkillCtrl");
     for (int i = 0; i < 3; ++i) {
         m_Skills[static_cast<size_t>(i)] = root->FindChild("skill_" + std::to_string(i));
         if (m_Skills[static_cast<size_t>(i)] != nullptr && openSkillPanel)
@@ -164,9 +164,9 @@ void RoleInfoBanner::Refresh(const VONewRoleInfo& data, bool isupgrade, bool isU
     m_Data = data;
     const DRNewRoleBase* row = BaseRow(data.RoleId);
     SetText(m_Root, "roleName", data.RoleName);
-    roleviews::SetUrl(m_Root, "roleType", "ui://CommonRes/c_icon_sx_" + std::to_string(data.RoleProfession));
+    childviews::SetUrl(m_Root, "roleType", "ui://CommonRes/c_icon_sx_" + std::to_string(data.RoleProfession));
     SetText(m_Root, "roleTypeText", data.LocationCareer);
-    roleviews::SetPage(At<uikit::GObject>(m_Root, "roleStar"), data.RoleStar, "starNum");
+    childviews::SetPage(At<uikit::GObject>(m_Root, "roleStar"), data.RoleStar, "starNum");
     SetText(m_Root, "levelValue_Current", std::to_string(data.RoleLevel));
     const bool top = row != nullptr && row->RoleLevel().size() > 1 && data.RoleLevel == row->RoleLevel()[1];
     SetText(m_Root, "leveValue_Max",
@@ -174,12 +174,12 @@ void RoleInfoBanner::Refresh(const VONewRoleInfo& data, bool isupgrade, bool isU
     if (isUnLockSkill || row == nullptr) return;
     const std::vector<int>& skills = row->NewRoleSkill();
     const int n = static_cast<int>(skills.size());
-    roleviews::SetPage(m_SkillCtrl, n - 1);
+    childviews::SetPage(m_SkillCtrl, n - 1);
     for (int i = 0; i < std::min(n, 3); ++i) {
         uikit::GObject* button = m_Skills[static_cast<size_t>(i)];
-        roleviews::SetPage(button, 1);
-        roleviews::SetUrl(button, "skillIcon",
-                          DataTableUtility::GetSkillIcon(skills[static_cast<size_t>(i)], false));
+        childviews::SetPage(button, 1);
+        childviews::SetUrl(button, "skillIcon",
+                           DataTableUtility::GetSkillIcon(skills[static_cast<size_t>(i)], false));
     }
 }
 
@@ -204,6 +204,13 @@ void RoleInfoBanner::SetPropertyItemData(const VONewRoleInfo& data, bool isupgra
     for (int i = 0; i < RowCount; ++i)
         SetItemData(i, row, current[static_cast<size_t>(i)], previous[static_cast<size_t>(i)], Rows[i].whole,
                     isupgrade, Rows[i].suffix);
+    // The rising-attribute labels appear where the authored marker stands in its parent.
+    if (m_UpEffectPos != nullptr) {
+        const VOAttributeInfo now = RoleFormula::GetRoleTotalAttributeInfo(data);
+        const VOAttributeInfo before = m_Data ? RoleFormula::GetRoleTotalAttributeInfo(*m_Data) : now;
+        m_UpPropertyEffectCtr.AddUpEffect(m_UpEffectPos->Parent(), {m_UpEffectPos->X(), m_UpEffectPos->Y()},
+                                          now, before, isupgrade);
+    }
 }
 
 void RoleInfoBanner::SetItemData(int index, const DRNewRoleBase* row, float current, float previous,
@@ -212,7 +219,7 @@ void RoleInfoBanner::SetItemData(int index, const DRNewRoleBase* row, float curr
     if (item == nullptr) return;
     if (row != nullptr && index < static_cast<int>(row->RoleScore().size())) {
         const int score = row->RoleScore()[static_cast<size_t>(index)];
-        roleviews::SetPage(item, score - 1, "quality");
+        childviews::SetPage(item, score - 1, "quality");
         SetText(item, "typeLevel", GetGrade(score));
     }
     auto* text = At<uikit::TextField>(item, "typeValue");
@@ -255,6 +262,7 @@ uikit::GObject* RoleInfoBanner::GetSkillPos(int index) const {
 }
 
 void RoleInfoBanner::Disable() {
+    m_UpPropertyEffectCtr.RemoveAllEffect();
     for (auto& [text, tween] : m_AttributeDic)
         if (tween) tween.Kill();
     m_AttributeDic.clear();
@@ -280,13 +288,13 @@ void RoleSwitchList::RenderItem(int index, uikit::GObject* item) {
     if (item == nullptr || index < 0 || index >= static_cast<int>(m_Roles.size())) return;
     const int roleId = m_Roles[static_cast<size_t>(index)];
     item->SetName("Role_" + std::to_string(roleId));
-    roleviews::SetUrl(item, "icon.icon", "ui://Icon_Role/img_role_" + std::to_string(roleId) + "1");
+    childviews::SetUrl(item, "icon.icon", "ui://Icon_Role/img_role_" + std::to_string(roleId) + "1");
     item->SetData(roleId);
     item->SetClick([this, roleId] {
         m_Current = roleId;
         RereshItem();
     });
-    roleviews::SetPage(item, roleId == m_Current ? 1 : 0, "select");
+    childviews::SetPage(item, roleId == m_Current ? 1 : 0, "select");
     if (roleId == m_Current && m_Root != nullptr) m_Root->ScrollTo(index);
 }
 
@@ -308,7 +316,7 @@ void RoleSwitchList::RereshItem() {
             uikit::GObject* cell = m_Root->ChildAt(k);
             const bool selected =
                 k < static_cast<int>(m_Roles.size()) && m_Roles[static_cast<size_t>(k)] == m_Current;
-            roleviews::SetPage(cell, selected ? 1 : 0, "select");
+            childviews::SetPage(cell, selected ? 1 : 0, "select");
             if (selected) m_Root->ScrollTo(k);
         }
     }
@@ -338,8 +346,8 @@ void RoleBottomPanel::Init(uikit::GComponent* root, std::function<void(int)> pan
     m_Root = root;
     m_PanelSwitch = std::move(panelSwitch);
     if (root == nullptr) return;
-    m_BottomControl = roleviews::ControllerOf(root, "BottomControl");
-    m_UnLock = roleviews::ControllerOf(root, "UnLock");
+    m_BottomControl = childviews::ControllerOf(root, "BottomControl");
+    m_UnLock = childviews::ControllerOf(root, "UnLock");
     m_RoleBtn = root->FindChild("roleBtn");
     m_ArmsBtn = root->FindChild("armsBtn");
     SetText(root, "roleBtn", LocalizedText("text_role_btn_role"));
@@ -351,20 +359,20 @@ void RoleBottomPanel::Init(uikit::GComponent* root, std::function<void(int)> pan
 
 void RoleBottomPanel::Refresh(int currentRole) {
     (void)currentRole;
-    roleviews::SetPage(m_BottomControl, 0);
+    childviews::SetPage(m_BottomControl, 0);
     const IWeaponGrowthUnlock* weapons = IWeaponGrowthUnlock::Current();
-    roleviews::SetPage(m_UnLock, weapons != nullptr && weapons->IsWeaponGrowthUnlocked() ? 1 : 0);
+    childviews::SetPage(m_UnLock, weapons != nullptr && weapons->IsWeaponGrowthUnlocked() ? 1 : 0);
 }
 
 void RoleBottomPanel::RoleBtn() {
-    roleviews::SetPage(m_BottomControl, 0);
+    childviews::SetPage(m_BottomControl, 0);
     PlayFormSound(SoundRoleTab);
     if (m_PanelSwitch) m_PanelSwitch(0);
 }
 
 void RoleBottomPanel::ArmsBtn() {
     if (m_UnLock == nullptr || m_UnLock->SelectedIndex() == 0) return;
-    roleviews::SetPage(m_BottomControl, 1);
+    childviews::SetPage(m_BottomControl, 1);
     PlayFormSound(SoundArmsTab);
     if (m_PanelSwitch) m_PanelSwitch(1);
 }

@@ -15,6 +15,7 @@
 #include "game/heroes/VONewRoleInfo.h"
 #include "game/heroes/VOUIItemInfo.h"
 #include "game/ui/ItemBase.h"
+#include "game/ui/role/UpPropertyEffectController.h"
 #include "tween/Tween.h"
 
 namespace uikit {
@@ -47,7 +48,8 @@ public:
     std::vector<uikit::GObject*> GetRedTagObj() const;
     uikit::GObject* GetSkillPos(int index) const;
     void UnLockAni() {}
-    // Drops the count-ups still running (the banner's component goes away or is disabled).
+    // Drops the count-ups still running and the rising-attribute labels (the banner's component goes
+    // away or is disabled).
     void Disable();
 
     static std::string GetGrade(int it);
@@ -56,6 +58,7 @@ public:
     // How many times the value effect of a row has been played since the banner was made.
     int TextEffPlays(int index) const { return m_TextEffPlays[static_cast<size_t>(index)]; }
     const std::optional<VONewRoleInfo>& Shown() const { return m_Data; }
+    const UpPropertyEffectController& UpEffects() const { return m_UpPropertyEffectCtr; }
 
 private:
     void InitPropertyList(int index, const std::string& title);
@@ -72,6 +75,7 @@ private:
     tween::Tween m_BattleTween;
     std::map<std::string, engine::Ref<engine::ParticleSystem>> m_TextEff;
     std::array<int, RowCount> m_TextEffPlays{};
+    UpPropertyEffectController m_UpPropertyEffectCtr;
     std::array<uikit::GObject*, 3> m_Skills{};
     uikit::Controller* m_SkillCtrl = nullptr;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

@@ -28,6 +28,7 @@
 #include "game/heroes/NewRoleManager.h"
 #include "game/heroes/RoleFormula.h"
 #include "game/heroes/VOBreakthroughRewardInfo.h"
+#include "game/ui/ChildViews.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/RedTagBinding.h"
@@ -36,7 +37,6 @@
 #include "game/ui/UIFormId.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "game/ui/role/RoleLevelUpSuccessTipsFormData.h"
-#include "game/ui/role/RoleViews.h"
 #include "game/ui/role/UpgradeSuccessTipsFormData.h"
 #include "game/ui/role/WeaponStarUpSuccessTipsFormData.h"
 #include "uikit/GGraph.h"
@@ -46,8 +46,8 @@
 
 namespace game {
 
-using roleviews::At;
-using roleviews::SetText;
+using childviews::At;
+using childviews::SetText;
 
 namespace {
 
@@ -67,7 +67,7 @@ bool Failed(const fw::GameEventArgs& e) {
 
 void PlayOpenAni(uikit::GComponent* com) {
     if (com == nullptr) return;
-    if (uikit::Transition* open = roleviews::TransitionOf(com, "OpenAni")) open->Play();
+    if (uikit::Transition* open = childviews::TransitionOf(com, "OpenAni")) open->Play();
 }
 
 } // namespace
@@ -143,11 +143,11 @@ void RoleEquipCultivateForm::OnInit(const std::any& userData) {
                 });
         }
     }
-    m_TopActive = roleviews::ControllerOf(UI, "topActive");
-    m_BottomActive = roleviews::ControllerOf(UI, "bottomActive");
-    m_Unlock = roleviews::ControllerOf(At<uikit::GObject>(UI, "bg.bg"), "unlock");
-    m_UpPanelActive = roleviews::ControllerOf(rolePanel, "upPanelActive");
-    m_PanelSwitch = roleviews::ControllerOf(UI, "panelSwitch");
+    m_TopActive = childviews::ControllerOf(UI, "topActive");
+    m_BottomActive = childviews::ControllerOf(UI, "bottomActive");
+    m_Unlock = childviews::ControllerOf(At<uikit::GObject>(UI, "bg.bg"), "unlock");
+    m_UpPanelActive = childviews::ControllerOf(rolePanel, "upPanelActive");
+    m_PanelSwitch = childviews::ControllerOf(UI, "panelSwitch");
     m_Mask = UI->FindChild("mask");
     m_StarSkillPanel = At<uikit::GComponent>(UI, "StarSkillPanel");
     SetText(UI, "backBtn.BtnText", LocalizedText("text_role_1_btn_return"));
@@ -184,12 +184,12 @@ void RoleEquipCultivateForm::OnOpen(const std::any& userData) {
     if (!IsCultivation()) {
         m_CurrentRoleInfo = VONewRoleInfo(m_OpenData.RoleId, true);
         for (uikit::Controller* c : {m_TopActive, m_BottomActive, m_Unlock, m_UpPanelActive})
-            roleviews::SetPage(c, 0);
+            childviews::SetPage(c, 0);
         m_RoleBottomArmsPanel.Refresh(*m_CurrentRoleInfo);
         m_RoleInfoBanner.Refresh(*m_CurrentRoleInfo, false, false);
     } else {
         for (uikit::Controller* c : {m_TopActive, m_BottomActive, m_Unlock, m_UpPanelActive})
-            roleviews::SetPage(c, 1);
+            childviews::SetPage(c, 1);
         m_RoleSwitchList.Refresh(m_OpenData.RoleList, m_OpenData.RoleId);
         m_RoleBottomPanel.Refresh(m_OpenData.RoleId);
         RefreshRoleView(false, false);
@@ -204,10 +204,11 @@ void RoleEquipCultivateForm::OnOpen(const std::any& userData) {
 
 void RoleEquipCultivateForm::OnClose(bool isShutdown, const std::any& userData) {
     if (!IsPreLoadUI) {
-        roleviews::SetPage(m_PanelSwitch, 0);
+        childviews::SetPage(m_PanelSwitch, 0);
         m_Subscriptions.UnsubscribeAll();
         RemoveRedTag();
         m_RoleArmsPanel.OnDestroy();
+        m_RoleInfoBanner.Disable();
         m_CurrentRoleInfo.reset();
         if (m_SkillDescribePanel) m_SkillDescribePanel->Close();
         CloseStarSkillPanel();
@@ -278,7 +279,7 @@ void RoleEquipCultivateForm::RightBtn() {
 }
 
 void RoleEquipCultivateForm::MainPanelSwitch(int index) {
-    roleviews::SetPage(m_PanelSwitch, index);
+    childviews::SetPage(m_PanelSwitch, index);
     if (index != 1) return;
     if (ISDKCalls* sdk = GameEntry::SDKCalls())
         sdk->ClickBtn(CommonUtilityUI::GetRoleId2Index(m_OpenData.RoleId, 35, 3),
@@ -354,7 +355,7 @@ void RoleEquipCultivateForm::OpenStarSkillPanel() {
             const Line& line = (*lines)[static_cast<size_t>(index)];
             SetText(item, "skillLevel", std::to_string(line.star));
             SetText(item, "Describe", line.text);
-            roleviews::SetPage(item, current < line.star ? 1 : 0, "c1");
+            childviews::SetPage(item, current < line.star ? 1 : 0, "c1");
         });
         list->SetItemCount(static_cast<int>(lines->size()));
     }

@@ -14,6 +14,7 @@
 #include "game/database/events/DBRoleStarUpEvent.h"
 #include "game/database/events/DBRoleUnlockEvent.h"
 #include "game/heroes/NewRoleManager.h"
+#include "game/ui/ChildViews.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/IGetWayTargets.h"
 #include "game/ui/LocalizedText.h"
@@ -22,7 +23,6 @@
 #include "game/ui/RoleEquipCultivateFormData.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
-#include "game/ui/role/RoleViews.h"
 #include "tween/TweenManager.h"
 #include "uikit/GGraph.h"
 #include "uikit/ListView.h"
@@ -30,8 +30,8 @@
 
 namespace game {
 
-using roleviews::At;
-using roleviews::SetText;
+using childviews::At;
+using childviews::SetText;
 
 namespace {
 
@@ -65,7 +65,7 @@ void RoleFormTabBar::OnInitUI(uikit::GComponent* root) {
 }
 
 void RoleFormTabBar::OnTab(int page) {
-    roleviews::SetPage(m_CtrlShow, page);
+    childviews::SetPage(m_CtrlShow, page);
     ExecuteCallbackWithInt("ItemClick", Filters[page]);
 }
 
@@ -87,23 +87,23 @@ void RoleFormRoleItem::SetInfo(bool isUnlock, const VONewRoleInfo& voNewRoleInfo
 void RoleFormRoleItem::UpdateUI() {
     uikit::GComponent* root = Root();
     if (root == nullptr) return;
-    roleviews::SetPage(root, m_IsUnlock ? 1 : 0);
+    childviews::SetPage(root, m_IsUnlock ? 1 : 0);
     auto* item = At<uikit::GComponent>(root, "item");
-    roleviews::SetPage(item, 1, "RecommendCtrl");
-    roleviews::SetPage(item, 1, "CallShowCtrl");
+    childviews::SetPage(item, 1, "RecommendCtrl");
+    childviews::SetPage(item, 1, "CallShowCtrl");
     if (!m_VORoleInfo) return;
     const VONewRoleInfo& role = *m_VORoleInfo;
     auto* title = At<uikit::GComponent>(root, "title");
     SetText(title, "diamond.num", std::to_string(role.RolePieceUnlock));
     SetText(title, "text", LocalizedText("text_role_unlock_" + std::to_string(role.RoleId)));
-    roleviews::SetPage(title, role.RolePieceUnlock > 0 ? 1 : 0, "diamond");
-    roleviews::SetUrl(item, "QualityLoader",
-                      "ui://Ui_MenuReadyBattleForm/mrgf_img_" + std::to_string(role.RoleStar));
-    roleviews::SetUrl(item, "RoleIcon.RoleIconLoader", role.RoleImage);
-    roleviews::SetUrl(item, "LocationLoader", role.RoleProfessionImage);
+    childviews::SetPage(title, role.RolePieceUnlock > 0 ? 1 : 0, "diamond");
+    childviews::SetUrl(item, "QualityLoader",
+                       "ui://Ui_MenuReadyBattleForm/mrgf_img_" + std::to_string(role.RoleStar));
+    childviews::SetUrl(item, "RoleIcon.RoleIconLoader", role.RoleImage);
+    childviews::SetUrl(item, "LocationLoader", role.RoleProfessionImage);
     SetText(item, "LevelText", std::to_string(role.RoleLevel));
     SetText(item, "RoleNameText", role.RoleName);
-    roleviews::SetPage(At<uikit::GObject>(item, "StarNode"), role.RoleStar);
+    childviews::SetPage(At<uikit::GObject>(item, "StarNode"), role.RoleStar);
 }
 
 void RoleFormRoleItem::OnItemClick() {
@@ -140,7 +140,7 @@ void RoleForm::OnInit(const std::any& userData) {
     m_UnlockedList = At<uikit::ListView>(UI, "List.unlockedList");
     m_LockedList = At<uikit::ListView>(UI, "List.lockedList");
     if (auto* list = At<uikit::GComponent>(UI, "List"))
-        m_TitleShow = roleviews::ControllerOf(list, "titleShow");
+        m_TitleShow = childviews::ControllerOf(list, "titleShow");
     if (m_UnlockedList != nullptr)
         m_UnlockedList->SetItemRenderer(
             [this](int i, uikit::GObject* item) { OnUnlockItemRenderer(i, item); });

@@ -20,21 +20,21 @@
 #include "game/heroes/RewardUtility.h"
 #include "game/heroes/RoleFormula.h"
 #include "game/heroes/RoleTryUpResultEnum.h"
+#include "game/ui/ChildViews.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/RedTagTypeEnum.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
 #include "game/ui/role/RoleLevelUpTipsFormData.h"
-#include "game/ui/role/RoleViews.h"
 #include "game/ui/role/WeaponUpgradeGalleryData.h"
 #include "uikit/GGraph.h"
 #include "uikit/Image.h"
 
 namespace game {
 
-using roleviews::At;
-using roleviews::SetText;
+using childviews::At;
+using childviews::SetText;
 using Result = RoleTryUpResultEnum;
 
 namespace {
@@ -157,13 +157,13 @@ void RoleUpPanel::Init(uikit::GComponent* root, std::function<void()> ani) {
     m_ImgBtnUpStarLevel = At<uikit::Image>(m_BtnUp, "starfill");
     m_TextBtnUpStar = At<uikit::TextField>(m_BtnUp, "level");
     SetText(m_BtnUp, "level_Text", LocalizedText("text_role_1_phase"));
-    m_CtrlBtnUpLevel = roleviews::ControllerOf(m_BtnUp, "CtrlEnable");
-    m_CtrlBtnUp = roleviews::ControllerOf(m_BtnUp, "CtrlMode");
-    m_CtrlPanelSwitch = roleviews::ControllerOf(root, "panelSwitch");
-    m_CtrlAmount = roleviews::ControllerOf(root, "amountControl");
-    m_CtrlMaxLevel = roleviews::ControllerOf(root, "LevelMax");
-    roleviews::SetUrl(m_BtnUp, "LevelUp", CommonUtilityUI::GetLocalizationImgUrl("RoleLevelBtn"));
-    roleviews::SetUrl(m_BtnUp, "StarUp", CommonUtilityUI::GetLocalizationImgUrl("RoleLevelStarBtn"));
+    m_CtrlBtnUpLevel = childviews::ControllerOf(m_BtnUp, "CtrlEnable");
+    m_CtrlBtnUp = childviews::ControllerOf(m_BtnUp, "CtrlMode");
+    m_CtrlPanelSwitch = childviews::ControllerOf(root, "panelSwitch");
+    m_CtrlAmount = childviews::ControllerOf(root, "amountControl");
+    m_CtrlMaxLevel = childviews::ControllerOf(root, "LevelMax");
+    childviews::SetUrl(m_BtnUp, "LevelUp", CommonUtilityUI::GetLocalizationImgUrl("RoleLevelBtn"));
+    childviews::SetUrl(m_BtnUp, "StarUp", CommonUtilityUI::GetLocalizationImgUrl("RoleLevelStarBtn"));
     InitItemList();
     BindCallbacks();
 }
@@ -203,7 +203,7 @@ void RoleUpPanel::SetInfo(const VONewRoleInfo& data, bool isupgrade) {
 }
 
 void RoleUpPanel::UpdateUI() {
-    roleviews::SetPage(m_CtrlPanelSwitch, m_CurPanelIndex);
+    childviews::SetPage(m_CtrlPanelSwitch, m_CurPanelIndex);
     if (!m_RoleInfo) return;
     if (m_CurPanelIndex == 0) {
         RefreshLevelPanel();
@@ -233,10 +233,10 @@ void RoleUpPanel::RefreshLevelPanel() {
         SetCaptions(m_BtnUp, LocalizedText("text_role_1_btn_levelup"),
                     LocalizedText("text_role_1_btn_levelup_1"));
     }
-    roleviews::SetPage(m_CtrlBtnUp, 0);
+    childviews::SetPage(m_CtrlBtnUp, 0);
     SetText(m_Root, "levelMax", LocalizedText("text_role_1_prompt_levelmax"));
-    roleviews::SetPage(m_CtrlBtnUpLevel, result == Result::Success ? 1 : 0);
-    roleviews::SetPage(m_CtrlMaxLevel, m_RoleInfo->RoleLevel == m_RoleInfo->RoleMaxLevel ? 1 : 0);
+    childviews::SetPage(m_CtrlBtnUpLevel, result == Result::Success ? 1 : 0);
+    childviews::SetPage(m_CtrlMaxLevel, m_RoleInfo->RoleLevel == m_RoleInfo->RoleMaxLevel ? 1 : 0);
     ShowItems(m_RoleInfo->UpgradeItemList);
 }
 
@@ -247,19 +247,19 @@ void RoleUpPanel::RefreshStarPanel() {
     const Result result = NewRoleManager::Instance().IsCanRoleStarUp(m_RoleInfo->RoleId, msg);
     m_BreakThrough = false;
     m_OnBtnUpCallback = [this] { TryRoleStarUp(); };
-    roleviews::SetPage(m_CtrlBtnUp, 1);
+    childviews::SetPage(m_CtrlBtnUp, 1);
     if (m_ImgBtnUpStarLevel != nullptr)
         m_ImgBtnUpStarLevel->SetFillAmount(static_cast<float>(phase) / static_cast<float>(RoleStarPhases()));
     if (m_TextBtnUpStar != nullptr) m_TextBtnUpStar->SetText(std::to_string(phase));
     SetText(m_Root, "levelMax", LocalizedText("text_role_1_prompt_starmax"));
-    roleviews::SetPage(m_CtrlBtnUpLevel, result == Result::Success ? 1 : 0);
-    roleviews::SetPage(m_CtrlMaxLevel, m_RoleInfo->RoleStar == m_RoleInfo->RoleMaxStar ? 1 : 0);
+    childviews::SetPage(m_CtrlBtnUpLevel, result == Result::Success ? 1 : 0);
+    childviews::SetPage(m_CtrlMaxLevel, m_RoleInfo->RoleStar == m_RoleInfo->RoleMaxStar ? 1 : 0);
     ShowItems(m_RoleInfo->RisingStarItemList);
 }
 
 void RoleUpPanel::ShowItems(const std::vector<VOItemInfo>& list) {
     m_ItemsShown = std::min(static_cast<int>(list.size()), 3);
-    roleviews::SetPage(m_CtrlAmount, m_ItemsShown);
+    childviews::SetPage(m_CtrlAmount, m_ItemsShown);
     for (int i = 0; i < m_ItemsShown; ++i)
         m_ItemList[static_cast<size_t>(i)].SetShow(list[static_cast<size_t>(i)]);
 }
@@ -395,33 +395,33 @@ void RoleArmsPanel::Init(uikit::GComponent* root, uikit::GObject* upEffectPos, s
     }
     m_UpPanel = At<uikit::GComponent>(root, "armsUpLevel");
     if (m_UpPanel != nullptr) {
-        m_GoodsControl = roleviews::ControllerOf(m_UpPanel, "showItem");
-        m_UpPanelSwitch = roleviews::ControllerOf(m_UpPanel, "upTypeSwitch");
-        m_MaxLevelCtrl = roleviews::ControllerOf(m_UpPanel, "LevelMax");
+        m_GoodsControl = childviews::ControllerOf(m_UpPanel, "showItem");
+        m_UpPanelSwitch = childviews::ControllerOf(m_UpPanel, "upTypeSwitch");
+        m_MaxLevelCtrl = childviews::ControllerOf(m_UpPanel, "LevelMax");
         SetText(m_UpPanel, "upLevel", LocalizedText("text_role_1_btn_levelup"));
         SetText(m_UpPanel, "upStar", LocalizedText("text_role_1_btn_risestar"));
         if (uikit::GObject* tab = m_UpPanel->FindChild("upLevel"))
             tab->SetClick([this] {
                 PlayFormSound(SoundLevelTab);
                 m_CurrentUpPanel = 0;
-                roleviews::SetPage(m_UpPanelSwitch, 0);
+                childviews::SetPage(m_UpPanelSwitch, 0);
                 RefreshBtn(0);
             });
         if (uikit::GObject* tab = m_UpPanel->FindChild("upStar"))
             tab->SetClick([this] {
                 PlayFormSound(SoundStarTab);
                 m_CurrentUpPanel = 1;
-                roleviews::SetPage(m_UpPanelSwitch, 1);
+                childviews::SetPage(m_UpPanelSwitch, 1);
                 RefreshBtn(1);
             });
         m_UpBtn = At<uikit::GComponent>(m_UpPanel, "upBtn");
     }
     ShowEffect(m_UpBtn, "effect", m_EffectId);
     SetText(m_UpBtn, "level_Text", LocalizedText("text_role_1_phase", ""));
-    m_UpBtnStatus = roleviews::ControllerOf(m_UpBtn, "CtrlEnable");
-    m_UpBtnControll = roleviews::ControllerOf(m_UpBtn, "CtrlMode");
-    roleviews::SetUrl(m_UpBtn, "LevelUp", CommonUtilityUI::GetLocalizationImgUrl("RoleLevelBtn"));
-    roleviews::SetUrl(m_UpBtn, "StarUp", CommonUtilityUI::GetLocalizationImgUrl("RoleLevelStarBtn"));
+    m_UpBtnStatus = childviews::ControllerOf(m_UpBtn, "CtrlEnable");
+    m_UpBtnControll = childviews::ControllerOf(m_UpBtn, "CtrlMode");
+    childviews::SetUrl(m_UpBtn, "LevelUp", CommonUtilityUI::GetLocalizationImgUrl("RoleLevelBtn"));
+    childviews::SetUrl(m_UpBtn, "StarUp", CommonUtilityUI::GetLocalizationImgUrl("RoleLevelStarBtn"));
     InitItemList(m_UpPanel);
 }
 
@@ -472,7 +472,7 @@ void RoleArmsPanel::Refresh(const VONewWeaponInfo& data, int roleId, bool isupgr
     m_WeaponData = data;
     m_CurrentRoleId = roleId;
     SetText(m_Root, "armsName", data.WeaponName);
-    roleviews::SetPage(At<uikit::GObject>(m_Root, "armsStar"), data.WeaponStar, "starNum");
+    childviews::SetPage(At<uikit::GObject>(m_Root, "armsStar"), data.WeaponStar, "starNum");
     SetText(m_Root, "levelValue_Current", std::to_string(data.WeaponLevel));
     int tableTop = 0;
     int weaponCE = 0;
@@ -486,8 +486,8 @@ void RoleArmsPanel::Refresh(const VONewWeaponInfo& data, int roleId, bool isupgr
             "/" + (data.WeaponLevel == tableTop ? LocalizedText("text_role_1_levelmax")
                                                 : std::to_string(data.WeaponMaxLevel)));
     SetText(m_Root, "BattleValueText", std::to_string(weaponCE));
-    roleviews::SetUrl(m_Root, "weaponIcon", data.WeaponIcon);
-    roleviews::SetPage(m_UpPanelSwitch, m_CurrentUpPanel);
+    childviews::SetUrl(m_Root, "weaponIcon", data.WeaponIcon);
+    childviews::SetPage(m_UpPanelSwitch, m_CurrentUpPanel);
     RefreshBtn(m_CurrentUpPanel);
     m_CurrentUpPanel = 0;
     if (uikit::GObject* button = At<uikit::GObject>(m_Root, "WeaponBtn")) {
@@ -519,14 +519,14 @@ void RoleArmsPanel::RefreshBtn(int index) {
         SetStarCaptions(m_UpBtn, data.WeaponStarPhase);
         SetFill(m_UpBtn, static_cast<float>(data.WeaponStarPhase) / WeaponPhases);
         SetText(m_UpBtn, "level", std::to_string(data.WeaponStarPhase));
-        roleviews::SetPage(m_UpBtnControll, 1);
+        childviews::SetPage(m_UpBtnControll, 1);
         const int phase = data.WeaponStarPhase;
         upCallback = [this, enabled, phase, roleId] {
             PlayFormSound(!enabled ? SoundRefused : phase == LastPhase ? SoundWholeStar : SoundStarUp);
             m_CurrentUpPanel = 1;
             NewRoleManager::Instance().WeaponStarUp(roleId);
         };
-        roleviews::SetPage(m_MaxLevelCtrl, data.WeaponStar == data.WeaponMaxStar ? 1 : 0);
+        childviews::SetPage(m_MaxLevelCtrl, data.WeaponStar == data.WeaponMaxStar ? 1 : 0);
         SetText(m_UpPanel, "levelMax", LocalizedText("text_role_1_prompt_starmax"));
         m_ShowsBreakThrough = false;
     } else {
@@ -553,8 +553,8 @@ void RoleArmsPanel::RefreshBtn(int index) {
                 NewRoleManager::Instance().WeaponLevelUp(roleId);
             };
         }
-        roleviews::SetPage(m_UpBtnControll, 0);
-        roleviews::SetPage(m_MaxLevelCtrl, data.WeaponLevel == data.WeaponMaxLevel ? 1 : 0);
+        childviews::SetPage(m_UpBtnControll, 0);
+        childviews::SetPage(m_MaxLevelCtrl, data.WeaponLevel == data.WeaponMaxLevel ? 1 : 0);
         int tableTop = 0;
         try {
             const DRNewWeaponBase& base = DataTableUtility::GetDRWeaponBaseNew(data.WeaponId);
@@ -565,13 +565,13 @@ void RoleArmsPanel::RefreshBtn(int index) {
                 LocalizedText(data.WeaponLevel == tableTop ? "text_role_1_prompt_levelmax"
                                                            : "text_role_1_prompt_starup"));
     }
-    roleviews::SetPage(m_UpBtnStatus, enabled ? 1 : 0);
+    childviews::SetPage(m_UpBtnStatus, enabled ? 1 : 0);
     BindButton();
 }
 
 void RoleArmsPanel::ShowItems(const std::vector<VOItemInfo>& list) {
     const int shown = std::min(static_cast<int>(list.size()), 3);
-    roleviews::SetPage(m_GoodsControl, shown);
+    childviews::SetPage(m_GoodsControl, shown);
     for (int i = 0; i < shown; ++i)
         m_ItemList[static_cast<size_t>(i)].SetShow(list[static_cast<size_t>(i)]);
 }
@@ -625,7 +625,15 @@ void RoleArmsPanel::PlayUpTextEffect(bool play, int index) {
     if (engine::ParticleSystem* particles = m_Effects[static_cast<size_t>(index)].Get()) particles->Play();
 }
 
+void RoleArmsPanel::AddUpEffect(const VOAttributeInfo& curInfo, const VOAttributeInfo& origInfo,
+                                bool isUpgrade) {
+    if (m_UpEffectPos == nullptr) return;
+    m_UpPropertyEffectCtr.AddUpEffect(m_UpEffectPos->Parent(), {m_UpEffectPos->X(), m_UpEffectPos->Y()},
+                                      curInfo, origInfo, isUpgrade);
+}
+
 void RoleArmsPanel::OnDestroy() {
+    m_UpPropertyEffectCtr.RemoveAllEffect();
     m_Touch.Pause();
     for (auto& [text, tween] : m_AttributeDic)
         if (tween) tween.Kill();

@@ -120,6 +120,8 @@ public:
     void Refresh(const VONewWeaponInfo& data, int roleId, bool isupgrade);
     void RefreshBtn(int index);
     void PlayUpTextEffect(bool play, int index);
+    // The attribute-gain labels at the panel's effect anchor (nothing unless isUpgrade).
+    void AddUpEffect(const VOAttributeInfo& curInfo, const VOAttributeInfo& origInfo, bool isUpgrade);
     void StopTouch();
     void OnDestroy();
     std::vector<int> GetRedTag(int roleIdIndex) const;
@@ -160,6 +162,7 @@ private:
     bool m_PlayUpAni = false;
     bool m_ShowsBreakThrough = false;
     std::map<uikit::TextField*, tween::Tween> m_AttributeDic;
+    UpPropertyEffectController m_UpPropertyEffectCtr;
     std::array<engine::Ref<engine::ParticleSystem>, 4> m_Effects;
     std::array<int, 4> m_EffectPlays{};
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

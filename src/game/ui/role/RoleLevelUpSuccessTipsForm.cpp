@@ -23,7 +23,7 @@ constexpr int EffectSkill = 10011;
 constexpr int EffectGlow = 10017;
 
 void ShowEffect(uikit::GComponent* parent, const char* path, int effectId) {
-    auto* graph = rolepopup::At<uikit::GGraph>(parent, path);
+    auto* graph = childviews::At<uikit::GGraph>(parent, path);
     if (graph == nullptr) return;
     if (UIEffectComponent* effects = GameEntry::UIEffect()) effects->ShowUIEffect(effectId, *graph, nullptr);
 }
@@ -39,23 +39,23 @@ engine::Vector2 InRoot(const uikit::GObject& obj, const uikit::GComponent* root)
 } // namespace
 
 void RoleLevelUpSuccessTipsSkillPanel::OnInitUI(uikit::GComponent* root) {
-    m_SkillTipsText = rolepopup::At<uikit::TextField>(root, "SkillTipsText");
+    m_SkillTipsText = childviews::At<uikit::TextField>(root, "SkillTipsText");
     for (const char* path : {"SkillItem", "SkillUpgrade.Item1", "SkillUpgrade.Item2"})
-        if (auto* item = rolepopup::At<uikit::GComponent>(root, path))
+        if (auto* item = childviews::At<uikit::GComponent>(root, path))
             AddPanel<RoleLevelUpSuccessTipsSkillItem>(item);
 }
 
 void RoleLevelUpSuccessTipsForm::OnInit(const std::any& userData) {
     UIFormBase::OnInit(userData);
     if (UI == nullptr) return;
-    m_MainPanel = rolepopup::At<uikit::GComponent>(UI, "mainPanel");
-    auto* unLockSkill = rolepopup::At<uikit::GComponent>(UI, "unLockSkill");
+    m_MainPanel = childviews::At<uikit::GComponent>(UI, "mainPanel");
+    auto* unLockSkill = childviews::At<uikit::GComponent>(UI, "unLockSkill");
     ShowEffect(unLockSkill, "effect", EffectSkill);
     ShowEffect(m_MainPanel, "effect", EffectGlow);
-    rolepopup::SetText(m_MainPanel, "TipsTitle.TitleText", LocalizedText("text_role_4_info_skilltitle"));
+    childviews::SetText(m_MainPanel, "TipsTitle.TitleText", LocalizedText("text_role_4_info_skilltitle"));
     if (m_MainPanel != nullptr) {
         m_Ctrl = m_MainPanel->ControllerAt(0);
-        m_PropertyList = rolepopup::At<uikit::ListView>(m_MainPanel, "PropertyList");
+        m_PropertyList = childviews::At<uikit::ListView>(m_MainPanel, "PropertyList");
         if (unLockSkill != nullptr)
             if (uikit::GObject* skillItem = m_MainPanel->FindByPath("SkillItem")) {
                 const engine::Vector2 at = InRoot(*skillItem, UI);
@@ -67,8 +67,8 @@ void RoleLevelUpSuccessTipsForm::OnInit(const std::any& userData) {
 }
 
 void RoleLevelUpSuccessTipsForm::InitBase() {
-    rolepopup::SetText(m_MainPanel, "TipsText", LocalizedText("text_recruit_3_info_continue"));
-    rolepopup::OnClick(m_MainPanel, "close", [this] { OnMaskCloseClick(); });
+    childviews::SetText(m_MainPanel, "TipsText", LocalizedText("text_recruit_3_info_continue"));
+    childviews::OnClick(m_MainPanel, "close", [this] { OnMaskCloseClick(); });
     if (m_PropertyList != nullptr)
         m_PropertyList->SetItemRenderer([this](int i, uikit::GObject* item) { OnAttrItemRender(i, item); });
 }
@@ -92,8 +92,8 @@ void RoleLevelUpSuccessTipsForm::OnClose(bool isShutdown, const std::any& userDa
 }
 
 void RoleLevelUpSuccessTipsForm::PlayOpenAni() {
-    rolepopup::PlayTransition(m_MainPanel, "OpenAni");
-    rolepopup::PlayTransition(rolepopup::At<uikit::GComponent>(m_MainPanel, "SkillUpgrade"), "OpenAni");
+    childviews::PlayTransition(m_MainPanel, "OpenAni");
+    childviews::PlayTransition(childviews::At<uikit::GComponent>(m_MainPanel, "SkillUpgrade"), "OpenAni");
 }
 
 void RoleLevelUpSuccessTipsForm::UpdateUI() {

@@ -25,8 +25,8 @@ constexpr int ShowSkillUpgraded = 2;
 } // namespace
 
 void RoleLevelUpFormConsumeItem::OnInitUI(uikit::GComponent* root) {
-    m_Icon = rolepopup::At<uikit::Loader>(root, "icon");
-    m_Text = rolepopup::At<uikit::TextField>(root, "text");
+    m_Icon = childviews::At<uikit::Loader>(root, "icon");
+    m_Text = childviews::At<uikit::TextField>(root, "text");
 }
 
 std::string RoleLevelUpFormConsumeItem::CountText(int held, int needed) {
@@ -40,27 +40,27 @@ void RoleLevelUpFormConsumeItem::SetInfo(const VOItemInfo& itemInfo) {
 }
 
 void RoleLevelUpSuccessTipsSkillItem::OnInitUI(uikit::GComponent* root) {
-    m_SkillIcon = rolepopup::At<uikit::Loader>(root, "SkillIcon");
-    m_SkillLevelText = rolepopup::At<uikit::TextField>(root, "SkillLevelText");
-    m_SkillNameText = rolepopup::At<uikit::TextField>(root, "SkillNameText");
+    m_SkillIcon = childviews::At<uikit::Loader>(root, "SkillIcon");
+    m_SkillLevelText = childviews::At<uikit::TextField>(root, "SkillLevelText");
+    m_SkillNameText = childviews::At<uikit::TextField>(root, "SkillNameText");
 }
 
 void RoleLevelUpTipsForm::OnInit(const std::any& userData) {
     UIFormBase::OnInit(userData);
     if (UI == nullptr) return;
-    rolepopup::SetText(UI, "titleCom.TitleText", LocalizedText("text_role_1_btn_levelup"));
-    rolepopup::SetText(UI, "CancelBtn.CancelText", LocalizedText("text_roleupgrade_btn_cancel"));
-    rolepopup::SetText(UI, "SureBtn.SureText", LocalizedText("text_roleupgrade_btn_OK"));
-    m_SkillTitle = rolepopup::At<uikit::TextField>(UI, "skilltitle");
-    m_BattleText = rolepopup::At<uikit::TextField>(UI, "BattleText.BattleText");
-    m_BattleNum1Text = rolepopup::At<uikit::TextField>(UI, "BattleText.BattleNum1Text");
-    m_BattleNum2Text = rolepopup::At<uikit::TextField>(UI, "BattleText.BattleNum2Text");
-    m_CostList = rolepopup::At<uikit::ListView>(UI, "CostList");
-    m_CancelBtn = rolepopup::At<uikit::Button>(UI, "CancelBtn");
-    m_SureBtn = rolepopup::At<uikit::Button>(UI, "SureBtn");
+    childviews::SetText(UI, "titleCom.TitleText", LocalizedText("text_role_1_btn_levelup"));
+    childviews::SetText(UI, "CancelBtn.CancelText", LocalizedText("text_roleupgrade_btn_cancel"));
+    childviews::SetText(UI, "SureBtn.SureText", LocalizedText("text_roleupgrade_btn_OK"));
+    m_SkillTitle = childviews::At<uikit::TextField>(UI, "skilltitle");
+    m_BattleText = childviews::At<uikit::TextField>(UI, "BattleText.BattleText");
+    m_BattleNum1Text = childviews::At<uikit::TextField>(UI, "BattleText.BattleNum1Text");
+    m_BattleNum2Text = childviews::At<uikit::TextField>(UI, "BattleText.BattleNum2Text");
+    m_CostList = childviews::At<uikit::ListView>(UI, "CostList");
+    m_CancelBtn = childviews::At<uikit::Button>(UI, "CancelBtn");
+    m_SureBtn = childviews::At<uikit::Button>(UI, "SureBtn");
     m_Ctrl = UI->ControllerAt(0);
     for (const char* path : {"UnlockSkill", "SkillUpgrade.Item1", "SkillUpgrade.Item2"})
-        if (auto* item = rolepopup::At<uikit::GComponent>(UI, path))
+        if (auto* item = childviews::At<uikit::GComponent>(UI, path))
             AddPanel<RoleLevelUpSuccessTipsSkillItem>(item);
     if (m_CancelBtn != nullptr) m_CancelBtn->SetClick([this] { OnBtnCancelClick(); });
     if (m_SureBtn != nullptr) m_SureBtn->SetClick([this] { OnBtnConfirmClick(); });
@@ -79,9 +79,9 @@ void RoleLevelUpTipsForm::OnOpen(const std::any& userData) {
 }
 
 void RoleLevelUpTipsForm::PlayOpenAni() {
-    rolepopup::PlayTransition(UI, "OpenAni");
-    rolepopup::PlayTransition(rolepopup::At<uikit::GComponent>(UI, "BattleText"), "OpenAni");
-    rolepopup::PlayTransition(rolepopup::At<uikit::GComponent>(UI, "SkillUpgrade"), "OpenAni");
+    childviews::PlayTransition(UI, "OpenAni");
+    childviews::PlayTransition(childviews::At<uikit::GComponent>(UI, "BattleText"), "OpenAni");
+    childviews::PlayTransition(childviews::At<uikit::GComponent>(UI, "SkillUpgrade"), "OpenAni");
 }
 
 bool RoleLevelUpTipsForm::CheckData() {

@@ -9,6 +9,7 @@
 #include "game/heroes/ItemIdEnum.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
+#include "game/ui/ChildViews.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/IGetWayTargets.h"
 #include "game/ui/LocalizedText.h"
@@ -16,13 +17,12 @@
 #include "game/ui/RoleEquipCultivateFormData.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
-#include "game/ui/role/RoleViews.h"
 #include "uikit/ListView.h"
 
 namespace game {
 
-using roleviews::At;
-using roleviews::SetText;
+using childviews::At;
+using childviews::SetText;
 
 namespace {
 
@@ -98,9 +98,9 @@ bool JumpPanel::JumpToForm(int jumpType, int area) {
 void RoleBottomArmsPanel::Init(uikit::GComponent* root) {
     m_Root = root;
     if (root == nullptr) return;
-    m_CtrlDiamond = roleviews::ControllerOf(root, "diamond");
+    m_CtrlDiamond = childviews::ControllerOf(root, "diamond");
     m_BtnBuy = root->FindChild("buyBtn");
-    m_CtrlBtnStatu = roleviews::ControllerOf(m_BtnBuy, "statu");
+    m_CtrlBtnStatu = childviews::ControllerOf(m_BtnBuy, "statu");
     SetText(root, "buyBtn", LocalizedText("text_role_unlock_1"));
     if (m_BtnBuy != nullptr) m_BtnBuy->SetClick([this] { BuyRole(); });
     m_JumpBtn = root->FindChild("JumpBtn");
@@ -111,11 +111,11 @@ void RoleBottomArmsPanel::Init(uikit::GComponent* root) {
 void RoleBottomArmsPanel::Refresh(const VONewRoleInfo& data) {
     m_Data = data;
     m_JumpPanel.Close();
-    roleviews::SetPage(m_CtrlDiamond, data.RolePieceUnlock > 0 ? 1 : 0);
+    childviews::SetPage(m_CtrlDiamond, data.RolePieceUnlock > 0 ? 1 : 0);
     SetText(m_Root, "title", LocalizedText("text_role_unlock_" + std::to_string(data.RoleId)));
     SetText(m_Root, "buyBtn", std::to_string(data.RolePieceUnlock));
     const int diamonds = ItemManager::Instance().GetItemNum(static_cast<int>(ItemIdEnum::Diamond));
-    roleviews::SetPage(m_CtrlBtnStatu, diamonds >= data.RolePieceUnlock ? 1 : 0);
+    childviews::SetPage(m_CtrlBtnStatu, diamonds >= data.RolePieceUnlock ? 1 : 0);
     SetText(m_Root, "JumpBtn", LocalizedText("text_role_unlock_" + std::to_string(data.RoleId) + "_2"));
 }
 

@@ -1,26 +1,23 @@
 #pragma once
-// Small pieces the hero screens' pop-ups share: reads and writes of authored children that do nothing
-// on a missing child, calls after a delay of real time that a form cancels when it goes away, and the
-// property banners of the result lists (a title, the value before, and the value after counting up).
+// Small pieces the hero screens' pop-ups share: calls after a delay of real time that a form cancels
+// when it goes away, the property banners of the result lists (a title, the value before, and the
+// value after counting up) and the glow and star effects of the success pop-ups.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/ui/ChildViews.h"
 #include "tween/Tween.h"
 #include "uikit/GComponent.h"
 
 namespace game::rolepopup {
 
-template <class T> T* At(uikit::GComponent* parent, std::string_view path) {
-    return parent != nullptr ? dynamic_cast<T*>(parent->FindByPath(path)) : nullptr;
-}
-// The text of a text child or the title of a button.
-void SetText(uikit::GComponent* parent, std::string_view path, const std::string& text);
-// The page of the named controller, or of the first one for an empty name.
-void SetPage(uikit::GComponent* com, std::string_view controller, int page);
-void PlayTransition(uikit::GComponent* com, std::string_view name);
-void OnClick(uikit::GComponent* parent, std::string_view path, std::function<void()> fn);
+// The UI effect shown on the graph child at path (nothing without it): the success pop-ups' glow on
+// the form and the star effect on its star banner.
+void ShowEffect(uikit::GComponent* parent, std::string_view path, int effectId);
+inline constexpr int EffectGlow = 10017;
+inline constexpr int EffectStar = 10040;
 
 // One row of a result list: the property's shown title and its values before and after.
 struct PropertyRow {

@@ -45,11 +45,11 @@ void UpPropertyEffectController::AddUpEffect(uikit::GComponent* attachment, cons
     if (!obj || obj->AsCom() == nullptr) return;
     const std::vector<EffInfo> gains = Gains(curInfo, origInfo);
     uikit::GComponent* com = obj->AsCom();
-    if (auto* list = rolepopup::At<uikit::ListView>(com, Item)) {
+    if (auto* list = childviews::At<uikit::ListView>(com, Item)) {
         list->SetItemRenderer([gains](int i, uikit::GObject* item) {
             if (i < 0 || static_cast<size_t>(i) >= gains.size() || item == nullptr) return;
             const EffInfo& info = gains[static_cast<size_t>(i)];
-            rolepopup::SetText(item->AsCom(), "UpKey", LocalizedText(info.Upkey) + info.UpValue);
+            childviews::SetText(item->AsCom(), "UpKey", LocalizedText(info.Upkey) + info.UpValue);
         });
         list->SetItemCount(static_cast<int>(gains.size()));
     }

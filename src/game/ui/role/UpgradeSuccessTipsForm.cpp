@@ -2,7 +2,6 @@
 
 #include "framework/Log.h"
 #include "game/core/GameEntry.h"
-#include "game/core/UIEffectComponent.h"
 #include "game/data/heroes/DRNewRoleStar.h"
 #include "game/data/heroes/DRStarSkillLib.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
@@ -16,36 +15,23 @@
 
 namespace game {
 
-namespace {
-
-constexpr int EffectGlow = 10017;
-constexpr int EffectStar = 10040;
-
-void ShowEffect(uikit::GComponent* parent, const char* path, int effectId) {
-    auto* graph = rolepopup::At<uikit::GGraph>(parent, path);
-    if (graph == nullptr) return;
-    if (UIEffectComponent* effects = GameEntry::UIEffect()) effects->ShowUIEffect(effectId, *graph, nullptr);
-}
-
-} // namespace
-
 void UpgradeSuccessTipsForm::OnInit(const std::any& userData) {
     FGuiForm::OnInit(userData);
     if (UI == nullptr) return;
-    ShowEffect(UI, "effect", EffectGlow);
-    rolepopup::OnClick(UI, "close", [this] { Close(); });
-    rolepopup::SetText(UI, "TipsTitle.TitleText", LocalizedText("text_role_3_info_startitle"));
-    m_PropertyBannerList = rolepopup::At<uikit::ListView>(UI, "propertyBannerList");
+    rolepopup::ShowEffect(UI, "effect", rolepopup::EffectGlow);
+    childviews::OnClick(UI, "close", [this] { Close(); });
+    childviews::SetText(UI, "TipsTitle.TitleText", LocalizedText("text_role_3_info_startitle"));
+    m_PropertyBannerList = childviews::At<uikit::ListView>(UI, "propertyBannerList");
     if (m_PropertyBannerList != nullptr)
         m_PropertyBannerList->SetItemRenderer(
             [this](int i, uikit::GObject* item) { OnItemRenderer(i, item); });
-    rolepopup::SetText(UI, "tips", LocalizedText("text_battle_2_continue"));
-    if (auto* banner = rolepopup::At<uikit::GComponent>(UI, "qualityStarBanner")) {
+    childviews::SetText(UI, "tips", LocalizedText("text_battle_2_continue"));
+    if (auto* banner = childviews::At<uikit::GComponent>(UI, "qualityStarBanner")) {
         m_CtrlStarAni = banner->GetController("Ani");
-        ShowEffect(banner, "effect", EffectStar);
+        rolepopup::ShowEffect(banner, "effect", rolepopup::EffectStar);
     }
-    starDataTitle = rolepopup::At<uikit::TextField>(UI, "Unluck");
-    starData = rolepopup::At<uikit::TextField>(UI, "StarData");
+    starDataTitle = childviews::At<uikit::TextField>(UI, "Unluck");
+    starData = childviews::At<uikit::TextField>(UI, "StarData");
 }
 
 void UpgradeSuccessTipsForm::OnOpen(const std::any& userData) {
@@ -147,7 +133,7 @@ void UpgradeSuccessTipsForm::OnItemRenderer(int index, uikit::GObject* item) {
 
 void UpgradeSuccessTipsForm::PlayOpenAni(int starNum) {
     if (m_CtrlStarAni != nullptr) m_CtrlStarAni->SetSelectedIndex(starNum);
-    rolepopup::PlayTransition(UI, "OpenAni");
+    childviews::PlayTransition(UI, "OpenAni");
 }
 
 } // namespace game

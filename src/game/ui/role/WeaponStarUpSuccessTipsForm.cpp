@@ -4,7 +4,6 @@
 
 #include "framework/Log.h"
 #include "game/core/GameEntry.h"
-#include "game/core/UIEffectComponent.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/UIExtension.h"
 #include "uikit/Controller.h"
@@ -14,36 +13,23 @@
 
 namespace game {
 
-namespace {
-
-constexpr int EffectGlow = 10017;
-constexpr int EffectStar = 10040;
-
-void ShowEffect(uikit::GComponent* parent, const char* path, int effectId) {
-    auto* graph = rolepopup::At<uikit::GGraph>(parent, path);
-    if (graph == nullptr) return;
-    if (UIEffectComponent* effects = GameEntry::UIEffect()) effects->ShowUIEffect(effectId, *graph, nullptr);
-}
-
-} // namespace
-
 void WeaponStarUpSuccessTipsForm::OnInit(const std::any& userData) {
     UIFormBase::OnInit(userData);
     if (UI == nullptr) return;
-    ShowEffect(UI, "effect", EffectGlow);
-    rolepopup::OnClick(UI, "close", [this] { Close(); });
-    rolepopup::SetText(UI, "UnlockTitleText", LocalizedText("text_weaponstar_unlockproperty"));
-    rolepopup::SetText(UI, "tips", LocalizedText("text_recruit_3_info_continue"));
-    rolepopup::SetText(UI, "PropertyItem.title", LocalizedText("text_role_3_info_levellimt"));
-    if (auto* banner = rolepopup::At<uikit::GComponent>(UI, "StarBanner")) {
+    rolepopup::ShowEffect(UI, "effect", rolepopup::EffectGlow);
+    childviews::OnClick(UI, "close", [this] { Close(); });
+    childviews::SetText(UI, "UnlockTitleText", LocalizedText("text_weaponstar_unlockproperty"));
+    childviews::SetText(UI, "tips", LocalizedText("text_recruit_3_info_continue"));
+    childviews::SetText(UI, "PropertyItem.title", LocalizedText("text_role_3_info_levellimt"));
+    if (auto* banner = childviews::At<uikit::GComponent>(UI, "StarBanner")) {
         m_CtrlStarAni = banner->GetController("Ani");
-        ShowEffect(banner, "effect", EffectStar);
+        rolepopup::ShowEffect(banner, "effect", rolepopup::EffectStar);
     }
     m_CtrlShow = UI->ControllerAt(0);
-    m_IconLoader = rolepopup::At<uikit::Loader>(UI, "icon");
-    m_TextLvLimitNum1 = rolepopup::At<uikit::TextField>(UI, "PropertyItem.original");
-    m_TextLvLimitNum2 = rolepopup::At<uikit::TextField>(UI, "PropertyItem.now");
-    m_TextWeaponDesc = rolepopup::At<uikit::TextField>(UI, "WeaponDescriptionText");
+    m_IconLoader = childviews::At<uikit::Loader>(UI, "icon");
+    m_TextLvLimitNum1 = childviews::At<uikit::TextField>(UI, "PropertyItem.original");
+    m_TextLvLimitNum2 = childviews::At<uikit::TextField>(UI, "PropertyItem.now");
+    m_TextWeaponDesc = childviews::At<uikit::TextField>(UI, "WeaponDescriptionText");
 }
 
 void WeaponStarUpSuccessTipsForm::OnOpen(const std::any& userData) {
@@ -72,10 +58,10 @@ void WeaponStarUpSuccessTipsForm::OnOpen(const std::any& userData) {
     if (m_TextLvLimitNum1 != nullptr) m_TextLvLimitNum1->SetText(std::to_string(m_FormData->BeforeLvLimit));
     if (m_TextWeaponDesc != nullptr) m_TextWeaponDesc->SetText(weapon.GetWeaponDesc(m_FormData->RoleId));
     if (m_CtrlShow != nullptr) m_CtrlShow->SetSelectedIndex(0);
-    rolepopup::SetText(UI, "TipsTitle.TitleText", LocalizedText("text_role_3_info_startitle"));
+    childviews::SetText(UI, "TipsTitle.TitleText", LocalizedText("text_role_3_info_startitle"));
     if (m_CtrlStarAni != nullptr) m_CtrlStarAni->SetSelectedIndex(weapon.WeaponStar);
-    rolepopup::PlayTransition(UI, "OpenAni");
-    rolepopup::PlayTransition(rolepopup::At<uikit::GComponent>(UI, "PropertyItem"), "OpenAni");
+    childviews::PlayTransition(UI, "OpenAni");
+    childviews::PlayTransition(childviews::At<uikit::GComponent>(UI, "PropertyItem"), "OpenAni");
 }
 
 void WeaponStarUpSuccessTipsForm::OnClose(bool isShutdown, const std::any& userData) {

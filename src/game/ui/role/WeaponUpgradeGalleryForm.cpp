@@ -45,9 +45,9 @@ const DRNewWeaponStar* StarRow(int weaponId, int star) {
 // ---- Details ----
 
 void WeaponDetails::OnInitUI(uikit::GComponent* root) {
-    m_WeaponSkillNameText = rolepopup::At<uikit::TextField>(root, "WeaponSkillNameText");
-    m_WeaponDescribeText = rolepopup::At<uikit::TextField>(root, "WeaponDescribeText");
-    m_UnlockTipsList = rolepopup::At<uikit::ListView>(root, "UnlockTipsList");
+    m_WeaponSkillNameText = childviews::At<uikit::TextField>(root, "WeaponSkillNameText");
+    m_WeaponDescribeText = childviews::At<uikit::TextField>(root, "WeaponDescribeText");
+    m_UnlockTipsList = childviews::At<uikit::ListView>(root, "UnlockTipsList");
 }
 
 void WeaponDetails::OnInitLogic() {
@@ -69,8 +69,8 @@ void WeaponDetails::RenderTip(int index, uikit::GObject* item) {
     uikit::GComponent* com = item != nullptr ? item->AsCom() : nullptr;
     if (com == nullptr) return;
     const int tipStar = 2 * index + 1;
-    rolepopup::SetPage(com, "UnlockCtrl", m_Star >= tipStar ? 1 : 0);
-    rolepopup::SetText(
+    childviews::SetPage(com, m_Star >= tipStar ? 1 : 0, "UnlockCtrl");
+    childviews::SetText(
         com, "text",
         LocalizedText("text_sp_weapon_" + std::to_string(m_RoleId) + "_" + std::to_string(tipStar)));
 }
@@ -82,12 +82,12 @@ int WeaponItem::StarOfEntry(int index) {
 }
 
 void WeaponItem::OnInitUI(uikit::GComponent* root) {
-    m_WeaponIcon = rolepopup::At<uikit::Loader>(root, "WeaponIcon");
-    if (auto* banner = rolepopup::At<uikit::GComponent>(root, "StarBanner"))
+    m_WeaponIcon = childviews::At<uikit::Loader>(root, "WeaponIcon");
+    if (auto* banner = childviews::At<uikit::GComponent>(root, "StarBanner"))
         m_StarBanner = banner->ControllerAt(0);
-    m_WeaponText = rolepopup::At<uikit::TextField>(root, "WeaponText");
-    m_TipsText = rolepopup::At<uikit::TextField>(root, "TipsText");
-    m_WeaponDetails = rolepopup::At<uikit::GComponent>(root, "WeaponDetails");
+    m_WeaponText = childviews::At<uikit::TextField>(root, "WeaponText");
+    m_TipsText = childviews::At<uikit::TextField>(root, "TipsText");
+    m_WeaponDetails = childviews::At<uikit::GComponent>(root, "WeaponDetails");
     m_ShowDetailsCtrl = ControllerOf(root, "ShowDetailsCtrl");
     m_EquipCtrl = ControllerOf(root, "EquipCtrl");
     m_UnlockCtrl = ControllerOf(root, "UnlockCtrl");
@@ -145,16 +145,16 @@ void WeaponItem::ShowDetails(bool shown) {
 void WeaponUpgradeGalleryForm::OnInit(const std::any& userData) {
     UIFormBase::OnInit(userData);
     if (UI == nullptr) return;
-    rolepopup::OnClick(UI, "close", [this] { Close(); });
-    if (auto* title = rolepopup::At<uikit::Loader>(UI, "TitleLoader"))
+    childviews::OnClick(UI, "close", [this] { Close(); });
+    if (auto* title = childviews::At<uikit::Loader>(UI, "TitleLoader"))
         title->SetUrl(CommonUtilityUI::GetLocalizationImgUrl("wqtj_bg_biaoti"));
-    m_WeaponList = rolepopup::At<uikit::ListView>(UI, "WeaponList");
+    m_WeaponList = childviews::At<uikit::ListView>(UI, "WeaponList");
 }
 
 void WeaponUpgradeGalleryForm::OnOpen(const std::any& userData) {
     UIFormBase::OnOpen(userData);
     if (IsPreLoadUI) return;
-    rolepopup::OnClick(UI, "CloseBtn", [this] { Close(); });
+    childviews::OnClick(UI, "CloseBtn", [this] { Close(); });
     const auto* data = std::any_cast<WeaponUpgradeGalleryData>(&userData);
     if (data == nullptr) {
         fw::Log::Error("WeaponUpgradeGalleryForm: opened without the weapon to show");

@@ -1,7 +1,9 @@
 #pragma once
-// Small reads and writes of the authored children the hero screens bind: a child of the wanted kind by
-// dotted path (null, quietly, when it is missing or of another kind), a text set on a text child or a
-// button's title, a controller page and a loader's URL, each doing nothing on a missing child.
+// Small reads and writes of the authored children a form binds: a child of the wanted kind by dotted
+// path (null, quietly, when it is missing or of another kind), a text set on a text child or a
+// button's title, a shown flag, a controller page, a transition played, a click listener and a
+// loader's URL, each doing nothing, quietly, on a missing child.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,7 @@
 #include "uikit/TextField.h"
 #include "uikit/Transition.h"
 
-namespace game::roleviews {
+namespace game::childviews {
 
 template <class T> T* At(uikit::GObject* parent, std::string_view path) {
     auto* com = parent != nullptr ? parent->AsCom() : nullptr;
@@ -20,10 +22,9 @@ template <class T> T* At(uikit::GObject* parent, std::string_view path) {
     return dynamic_cast<T*>(com->FindByPath(path));
 }
 
+// The text of a text child or the title of a button.
 inline void SetText(uikit::GObject* parent, std::string_view path, const std::string& text) {
-    auto* com = parent != nullptr ? parent->AsCom() : nullptr;
-    if (com == nullptr) return;
-    uikit::GObject* child = com->FindByPath(path);
+    uikit::GObject* child = At<uikit::GObject>(parent, path);
     if (auto* field = dynamic_cast<uikit::TextField*>(child)) {
         field->SetText(text);
     } else if (auto* button = dynamic_cast<uikit::Button*>(child)) {
@@ -31,8 +32,23 @@ inline void SetText(uikit::GObject* parent, std::string_view path, const std::st
     }
 }
 
+inline std::string TextOf(uikit::GObject* parent, std::string_view path) {
+    uikit::GObject* child = At<uikit::GObject>(parent, path);
+    if (auto* field = dynamic_cast<uikit::TextField*>(child)) return field->Text();
+    if (auto* button = dynamic_cast<uikit::Button*>(child)) return button->Title();
+    return {};
+}
+
+inline void SetShown(uikit::GObject* parent, std::string_view path, bool shown) {
+    if (uikit::GObject* child = At<uikit::GObject>(parent, path)) child->SetVisible(shown);
+}
+
 inline void SetUrl(uikit::GObject* parent, std::string_view path, std::string url) {
     if (auto* loader = At<uikit::Loader>(parent, path)) loader->SetUrl(std::move(url));
+}
+
+inline void OnClick(uikit::GObject* parent, std::string_view path, std::function<void()> fn) {
+    if (uikit::GObject* child = At<uikit::GObject>(parent, path)) child->SetClick(std::move(fn));
 }
 
 // The named controller of the component (its first one when the name is empty), or null, quietly.
@@ -54,6 +70,11 @@ inline uikit::Transition* TransitionOf(uikit::GObject* object, std::string_view 
     return nullptr;
 }
 
+inline void PlayTransition(uikit::GObject* object, std::string_view name) {
+    if (uikit::Transition* t = TransitionOf(object, name)) t->Play();
+}
+
+// The page of the component's first controller (or the named one), when it has it.
 inline void SetPage(uikit::GObject* object, int page, std::string_view controller = {}) {
     if (uikit::Controller* c = ControllerOf(object, controller)) c->SetSelectedIndex(page);
 }
@@ -62,4 +83,10 @@ inline void SetPage(uikit::Controller* controller, int page) {
     if (controller != nullptr) controller->SetSelectedIndex(page);
 }
 
-} // namespace game::roleviews
+// The page of the component's first controller (or the named one); -1 without it.
+inline int PageOf(uikit::GObject* object, std::string_view controller = {}) {
+    uikit::Controller* c = ControllerOf(object, controller);
+    return c != nullptr ? c->SelectedIndex() : -1;
+}
+
+} // namespace game::childviews
