@@ -5,16 +5,21 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "framework/text/Text.h"
 #include "game/core/GameClock.h"
+#include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/DailyMissionService.h"
 #include "game/database/events/DBDailyMissionRefreshEvent.h"
+#include "game/database/events/DBDailyMissionSwipeEvent.h"
 #include "game/database/events/DBVipUpgradeEvent.h"
 #include "game/heroes/PlayerManager.h"
+#include "game/heroes/RewardUtility.h"
+#include "game/shop/VipManager.h"
 
 namespace game {
 
@@ -94,9 +99,8 @@ void DailyMissionManager::RefreshTimes() {
     AddSweepTimes();
 }
 
-int DailyMissionManager::VipRaisedCount(int dailyChallengeTimes, int /*type*/) {
-    // The VIP count privileges are not offered by the VIP feature yet; the base count stands.
-    return dailyChallengeTimes;
+int DailyMissionManager::VipRaisedCount(int dailyChallengeTimes, int type) {
+    return VipManager::Instance().VipBonus_Count(dailyChallengeTimes, static_cast<DailyMissionType>(type));
 }
 
 void DailyMissionManager::AddSweepTimes() {
@@ -113,14 +117,36 @@ void DailyMissionManager::OnVipUpgrade(void*, const fw::GameEventArgs&) {
     SaveData();
 }
 
-DBRef<DBDailyMissionInfo> DailyMissionManager::GetDBDailyMissionInfo(int id) const {
+DBRef<DBDailyMissionInfo> DailyMissionManager::FindRecord(int id) const {
     for (const auto& info : m_Record.DailyMissionInfoList)
         if (info->id == id) return info;
-    fw::Log::Error("日常本{0}不存在!", id);
     return nullptr;
 }
 
+DBRef<DBDailyMissionInfo> DailyMissionManager::GetDBDailyMissionInfo(int id) const {
+    DBRef<DBDailyMissionInfo> info = FindRecord(id);
+    if (!info) fw::Log::Error("日常本{0}不存在!", id);
+    return info;
+}
+
 namespace {
+
+std::string Localized(const std::string& key) {
+    fw::LocalizationComponent* localization = GameEntry::Localization();
+    return localization != nullptr ? localization->GetString(key) : key;
+}
+
+// A reward column as item cells, in its order.
+std::vector<VOUIItemInfo> RewardCells(const std::vector<std::vector<int>>& entries) {
+    std::vector<VORewardInfo> rewards;
+    for (std::optional<VORewardInfo>& reward : RewardUtility::ParseRewardInfo(entries))
+        if (reward) rewards.push_back(std::move(*reward));
+    return RewardUtility::VORewardInfoListToVOUIItemInfoList(rewards);
+}
+
+bool Contains(const std::vector<int>& list, int id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
 
 VODailyMissionStageInfo MakeStageInfo(const DRDailyMissionStage& row, DailyMissionType mode, int state) {
     VODailyMissionStageInfo vo;
@@ -135,7 +161,7 @@ VODailyMissionStageInfo MakeStageInfo(const DRDailyMissionStage& row, DailyMissi
     vo.SceneConfigIdList = row.SceneConfigId();
     vo.MonsterInfo = row.MonsterInfo();
     vo.VIPRewards = row.VIPRewards();
-    vo.StageRewards = row.StageRewards();
+    vo.StageRewards = RewardCells(row.StageRewards());
     vo.RecommendRole = row.RecommendRole();
     vo.EndAdSwitch = row.EndAdSwitch();
     vo.RecommendBattle = row.RecommendBattle();
@@ -146,7 +172,7 @@ VODailyMissionInfo MakeInfo(const DBDailyMissionInfo& info, const DRDailyMission
     VODailyMissionInfo vo;
     vo.ID = row.Id();
     vo.Type = row.Type_();
-    vo.Name = "text_dailymission_title_" + std::to_string(row.Id());
+    vo.Name = Localized("text_dailymission_title_" + std::to_string(row.Id()));
     vo.ItemIcon = "ui://Ui_DailyMission/dailym_bg_ditu" + std::to_string(row.Id());
     vo.ZhibiaoIcon = "ui://Ui_DailyMission/dailym_bg_zhibiao" + std::to_string(row.Id());
     if (row.UnlockPlayerLevel() < 0)
@@ -160,14 +186,12 @@ VODailyMissionInfo MakeInfo(const DBDailyMissionInfo& info, const DRDailyMission
     vo.UnlockPlayerLevel = row.UnlockPlayerLevel();
     vo.UnlockStageStr = row.UnlockStageStr();
     vo.BuyPriceList = row.BuyPriceList();
-    vo.RewardList = row.Reward();
+    vo.RewardList = RewardCells(row.Reward());
     const auto mode = static_cast<DailyMissionType>(row.Type_());
     for (const DRDailyMissionStage* stage : DataTableUtility::GetDRDailyMissionStagesByID(row.Id())) {
         int state = 0;
         if (mode != DailyMissionType::ROADOFTRIAL && playerLevel >= stage->UnlockPlayerLevel()) {
-            const bool won =
-                std::find(info.stageList.begin(), info.stageList.end(), stage->Id()) != info.stageList.end();
-            state = won ? 2 : 1;
+            state = Contains(info.stageList, stage->Id()) ? 2 : 1;
         }
         vo.DailyMissionStageInfoList.push_back(MakeStageInfo(*stage, mode, state));
     }
@@ -210,8 +234,150 @@ void DailyMissionManager::EnterDailyMissionBattle(int missionId, int stageId) {
 
 bool DailyMissionManager::IsStagePass(int dailyMissionId, int stageId) const {
     DBRef<DBDailyMissionInfo> info = GetDBDailyMissionInfo(dailyMissionId);
-    return info &&
-           std::find(info->stageList.begin(), info->stageList.end(), stageId) != info->stageList.end();
+    return info && Contains(info->stageList, stageId);
+}
+
+void DailyMissionManager::StagePass(int dailyMissionId, int stageId) {
+    DBRef<DBDailyMissionInfo> info = FindRecord(dailyMissionId);
+    if (!info)
+        throw std::runtime_error(fw::Text::Format("日常本{0}不存在，通关关卡数据异常！", dailyMissionId));
+    DailyMissionChallengeTimes(stageId);
+    if (Contains(info->stageList, stageId)) {
+        fw::Log::Warning("不需要重复通关日常本关卡：{0}", stageId);
+        return;
+    }
+    info->stageList.push_back(stageId);
+    SaveData();
+}
+
+void DailyMissionManager::DailyMissionChallengeTimes(int stageId) {
+    const DRDailyMissionStage& stage = DataTableUtility::GetDRDailyMissionStage(stageId);
+    static_cast<void>(DataTableUtility::GetDRDailyMissionBase(stage.DailyMissionId()));
+    DBRef<DBDailyMissionInfo> info = GetDBDailyMissionInfo(stage.DailyMissionId());
+    if (!info || !Contains(info->stageList, stageId)) return;
+    if (info->sweepTimes <= 0 && info->adsSweepTimes <= 0) return;
+    UpdateDailyMissionChallengeTimes(info->id);
+    SaveData();
+}
+
+void DailyMissionManager::UpdateDailyMissionChallengeTimes(int id) {
+    DBRef<DBDailyMissionInfo> info = GetDBDailyMissionInfo(id);
+    if (!info) return;
+    if (info->sweepTimes > 0)
+        --info->sweepTimes;
+    else if (info->adsSweepTimes >= 1)
+        --info->adsSweepTimes;
+    else
+        throw std::logic_error("逻辑错误，无扫荡次数，却尝试减少扫荡次数！");
+}
+
+void DailyMissionManager::SwipeDailyMissionStage(int stageId) {
+    const DRDailyMissionStage& stage = DataTableUtility::GetDRDailyMissionStage(stageId);
+    const int missionId = stage.DailyMissionId();
+    const DRDailyMissionBase& row = DataTableUtility::GetDRDailyMissionBase(missionId);
+    auto fail = [&](const char* message) {
+        FireGameEvent(this, DBDailyMissionSwipeEvent::Create(missionId, stageId, nullptr,
+                                                             DBResponseResultEnum::FAILURE, message));
+    };
+    DBRef<DBDailyMissionInfo> info = GetDBDailyMissionInfo(missionId);
+    if (!info || !Contains(info->stageList, stageId)) return fail("关卡未通关，不可扫荡！");
+    if (info->sweepTimes <= 0 && info->adsSweepTimes <= 0) return fail("挑战次数不足！");
+    UpdateDailyMissionChallengeTimes(missionId);
+    const bool saved = SaveData();
+    const std::string method = fw::Text::Format("日常本{0}扫荡", stageId);
+    std::shared_ptr<CommonGetRewardFormData> reward = ReceiveReward(stageId, method, row.Type_());
+    if (reward) {
+        reward->PanelStatu = 0;
+        reward->RewardSource = method + "奖励双倍";
+    }
+    FireGameEvent(this,
+                  DBDailyMissionSwipeEvent::Create(missionId, stageId, reward, SaveResult(saved),
+                                                   DBResponseEvent::MessageAfterSave(saved, "扫荡成功！")));
+}
+
+namespace {
+
+// The reward entries with the items of one id made one entry of their summed count, placed where the
+// item first appears; heroes and other entries stay as they are.
+RewardUtility::Entries MergeItems(const RewardUtility::Entries& entries) {
+    RewardUtility::Entries merged;
+    std::vector<std::pair<int, size_t>> itemAt;
+    for (const std::vector<int>& entry : entries) {
+        std::optional<std::pair<int, int>> item;
+        if (entry.size() == 2) item = std::pair{entry[0], entry[1]};
+        if (entry.size() == 3 && entry[0] == RewardUtility::ItemKind) item = std::pair{entry[1], entry[2]};
+        if (!item) {
+            merged.push_back(entry);
+            continue;
+        }
+        const auto at = std::find_if(itemAt.begin(), itemAt.end(),
+                                     [&](const auto& seen) { return seen.first == item->first; });
+        if (at != itemAt.end()) {
+            merged[at->second][2] += item->second;
+            continue;
+        }
+        itemAt.emplace_back(item->first, merged.size());
+        merged.push_back({RewardUtility::ItemKind, item->first, item->second});
+    }
+    return merged;
+}
+
+} // namespace
+
+std::shared_ptr<CommonGetRewardFormData>
+DailyMissionManager::ReceiveReward(int stageId, const std::string& method, int battleModeEnum) {
+    const DRDailyMissionStage& stage = DataTableUtility::GetDRDailyMissionStage(stageId);
+    const std::optional<VipPrevilegeEnum> privilege =
+        VipManager::DailyDungeonPrivilege(static_cast<DailyMissionType>(battleModeEnum), false);
+    return RewardUtility::ReceiveReward(MergeItems(stage.StageRewards()), method, false,
+                                        privilege ? static_cast<int>(*privilege) : 0);
+}
+
+bool DailyMissionManager::CheckDailyMissionRedTag() const {
+    const int level = PlayerManager::Instance().GetPlayerLevel();
+    for (const auto& info : m_Record.DailyMissionInfoList) {
+        if (info->id == TrialLandMissionId) continue;
+        const DRDailyMissionBase* row = DataTableUtility::LenientRow<DRDailyMissionBase>(info->id);
+        if (row == nullptr || row->UnlockPlayerLevel() > level || row->UnlockPlayerLevel() < 1) continue;
+        if (info->sweepTimes >= 1 && info->maxSweepTimes != 0) return true;
+        for (const DRDailyMissionStage* stage : DataTableUtility::GetDRDailyMissionStagesByID(info->id))
+            if (!Contains(info->stageList, stage->Id()) && level >= stage->UnlockPlayerLevel()) return true;
+    }
+    return false;
+}
+
+int DailyMissionManager::GetMaxChallengeTimes(int id) const {
+    return GetMaxChallengeTimes(DataTableUtility::GetDRDailyMissionBase(id));
+}
+
+int DailyMissionManager::GetMaxBuyTimes(int id) const {
+    return DataTableUtility::GetDRDailyMissionBase(id).BuyTimesLimit();
+}
+
+int DailyMissionManager::GetBuyPrice(int id, int index, int buyTime) const {
+    const std::vector<int>& prices = DataTableUtility::GetDRDailyMissionBase(id).BuyPriceList();
+    int sum = 0;
+    for (int i = index; i < index + buyTime; ++i) {
+        if (i < 0 || i >= static_cast<int>(prices.size()))
+            throw std::out_of_range(
+                fw::Text::Format("日常本{0}的BuyPriceList没有第{1}项（共{2}项）", id, i, prices.size()));
+        sum += prices[static_cast<size_t>(i)];
+    }
+    return sum;
+}
+
+DBRef<DBDailyMissionInfo> DailyMissionManager::NewDBDailyMissionInfo(int dailyMissionId) {
+    const DRDailyMissionBase& row = DataTableUtility::GetDRDailyMissionBase(dailyMissionId);
+    auto info = MakeDB<DBDailyMissionInfo>();
+    info->id = dailyMissionId;
+    info->sweepTimes = row.DailyChallengeTimes();
+    info->adsSweepTimes = row.AdsDailyChallengeTimes();
+    return info;
+}
+
+void DailyMissionManager::SetCurSelect(int value) {
+    m_Record.CurSelect = value;
+    SaveData();
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/campaign/DailyMissionType.h"
 #include "game/campaign/VODailyMissionStageInfo.h"
+#include "game/heroes/VOUIItemInfo.h"
 
 namespace game {
 
@@ -24,7 +25,8 @@ struct VODailyMissionInfo {
     int UnlockPlayerLevel = 0;
     std::string UnlockStageStr;
     std::vector<int> BuyPriceList;
-    std::vector<std::vector<int>> RewardList;
+    // The row's rewards as item cells.
+    std::vector<VOUIItemInfo> RewardList;
     std::vector<VODailyMissionStageInfo> DailyMissionStageInfoList;
 };
 

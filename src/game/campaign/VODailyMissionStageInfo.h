@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/campaign/DailyMissionType.h"
+#include "game/heroes/VOUIItemInfo.h"
 
 namespace game {
 
@@ -20,7 +21,8 @@ struct VODailyMissionStageInfo {
     std::vector<int> SceneConfigIdList;
     std::vector<int> MonsterInfo;
     std::vector<std::vector<int>> VIPRewards;
-    std::vector<std::vector<int>> StageRewards;
+    // The stage's rewards as item cells.
+    std::vector<VOUIItemInfo> StageRewards;
     std::vector<int> RecommendRole;
     int EndAdSwitch = 0;
     int RecommendBattle = 0;

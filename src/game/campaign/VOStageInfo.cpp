@@ -100,7 +100,10 @@ std::vector<VOUIItemInfo> VOStageInfo::RewardCells(const std::vector<std::vector
 }
 
 std::vector<VOUIItemInfo> VOStageInfo::SortedRewards(const std::vector<std::vector<int>>& entries) {
-    std::vector<VOUIItemInfo> cells = RewardCells(entries);
+    return SortedRewards(RewardCells(entries));
+}
+
+std::vector<VOUIItemInfo> VOStageInfo::SortedRewards(std::vector<VOUIItemInfo> cells) {
     std::stable_sort(cells.begin(), cells.end(),
                      [](const VOUIItemInfo& a, const VOUIItemInfo& b) { return a.Quality > b.Quality; });
     return cells;

@@ -73,6 +73,7 @@ struct VOStageInfo {
     static std::vector<VOUIItemInfo> RewardCells(const std::vector<std::vector<int>>& entries);
     // The same by quality, highest first, stable.
     static std::vector<VOUIItemInfo> SortedRewards(const std::vector<std::vector<int>>& entries);
+    static std::vector<VOUIItemInfo> SortedRewards(std::vector<VOUIItemInfo> cells);
 };
 
 } // namespace game

@@ -118,6 +118,10 @@ public:
     // and a gift's diamond price at element 2 of its RechargePrice; and the ad-free packs 10001 and
     // 10002, where they have rows, of recharge kind 10.
     static std::vector<ContentViolation> CheckVip(const fw::DataTableComponent& tables);
+    // The daily dungeons, while DailyMissionBase is loaded: a dungeon's type 1 to 5; a stage's
+    // DailyMissionId naming a dungeon; the trial land's dungeon 10005 there, of type 5, with its stage
+    // 500001.
+    static std::vector<ContentViolation> CheckDailyMissions(const fw::DataTableComponent& tables);
     // The mall's gifts, while RechargeLib has rows: the first-charge days 2001 to 2003 there, of type 2;
     // every gift rule's GiftId a row of type 9; every type-8 row with the advertisements it needs at
     // element 1 of RechargePrice.

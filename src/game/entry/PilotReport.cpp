@@ -41,6 +41,7 @@
 #include "game/database/BattlePassService.h"
 #include "game/database/ChapterService.h"
 #include "game/database/DBItemModule.h"
+#include "game/database/DailyMissionService.h"
 #include "game/database/LushBenefitPackageService.h"
 #include "game/database/MagnetEffectService.h"
 #include "game/database/MallService.h"
@@ -87,6 +88,13 @@ struct SavedCounts {
             if (count != 0) bought[id] += count;
     }
 };
+
+nlohmann::ordered_json DailyMissionsJson(const std::map<int, PilotReport::Saved::DailyMission>& missions) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const auto& [id, mission] : missions)
+        json[std::to_string(id)] = {{"free", mission.free}, {"ad", mission.ad}};
+    return json;
+}
 
 nlohmann::ordered_json MallJson(const PilotReport::Saved::Mall& mall) {
     nlohmann::ordered_json bought = nlohmann::ordered_json::object();
@@ -585,7 +593,8 @@ std::string PilotReport::Text(int64_t runFrames) const {
          {{"daily", {{"points", m_Saved.tasks.daily.points}, {"claimed", m_Saved.tasks.daily.claimed}}},
           {"weekly", {{"points", m_Saved.tasks.weekly.points}, {"claimed", m_Saved.tasks.weekly.claimed}}},
           {"achievements", {{"claimed", m_Saved.tasks.achievements}}}}},
-        {"mall", MallJson(m_Saved.mall)}};
+        {"mall", MallJson(m_Saved.mall)},
+        {"dailyMissions", DailyMissionsJson(m_Saved.dailyMissions)}};
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -721,6 +730,15 @@ void PilotReport::ReadSaved() {
         m_Saved.mall.firstChargeBought = settings->GetBool("FirstAwardBuy", false);
         m_Saved.mall.firstChargeDay = settings->GetInt("FirstAwardDay", 0);
     }
+    ReadSavedDailyMissions();
+}
+
+void PilotReport::ReadSavedDailyMissions() {
+    DailyMissionService& daily = DailyMissionService::Instance();
+    if (!daily.HasModule()) return;
+    daily.LoadData(std::nullopt);
+    for (const auto& info : daily.Record.DailyMissionInfoList)
+        if (info) m_Saved.dailyMissions[info->id] = {info->sweepTimes, info->adsSweepTimes};
 }
 
 bool PilotReport::Write(const std::filesystem::path& file, const std::string& text, std::string& error) {

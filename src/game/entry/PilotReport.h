@@ -206,9 +206,15 @@ public:
             };
             std::map<int, Chest> chests; // by chest row id
         } mall;
+        struct DailyMission {
+            int free = 0; // free challenges left today
+            int ad = 0;   // advertisement challenges left today
+        };
+        std::map<int, DailyMission> dailyMissions; // daily dungeon id to its challenges left
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
-    // and benefit-package modules and the mall back from the data folder, and the first-charge settings.
+    // and benefit-package modules and the mall back from the data folder, and the first-charge settings,
+    // and the daily dungeons' challenges.
     void ReadSaved();
     const Saved& SavedState() const { return m_Saved; }
 
@@ -294,6 +300,8 @@ private:
     std::vector<Change> m_Changes;
     std::vector<GuideStep> m_Guide;
     std::vector<Plot> m_Plots;
+    void ReadSavedDailyMissions();
+
     Saved m_Saved;
     Sdk m_Sdk;
     bool m_InBattle = false;

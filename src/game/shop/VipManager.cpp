@@ -290,7 +290,9 @@ std::optional<int> TargetItem(const DRVipPrivilegeLib& privilege) {
     return target.size() >= 2 ? target[1] : 0;
 }
 
-std::optional<VipPrevilegeEnum> DailyDungeonPrivilege(DailyMissionType type, bool count) {
+} // namespace
+
+std::optional<VipPrevilegeEnum> VipManager::DailyDungeonPrivilege(DailyMissionType type, bool count) {
     switch (type) {
     case DailyMissionType::SPIDER:
         return count ? VipPrevilegeEnum::breakthroughMissionCount : VipPrevilegeEnum::breakThroughReward;
@@ -304,8 +306,6 @@ std::optional<VipPrevilegeEnum> DailyDungeonPrivilege(DailyMissionType type, boo
         return std::nullopt;
     }
 }
-
-} // namespace
 
 void VipManager::AddRewardBonus(std::vector<VOItemInfo>& reward, const DRVipPrivilegeLib& privilege) {
     std::vector<VOItemInfo> copies;

@@ -19,6 +19,7 @@
 #include "game/heroes/VORewardInfo.h"
 #include "game/heroes/VOUIItemInfo.h"
 #include "game/shop/VOVipInfo.h"
+#include "game/shop/VipPrevilegeEnum.h"
 
 namespace game {
 
@@ -98,6 +99,9 @@ public:
     // A daily dungeon's challenge count: spider, mini-gun, runaway and road of trial take their count
     // privileges; the story dungeon and anything else none.
     int VipBonus_Count(int count, DailyMissionType dailyMissionType) const;
+    // The privilege a daily dungeon of the type takes: its count privilege (count) or its reward
+    // privilege; none for the story dungeon and any other type.
+    static std::optional<VipPrevilegeEnum> DailyDungeonPrivilege(DailyMissionType type, bool count);
     // hanguptime (seconds) plus the first held privilege's hours of the type, or hanguptime.
     int VipBonus_Time(int hanguptime, int type) const;
     // True when any privilege of the type is in the current grade's privilege list.
