@@ -14,6 +14,7 @@
 #include "framework/events/FormOpenedEvent.h"
 #include "framework/events/SceneLoadedEvent.h"
 #include "framework/events/SceneUnloadedEvent.h"
+#include "game/activities/TrialLandManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattleModeChapter.h"
@@ -49,6 +50,7 @@
 #include "game/database/RelicService.h"
 #include "game/database/SuperCardGiftBagService.h"
 #include "game/database/TaskService.h"
+#include "game/database/TrialLandService.h"
 #include "game/database/VipService.h"
 #include "game/database/events/DBCommodityBuyEvent.h"
 #include "game/database/events/DBRelicLevelUpEvent.h"
@@ -87,6 +89,13 @@ struct SavedCounts {
             if (count != 0) bought[id] += count;
     }
 };
+
+nlohmann::ordered_json TrialLandJson(const PilotReport::Saved::TrialLand& trial) {
+    return {{"difficulty", trial.difficulty},
+            {"layer", trial.layer},
+            {"passLayer", trial.passLayer},
+            {"challenges", trial.challenges}};
+}
 
 nlohmann::ordered_json MallJson(const PilotReport::Saved::Mall& mall) {
     nlohmann::ordered_json bought = nlohmann::ordered_json::object();
@@ -586,6 +595,7 @@ std::string PilotReport::Text(int64_t runFrames) const {
           {"weekly", {{"points", m_Saved.tasks.weekly.points}, {"claimed", m_Saved.tasks.weekly.claimed}}},
           {"achievements", {{"claimed", m_Saved.tasks.achievements}}}}},
         {"mall", MallJson(m_Saved.mall)}};
+    report["saved"]["trialLand"] = TrialLandJson(m_Saved.trialLand);
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -721,6 +731,17 @@ void PilotReport::ReadSaved() {
         m_Saved.mall.firstChargeBought = settings->GetBool("FirstAwardBuy", false);
         m_Saved.mall.firstChargeDay = settings->GetInt("FirstAwardDay", 0);
     }
+    ReadTrialLand();
+}
+
+void PilotReport::ReadTrialLand() {
+    TrialLandService& trial = TrialLandService::Instance();
+    if (!trial.HasModule()) return;
+    trial.LoadData(std::nullopt);
+    if (!trial.TrialLandInfo) return;
+    const DBTrialLandInfo& info = *trial.TrialLandInfo;
+    m_Saved.trialLand = {info.CurrentDiff, info.CurrentLayer, info.CurrentPassLayer,
+                         TrialLandManager::Instance().DailyChallengeLimit() - info.ChallengeNum};
 }
 
 bool PilotReport::Write(const std::filesystem::path& file, const std::string& text, std::string& error) {
