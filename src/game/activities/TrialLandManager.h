@@ -123,7 +123,6 @@ public:
     static constexpr const char* DailyRewardReason = "试炼之地每日奖励";
     static constexpr const char* HelpRewardReason = "试炼之地助力奖励";
     static constexpr const char* HelpRewardCostReason = "购买试炼之地助力奖励";
-    static constexpr const char* DeclinedResumeReason = "试炼之路通关";
     static constexpr int DailyRewardType = 1;
     static constexpr int HelpRewardType = 2;
 

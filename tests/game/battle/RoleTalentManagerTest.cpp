@@ -9,9 +9,12 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/battle/BattleManager.h"
 #include "game/battle/RoleTalentManager.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/battle/DRRoadOfTrialTalentLib.h"
+#include "game/entity/PlayerSystem.h"
+#include "support/HeroHarness.h"
 #include "support/TableTestFixture.h"
 #include "support/TrialBattleScript.h"
 
@@ -183,6 +186,38 @@ TEST_F(RoleTalentTest, AnUnknownTalentThrowsTheTalentTablesLookupError) {
         EXPECT_STREQ(e.what(), "试炼之路天赋库表.xlsx 中没找到id=999的数据！请检查！");
     }
     EXPECT_FALSE(talents.HasTalentById(999));
+}
+
+// The talents on a running battle's squad, found as the battle's main role: the heal, the maximum-HP
+// layer with its heal, and the critical rate change the hero itself.
+TEST(TalentsOnTheRunningSquad, TeamTalentsChangeTheBattlesMainHero) {
+    herotest::HeroHarness h;
+    auto talent = [&](int id, int type, int value) {
+        h.tables.Add<DRRoadOfTrialTalentLib>(
+            id, {{"TalentType", std::to_string(type)}, {"Talentvalue", std::to_string(value)}});
+    };
+    talent(1, 1, 200);
+    talent(3, 3, 100);
+    talent(5, 5, 50);
+    h.StartBattle();
+    PlayerSystem* squad = BattleManager::Instance().GetMainRole();
+    ASSERT_NE(squad, nullptr);
+    RoleTalentManager& talents = RoleTalentManager::Instance();
+    talents.Init();
+
+    const int max = squad->MaxHp();
+    ASSERT_GT(max, 100);
+    squad->GetObjectData()->ConsumeHP(max / 2);
+    const int hurt = squad->CurHp();
+    talents.AddTalent(1);
+    EXPECT_EQ(squad->CurHp(), hurt + static_cast<int>(static_cast<float>(max) * 0.2f));
+
+    talents.AddTalent(3);
+    EXPECT_GT(squad->MaxHp(), max) << "the talent layer's maximum-HP multiple";
+    const float crit = squad->Attributes()->GetCritRate();
+    talents.AddTalent(5);
+    EXPECT_NEAR(squad->Attributes()->GetCritRate(), crit + 0.05f, 1e-4f);
+    talents.ClearTalent();
 }
 
 } // namespace
