@@ -2,7 +2,8 @@
 # The daily dungeons and the trial land from the main menu alone, twice on one emptied data folder: a
 # first day at the menu creates their records, and the next day's start resets them. Daily missions:
 # the first day saves the challenges left of the dungeons 10001 to 10005; the next day lists one daily
-# dungeon refresh, succeeding. Every run exits 0 with no error line outside the allow-list, and both
+# dungeon refresh, succeeding. The trial land: both days save difficulty 1 at layer 1, nothing passed and
+# 3 challenges left (the last entry of saved); the next day lists one trial-land refresh, succeeding. Every run exits 0 with no error line outside the allow-list, and both
 # passes give the same reports and the same logs.
 #
 #   daily-and-trial.sh GAME_BINARY ALLOW_LIST
@@ -58,6 +59,19 @@ if refreshes != ["SUCCESS"]:
 if [c for c in day1.get("changes", []) if c.get("type") == "DBDailyMissionRefreshEvent"]:
     problems.append("day 1 refreshes the daily dungeons it has just created")
 
+# trial land
+want = {"difficulty": 1, "layer": 1, "passLayer": 0, "challenges": 3}
+saved = day1.get("saved", {})
+if saved.get("trialLand") != want:
+    problems.append(f"day 1 saves the trial land as {saved.get('trialLand')}, not {want}")
+if list(saved)[-1:] != ["trialLand"]:
+    problems.append(f"the trial land is not the last entry of saved: {list(saved)}")
+refreshes = [c.get("result") for c in day2.get("changes", []) if c.get("type") == "DBTrialLandRefreshEvent"]
+if refreshes != ["SUCCESS"]:
+    problems.append(f"day 2 lists the trial land refresh as {refreshes}, not once succeeding")
+if day2.get("saved", {}).get("trialLand") != want:
+    problems.append(f"day 2 saves the trial land as {day2.get('saved', {}).get('trialLand')}, not {want}")
+
 for p in problems:
     print(f"daily and trial: {run}: {p}")
 sys.exit(1 if problems else 0)
@@ -71,6 +85,6 @@ for day in day1 day2; do
 done
 
 if [[ $failed -eq 0 ]]; then
-    echo "daily and trial: the daily dungeons saved at the menu and reset on the next day; reruns identical"
+    echo "daily and trial: the daily dungeons and the trial land saved at the menu and reset on the next day; reruns identical"
 fi
 exit $failed

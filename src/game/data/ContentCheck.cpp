@@ -1179,6 +1179,8 @@ std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& 
         problems.push_back(std::move(v));
     for (auto& v : CheckBosses(tables))
         problems.push_back(std::move(v));
+    for (auto& v : CheckTrialLand(tables))
+        problems.push_back(std::move(v));
     return problems;
 }
 

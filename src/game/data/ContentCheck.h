@@ -101,6 +101,13 @@ public:
     // Every skill a boss row (MonsterType 4) names in Skill has its MonsterSkill row.
     static std::vector<ContentViolation> CheckBosses(const fw::DataTableComponent& tables);
 
+    // The trial land, while its layer table has rows: layers climbing by one from 1 in table order (none
+    // twice) and difficulties by one from 1, each later difficulty opened by a ChapterStage row and every
+    // difficulty with a daily reward; at least two monster groups a layer, each a RoadOfTrialStrategy row,
+    // and a talent strategy a RoadOfTrialTalentStrategy row; enemy sets, talents and reward layers naming
+    // their rows; at most two monster kinds an enemy set shows; talent types from 0 to 42.
+    static std::vector<ContentViolation> CheckTrialLand(const fw::DataTableComponent& tables);
+
     // The card pools' shapes: five library weights, item entries of four values; and the recruit
     // libraries' big-guarantee entries of two values (their other libraries are checked with the random
     // boxes).

@@ -14,6 +14,7 @@
 #include "framework/events/FormOpenedEvent.h"
 #include "framework/events/SceneLoadedEvent.h"
 #include "framework/events/SceneUnloadedEvent.h"
+#include "game/activities/TrialLandManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattleModeChapter.h"
@@ -50,6 +51,7 @@
 #include "game/database/RelicService.h"
 #include "game/database/SuperCardGiftBagService.h"
 #include "game/database/TaskService.h"
+#include "game/database/TrialLandService.h"
 #include "game/database/VipService.h"
 #include "game/database/events/DBCommodityBuyEvent.h"
 #include "game/database/events/DBRelicLevelUpEvent.h"
@@ -94,6 +96,13 @@ nlohmann::ordered_json DailyMissionsJson(const std::map<int, PilotReport::Saved:
     for (const auto& [id, mission] : missions)
         json[std::to_string(id)] = {{"free", mission.free}, {"ad", mission.ad}};
     return json;
+}
+
+nlohmann::ordered_json TrialLandJson(const PilotReport::Saved::TrialLand& trial) {
+    return {{"difficulty", trial.difficulty},
+            {"layer", trial.layer},
+            {"passLayer", trial.passLayer},
+            {"challenges", trial.challenges}};
 }
 
 nlohmann::ordered_json MallJson(const PilotReport::Saved::Mall& mall) {
@@ -595,6 +604,7 @@ std::string PilotReport::Text(int64_t runFrames) const {
           {"achievements", {{"claimed", m_Saved.tasks.achievements}}}}},
         {"mall", MallJson(m_Saved.mall)},
         {"dailyMissions", DailyMissionsJson(m_Saved.dailyMissions)}};
+    report["saved"]["trialLand"] = TrialLandJson(m_Saved.trialLand);
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -731,6 +741,7 @@ void PilotReport::ReadSaved() {
         m_Saved.mall.firstChargeDay = settings->GetInt("FirstAwardDay", 0);
     }
     ReadSavedDailyMissions();
+    ReadTrialLand();
 }
 
 void PilotReport::ReadSavedDailyMissions() {
@@ -739,6 +750,16 @@ void PilotReport::ReadSavedDailyMissions() {
     daily.LoadData(std::nullopt);
     for (const auto& info : daily.Record.DailyMissionInfoList)
         if (info) m_Saved.dailyMissions[info->id] = {info->sweepTimes, info->adsSweepTimes};
+}
+
+void PilotReport::ReadTrialLand() {
+    TrialLandService& trial = TrialLandService::Instance();
+    if (!trial.HasModule()) return;
+    trial.LoadData(std::nullopt);
+    if (!trial.TrialLandInfo) return;
+    const DBTrialLandInfo& info = *trial.TrialLandInfo;
+    m_Saved.trialLand = {info.CurrentDiff, info.CurrentLayer, info.CurrentPassLayer,
+                         TrialLandManager::Instance().DailyChallengeLimit() - info.ChallengeNum};
 }
 
 bool PilotReport::Write(const std::filesystem::path& file, const std::string& text, std::string& error) {

@@ -211,6 +211,12 @@ public:
             int ad = 0;   // advertisement challenges left today
         };
         std::map<int, DailyMission> dailyMissions; // daily dungeon id to its challenges left
+        struct TrialLand {
+            int difficulty = 0;
+            int layer = 0;
+            int passLayer = 0;  // the highest layer passed today
+            int challenges = 0; // challenges left today
+        } trialLand;
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
     // and benefit-package modules and the mall back from the data folder, and the first-charge settings,
@@ -286,6 +292,8 @@ public:
     static bool Write(const std::filesystem::path& file, const std::string& text, std::string& error);
 
 private:
+    // The trial land's record read back from its module, and the challenges left against today's limit.
+    void ReadTrialLand();
     void Snapshot(Battle& battle) const;
     // A new showing of the level-up choice starts an entry of the battle's skill choices.
     void NoteSkillChoice(Battle& battle);

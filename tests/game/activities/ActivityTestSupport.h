@@ -96,13 +96,21 @@ protected:
                                             {"Diamondacquisition", "30"},
                                             {"Adacquisition", "10"}});
         m_Tables.Add<DRItem>(7003).Add<DRItem>(1002).Add<DRItem>(1008);
-        // Two difficulties of three and two layers.
-        m_Tables.Add<DRBattleBaseRoadOfTrial>(1, {{"PushTowerdifficulty", "1"}, {"PushTowerlayers", "1"}})
-            .Add<DRBattleBaseRoadOfTrial>(2, {{"PushTowerdifficulty", "1"}, {"PushTowerlayers", "2"}})
-            .Add<DRBattleBaseRoadOfTrial>(3, {{"PushTowerdifficulty", "1"}, {"PushTowerlayers", "3"}})
-            .Add<DRBattleBaseRoadOfTrial>(
-                4, {{"PushTowerdifficulty", "2"}, {"PushTowerlayers", "4"}, {"Difficultyunlocked", "1011"}})
-            .Add<DRBattleBaseRoadOfTrial>(5, {{"PushTowerdifficulty", "2"}, {"PushTowerlayers", "5"}});
+        // Two difficulties of three and two layers, each layer offering two monster groups; layer 2 offers
+        // talent strategy 1, and difficulty 2 opens by stage 1011.
+        auto layer = [this](int id, int difficulty, const char* groups, const char* power, Cells more = {}) {
+            more["PushTowerdifficulty"] = std::to_string(difficulty);
+            more["PushTowerlayers"] = std::to_string(id);
+            more["PushTowermonstergroup"] = groups;
+            more["CombatPowerAdd"] = power;
+            m_Tables.Add<DRBattleBaseRoadOfTrial>(id, more);
+        };
+        layer(1, 1, "1,2", "1");
+        layer(2, 1, "1,2", "1",
+              {{"PushTowertalent", "1"}, {"Talentrefresh", "0,20,-1"}, {"DoubletalentWay", "30"}});
+        layer(3, 1, "1,2", "1");
+        layer(4, 2, "3,4", "1.5", {{"Difficultyunlocked", "1011"}});
+        layer(5, 2, "3,4", "1.5");
         for (int day = 1; day <= 8; ++day)
             m_Tables.Add<DRSignin>(1000 + day, {{"SigninWeek", "1,1002," + std::to_string(day * 10)},
                                                 {"SigninFollowup", "[1,1002,1][1,1002,2]"}});

@@ -11,15 +11,16 @@
 #include "game/activities/DailyMissionManager.h"
 #include "game/activities/MonsterManualManager.h"
 #include "game/activities/OffLineRewardManager.h"
-#include "game/activities/RoleTalentManager.h"
 #include "game/activities/SevenDayAdRewardManager.h"
 #include "game/activities/SigninManager.h"
 #include "game/activities/SurviveWayManager.h"
 #include "game/activities/TaskManager.h"
 #include "game/activities/TrialLandManager.h"
 #include "game/battle/BattleEnergyManager.h"
+#include "game/battle/RoleTalentManager.h"
 #include "game/data/DataTableExtension.h"
 #include "game/data/TableCompiler.h"
+#include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/shop/VaultManager.h"
 
 namespace game {
@@ -31,10 +32,28 @@ class ShippedActivityContent : public activitytest::ActivityTest {
 protected:
     static void SetUpTestSuite() {
         s_Tables = new fw::DataTableComponent();
-        for (const char* name : {"DailyMissionBase", "DailyMissionStage", "BattleEnergy", "Signin",
-                                 "OffLineReward", "MonsterManual", "BattleBaseRoadOfTrial", "TaskLib",
-                                 "TaskDaily", "SurviveWayPage", "SurviveWayTask", "VaultLib",
-                                 "SevenDayConfigLib", "AdsPointConfigLib", "Item", "NewRoleBase"}) {
+        for (const char* name : {"DailyMissionBase",
+                                 "DailyMissionStage",
+                                 "BattleEnergy",
+                                 "Signin",
+                                 "OffLineReward",
+                                 "MonsterManual",
+                                 "BattleBaseRoadOfTrial",
+                                 "TaskLib",
+                                 "TaskDaily",
+                                 "SurviveWayPage",
+                                 "SurviveWayTask",
+                                 "VaultLib",
+                                 "SevenDayConfigLib",
+                                 "AdsPointConfigLib",
+                                 "Item",
+                                 "NewRoleBase",
+                                 "RoadOfTrialStrategy",
+                                 "RoadOfTrialEnemyLib",
+                                 "RoadOfTrialTalentLib",
+                                 "RoadOfTrialTalentStrategy",
+                                 "TrialLandRewardLib",
+                                 "ChapterStage"}) {
             std::ifstream in(fs::path(GAME_CONTENT_DIR) / TableCompiler::DataTablesFolder /
                                  (std::string(name) + ".bytes"),
                              std::ios::binary);
@@ -91,6 +110,33 @@ TEST_F(ShippedActivityContent, EveryActivityManagerStartsOnAFreshInstall) {
     OffLineRewardManager::Instance().Clear();
     TrialLandManager::Instance().Clear();
     SevenDayAdRewardManager::Instance().Clear();
+}
+
+// Every layer of the shipped tower offers its two monster groups and, where it names a talent strategy,
+// a full draw at every refresh count; every difficulty has its daily rewards.
+TEST_F(ShippedActivityContent, EveryShippedTrialLayerBuildsItsChoicesAndRewards) {
+    TrialLandManager& trial = TrialLandManager::Instance();
+    RoleTalentManager::Instance().Init();
+    trial.Init();
+    EXPECT_EQ(trial.DailyChallengeLimit(), 3);
+    const auto layers = DataTableUtility::GetAllTrialLandLib();
+    ASSERT_FALSE(layers.empty());
+    for (const DRBattleBaseRoadOfTrial* layer : layers) {
+        SCOPED_TRACE("layer " + std::to_string(layer->PushTowerlayers()));
+        trial.GetDBData()->CurrentDiff = layer->PushTowerdifficulty();
+        trial.GetDBData()->CurrentLayer = layer->PushTowerlayers();
+        EXPECT_EQ(trial.GetVOTrialLandMonsterSelelctInfo().size(), 2u);
+        for (int refreshes = 0; refreshes <= 3; ++refreshes) {
+            const auto draw = trial.ExtractTalentInfo(3, refreshes);
+            EXPECT_EQ(draw.has_value(), layer->PushTowertalent() > 0);
+            if (draw) {
+                EXPECT_EQ(draw->TalentList.size(), 3u);
+            }
+        }
+        EXPECT_FALSE(trial.GetTrialLandDailyRewardInfo().DailyReward.empty());
+        EXPECT_NO_THROW(trial.GetTrialLandHelpRewardInfo());
+    }
+    trial.Clear();
 }
 
 } // namespace

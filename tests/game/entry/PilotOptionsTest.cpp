@@ -140,7 +140,9 @@ TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewlin
         "      \"weekly\": {\n        \"points\": 0,\n        \"claimed\": []\n      },\n"
         "      \"achievements\": {\n        \"claimed\": []\n      }\n    },\n"
         "    \"mall\": {\n      \"bought\": {},\n      \"firstCharge\": {\n        \"bought\": false,\n"
-        "        \"day\": 0\n      },\n      \"chests\": {}\n    },\n    \"dailyMissions\": {}\n  },\n"
+        "        \"day\": 0\n      },\n      \"chests\": {}\n    },\n    \"dailyMissions\": {},\n"
+        "    \"trialLand\": {\n      \"difficulty\": 0,\n      \"layer\": 0,\n      \"passLayer\": 0,\n"
+        "      \"challenges\": 0\n    }\n  },\n"
         "  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"
         "    \"purchases\": []\n  }\n}\n");
     std::string error;

@@ -85,7 +85,10 @@ TrialTalentDraw::Result TrialTalentDraw::Draw(const DRRoadOfTrialTalentStrategy&
         take(rare[static_cast<size_t>(random.Range(0, static_cast<int>(rare.size())))]);
     }
     for (int i = rareCards; i < cards; ++i) {
-        const bool fromOrdinary = WeightedIndex(strategy.TalentWeights(), random) == 0 && !ordinary.empty();
+        // The weighted pick names a pool; an empty pool gives way to the other one, so only a draw with
+        // both pools empty fails here.
+        const bool ordinaryPicked = WeightedIndex(strategy.TalentWeights(), random) == 0;
+        const bool fromOrdinary = ordinaryPicked ? !ordinary.empty() : rare.empty() && !ordinary.empty();
         std::vector<const DRRoadOfTrialTalentLib*>& pool = fromOrdinary ? ordinary : rare;
         if (pool.empty()) return fail();
         std::vector<int> weights;

@@ -31,10 +31,11 @@ public:
 
     // Draws `number` cards of which min(number, rareNumber) come from the rare pool, uniformly; each
     // further card takes its pool by the weighted index over the strategy's TalentWeights (position 0 the
-    // ordinary pool, any other position, or an empty ordinary pool, the rare pool) and its talent by the
-    // weighted index over the talents' TalentWeights. Talents the player holds and talents of another
-    // hero than the main hero are left out, and a drawn talent is not offered twice. When a card must
-    // come from an empty rare pool the draw fails with NoTalentLeftMessage, which is logged as an error.
+    // ordinary pool, any other position the rare pool; a pool found empty gives way to the other) and its
+    // talent by the weighted index over the talents' TalentWeights. Talents the player holds and talents
+    // of another hero than the main hero are left out, and a drawn talent is not offered twice. When a
+    // forced rare card finds the rare pool empty, or a further card finds both pools empty, the draw
+    // fails with NoTalentLeftMessage, which is logged as an error.
     static Result Draw(const DRRoadOfTrialTalentStrategy& strategy, int number, int rareNumber,
                        const std::set<int>& heldTalents, int mainHeroId, const TalentLookup& lookup,
                        engine::RandomGenerator& random);

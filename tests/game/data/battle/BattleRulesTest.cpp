@@ -292,7 +292,7 @@ TEST_F(TrialTalentDrawTest, HeldTalentsOtherHeroesTalentsAndRepeatsAreNeverOffer
     }
 }
 
-TEST_F(TrialTalentDrawTest, AnEmptyOrdinaryPoolFallsBackToRareAndAnEmptyRarePoolFails) {
+TEST_F(TrialTalentDrawTest, AnEmptyPoolGivesWayToTheOtherAndOnlyAForcedRareCardOrBothPoolsEmptyFail) {
     engine::MemorySink sink;
     engine::ScopedSink scoped(sink);
     engine::RandomGenerator random(1);
@@ -300,6 +300,13 @@ TEST_F(TrialTalentDrawTest, AnEmptyOrdinaryPoolFallsBackToRareAndAnEmptyRarePool
         TrialTalentDraw::Draw(Strategy("100,0", "", "11,12"), 2, 0, {}, 1001, Lookup(), random);
     ASSERT_TRUE(fallback.Success);
     EXPECT_EQ(std::set<int>(fallback.TalentIds.begin(), fallback.TalentIds.end()), (std::set<int>{11, 12}));
+    // The weights pick the rare pool for every card; once it is used up the ordinary pool serves.
+    const auto toOrdinary =
+        TrialTalentDraw::Draw(Strategy("0,100", "1,2", "11"), 3, 0, {}, 1001, Lookup(), random);
+    ASSERT_TRUE(toOrdinary.Success) << toOrdinary.Error;
+    EXPECT_EQ(toOrdinary.TalentIds[0], 11);
+    EXPECT_EQ(std::set<int>(toOrdinary.TalentIds.begin(), toOrdinary.TalentIds.end()),
+              (std::set<int>{1, 2, 11}));
 
     const auto failed = TrialTalentDraw::Draw(Strategy("100,0", "1", "11"), 3, 1, {}, 1001, Lookup(), random);
     EXPECT_FALSE(failed.Success);

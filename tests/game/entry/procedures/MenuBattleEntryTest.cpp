@@ -231,8 +231,10 @@ TEST(ReconnectDialog, CancelDropsTheRunResetsTheLayerAndGrantsTheStoredReward) {
     trial.UpdateDbData(2, 50, true);
     ASSERT_EQ(trial.GetCurrentLayer(), firstLayer + 2);
     const long long gold = ItemManager::Instance().GetItemNum(1008);
+    const int challenges = trial.GetDBData()->ChallengeNum;
     h.dialog->CancelCallback();
     h.Step(2);
+    EXPECT_EQ(trial.GetDBData()->ChallengeNum, challenges + 1) << "the interrupted run counts as a challenge";
     EXPECT_FALSE(trial.IsReConnectBattle());
     EXPECT_EQ(trial.GetCurrentLayer(), firstLayer);
     EXPECT_EQ(ItemManager::Instance().GetItemNum(1008), gold + 50);
