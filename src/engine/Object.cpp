@@ -4,6 +4,20 @@
 
 namespace engine {
 
+const std::string& Object::NoName() {
+    static const std::string none;
+    return none;
+}
+
+void Object::SetName(std::string name) {
+    if (name.empty())
+        m_Name.reset();
+    else if (m_Name)
+        m_Name->text = std::move(name);
+    else
+        m_Name = std::make_unique<NameBox>(NameBox{{}, std::move(name)});
+}
+
 Object::~Object() {
     if (m_RefSlot != 0) RefSlots::Release(m_RefSlot);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The base of everything that lives in the world: game objects and their components.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,8 @@ class Object : public OnObjectHeap {
 public:
     virtual ~Object();
 
-    const std::string& Name() const { return m_Name; }
-    virtual void SetName(std::string name) { m_Name = std::move(name); }
+    const std::string& Name() const { return m_Name ? m_Name->text : NoName(); }
+    virtual void SetName(std::string name);
     // Unique within its world, growing in creation order.
     int InstanceId() const { return m_InstanceId; }
 
@@ -49,7 +50,7 @@ public:
 protected:
     Object() = default;
     // A copy is a new object: it keeps the name only and gets its identity when added to a world.
-    Object(const Object& other) : m_Name(other.m_Name) {}
+    Object(const Object& other) : m_Name(other.m_Name ? std::make_unique<NameBox>(*other.m_Name) : nullptr) {}
     Object& operator=(const Object&) = delete;
 
 private:
@@ -59,7 +60,13 @@ private:
     void Register(World* world, int instanceId);
     void MarkDestroyedFlag();
 
-    std::string m_Name;
+    static const std::string& NoName();
+
+    // Only a named object holds a name (most components never take one), beside the objects.
+    struct NameBox : OnObjectHeap {
+        std::string text;
+    };
+    std::unique_ptr<NameBox> m_Name;
     World* m_World = nullptr;
     int m_InstanceId = 0;
     uint32_t m_RefSlot = 0;

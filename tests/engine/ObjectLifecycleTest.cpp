@@ -371,6 +371,7 @@ TEST(Instantiate, DeepClonesTreeWithComponentsAndFreshIdentity) {
     Health& hp = tmpl.AddComponent<Health>();
     hp.hp = 42;
     hp.history = {1, 2};
+    hp.SetName("vital"); // a component's own name, apart from its object's
     GameObject& weapon = h.world.CreateObject("Weapon", &tmpl.GetTransform());
     weapon.SetActive(false);
     weapon.AddComponent<Camera>().SetFieldOfView(30);
@@ -386,6 +387,8 @@ TEST(Instantiate, DeepClonesTreeWithComponentsAndFreshIdentity) {
     EXPECT_NE(chp, &hp);
     EXPECT_EQ(chp->hp, 42);
     EXPECT_EQ(chp->history, (std::vector<int>{1, 2}));
+    EXPECT_EQ(chp->Name(), "vital");
+    EXPECT_EQ(copy.GetTransform().Name(), "") << "a component without a name of its own";
     ASSERT_EQ(copy.GetTransform().ChildCount(), 1);
     GameObject& cw = copy.GetTransform().Child(0)->GetGameObject();
     EXPECT_EQ(cw.Name(), "Weapon");
@@ -394,7 +397,10 @@ TEST(Instantiate, DeepClonesTreeWithComponentsAndFreshIdentity) {
     EXPECT_FLOAT_EQ(cw.GetComponent<Camera>()->FieldOfView(), 30);
 
     chp->hp = 1;
+    chp->SetName("");
     EXPECT_EQ(hp.hp, 42) << "the copy is independent";
+    EXPECT_EQ(hp.Name(), "vital");
+    EXPECT_EQ(chp->Name(), "");
 }
 
 TEST(Instantiate, CloneRunsHooksOnceTheTreeExistsAndPlacesUnderParent) {

@@ -25,7 +25,6 @@
 #include "game/core/GameEventFire.h"
 #include "game/core/SoundExtension.h"
 #include "game/core/utility/CommonUtility.h"
-#include "game/core/utility/CustomExtension.h"
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/battle/MonsterSkillChooser.h"
@@ -156,9 +155,9 @@ void Enemy::OnInit(const std::any& userData) {
     static CommonEnemyBehaviourStrategy shared;
     m_CommonEnemyBehaviourStrategy = &shared;
     m_FlyTextController = std::make_unique<FlyTextController>(&CachedTransform());
-    engine::Transform* shadow = CustomExtension::FindChildByName(&CachedTransform(), "FootShadow");
-    m_FootShadow = shadow != nullptr ? &shadow->GetGameObject() : nullptr;
-    if (engine::GameObject* foot = m_FootShadow.Get()) foot->SetActive(false);
+    // The shadow is carried by the monster's object (or one below it) and drawn at that object's pose.
+    m_FootShadow = go.FindInChildren<FootShadow>(true);
+    if (FootShadow* foot = m_FootShadow.Get()) foot->SetShown(false);
     EnableBTree(false);
     EnableAgent(false);
     EnableCollider(false);
@@ -218,7 +217,7 @@ void Enemy::OnHide(bool isShutdown, const std::any& userData) {
     EnableAgent(false);
     EnableCollider(false);
     HideDurabilityBar();
-    if (engine::GameObject* foot = m_FootShadow.Get()) foot->SetActive(false);
+    if (FootShadow* foot = m_FootShadow.Get()) foot->SetShown(false);
     SetActive(false);
     tween::KillTweensOf(CachedTransform());
     StopAllRoutines();
@@ -548,9 +547,9 @@ bool Enemy::Effect_DeathBlood(const std::shared_ptr<DamageInfo>& damageInfo) {
 }
 
 void Enemy::ShowShadow(bool isShow) {
-    engine::GameObject* foot = m_FootShadow.Get();
+    FootShadow* foot = m_FootShadow.Get();
     if (foot == nullptr) return;
-    foot->SetActive(isShow && SettingManager::Instance().GetQualityLevel() == 1);
+    foot->SetShown(isShow && SettingManager::Instance().GetQualityLevel() == 1);
 }
 
 // ---------------------------------------------------------------- hits

@@ -30,6 +30,7 @@
 #include "game/base/SingletonBase.h"
 #include "game/enemy/AgentLinkMover.h"
 #include "game/enemy/EnemyData.h"
+#include "game/enemy/FootShadow.h"
 #include "game/entity/FlyTextController.h"
 #include "game/entity/HPController.h"
 #include "game/entity/TargetableObject.h"
@@ -132,7 +133,7 @@ public:
     FlyTextController* GetFlyTextController() const { return m_FlyTextController.get(); }
     bt::TreeComponent* GetBTree() const { return m_BTree.Get(); }
     engine::NavAgent* GetNavMeshAgent() const { return m_NavMeshAgent.Get(); }
-    engine::GameObject* GetFootShadow() const { return m_FootShadow.Get(); }
+    FootShadow* GetFootShadow() const { return m_FootShadow.Get(); }
     DurabilityBarController* GetDurabilityBar() const;
 
     // ---- Operations of the enemy managers ----
@@ -232,7 +233,7 @@ public:
         (void)effectId;
         (void)pos;
     }
-    // The foot shadow is active only while shown and at quality setting 1.
+    // The foot shadow shows only while the monster is shown and at quality setting 1.
     void ShowShadow(bool isShow);
 
     // ---- Hits and control effects ----
@@ -448,7 +449,7 @@ protected:
     // The strategy keeps no state of its own: every enemy points at one shared copy (none before OnInit).
     ICommonEnemyBehaviourStrategy* m_CommonEnemyBehaviourStrategy = nullptr;
     engine::Ref<DurabilityBarController> m_Durability;
-    engine::Ref<engine::GameObject> m_FootShadow;
+    engine::Ref<FootShadow> m_FootShadow;
     engine::Vector3 m_BackDisVec;
     engine::RoutineHandle CoHitRepel;
     engine::RoutineHandle CoDizziness;

@@ -6,6 +6,7 @@
 #include "game/enemy/EliteKinds.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyShields.h"
+#include "game/enemy/FootShadow.h"
 #include "game/enemy/NormalEnemy.h"
 #include "game/enemy/ShapeCollider.h"
 #include "game/enemy/SkillEnemy.h"
@@ -70,6 +71,8 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<EnemyBody>("GameMain.EnemyBody");
     registries.components.Register<ShapeCollider>("GameMain.ShapeCollider");
     registries.components.Register<EnemyShields>("GameMain.EnemyShields");
+    // The shadow under a monster's feet, drawn at the monster's own pose.
+    registries.components.Register<FootShadow>("GameMain.FootShadow");
     // The behaviour tree an enemy model carries (empty until the enemy's tree is set).
     registries.components.Register<bt::TreeComponent>("BehaviorTree");
     registries.components.Register<SkillEffectControl>("GameMain.SkillEffectControl");

@@ -16,6 +16,7 @@
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/battle/DRMonsterSkill.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
+#include "game/enemy/FootShadow.h"
 #include "game/enemy/tree/EnemyAnimationActions.h"
 #include "game/entity/SkillManager.h"
 #include "support/BattleHarness.h"
@@ -222,15 +223,17 @@ TEST(EnemyLifeCycleTest, SoundsNeedAnIdAndTheirChanceAndASoundSet) {
     EXPECT_NE(engine::Random::Value(), fresh) << "sound set 1 draws its roar";
 }
 
-// A monster whose asset carries a "FootShadow" child.
+// A monster whose asset carries its foot shadow on its model, lifted and pushed forward a little.
 struct ShadowEnemy : NormalEnemy {
     void OnInit(const std::any& userData) override {
-        GetGameObject().GetWorld()->CreateObject("FootShadow").GetTransform().SetParent(&CachedTransform());
+        engine::GameObject& model = GetGameObject().GetWorld()->CreateObject("Model");
+        model.GetTransform().SetParent(&CachedTransform(), false);
+        model.AddComponent<FootShadow>().offset = {0.f, 0.05f, 1.f};
         NormalEnemy::OnInit(userData);
     }
 };
 
-TEST(EnemyLifeCycleTest, TheFootShadowShowsOnlyAtQualityOne) {
+TEST(EnemyLifeCycleTest, TheFootShadowShowsOnlyAtQualityOneAndLiesAtTheMonstersPose) {
     BattleHarness h;
     auto& settings = h.root->AddComponent<fw::SettingComponent>();
     GameEntry::SetSetting(&settings);
@@ -240,15 +243,31 @@ TEST(EnemyLifeCycleTest, TheFootShadowShowsOnlyAtQualityOne) {
     TestMode& mode = h.StartBattle();
     h.entityLogics.Register<ShadowEnemy>("GameMain.ShadowEnemy");
     ShadowEnemy* shaded = h.AddEnemy<ShadowEnemy>(mode, LifeData(10.f));
-    ASSERT_NE(shaded->GetFootShadow(), nullptr);
-    EXPECT_FALSE(shaded->GetFootShadow()->ActiveSelf()) << "off until shown";
+    FootShadow* shadow = shaded->GetFootShadow();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_FALSE(shadow->IsShown()) << "off until shown";
     for (int quality : {0, 1, 2}) {
         settings.SetInt("Setting.QualityLevel", quality);
         shaded->ShowRenderer(true);
-        EXPECT_EQ(shaded->GetFootShadow()->ActiveSelf(), quality == 1) << quality;
+        EXPECT_EQ(shadow->IsShown(), quality == 1) << quality;
         shaded->ShowRenderer(false);
-        EXPECT_FALSE(shaded->GetFootShadow()->ActiveSelf());
+        EXPECT_FALSE(shadow->IsShown());
     }
+    // Turned a quarter to the right and grown: the offset turns and grows with the monster.
+    engine::Transform& body = shaded->CachedTransform();
+    body.SetPosition({3.f, 0.f, 4.f});
+    body.SetRotation(engine::Quaternion::Euler(0.f, 90.f, 0.f));
+    body.SetLocalScale({2.f, 2.f, 2.f});
+    const engine::Vector3 at = shadow->Position();
+    EXPECT_NEAR(at.x, 5.f, 1e-4f);
+    EXPECT_NEAR(at.y, 0.1f, 1e-4f);
+    EXPECT_NEAR(at.z, 4.f, 1e-4f);
+    EXPECT_NEAR(shadow->Scale().x, 2.f, 1e-4f);
+    settings.SetInt("Setting.QualityLevel", 1);
+    shaded->ShowRenderer(true);
+    shaded->HideSelf(true);
+    h.Step();
+    EXPECT_FALSE(shadow->IsShown()) << "hidden with its monster";
 }
 
 TEST(EnemyLifeCycleTest, TheValidSkillIsTheLowestPriorityInRangeAndTheFirstOfEquals) {
