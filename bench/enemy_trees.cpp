@@ -8,8 +8,12 @@
 // BM_EnemyTrees_ScanPeer: the same trees whose range checks (the squad in sight, the squad within reach)
 // scan every targetable of the battle for the squad in place of asking the battle for it, as a finder
 // over every target would. Its "over_shipped" counter is its time over the shipped trees' at that size.
+//
+// Each case also gives its median frame ("median_us"; "median_over_500" for the shipped trees at 2,000,
+// "median_over_shipped" for the peer), which a busy machine disturbs less than the mean.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -266,21 +270,36 @@ struct Field {
 };
 
 std::map<long, double> shippedSeconds;
+std::map<long, double> shippedMedians;
 
 void RunTrees(benchmark::State& state, bool scan) {
     const long count = state.range(0);
     Field field(static_cast<int>(count), scan);
     double total = 0.0;
+    std::vector<double> frames;
     for (auto _ : state) {
         const double seconds = field.Frame();
         state.SetIterationTime(seconds);
         total += seconds;
+        frames.push_back(seconds);
     }
     const double mean = total / static_cast<double>(state.iterations());
-    if (!scan) shippedSeconds[count] = mean;
+    // The median frame: on a shared machine a frame the core spent on another process moves the mean
+    // far more than the median.
+    std::sort(frames.begin(), frames.end());
+    const double median = frames.empty() ? 0.0 : frames[frames.size() / 2];
+    state.counters["median_us"] = median * 1e6;
+    if (!scan) {
+        shippedSeconds[count] = mean;
+        shippedMedians[count] = median;
+        if (shippedMedians.count(500) != 0 && count != 500)
+            state.counters["median_over_500"] = median / shippedMedians[500];
+    }
     state.counters["trees_running"] = static_cast<double>(field.Running());
-    if (scan && shippedSeconds.count(count) != 0)
+    if (scan && shippedSeconds.count(count) != 0) {
         state.counters["over_shipped"] = mean / shippedSeconds[count];
+        state.counters["median_over_shipped"] = median / shippedMedians[count];
+    }
 }
 
 void BM_EnemyTrees_Shipped(benchmark::State& state) {

@@ -3,13 +3,17 @@
 namespace bt {
 
 void Composite::OnEnd() {
-    if (m_Current < m_Children.size()) m_Children[m_Current]->Abort();
+    // Only the child that kept running has anything to end: the others finished, or never started.
+    if (!m_CurrentRunning) return;
+    m_CurrentRunning = false;
+    m_Children[m_Current]->Abort();
 }
 
 Status Composite::RunChildren(Status stopOn, Status otherwise) {
     while (m_Current < m_Children.size()) {
         Status status = m_Children[m_Current]->Tick();
-        if (status == Status::Running) return Status::Running;
+        m_CurrentRunning = status == Status::Running;
+        if (m_CurrentRunning) return Status::Running;
         ++m_Current;
         if (status == stopOn) return stopOn;
     }

@@ -17,8 +17,11 @@ enum class AbortType { None = 0, Self = 1, Lower = 2, Both = 3 };
 
 class Composite : public Task {
 public:
+    using ChildList = std::vector<std::unique_ptr<Task>, TreeAllocator<std::unique_ptr<Task>>>;
+
     void AddChild(std::unique_ptr<Task> child) { m_Children.push_back(std::move(child)); }
-    const std::vector<std::unique_ptr<Task>>& Children() const { return m_Children; }
+    void ReserveChildren(size_t count) { m_Children.reserve(count); }
+    const ChildList& Children() const { return m_Children; }
     AbortType GetAbortType() const { return m_AbortType; }
     void SetAbortType(AbortType type) { m_AbortType = type; }
 
@@ -31,8 +34,9 @@ protected:
     Status RunChildren(Status stopOn, Status otherwise);
 
 private:
-    std::vector<std::unique_ptr<Task>> m_Children;
+    ChildList m_Children;
     size_t m_Current = 0;
+    bool m_CurrentRunning = false; // the child at m_Current answered Running on the last tick
     AbortType m_AbortType = AbortType::None;
 };
 

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "behavior/SharedVariable.h"
+#include "behavior/TreeMemory.h"
 #include "engine/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -82,6 +83,9 @@ private:
 class Task {
 public:
     virtual ~Task() = default;
+    // A task made while a tree is made lies in that tree's memory.
+    static void* operator new(size_t size) { return TreeMemory::Allocate(size); }
+    static void operator delete(void* task) noexcept { TreeMemory::Deallocate(task); }
 
     // When the tree first loads the task.
     virtual void OnLoad() {}

@@ -1,5 +1,6 @@
 #include "behavior/TreeAsset.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -177,6 +178,7 @@ std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::st
             throw engine::ContentError(where + ": the task " + engine::JsonText::Quoted(typeName) +
                                        " takes no children.");
         if (!children->is_array()) throw engine::ContentError(where + ": 'children' is not a list.");
+        composite->ReserveChildren(children->size());
         for (size_t i = 0; i < children->size(); ++i)
             composite->AddChild(
                 Build((*children)[i], place + "/children/" + std::to_string(i), variables, owner));
@@ -185,12 +187,18 @@ std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::st
 }
 
 std::unique_ptr<TreeInstance> TreeAsset::Instantiate(engine::GameObject* owner) const {
+    // One block for the whole instance, as large as the last one needed.
+    TreeMemory::Handle memory = TreeMemory::Make(m_InstanceBytes);
+    TreeMemory& filled = *memory;
+    TreeMemory::Filling filling(filled);
     auto instance = std::make_unique<TreeInstance>();
+    instance->memory = std::move(memory);
     instance->name = m_Name;
     instance->restartOnComplete = m_RestartOnComplete;
     FillVariables(instance->variables);
     instance->root = Build(m_Root, "root", instance->variables, owner);
     ForEachTask(*instance->root, [](Task& task) { task.OnLoad(); });
+    m_InstanceBytes = std::max(m_InstanceBytes, filled.Used());
     return instance;
 }
 

@@ -19,6 +19,7 @@
 #include "behavior/SharedVariable.h"
 #include "behavior/Task.h"
 #include "behavior/TaskRegistry.h"
+#include "behavior/TreeMemory.h"
 
 namespace engine {
 class AssetDatabase;
@@ -32,10 +33,17 @@ void RegisterBuiltInTasks(TaskRegistry& registry);
 
 // One tree made for one owner: its variables and its tasks.
 struct TreeInstance {
-    std::string name;
-    bool restartOnComplete = false;
-    Variables variables;
+    // The instance itself, its variables and its tasks lie in `memory` (declared first, so it is let go
+    // last).
+    static void* operator new(size_t size) { return TreeMemory::Allocate(size); }
+    static void operator delete(void* instance) noexcept { TreeMemory::Deallocate(instance); }
+
+    TreeMemory::Handle memory;
+    // What a tick reads comes first.
     std::unique_ptr<Task> root;
+    bool restartOnComplete = false;
+    std::string name;
+    Variables variables;
 };
 
 class TreeAsset {
@@ -65,6 +73,7 @@ private:
     bool m_RestartOnComplete = false;
     nlohmann::json m_Variables = nlohmann::json::array();
     nlohmann::json m_Root;
+    mutable size_t m_InstanceBytes = 0; // what the largest instance made so far took
 };
 
 // The trees by asset path, parsed once ("Assets/GameMain/BehaviorTrees/{name}.tree").

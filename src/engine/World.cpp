@@ -38,6 +38,7 @@ Scene& World::CreateScene(std::string name) {
         return *existing;
     }
     m_Scenes.push_back(std::make_unique<Scene>(std::move(name)));
+    ++m_SceneListRevision;
     m_Engine->Frames().ResetTimeSinceSceneLoad();
     return *m_Scenes.back();
 }
@@ -81,6 +82,7 @@ bool World::UnloadScene(std::string_view name) {
     if (m_ActiveScene == scene) m_ActiveScene = nullptr;
     m_UnloadedScenes.push_back(std::move(*it));
     m_Scenes.erase(it);
+    ++m_SceneListRevision;
     NoteTaggedChange();
     return true;
 }
@@ -100,7 +102,10 @@ std::vector<std::string> World::LoadedSceneNames() const {
 
 Scene& World::ActiveScene() {
     if (m_ActiveScene) return *m_ActiveScene;
-    if (m_Scenes.empty()) m_Scenes.push_back(std::make_unique<Scene>("Untitled"));
+    if (m_Scenes.empty()) {
+        m_Scenes.push_back(std::make_unique<Scene>("Untitled"));
+        ++m_SceneListRevision;
+    }
     return *m_Scenes.front();
 }
 

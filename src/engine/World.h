@@ -40,6 +40,9 @@ public:
     Scene* FindScene(std::string_view name) const;
     // Loaded scenes in load order; the scene of kept objects is not listed.
     std::vector<std::string> LoadedSceneNames() const;
+    // Changes whenever a scene is added to or removed from the loaded scenes, so that a list made
+    // from them can be kept until then.
+    uint64_t SceneListRevision() const { return m_SceneListRevision; }
     // New objects go here: the scene set by SetActiveScene, else the first loaded one (one named
     // "Untitled" is made when none is loaded).
     Scene& ActiveScene();
@@ -164,6 +167,7 @@ private:
     int m_NextInstanceId = 1;
     std::vector<std::unique_ptr<GameObject>> m_Objects; // creation order; freed at cleanup
     std::vector<std::unique_ptr<Scene>> m_Scenes;       // load order
+    uint64_t m_SceneListRevision = 1;
     std::unique_ptr<Scene> m_KeptScene;
     Scene* m_ActiveScene = nullptr;
     std::vector<std::unique_ptr<Scene>> m_UnloadedScenes; // freed at cleanup

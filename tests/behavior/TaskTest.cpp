@@ -53,10 +53,19 @@ TEST(TreeTask, TasksBoundToOneVariableShareItsValue) {
     EXPECT_FLOAT_EQ(b.radius.Value(), 8.f);
     EXPECT_FLOAT_EQ(vars.Get<float>("SightRadius"), 8.f);
     EXPECT_TRUE(binderA.Unknown().empty());
-    // A copy of a task holds its own value.
+    EXPECT_TRUE(b.radius.IsBound());
+    EXPECT_EQ(b.radius.Name(), "SightRadius");
+    // A copy of a task holds its own value, made or assigned.
     bt::SharedFloat copy = a.radius;
     copy.SetValue(1.f);
+    bt::SharedFloat assigned;
+    assigned = b.radius;
+    assigned.SetValue(2.f);
     EXPECT_FLOAT_EQ(a.radius.Value(), 8.f);
+    EXPECT_FALSE(copy.IsBound());
+    EXPECT_FALSE(assigned.IsBound());
+    EXPECT_EQ(assigned.Name(), "");
+    EXPECT_FLOAT_EQ(assigned.Value(), 2.f);
 }
 
 TEST(TreeTask, AFieldOfTheWrongKindOrAVariableOfAnotherKindNamesThePlace) {

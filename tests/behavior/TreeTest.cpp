@@ -241,6 +241,36 @@ TEST_F(TreeTest, VariablesAreSharedByNameAndEachOwnerHasItsOwn) {
     EXPECT_THROW(first.GetVariable<int>("SeekSpeed"), std::invalid_argument);
 }
 
+TEST_F(TreeTest, AnOwnersTreeLiesInItsOwnMemoryAndWhatOutlivesTheTreeStaysUsable) {
+    auto asset = Load(
+        Tree(R"({"type":"bt.Sequence","children":[)" + Leaf("a", 1, true) + "," + Leaf("b", 1, true) + "]}",
+             R"(,"variables":[{"name":"SeekSpeed","type":"float","value":3.5}])"));
+    auto instance = asset->Instantiate(nullptr);
+    const bt::TreeMemory* memory = instance->memory.get();
+    ASSERT_NE(memory, nullptr);
+    auto& root = dynamic_cast<bt::Composite&>(*instance->root);
+    EXPECT_EQ(bt::TreeMemory::OriginOf(instance.get()), memory);
+    EXPECT_EQ(bt::TreeMemory::OriginOf(&root), memory);
+    for (const auto& child : root.Children())
+        EXPECT_EQ(bt::TreeMemory::OriginOf(child.get()), memory);
+    auto loose = std::make_unique<Scripted>();
+    EXPECT_EQ(bt::TreeMemory::OriginOf(loose.get()), nullptr) << "a task made outside a tree is on the heap";
+
+    // A variable kept past its tree, and a task of it, are still whole.
+    std::shared_ptr<float> speed = instance->variables.Slot<float>("SeekSpeed");
+    std::unique_ptr<bt::Task> kept = std::move(instance->root);
+    instance.reset();
+    EXPECT_EQ(*speed, 3.5f);
+    *speed = 4.f;
+    EXPECT_EQ(dynamic_cast<bt::Composite&>(*kept).Children().size(), 2u);
+    kept.reset();
+    EXPECT_EQ(*speed, 4.f);
+
+    // A second owner's tree takes its memory in one block as large as the first needed.
+    auto second = asset->Instantiate(nullptr);
+    EXPECT_GT(second->memory->Used(), 0u);
+}
+
 TEST_F(TreeTest, TreeEventsReachTheirListenersUntilTheyAreRemoved) {
     enginetest::EngineHarness h;
     auto& tree = h.world.CreateObject("Enemy").AddComponent<bt::TreeComponent>();

@@ -88,6 +88,9 @@ const NavArea* Navigation::AreaOf(const Scene& scene) {
 
 const std::vector<const Scene*>& Navigation::LoadedScenes() {
     World& world = m_Engine.GetWorld();
+    if (m_LoadedWorld == &world && m_LoadedRevision == world.SceneListRevision()) return m_Loaded;
+    m_LoadedWorld = &world;
+    m_LoadedRevision = world.SceneListRevision();
     std::vector<const Scene*>& loaded = m_Loaded;
     loaded.clear();
     for (const std::string& name : world.LoadedSceneNames())

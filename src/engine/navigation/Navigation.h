@@ -4,6 +4,7 @@
 // of the loaded scenes, and the agents, which it moves in the animation phase of every frame.
 //
 //     if (auto hit = Navigation::Of(engine).SamplePosition(p, 5.f, 1)) spawnAt = hit->position;
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ class Engine;
 class NavAgent;
 class NavObstacle;
 class Scene;
+class World;
 
 class Navigation {
 public:
@@ -69,13 +71,16 @@ private:
         std::optional<NavArea> area;
     };
 
-    // The loaded scenes, in a list kept for the next call (valid until then).
+    // The loaded scenes in load order, listed again only when the world's loaded scenes change
+    // (valid until the next call).
     const std::vector<const Scene*>& LoadedScenes();
 
     Engine& m_Engine;
     std::vector<Cached> m_Cache;
     std::vector<NavAgent*> m_Agents;
     std::vector<const Scene*> m_Loaded;
+    const World* m_LoadedWorld = nullptr;
+    uint64_t m_LoadedRevision = 0; // the world's scene-list revision m_Loaded was listed at
     std::vector<NavObstacle*> m_Obstacles;
 };
 
