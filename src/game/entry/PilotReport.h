@@ -211,6 +211,7 @@ public:
             int ad = 0;   // advertisement challenges left today
         };
         std::map<int, DailyMission> dailyMissions; // daily dungeon id to its challenges left
+        std::map<int, bool> chips;                 // skill chip id to whether it is equipped
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
     // and benefit-package modules and the mall back from the data folder, and the first-charge settings,
@@ -301,6 +302,7 @@ private:
     std::vector<GuideStep> m_Guide;
     std::vector<Plot> m_Plots;
     void ReadSavedDailyMissions();
+    void ReadSavedChips();
 
     Saved m_Saved;
     Sdk m_Sdk;
