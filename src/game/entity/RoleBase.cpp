@@ -20,6 +20,8 @@
 #include "game/core/GameTimer.h"
 #include "game/core/SoundExtension.h"
 #include "game/core/utility/CommonUtility.h"
+#include "game/data/DataTableUtility.h"
+#include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/BattleContext.h"
 #include "game/entity/BattleRoleDeadResponseEventArgs.h"
@@ -36,6 +38,7 @@
 #include "game/entity/ShieldData.h"
 #include "game/entity/SkillManager.h"
 #include "game/entity/UIRoleMoveDirArgs.h"
+#include "game/heroes/RoleSkillChipManager.h"
 #include "game/relics/RelicManager.h"
 #include "game/relics/RelicTalentTypeEnum.h"
 #include "tween/Tweens.h"
@@ -119,6 +122,7 @@ void RoleBase::OnShow(const std::any& userData) {
     m_MotionController = std::make_unique<RoleMotionController>(*this);
     m_SelectionController = std::make_unique<RoleSelectionController>(*this);
     m_FlyTextController = std::make_unique<FlyTextController>(&CachedTransform());
+    BuildChipTable();
 
     GetRoleAngleGameObj().GetTransform().SetLocalRotation(engine::Quaternion::Identity());
     switch (m_RoleData->CreateType) {
@@ -288,6 +292,18 @@ void RoleBase::UpdateDirectionTip(float elapse) {
     } else {
         m_StopTipsCD = 0.f;
     }
+}
+
+void RoleBase::BuildChipTable() {
+    // A hero entity without a hero row (the squad itself) holds no skills and so no chips.
+    std::vector<int> skills;
+    if (const DRNewRoleBase* row =
+            DataTableUtility::LenientRow<DRNewRoleBase>(m_RoleData->VORoleInfo().RoleId)) {
+        skills = row->RoleSkill();
+        skills.insert(skills.end(), row->NewRoleSkill().begin(), row->NewRoleSkill().end());
+    }
+    m_ChipManager = std::make_unique<RoleSkillChipManager>(std::move(skills));
+    m_ChipManager->Init();
 }
 
 void RoleBase::OnHide(bool isShutdown, const std::any& userData) {

@@ -80,7 +80,8 @@ public:
     RoleSelectionController* SelectionController() const { return m_SelectionController.get(); }
     FlyTextController* GetFlyTextController() const { return m_FlyTextController.get(); }
     HPController* HpBarController() const { return m_HpBarController.Get(); }
-    RoleSkillChipManager* ChipManager() const { return m_ChipManager; }
+    // The equipped chips of the hero's skills, built when the hero is shown (null before).
+    RoleSkillChipManager* ChipManager() const { return m_ChipManager.get(); }
     const VONewRoleInfo* VORoleInfo() const { return m_RoleData ? &m_RoleData->VORoleInfo() : nullptr; }
     // The data object's type id.
     int RoleId() const;
@@ -193,6 +194,8 @@ protected:
     // The revive appearance: visible, collider on, active, 3 s of invincibility with its effect (the
     // squad then hooks the star skills again).
     void ReviveShow();
+    // The hero's skills (its table row's hero and new skills) with the player's equipped chips.
+    void BuildChipTable();
 
     std::shared_ptr<game::RoleData> m_RoleData;
     engine::Ref<engine::NavAgent> m_NavMeshAgent;
@@ -204,7 +207,7 @@ protected:
     std::unique_ptr<RoleSelectionController> m_SelectionController;
     engine::Ref<HPController> m_HpBarController;
     std::unique_ptr<FlyTextController> m_FlyTextController;
-    RoleSkillChipManager* m_ChipManager = nullptr; // never set: the chip reactions are not wired
+    std::unique_ptr<RoleSkillChipManager> m_ChipManager;
 
     float m_attackRoundPercent = 0.f;
     float m_RelicKillMonsterPercent = 0.f;

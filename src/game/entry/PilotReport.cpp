@@ -41,6 +41,7 @@
 #include "game/database/AdsRewardService.h"
 #include "game/database/BattlePassService.h"
 #include "game/database/ChapterService.h"
+#include "game/database/ChipSystemService.h"
 #include "game/database/DBItemModule.h"
 #include "game/database/DailyMissionService.h"
 #include "game/database/LushBenefitPackageService.h"
@@ -604,6 +605,11 @@ std::string PilotReport::Text(int64_t runFrames) const {
           {"achievements", {{"claimed", m_Saved.tasks.achievements}}}}},
         {"mall", MallJson(m_Saved.mall)},
         {"dailyMissions", DailyMissionsJson(m_Saved.dailyMissions)}};
+    // The skill chips owned, by chip id, each with whether it is equipped.
+    nlohmann::ordered_json chips = nlohmann::ordered_json::object();
+    for (const auto& [id, equipped] : m_Saved.chips)
+        chips[std::to_string(id)] = equipped;
+    report["saved"]["chips"] = std::move(chips);
     report["saved"]["trialLand"] = TrialLandJson(m_Saved.trialLand);
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
@@ -741,7 +747,17 @@ void PilotReport::ReadSaved() {
         m_Saved.mall.firstChargeDay = settings->GetInt("FirstAwardDay", 0);
     }
     ReadSavedDailyMissions();
+    ReadSavedChips();
     ReadTrialLand();
+}
+
+void PilotReport::ReadSavedChips() {
+    ChipSystemService& chips = ChipSystemService::Instance();
+    if (!chips.HasModule()) return;
+    chips.LoadData(std::nullopt);
+    if (chips.chipSystemInfo == nullptr) return;
+    for (const auto& chip : chips.chipSystemInfo->ChipInfos)
+        if (chip) m_Saved.chips[chip->ChipId] = chip->IsEquipment;
 }
 
 void PilotReport::ReadSavedDailyMissions() {

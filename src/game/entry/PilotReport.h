@@ -217,6 +217,7 @@ public:
             int passLayer = 0;  // the highest layer passed today
             int challenges = 0; // challenges left today
         } trialLand;
+        std::map<int, bool> chips;                 // skill chip id to whether it is equipped
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
     // and benefit-package modules and the mall back from the data folder, and the first-charge settings,
@@ -309,6 +310,7 @@ private:
     std::vector<GuideStep> m_Guide;
     std::vector<Plot> m_Plots;
     void ReadSavedDailyMissions();
+    void ReadSavedChips();
 
     Saved m_Saved;
     Sdk m_Sdk;

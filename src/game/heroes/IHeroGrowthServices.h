@@ -3,6 +3,7 @@
 // running (the guide manager answers), whether the weapon function is unlocked (the function unlocks
 // answer), and the forms a refused step shows (the shared forms open them). A missing service answers
 // as nothing there: no guide, the weapon function locked, no form.
+#include <functional>
 #include <string>
 
 #include "game/base/SingleImplementation.h"
@@ -40,6 +41,9 @@ public:
     virtual void OpenMaterialShortage(const VOUIItemInfo& missing, GrowthLevelType levelType, int roleId) = 0;
     // A floating toast at the top of the screen.
     virtual void FlyTopText(const std::string& text) = 0;
+    // A chip purchase lacks diamonds: the shortage dialog opens; choosing the shop there runs toShop
+    // (when given), then the mall opens on its diamond page and the hero cultivation form closes.
+    virtual void OpenDiamondShortage(const std::function<void()>& toShop) { (void)toShop; }
 
 protected:
     IGrowthForms() : SingleImplementation(this) {}

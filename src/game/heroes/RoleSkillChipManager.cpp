@@ -5,14 +5,29 @@
 
 namespace game {
 
-float RoleSkillChipManager::GetChipValue(int skillId, ChipType kind) const {
-    float sum = 0.f;
-    for (const DRSkillChipLib* row : ChipSystemManager::Instance().GetSkillDrChipData(skillId)) {
-        if (row == nullptr || row->Chiptype() != static_cast<int>(kind)) continue;
-        for (const auto& chip : ChipSystemManager::Instance().GetUnlockChips(skillId))
-            if (chip && chip->ChipId == row->Id() && chip->IsEquipment) sum += row->Chipvalue();
+void RoleSkillChipManager::Init() {
+    m_SkillChips.clear();
+    const ChipSystemManager& chips = ChipSystemManager::Instance();
+    for (const int skillId : m_OwnerSkillIds) {
+        if (!m_SkillChips.try_emplace(skillId).second) continue;
+        std::map<ChipType, float>& sums = m_SkillChips[skillId];
+        for (const DBRef<DBChipInfo>& chip : chips.GetEquipChipDbInfos(skillId)) {
+            const DRSkillChipLib& row = DataTableUtility::GetOneChipsLib(chip->ChipId);
+            sums[static_cast<ChipType>(row.Chiptype())] += row.Chipvalue();
+        }
     }
-    return sum;
+}
+
+float RoleSkillChipManager::GetChipValue(int skillId, ChipType chipType) const {
+    const std::map<ChipType, float>* sums = GetSkillChips(skillId);
+    if (sums == nullptr) return 0.f;
+    auto it = sums->find(chipType);
+    return it != sums->end() ? it->second : 0.f;
+}
+
+const std::map<ChipType, float>* RoleSkillChipManager::GetSkillChips(int skillId) const {
+    auto it = m_SkillChips.find(skillId);
+    return it != m_SkillChips.end() ? &it->second : nullptr;
 }
 
 } // namespace game

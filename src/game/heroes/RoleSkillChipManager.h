@@ -1,10 +1,19 @@
 #pragma once
-// The chips a hero's skill carries in battle, read from the player's equipped chips. Only the chip value
-// lookup exists: the chip reactions of the hero entity are not wired to it.
+// The chips a hero entity's skills carry in battle: built once when the entity is shown, from the
+// player's equipped chips of the hero's skills, and not refreshed when chips change afterwards.
+#include <map>
+#include <vector>
+
 namespace game {
 
+// What a chip changes; the number is the chip table's Chiptype.
 enum class ChipType {
+    AddAttackSpeedPercent = 1,
+    ReduceDamagePercent = 2,
     AddKeepTime = 3,
+    AttackRound = 4,
+    TreatUpPercent = 9,
+    AttackPercent = 10,
     Common_RevetHpPercent = 101,
     Common_SkillOverWithIn3s_AddDamagePercent = 102,
     Common_SkillOverWithIn3s_AddDefencePercent = 103,
@@ -18,8 +27,24 @@ enum class ChipType {
 
 class RoleSkillChipManager {
 public:
-    // The sum of the values of the skill's equipped chips of that kind (0 when it has none).
-    float GetChipValue(int skillId, ChipType kind) const;
+    // The owner's skills, each listed once in the table.
+    explicit RoleSkillChipManager(std::vector<int> ownerSkillIds)
+        : m_OwnerSkillIds(std::move(ownerSkillIds)) {}
+
+    // Sums each skill's equipped chip values by chip type. A chip without a table row throws the
+    // table's missing-row error.
+    void Init();
+    // The summed value, 0 when the skill or the type has none.
+    float GetChipValue(int skillId, ChipType chipType) const;
+    float GetChipValue(int skillId, int chipType) const {
+        return GetChipValue(skillId, static_cast<ChipType>(chipType));
+    }
+    // The skill's sums, or null for a skill the owner does not hold.
+    const std::map<ChipType, float>* GetSkillChips(int skillId) const;
+
+private:
+    std::vector<int> m_OwnerSkillIds;
+    std::map<int, std::map<ChipType, float>> m_SkillChips;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/ui/QuickBuyOrGetItemManager.h"
 #include "game/core/ModuleStart.h"
 
+#include <any>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/QuickBuyOrGetService.h"
 #include "game/ui/CommonUtilityUI.h"
+#include "game/ui/IGetWayTargets.h"
 #include "game/ui/PropInfoFormData.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
@@ -115,6 +117,18 @@ void QuickBuyOrGetItemManager::OpenMaterialShortage(const VOUIItemInfo& missing,
 
 void QuickBuyOrGetItemManager::FlyTopText(const std::string& text) {
     CommonUtilityUI::FlyUIText(text);
+}
+
+void QuickBuyOrGetItemManager::OpenDiamondShortage(const std::function<void()>& toShop) {
+    std::function<void()> confirm = [toShop] {
+        if (toShop) toShop();
+        if (IGetWayTargets* targets = IGetWayTargets::Current()) {
+            targets->SetMallTarget(MallDiamondTarget, 0);
+            targets->OpenMenuPage(MenuPanelIndexEnum::Mall);
+        }
+        UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::RoleEquipCultivateForm);
+    };
+    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::PropsTipsForm, std::any(std::move(confirm)));
 }
 
 void QuickBuyOrGetItemManager::OpenQuickBuyOrGetForm() {

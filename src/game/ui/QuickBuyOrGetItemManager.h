@@ -31,6 +31,7 @@ public:
     // step's purchase and the level-up offer; a jump from there closes the hero cultivation form.
     void OpenMaterialShortage(const VOUIItemInfo& missing, GrowthLevelType levelType, int roleId) override;
     void FlyTopText(const std::string& text) override;
+    void OpenDiamondShortage(const std::function<void()>& toShop) override;
 
     // Watches a day of the level-up offer, and its cooldown after a watch.
     static constexpr int LevelUpDailyAds = 5;
@@ -38,6 +39,8 @@ public:
     // The diamond offer's rows: after the player's first purchase ("IsPay"), and before.
     static constexpr int PaidDiamondRow = 5301;
     static constexpr int FreeDiamondRow = 5302;
+    // The mall's diamond page, where a diamond shortage sends the player.
+    static constexpr int MallDiamondTarget = 3;
     // What a restored order names as its source.
     static constexpr const char* RecoveredReason = "漏单补偿";
 

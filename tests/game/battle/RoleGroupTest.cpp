@@ -6,12 +6,15 @@
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
 #include "game/battle/events/BattleRoleReviveRequestEventArgs.h"
 #include "game/data/heroes/DRNewRoleBase.h"
+#include "game/data/heroes/DRSkillChipLib.h"
 #include "game/data/meta/DRRelicGridLib.h"
 #include "game/data/meta/DRRelicStarLevelLib.h"
 #include "game/data/meta/DRRelicTalentLib.h"
 #include "game/entity/BattleRoleDeadResponseEventArgs.h"
 #include "game/entity/BattleTimerManager.h"
 #include "game/entity/DamageInfo.h"
+#include "game/heroes/ChipSystemManager.h"
+#include "game/heroes/RoleSkillChipManager.h"
 #include "game/relics/RelicManager.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/HeroHarness.h"
@@ -176,4 +179,30 @@ TEST(RoleGroupShow, AShownHeroTakesWhatItsWornRelicsGive) {
     Attributes& attributes = shown->GetRoleData()->Attributes();
     EXPECT_FLOAT_EQ(attributes.TalentAttr().Get(AttributeTypeEnum::ATTACK_MULTIPLE), 0.05f);
     EXPECT_FLOAT_EQ(attributes.RelicAttr().Get(AttributeTypeEnum::ATTACK_MULTIPLE), 0.05f);
+}
+
+TEST(RoleGroupShow, AShownHeroCarriesTheChipsWornOnItsSkills) {
+    RoleGroupRun run(1);
+    run.tables.Add<DRNewRoleBase>(1001, Cells{{"RoleSkill", "10011"}, {"NewRoleSkill", "1024"}});
+    run.tables.Add<DRSkillChipLib>(101, Cells{{"SkillId", "10011"}, {"Chiptype", "3"}, {"Chipvalue", "0.5"}})
+        .Add<DRSkillChipLib>(102, Cells{{"SkillId", "10011"}, {"Chiptype", "3"}, {"Chipvalue", "0.25"}})
+        .Add<DRSkillChipLib>(103, Cells{{"SkillId", "10011"}, {"Chiptype", "200"}, {"Chipvalue", "0.1"}})
+        .Add<DRSkillChipLib>(201, Cells{{"SkillId", "10021"}, {"Chiptype", "200"}, {"Chipvalue", "0.15"}});
+    ChipSystemManager::Instance().LoadData(
+        R"({"chipSystemInfo":"{\"ChipInfos\":[)"
+        R"({\"SkillId\":10011,\"ChipId\":101,\"IsBuy\":true,\"IsEquipment\":true},)"
+        R"({\"SkillId\":10011,\"ChipId\":102,\"IsBuy\":true,\"IsEquipment\":true},)"
+        R"({\"SkillId\":10011,\"ChipId\":103,\"IsBuy\":true,\"IsEquipment\":false},)"
+        R"({\"SkillId\":10021,\"ChipId\":201,\"IsBuy\":true,\"IsEquipment\":true}]}"})");
+    run.group->CreateRole(*run.group->GetRoleInfo(1001), engine::Vector3(), 3, 0);
+    run.Step(2);
+    PlayerSystem* shown = run.group->GetMainRole();
+    ASSERT_NE(shown, nullptr);
+    const RoleSkillChipManager* chips = shown->ChipManager();
+    ASSERT_NE(chips, nullptr);
+    EXPECT_FLOAT_EQ(chips->GetChipValue(10011, ChipType::AddKeepTime), 0.75f);
+    EXPECT_FLOAT_EQ(chips->GetChipValue(10011, ChipType::Common_SkillCdTimeReduce), 0.f) << "owned, not worn";
+    EXPECT_EQ(chips->GetSkillChips(10021), nullptr) << "another hero's skill";
+    ASSERT_NE(chips->GetSkillChips(1024), nullptr);
+    EXPECT_TRUE(chips->GetSkillChips(1024)->empty());
 }

@@ -141,6 +141,7 @@ TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewlin
         "      \"achievements\": {\n        \"claimed\": []\n      }\n    },\n"
         "    \"mall\": {\n      \"bought\": {},\n      \"firstCharge\": {\n        \"bought\": false,\n"
         "        \"day\": 0\n      },\n      \"chests\": {}\n    },\n    \"dailyMissions\": {},\n"
+        "    \"chips\": {},\n"
         "    \"trialLand\": {\n      \"difficulty\": 0,\n      \"layer\": 0,\n      \"passLayer\": 0,\n"
         "      \"challenges\": 0\n    }\n  },\n"
         "  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"

@@ -14,6 +14,7 @@
 #include "game/database/NewRoleService.h"
 #include "game/database/QuickBuyOrGetService.h"
 #include "game/database/RecruitService.h"
+#include "game/database/events/DBSkillChipRelatedEvent.h"
 #include "game/heroes/RewardUtility.h"
 #include "game/heroes/RoleSkillChipManager.h"
 #include "game/heroes/VONewRoleInfo.h"
@@ -252,7 +253,7 @@ TEST_F(Lifecycle, InitTwiceDoublesNothing) {
     EXPECT_EQ(NewRoleManager::Instance().GetUnlockRoleInfoCount(), 1);
     EXPECT_EQ(NewRoleManager::Instance().GetTeam(0), (std::vector<int>{1001, 0, 0, 0, 0}));
     EXPECT_EQ(PlayerManager::Instance().GetPlayerInfo().PlayerId, playerId);
-    EXPECT_EQ(ChipSystemManager::Instance().GetSkillDrChipData(100101).size(), 2u);
+    EXPECT_EQ(ChipSystemManager::Instance().GetSkillDrChipData(10011).size(), 3u);
     // The relic manager follows each hero event once.
     for (const int id :
          {DBRoleUnlockEvent::EventId(), DBRoleLevelUpEvent::EventId(), DBRoleBreakThroughEvent::EventId()})
@@ -328,27 +329,125 @@ TEST_F(Lifecycle, AWornRelicAddsItsPropertiesAndItsTalentStep) {
     EXPECT_TRUE(relics.GetRelicPropertyAddition(1002).empty()) << "a hero without slots";
 }
 
-TEST_F(Lifecycle, AChipValueSumsTheSkillsEquippedChipsOfThatKind) {
+// Skill chips of the shipped table: skill 10011 has chips 101 and 102 (keep time, 100 and 150
+// diamonds, combat power 10 and 15) and 103 (cooldown, 200, 20); skill 10021 has chip 201.
+class Chips : public HeroesTest {
+public:
+    void SetUp() override {
+        HeroesTest::SetUp();
+        m_Events->Subscribe(DBSkillChipRelatedEvent::EventId(), fw::EventHandler::Of(this, &Chips::OnChip));
+        InitManagers();
+    }
+    void OnChip(void*, const fw::GameEventArgs& args) {
+        const auto& e = static_cast<const DBSkillChipRelatedEvent&>(args);
+        m_ChipEvents.push_back({e.notifyEnum, e.RoleId});
+    }
+    static void GiveDiamonds(int count) {
+        ItemManager::Instance().AddItem(ItemIdEnum::Diamond, count, "测试");
+    }
+    static ChipSystemManager& Chip() { return ChipSystemManager::Instance(); }
+
+    std::vector<std::pair<ChipNotifyEnum, int>> m_ChipEvents;
+};
+
+TEST_F(Chips, BuyingWithExactlyThePriceEquipsTheChipKeepsItAndLeavesNoDiamonds) {
+    GiveDiamonds(100);
+    EXPECT_TRUE(Chip().BuyChip(1001, 10011, 101));
+    EXPECT_EQ(Held(1002), 0);
+    InitManagers(); // a restart reads the chip back
+    const auto owned = Chip().GetUnlockChips(10011);
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned[0]->ChipId, 101);
+    EXPECT_TRUE(owned[0]->IsBuy);
+    EXPECT_TRUE(owned[0]->IsEquipment) << "a bought chip is worn at once";
+    Deliver();
+    EXPECT_TRUE(m_ChipEvents.empty()) << "buying fires no chip event";
+}
+
+TEST_F(Chips, AChipAlreadyOwnedOrTooDearIsRefusedWithoutACharge) {
+    GiveDiamonds(150);
+    ASSERT_TRUE(Chip().BuyChip(1001, 10011, 101));
+    ASSERT_EQ(Held(1002), 50);
+    EXPECT_FALSE(Chip().BuyChip(1001, 10011, 101)) << "owned and worn";
+    ASSERT_TRUE(Chip().UninstallChip(1001, 10011, 101));
+    EXPECT_FALSE(Chip().BuyChip(1001, 10011, 101)) << "owned, taken off";
+    EXPECT_FALSE(Chip().BuyChip(1001, 10011, 102)) << "50 diamonds for a price of 150";
+    EXPECT_FALSE(Chip().BuyChip(1001, 10011, 201)) << "a chip of another skill";
+    EXPECT_EQ(Held(1002), 50);
+    ASSERT_EQ(Chip().GetUnlockChips(10011).size(), 1u);
+    EXPECT_TRUE(Chip().GetUnlockChips(10021).empty());
+}
+
+TEST_F(Chips, EquippingAndTakingOffChangeOnlyTheCombatPowerOfWornChips) {
+    GiveDiamonds(450);
+    for (const int chip : {101, 102, 103})
+        ASSERT_TRUE(Chip().BuyChip(1001, 10011, chip));
+    EXPECT_EQ(Chip().GetChipCe(10011), 45);
+    int called = 0;
+    EXPECT_TRUE(Chip().UninstallChip(1001, 10011, 102, [&] { ++called; }));
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(Chip().GetChipCe(10011), 30);
+    EXPECT_EQ(Chip().GetUnlockChips(10011).size(), 3u) << "a chip taken off stays owned";
+    EXPECT_EQ(Chip().GetEquipChipDbInfos(10011).size(), 2u);
+    EXPECT_EQ(Chip().GetEquipChipDrInfo(102), nullptr);
+    ASSERT_NE(Chip().GetEquipChipDrInfo(103), nullptr);
+    EXPECT_EQ(Chip().GetEquipChipDrInfo(103)->ChipCE(), 20);
+    EXPECT_TRUE(Chip().EquipChip(1001, 10011, 102));
+    EXPECT_EQ(Chip().GetChipCe(10011), 45);
+    // A chip never bought changes nothing and tells no one.
+    EXPECT_FALSE(Chip().EquipChip(1002, 10021, 201, [&] { ++called; }));
+    EXPECT_FALSE(Chip().UninstallChip(1002, 10021, 201));
+    EXPECT_EQ(called, 1);
+    Chip().UninstallAllChip(1002, 10021);
+    Chip().UninstallAllChip(1001, 10011);
+    EXPECT_EQ(Chip().GetChipCe(10011), 0);
+    Deliver();
+    EXPECT_EQ(m_ChipEvents, (std::vector<std::pair<ChipNotifyEnum, int>>{{ChipNotifyEnum::UNINSTALL, 1001},
+                                                                         {ChipNotifyEnum::EQUIPMENT, 1001},
+                                                                         {ChipNotifyEnum::UNINSTALL, 1001}}));
     InitManagers();
-    const DBRef<DBChipSystemInfo>& info = ChipSystemService::Instance().chipSystemInfo;
-    ASSERT_NE(info, nullptr);
-    const auto own = [&](int chipId, bool equipped) {
-        auto chip = MakeDB<DBChipInfo>();
-        chip->SkillId = 100101;
-        chip->ChipId = chipId;
-        chip->IsBuy = true;
-        chip->IsEquipment = equipped;
-        info->ChipInfos.push_back(chip);
-    };
-    RoleSkillChipManager chips;
-    EXPECT_FLOAT_EQ(chips.GetChipValue(100101, ChipType::AddKeepTime), 0.f);
-    own(1, false);
-    EXPECT_FLOAT_EQ(chips.GetChipValue(100101, ChipType::AddKeepTime), 0.f) << "owned, not equipped";
-    info->ChipInfos.back()->IsEquipment = true;
-    own(2, true);
-    EXPECT_FLOAT_EQ(chips.GetChipValue(100101, ChipType::AddKeepTime), 0.5f);
-    EXPECT_FLOAT_EQ(chips.GetChipValue(100101, ChipType::Common_SkillCdTimeReduce), 0.1f);
-    EXPECT_FLOAT_EQ(chips.GetChipValue(100102, ChipType::AddKeepTime), 0.f) << "another skill";
+    EXPECT_TRUE(Chip().GetEquipChipDbInfos(10011).empty()) << "taken off as saved";
+}
+
+TEST_F(Chips, AHerosChipTableSumsItsSkillsWornChipsByTypeWhenBuilt) {
+    GiveDiamonds(450);
+    for (const int chip : {101, 102, 103})
+        ASSERT_TRUE(Chip().BuyChip(1001, 10011, chip));
+    ASSERT_TRUE(Chip().UninstallChip(1001, 10011, 103));
+    RoleSkillChipManager table({10011, 10021, 10011});
+    table.Init();
+    EXPECT_FLOAT_EQ(table.GetChipValue(10011, ChipType::AddKeepTime), 0.75f) << "two keep-time chips add up";
+    EXPECT_FLOAT_EQ(table.GetChipValue(10011, ChipType::Common_SkillCdTimeReduce), 0.f) << "taken off";
+    EXPECT_FLOAT_EQ(table.GetChipValue(10011, 200), 0.f);
+    ASSERT_NE(table.GetSkillChips(10021), nullptr) << "a held skill without chips has an empty entry";
+    EXPECT_TRUE(table.GetSkillChips(10021)->empty());
+    EXPECT_EQ(table.GetSkillChips(10041), nullptr) << "a skill the hero does not hold";
+    EXPECT_FLOAT_EQ(table.GetChipValue(10041, ChipType::AddKeepTime), 0.f);
+    // Built once: a later change shows only in a table built after it.
+    ASSERT_TRUE(Chip().EquipChip(1001, 10011, 103));
+    EXPECT_FLOAT_EQ(table.GetChipValue(10011, ChipType::Common_SkillCdTimeReduce), 0.f);
+    table.Init();
+    EXPECT_FLOAT_EQ(table.GetChipValue(10011, ChipType::Common_SkillCdTimeReduce), 0.1f);
+}
+
+TEST_F(Chips, AWornChipMissingFromTheTableFailsNamingItsId) {
+    auto stray = MakeDB<DBChipInfo>();
+    stray->SkillId = 10011;
+    stray->ChipId = 999;
+    stray->IsBuy = true;
+    stray->IsEquipment = true;
+    ChipSystemService::Instance().chipSystemInfo->ChipInfos.push_back(stray);
+    RoleSkillChipManager table({10011});
+    for (const auto& read :
+         std::vector<std::function<void()>>{[&] { table.Init(); }, [] { Chip().GetChipCe(10011); },
+                                            [] { Chip().GetEquipChipDrInfo(999); }}) {
+        try {
+            read();
+            ADD_FAILURE() << "no error for chip 999";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("ID= 999"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(Lifecycle, AHeroUnlockedDuringPlayGetsItsRelicSlotsLocked) {
