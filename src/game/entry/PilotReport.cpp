@@ -47,6 +47,7 @@
 #include "game/database/MallService.h"
 #include "game/database/NewRoleService.h"
 #include "game/database/PermanentAdFreeGiftService.h"
+#include "game/database/PlayerService.h"
 #include "game/database/RelicService.h"
 #include "game/database/SuperCardGiftBagService.h"
 #include "game/database/TaskService.h"
@@ -594,7 +595,8 @@ std::string PilotReport::Text(int64_t runFrames) const {
           {"weekly", {{"points", m_Saved.tasks.weekly.points}, {"claimed", m_Saved.tasks.weekly.claimed}}},
           {"achievements", {{"claimed", m_Saved.tasks.achievements}}}}},
         {"mall", MallJson(m_Saved.mall)},
-        {"dailyMissions", DailyMissionsJson(m_Saved.dailyMissions)}};
+        {"dailyMissions", DailyMissionsJson(m_Saved.dailyMissions)},
+        {"playerLevelRewards", m_Saved.playerLevelRewards}};
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -731,6 +733,18 @@ void PilotReport::ReadSaved() {
         m_Saved.mall.firstChargeDay = settings->GetInt("FirstAwardDay", 0);
     }
     ReadSavedDailyMissions();
+    ReadSavedPlayerLevelRewards();
+}
+
+void PilotReport::ReadSavedPlayerLevelRewards() {
+    PlayerService& player = PlayerService::Instance();
+    if (!player.HasModule()) return;
+    player.LoadData(std::nullopt);
+    std::map<int, bool> waiting; // level to whether a record of it waits to be claimed
+    for (const auto& record : player.Record.PlayerLevelRewardInfoList)
+        if (record) waiting[record->playerLevel] = waiting[record->playerLevel] || record->state == 1;
+    for (const auto& [level, waits] : waiting)
+        if (!waits) m_Saved.playerLevelRewards.push_back(level);
 }
 
 void PilotReport::ReadSavedDailyMissions() {

@@ -211,6 +211,9 @@ public:
             int ad = 0;   // advertisement challenges left today
         };
         std::map<int, DailyMission> dailyMissions; // daily dungeon id to its challenges left
+        // Growth-road levels reached whose rewards are all collected (none waits to be claimed),
+        // ascending.
+        std::vector<int> playerLevelRewards;
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
     // and benefit-package modules and the mall back from the data folder, and the first-charge settings,
@@ -301,6 +304,7 @@ private:
     std::vector<GuideStep> m_Guide;
     std::vector<Plot> m_Plots;
     void ReadSavedDailyMissions();
+    void ReadSavedPlayerLevelRewards();
 
     Saved m_Saved;
     Sdk m_Sdk;

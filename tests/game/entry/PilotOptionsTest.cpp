@@ -140,7 +140,8 @@ TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewlin
         "      \"weekly\": {\n        \"points\": 0,\n        \"claimed\": []\n      },\n"
         "      \"achievements\": {\n        \"claimed\": []\n      }\n    },\n"
         "    \"mall\": {\n      \"bought\": {},\n      \"firstCharge\": {\n        \"bought\": false,\n"
-        "        \"day\": 0\n      },\n      \"chests\": {}\n    },\n    \"dailyMissions\": {}\n  },\n"
+        "        \"day\": 0\n      },\n      \"chests\": {}\n    },\n    \"dailyMissions\": {},\n"
+        "    \"playerLevelRewards\": []\n  },\n"
         "  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"
         "    \"purchases\": []\n  }\n}\n");
     std::string error;
