@@ -13,6 +13,7 @@
 #include "game/data/meta/DRVip.h"
 #include "game/database/DBRecordClock.h"
 #include "game/database/events/DBPlayerLevelUpEvent.h"
+#include "game/heroes/NewRoleManager.h"
 #include "game/heroes/VOPlayerUpgradeReward.h"
 #include "game/heroes/VOPlayerUpgradeTipData.h"
 #include "game/menu/MenuBottomPanel.h"
@@ -488,6 +489,36 @@ TEST(MenuFormTest, TheTipsShowTheLevelsGrantedHeroesOnlyWhenClosedWithoutAnUnloc
         const std::vector<std::string> opened = rig.Opened();
         EXPECT_EQ(std::ranges::count(opened, std::string("CommonGetRewardForm")), c.rewardFormShown ? 1 : 0);
     }
+}
+
+TEST(MenuFormTest, AHeroOfALevelUpIsOwnedOnceWhateverRoadItsTipsCloseByAndTheyShowOnce) {
+    MenuFormRig rig;
+    rig.f.LoadShippedHeroTables();
+    NewRoleManager& roles = NewRoleManager::Instance();
+    roles.Init();
+    ASSERT_FALSE(roles.IsRoleUnlock(1004));
+    // Level 2 unlocks the hero screen and level 5 gives hero 1004: the tips fly the unlock and close.
+    PlayerManager::Instance().AddPlayerExp(100 + 200 + 300 + 400);
+    ASSERT_EQ(PlayerManager::Instance().GetPlayerLevel(), 5);
+    EXPECT_TRUE(roles.IsRoleUnlock(1004)) << "granted with the level";
+    const size_t owned = roles.GetUnlockRoleInfoList().size();
+    PlayerUpgradeTipsForm* tips = OpenTips(rig);
+    ASSERT_NE(tips, nullptr);
+    rig.Opened();
+    tips->CloseBtn();
+    EXPECT_TRUE(tips->IsAnimating()) << "the unlock's road";
+    rig.f.Seconds(3.f);
+    rig.f.h.Step(2);
+    EXPECT_FALSE(rig.IsOpen(UIFormId::PlayerUpgradeTipsForm));
+    EXPECT_EQ(roles.GetUnlockRoleInfoList().size(), owned);
+    const std::vector<std::string> opened = rig.Opened();
+    EXPECT_EQ(std::ranges::count(opened, std::string("CommonGetRewardForm")), 0);
+
+    CloseForm(rig, UIFormId::MenuForm);
+    rig.OpenMenu();
+    rig.f.h.Step(2);
+    EXPECT_FALSE(rig.IsOpen(UIFormId::PlayerUpgradeTipsForm)) << "shown once";
+    EXPECT_EQ(roles.GetUnlockRoleInfoList().size(), owned);
 }
 
 } // namespace
