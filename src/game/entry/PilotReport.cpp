@@ -49,6 +49,7 @@
 #include "game/database/MallService.h"
 #include "game/database/NewRoleService.h"
 #include "game/database/PermanentAdFreeGiftService.h"
+#include "game/database/PlayerService.h"
 #include "game/database/RelicService.h"
 #include "game/database/SuperCardGiftBagService.h"
 #include "game/database/TaskService.h"
@@ -104,6 +105,13 @@ nlohmann::ordered_json TrialLandJson(const PilotReport::Saved::TrialLand& trial)
             {"layer", trial.layer},
             {"passLayer", trial.passLayer},
             {"challenges", trial.challenges}};
+}
+
+nlohmann::ordered_json ChipsJson(const std::map<int, bool>& chips) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const auto& [id, equipped] : chips)
+        json[std::to_string(id)] = equipped;
+    return json;
 }
 
 nlohmann::ordered_json MallJson(const PilotReport::Saved::Mall& mall) {
@@ -604,12 +612,9 @@ std::string PilotReport::Text(int64_t runFrames) const {
           {"weekly", {{"points", m_Saved.tasks.weekly.points}, {"claimed", m_Saved.tasks.weekly.claimed}}},
           {"achievements", {{"claimed", m_Saved.tasks.achievements}}}}},
         {"mall", MallJson(m_Saved.mall)},
+        {"chips", ChipsJson(m_Saved.chips)},
+        {"playerLevelRewards", m_Saved.playerLevelRewards},
         {"dailyMissions", DailyMissionsJson(m_Saved.dailyMissions)}};
-    // The skill chips owned, by chip id, each with whether it is equipped.
-    nlohmann::ordered_json chips = nlohmann::ordered_json::object();
-    for (const auto& [id, equipped] : m_Saved.chips)
-        chips[std::to_string(id)] = equipped;
-    report["saved"]["chips"] = std::move(chips);
     report["saved"]["trialLand"] = TrialLandJson(m_Saved.trialLand);
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
@@ -748,6 +753,7 @@ void PilotReport::ReadSaved() {
     }
     ReadSavedDailyMissions();
     ReadSavedChips();
+    ReadSavedPlayerLevelRewards();
     ReadTrialLand();
 }
 
@@ -758,6 +764,17 @@ void PilotReport::ReadSavedChips() {
     if (chips.chipSystemInfo == nullptr) return;
     for (const auto& chip : chips.chipSystemInfo->ChipInfos)
         if (chip) m_Saved.chips[chip->ChipId] = chip->IsEquipment;
+}
+
+void PilotReport::ReadSavedPlayerLevelRewards() {
+    PlayerService& player = PlayerService::Instance();
+    if (!player.HasModule()) return;
+    player.LoadData(std::nullopt);
+    std::map<int, bool> waiting; // level to whether a record of it waits to be claimed
+    for (const auto& record : player.Record.PlayerLevelRewardInfoList)
+        if (record) waiting[record->playerLevel] = waiting[record->playerLevel] || record->state == 1;
+    for (const auto& [level, waits] : waiting)
+        if (!waits) m_Saved.playerLevelRewards.push_back(level);
 }
 
 void PilotReport::ReadSavedDailyMissions() {

@@ -211,13 +211,16 @@ public:
             int ad = 0;   // advertisement challenges left today
         };
         std::map<int, DailyMission> dailyMissions; // daily dungeon id to its challenges left
+        std::map<int, bool> chips;                 // skill chip id to whether it is equipped
+        // Growth-road levels reached whose rewards are all collected (none waits to be claimed),
+        // ascending.
+        std::vector<int> playerLevelRewards;
         struct TrialLand {
             int difficulty = 0;
             int layer = 0;
             int passLayer = 0;  // the highest layer passed today
             int challenges = 0; // challenges left today
         } trialLand;
-        std::map<int, bool> chips;                 // skill chip id to whether it is equipped
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
     // and benefit-package modules and the mall back from the data folder, and the first-charge settings,
@@ -311,6 +314,7 @@ private:
     std::vector<Plot> m_Plots;
     void ReadSavedDailyMissions();
     void ReadSavedChips();
+    void ReadSavedPlayerLevelRewards();
 
     Saved m_Saved;
     Sdk m_Sdk;

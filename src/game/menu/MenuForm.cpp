@@ -185,7 +185,8 @@ bool MenuForm::PlayerUpLvCheck() {
     const std::shared_ptr<VOPlayerUpgradeTipData> tips = player.VoPlayerUpgradeTipData;
     if (tips == nullptr) return false;
     player.VoPlayerUpgradeTipData.reset();
-    OpenPlayerUpgradeTipsForm(tips->OrgLevel, tips->Level, tips->Rewards, false, true);
+    OpenPlayerUpgradeTipsForm(tips->OrgLevel, tips->Level, tips->Rewards, false, true,
+                              tips->RoleRewardFormData);
     return true;
 }
 
@@ -256,13 +257,16 @@ void MenuForm::SigninCheck() {
 
 void MenuForm::OpenPlayerUpgradeTipsForm(int originLv, int curPlayerLv,
                                          std::vector<std::shared_ptr<VOPlayerUpgradeReward>> rewards,
-                                         bool isWait, bool fromSequence) {
-    StartRoutine(UpgradeTipsRoutine(originLv, curPlayerLv, std::move(rewards), isWait, fromSequence));
+                                         bool isWait, bool fromSequence,
+                                         std::shared_ptr<CommonGetRewardFormData> heroes) {
+    StartRoutine(UpgradeTipsRoutine(originLv, curPlayerLv, std::move(rewards), isWait, fromSequence,
+                                    std::move(heroes)));
 }
 
 engine::Routine MenuForm::UpgradeTipsRoutine(int originLv, int curPlayerLv,
                                              std::vector<std::shared_ptr<VOPlayerUpgradeReward>> rewards,
-                                             bool isWait, bool fromSequence) {
+                                             bool isWait, bool fromSequence,
+                                             std::shared_ptr<CommonGetRewardFormData> heroes) {
     if (isWait) co_await engine::WaitEndOfFrame{};
     m_HasPlayerLv = true;
     std::shared_ptr<VOPlayerUpgradeReward> lastFunction;
@@ -287,6 +291,7 @@ engine::Routine MenuForm::UpgradeTipsRoutine(int originLv, int curPlayerLv,
                 if (uikit::GObject* button = GetBtnByFunctionId(*hidden)) button->SetVisible(true);
             if (fromSequence) SigninCheck();
         });
+    data->RoleRewardFormData = std::move(heroes);
     UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::PlayerUpgradeTipsForm, std::any(data));
 }
 
@@ -311,8 +316,14 @@ void MenuForm::OnPlayerLevelUp(void*, const fw::GameEventArgs& e) {
     const auto& args = static_cast<const DBPlayerLevelUpEvent&>(e);
     // The tips are shown here, so the copy the player manager keeps for a later menu opening is dropped:
     // otherwise the next opening would show the same level-up again.
-    PlayerManager::Instance().VoPlayerUpgradeTipData.reset();
-    OpenPlayerUpgradeTipsForm(args.OriginPlayerLevel, args.CurrentPlayerLevel, args.Rewards, true, false);
+    // The heroes of the level-up were granted with it: the tips only show them.
+    PlayerManager& player = PlayerManager::Instance();
+    std::shared_ptr<CommonGetRewardFormData> heroes = player.VoPlayerUpgradeTipData != nullptr
+                                                          ? player.VoPlayerUpgradeTipData->RoleRewardFormData
+                                                          : nullptr;
+    player.VoPlayerUpgradeTipData.reset();
+    OpenPlayerUpgradeTipsForm(args.OriginPlayerLevel, args.CurrentPlayerLevel, args.Rewards, true, false,
+                              std::move(heroes));
 }
 
 void MenuForm::OnSideOffersChange(void*, const fw::GameEventArgs& e) {

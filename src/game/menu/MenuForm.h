@@ -26,6 +26,7 @@ namespace game {
 
 class MenuBottomPanel;
 class MenuMainPanel;
+class CommonGetRewardFormData;
 class VOPlayerUpgradeReward;
 
 class MenuForm : public FGuiForm, public IMenuPages {
@@ -59,7 +60,8 @@ public:
     // by the pop-up sequence, whose tips run the sign-in check when they close.
     void OpenPlayerUpgradeTipsForm(int originLv, int curPlayerLv,
                                    std::vector<std::shared_ptr<VOPlayerUpgradeReward>> rewards, bool isWait,
-                                   bool fromSequence);
+                                   bool fromSequence,
+                                   std::shared_ptr<CommonGetRewardFormData> heroes = nullptr);
 
     bool HasPlayerLv() const { return m_HasPlayerLv; }
     // The home page, reached by other parts of the game to refresh its side columns; null while no
@@ -72,7 +74,8 @@ private:
     engine::Routine CheckOpenUI();
     engine::Routine UpgradeTipsRoutine(int originLv, int curPlayerLv,
                                        std::vector<std::shared_ptr<VOPlayerUpgradeReward>> rewards,
-                                       bool isWait, bool fromSequence);
+                                       bool isWait, bool fromSequence,
+                                       std::shared_ptr<CommonGetRewardFormData> heroes);
 
     GameEventSubscriptions::HandlerList Handlers();
     void OnSurviveWayChange(void* sender, const fw::GameEventArgs& e);

@@ -4,6 +4,8 @@
 #include "game/menu/MenuForm.h"
 #include "game/menu/MenuGetWayTargets.h"
 #include "game/menu/MenuReadyBattleForm.h"
+#include "game/menu/PlayerLevelForm.h"
+#include "game/menu/PlayerUpgradeTipsForm.h"
 #include "game/menu/SceneChapterUpdate.h"
 
 namespace game::menu {
@@ -13,6 +15,9 @@ void RegisterClasses(Registries& registries) {
     c.Register<ChapterSelectForm>("GameMain.ChapterSelectForm");
     c.Register<MenuForm>("GameMain.MenuForm");
     c.Register<MenuReadyBattleForm>("GameMain.MenuReadyBattleForm");
+    c.Register<PlayerLevelForm>("GameMain.PlayerLevelForm");
+    c.Register<PlayerLevelTipsForm>("GameMain.PlayerLevelTipsForm");
+    c.Register<PlayerUpgradeTipsForm>("GameMain.PlayerUpgradeTipsForm");
     c.Register<SceneChapterUpdate>("GameMain.SceneChapterUpdate");
     MenuGetWayTargets::Install();
 }

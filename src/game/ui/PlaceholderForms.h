@@ -5,7 +5,6 @@
 #include "game/ui/UIFormBase.h"
 
 #define GAME_PLACEHOLDER_FORMS(X)                                                                            \
-    X(PlayerLevelForm, 221)                                                                                  \
     X(SettingForm, 226)                                                                                      \
     X(BattleTeachingForm, 265)                                                                               \
     X(SurviveWayForm, 270)                                                                                   \

@@ -15,7 +15,6 @@
 #include "game/ui/NumberJump.h"
 #include "game/ui/OffLineRewardForm.h"
 #include "game/ui/PlaceholderForms.h"
-#include "game/ui/PlayerUpgradeTipsForm.h"
 #include "game/ui/PropCollectAnimForm.h"
 #include "game/ui/PropInfoForm.h"
 #include "game/ui/PropsTipsForm.h"
@@ -77,7 +76,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<UICompatibility>("GameMain.UICompatibility");
     c.Register<AutoSize>("GameMain.AutoSize");
     c.Register<UITextLoadingEffect>("GameMain.UITextLoadingEffect");
-    c.Register<PlayerUpgradeTipsForm>("GameMain.PlayerUpgradeTipsForm");
     c.Register<PropInfoForm>("GameMain.PropInfoForm");
     c.Register<PropsTipsForm>("GameMain.PropsTipsForm");
     // The hero screens' pop-ups.

@@ -13,14 +13,15 @@
 #include "game/data/meta/DRVip.h"
 #include "game/database/DBRecordClock.h"
 #include "game/database/events/DBPlayerLevelUpEvent.h"
+#include "game/heroes/NewRoleManager.h"
 #include "game/heroes/VOPlayerUpgradeReward.h"
 #include "game/heroes/VOPlayerUpgradeTipData.h"
 #include "game/menu/MenuBottomPanel.h"
 #include "game/menu/MenuFormRig.h"
+#include "game/menu/PlayerUpgradeTipsForm.h"
 #include "game/shop/MallManager.h"
 #include "game/shop/VipManager.h"
 #include "game/ui/FGuiForm.h"
-#include "game/ui/PlayerUpgradeTipsForm.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
 #include "uikit/Stage.h"
@@ -394,6 +395,130 @@ TEST(MenuFormTest, TheMenuLeavesTheGuideCheckAloneWhileTheLevelUpTipsShow) {
     checks = 0;
     rig.f.h.Step(3);
     EXPECT_GT(checks, 0) << "the check runs every frame again";
+}
+
+// ---- The level-up pop-up ----
+
+PlayerUpgradeTipsForm* OpenTips(MenuFormRig& rig) {
+    rig.OpenMenu();
+    rig.f.h.Step(2);
+    auto* tips = dynamic_cast<PlayerUpgradeTipsForm*>(
+        UIExtension::GetUIForm(rig.f.h.ui, UIFormId::PlayerUpgradeTipsForm));
+    EXPECT_NE(tips, nullptr);
+    return tips;
+}
+
+TEST(MenuFormTest, APlainLevelUpShowsTheOldLevelCountsUpToTheNewOneAndItsCloseButtonClosesIt) {
+    MenuFormRig rig;
+    PlayerManager::Instance().VoPlayerUpgradeTipData = std::make_shared<VOPlayerUpgradeTipData>(
+        3, 5, std::vector<std::shared_ptr<VOPlayerUpgradeReward>>{Reward(1, 1001)}, nullptr);
+    PlayerUpgradeTipsForm* tips = OpenTips(rig);
+    ASSERT_NE(tips, nullptr);
+    auto* panel = tips->UI->ComponentByPath("mainPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetController("statu")->SelectedIndex(), 0);
+    EXPECT_EQ(static_cast<uikit::TextField*>(panel->FindByPath("normal.lv1"))->Text(), "3");
+    EXPECT_EQ(tips->ShownLevel(), 0);
+    rig.f.Seconds(1.5f);
+    EXPECT_EQ(tips->ShownLevel(), 5);
+    EXPECT_EQ(static_cast<uikit::TextField*>(panel->FindByPath("normal.lv2"))->Text(), "5");
+    rig.Opened();
+
+    panel->FindByPath("close")->FireClick();
+    rig.f.h.Step(2);
+    EXPECT_FALSE(rig.IsOpen(UIFormId::PlayerUpgradeTipsForm));
+    EXPECT_FALSE(rig.menu->HasPlayerLv()) << "the menu's close callback ran";
+    EXPECT_EQ(rig.Opened(), std::vector<std::string>{}) << "a level of items only grants nothing on closing";
+}
+
+TEST(MenuFormTest, AFunctionUnlockFliesItsIconToTheMenuButtonThenTheTipsClose) {
+    MenuFormRig rig;
+    HoldTips({Reward(2, static_cast<int>(FuncitonBtnEnum::Role))});
+    PlayerUpgradeTipsForm* tips = OpenTips(rig);
+    ASSERT_NE(tips, nullptr);
+    ASSERT_EQ(tips->UnlockItems().size(), 1u);
+    EXPECT_EQ(tips->UI->ComponentByPath("mainPanel")->GetController("statu")->SelectedIndex(), 1);
+    EXPECT_FALSE(tips->CheckCanOpenUnFold()) << "the hero tab is not on the side panel";
+    uikit::GObject* button = rig.menu->GetBtnByFunctionId(FuncitonBtnEnum::Role);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->Visible()) << "hidden until the flight reaches it";
+
+    tips->UI->FindByPath("mainPanel.close")->FireClick();
+    EXPECT_TRUE(tips->IsAnimating());
+    EXPECT_FALSE(tips->UI->FindByPath("mainPanel")->Visible());
+    EXPECT_TRUE(tips->UI->FindByPath("mask")->Visible());
+    auto* flier = tips->UI->FindByPath("Loader0");
+    EXPECT_TRUE(flier->Visible());
+    rig.f.Seconds(0.8f);
+    const engine::Vector2 at = tips->UI->ToLocal(flier->ToGlobal({0.f, 0.f}));
+    const engine::Vector2 target =
+        tips->UI->ToLocal(button->AsCom()->FindByPath("com.normal")->ToGlobal({0.f, 0.f}));
+    EXPECT_NEAR(at.x, target.x, 0.5f);
+    EXPECT_NEAR(at.y, target.y, 0.5f);
+    EXPECT_FALSE(flier->Visible()) << "hidden on arrival";
+    EXPECT_TRUE(rig.IsOpen(UIFormId::PlayerUpgradeTipsForm));
+    rig.f.Seconds(1.6f);
+    EXPECT_TRUE(button->Visible());
+    rig.f.Seconds(0.6f);
+    rig.f.h.Step(2);
+    EXPECT_FALSE(rig.IsOpen(UIFormId::PlayerUpgradeTipsForm)) << "closed two seconds after the arrival";
+    EXPECT_FALSE(rig.menu->HasPlayerLv());
+}
+
+TEST(MenuFormTest, TheTipsShowTheLevelsGrantedHeroesOnlyWhenClosedWithoutAnUnlock) {
+    struct Case {
+        const char* name;
+        bool withUnlock;
+        bool rewardFormShown;
+    };
+    for (const Case& c : {Case{"plain", false, true}, Case{"with an unlock", true, false}}) {
+        SCOPED_TRACE(c.name);
+        MenuFormRig rig;
+        std::vector<std::shared_ptr<VOPlayerUpgradeReward>> rewards{Reward(3, 1001)};
+        if (c.withUnlock) rewards.push_back(Reward(2, static_cast<int>(FuncitonBtnEnum::Mall)));
+        HoldTips(rewards);
+        auto granted = std::make_shared<CommonGetRewardFormData>();
+        PlayerManager::Instance().VoPlayerUpgradeTipData->RoleRewardFormData = granted;
+        PlayerUpgradeTipsForm* tips = OpenTips(rig);
+        ASSERT_NE(tips, nullptr);
+        rig.Opened();
+        tips->CloseBtn();
+        rig.f.Seconds(3.f);
+        rig.f.h.Step(2);
+        EXPECT_FALSE(rig.IsOpen(UIFormId::PlayerUpgradeTipsForm));
+        const std::vector<std::string> opened = rig.Opened();
+        EXPECT_EQ(std::ranges::count(opened, std::string("CommonGetRewardForm")), c.rewardFormShown ? 1 : 0);
+    }
+}
+
+TEST(MenuFormTest, AHeroOfALevelUpIsOwnedOnceWhateverRoadItsTipsCloseByAndTheyShowOnce) {
+    MenuFormRig rig;
+    rig.f.LoadShippedHeroTables();
+    NewRoleManager& roles = NewRoleManager::Instance();
+    roles.Init();
+    ASSERT_FALSE(roles.IsRoleUnlock(1004));
+    // Level 2 unlocks the hero screen and level 5 gives hero 1004: the tips fly the unlock and close.
+    PlayerManager::Instance().AddPlayerExp(100 + 200 + 300 + 400);
+    ASSERT_EQ(PlayerManager::Instance().GetPlayerLevel(), 5);
+    EXPECT_TRUE(roles.IsRoleUnlock(1004)) << "granted with the level";
+    const size_t owned = roles.GetUnlockRoleInfoList().size();
+    PlayerUpgradeTipsForm* tips = OpenTips(rig);
+    ASSERT_NE(tips, nullptr);
+    rig.Opened();
+    tips->CloseBtn();
+    EXPECT_TRUE(tips->IsAnimating()) << "the unlock's road";
+    rig.f.Seconds(3.f);
+    rig.f.h.Step(2);
+    EXPECT_FALSE(rig.IsOpen(UIFormId::PlayerUpgradeTipsForm));
+    EXPECT_EQ(roles.GetUnlockRoleInfoList().size(), owned);
+    const std::vector<std::string> opened = rig.Opened();
+    EXPECT_EQ(std::ranges::count(opened, std::string("CommonGetRewardForm")), 0);
+
+    CloseForm(rig, UIFormId::MenuForm);
+    rig.OpenMenu();
+    rig.f.h.Step(2);
+    EXPECT_FALSE(rig.IsOpen(UIFormId::PlayerUpgradeTipsForm)) << "shown once";
+    EXPECT_EQ(roles.GetUnlockRoleInfoList().size(), owned);
 }
 
 } // namespace
