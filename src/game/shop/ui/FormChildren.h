@@ -1,37 +1,18 @@
 #pragma once
-// Small reads and writes of a form's authored children shared by the VIP and advertisement forms: a
-// child of the wanted kind by dotted path (null when it is missing or of another kind), a text set on a
-// text child or a button's title, a shown flag and a controller page, each doing nothing on a missing
-// child.
-#include <string>
+// The child reads and writes the shop's forms use: the quiet ones of ui/ChildViews.h (a child of the
+// wanted kind by dotted path, a text set on a text child or a button's title, a shown flag), and a
+// controller page set and read by the controller's name, whose lookups report a missing controller.
 #include <string_view>
 
-#include "uikit/Button.h"
+#include "game/ui/ChildViews.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
-#include "uikit/TextField.h"
 
 namespace game::formchildren {
 
-template <class T> T* At(uikit::GComponent* parent, std::string_view path) {
-    if (parent == nullptr) return nullptr;
-    return dynamic_cast<T*>(parent->FindByPath(path));
-}
-
-inline void SetText(uikit::GComponent* parent, std::string_view path, const std::string& text) {
-    if (parent == nullptr) return;
-    uikit::GObject* child = parent->FindByPath(path);
-    if (auto* field = dynamic_cast<uikit::TextField*>(child)) {
-        field->SetText(text);
-    } else if (auto* button = dynamic_cast<uikit::Button*>(child)) {
-        button->SetTitle(text);
-    }
-}
-
-inline void SetShown(uikit::GComponent* parent, std::string_view path, bool shown) {
-    if (parent == nullptr) return;
-    if (uikit::GObject* child = parent->FindByPath(path)) child->SetVisible(shown);
-}
+using childviews::At;
+using childviews::SetShown;
+using childviews::SetText;
 
 inline void SetPage(uikit::GComponent* com, std::string_view controller, int page) {
     if (com == nullptr) return;
