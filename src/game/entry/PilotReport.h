@@ -224,7 +224,7 @@ public:
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
     // and benefit-package modules and the mall back from the data folder, and the first-charge settings,
-    // and the daily dungeons' challenges.
+    // the skill chips, the growth-road levels claimed, the daily dungeons' challenges and the trial land.
     void ReadSaved();
     const Saved& SavedState() const { return m_Saved; }
 
