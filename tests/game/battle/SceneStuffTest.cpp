@@ -127,8 +127,7 @@ TEST(SceneStuffTest, TheCameraIsPlacedAtTheLookAtPointAndConfinedToItsPlacements
 
 TEST(SceneStuffTest, ACommonLookTakesEitherPresetButTheBossWarNeedsBoth) {
     SceneRig rig;
-    auto weather = std::make_shared<IWeather>("Assets/GameMain/Configs/Presets/Weather_Rain.asset",
-                                              nlohmann::ordered_json::object());
+    auto weather = std::make_shared<IWeather>("Assets/GameMain/Configs/Presets/Weather_Rain.asset");
     rig.config.weatherInfo.artType = SceneStyle::Night;
     rig.config.weatherInfo.iWeather = weather;
     rig.config.weatherInfo.openWeather = true;

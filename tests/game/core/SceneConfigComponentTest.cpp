@@ -18,11 +18,13 @@
 #include "framework/ResourceComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/SceneConfigComponent.h"
+#include "game/data/sceneconfig/IVcamSetting.h"
 #include "game/data/sceneconfig/SceneCondition.h"
 #include "game/data/sceneconfig/SceneConfigError.h"
 #include "game/data/sceneconfig/SceneConfigLoadFailureEventArgs.h"
 #include "game/data/sceneconfig/SceneConfigLoadSuccessEventArgs.h"
 #include "support/ContentServices.h"
+#include "support/PresetText.h"
 
 namespace game {
 namespace {
@@ -250,8 +252,7 @@ TEST_F(SceneConfigLoading, AFailedOrBrokenLoadIsLoggedAndAnnouncedAndCachesNothi
 }
 
 TEST_F(SceneConfigLoading, PresetsAreReadOnceAndSharedAndShutdownEmptiesTheCaches) {
-    Write("Assets/GameMain/Configs/Presets/Day.asset",
-          R"({"format":"preset/1","class":"IStyleScene","fields":{}})");
+    Write("Assets/GameMain/Configs/Presets/Day.asset", presettest::PresetText(IStyleScene::Class));
     for (int id : {61, 62})
         Write("Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_" + std::to_string(id) + ".asset",
               R"({"format":"sceneconfig/1","class":"ChapterModeSceneConfigInfo","baseInfo":{"commonInfo":
@@ -295,12 +296,15 @@ TEST_F(ShippedSceneConfig, TheStartingStageNamesItsBattleSceneStartPointsAndSpaw
 }
 
 TEST_F(ShippedSceneConfig, TheShippedLookPresetsRead) {
-    EXPECT_EQ(
-        configs->Presets().Get<IStyleScene>("Assets/GameMain/Configs/Presets/Style_Day.asset")->ClassName(),
-        "IStyleScene");
-    EXPECT_EQ(
-        configs->Presets().Get<IWeather>("Assets/GameMain/Configs/Presets/Weather_Rain.asset")->ClassName(),
-        "IWeather");
+    const std::string dir = "Assets/GameMain/Configs/Presets/";
+    for (const char* name : {"Style_Day", "Style_Dusk", "Style_Night"})
+        EXPECT_NO_THROW(configs->Presets().Get<IStyleScene>(dir + name + ".asset")) << name;
+    for (const char* name : {"Weather_Rain", "Weather_Snow"})
+        EXPECT_NO_THROW(configs->Presets().Get<IWeather>(dir + name + ".asset")) << name;
+    EXPECT_NO_THROW(configs->Presets().Get<IVcamSetting>(dir + "Vcam_Battle.asset"));
+    const auto rain = configs->Presets().Get<IWeather>(dir + "Weather_Rain.asset");
+    EXPECT_TRUE(rain->isRain && rain->isFlash);
+    EXPECT_EQ(rain->timeRange, engine::Vector2(3, 6));
 }
 
 } // namespace

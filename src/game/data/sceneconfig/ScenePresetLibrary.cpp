@@ -4,10 +4,22 @@
 
 #include "engine/core/JsonText.h"
 #include "game/data/sceneconfig/IStyleScene.h"
+#include "game/data/sceneconfig/IVcamSetting.h"
 #include "game/data/sceneconfig/IWeather.h"
 #include "game/data/sceneconfig/SceneConfigError.h"
 
 namespace game {
+
+namespace {
+
+template <class T>
+std::shared_ptr<const ScenePreset> Read(preset::FieldReader& reader, const std::string& assetPath) {
+    auto preset = std::make_shared<T>(assetPath);
+    T::ReadFields(reader, *preset);
+    return preset;
+}
+
+} // namespace
 
 std::shared_ptr<const ScenePreset> ScenePresetLibrary::Parse(std::string_view text,
                                                              const std::string& assetPath) {
@@ -31,10 +43,12 @@ std::shared_ptr<const ScenePreset> ScenePresetLibrary::Parse(std::string_view te
     }
     auto cls = j.find("class");
     const std::string name = cls != j.end() && cls->is_string() ? cls->get<std::string>() : std::string();
-    if (name == IStyleScene::Class) return std::make_shared<const IStyleScene>(assetPath, std::move(fields));
-    if (name == IWeather::Class) return std::make_shared<const IWeather>(assetPath, std::move(fields));
+    preset::FieldReader reader(fields, text, assetPath);
+    if (name == IStyleScene::Class) return Read<IStyleScene>(reader, assetPath);
+    if (name == IWeather::Class) return Read<IWeather>(reader, assetPath);
+    if (name == IVcamSetting::Class) return Read<IVcamSetting>(reader, assetPath);
     throw SceneConfigError("look preset " + assetPath + ": member 'class' is \"" + name +
-                           "\", not IStyleScene or IWeather");
+                           "\", not IStyleScene, IWeather or IVcamSetting");
 }
 
 std::shared_ptr<const ScenePreset> ScenePresetLibrary::Load(const std::string& assetPath,

@@ -1,9 +1,10 @@
 #pragma once
 // The look presets that scene configurations name by asset path, each read once from its
 // "preset/1" file and then shared:
-//     {"format":"preset/1", "class":"IWeather", "fields":{"rain":0.6}}
-// A preset that cannot be read, is broken, or is of another class than the configuration expects
-// throws SceneConfigError naming the preset's path.
+//     {"format":"preset/1", "class":"IWeather", "fields":{"isFog":false, ...}}
+// A preset that cannot be read, is broken (a member missing, unknown or of the wrong type), or is of
+// another class than the configuration expects throws SceneConfigError naming the preset's path (and
+// the member with its byte).
 #include <cstdint>
 #include <functional>
 #include <map>

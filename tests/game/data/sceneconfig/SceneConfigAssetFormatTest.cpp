@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/data/sceneconfig/IVcamSetting.h"
 #include "game/data/sceneconfig/SceneConfigAssetReader.h"
 #include "game/data/sceneconfig/SceneConfigAssetWriter.h"
 #include "game/data/sceneconfig/SceneConfigAssets.h"
 #include "game/data/sceneconfig/SceneConfigError.h"
+#include "support/PresetText.h"
 
 namespace game {
 namespace {
@@ -19,8 +21,8 @@ constexpr const char* WeatherPath = "Assets/GameMain/Configs/Presets/Weather_A.a
 class SceneConfigAssetFormat : public ::testing::Test {
 protected:
     SceneConfigAssetFormat() {
-        files[StylePath] = R"({"format":"preset/1","class":"IStyleScene","fields":{"fog":0.5}})";
-        files[WeatherPath] = R"({"format":"preset/1","class":"IWeather","fields":{"rain":0.7}})";
+        files[StylePath] = presettest::PresetText(IStyleScene::Class, {{"fogRange", 0.5}});
+        files[WeatherPath] = presettest::PresetText(IWeather::Class, {{"isRain", true}});
         presets.SetReader(
             [this](std::string_view path, std::string* error) -> std::optional<std::vector<uint8_t>> {
                 ++reads;
@@ -151,7 +153,7 @@ std::string SceneObjectNames(int count) {
 }
 
 TEST_F(SceneConfigAssetFormat, ABrokenAssetNamesTheFileAndWhereItWentWrong) {
-    files["Assets/Wrong.asset"] = R"({"format":"preset/1","class":"IWeather"})";
+    files["Assets/Wrong.asset"] = presettest::PresetText(IWeather::Class);
     struct Case {
         std::string text;
         std::string expected;
@@ -216,10 +218,64 @@ TEST(ScenePresetFile, ABrokenPresetNamesItsPath) {
                 << e.what();
         }
     }
-    auto preset =
-        ScenePresetLibrary::Parse(R"({"format":"preset/1","class":"IWeather","fields":{"rain":0.7}})", "W");
+    auto preset = ScenePresetLibrary::Parse(presettest::PresetText(IWeather::Class, {{"isRain", true}}), "W");
     EXPECT_EQ(preset->ClassName(), "IWeather");
-    EXPECT_EQ(preset->Fields()["rain"], 0.7);
+    EXPECT_TRUE(std::static_pointer_cast<const IWeather>(preset)->isRain);
+}
+
+TEST(ScenePresetFile, APresetReadsEveryMemberByName) {
+    auto style = std::static_pointer_cast<const IStyleScene>(ScenePresetLibrary::Parse(
+        presettest::PresetText(IStyleScene::Class, {{"isFog", true},
+                                                    {"fogGradientMap", "Assets/Fog.png"},
+                                                    {"heightFogTile", {1, 2, 3, 4}},
+                                                    {"lightColor", {0.5, 0.25, 1}},
+                                                    {"lightDir", {50, -30, 0}},
+                                                    {"cameraCol", {0.1, 0.2, 0.3, 0.4}}}),
+        "S"));
+    EXPECT_TRUE(style->isFog);
+    EXPECT_EQ(style->fogGradientMap, "Assets/Fog.png");
+    EXPECT_EQ(style->sceneParticle, "") << "null reads as none";
+    EXPECT_EQ(style->heightFogTile, engine::Vector4(1, 2, 3, 4));
+    EXPECT_EQ(style->lightColor, engine::Color(0.5f, 0.25f, 1.f, 1.f)) << "three channels are opaque";
+    EXPECT_EQ(style->lightDir, engine::Vector3(50, -30, 0));
+    EXPECT_EQ(style->cameraCol, engine::Color(0.1f, 0.2f, 0.3f, 0.4f));
+    auto vcam = std::static_pointer_cast<const IVcamSetting>(
+        ScenePresetLibrary::Parse(presettest::PresetText(IVcamSetting::Class, {{"cameraDamping", {1, 2, 3}},
+                                                                               {"cameraDistance", 20},
+                                                                               {"cameraDistance_max", 26}}),
+                                  "V"));
+    EXPECT_EQ(vcam->cameraDamping, engine::Vector3(1, 2, 3));
+    EXPECT_EQ(vcam->cameraDistance_max, 26.f);
+}
+
+TEST(ScenePresetFile, AMemberOfTheWrongTypeMissingOrUnknownNamesFileMemberAndByte) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const std::string head = R"({"format":"preset/1","class":"IVcamSetting","fields":)";
+    const std::vector<Case> cases = {
+        {head + R"({"cameraDamping":[1,2,3],"cameraDistance":"far","cameraDistance_max":2}})",
+         "look preset P.asset: member 'cameraDistance' (at byte 79) must be a number, not \"far\""},
+        {head + R"({"cameraDamping":[1,2],"cameraDistance":1,"cameraDistance_max":2}})",
+         "look preset P.asset: member 'cameraDamping' (at byte 55) must be [x, y, z], not [1,2]"},
+        {head + R"({"cameraDamping":[1,2,3],"cameraDistance":1}})",
+         "look preset P.asset: member 'cameraDistance_max' (at byte 54) is missing"},
+        {R"({"format":"preset/1","class":"IVcamSetting"})",
+         "look preset P.asset: member 'cameraDamping' (the file has no fields) is missing"},
+        {head + R"({"cameraDamping":[1,2,3],"cameraDistance":1,"cameraDistance_max":2,"zoom":1}})",
+         "look preset P.asset: member 'zoom' (at byte 121) is not a member of this preset class"},
+        {R"({"format":"preset/1","class":"IStyleScene","fields":{"isFog":1}})",
+         "look preset P.asset: member 'isFog' (at byte 54) must be true or false, not 1"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ScenePresetLibrary::Parse(c.text, "P.asset");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const SceneConfigError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.text;
+        }
+    }
 }
 
 } // namespace

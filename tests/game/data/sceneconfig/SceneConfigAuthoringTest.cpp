@@ -109,7 +109,7 @@ TEST_F(SceneConfigAuthoring, LoadSaveLoadGivesEqualRecordsForEveryModeAndKeepsNa
     ExpectRoundTrip<ShowSpiderModeBaseConfigInfo>(spider, scene);
     SaveRunawayModeBaseConfigInfo runaway{Common(), {"Pick", "PickMissing"}, "End"};
     ExpectRoundTrip<ShowRunawayModeBaseConfigInfo>(runaway, scene);
-    auto style = std::make_shared<const IStyleScene>("Style.asset", nlohmann::ordered_json{});
+    auto style = std::make_shared<const IStyleScene>("Style.asset");
     SaveRoadOfTrialModeBaseConfigInfo trial{
         Common(), {style}, {}, {"PlayerBornPos1"}, {{"Group1", {}, "", {}}}};
     ExpectRoundTrip<ShowRoadOfTrialModeBaseConfigInfo>(trial, scene);

@@ -69,8 +69,7 @@ TEST(SceneConfigRecords, ACopiedConfigurationOwnsItsListsButSharesItsPresets) {
     ChapterModeSceneConfigInfo original;
     original.baseInfo.commonInfo.bornInfoList.push_back(
         {"Group1", EnemyBronType::CLIMBOUT, "", EnemyRallyType::RUN});
-    original.baseInfo.commonInfo.weatherInfo.styleScene =
-        std::make_shared<const IStyleScene>("Style.asset", nlohmann::ordered_json{});
+    original.baseInfo.commonInfo.weatherInfo.styleScene = std::make_shared<const IStyleScene>("Style.asset");
     ChapterModeSceneConfigInfo copy = original;
     copy.baseInfo.commonInfo.bornInfoList[0].bornGroupName = "Changed";
     copy.baseInfo.commonInfo.bossWarInfo.bossBornPosNameList.push_back("Boss");
@@ -96,9 +95,9 @@ class RoadOfTrialLook : public ::testing::Test {
 protected:
     RoadOfTrialLook() {
         for (const char* path : {"Style0.asset", "Style1.asset"})
-            info.styleScenes.push_back(std::make_shared<const IStyleScene>(path, nlohmann::ordered_json{}));
+            info.styleScenes.push_back(std::make_shared<const IStyleScene>(path));
         for (const char* path : {"Weather0.asset", "Weather1.asset", "Weather2.asset"})
-            info.weathers.push_back(std::make_shared<const IWeather>(path, nlohmann::ordered_json{}));
+            info.weathers.push_back(std::make_shared<const IWeather>(path));
     }
     SaveRoadOfTrialModeBaseConfigInfo info;
 };
