@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Light.h"
 #include "engine/Renderer.h"
 #include "engine/TimelinePlayer.h"
 #include "engine/TouchJoystick.h"
@@ -36,6 +37,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<NavAgent>("NavAgent");
     registry.Register<NavObstacle>("NavObstacle");
     registry.Register<VideoPlayer>("VideoPlayer");
+    registry.Register<Light>("Light");
 }
 
 } // namespace engine

@@ -78,7 +78,21 @@ void ParticleSystem::Load(const nlohmann::json& fields) {
     m_StartDelay = FloatField(fields, "startDelay", m_StartDelay);
     m_SimulationSpeed = FloatField(fields, "simulationSpeed", m_SimulationSpeed);
     m_PlayOnStart = BoolField(fields, "playOnStart", m_PlayOnStart);
-    m_RingBuffer = BoolField(fields, "ringBuffer", m_RingBuffer);
+    if (auto it = fields.find("ringBuffer"); it != fields.end() && !it->is_null()) {
+        if (it->is_boolean()) {
+            SetRingBuffer(it->get<bool>());
+        } else if (it->is_string() && it->get<std::string>() == "Disabled") {
+            m_RingBuffer = ParticleRingBufferMode::Disabled;
+        } else if (it->is_string() && it->get<std::string>() == "PauseUntilReplaced") {
+            m_RingBuffer = ParticleRingBufferMode::PauseUntilReplaced;
+        } else if (it->is_string() && it->get<std::string>() == "LoopUntilReplaced") {
+            m_RingBuffer = ParticleRingBufferMode::LoopUntilReplaced;
+        } else {
+            throw std::runtime_error(
+                "member 'ringBuffer' must be true, false, Disabled, PauseUntilReplaced or "
+                "LoopUntilReplaced");
+        }
+    }
 }
 
 void ParticleSystem::OnEnable() {

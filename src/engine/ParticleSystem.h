@@ -5,12 +5,17 @@
 // simulation speed, so a speed of 0 freezes it), counted in the per-frame pass.
 //
 // Authored fields: "duration" (5), "loop" (true), "startLifetime" (5), "startDelay" (0),
-// "simulationSpeed" (1), "playOnStart" (true: it plays when its object becomes active), "ringBuffer".
+// "simulationSpeed" (1), "playOnStart" (true: it plays when its object becomes active), "ringBuffer"
+// (true or false, or a ring-buffer mode by name).
 #include <string>
 
 #include "engine/Behaviour.h"
 
 namespace engine {
+
+// What a full particle buffer does: nothing (Disabled), or it keeps its oldest particles paused or
+// looping until new ones replace them.
+enum class ParticleRingBufferMode { Disabled, PauseUntilReplaced, LoopUntilReplaced };
 
 class ParticleSystem : public Behaviour {
 public:
@@ -42,8 +47,12 @@ public:
     void SetSimulationSpeed(float speed) { m_SimulationSpeed = speed; }
     bool PlayOnStart() const { return m_PlayOnStart; }
     void SetPlayOnStart(bool on) { m_PlayOnStart = on; }
-    bool RingBuffer() const { return m_RingBuffer; }
-    void SetRingBuffer(bool on) { m_RingBuffer = on; }
+    bool RingBuffer() const { return m_RingBuffer != ParticleRingBufferMode::Disabled; }
+    void SetRingBuffer(bool on) {
+        m_RingBuffer = on ? ParticleRingBufferMode::PauseUntilReplaced : ParticleRingBufferMode::Disabled;
+    }
+    ParticleRingBufferMode RingBufferMode() const { return m_RingBuffer; }
+    void SetRingBufferMode(ParticleRingBufferMode mode) { m_RingBuffer = mode; }
 
     void Load(const nlohmann::json& fields) override;
     void OnEnable() override;
@@ -64,7 +73,7 @@ private:
     float m_StartDelay = 0.f;
     float m_SimulationSpeed = 1.f;
     bool m_PlayOnStart = true;
-    bool m_RingBuffer = false;
+    ParticleRingBufferMode m_RingBuffer = ParticleRingBufferMode::Disabled;
 };
 
 } // namespace engine

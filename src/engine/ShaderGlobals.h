@@ -1,6 +1,6 @@
 #pragma once
 // Values set for every shader at once (global floats, vectors, keywords, the maximum level of
-// detail). One set per engine; Current() is the current engine's.
+// detail, the scene's ambient light). One set per engine; Current() is the current engine's.
 #include <map>
 #include <set>
 #include <string>
@@ -28,6 +28,11 @@ public:
     void EnableKeyword(std::string_view k) { m_Keywords.insert(std::string(k)); }
     void DisableKeyword(std::string_view k);
     void SetMaximumLod(int lod) { m_MaximumLod = lod; }
+    // The ambient light becomes one flat colour (the default is the sky's).
+    void SetFlatAmbient(const Color& c) {
+        m_AmbientFlat = true;
+        m_Ambient = c;
+    }
 
     float GetFloat(std::string_view name) const;
     Vector4 GetVector(std::string_view name) const;
@@ -37,6 +42,8 @@ public:
     bool IsKeywordEnabled(std::string_view k) const { return m_Keywords.find(k) != m_Keywords.end(); }
     bool HasFloat(std::string_view name) const { return m_Floats.find(name) != m_Floats.end(); }
     int MaximumLod() const { return m_MaximumLod; }
+    bool IsAmbientFlat() const { return m_AmbientFlat; }
+    const Color& AmbientColor() const { return m_Ambient; }
 
 private:
     std::map<std::string, float, std::less<>> m_Floats;
@@ -46,6 +53,8 @@ private:
     std::map<std::string, std::vector<Vector4>, std::less<>> m_VectorArrays;
     std::set<std::string, std::less<>> m_Keywords;
     int m_MaximumLod = -1; // -1: no limit
+    bool m_AmbientFlat = false;
+    Color m_Ambient{0.21f, 0.23f, 0.26f, 1.f};
 };
 
 } // namespace engine

@@ -17,7 +17,6 @@
 #include "game/enemy/LockControl.h"
 #include "game/entity/DamageControl.h"
 #include "game/entity/HPController.h"
-#include "game/scene_art/StyleScenesSetting.h"
 #include "game/scene_art/TimeLineClipPlay.h"
 #include "game/skills/ResidueBase.h"
 
@@ -50,7 +49,6 @@ void RegisterClasses(Registries& registries) {
     // The bar prefabs may name their controller.
     registries.components.Register<HPController>("GameMain.HPController");
     registries.components.Register<DurabilityBarController>("GameMain.DurabilityBarController");
-    registries.components.Register<StyleScenesSetting>("GameMain.StyleScenesSetting");
     // Battle scenes carry lock points for the enemies and corpses that lure them.
     registries.components.Register<LockControl>("GameMain.LockControl");
     registries.components.Register<Corpse>("GameMain.Corpse");

@@ -163,7 +163,7 @@ void BattleSceneStuffManager::ApplyWeather(const WeatherInfo& info, bool needsBo
         style->SetIWeather(info.iWeather);
     } else {
         style->sceneStyle = info.artType;
-        style->weatherLevel = info.weatherLevel;
+        style->weatherLevel = static_cast<int>(info.weatherLevel);
         style->SetSceneStyle(info.artType);
     }
 }
@@ -181,7 +181,7 @@ void BattleSceneStuffManager::SetBossWarChangeStateStyleSceneSetting() {
     if (style == nullptr) return;
     const WeatherInfo& info = m_SceneBaseConfig.bossWarInfo.bossChangeStateInfo.weatherInfo;
     style->sceneStyle = info.artType;
-    style->weatherLevel = info.weatherLevel;
+    style->weatherLevel = static_cast<int>(info.weatherLevel);
     style->SetSceneStyle(info.artType);
     style->weatherStart = info.openWeather;
     style->addWeatherFlash = info.isOpenThunder;

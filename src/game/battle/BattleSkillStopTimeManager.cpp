@@ -24,6 +24,7 @@
 #include "game/entity/GameEffect.h"
 #include "game/entity/GameEffectData.h"
 #include "game/entity/PlayerSystem.h"
+#include "game/scene_art/SceneLook.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ bool IsFrozenEffectType(int typeId, TimeStopType type) {
 } // namespace
 
 void BattleSkillStopTimeManager::Init() {
-    m_IsTimeStopingLoigc = false;
+    SetTimeStopingLoigc(false);
     m_IsFadeing = false;
     m_IsTimeStoping = false;
     m_EnemyList.clear();
@@ -69,6 +70,11 @@ void BattleSkillStopTimeManager::Init() {
     engine::ShaderGlobals& shaders = engine::ShaderGlobals::Current();
     shaders.SetFloat(GrayProperty, 0.f);
     shaders.SetFloat(ActorGrayProperty, 0.f);
+}
+
+void BattleSkillStopTimeManager::SetTimeStopingLoigc(bool on) {
+    m_IsTimeStopingLoigc = on;
+    look::SetTimeStopRunning(on);
 }
 
 void BattleSkillStopTimeManager::EndBattle() {
@@ -107,7 +113,7 @@ bool BattleSkillStopTimeManager::StopEnemyTime(TargetableObject* caster, float t
     if (IsBusy()) return false;
     m_TimeStopType = TimeStopType::Role;
     m_StopTime = time;
-    m_IsTimeStopingLoigc = true;
+    SetTimeStopingLoigc(true);
     StopEffect();
     m_EnemyList.clear();
     m_AddNextFrameList.clear();
@@ -131,7 +137,7 @@ bool BattleSkillStopTimeManager::StopRoleTime(TargetableObject* caster, float ti
     if (IsBusy()) return false;
     m_StopTime = time;
     m_TimeStopType = TimeStopType::Enemy;
-    m_IsTimeStopingLoigc = true;
+    SetTimeStopingLoigc(true);
     StopEffect();
     PlayerSystem* squad = BattleManager::Instance().GetMainRole();
     m_RoleList = fw::EntityHandle<PlayerSystem>(squad);
@@ -252,7 +258,7 @@ void BattleSkillStopTimeManager::Update(float deltaTime, float realDeltaTime) {
     m_StopTimer += deltaTime;
     if (m_StopTimer >= m_StopTime) {
         m_StopTimer = 0.f;
-        m_IsTimeStopingLoigc = false;
+        SetTimeStopingLoigc(false);
         ResetEffect();
         if (m_TimeStopType == TimeStopType::Enemy)
             ResetRoleTime();

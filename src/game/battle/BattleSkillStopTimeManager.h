@@ -73,6 +73,8 @@ public:
     TargetableObject* RoleStopCaster() const;
 
 private:
+    // The stop's logical state, which the scene's weather also hears of (no wind while it holds).
+    void SetTimeStopingLoigc(bool on);
     bool IsBusy() const { return m_IsTimeStoping || m_IsFadeing; }
     // The buff row of the id; a missing row is logged and the stop runs without a buff.
     const DRBuff* BuffRow(int buffId) const;

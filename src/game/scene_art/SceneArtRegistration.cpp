@@ -4,7 +4,10 @@
 #include "game/scene_art/EffectFadeOutEntity1.h"
 #include "game/scene_art/LookCamera.h"
 #include "game/scene_art/NavSceneSetting.h"
+#include "game/scene_art/SceneFXLitControl.h"
+#include "game/scene_art/ScenesFXControl.h"
 #include "game/scene_art/StageArrowTitle.h"
+#include "game/scene_art/StyleScenesSetting.h"
 #include "game/scene_art/loading/ScenePrefabLoadController.h"
 
 namespace game::scene_art {
@@ -18,6 +21,9 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<StageArrowTitle>("GameMain.StageArrowTitle");
     registries.components.Register<ClipPlayManager>("GameMain.ClipPlayManager");
     registries.components.Register<ClipRecruitQuality>("GameMain.ClipRecruitQuality");
+    registries.components.Register<StyleScenesSetting>("GameMain.StyleScenesSetting");
+    registries.components.Register<SceneFXLitControl>("GameMain.SceneFXLitControl");
+    registries.components.Register<ScenesFXControl>("GameMain.ScenesFXControl");
 }
 
 } // namespace game::scene_art
