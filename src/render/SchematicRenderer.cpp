@@ -16,6 +16,24 @@ namespace render {
 SchematicRenderer::SchematicRenderer(Canvas& canvas, const LogOverlay* log)
     : m_Canvas(canvas), m_LogLines(log) {}
 
+namespace {
+
+uint8_t Channel(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+} // namespace
+
+Rgba SchematicRenderer::Backdrop() {
+    // A main camera that clears to a solid colour shows it where nothing is drawn (the battle scene's
+    // look sets it); otherwise the schematic's own background.
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr || camera->ClearMode() != engine::CameraClearMode::SolidColor)
+        return palette::Background;
+    const engine::Color& c = camera->Background();
+    return {Channel(c.r), Channel(c.g), Channel(c.b), 255};
+}
+
 void SchematicRenderer::RenderFrame(engine::Engine& engine) {
     int width = 0, height = 0;
     m_Canvas.OutputSize(width, height);
@@ -25,7 +43,7 @@ void SchematicRenderer::RenderFrame(engine::Engine& engine) {
     m_Canvas.Clear(palette::Letterbox);
     const float screenW = m_Fit.Scale() * static_cast<float>(screen.Width());
     const float screenH = m_Fit.Scale() * static_cast<float>(screen.Height());
-    m_Canvas.FillRect(m_Fit.OffsetX(), m_Fit.OffsetY(), screenW, screenH, palette::Background);
+    m_Canvas.FillRect(m_Fit.OffsetX(), m_Fit.OffsetY(), screenW, screenH, Backdrop());
     const SDL_Rect clip{static_cast<int>(m_Fit.OffsetX()), static_cast<int>(m_Fit.OffsetY()),
                         static_cast<int>(screenW + 0.5f), static_cast<int>(screenH + 0.5f)};
     SDL_RenderSetClipRect(m_Canvas.Renderer(), &clip);

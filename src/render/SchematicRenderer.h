@@ -19,6 +19,9 @@ public:
     SchematicRenderer(Canvas& canvas, const LogOverlay* log);
 
     void RenderFrame(engine::Engine& engine) override;
+    // The colour of the screen where nothing is drawn: the main camera's background when it clears to a
+    // solid colour, else the schematic's background.
+    static Rgba Backdrop();
 
     // The navigation view (off at first): the navigation areas' outlines, the trigger volumes and the
     // scene's named points over the battle.

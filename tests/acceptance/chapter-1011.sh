@@ -5,7 +5,8 @@
 # battle, the squad's losses, every skill taken hitting (unless taken in the battle's last 10 s; the energy
 # bombs thrown along the walk's heading and the attack boost only showing, the hit guard making the squad
 # invincible, the shield given), the aura weapon taken at the first level-up, kept and hitting, and the
-# attack boost at the second, the scene's destructible objects, the finish, no enemy skill cast and what the data folder holds at the
+# attack boost at the second, the scene's destructible objects, the scene's look (day style, light rain
+# with lightning), the finish, no enemy skill cast and what the data folder holds at the
 # end; both runs give the same report and log, byte for byte, no error line at all, the second wave's
 # horde warning, the drops (money collected from the dead and granted on top of the stage's own, a chest
 # built for each treasure box picked up), and no report is posted (the shipped install has no
@@ -200,6 +201,14 @@ else:
     stages = {int(k): v for k, v in saved.get("stages", {}).items()}
     if stages.get(1011) != 2 or stages.get(1021) != 1:
         problems.append(f"saved stages {stages}: 1011 should be passed (2) and 1021 unlocked (1)")
+    # The scene's look: the day style, in light rain (weather on at level 1) with lightning.
+    look = b.get("scene", {})
+    if look.get("style") != "Daytime":
+        problems.append(f"scene.style {look.get('style')}, not Daytime")
+    if look.get("weather") != {"on": True, "level": 1}:
+        problems.append(f"scene.weather {look.get('weather')}, not on at level 1")
+    if look.get("flashes", 0) < 1:
+        problems.append(f"scene.flashes {look.get('flashes')}: no lightning")
 sdk = report.get("sdk")
 if sdk is None:
     problems.append("the report has no sdk section")

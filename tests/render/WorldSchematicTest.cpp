@@ -42,6 +42,20 @@ engine::BoxCollider& AddBox(engine::World& world, const std::string& name, engin
     return box;
 }
 
+TEST(WorldSchematic, WhereNothingIsDrawnTheScreenShowsTheBackgroundOfACameraThatClearsToAColour) {
+    RenderHarness h;
+    h.Render();
+    EXPECT_TRUE(rendertest::ColourNear(h.picture, 20.f, 20.f, render::palette::Background, 0)) << "no camera";
+    engine::Camera& camera = h.AddCamera();
+    camera.SetBackground({0.45f, 0.62f, 0.82f, 1.f});
+    h.Render();
+    EXPECT_TRUE(rendertest::ColourNear(h.picture, 20.f, 20.f, render::palette::Background, 0))
+        << "a camera that clears to the sky";
+    camera.SetClearMode(engine::CameraClearMode::SolidColor);
+    h.Render();
+    EXPECT_TRUE(rendertest::ColourNear(h.picture, 20.f, 20.f, render::Rgba{115, 158, 209, 255}, 0));
+}
+
 TEST(WorldSchematic, ATriggerVolumeIsOutlinedWhereTheCameraProjectsItInTheNavigationView) {
     RenderHarness h;
     engine::Camera& camera = h.AddCamera();

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <type_traits>
 
+#include "engine/Engine.h"
+#include "engine/World.h"
 #include "engine/core/EnumTraits.h"
 #include "framework/EventComponent.h"
 #include "framework/EventId.h"
@@ -73,6 +75,7 @@
 #include "game/entry/SDKComponent.h"
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/heroes/CommonGetRewardFormData.h"
+#include "game/scene_art/StyleScenesSetting.h"
 #include "game/shop/MallManager.h"
 #include "game/shop/VOMallBaseInfo.h"
 #include "game/skills/BattleSelectSkillEventArgs.h"
@@ -82,6 +85,27 @@
 namespace game {
 
 namespace {
+
+// The scene's part of a battle, read from the battle scene's look each frame.
+void SnapshotScene(PilotReport::Battle::Scene& scene) {
+    engine::Engine* engine = engine::Engine::Current();
+    const StyleScenesSetting* look =
+        engine != nullptr ? engine->GetWorld().FindFirst<StyleScenesSetting>() : nullptr;
+    if (look == nullptr) return;
+    scene.style = look->LastAppliedStyle();
+    scene.weatherOn = look->GetWeatherStart();
+    scene.weatherLevel = look->CurrentWeatherLevel;
+    scene.flashes = look->FlashesStarted();
+}
+
+// The battle's "scene" member.
+nlohmann::ordered_json SceneJson(const PilotReport::Battle::Scene& scene) {
+    nlohmann::ordered_json out;
+    out["style"] = scene.style;
+    out["weather"] = {{"on", scene.weatherOn}, {"level", scene.weatherLevel}};
+    out["flashes"] = scene.flashes;
+    return out;
+}
 
 // Every gift record's purchase counts, added up by product.
 struct SavedCounts {
@@ -437,6 +461,7 @@ void PilotReport::Snapshot(Battle& battle) const {
             battle.enemySkills[id] = {counts.casts, counts.hits};
         battle.warnings = EnemyWarningTally::All();
     }
+    SnapshotScene(battle.scene);
 }
 
 std::string PilotReport::Text(int64_t runFrames) const {
@@ -536,6 +561,7 @@ std::string PilotReport::Text(int64_t runFrames) const {
                 {{"wave", w.wave}, {"normal", w.normal}, {"elite", w.elite}, {"created", w.created}});
         battle["waves"] = std::move(waves);
         battle["target"] = b.target;
+        battle["scene"] = SceneJson(b.scene);
         battles.push_back(std::move(battle));
     }
     report["battles"] = std::move(battles);

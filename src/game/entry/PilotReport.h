@@ -139,6 +139,15 @@ public:
         // target number it announced (none for the chapter, whose batches say it).
         std::vector<ModeWaveLog::WaveRecord> waves;
         int target = 0;
+        // ---- The scene ----
+        // The battle scene's look: the style last applied (by name), whether weather is on at the end
+        // and its level then, and the lightning flashes started.
+        struct Scene {
+            std::string style;
+            bool weatherOn = false;
+            int weatherLevel = 0;
+            int flashes = 0;
+        } scene;
     };
     // ---- What the data folder holds at the run's end, read back by the player-database services ----
     struct Saved {
