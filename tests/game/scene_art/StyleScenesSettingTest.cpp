@@ -19,6 +19,7 @@
 #include "engine/ShaderGlobals.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/VirtualCamera.h"
 #include "engine/World.h"
 #include "framework/DataTableComponent.h"
 #include "framework/SoundComponent.h"
@@ -417,6 +418,35 @@ TEST_F(StyleScenes, TheParticleFollowersFollowTheNightLightsTheWeatherAndTheHurr
     EXPECT_TRUE(sandParticles.IsStopped());
     Step();
     EXPECT_TRUE(sandParticles.IsPlaying());
+}
+
+TEST(BattleCameraPreset, EachStepSetsTheFramingsDistanceAndDampingAndACameraWithoutFramingIsLeftAlone) {
+    test::EntryHarness h;
+    IVcamSetting preset("Vcam.asset");
+    preset.cameraDamping = {1.f, 2.f, 3.f};
+    preset.cameraDistance = 20.f;
+    preset.cameraDistance_max = 26.f;
+    auto& vcam = h.engine.GetWorld().CreateObject("CM vcam1").AddComponent<engine::VirtualCamera>();
+    vcam.SetHasFraming(true);
+    struct Case {
+        const char* step;
+        void (*apply)(const IVcamSetting&, engine::VirtualCamera*);
+        float distance;
+        engine::Vector3 damping;
+    };
+    for (const Case& c : {Case{"start", look::IntiMainVcamValue, 20.f, {0.f, 0.f, 0.f}},
+                          Case{"main", look::SetMainVcamValue, 20.f, {1.f, 2.f, 3.f}},
+                          Case{"skill 2 starts", look::SetStartSkill2VcamValue, 26.f, {10.f, 20.f, 30.f}},
+                          Case{"skill 2 ends", look::SetEndSkill2VcamValue, 20.f, {10.f, 20.f, 30.f}}}) {
+        c.apply(preset, &vcam);
+        EXPECT_FLOAT_EQ(vcam.Distance(), c.distance) << c.step;
+        EXPECT_EQ(vcam.Damping(), c.damping) << c.step;
+    }
+    vcam.SetHasFraming(false);
+    look::SetMainVcamValue(preset, &vcam);
+    EXPECT_FLOAT_EQ(vcam.Distance(), 20.f);
+    EXPECT_EQ(vcam.Damping(), engine::Vector3(10.f, 20.f, 30.f)) << "no framing: untouched";
+    look::SetMainVcamValue(preset, nullptr); // no camera: nothing
 }
 
 } // namespace
