@@ -8,6 +8,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Light.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/Time.h"
@@ -60,6 +61,34 @@ TEST(ParticleSystemTest, AOneShotSystemStopsAfterDelayDurationAndLifetimeOfScale
     EXPECT_FLOAT_EQ(burst.Time(), 0.f);
 
     EXPECT_THROW(burst.Load(nlohmann::json{{"loop", 1}}), std::runtime_error);
+}
+
+TEST(ParticleSystemTest, TheRingBufferIsReadAsASwitchOrAModeByName) {
+    engine::ParticleSystem particles;
+    struct Case {
+        nlohmann::json value;
+        engine::ParticleRingBufferMode mode;
+    };
+    for (const Case& c : {Case{true, engine::ParticleRingBufferMode::PauseUntilReplaced},
+                          Case{"LoopUntilReplaced", engine::ParticleRingBufferMode::LoopUntilReplaced},
+                          Case{false, engine::ParticleRingBufferMode::Disabled}}) {
+        particles.Load(nlohmann::json{{"ringBuffer", c.value}});
+        EXPECT_EQ(particles.RingBufferMode(), c.mode) << c.value.dump();
+        EXPECT_EQ(particles.RingBuffer(), c.mode != engine::ParticleRingBufferMode::Disabled);
+    }
+    EXPECT_THROW(particles.Load(nlohmann::json{{"ringBuffer", "Sometimes"}}), std::runtime_error);
+}
+
+TEST(LightTest, ALightReadsItsTypeColourIntensityShadowAndRange) {
+    engine::Light light;
+    light.Load(nlohmann::json{
+        {"type", "Point"}, {"color", {1, 0.5, 0}}, {"intensity", 2}, {"shadowStrength", 0.25}, {"range", 7}});
+    EXPECT_EQ(light.Type(), engine::LightType::Point);
+    EXPECT_EQ(light.LightColor(), engine::Color(1.f, 0.5f, 0.f, 1.f));
+    EXPECT_FLOAT_EQ(light.Intensity(), 2.f);
+    EXPECT_FLOAT_EQ(light.ShadowStrength(), 0.25f);
+    EXPECT_FLOAT_EQ(light.Range(), 7.f);
+    EXPECT_THROW(light.Load(nlohmann::json{{"type", "Area"}}), std::runtime_error);
 }
 
 TEST(RendererTest, TrailsCountClearsAndPropertyBlocksAreCopiedPerRenderer) {
