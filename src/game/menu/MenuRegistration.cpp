@@ -1,5 +1,6 @@
 #include "game/menu/MenuRegistration.h"
 
+#include "game/menu/BackpackForm.h"
 #include "game/menu/ChapterSelectForm.h"
 #include "game/menu/MenuForm.h"
 #include "game/menu/MenuGetWayTargets.h"
@@ -12,6 +13,7 @@ namespace game::menu {
 
 void RegisterClasses(Registries& registries) {
     engine::ComponentRegistry& c = registries.components;
+    c.Register<BackpackForm>("GameMain.BackpackForm");
     c.Register<ChapterSelectForm>("GameMain.ChapterSelectForm");
     c.Register<MenuForm>("GameMain.MenuForm");
     c.Register<MenuReadyBattleForm>("GameMain.MenuReadyBattleForm");
