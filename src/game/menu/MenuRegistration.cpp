@@ -8,6 +8,7 @@
 #include "game/menu/PlayerLevelForm.h"
 #include "game/menu/PlayerUpgradeTipsForm.h"
 #include "game/menu/SceneChapterUpdate.h"
+#include "game/menu/SkillManualForm.h"
 
 namespace game::menu {
 
@@ -20,6 +21,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<PlayerLevelForm>("GameMain.PlayerLevelForm");
     c.Register<PlayerLevelTipsForm>("GameMain.PlayerLevelTipsForm");
     c.Register<PlayerUpgradeTipsForm>("GameMain.PlayerUpgradeTipsForm");
+    c.Register<SkillManualForm>("GameMain.SkillManualForm");
     c.Register<SceneChapterUpdate>("GameMain.SceneChapterUpdate");
     MenuGetWayTargets::Install();
 }
