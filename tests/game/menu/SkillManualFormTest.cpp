@@ -35,7 +35,8 @@ struct ManualRig {
         f.LoadShippedTable<DRNewMaxSkillPPF>("NewMaxSkillPPF");
         f.LoadShippedTable<DRGlobalAttributeControlPPF>("GlobalAttributeControlPPF");
         f.LoadShippedTable<DRChapterBase>("ChapterBase");
-        // Stage 1011 unlocks a skill, a buff and an entry of no known kind; 1021 a skill (2011 ships its own).
+        // Stage 1011 unlocks a skill, a buff and an entry of no known kind; 1021 a skill (2011 ships its
+        // own).
         std::string stages = uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/ChapterStage.txt");
         for (auto [id, unlocks] :
              {std::pair{"\t1011\t", "[0,4001001][2,2001001][5,1]"}, std::pair{"\t1021\t", "[0,4000001]"}}) {
@@ -83,9 +84,10 @@ TEST(SkillManualFormTest, CompoundsAndStageIconsFollowTheHighestPassedNormalStag
         std::vector<int> listed; // sign ids of the compound rows listed
         std::vector<std::vector<int>> pages;
     };
-    for (const Case& c : {Case{"before any pass", {}, {}, {{0, 0, 0}, {0}, {0, 0}}},
-                          Case{"the compound's own stage", {1011}, {Compound, Compound}, {{1, 1, 1}, {0}, {0, 0}}},
-                          Case{"a later stage", {1011, 1021}, {Compound, Compound}, {{1, 1, 1}, {1}, {0, 0}}}}) {
+    for (const Case& c :
+         {Case{"before any pass", {}, {}, {{0, 0, 0}, {0}, {0, 0}}},
+          Case{"the compound's own stage", {1011}, {Compound, Compound}, {{1, 1, 1}, {0}, {0, 0}}},
+          Case{"a later stage", {1011, 1021}, {Compound, Compound}, {{1, 1, 1}, {1}, {0, 0}}}}) {
         SCOPED_TRACE(c.name);
         ManualRig rig;
         for (int stage : c.passed)
