@@ -21,6 +21,8 @@
 #   (whose level-up tips would cover it), drawing its buy button and its three day blocks;
 # - the task form opened from the menu's task entry on the test-content set, at 540x960, drawing its
 #   daily tab's first task row and its activity bar;
+# - the backpack opened from the menu's side entry on the test-content set raised to level 3, at 540x960,
+#   drawing its choice box's cell and its first cell at the grid's top left;
 # - the relic page opened by the menu's bottom tab and the wear form with relic 21601 worn on hero 1001,
 #   on the test-content set at 540x960, drawing the page's "wearRelic" button and the form's "grid_0";
 # - the hero cultivation form of hero 1001 opened from the hero list on the test-content set, at
@@ -250,6 +252,49 @@ missing = [p for p in ("VipForm.SelectBar.lv_1", "VipForm.BuyBtn") if not any(q.
 if missing:
     print(f"window_screenshots: the VIP form drew no {missing} (drew {[p for p in paths if p.startswith('VipForm')][:20]})")
 sys.exit(1 if missing else 0)
+PY
+    fi
+}
+
+# The backpack opened from the menu's side entry on the test-content set raised to player level 3, at
+# 540x960, after the growth road's level-3 node gave it two choice boxes (the taps of
+# tests/acceptance/inventory.sh up to the backpack): the moment comes from a headless run of the same
+# flags, a second and a half after the tap on the entry. Its grid draws the choice box's cell, and the
+# first cell at the grid's top left, where the UI stage puts the list.
+backpack_run() {
+    local shots="$work/540x960"
+    backpack_flags=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --launch Test.TestPlayerLevel=3
+                    --input "$here/backpack.input" --seed 3)
+    "$game" "${quiet[@]}" --data "$work/backpack-timing-data" "${backpack_flags[@]}" --log-time --seconds 15 \
+        > "$work/backpack-timing.log" 2>&1 ||
+        fail "the headless backpack timing run exited with $?; last lines:$(last_lines "$work/backpack-timing.log")"
+    backpack_at="$(time_of "$work/backpack-timing.log" 'Input tap on .*main_Icon_beibao')"
+    if [[ -z "$backpack_at" ]]; then
+        fail "the headless backpack timing run never tapped the backpack entry:$(last_lines "$work/backpack-timing.log")"
+    else
+        "$game" "${quiet[@]}" --data "$work/backpack-data" --window --window-size 540x960 "${backpack_flags[@]}" \
+            --screenshot "$shots/backpack.png" --screenshot-at "$(add "$backpack_at" 1.5)" --draw-list "$shots/backpack.json" \
+            --seconds "$(add "$backpack_at" 2)" > "$work/backpack.log" 2>&1 ||
+            fail "the backpack window run exited with $?; last lines:$(last_lines "$work/backpack.log")"
+        [[ -s "$shots/backpack.png" ]] || fail "the backpack window run wrote no picture"
+        python3 - "$shots/backpack.json" <<'PY' || fail "the backpack's draw list lacks the choice box, or its first cell is not at the grid's top left"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+items = {i["path"].split("/", 1)[-1]: i for i in doc.get("items", []) if i.get("kind") == "form child"}
+grid = items.get("BackpackForm.main.list")
+cells = [p for p in items if p.startswith("BackpackForm.main.list.item_") and p.count(".") == 3]
+problems = []
+if grid is None or not cells:
+    problems.append(f"no grid or no cells (drew {[p for p in items if p.startswith('BackpackForm')][:20]})")
+else:
+    if "BackpackForm.main.list.item_8102" not in cells:
+        problems.append(f"no choice box among the cells {cells}")
+    first = items[cells[0]]["rect"]
+    if first[:2] != grid["rect"][:2]:
+        problems.append(f"the first cell {cells[0]} is at {first[:2]}, the grid at {grid['rect'][:2]}")
+for p in problems:
+    print("window_screenshots: the backpack: " + p)
+sys.exit(1 if problems else 0)
 PY
     fi
 }
@@ -500,7 +545,7 @@ menu_pids=($!)
 menu_run 1080x1920 &
 menu_pids+=($!)
 others=()
-for run in quick_run guided_run vip_run first_charge_run task_run relic_run hero_run mall_run pass_run bad_run close_run; do
+for run in quick_run guided_run vip_run first_charge_run task_run backpack_run relic_run hero_run mall_run pass_run bad_run close_run; do
     "$run" &
     others+=($!)
 done
@@ -647,7 +692,7 @@ wait "${others[@]}"
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task relic relic-wear pass; do
+    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass; do
         [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"

@@ -1,5 +1,6 @@
 #include "game/menu/MenuRegistration.h"
 
+#include "game/menu/BackpackForm.h"
 #include "game/menu/ChapterSelectForm.h"
 #include "game/menu/MenuForm.h"
 #include "game/menu/MenuGetWayTargets.h"
@@ -7,17 +8,20 @@
 #include "game/menu/PlayerLevelForm.h"
 #include "game/menu/PlayerUpgradeTipsForm.h"
 #include "game/menu/SceneChapterUpdate.h"
+#include "game/menu/SkillManualForm.h"
 
 namespace game::menu {
 
 void RegisterClasses(Registries& registries) {
     engine::ComponentRegistry& c = registries.components;
+    c.Register<BackpackForm>("GameMain.BackpackForm");
     c.Register<ChapterSelectForm>("GameMain.ChapterSelectForm");
     c.Register<MenuForm>("GameMain.MenuForm");
     c.Register<MenuReadyBattleForm>("GameMain.MenuReadyBattleForm");
     c.Register<PlayerLevelForm>("GameMain.PlayerLevelForm");
     c.Register<PlayerLevelTipsForm>("GameMain.PlayerLevelTipsForm");
     c.Register<PlayerUpgradeTipsForm>("GameMain.PlayerUpgradeTipsForm");
+    c.Register<SkillManualForm>("GameMain.SkillManualForm");
     c.Register<SceneChapterUpdate>("GameMain.SceneChapterUpdate");
     MenuGetWayTargets::Install();
 }

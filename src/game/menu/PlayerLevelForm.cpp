@@ -21,6 +21,7 @@
 #include "game/ui/RoleEquipCultivateFormData.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
+#include "tween/Tweens.h"
 #include "uikit/Image.h"
 #include "uikit/ListView.h"
 #include "uikit/Loader.h"
@@ -222,6 +223,7 @@ void PlayerLevelForm::OnOpen(const std::any& userData) {
 
 void PlayerLevelForm::OnClose(bool isShutdown, const std::any& userData) {
     m_Subscriptions.UnsubscribeAll();
+    if (m_ScrollTween) m_ScrollTween.Kill();
     FGuiForm::OnClose(isShutdown, userData);
 }
 
@@ -300,10 +302,18 @@ int PlayerLevelForm::ScrollTargetLevel() const {
 }
 
 void PlayerLevelForm::CurrentPos(bool animated) {
-    (void)animated;
     PlayerLevelNode* node = NodeOfLevel(ScrollTargetLevel());
     if (node == nullptr || node->GetRoot() == nullptr || m_ListCom == nullptr) return;
-    m_ListCom->SetScrollPosY(node->GetRoot()->Y() - TopNodeY);
+    if (m_ScrollTween) m_ScrollTween.Kill();
+    const float target = node->GetRoot()->Y() - TopNodeY;
+    uikit::ListView* list = m_ListCom;
+    // The list's own scroll handlers follow every step (the bottom button, the background strip).
+    if (animated && tween::TweenManager::Current() != nullptr) {
+        m_ScrollTween = tween::To([list] { return list->ScrollPosY(); },
+                                  [list](float y) { list->SetScrollPosY(y); }, target, ScrollSeconds);
+        return;
+    }
+    m_ListCom->SetScrollPosY(target);
     OnScroll();
 }
 

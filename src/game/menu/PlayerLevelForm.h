@@ -15,6 +15,7 @@
 #include "game/heroes/VOPlayerLevelRewardInfo.h"
 #include "game/ui/FGuiForm.h"
 #include "game/ui/WindowForm.h"
+#include "tween/Tween.h"
 
 namespace fw {
 class GameEventArgs;
@@ -73,6 +74,8 @@ public:
     static constexpr float NodeGap = 260.f;
     static constexpr float TopNodeY = 120.f;
     static constexpr float WaitTime = 0.035f;
+    // The bottom button's scroll back to the current node.
+    static constexpr float ScrollSeconds = 0.3f;
 
     PlayerLevelForm();
     PlayerLevelForm(const PlayerLevelForm& other);
@@ -121,6 +124,7 @@ private:
     bool m_LookAt = false;
     std::vector<uikit::Transition*> m_Trans;
     GameEventSubscriptions m_Subscriptions;
+    tween::Tween m_ScrollTween;
 };
 
 // The growth road's explanation: a title and a text; closed by its close button or its background.

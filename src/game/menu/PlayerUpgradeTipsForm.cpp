@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/ParticleSystem.h"
 #include "engine/Routine.h"
 #include "framework/Log.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ISDKCalls.h"
+#include "game/core/UIEffectComponent.h"
 #include "game/heroes/FuncitonBtnEnum.h"
 #include "game/menu/MenuForm.h"
 #include "game/shop/ui/FormChildren.h"
@@ -75,6 +77,7 @@ void PlayerUpgradeTipsForm::OnInit(const std::any& userData) {
     if (UI == nullptr) return;
     m_Mask = UI->FindByPath("mask");
     m_MainPanel = At<uikit::GComponent>(UI, "mainPanel");
+    ShowEffects();
     if (m_MainPanel != nullptr) {
         if (uikit::GObject* close = m_MainPanel->FindByPath("close")) close->SetClick([this] { CloseBtn(); });
         SetText(m_MainPanel, "title.TitleText", LocalizedText("text_grade_Levelup"));
@@ -273,6 +276,25 @@ void PlayerUpgradeTipsForm::CloseBtn() {
     if (heroes != nullptr) CommonUtilityUI::ShowGetReward(heroes);
 }
 
+void PlayerUpgradeTipsForm::ShowEffects() {
+    UIEffectComponent* effects = GameEntry::UIEffect();
+    if (effects == nullptr) return;
+    std::weak_ptr<bool> alive = m_Alive;
+    for (int i = 0; i < UnlockEffectCount; ++i) {
+        auto* graph = At<uikit::GGraph>(UI, "unLockEffect" + std::to_string(i));
+        if (graph == nullptr) continue;
+        // Each burst waits for its icon to land.
+        effects->ShowUIEffect(UnlockEffectId, *graph, [this, alive, i](engine::GameObject* effect) {
+            if (alive.expired() || effect == nullptr) return;
+            m_UnlockParticles[static_cast<size_t>(i)] = effect->GetComponent<engine::ParticleSystem>();
+            if (engine::ParticleSystem* particles = m_UnlockParticles[static_cast<size_t>(i)].Get())
+                particles->Stop(true, true);
+        });
+    }
+    if (auto* graph = At<uikit::GGraph>(m_MainPanel, "effect"))
+        effects->ShowUIEffect(PanelEffectId, *graph, nullptr);
+}
+
 void PlayerUpgradeTipsForm::PlayUnlockAnim() {
     std::weak_ptr<bool> alive = m_Alive;
     int flights = 0;
@@ -297,9 +319,11 @@ void PlayerUpgradeTipsForm::PlayUnlockAnim() {
         std::weak_ptr<const void> buttonLife = button->LifeToken();
         uikit::UITween::Move(*loader, to, FlightDuration)
             .Delay(FlightDelay)
-            .OnComplete([this, alive, loader, button, buttonLife] {
+            .OnComplete([this, alive, loader, button, buttonLife, i] {
                 if (alive.expired()) return;
                 loader->SetVisible(false);
+                if (i < m_UnlockParticles.size())
+                    if (engine::ParticleSystem* particles = m_UnlockParticles[i].Get()) particles->Play();
                 StartRoutine([](PlayerUpgradeTipsForm* form, std::weak_ptr<bool> life, uikit::Loader* flier,
                                 uikit::GObject* menuButton,
                                 std::weak_ptr<const void> menuLife) -> engine::Routine {

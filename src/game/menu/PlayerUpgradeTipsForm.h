@@ -5,10 +5,13 @@
 // them (the reward form) when it closes by the plain road. Its data: a VOPlayerUpgradeTipData, whose
 // close callback runs when the form closes.
 #include <any>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ParticleSystem.h"
+#include "engine/core/Ref.h"
 #include "game/heroes/VOPlayerUpgradeTipData.h"
 #include "game/ui/FGuiForm.h"
 #include "tween/Tween.h"
@@ -28,6 +31,11 @@ class MenuForm;
 
 class PlayerUpgradeTipsForm : public FGuiForm {
 public:
+    // The burst an unlocked function's icon makes on landing, and the panel's shine.
+    static constexpr int UnlockEffectId = 10054;
+    static constexpr int PanelEffectId = 10017;
+    static constexpr int UnlockEffectCount = 5;
+
     PlayerUpgradeTipsForm() = default;
     PlayerUpgradeTipsForm(const PlayerUpgradeTipsForm& other) : FGuiForm(other) {}
 
@@ -48,8 +56,14 @@ public:
     // The level the "lv2" texts show now (counted up from 0 to the new level).
     int ShownLevel() const { return m_ShownLevel; }
     bool IsAnimating() const { return m_Animating; }
+    // The burst of unlock graph i, once its effect has loaded.
+    engine::ParticleSystem* UnlockParticle(size_t i) const {
+        return i < m_UnlockParticles.size() ? m_UnlockParticles[i].Get() : nullptr;
+    }
 
 private:
+    // The bursts on the five unlock graphs (held until an icon lands) and the panel's shine.
+    void ShowEffects();
     void PlayOpenAni();
     void OnItemRender(int index, uikit::GObject* item);
     void PlayUnlockAnim();
@@ -78,6 +92,7 @@ private:
     bool m_Animating = false;
     bool m_Closing = false;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    std::array<engine::Ref<engine::ParticleSystem>, 5> m_UnlockParticles;
 };
 
 } // namespace game

@@ -10,8 +10,7 @@
     X(SurviveWayForm, 270)                                                                                   \
     X(VaultForm, 304)                                                                                        \
     X(FiveStarEvaluationForm, 305)                                                                           \
-    X(NewSkillUnlockTips, 307)                                                                               \
-    X(BackpackForm, 272)
+    X(NewSkillUnlockTips, 307)
 
 namespace game {
 

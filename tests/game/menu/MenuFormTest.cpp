@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ParticleSystem.h"
 #include "game/campaign/NewGuideManager.h"
+#include "game/core/UIEffectComponent.h"
 #include "game/data/DRNewGuide.h"
+#include "game/data/DRUIEffect.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/meta/DRVip.h"
 #include "game/database/DBRecordClock.h"
@@ -24,6 +27,7 @@
 #include "game/ui/FGuiForm.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
+#include "uikit/GGraph.h"
 #include "uikit/Stage.h"
 
 namespace game::menutest {
@@ -433,6 +437,9 @@ TEST(MenuFormTest, APlainLevelUpShowsTheOldLevelCountsUpToTheNewOneAndItsCloseBu
 
 TEST(MenuFormTest, AFunctionUnlockFliesItsIconToTheMenuButtonThenTheTipsClose) {
     MenuFormRig rig;
+    rig.f.h.root->AddComponent<UIEffectComponent>();
+    GameEntry::InitCustomComponents();
+    rig.f.LoadShippedTable<DRUIEffect>("UIEffect");
     HoldTips({Reward(2, static_cast<int>(FuncitonBtnEnum::Role))});
     PlayerUpgradeTipsForm* tips = OpenTips(rig);
     ASSERT_NE(tips, nullptr);
@@ -443,6 +450,12 @@ TEST(MenuFormTest, AFunctionUnlockFliesItsIconToTheMenuButtonThenTheTipsClose) {
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->Visible()) << "hidden until the flight reaches it";
 
+    rig.f.h.Step(2);
+    EXPECT_NE(dynamic_cast<uikit::GGraph*>(tips->UI->FindByPath("mainPanel.effect"))->NativeObject(),
+              nullptr);
+    engine::ParticleSystem* burst = tips->UnlockParticle(0);
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FALSE(burst->IsPlaying()) << "the burst waits for the icon";
     tips->UI->FindByPath("mainPanel.close")->FireClick();
     EXPECT_TRUE(tips->IsAnimating());
     EXPECT_FALSE(tips->UI->FindByPath("mainPanel")->Visible());
@@ -456,6 +469,7 @@ TEST(MenuFormTest, AFunctionUnlockFliesItsIconToTheMenuButtonThenTheTipsClose) {
     EXPECT_NEAR(at.x, target.x, 0.5f);
     EXPECT_NEAR(at.y, target.y, 0.5f);
     EXPECT_FALSE(flier->Visible()) << "hidden on arrival";
+    EXPECT_TRUE(burst->IsPlaying()) << "bursting where it landed";
     EXPECT_TRUE(rig.IsOpen(UIFormId::PlayerUpgradeTipsForm));
     rig.f.Seconds(1.6f);
     EXPECT_TRUE(button->Visible());

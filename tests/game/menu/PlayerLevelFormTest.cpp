@@ -164,6 +164,23 @@ TEST(PlayerLevelFormTest, AClaimGrantsTheLevelShowsTheRewardAndRedrawsTheRoadWhe
     EXPECT_EQ(ItemManager::Instance().GetItemNum(1001), gold + 10);
 }
 
+TEST(PlayerLevelFormTest, TheBottomButtonScrollsBackToTheCurrentNodeOverAMoment) {
+    RoadRig rig;
+    rig.SetPlayer(20, 0, 100);
+    PlayerLevelForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    const float target = RoadRig::ScrollOf(*form, form->ScrollTargetLevel());
+    form->List()->SetScrollPosY(0.f);
+    ASSERT_TRUE(form->BottomBtn()->Visible()) << "the current node lies below the view";
+    form->BottomBtn()->FireClick();
+    rig.f.Seconds(PlayerLevelForm::ScrollSeconds / 2.f);
+    EXPECT_GT(form->List()->ScrollPosY(), 0.f);
+    EXPECT_LT(form->List()->ScrollPosY(), target) << "on its way";
+    rig.f.Seconds(PlayerLevelForm::ScrollSeconds);
+    EXPECT_FLOAT_EQ(form->List()->ScrollPosY(), target);
+    EXPECT_FALSE(form->BottomBtn()->Visible()) << "the current node is in view again";
+}
+
 TEST(PlayerLevelFormTest, TheTipButtonOpensTheExplanationWhichItsCloseButtonCloses) {
     RoadRig rig;
     PlayerLevelForm* form = rig.Open();

@@ -76,6 +76,7 @@ TEST(ShippedForms, EveryShippedFormOpensAndClosesById) {
                                        UIFormId::TaskFrom,
                                        UIFormId::PropsTipsForm,
                                        UIFormId::BackpackForm,
+                                       UIFormId::SkillManualForm,
                                        UIFormId::LushBenefitPackageForm,
                                        UIFormId::AdsForm,
                                        UIFormId::VipForm,
