@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEventFire.h"
-#include "game/entity/UIRoleMoveDirArgs.h"
+#include "game/data/sceneconfig/UIRoleMoveDirArgs.h"
 
 namespace game {
 

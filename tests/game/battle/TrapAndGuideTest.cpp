@@ -8,7 +8,7 @@
 #include "game/battle/MoveDirectionExecuter.h"
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/battle/Trap.h"
-#include "game/entity/UIRoleMoveDirArgs.h"
+#include "game/data/sceneconfig/UIRoleMoveDirArgs.h"
 #include "game/skills/ResidueBase.h"
 #include "support/BattleHarness.h"
 

@@ -18,7 +18,6 @@
 #include "game/battle/ChapterBattleScene.h"
 #include "game/battle/spawn/BattleAirDropManager.h"
 #include "game/battle/spawn/BattleBattleRewardDropRequestEventArgs.h"
-#include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/core/CoroutineManager.h"
@@ -32,6 +31,7 @@
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigInfo.h"
+#include "game/data/sceneconfig/BattleEnemyTriggerCreateRequestEventArgs.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/enemy/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "game/enemy/EnemyData.h"
@@ -542,7 +542,7 @@ void BattleEnemyManagerChapter::OnTriggerCreateRequest(void* sender, const fw::G
     CoroutineManager* manager = CoroutineManager::Instance();
     CoroutineMono* host = manager != nullptr ? manager->BattleTriggerCreateEnemyCoroutine() : nullptr;
     if (host != nullptr && host->IsActiveAndEnabled())
-        StartOn(*host, CreateTriggerEnemies(count, wait, m_TriggerTime - 1, request.BornInfoList));
+        StartOn(*host, CreateTriggerEnemies(count, wait, m_TriggerTime - 1, EntriesOf(request.BornInfoList)));
 }
 
 engine::Routine
