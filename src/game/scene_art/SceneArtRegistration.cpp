@@ -6,6 +6,7 @@
 #include "game/scene_art/NavSceneSetting.h"
 #include "game/scene_art/StageArrowTitle.h"
 #include "game/scene_art/loading/ScenePrefabLoadController.h"
+#include "game/scene_art/triggers/SceneTriggerClasses.h"
 
 namespace game::scene_art {
 
@@ -18,6 +19,9 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<StageArrowTitle>("GameMain.StageArrowTitle");
     registries.components.Register<ClipPlayManager>("GameMain.ClipPlayManager");
     registries.components.Register<ClipRecruitQuality>("GameMain.ClipRecruitQuality");
+#define GAME_REGISTER_SCENE_TRIGGER_CLASS(Name) registries.components.Register<Name>("GameMain." #Name);
+    GAME_SCENE_TRIGGER_CLASSES(GAME_REGISTER_SCENE_TRIGGER_CLASS)
+#undef GAME_REGISTER_SCENE_TRIGGER_CLASS
 }
 
 } // namespace game::scene_art
