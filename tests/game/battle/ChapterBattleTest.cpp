@@ -865,6 +865,8 @@ TEST(ChapterBattleTest, TwoTriggerLibrariesAndAnAllowanceOfTwoRunBothTriggerWave
     for (Enemy* enemy : enemies.ActiveEnemies())
         if (enemy->GetEnemyData()->MonsterId() == 10020) ++fromSecondLibrary;
     EXPECT_EQ(fromSecondLibrary, 2) << "the last library is used too";
+    EXPECT_EQ(enemies.TriggerWaveEnemies(), (std::map<std::string, int>{{"T1", 4}}))
+        << "the enemies the trigger point's waves made";
 }
 
 TEST(ChapterBattleTest, AChapterManagerDroppedWithoutClearLeavesNoHandlerOfItsOwnSubscribed) {
