@@ -541,12 +541,15 @@ TEST(SceneTriggersTest, AMissingRequiredReferenceIsLoggedAndTheRestOfTheSceneGoe
     style.settingPath = "Props/Door";
     auto& bridge = area.AddComponent<OpenBridgeExecuter>();
     bridge.BridgeObjArrayPaths = {"Props/Nothing", "Props/Bridge"};
+    // The door carries an animator only: no game script for a script switch to take.
+    area.AddComponent<MonoActiveExecuter>().targetRef.path = "Props/Door";
     engine::GameObject& hero = s.Body("Player", kAway);
     s.h.Step();
     EXPECT_TRUE(
         s.h.log.Contains(engine::LogLevel::Error, "场景执行器Broken的GameObjectActiveExecuter缺少target"));
     EXPECT_TRUE(
         s.h.log.Contains(engine::LogLevel::Error, "场景执行器Broken的ChangeStyleExecuter缺少setting"));
+    EXPECT_TRUE(s.h.log.Contains(engine::LogLevel::Error, "场景执行器Broken的MonoActiveExecuter缺少target"));
     EXPECT_TRUE(active.IsBroken());
     s.Move(hero, {0.f, 0.f, 60.f});
     s.h.Step();

@@ -52,13 +52,15 @@ ScriptRef ReadScriptRef(const nlohmann::json& value, std::string_view member) {
     return ref;
 }
 
-// The script `ref` names, not one of the scene executers when no type is given.
+// The script `ref` names; without a type, the object's first game script that is not a scene executer.
 engine::Behaviour* FindScript(const engine::GameObject& self, const ScriptRef& ref) {
     engine::GameObject* go = scene_paths::Find(self, ref.path);
     if (go == nullptr) return nullptr;
     for (engine::Behaviour* behaviour : go->GetComponents<engine::Behaviour>()) {
-        if (!ref.type.empty() ? behaviour->ContentType() == ref.type
-                              : dynamic_cast<SceneObjectExecuter*>(behaviour) == nullptr)
+        const std::string& type = behaviour->ContentType();
+        if (!ref.type.empty()
+                ? type == ref.type
+                : type.starts_with("GameMain.") && dynamic_cast<SceneObjectExecuter*>(behaviour) == nullptr)
             return behaviour;
     }
     return nullptr;

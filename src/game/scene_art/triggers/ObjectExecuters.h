@@ -13,7 +13,7 @@
 // - GameObjectGroupActiveExecuter ("targets", "isTriggerActive"), MonoActiveExecuter ("target") and
 //   MonoGroupActiveExecuter ("targets"): the same at once, for objects or for script components (a
 //   component is {"path": object path, "type": its registered name}, or the object path alone for
-//   the object's first script).
+//   the object's first game script).
 // - RigidbodyActiveExecuter ("m_Rigibodys", "isTriggerActive"): kinematic = isTriggerActive at start,
 //   the opposite on enter.
 // - GameObjectBoomExecuter ("BoomEffectPerfab" (a template object), "BoomPoint", "IsChange",
@@ -149,7 +149,7 @@ private:
 };
 
 // A script component named in a scene: an object path and the component's registered name (empty:
-// the object's first script other than an executer).
+// the object's first game script, "GameMain.X", other than an executer).
 struct ScriptRef {
     std::string path;
     std::string type;
