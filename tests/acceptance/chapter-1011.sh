@@ -6,7 +6,8 @@
 # bombs thrown along the walk's heading and the attack boost only showing, the hit guard making the squad
 # invincible, the shield given), the aura weapon taken at the first level-up, kept and hitting, and the
 # attack boost at the second, the scene's destructible objects, the scene's look (day style, light rain
-# with lightning), the finish, no enemy skill cast and what the data folder holds at the
+# with lightning), the walk north through the trigger T1 after the first batch and its trigger wave, the
+# finish, no enemy skill cast and what the data folder holds at the
 # end; both runs give the same report and log, byte for byte, no error line at all, the second wave's
 # horde warning, the drops (money collected from the dead and granted on top of the stage's own, a chest
 # built for each treasure box picked up), and no report is posted (the shipped install has no
@@ -129,14 +130,15 @@ else:
                     problems.append(f"skill 1020, {when}, gave no shield: {squad}")
             elif counts.get("hits", 0) <= 0:
                 problems.append(f"skill {sign}, {when}, hit nothing")
-    # The seed-42 run's first offer holds the new kept-entity and squad skills alone: it takes the aura
-    # weapon (4002) at its first level-up and the attack boost (1018) at its second; the aura is kept
-    # (made, and still live at the end) and hits.
+    # The seed-42 run's trigger wave T1 draws its enemies before the first level-up, so the first offer
+    # holds the turrets (1021) with two more: it takes the turrets at its first level-up, the aura weapon
+    # (4002) at its second and the attack boost (1018) at its third; the first skill is kept (made, and
+    # still live at the end) and the aura hits.
     signs = [c.get("signs") for c in choices]
-    if signs[:2] != [[4002], [1018]]:
-        problems.append(f"the first two level-ups took {signs[:2]}, not the aura weapon 4002 and the attack boost 1018")
-    if not choices or choices[0].get("offers") != [4002001, 1017001, 1021001]:
-        problems.append(f"the first offer {choices[0].get('offers') if choices else None} is not 4002001, 1017001, 1021001")
+    if signs[:3] != [[1021], [4002], [1018]]:
+        problems.append(f"the first three level-ups took {signs[:3]}, not 1021, the aura weapon 4002 and the attack boost 1018")
+    if not choices or choices[0].get("offers") != [1021001, 4000001, 1010001]:
+        problems.append(f"the first offer {choices[0].get('offers') if choices else None} is not 1021001, 4000001, 1010001")
     first = str(signs[0][0]) if signs and signs[0] else ""
     made = kept.get(first, {})
     if made.get("made", 0) <= 0 or made.get("live", 0) <= 0:
@@ -149,6 +151,19 @@ else:
     scene = b.get("sceneObjects")
     if not isinstance(scene, dict) or not all(isinstance(scene.get(k), int) for k in ("hit", "destroyed")):
         problems.append(f"sceneObjects {scene}: not a count of hits and wrecks")
+    # The squad walks north through the trigger T1 once after the first batch: the once-only range
+    # passes the heroes' enters on, its spawning executer asks once, and the chapter's trigger wave T1
+    # makes its enemies (of the wave's library, 10010 and 10020) on top of the batches.
+    triggered = b.get("scene", {})
+    t1 = triggered.get("triggers", {}).get("T1", {})
+    if t1.get("enter", 0) < 1 or t1.get("exit", 0) != 0:
+        problems.append(f"scene.triggers.T1 {t1}: not entered, or an exit from a once-only range")
+    if triggered.get("executers", {}).get("AddMonsterExecuter") != 1:
+        problems.append(f"scene.executers {triggered.get('executers')}: the trigger wave was not asked for once")
+    wave = triggered.get("triggerWaves", {}).get("T1", 0)
+    created = b["enemies"]["created"]
+    if wave <= 0 or created.get("10010", 0) + created.get("10020", 0) < wave:
+        problems.append(f"scene.triggerWaves.T1 {wave}: no trigger wave, or more than enemies.created {created}")
     # Stage 1011's monsters use no skills.
     if b.get("enemySkills") != {}:
         problems.append(f"enemySkills {b.get('enemySkills')}: stage 1011 has no skill enemies")
@@ -193,9 +208,12 @@ else:
         for item, count in rewards.items():
             if item != 4001:
                 expected[item] = expected.get(item, 0) + count
+        # What the lucky chests gave comes on top (their amounts are not in the report).
+        from_chests = {i for c in b.get("panels", {}).get("chests", []) for i in c.get("claimed", [])}
         for item in sorted(set(expected) | set(items)):
-            if item != EnergyItem and items.get(item, 0) != expected.get(item, 0):
-                problems.append(f"saved item {item}: {items.get(item, 0)}, expected {expected.get(item, 0)}")
+            have, want = items.get(item, 0), expected.get(item, 0)
+            if item != EnergyItem and (have < want if item in from_chests else have != want):
+                problems.append(f"saved item {item}: {have}, expected {want}")
     if 4001 in items:
         problems.append("player experience was kept as an item")
     stages = {int(k): v for k, v in saved.get("stages", {}).items()}

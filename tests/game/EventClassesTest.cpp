@@ -8,7 +8,7 @@
 #include "framework/EventId.h"
 #include "framework/ReferencePool.h"
 #include "framework/network/NetworkErrorEvent.h"
-#include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
+#include "game/data/sceneconfig/BattleEnemyTriggerCreateRequestEventArgs.h"
 #include "game/data/sceneconfig/SceneConfigLoadSuccessEventArgs.h"
 #include "game/database/events/DBItemUpdateEvent.h"
 #include "game/database/events/DBRecruitEvent.h"
@@ -108,12 +108,14 @@ void SceneConfigLoaded() {
 }
 
 void TriggerWave() {
-    auto* e = BattleEnemyTriggerCreateRequestEventArgs::Create("Trigger_01", {{}, {}});
+    auto list = std::make_shared<std::vector<MonsterBornRelatedInfo>>(2);
+    auto* e = BattleEnemyTriggerCreateRequestEventArgs::Create("Trigger_01", list);
     EXPECT_EQ(e->TriggerPoint, "Trigger_01");
-    EXPECT_EQ(e->BornInfoList.size(), 2u);
+    EXPECT_EQ(e->BornInfoList, list) << "the sender's own list";
     e->Clear();
     EXPECT_EQ(e->TriggerPoint, "");
-    EXPECT_TRUE(e->BornInfoList.empty());
+    EXPECT_EQ(e->BornInfoList, nullptr);
+    EXPECT_EQ(list->size(), 2u) << "the sender's list is left as it is";
     fw::ReferencePool::Release(e);
 }
 

@@ -1,7 +1,6 @@
 #include "game/battle/BattleRegistration.h"
 #include "game/battle/BattleRoleCompose.h"
 #include "game/battle/LookatPoint.h"
-#include "game/battle/MoveDirectionExecuter.h"
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/battle/Trap.h"
 #include "game/battle/spawn/AirDropEntities.h"
@@ -56,7 +55,6 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<DamageControl>("GameMain.DamageControl");
     registries.components.Register<LookatPoint>("GameMain.LookatPoint");
     registries.components.Register<RoleDirectionGuid>("GameMain.RoleDirectionGuid");
-    registries.components.Register<MoveDirectionExecuter>("GameMain.MoveDirectionExecuter");
     registries.components.Register<TimeLineClipPlay>("GameMain.TimeLineClipPlay");
     registries.components.Register<ClipPlay_BossChangeState>("GameMain.ClipPlay_BossChangeState");
     registries.components.Register<ArtsTimelineBossSkinController>("GameMain.ArtsTimelineBossSkinController");

@@ -15,7 +15,7 @@
 #include "framework/Log.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventSubscriptions.h"
-#include "game/entity/UIRoleMoveDirArgs.h"
+#include "game/data/sceneconfig/UIRoleMoveDirArgs.h"
 
 namespace game {
 

@@ -34,6 +34,7 @@
 #include "game/entity/FlyTextController.h"
 #include "game/entity/HPController.h"
 #include "game/entity/TargetableObject.h"
+#include "game/scene_art/triggers/IOverturnTarget.h"
 
 namespace engine {
 class SkinnedMeshRenderer;
@@ -93,7 +94,7 @@ public:
     bool IsCanQuickLockTarget(Enemy& enemy) override;
 };
 
-class Enemy : public TargetableObject {
+class Enemy : public TargetableObject, public IOverturnTarget {
 public:
     Enemy();
     ~Enemy() override;
@@ -393,6 +394,9 @@ public:
     static constexpr std::array<int, 6> hitSounds1{10007, 10008, 10009, 10010, 10011, 10012};
     static constexpr std::array<int, 6> hitSounds2{10027, 10028, 10029, 10062, 10063, 10064};
     bool IsOverturn = false;
+    void SetOverturn(bool overturn) override {
+        IsOverturn = overturn;
+    }
     bool IsHurtting = false;
     bool IsBorn = false;
     bool IsCharm = false;

@@ -18,6 +18,7 @@
 #include "game/entity/RoleAnimController.h"
 #include "game/entity/RoleData.h"
 #include "game/entity/TargetableObject.h"
+#include "game/scene_art/triggers/ITriggerTeamMember.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ private:
     Id m_Next = 1;
 };
 
-class RoleBase : public TargetableObject {
+class RoleBase : public TargetableObject, public ITriggerTeamMember {
 public:
     static constexpr const char* WEAPON_R = "WeaponR";
     static constexpr const char* WEAPON_L = "WeaponL";
@@ -73,6 +74,7 @@ public:
 
     // ---- Read-outs ----
     const std::shared_ptr<game::RoleData>& GetRoleData() const { return m_RoleData; }
+    int TriggerTeamTypeId() const override { return m_RoleData ? m_RoleData->TypeId : 0; }
     engine::NavAgent* NavMeshAgent() const { return m_NavMeshAgent.Get(); }
     RoleAnimController* AnimController() const { return m_AnimController.Get(); }
     RoleAnimEvent* AnimEvent() const { return m_AnimEvent.Get(); }

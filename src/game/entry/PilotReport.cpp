@@ -185,6 +185,23 @@ nlohmann::ordered_json CountsByMonster(const std::map<int, int>& counts) {
     return out;
 }
 
+// The scene triggers' part of a battle's "scene": trigger object name to {"enter", "exit"}, trigger point
+// to the enemies its waves made, executer class to the runs of its enter action.
+void AddSceneTriggers(nlohmann::ordered_json& scene, const PilotReport::Battle& b) {
+    nlohmann::ordered_json triggers = nlohmann::ordered_json::object();
+    for (const auto& [name, counts] : b.triggers)
+        triggers[name] = {{"enter", counts.enter}, {"exit", counts.exit}};
+    nlohmann::ordered_json waves = nlohmann::ordered_json::object();
+    for (const auto& [point, enemies] : b.triggerWaves)
+        waves[point] = enemies;
+    nlohmann::ordered_json executers = nlohmann::ordered_json::object();
+    for (const auto& [name, runs] : b.executers)
+        executers[name] = runs;
+    scene["triggers"] = std::move(triggers);
+    scene["triggerWaves"] = std::move(waves);
+    scene["executers"] = std::move(executers);
+}
+
 // The form's name: its asset's file name without the folder and the extension.
 std::string FormName(const std::string& assetName) {
     const std::string name = std::filesystem::path(assetName).stem().string();
@@ -323,6 +340,7 @@ void PilotReport::Update() {
             m_Battles.back().flyTextAtStart = texts->Shown();
         EnemySkillTally::Reset();
         EnemyWarningTally::Reset();
+        SceneTriggerTally::Reset();
     }
     Battle& battle = m_Battles.back();
     ++battle.frames;
@@ -364,6 +382,10 @@ void PilotReport::Snapshot(Battle& battle) const {
             }
         }
     }
+    battle.triggers = SceneTriggerTally::Triggers();
+    battle.executers = SceneTriggerTally::Executers();
+    if (const auto* enemies = dynamic_cast<const BattleEnemyManagerChapter*>(manager.BattleEnemyManager()))
+        battle.triggerWaves = enemies->TriggerWaveEnemies();
     if (const auto* log = dynamic_cast<const ModeWaveLog*>(manager.BattleEnemyManager())) {
         battle.waves = log->WaveRecords();
         battle.target = log->LastAnnouncedTarget();
@@ -562,6 +584,7 @@ std::string PilotReport::Text(int64_t runFrames) const {
         battle["waves"] = std::move(waves);
         battle["target"] = b.target;
         battle["scene"] = SceneJson(b.scene);
+        AddSceneTriggers(battle["scene"], b);
         battles.push_back(std::move(battle));
     }
     report["battles"] = std::move(battles);

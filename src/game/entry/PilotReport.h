@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "game/battle/spawn/ModeWaveLog.h"
+#include "game/scene_art/triggers/SceneTriggerTally.h"
 #include "game/skills/SkillHitTally.h"
 
 namespace fw {
@@ -148,6 +149,11 @@ public:
             int weatherLevel = 0;
             int flashes = 0;
         } scene;
+        // The scene's triggers: enters and exits each trigger object passed on, the runs of each
+        // executer class's enter action, and the enemies the waves of each trigger point made.
+        std::map<std::string, SceneTriggerTally::Trigger> triggers;
+        std::map<std::string, int> executers;
+        std::map<std::string, int> triggerWaves;
     };
     // ---- What the data folder holds at the run's end, read back by the player-database services ----
     struct Saved {

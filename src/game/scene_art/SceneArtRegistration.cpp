@@ -9,6 +9,7 @@
 #include "game/scene_art/StageArrowTitle.h"
 #include "game/scene_art/StyleScenesSetting.h"
 #include "game/scene_art/loading/ScenePrefabLoadController.h"
+#include "game/scene_art/triggers/SceneTriggerClasses.h"
 
 namespace game::scene_art {
 
@@ -24,6 +25,9 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<StyleScenesSetting>("GameMain.StyleScenesSetting");
     registries.components.Register<SceneFXLitControl>("GameMain.SceneFXLitControl");
     registries.components.Register<ScenesFXControl>("GameMain.ScenesFXControl");
+#define GAME_REGISTER_SCENE_TRIGGER_CLASS(Name) registries.components.Register<Name>("GameMain." #Name);
+    GAME_SCENE_TRIGGER_CLASSES(GAME_REGISTER_SCENE_TRIGGER_CLASS)
+#undef GAME_REGISTER_SCENE_TRIGGER_CLASS
 }
 
 } // namespace game::scene_art

@@ -23,12 +23,12 @@
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
 #include "game/battle/spawn/BattleAirDropManager.h"
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
-#include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/core/GameEventFire.h"
 #include "game/data/battle/DRAirDropStrategy.h"
 #include "game/data/battle/DRChapterStage.h"
+#include "game/data/sceneconfig/BattleEnemyTriggerCreateRequestEventArgs.h"
 #include "game/enemy/BattleBossShowRequestEventArgs.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/enemy/BattleEnemyTargetNumUpdateRequestEventArgs.h"
@@ -855,7 +855,8 @@ TEST(ChapterBattleTest, TwoTriggerLibrariesAndAnAllowanceOfTwoRunBothTriggerWave
     MonsterBornRelatedInfo born;
     born.bornGroupName = "Group_0";
     for (int i = 0; i < 3; ++i) {
-        FireGameEvent(nullptr, BattleEnemyTriggerCreateRequestEventArgs::Create("T1", {born}));
+        FireGameEvent(nullptr, BattleEnemyTriggerCreateRequestEventArgs::Create(
+                                   "T1", std::make_shared<std::vector<MonsterBornRelatedInfo>>(1, born)));
         rig.Frames(10);
     }
     EXPECT_EQ(enemies.TriggerTime(), 3) << "counted even when refused";
@@ -864,6 +865,8 @@ TEST(ChapterBattleTest, TwoTriggerLibrariesAndAnAllowanceOfTwoRunBothTriggerWave
     for (Enemy* enemy : enemies.ActiveEnemies())
         if (enemy->GetEnemyData()->MonsterId() == 10020) ++fromSecondLibrary;
     EXPECT_EQ(fromSecondLibrary, 2) << "the last library is used too";
+    EXPECT_EQ(enemies.TriggerWaveEnemies(), (std::map<std::string, int>{{"T1", 4}}))
+        << "the enemies the trigger point's waves made";
 }
 
 TEST(ChapterBattleTest, AChapterManagerDroppedWithoutClearLeavesNoHandlerOfItsOwnSubscribed) {

@@ -6,9 +6,9 @@
 
 #include "framework/ReferencePool.h"
 #include "game/battle/spawn/BattleBattleRewardDropRequestEventArgs.h"
-#include "game/battle/spawn/BattleEnemyClearByDirectionRequestEventArgs.h"
-#include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
-#include "game/battle/spawn/BattleEnemyTriggerStackCreateRequestEventArgs.h"
+#include "game/data/sceneconfig/BattleEnemyClearByDirectionRequestEventArgs.h"
+#include "game/data/sceneconfig/BattleEnemyTriggerCreateRequestEventArgs.h"
+#include "game/data/sceneconfig/BattleEnemyTriggerStackCreateRequestEventArgs.h"
 #include "game/enemy/BattleEnemyCreateRequestEventArgs.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/enemy/BattleEnemyTargetNumUpdateRequestEventArgs.h"

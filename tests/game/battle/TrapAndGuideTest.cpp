@@ -5,10 +5,11 @@
 #include "engine/Layers.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/battle/MoveDirectionExecuter.h"
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/battle/Trap.h"
-#include "game/entity/UIRoleMoveDirArgs.h"
+#include "game/data/sceneconfig/UIRoleMoveDirArgs.h"
+#include "game/scene_art/triggers/PlayExecuters.h"
+#include "game/scene_art/triggers/SceneObjectTrigger.h"
 #include "game/skills/ResidueBase.h"
 #include "support/BattleHarness.h"
 
@@ -123,13 +124,14 @@ TEST(DirectionGuideTest, TheSquadEnteringAnAreaSetsItsGuidePointAndAGuideWithout
     GuideRig rig;
     engine::GameObject& point = rig.h.engine.GetWorld().CreateObject("GuidePoint_2");
     engine::GameObject& area = rig.h.engine.GetWorld().CreateObject("MoveDirectionArea");
-    area.AddComponent<engine::SphereCollider>().SetIsTrigger(true);
-    area.AddComponent<MoveDirectionExecuter>().GuidePointName = "GuidePoint_2";
+    area.AddComponent<engine::SphereCollider>();
+    area.AddComponent<RangeTrigger>();
+    area.AddComponent<MoveDirectionExecuter>().GuidDirPointPath = "GuidePoint_2";
     rig.h.Step();
-    Body(rig.h, "Zombie", "Enemy", {0.f, 0.f, 0.f});
+    Body(rig.h, "Zombie", "Enemy", {0.f, 0.f, 0.f}).SetTag("Monster");
     rig.h.Step(2);
     EXPECT_EQ(rig.guide->Guide(), nullptr) << "an enemy in the area sets nothing";
-    Body(rig.h, "Squad", "Player", {0.f, 0.f, 0.f});
+    Body(rig.h, "Squad", "Player", {0.f, 0.f, 0.f}).SetTag("Player");
     rig.h.Step(2);
     EXPECT_EQ(rig.guide->Guide(), &point);
 

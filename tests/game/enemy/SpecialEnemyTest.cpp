@@ -16,6 +16,7 @@
 #include "engine/animation/InstancedAnimationData.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "framework/EventHandler.h"
 #include "game/core/GameEntry.h"
@@ -37,6 +38,7 @@
 #include "game/entity/ShieldData.h"
 #include "game/entry/TestComponent.h"
 #include "game/scene_art/BattleBossShowResponseEventArgs.h"
+#include "game/scene_art/triggers/EnemyExecuters.h"
 #include "support/BattleHarness.h"
 #include "support/ConfigFixture.h"
 #include "support/FixtureAssets.h"
@@ -1018,6 +1020,26 @@ TEST(EnemyTreeConditions, TheStateTestsReadTheirFlagAndFailOnTheDead) {
         enemy->GetObjectData()->EmtyHP();
         EXPECT_EQ(c.test->Tick(), bt::Status::Failure) << c.what << ", dead";
     }
+}
+
+TEST(EnemyTreeConditions, AnEnemyWalkingIntoAClimbingAreaMayOverturnTheObstacleThere) {
+    Rig rig;
+    Probe* enemy = rig.Add();
+    enemy->IsBorn = true;
+    engine::GameObject& area = rig.h.engine.GetWorld().CreateObject("Climb");
+    area.GetTransform().SetPosition({20.f, 0.f, 0.f});
+    auto& box = area.AddComponent<engine::BoxCollider>();
+    box.SetSize({4.f, 2.f, 4.f});
+    box.SetIsTrigger(true);
+    area.AddComponent<OverTurnExecuter>();
+    IsCanOverTurnObstacle condition;
+    condition.SetOwner(&enemy->GetGameObject());
+    rig.h.Step();
+    EXPECT_EQ(condition.Tick(), bt::Status::Failure);
+    enemy->CachedTransform().SetPosition({20.f, 0.f, 0.f});
+    rig.h.Step();
+    EXPECT_TRUE(enemy->IsOverturn);
+    EXPECT_EQ(condition.Tick(), bt::Status::Success);
 }
 
 TEST(EnemyRangeChecks, TheSquadChecksMeasureFromTheEnemyAndWriteTheSquad) {

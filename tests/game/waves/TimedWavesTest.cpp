@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "game/battle/spawn/BattleAirDropManager.h"
-#include "game/battle/spawn/BattleEnemyClearByDirectionRequestEventArgs.h"
 #include "game/battle/spawn/BattleEnemyManagerMiniGun.h"
 #include "game/battle/spawn/BattleEnemyManagerRoadOfTrial.h"
 #include "game/battle/spawn/BattleEnemyManagerRunaway.h"
 #include "game/battle/spawn/BattleEnemyManagerSpider.h"
 #include "game/battle/spawn/BattleEnemyManagerStory.h"
-#include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
-#include "game/battle/spawn/BattleEnemyTriggerStackCreateRequestEventArgs.h"
+#include "game/data/sceneconfig/BattleEnemyClearByDirectionRequestEventArgs.h"
+#include "game/data/sceneconfig/BattleEnemyTriggerCreateRequestEventArgs.h"
+#include "game/data/sceneconfig/BattleEnemyTriggerStackCreateRequestEventArgs.h"
 #include "game/enemy/BattleBossShowRequestEventArgs.h"
 #include "game/enemy/BattleEnemyCreateRequestEventArgs.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"

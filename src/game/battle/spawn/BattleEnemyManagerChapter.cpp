@@ -18,7 +18,6 @@
 #include "game/battle/ChapterBattleScene.h"
 #include "game/battle/spawn/BattleAirDropManager.h"
 #include "game/battle/spawn/BattleBattleRewardDropRequestEventArgs.h"
-#include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/core/CoroutineManager.h"
@@ -32,6 +31,7 @@
 #include "game/data/DataTableUtilityBattle.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigInfo.h"
+#include "game/data/sceneconfig/BattleEnemyTriggerCreateRequestEventArgs.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/enemy/BattleEnemyTargetNumUpdateRequestEventArgs.h"
 #include "game/enemy/EnemyData.h"
@@ -87,6 +87,7 @@ int BattleEnemyManagerChapter::CreateNumber(int limit, int alive, int wanted, in
 void BattleEnemyManagerChapter::Init() {
     BattleEnemyManagerBase::Init();
     m_TriggerTime = 0;
+    m_TriggerWaveEnemies.clear();
     m_Boss.Reset();
     IsCanCreateEnemy = false;
     m_IsLastFightTime = false;
@@ -111,6 +112,7 @@ void BattleEnemyManagerChapter::Clear() {
     BattleEnemyManagerBase::Clear();
     m_TargetEnemyNumber = 0;
     m_TriggerTime = 0;
+    m_TriggerWaveEnemies.clear();
     m_NoCheckTime = 3.f;
     m_EnemyCreateBatchs.clear();
     m_EnemyBatchEntitys.clear();
@@ -542,11 +544,12 @@ void BattleEnemyManagerChapter::OnTriggerCreateRequest(void* sender, const fw::G
     CoroutineManager* manager = CoroutineManager::Instance();
     CoroutineMono* host = manager != nullptr ? manager->BattleTriggerCreateEnemyCoroutine() : nullptr;
     if (host != nullptr && host->IsActiveAndEnabled())
-        StartOn(*host, CreateTriggerEnemies(count, wait, m_TriggerTime - 1, request.BornInfoList));
+        StartOn(*host, CreateTriggerEnemies(request.TriggerPoint, count, wait, m_TriggerTime - 1,
+                                            EntriesOf(request.BornInfoList)));
 }
 
 engine::Routine
-BattleEnemyManagerChapter::CreateTriggerEnemies(int count, float wait, int libIndex,
+BattleEnemyManagerChapter::CreateTriggerEnemies(std::string triggerPoint, int count, float wait, int libIndex,
                                                 std::vector<MonsterBornRelatedInfo> bornInfoList) {
     const std::vector<std::vector<int>> lib = WaveLib(m_BattleConfig->TriggerRefreshLib(), libIndex);
     for (int i = 0; i < count; ++i) {
@@ -557,7 +560,7 @@ BattleEnemyManagerChapter::CreateTriggerEnemies(int count, float wait, int libIn
             const int typeId = CommonUtility::GetWeightID(lib);
             if (typeId > 0) {
                 std::shared_ptr<EnemyData> data = TriggerEnemyData(typeId, born);
-                CreateEnemyByGroup(born.bornGroupName, 1, data);
+                m_TriggerWaveEnemies[triggerPoint] += CreateEnemyByGroup(born.bornGroupName, 1, data);
             }
         }
         co_await engine::WaitSeconds{wait};

@@ -78,6 +78,8 @@ public:
     int BatchShowPosType() const { return m_BatchShowPosType; }
     int BattleBatchEnemyMaxLimit() const { return m_BattleBatchEnemyMaxLimit; }
     int TriggerTime() const { return m_TriggerTime; }
+    // The enemies each trigger point's waves have started creating, by trigger point.
+    const std::map<std::string, int>& TriggerWaveEnemies() const { return m_TriggerWaveEnemies; }
     // Wave number (from 1) to the enemies planned, and to those shown so far.
     const std::map<int, int>& EnemyCreateBatchs() const { return m_EnemyCreateBatchs; }
     const std::map<int, int>& EnemyBatchEntitys() const { return m_EnemyBatchEntitys; }
@@ -117,7 +119,7 @@ private:
     void DealBattleBatch(int index);
     void DoReplenishEnemyCheck();
     engine::Routine ReplenishEnemy(int count, float duration);
-    engine::Routine CreateTriggerEnemies(int count, float wait, int libIndex,
+    engine::Routine CreateTriggerEnemies(std::string triggerPoint, int count, float wait, int libIndex,
                                          std::vector<MonsterBornRelatedInfo> bornInfoList);
     const std::vector<int>* NaturalRefreshRow(int wave) const;
     std::vector<std::vector<int>> WaveLib(const std::vector<std::vector<std::vector<int>>>& libs,
@@ -130,6 +132,7 @@ private:
     BattleModeBase* m_Mode;
     const DRBattleBase* m_BattleConfig = nullptr;
     std::vector<Batch> m_CreateEnemyBatchs;
+    std::map<std::string, int> m_TriggerWaveEnemies;
     std::map<int, bool> ISShowTip;
     std::map<int, bool> ISShowTalk;
     std::map<int, bool> ISCloseUpView;

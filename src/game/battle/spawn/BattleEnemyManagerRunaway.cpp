@@ -10,8 +10,6 @@
 #include "framework/Log.h"
 #include "framework/text/Text.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
-#include "game/battle/spawn/BattleEnemyTriggerStackCreateRequestEventArgs.h"
 #include "game/core/CoroutineManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
@@ -19,6 +17,8 @@
 #include "game/core/utility/CommonUtility.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigInfo.h"
+#include "game/data/sceneconfig/BattleEnemyTriggerCreateRequestEventArgs.h"
+#include "game/data/sceneconfig/BattleEnemyTriggerStackCreateRequestEventArgs.h"
 #include "game/enemy/BattleBossShowRequestEventArgs.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/enemy/SkillEnemy.h"
@@ -97,7 +97,7 @@ void BattleEnemyManagerRunaway::StartOnTriggerHost(engine::Routine routine) {
 void BattleEnemyManagerRunaway::OnEnemyTriggerCreate(void* sender, const fw::GameEventArgs& e) {
     (void)sender;
     const auto& request = static_cast<const BattleEnemyTriggerCreateRequestEventArgs&>(e);
-    CreateTriggerEnemy(request.TriggerPoint, request.BornInfoList);
+    CreateTriggerEnemy(request.TriggerPoint, EntriesOf(request.BornInfoList));
 }
 
 void BattleEnemyManagerRunaway::CreateTriggerEnemy(const std::string& triggerPoint,
@@ -154,7 +154,7 @@ engine::Routine BattleEnemyManagerRunaway::CreateTriggerEnemies(
 void BattleEnemyManagerRunaway::OnEnemyTriggerStackCreate(void* sender, const fw::GameEventArgs& e) {
     (void)sender;
     const auto& request = static_cast<const BattleEnemyTriggerStackCreateRequestEventArgs&>(e);
-    CreateTriggerStackEnemyAll(request.TriggerPoint, request.BornInfoList);
+    CreateTriggerStackEnemyAll(request.TriggerPoint, EntriesOf(request.BornInfoList));
 }
 
 void BattleEnemyManagerRunaway::CreateTriggerStackEnemyAll(

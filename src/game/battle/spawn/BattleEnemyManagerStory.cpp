@@ -14,13 +14,13 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/spawn/BattleBattleItemEvents.h"
 #include "game/battle/spawn/BattleBattleRewardDropRequestEventArgs.h"
-#include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
 #include "game/core/CoroutineManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/data/GameConfigInfo.h"
+#include "game/data/sceneconfig/BattleEnemyTriggerCreateRequestEventArgs.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 
@@ -235,7 +235,7 @@ void BattleEnemyManagerStory::CreateSearchModeEnemy(int monsterId, const SavePat
 void BattleEnemyManagerStory::OnEnemyTriggerCreate(void* sender, const fw::GameEventArgs& e) {
     (void)sender;
     const auto& request = static_cast<const BattleEnemyTriggerCreateRequestEventArgs&>(e);
-    CreateTriggerEnemy(request.TriggerPoint, request.BornInfoList);
+    CreateTriggerEnemy(request.TriggerPoint, EntriesOf(request.BornInfoList));
 }
 
 void BattleEnemyManagerStory::CreateTriggerEnemy(const std::string& triggerPoint,

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/battle/spawn/BattleEnemyTriggerCreateRequestEventArgs.h"
+#include "game/data/sceneconfig/BattleEnemyTriggerCreateRequestEventArgs.h"
 #include "game/data/sceneconfig/MonsterBornRelatedInfo.h"
 #include "game/data/sceneconfig/RoadOfTrialSceneConfig.h"
 #include "game/data/sceneconfig/SceneConfigAssets.h"
@@ -80,13 +80,14 @@ TEST(SceneConfigRecords, ACopiedConfigurationOwnsItsListsButSharesItsPresets) {
 }
 
 TEST(SceneConfigRecords, APooledTriggerRequestForgetsItsLastSpawnEntries) {
-    auto* e = BattleEnemyTriggerCreateRequestEventArgs::Create(
-        "T1", {MonsterBornRelatedInfo{}, MonsterBornRelatedInfo{}});
+    auto list = std::make_shared<std::vector<MonsterBornRelatedInfo>>(2);
+    auto* e = BattleEnemyTriggerCreateRequestEventArgs::Create("T1", list);
     EXPECT_EQ(e->TriggerPoint, "T1");
-    EXPECT_EQ(e->BornInfoList.size(), 2u);
+    EXPECT_EQ(EntriesOf(e->BornInfoList).size(), 2u);
     fw::ReferencePool::Release(e);
-    auto* again = BattleEnemyTriggerCreateRequestEventArgs::Create("T2", {});
-    EXPECT_TRUE(again->BornInfoList.empty());
+    auto* again = BattleEnemyTriggerCreateRequestEventArgs::Create("T2", nullptr);
+    EXPECT_TRUE(EntriesOf(again->BornInfoList).empty());
+    EXPECT_EQ(list->size(), 2u);
     EXPECT_NE(BattleEnemyTriggerCreateRequestEventArgs::EventId(), 0);
     fw::ReferencePool::Release(again);
 }

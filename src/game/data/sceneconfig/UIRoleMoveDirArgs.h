@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/core/Ref.h"
 #include "framework/GameEventDecl.h"
-#include "game/entity/BattleRoleForwardTipsEnum.h"
+#include "game/data/sceneconfig/BattleRoleForwardTipsEnum.h"
 
 #define GAME_UIROLEMOVEDIRARGS_FIELDS(X)                                                                     \
     X(Keep, BattleRoleForwardTipsEnum, eventType)                                                            \
