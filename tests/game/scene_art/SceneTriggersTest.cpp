@@ -231,7 +231,7 @@ TEST(SceneTriggersTest, AHeroWalkingInRunsEveryExecuterAndWalkingOutUndoesTheSwi
     const StyleScenesSetting& style = s.Get<StyleScenesSetting>("SceneStyle");
     EXPECT_EQ(style.sceneStyle, SceneStyle::Night);
     EXPECT_TRUE(style.weatherStart);
-    EXPECT_EQ(style.weatherLevel, WEATHERLEVEL::中雨) << "weather style Level2 is level 2";
+    EXPECT_EQ(style.weatherLevel, static_cast<int>(WEATHERLEVEL::中雨)) << "weather style Level2 is level 2";
     const PlaySoundExecuter& player = s.Get<PlaySoundExecuter>("触发器/Range/Sound");
     EXPECT_NE(player.SerialId(), 0);
     EXPECT_FALSE(s.Get<RoleActiveExecuter>("触发器/Range/Role").isEnabled);

@@ -102,7 +102,7 @@ void ChangeStyleExecuter::OnTriggerEnterExecute() {
     if (target == nullptr) return;
     target->sceneStyle = sceneStyle;
     target->weatherStart = isWeather;
-    target->weatherLevel = static_cast<WEATHERLEVEL>(static_cast<int>(weatherStyle) + 1);
+    target->weatherLevel = static_cast<int>(weatherStyle) + 1;
 }
 
 // ---------------------------------------------------------------- the squad's guide
