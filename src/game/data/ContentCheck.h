@@ -129,6 +129,9 @@ public:
     // DailyMissionId naming a dungeon; the trial land's dungeon 10005 there, of type 5, with its stage
     // 500001.
     static std::vector<ContentViolation> CheckDailyMissions(const fw::DataTableComponent& tables);
+    // The offline reward, while OffLineReward has rows: a row of offline level 1; every row with a
+    // price for each of its HangupMaxNum paid quick hang-ups.
+    static std::vector<ContentViolation> CheckOffLineRewards(const fw::DataTableComponent& tables);
     // The mall's gifts, while RechargeLib has rows: the first-charge days 2001 to 2003 there, of type 2;
     // every gift rule's GiftId a row of type 9; every type-8 row with the advertisements it needs at
     // element 1 of RechargePrice.

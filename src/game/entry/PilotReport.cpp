@@ -48,6 +48,7 @@
 #include "game/database/MagnetEffectService.h"
 #include "game/database/MallService.h"
 #include "game/database/NewRoleService.h"
+#include "game/database/OffLineRewardService.h"
 #include "game/database/PermanentAdFreeGiftService.h"
 #include "game/database/PlayerService.h"
 #include "game/database/RelicService.h"
@@ -56,6 +57,8 @@
 #include "game/database/TrialLandService.h"
 #include "game/database/VipService.h"
 #include "game/database/events/DBCommodityBuyEvent.h"
+#include "game/database/events/DBOffLineRewardHangupEvent.h"
+#include "game/database/events/DBOffLineRewardReceiveEvent.h"
 #include "game/database/events/DBRelicLevelUpEvent.h"
 #include "game/database/events/DBRelicUnstallEvent.h"
 #include "game/database/events/DBRelicWearEvent.h"
@@ -105,6 +108,13 @@ nlohmann::ordered_json TrialLandJson(const PilotReport::Saved::TrialLand& trial)
             {"layer", trial.layer},
             {"passLayer", trial.passLayer},
             {"challenges", trial.challenges}};
+}
+
+nlohmann::ordered_json OffLineJson(const PilotReport::Saved::OffLine& offline) {
+    return {
+        {"level", offline.level},
+        {"hangups",
+         {{"free", offline.free}, {"paid", offline.paid}, {"ad", offline.ad}, {"energy", offline.energy}}}};
 }
 
 nlohmann::ordered_json ChipsJson(const std::map<int, bool>& chips) {
@@ -181,6 +191,10 @@ std::optional<std::map<int, long long>> GrantedBy(const fw::GameEventArgs& e) {
         data = box->GetRewardFormData;
     else if (const auto* signin = dynamic_cast<const DBSingninReceiveRewardEvent*>(&e))
         data = signin->GetRewardFormData;
+    else if (const auto* offline = dynamic_cast<const DBOffLineRewardReceiveEvent*>(&e))
+        data = offline->Reward;
+    else if (const auto* hangup = dynamic_cast<const DBOffLineRewardHangupEvent*>(&e))
+        data = hangup->Reward;
     else
         carries = false;
     if (!carries) return std::nullopt;
@@ -616,6 +630,7 @@ std::string PilotReport::Text(int64_t runFrames) const {
         {"playerLevelRewards", m_Saved.playerLevelRewards},
         {"dailyMissions", DailyMissionsJson(m_Saved.dailyMissions)}};
     report["saved"]["trialLand"] = TrialLandJson(m_Saved.trialLand);
+    report["saved"]["offline"] = OffLineJson(m_Saved.offline);
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -755,6 +770,7 @@ void PilotReport::ReadSaved() {
     ReadSavedChips();
     ReadSavedPlayerLevelRewards();
     ReadTrialLand();
+    ReadOffLine();
 }
 
 void PilotReport::ReadSavedChips() {
@@ -793,6 +809,19 @@ void PilotReport::ReadTrialLand() {
     const DBTrialLandInfo& info = *trial.TrialLandInfo;
     m_Saved.trialLand = {info.CurrentDiff, info.CurrentLayer, info.CurrentPassLayer,
                          TrialLandManager::Instance().DailyChallengeLimit() - info.ChallengeNum};
+}
+
+void PilotReport::ReadOffLine() {
+    OffLineRewardService& offline = OffLineRewardService::Instance();
+    if (!offline.HasModule()) return;
+    offline.LoadData(std::nullopt);
+    const OffLineRewardRecord& record = offline.Record;
+    const int others = record.FastHangupNum - record.FastHangupNum_Ad - record.FastHangupNum_Energy;
+    m_Saved.offline.level = record.Level;
+    m_Saved.offline.free = others > 0 ? 1 : 0;
+    m_Saved.offline.paid = others > 1 ? others - 1 : 0;
+    m_Saved.offline.ad = record.FastHangupNum_Ad;
+    m_Saved.offline.energy = record.FastHangupNum_Energy;
 }
 
 bool PilotReport::Write(const std::filesystem::path& file, const std::string& text, std::string& error) {

@@ -13,7 +13,6 @@
 #include "game/ui/IpadMaskForm.h"
 #include "game/ui/MaskForm.h"
 #include "game/ui/NumberJump.h"
-#include "game/ui/OffLineRewardForm.h"
 #include "game/ui/PlaceholderForms.h"
 #include "game/ui/PropCollectAnimForm.h"
 #include "game/ui/PropInfoForm.h"
@@ -53,7 +52,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<RoleEquipCultivateForm>("GameMain.RoleEquipCultivateForm");
     c.Register<TipsForm>("GameMain.TipsForm");
     c.Register<DailyMissionForm>("GameMain.DailyMissionForm");
-    c.Register<OffLineRewardForm>("GameMain.OffLineRewardForm");
     c.Register<InfoTipForm>("GameMain.InfoTipForm");
     c.Register<PropCollectAnimForm>("GameMain.PropCollectAnimForm");
     c.Register<CloudAnimForm>("GameMain.CloudAnimForm");
