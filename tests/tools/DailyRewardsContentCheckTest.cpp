@@ -1,4 +1,4 @@
-// The content check of the offline reward, each fault named by table, row and column.
+// The content check of the offline reward and the vault, each fault named by table, row and column.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +7,8 @@
 
 #include "game/data/ContentCheck.h"
 #include "game/data/meta/DROffLineReward.h"
+#include "game/data/meta/DRRechargeLib.h"
+#include "game/data/meta/DRVaultLib.h"
 #include "support/TableTestFixture.h"
 
 namespace game {
@@ -53,6 +55,42 @@ TEST(DailyRewardsContentCheck, OffLineLevelsStartAtLevelOneAndPriceEveryPaidQuic
         T t;
         c.build(t);
         EXPECT_EQ(Lines(ContentCheck::CheckOffLineRewards(t.component)), c.expected);
+    }
+}
+
+TEST(DailyRewardsContentCheck, EveryVaultIsSoldAsTheVaultProductOfItsOwnId) {
+    using T = tabletest::Tables;
+    auto vault = [](T& t, int id, int product, int type) {
+        t.Add<DRVaultLib>(id, {{"RechargeId", std::to_string(product)}});
+        if (type > 0) t.Add<DRRechargeLib>(product, {{"RechargeType", std::to_string(type)}});
+    };
+    const struct {
+        const char* what;
+        std::function<void(T&)> build;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"three sound vaults",
+         [&](T& t) {
+             vault(t, 5201, 5201, 21);
+             vault(t, 5202, 5202, 22);
+             vault(t, 5203, 5203, 23);
+         },
+         {}},
+        {"a product of another id",
+         [&](T& t) { vault(t, 5201, 21001, 21); },
+         {"VaultLib row 5201, RechargeId: product 21001 is not the vault's own id 5201"}},
+        {"no product row",
+         [&](T& t) { vault(t, 5202, 5202, 0); },
+         {"VaultLib row 5202, RechargeId: product 5202 has no RechargeLib row"}},
+        {"a product of another kind",
+         [&](T& t) { vault(t, 5203, 5203, 2); },
+         {"RechargeLib row 5203, RechargeType: vault 5203's product is of type 2, not 21 to 23"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        T t;
+        c.build(t);
+        EXPECT_EQ(Lines(ContentCheck::CheckVaults(t.component)), c.expected);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/activities/ui/TaskCompleteTipForm.h"
 #include "game/activities/ui/TaskFrom.h"
 #include "game/activities/ui/TaskLevelDetailsFrom.h"
+#include "game/activities/ui/VaultForm.h"
 
 namespace game::activities {
 
@@ -15,6 +16,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<TaskFrom>("GameMain.TaskFrom");
     c.Register<TaskBoxTipForm>("GameMain.TaskBoxTipForm");
     c.Register<OffLineRewardForm>("GameMain.OffLineRewardForm");
+    c.Register<VaultForm>("GameMain.VaultForm");
 }
 
 } // namespace game::activities

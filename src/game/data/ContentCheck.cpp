@@ -1163,6 +1163,8 @@ std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& 
         problems.push_back(std::move(v));
     for (auto& v : CheckOffLineRewards(tables))
         problems.push_back(std::move(v));
+    for (auto& v : CheckVaults(tables))
+        problems.push_back(std::move(v));
     for (auto& v : CheckMallGifts(tables))
         problems.push_back(std::move(v));
     for (auto& v : CheckChests(tables))

@@ -132,6 +132,9 @@ public:
     // The offline reward, while OffLineReward has rows: a row of offline level 1; every row with a
     // price for each of its HangupMaxNum paid quick hang-ups.
     static std::vector<ContentViolation> CheckOffLineRewards(const fw::DataTableComponent& tables);
+    // The vaults, while VaultLib is loaded: each sold as the product of its own id (RechargeId = Id),
+    // a RechargeLib row of type 21 to 23.
+    static std::vector<ContentViolation> CheckVaults(const fw::DataTableComponent& tables);
     // The mall's gifts, while RechargeLib has rows: the first-charge days 2001 to 2003 there, of type 2;
     // every gift rule's GiftId a row of type 9; every type-8 row with the advertisements it needs at
     // element 1 of RechargePrice.

@@ -29,6 +29,7 @@
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/battle/ui/FinishForm.h"
 #include "game/battle/ui/PlotForm.h"
+#include "game/campaign/FunctionUnlockManager.h"
 #include "game/campaign/NewGuideManager.h"
 #include "game/core/FlyTextComponent.h"
 #include "game/core/GameClock.h"
@@ -55,6 +56,7 @@
 #include "game/database/SuperCardGiftBagService.h"
 #include "game/database/TaskService.h"
 #include "game/database/TrialLandService.h"
+#include "game/database/VaultService.h"
 #include "game/database/VipService.h"
 #include "game/database/events/DBCommodityBuyEvent.h"
 #include "game/database/events/DBOffLineRewardHangupEvent.h"
@@ -115,6 +117,10 @@ nlohmann::ordered_json OffLineJson(const PilotReport::Saved::OffLine& offline) {
         {"level", offline.level},
         {"hangups",
          {{"free", offline.free}, {"paid", offline.paid}, {"ad", offline.ad}, {"energy", offline.energy}}}};
+}
+
+nlohmann::ordered_json VaultJson(const PilotReport::Saved::Vault& vault) {
+    return {{"id", vault.id}, {"diamonds", vault.diamonds}, {"bought", vault.bought}};
 }
 
 nlohmann::ordered_json ChipsJson(const std::map<int, bool>& chips) {
@@ -631,6 +637,7 @@ std::string PilotReport::Text(int64_t runFrames) const {
         {"dailyMissions", DailyMissionsJson(m_Saved.dailyMissions)}};
     report["saved"]["trialLand"] = TrialLandJson(m_Saved.trialLand);
     report["saved"]["offline"] = OffLineJson(m_Saved.offline);
+    report["saved"]["vault"] = VaultJson(m_Saved.vault);
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -771,6 +778,7 @@ void PilotReport::ReadSaved() {
     ReadSavedPlayerLevelRewards();
     ReadTrialLand();
     ReadOffLine();
+    ReadVault();
 }
 
 void PilotReport::ReadSavedChips() {
@@ -822,6 +830,23 @@ void PilotReport::ReadOffLine() {
     m_Saved.offline.paid = others > 1 ? others - 1 : 0;
     m_Saved.offline.ad = record.FastHangupNum_Ad;
     m_Saved.offline.energy = record.FastHangupNum_Energy;
+}
+
+void PilotReport::ReadVault() {
+    VaultService& vaults = VaultService::Instance();
+    if (!vaults.HasModule()) return;
+    vaults.LoadData(std::nullopt);
+    const FunctionUnlockManager& unlock = FunctionUnlockManager::Instance();
+    const bool unlocked[3] = {unlock.IsVaultUnlock1(), unlock.IsVaultUnlock2(), unlock.IsVaultUnlock3()};
+    for (int i = 0; i < 3; ++i) {
+        const DBRef<DBVaultInfo>* info = vaults.VaultInfos.Find(5201 + i);
+        if (info == nullptr || !*info) continue;
+        if ((*info)->IsBuy) m_Saved.vault.bought.push_back((*info)->VaultId);
+        if (m_Saved.vault.id == 0 && unlocked[i] && !(*info)->IsEnd) {
+            m_Saved.vault.id = (*info)->VaultId;
+            m_Saved.vault.diamonds = (*info)->CurrentDiamondNum;
+        }
+    }
 }
 
 bool PilotReport::Write(const std::filesystem::path& file, const std::string& text, std::string& error) {

@@ -230,11 +230,16 @@ public:
             int ad = 0;
             int energy = 0;
         } offline;
+        struct Vault {
+            int id = 0;              // the current vault (the first unlocked one not ended), 0 for none
+            int diamonds = 0;        // stored in it
+            std::vector<int> bought; // vaults bought, ascending
+        } vault;
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
     // and benefit-package modules and the mall back from the data folder, and the first-charge settings,
     // the skill chips, the growth-road levels claimed, the daily dungeons' challenges, the trial land
-    // and the offline reward's level and quick hang-ups.
+    // and the offline reward's level and quick hang-ups, and the vaults.
     void ReadSaved();
     const Saved& SavedState() const { return m_Saved; }
 
@@ -309,6 +314,7 @@ private:
     // The trial land's record read back from its module, and the challenges left against today's limit.
     void ReadTrialLand();
     void ReadOffLine();
+    void ReadVault();
     void Snapshot(Battle& battle) const;
     // A new showing of the level-up choice starts an entry of the battle's skill choices.
     void NoteSkillChoice(Battle& battle);

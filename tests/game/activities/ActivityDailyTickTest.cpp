@@ -12,6 +12,7 @@
 #include "game/activities/TaskManager.h"
 #include "game/battle/events/BattleRoleComposeActivatedResponseEventArgs.h"
 #include "game/battle/events/StatisticsEnemyEvent.h"
+#include "game/campaign/FunctionUnlockManager.h"
 #include "game/database/OffLineRewardService.h"
 #include "game/database/SigninService.h"
 #include "game/database/SurviveWayService.h"
@@ -153,6 +154,16 @@ TEST_F(ActivityTickTest, SevenDayRewardsCountRewardedAdsAndStartANewWeekAfterSev
 }
 
 TEST_F(ActivityTickTest, AFullVaultEndsWhenItsTimeComesAndTheNextVaultBecomesCurrentAtStart) {
+    // The first two vaults opened, as the menu's unlocks give them.
+    FunctionUnlockManager& unlock = FunctionUnlockManager::Instance();
+    unlock.SetIsVaultUnlock1(true);
+    unlock.SetIsVaultUnlock2(true);
+    struct Locked {
+        ~Locked() {
+            FunctionUnlockManager::Instance().SetIsVaultUnlock1(false);
+            FunctionUnlockManager::Instance().SetIsVaultUnlock2(false);
+        }
+    } locked;
     VaultManager& vault = VaultManager::Instance();
     vault.Init();
     ASSERT_TRUE(vault.HasCurrentData());

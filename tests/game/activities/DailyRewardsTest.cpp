@@ -1,6 +1,7 @@
 // The offline reward over the shipped offline levels, items, VIP grades and battle energy on a clock
 // the test sets: what a collection grants for the time away and its cap, the day's quick hang-ups and
-// their prices, the level a passed stage opens, and the form with its quick hang-up panel.
+// their prices, the level a passed stage opens, and the form with its quick hang-up panel; and the
+// vault's form over the shipped vaults.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,11 +18,15 @@
 #include "framework/time/TimeSpan.h"
 #include "game/activities/OffLineRewardManager.h"
 #include "game/activities/ui/OffLineRewardForm.h"
+#include "game/activities/ui/VaultForm.h"
 #include "game/battle/BattleEnergyManager.h"
+#include "game/campaign/FunctionUnlockManager.h"
 #include "game/core/GameEventFire.h"
 #include "game/data/battle/DRBattleEnergy.h"
 #include "game/data/heroes/DRItem.h"
 #include "game/data/meta/DROffLineReward.h"
+#include "game/data/meta/DRRechargeLib.h"
+#include "game/data/meta/DRVaultLib.h"
 #include "game/data/meta/DRVip.h"
 #include "game/data/meta/DRVipPrivilegeLib.h"
 #include "game/database/DBRecordClock.h"
@@ -29,6 +34,7 @@
 #include "game/database/events/DBOffLineRewardHangupEvent.h"
 #include "game/database/events/DBOffLineRewardReceiveEvent.h"
 #include "game/heroes/ItemManager.h"
+#include "game/shop/VaultManager.h"
 #include "game/shop/VipManager.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/UIFlyTextEventArgs.h"
@@ -37,6 +43,7 @@
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
 #include "uikit/ListView.h"
+#include "uikit/ProgressBar.h"
 #include "uikit/Stage.h"
 #include "uikit/TextField.h"
 
@@ -382,6 +389,87 @@ TEST(OffLineRewardForm, TheQuickHangUpPanelShowsOneUseGrantingNothingAndPaysByAd
     EXPECT_EQ(rig.Offline().FastHangupNumAd(), 1);
     EXPECT_EQ(std::count(rig.opened.begin(), rig.opened.end(), "AdsTicketForm"), 0);
     EXPECT_TRUE(panel->IsShown()) << "shown again after the use";
+}
+
+// ---- The vault's form ----
+
+struct VaultFormRig {
+    uitest::FormsHarness f;
+    fw::DateTime now{2027, 3, 1, 10, 0, 0};
+    VaultFormRig() {
+        DBRecordClock::SetSources([this] { return now; }, [this] { return now.AddHours(19); });
+        f.LoadShippedTable<DRItem>("Item");
+        f.LoadShippedTable<DRVaultLib>("VaultLib");
+        f.LoadShippedTable<DRRechargeLib>("RechargeLib");
+        FunctionUnlockManager::Instance().SetIsVaultUnlock1(true);
+        VaultManager::Instance().Init();
+    }
+    ~VaultFormRig() {
+        FunctionUnlockManager::Instance().SetIsVaultUnlock1(false);
+        DBRecordClock::SetSources({}, {});
+    }
+    VaultForm* Open() { return f.Open<VaultForm>(UIFormId::VaultForm); }
+    template <class T> static T* Child(VaultForm* form, const char* path) {
+        return dynamic_cast<T*>(form->UI->FindByPath(path));
+    }
+};
+
+TEST(VaultForm, ShowsTheFillingVaultBetweenItsFirstAmountAndItsCapAndMakesItsEffectOnce) {
+    VaultFormRig rig;
+    VaultForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(rig.f.h.stage->LookupMisses().empty());
+    for (const char* path : {"CloseBtn", "FreeBtn.redTag.effect", "FreeBtn.effect", "Value", "Title",
+                             "Content", "BuyBtn.effect", "BuyBtn.Text", "Text2", "Num1", "Num2",
+                             "Progress.grip.Text1", "Progress.grip.Text2", "Dimond", "effect"})
+        EXPECT_NE(form->UI->FindByPath(path), nullptr) << path;
+    EXPECT_EQ(rig.Child<uikit::TextField>(form, "Num1")->Text(), "100");
+    EXPECT_EQ(rig.Child<uikit::TextField>(form, "Num2")->Text(), "200");
+    auto* progress = rig.Child<uikit::ProgressBar>(form, "Progress");
+    EXPECT_EQ(progress->Value(), 100);
+    EXPECT_EQ(progress->Max(), 200);
+    EXPECT_EQ(rig.Child<uikit::TextField>(form, "Progress.grip.Text1")->Text(), "100");
+    EXPECT_EQ(rig.Child<uikit::TextField>(form, "Content")->Text(),
+              LocalizedText("text_safeinterface_ongoingdescribe"));
+    EXPECT_FALSE(rig.Child<uikit::TextField>(form, "Text2")->Visible()) << "no countdown while filling";
+    EXPECT_TRUE(rig.Child<uikit::Button>(form, "BuyBtn")->Visible());
+    auto* free = rig.Child<uikit::Button>(form, "FreeBtn");
+    EXPECT_EQ(free->GetController("open")->SelectedIndex(), 0);
+    EXPECT_FALSE(form->HasOpenEffect());
+    rig.f.Seconds(1.f);
+    EXPECT_TRUE(form->HasOpenEffect());
+
+    // The free gift: taken once, the button then shows it taken.
+    form->OnFreeGift();
+    rig.f.h.Step(2);
+    EXPECT_EQ(free->GetController("open")->SelectedIndex(), 1);
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(1001), 1000);
+
+    // A failed purchase (no store here) keeps the form open and the vault as it was.
+    form->OnBuy();
+    rig.f.h.Step(2);
+    EXPECT_TRUE(rig.f.IsOpen(UIFormId::VaultForm));
+    EXPECT_FALSE(VaultManager::Instance().GetVaultIsEnd(5201));
+}
+
+TEST(VaultForm, AFullVaultCountsDownInUnscaledTimeAndIsMarkedShownFull) {
+    VaultFormRig rig;
+    for (int i = 0; i < 4; ++i)
+        VaultManager::Instance().AddDiamond();
+    ASSERT_TRUE(VaultManager::Instance().IsCurrentVaultFull());
+    VaultForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(VaultManager::Instance().IsFullShowedOnce());
+    EXPECT_TRUE(form->IsCountingDown());
+    auto* countdown = rig.Child<uikit::TextField>(form, "Text2");
+    EXPECT_TRUE(countdown->Visible());
+    EXPECT_EQ(countdown->Text(), LocalizedText("text_safeinterface_countdown") + "24:00:00");
+    EXPECT_TRUE(rig.Child<uikit::Button>(form, "BuyBtn")->Visible());
+    EXPECT_EQ(rig.Child<uikit::TextField>(form, "Progress.grip.Text2")->Text(),
+              LocalizedText("text_safeinterface_Finish"));
+    rig.now = rig.now.AddSeconds(86400);
+    rig.f.h.Step();
+    EXPECT_FALSE(countdown->Visible());
 }
 
 } // namespace

@@ -173,6 +173,7 @@ TEST(MenuMainPanelTest, TheSecondTickCountsTheFullVaultDownAndShowsTheHeadGlowFr
         }
     } guard;
     DBRecordClock::SetSources([&now] { return now; }, {});
+    FunctionUnlockManager::Instance().SetIsVaultUnlock1(true);
     VaultManager& vault = VaultManager::Instance();
     vault.Init();
     ASSERT_TRUE(vault.HasCurrentData());
