@@ -51,6 +51,7 @@
 #include "game/database/PermanentAdFreeGiftService.h"
 #include "game/database/PlayerService.h"
 #include "game/database/RelicService.h"
+#include "game/database/SigninService.h"
 #include "game/database/SuperCardGiftBagService.h"
 #include "game/database/TaskService.h"
 #include "game/database/TrialLandService.h"
@@ -616,6 +617,8 @@ std::string PilotReport::Text(int64_t runFrames) const {
         {"playerLevelRewards", m_Saved.playerLevelRewards},
         {"dailyMissions", DailyMissionsJson(m_Saved.dailyMissions)}};
     report["saved"]["trialLand"] = TrialLandJson(m_Saved.trialLand);
+    report["saved"]["signin"] = {{"days", m_Saved.signin.days},
+                                 {"claimedToday", m_Saved.signin.claimedToday}};
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -755,6 +758,7 @@ void PilotReport::ReadSaved() {
     ReadSavedChips();
     ReadSavedPlayerLevelRewards();
     ReadTrialLand();
+    ReadSigninState();
 }
 
 void PilotReport::ReadSavedChips() {
@@ -793,6 +797,13 @@ void PilotReport::ReadTrialLand() {
     const DBTrialLandInfo& info = *trial.TrialLandInfo;
     m_Saved.trialLand = {info.CurrentDiff, info.CurrentLayer, info.CurrentPassLayer,
                          TrialLandManager::Instance().DailyChallengeLimit() - info.ChallengeNum};
+}
+
+void PilotReport::ReadSigninState() {
+    SigninService& signin = SigninService::Instance();
+    if (!signin.HasModule()) return;
+    signin.LoadData(std::nullopt);
+    m_Saved.signin = {signin.Record.TotalSigninDays, signin.Record.IsTodaySigned};
 }
 
 bool PilotReport::Write(const std::filesystem::path& file, const std::string& text, std::string& error) {

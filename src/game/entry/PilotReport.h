@@ -221,6 +221,10 @@ public:
             int passLayer = 0;  // the highest layer passed today
             int challenges = 0; // challenges left today
         } trialLand;
+        struct Signin {
+            int days = 0;              // sign-in claims ever made
+            bool claimedToday = false; // a claim since the last refresh moment
+        } signin;
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
     // and benefit-package modules and the mall back from the data folder, and the first-charge settings,
@@ -298,6 +302,8 @@ public:
 private:
     // The trial land's record read back from its module, and the challenges left against today's limit.
     void ReadTrialLand();
+    // The sign-in's claims and whether today's was made, read back from its module.
+    void ReadSigninState();
     void Snapshot(Battle& battle) const;
     // A new showing of the level-up choice starts an entry of the battle's skill choices.
     void NoteSkillChoice(Battle& battle);
