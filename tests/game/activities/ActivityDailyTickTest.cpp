@@ -4,6 +4,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ActivityTestSupport.h"
@@ -18,6 +19,7 @@
 #include "game/data/meta/DRVip.h"
 #include "game/data/meta/DRVipPrivilegeLib.h"
 #include "game/database/OffLineRewardService.h"
+#include "game/database/SevenDayAdRewardService.h"
 #include "game/database/SigninService.h"
 #include "game/database/SurviveWayService.h"
 #include "game/database/VaultService.h"
@@ -28,6 +30,7 @@
 #include "game/database/events/DBTaskDailyRefreshEvent.h"
 #include "game/shop/VaultManager.h"
 #include "game/shop/VipManager.h"
+#include "game/ui/UIFlyTextEventArgs.h"
 
 namespace game {
 namespace {
@@ -289,6 +292,140 @@ TEST_F(ActivityTickTest, SevenDayRewardsCountRewardedAdsAndStartANewWeekAfterSev
     EXPECT_EQ(seven.GetDBData()->TotalSigninDays, 0);
     EXPECT_EQ(*seven.GetDBData()->AdPointWatchCountInfos.Find(1), 0);
     seven.Clear();
+}
+
+// The seven-day rewards over a week of seven days and two weeks: day d gives d of item 1002 in week 1
+// and 10 x d in week 2, day 3 of week 1 is a box of 5 of 1002 and 2 of 7003; both extra rewards give
+// 100 of 7003 in week 1 and open at 2 and 4 advertisements.
+class SevenDayTest : public activitytest::ActivityTest {
+protected:
+    void SetUp() override {
+        ActivityTest::SetUp();
+        m_Tables.Empty<DRSevenDayConfigLib>()->RemoveAllRows();
+        m_Tables.Empty<DRAdsPointConfigLib>()->RemoveAllRows();
+        for (int day = 1; day <= 7; ++day) {
+            const std::string first = day == 3 ? "[1,1010,1]" : "[1,1002," + std::to_string(day) + "]";
+            m_Tables.Add<DRSevenDayConfigLib>(
+                1000 + day, {{"Days", std::to_string(day)},
+                             {"SigninFollowup", first + "[1,1002," + std::to_string(10 * day) + "]"},
+                             {"RewardNode", "2,4"},
+                             {"OtherRewards", "[1,7003,100][1,7003,200]"}});
+        }
+        m_Tables.Add<DRItem>(1010, {{"ItemType", "29"}, {"Optionalrewards", "[1,1002,5][1,7003,2]"}});
+        for (int id : {1001, 1002, 1003})
+            m_Tables.Add<DRAdsPointConfigLib>(id, {{"AdTotalCount", "3"}});
+        m_Events->Subscribe(UIFlyTextEventArgs::EventId(),
+                            fw::EventHandler::Of(this, &SevenDayTest::OnToast));
+        seven.Init();
+    }
+    void TearDown() override {
+        seven.Clear();
+        m_Events->Unsubscribe(UIFlyTextEventArgs::EventId(),
+                              fw::EventHandler::Of(this, &SevenDayTest::OnToast));
+        ActivityTest::TearDown();
+    }
+    void OnToast(void*, const fw::GameEventArgs& e) {
+        toasts.push_back(static_cast<const UIFlyTextEventArgs&>(e).Content);
+    }
+    void Ads(int n, int position = 1001) {
+        for (int i = 0; i < n; ++i)
+            m_Events->FireNow(nullptr, DBAdVideoPlaySuccessEvent::Create(DBResponseResultEnum::SUCCESS,
+                                                                         AdType::RewardedAd, position, ""));
+    }
+    std::vector<std::string> Toasts() {
+        m_Events->DeliverQueued();
+        return std::exchange(toasts, {});
+    }
+    DBSevenDayAdInfo& Info() { return *seven.GetSevenDayAdInfo(); }
+
+    SevenDayAdRewardManager& seven = SevenDayAdRewardManager::Instance();
+    std::vector<std::string> toasts;
+};
+
+TEST_F(SevenDayTest, TheRedDotLightsAtAnExtraRewardsCountAndAtTenAdvertisementsForTheDay) {
+    Ads(1);
+    m_Events->FireNow(nullptr, DBAdVideoPlaySuccessEvent::Create(DBResponseResultEnum::SUCCESS,
+                                                                 AdType::InterstitialAd, 1001, ""));
+    EXPECT_FALSE(seven.HasCanGetReward());
+    Ads(1, 2000);
+    EXPECT_EQ(Info().ToDayWatchAdCount, 2);
+    EXPECT_EQ(seven.GetOneAdsPointWatchCount(1001), 1);
+    EXPECT_EQ(seven.GetOneAdsPointWatchCount(2000), 0) << "a position without a row counts for the day only";
+    EXPECT_TRUE(seven.HasCanGetReward()) << "the first extra reward opens at 2";
+    seven.GetOtherReward(0);
+    EXPECT_FALSE(seven.HasCanGetReward());
+    Ads(2);
+    EXPECT_TRUE(seven.HasCanGetReward());
+    seven.GetOtherReward(1);
+    Ads(5);
+    EXPECT_FALSE(seven.HasCanGetReward()) << "nine advertisements";
+    Ads(1);
+    EXPECT_TRUE(seven.HasCanGetReward()) << "the tenth opens the day";
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(7003), 200) << "both extra rewards give the same item";
+    EXPECT_TRUE(Toasts().empty());
+}
+
+TEST_F(SevenDayTest, ADayIsTakenInTurnOncePerDayAndTheWeekMovesOnAfterTheSeventh) {
+    Ads(10);
+    seven.GetReward(2);
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"Can't Get Reward 1/0"}));
+    EXPECT_EQ(Info().TotalSigninDays, 0);
+    seven.GetReward(1);
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(1002), 1);
+    EXPECT_EQ(Info().TotalSigninDays, 1);
+    EXPECT_FALSE(Info().ToDayCanGetReward);
+    SevenDayAdRewardService::Instance().LoadData(std::nullopt);
+    EXPECT_EQ(SevenDayAdRewardService::Instance().SevenDayAdInfo->TotalSigninDays, 1);
+    EXPECT_TRUE(seven.HasCanGetReward()) << "the extra rewards are still there";
+
+    seven.GetOtherReward(0);
+    seven.GetOtherReward(0);
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"Can't Get OtherReward 0/1"}));
+    seven.GetOtherReward(1);
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(7003), 200);
+    Ads(10);
+    EXPECT_FALSE(seven.HasCanGetReward()) << "day 2 waits for the next day, however many ads";
+
+    // Exactly at the refresh moment the day turns; a missed day keeps the week where it was.
+    for (int day = 2; day <= 7; ++day) {
+        Advance(Info().SigninRefreshTime - GameClock::Now());
+        seven.Update();
+        EXPECT_EQ(Info().ToDayWatchAdCount, 0);
+        EXPECT_EQ(Info().GetOtherRewardState, (DBList<int>{0, 0}));
+        Advance(TimeSpan::FromDays(1));
+        seven.Update();
+        EXPECT_EQ(Info().SigninWeekNum, 0);
+        seven.GetReward(day);
+    }
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(1002), 1 + 5 + 2 + 4 + 5 + 6 + 7)
+        << "day 3's box gives its contents";
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(1010), 0);
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(7003), 202);
+    EXPECT_EQ(Info().TotalSigninDays, 7);
+    Advance(TimeSpan::FromDays(1));
+    seven.Update();
+    EXPECT_EQ(Info().SigninWeekNum, 1);
+    EXPECT_EQ(Info().TotalSigninDays, 0);
+    seven.GetReward(1);
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(1002), 30 + 10);
+}
+
+TEST_F(SevenDayTest, AWeekPastTheConfiguredOnesGrantsNothingAndLeavesTheDayAndTheExtraRewardsOpen) {
+    Info().SigninWeekNum = 2;
+    Ads(10);
+    seven.GetReward(1);
+    EXPECT_EQ(Info().TotalSigninDays, 0);
+    EXPECT_TRUE(Info().ToDayCanGetReward);
+    seven.GetOtherReward(0);
+    EXPECT_EQ(Info().GetOtherRewardState, (DBList<int>{0, 0}));
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"Can't Get Reward 0/0", "Can't Get OtherReward 0/0"}));
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(1002), 0);
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(7003), 0);
+
+    SevenDayAdRewardService::Instance().LoadData(std::nullopt);
+    seven.Clear();
+    seven.Init();
+    EXPECT_FALSE(seven.HasCanOpenReward()) << "no configured week is left";
 }
 
 TEST_F(ActivityTickTest, AFullVaultEndsWhenItsTimeComesAndTheNextVaultBecomesCurrentAtStart) {

@@ -1,23 +1,33 @@
 // The sign-in form over the shipped sign-in table and package: its eight day cells and their states,
 // the hero a coming slot gives, a claim by a tap on today's cell, the countdown on the next cell, and
-// the double button, hidden for the shipped hero day and after today's claim.
+// the double button, hidden for the shipped hero day and after today's claim. The seven-day form over
+// the shipped seven-day tables: the day widget opened by the tenth advertisement, the extra rewards on
+// the progress bar and the details list sorted by how far each position is.
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "framework/text/Text.h"
+#include "game/activities/SevenDayAdRewardManager.h"
 #include "game/activities/SigninManager.h"
+#include "game/activities/ui/SevenDayAdRewardForm.h"
 #include "game/activities/ui/SigninForm.h"
 #include "game/data/heroes/DRItem.h"
+#include "game/data/meta/DRAdsPointConfigLib.h"
+#include "game/data/meta/DRSevenDayConfigLib.h"
 #include "game/data/meta/DRSignin.h"
 #include "game/database/SigninService.h"
+#include "game/database/events/DBAdVideoPlaySuccessEvent.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
+#include "game/ui/UINotifyEventArgs.h"
 #include "support/FormsHarness.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
+#include "uikit/Image.h"
 #include "uikit/ListView.h"
 #include "uikit/Loader.h"
 #include "uikit/TextField.h"
@@ -145,6 +155,86 @@ TEST(SigninFormTest, TheDoubleClaimsTodaysSlotTwiceAndIsHiddenOnTheShippedHeroDa
     form->Refresh();
     EXPECT_EQ(form->CurrentDay(), 7);
     EXPECT_FALSE(SigninFormRig::Double(*form)->Visible());
+}
+
+struct SevenDayFormRig {
+    uitest::FormsHarness f;
+
+    SevenDayFormRig() {
+        f.LoadShippedTable<DRItem>("Item");
+        f.LoadShippedTable<DRSevenDayConfigLib>("SevenDayConfigLib");
+        f.LoadShippedTable<DRAdsPointConfigLib>("AdsPointConfigLib");
+        SevenDayAdRewardManager::Instance().Init();
+        f.h.Step();
+    }
+    ~SevenDayFormRig() { SevenDayAdRewardManager::Instance().Clear(); }
+
+    SevenDayAdRewardForm* Open() { return f.Open<SevenDayAdRewardForm>(UIFormId::SevenDayAdRewardForm); }
+    void Ads(int n, int position) {
+        for (int i = 0; i < n; ++i)
+            f.h.events->FireNow(nullptr, DBAdVideoPlaySuccessEvent::Create(DBResponseResultEnum::SUCCESS,
+                                                                           AdType::RewardedAd, position, ""));
+    }
+    void Notify() {
+        f.h.events->FireNow(nullptr, UINotifyEventArgs::Create(UINotifyType::UpdateSevenDayAds, {}));
+    }
+};
+
+TEST(SevenDayFormTest, TheTenthAdvertisementOpensTheDayAndTheExtraRewardsSitOnTheBar) {
+    SevenDayFormRig rig;
+    SevenDayAdRewardForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->Main(), nullptr);
+    EXPECT_TRUE(form->Main()->IsVisible());
+    EXPECT_FALSE(form->Details()->IsVisible());
+    rig.Ads(9, 1001);
+    rig.Notify();
+    EXPECT_EQ(form->Main()->Day(1).State(), 0);
+    EXPECT_EQ(SigninFormRig::Page(form->Main()->Day(1).Root(), "state"), 0);
+    rig.Ads(1, 1001);
+    rig.Notify();
+    EXPECT_EQ(form->Main()->Day(1).State(), 1);
+    EXPECT_EQ(form->Main()->Day(2).State(), 0);
+    EXPECT_TRUE(form->Main()->Day(1).Root()->FindByPath("redTag.effect")->Visible());
+
+    // The shipped nodes are 2 and 4: 40 units an advertisement, less half a button.
+    auto* bar = dynamic_cast<uikit::Image*>(form->Main()->Root()->FindByPath("progress"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(form->Main()->OtherReward(0)->X(), bar->X() + 60.f);
+    EXPECT_FLOAT_EQ(form->Main()->OtherReward(1)->X(), bar->X() + 140.f);
+    EXPECT_TRUE(form->Main()->OtherReward(1)->FindByPath("redTag.effect")->Visible());
+    form->Main()->OnOtherReward(1);
+    rig.f.h.Step(2);
+    EXPECT_FALSE(form->Main()->OtherReward(1)->Visible()) << "taken today";
+
+    form->Main()->Day(1).OnClick();
+    rig.f.h.Step(2);
+    EXPECT_EQ(form->Main()->Day(1).State(), 2);
+    EXPECT_EQ(SevenDayAdRewardManager::Instance().GetSevenDayAdInfo()->TotalSigninDays, 1);
+    EXPECT_TRUE(rig.f.h.stage->LookupMisses().empty());
+}
+
+TEST(SevenDayFormTest, TheDetailsListThePositionsFromTheLeastWatchedShare) {
+    SevenDayFormRig rig;
+    rig.Ads(1, 1001);
+    rig.Ads(3, 1003);
+    SevenDayAdRewardForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    std::vector<std::string> shown;
+    for (const auto& row : form->Details()->Rows())
+        if (row.id <= 1003) shown.push_back(fw::Text::Format("{0}/{1}", row.count, row.target));
+    EXPECT_EQ(shown, (std::vector<std::string>{"0/2", "1/3", "3/3"}));
+    form->Main()->ExecuteCallback("ShowSevenDayAdDetailsPanel");
+    EXPECT_TRUE(form->Details()->IsVisible());
+    uikit::ListView* list = form->Details()->List();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->ItemCount(), 12);
+    uikit::GObject* last = list->ChildAt(11);
+    EXPECT_EQ(SigninFormRig::Text(last, "progressText"), "3/3");
+    EXPECT_EQ(SigninFormRig::Page(last, "state"), 1);
+    EXPECT_EQ(last->Name(), "point_1003");
+    EXPECT_EQ(SevenDayAdDetailsPanel::WayOf(1007), 29);
+    EXPECT_EQ(SevenDayAdDetailsPanel::WayOf(2000), 0);
 }
 
 } // namespace
