@@ -134,6 +134,26 @@ TEST(SigninFormTest, ATapOnTodaysCellClaimsItAndTheNextCellCountsDownToTheRefres
     EXPECT_EQ(ItemManager::Instance().GetItemNum(1003), tickets + 1);
 }
 
+TEST(SigninFormTest, NoCellCountsDownAfterTheCyclesEighthClaim) {
+    SigninFormRig rig;
+    SigninManager& signin = SigninManager::Instance();
+    for (int day = 1; day <= 8; ++day) {
+        signin.UpdateSigninInfoState(day, 1);
+        signin.ReceiveSigninReward(day, false);
+    }
+    rig.f.h.Step(2);
+    ASSERT_EQ(signin.GetCurrentSigninDays(), 0);
+    ASSERT_TRUE(signin.GetIsTodaySigned());
+    SigninForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(SigninFormRig::States(*form), (std::vector<int>(8, 2)));
+    for (int day = 1; day <= 8; ++day)
+        EXPECT_EQ(SigninFormRig::Text(SigninFormRig::Cell(*form, day)->FindByPath("item"), "time"),
+                  "text_sign_day2")
+            << day;
+    EXPECT_FALSE(SigninFormRig::Double(*form)->Visible());
+}
+
 TEST(SigninFormTest, TheDoubleClaimsTodaysSlotTwiceAndIsHiddenOnTheShippedHeroDay) {
     SigninFormRig rig;
     SigninForm* form = rig.Open();
