@@ -1,6 +1,8 @@
 #include "game/activities/ActivitiesRegistration.h"
 
 #include "game/activities/ui/OffLineRewardForm.h"
+#include "game/activities/ui/SevenDayAdRewardForm.h"
+#include "game/activities/ui/SigninForm.h"
 #include "game/activities/ui/TaskBoxTipForm.h"
 #include "game/activities/ui/TaskCompleteTipForm.h"
 #include "game/activities/ui/TaskFrom.h"
@@ -17,6 +19,8 @@ void RegisterClasses(Registries& registries) {
     c.Register<TaskBoxTipForm>("GameMain.TaskBoxTipForm");
     c.Register<OffLineRewardForm>("GameMain.OffLineRewardForm");
     c.Register<VaultForm>("GameMain.VaultForm");
+    c.Register<SigninForm>("GameMain.SigninForm");
+    c.Register<SevenDayAdRewardForm>("GameMain.SevenDayAdRewardForm");
 }
 
 } // namespace game::activities

@@ -1185,6 +1185,10 @@ std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& 
         problems.push_back(std::move(v));
     for (auto& v : CheckTrialLand(tables))
         problems.push_back(std::move(v));
+    for (auto& v : CheckSignin(tables))
+        problems.push_back(std::move(v));
+    for (auto& v : CheckSevenDayAds(tables))
+        problems.push_back(std::move(v));
     return problems;
 }
 

@@ -108,6 +108,14 @@ public:
     // their rows; at most two monster kinds an enemy set shows; talent types from 0 to 42.
     static std::vector<ContentViolation> CheckTrialLand(const fw::DataTableComponent& tables);
 
+    // The daily sign-in, while Signin has rows: the eight days 1001 to 1008 there, each with a non-empty
+    // SigninFollowup.
+    static std::vector<ContentViolation> CheckSignin(const fw::DataTableComponent& tables);
+    // The seven-day advertisement rewards, while SevenDayConfigLib has rows: at least seven rows, the
+    // first 1001; every row's SigninFollowup and OtherRewards at least as many weeks as row 1001's
+    // SigninFollowup; a RewardNode of two counts.
+    static std::vector<ContentViolation> CheckSevenDayAds(const fw::DataTableComponent& tables);
+
     // The card pools' shapes: five library weights, item entries of four values; and the recruit
     // libraries' big-guarantee entries of two values (their other libraries are checked with the random
     // boxes).

@@ -53,6 +53,7 @@
 #include "game/database/PermanentAdFreeGiftService.h"
 #include "game/database/PlayerService.h"
 #include "game/database/RelicService.h"
+#include "game/database/SigninService.h"
 #include "game/database/SuperCardGiftBagService.h"
 #include "game/database/TaskService.h"
 #include "game/database/TrialLandService.h"
@@ -636,6 +637,8 @@ std::string PilotReport::Text(int64_t runFrames) const {
         {"playerLevelRewards", m_Saved.playerLevelRewards},
         {"dailyMissions", DailyMissionsJson(m_Saved.dailyMissions)}};
     report["saved"]["trialLand"] = TrialLandJson(m_Saved.trialLand);
+    report["saved"]["signin"] = {{"days", m_Saved.signin.days},
+                                 {"claimedToday", m_Saved.signin.claimedToday}};
     report["saved"]["offline"] = OffLineJson(m_Saved.offline);
     report["saved"]["vault"] = VaultJson(m_Saved.vault);
     nlohmann::ordered_json sdk;
@@ -777,6 +780,7 @@ void PilotReport::ReadSaved() {
     ReadSavedChips();
     ReadSavedPlayerLevelRewards();
     ReadTrialLand();
+    ReadSigninState();
     ReadOffLine();
     ReadVault();
 }
@@ -817,6 +821,13 @@ void PilotReport::ReadTrialLand() {
     const DBTrialLandInfo& info = *trial.TrialLandInfo;
     m_Saved.trialLand = {info.CurrentDiff, info.CurrentLayer, info.CurrentPassLayer,
                          TrialLandManager::Instance().DailyChallengeLimit() - info.ChallengeNum};
+}
+
+void PilotReport::ReadSigninState() {
+    SigninService& signin = SigninService::Instance();
+    if (!signin.HasModule()) return;
+    signin.LoadData(std::nullopt);
+    m_Saved.signin = {signin.Record.TotalSigninDays, signin.Record.IsTodaySigned};
 }
 
 void PilotReport::ReadOffLine() {

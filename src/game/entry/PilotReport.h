@@ -221,6 +221,10 @@ public:
             int passLayer = 0;  // the highest layer passed today
             int challenges = 0; // challenges left today
         } trialLand;
+        struct Signin {
+            int days = 0;              // sign-in claims ever made
+            bool claimedToday = false; // a claim since the last refresh moment
+        } signin;
         struct OffLine {
             int level = 0;
             // Quick hang-ups taken today by the way they were paid; the first of the day paid by no
@@ -313,6 +317,8 @@ public:
 private:
     // The trial land's record read back from its module, and the challenges left against today's limit.
     void ReadTrialLand();
+    // The sign-in's claims and whether today's was made, read back from its module.
+    void ReadSigninState();
     void ReadOffLine();
     void ReadVault();
     void Snapshot(Battle& battle) const;

@@ -23,7 +23,6 @@
 #include "game/ui/RoleOmegaGiftForm.h"
 #include "game/ui/RosaliaGiftForm.h"
 #include "game/ui/ScrollEdgeControl.h"
-#include "game/ui/SigninForm.h"
 #include "game/ui/SwitchToggleImage.h"
 #include "game/ui/TimeControl.h"
 #include "game/ui/TipsForm.h"
@@ -60,7 +59,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<EmptyMaskForm>("GameMain.EmptyMaskForm");
     c.Register<QuickBuyOrGetItemForm>("GameMain.QuickBuyOrGetItemForm");
     c.Register<BossWarningForm>("GameMain.BossWarningForm");
-    c.Register<SigninForm>("GameMain.SigninForm");
     c.Register<DailyMissionDetailsForm>("GameMain.DailyMissionDetailsForm");
     c.Register<RosaliaGiftForm>("GameMain.RosaliaGiftForm");
     c.Register<RoleDaricGiftForm>("GameMain.RoleDaricGiftForm");
