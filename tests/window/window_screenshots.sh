@@ -29,6 +29,8 @@
 #   540x960, drawing its up button and the banner's attack value;
 # - the mall form opened by the menu's shop tab on the test-content set, at 540x960, on the start after
 #   the first, drawing the chest tab's three cells with nothing over them;
+# - the sign-in form opened by the menu's sign-in entry on a fresh folder of the test-content set, at
+#   540x960, on the start after the first, drawing its eight day cells with nothing over them;
 # - the battle-pass form opened from the menu's side entry after the first day of
 #   tests/acceptance/pass-and-cards.sh, at 540x960, drawing both level rows of the breakthrough pass and
 #   its bought premium line;
@@ -297,6 +299,45 @@ for p in problems:
 sys.exit(1 if problems else 0)
 PY
     fi
+# The sign-in form as the menu's sign-in entry opens it on a fresh folder of the test-content set (every
+# function open), on the start after the first (whose level-up tips would cover it): the moment comes
+# from a headless run of the same flags, a second and a half after the tap on the entry.
+signin_run() {
+    local shots="$work/540x960"
+    signin_start=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --now 2027-03-01T10:00:00Z --seed 42)
+    signin_flags=("${signin_start[@]}" --input "$here/signin-form.input" --autoplay)
+    for folder in signin-timing-data signin-data; do
+        "$game" "${quiet[@]}" --data "$work/$folder" "${signin_start[@]}" --seconds 3 > "$work/$folder-first.log" 2>&1 ||
+            fail "the first start on $folder exited with $?; last lines:$(last_lines "$work/$folder-first.log")"
+    done
+    "$game" "${quiet[@]}" --data "$work/signin-timing-data" "${signin_flags[@]}" --log-time --seconds 20 > "$work/signin-timing.log" 2>&1 ||
+        fail "the headless sign-in timing run exited with $?; last lines:$(last_lines "$work/signin-timing.log")"
+    signin_at="$(time_of "$work/signin-timing.log" 'Input tap on .*main_Icon_qiandao')"
+    if [[ -z "$signin_at" ]]; then
+        fail "the headless sign-in timing run never tapped the sign-in entry:$(last_lines "$work/signin-timing.log")"
+        return
+    fi
+    "$game" "${quiet[@]}" --data "$work/signin-data" --window --window-size 540x960 "${signin_flags[@]}" \
+        --screenshot "$shots/signin.png" --screenshot-at "$(add "$signin_at" 1.5)" --draw-list "$shots/signin.json" \
+        --seconds "$(add "$signin_at" 2)" > "$work/signin.log" 2>&1 ||
+        fail "the sign-in window run exited with $?; last lines:$(last_lines "$work/signin.log")"
+    [[ -s "$shots/signin.png" ]] || fail "the sign-in window run wrote no picture"
+    python3 - "$shots/signin.json" <<'PY' || fail "the sign-in form's draw list lacks a day cell, or the form is covered"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+items = [i for i in doc.get("items", []) if i.get("kind") == "form child"]
+paths = [i["path"].split("/", 1)[-1] for i in items]
+wanted = [f"SigninForm.window.List{1 if day <= 4 else 2}.day_{day}.item" for day in range(1, 9)]
+missing = [p for p in wanted if not any(q.startswith(p) for q in paths)]
+if missing:
+    print(f"window_screenshots: the sign-in form drew no {missing} (drew {[p for p in paths if p.startswith('SigninForm')][:20]})")
+# Drawn, and not covered: no picture drawn after the form fills the screen.
+last = max((n for n, p in enumerate(paths) if p.startswith("SigninForm")), default=-1)
+covers = [i["path"] for i in items[last + 1:] if i.get("type") == "image" and i.get("rect") == doc.get("screen")]
+if covers:
+    print(f"window_screenshots: the sign-in form is covered by {covers}")
+sys.exit(1 if missing or covers else 0)
+PY
 }
 
 # The task form as the menu's task entry opens it on the test-content set (every function open) on the
@@ -545,7 +586,7 @@ menu_pids=($!)
 menu_run 1080x1920 &
 menu_pids+=($!)
 others=()
-for run in quick_run guided_run vip_run first_charge_run task_run backpack_run relic_run hero_run mall_run pass_run bad_run close_run; do
+for run in quick_run guided_run vip_run first_charge_run task_run backpack_run signin_run relic_run hero_run mall_run pass_run bad_run close_run; do
     "$run" &
     others+=($!)
 done

@@ -1,9 +1,13 @@
 #include "game/activities/ActivitiesRegistration.h"
 
+#include "game/activities/ui/OffLineRewardForm.h"
+#include "game/activities/ui/SevenDayAdRewardForm.h"
+#include "game/activities/ui/SigninForm.h"
 #include "game/activities/ui/TaskBoxTipForm.h"
 #include "game/activities/ui/TaskCompleteTipForm.h"
 #include "game/activities/ui/TaskFrom.h"
 #include "game/activities/ui/TaskLevelDetailsFrom.h"
+#include "game/activities/ui/VaultForm.h"
 
 namespace game::activities {
 
@@ -13,6 +17,10 @@ void RegisterClasses(Registries& registries) {
     c.Register<TaskLevelDetailsFrom>("GameMain.TaskLevelDetailsFrom");
     c.Register<TaskFrom>("GameMain.TaskFrom");
     c.Register<TaskBoxTipForm>("GameMain.TaskBoxTipForm");
+    c.Register<OffLineRewardForm>("GameMain.OffLineRewardForm");
+    c.Register<VaultForm>("GameMain.VaultForm");
+    c.Register<SigninForm>("GameMain.SigninForm");
+    c.Register<SevenDayAdRewardForm>("GameMain.SevenDayAdRewardForm");
 }
 
 } // namespace game::activities

@@ -4,11 +4,17 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/text/Text.h"
 #include "game/core/GameClock.h"
+#include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
+#include "game/core/ISDKCalls.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/database/SigninService.h"
 #include "game/database/events/DBSigninDailyRefreshEvent.h"
+#include "game/database/events/DBSingninReceiveRewardEvent.h"
+#include "game/heroes/RewardUtility.h"
+#include "game/shop/VipManager.h"
 
 namespace game {
 
@@ -104,6 +110,60 @@ DBRef<DBSigninInfo> SigninManager::GetDBSignInfo(int dayIndex) const {
 
 void SigninManager::UpdateSigninInfoState(int dayIndex, int state) {
     if (DBRef<DBSigninInfo> info = GetDBSignInfo(dayIndex)) info->signState = state;
+}
+
+void SigninManager::UpdateSigninDays() {
+    m_Record.CurrentSigninDays = (m_Record.CurrentSigninDays + 1) % SlotCount;
+    ++m_Record.TotalSigninDays;
+}
+
+std::vector<VOSigninInfo> SigninManager::GetAllSigninInfo() const {
+    std::vector<VOSigninInfo> views;
+    views.reserve(m_Record.SigninInfoList.size());
+    for (const auto& info : m_Record.SigninInfoList) {
+        VOSigninInfo view;
+        view.SignDayIndex = info->signDayIndex;
+        view.SignState = info->signState;
+        if (info->RewardInfo) view.RewardInfo = VORewardInfo(*info->RewardInfo);
+        views.push_back(std::move(view));
+    }
+    return views;
+}
+
+std::shared_ptr<CommonGetRewardFormData> SigninManager::ReceiveReward(int dayIndex, bool isDouble,
+                                                                      const std::string& method) {
+    const DBRef<DBSigninInfo> info = GetDBSignInfo(dayIndex);
+    if (!info || !info->RewardInfo) return nullptr;
+    std::vector<DBRewardInfo> list =
+        VipManager::Instance().VipBonus_RewardNew(*info->RewardInfo, VipPrivilegeType);
+    if (isDouble) {
+        const size_t base = list.size();
+        for (size_t i = 0; i < base; ++i) {
+            DBRewardInfo copy = *list[i].CopySelf();
+            copy.isDouble = true;
+            list.push_back(std::move(copy));
+        }
+    }
+    return RewardUtility::ReceiveReward(list, method);
+}
+
+void SigninManager::ReceiveSigninReward(int dayIndex, bool isDouble) {
+    const DBRef<DBSigninInfo> info = GetDBSignInfo(dayIndex);
+    if (!info || info->signState != 1) {
+        FireGameEvent(this, DBSingninReceiveRewardEvent::Create(
+                                dayIndex, nullptr, DBResponseResultEnum::FAILURE, NotClaimableMessage));
+        return;
+    }
+    if (ISDKCalls* sdk = GameEntry::SDKCalls())
+        sdk->GuideEvent(12000, "1", fw::Text::Format("Reward_签到界面_day{0}", dayIndex));
+    std::shared_ptr<CommonGetRewardFormData> reward = ReceiveReward(dayIndex, isDouble, ClaimMethod);
+    info->signState = 2;
+    m_Record.IsTodaySigned = true;
+    UpdateSigninDays();
+    const bool saved = SaveData();
+    FireGameEvent(
+        this, DBSingninReceiveRewardEvent::Create(dayIndex, reward, SaveResult(saved),
+                                                  DBResponseEvent::MessageAfterSave(saved, ClaimedMessage)));
 }
 
 } // namespace game

@@ -1161,6 +1161,10 @@ std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& 
         problems.push_back(std::move(v));
     for (auto& v : CheckDailyMissions(tables))
         problems.push_back(std::move(v));
+    for (auto& v : CheckOffLineRewards(tables))
+        problems.push_back(std::move(v));
+    for (auto& v : CheckVaults(tables))
+        problems.push_back(std::move(v));
     for (auto& v : CheckMallGifts(tables))
         problems.push_back(std::move(v));
     for (auto& v : CheckChests(tables))
@@ -1180,6 +1184,10 @@ std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& 
     for (auto& v : CheckBosses(tables))
         problems.push_back(std::move(v));
     for (auto& v : CheckTrialLand(tables))
+        problems.push_back(std::move(v));
+    for (auto& v : CheckSignin(tables))
+        problems.push_back(std::move(v));
+    for (auto& v : CheckSevenDayAds(tables))
         problems.push_back(std::move(v));
     return problems;
 }

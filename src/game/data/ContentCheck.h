@@ -108,6 +108,14 @@ public:
     // their rows; at most two monster kinds an enemy set shows; talent types from 0 to 42.
     static std::vector<ContentViolation> CheckTrialLand(const fw::DataTableComponent& tables);
 
+    // The daily sign-in, while Signin has rows: the eight days 1001 to 1008 there, each with a non-empty
+    // SigninFollowup.
+    static std::vector<ContentViolation> CheckSignin(const fw::DataTableComponent& tables);
+    // The seven-day advertisement rewards, while SevenDayConfigLib has rows: at least seven rows, the
+    // first 1001; every row's SigninFollowup and OtherRewards at least as many weeks as row 1001's
+    // SigninFollowup; a RewardNode of two counts.
+    static std::vector<ContentViolation> CheckSevenDayAds(const fw::DataTableComponent& tables);
+
     // The card pools' shapes: five library weights, item entries of four values; and the recruit
     // libraries' big-guarantee entries of two values (their other libraries are checked with the random
     // boxes).
@@ -129,6 +137,12 @@ public:
     // DailyMissionId naming a dungeon; the trial land's dungeon 10005 there, of type 5, with its stage
     // 500001.
     static std::vector<ContentViolation> CheckDailyMissions(const fw::DataTableComponent& tables);
+    // The offline reward, while OffLineReward has rows: a row of offline level 1; every row with a
+    // price for each of its HangupMaxNum paid quick hang-ups.
+    static std::vector<ContentViolation> CheckOffLineRewards(const fw::DataTableComponent& tables);
+    // The vaults, while VaultLib is loaded: each sold as the product of its own id (RechargeId = Id),
+    // a RechargeLib row of type 21 to 23.
+    static std::vector<ContentViolation> CheckVaults(const fw::DataTableComponent& tables);
     // The mall's gifts, while RechargeLib has rows: the first-charge days 2001 to 2003 there, of type 2;
     // every gift rule's GiftId a row of type 9; every type-8 row with the advertisements it needs at
     // element 1 of RechargePrice.

@@ -31,6 +31,7 @@
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/battle/ui/FinishForm.h"
 #include "game/battle/ui/PlotForm.h"
+#include "game/campaign/FunctionUnlockManager.h"
 #include "game/campaign/NewGuideManager.h"
 #include "game/core/FlyTextComponent.h"
 #include "game/core/GameClock.h"
@@ -50,14 +51,19 @@
 #include "game/database/MagnetEffectService.h"
 #include "game/database/MallService.h"
 #include "game/database/NewRoleService.h"
+#include "game/database/OffLineRewardService.h"
 #include "game/database/PermanentAdFreeGiftService.h"
 #include "game/database/PlayerService.h"
 #include "game/database/RelicService.h"
+#include "game/database/SigninService.h"
 #include "game/database/SuperCardGiftBagService.h"
 #include "game/database/TaskService.h"
 #include "game/database/TrialLandService.h"
+#include "game/database/VaultService.h"
 #include "game/database/VipService.h"
 #include "game/database/events/DBCommodityBuyEvent.h"
+#include "game/database/events/DBOffLineRewardHangupEvent.h"
+#include "game/database/events/DBOffLineRewardReceiveEvent.h"
 #include "game/database/events/DBRelicLevelUpEvent.h"
 #include "game/database/events/DBRelicUnstallEvent.h"
 #include "game/database/events/DBRelicWearEvent.h"
@@ -129,6 +135,17 @@ nlohmann::ordered_json TrialLandJson(const PilotReport::Saved::TrialLand& trial)
             {"layer", trial.layer},
             {"passLayer", trial.passLayer},
             {"challenges", trial.challenges}};
+}
+
+nlohmann::ordered_json OffLineJson(const PilotReport::Saved::OffLine& offline) {
+    return {
+        {"level", offline.level},
+        {"hangups",
+         {{"free", offline.free}, {"paid", offline.paid}, {"ad", offline.ad}, {"energy", offline.energy}}}};
+}
+
+nlohmann::ordered_json VaultJson(const PilotReport::Saved::Vault& vault) {
+    return {{"id", vault.id}, {"diamonds", vault.diamonds}, {"bought", vault.bought}};
 }
 
 nlohmann::ordered_json ChipsJson(const std::map<int, bool>& chips) {
@@ -222,6 +239,10 @@ std::optional<std::map<int, long long>> GrantedBy(const fw::GameEventArgs& e) {
         data = box->GetRewardFormData;
     else if (const auto* signin = dynamic_cast<const DBSingninReceiveRewardEvent*>(&e))
         data = signin->GetRewardFormData;
+    else if (const auto* offline = dynamic_cast<const DBOffLineRewardReceiveEvent*>(&e))
+        data = offline->Reward;
+    else if (const auto* hangup = dynamic_cast<const DBOffLineRewardHangupEvent*>(&e))
+        data = hangup->Reward;
     else
         carries = false;
     if (!carries) return std::nullopt;
@@ -665,6 +686,10 @@ std::string PilotReport::Text(int64_t runFrames) const {
         {"playerLevelRewards", m_Saved.playerLevelRewards},
         {"dailyMissions", DailyMissionsJson(m_Saved.dailyMissions)}};
     report["saved"]["trialLand"] = TrialLandJson(m_Saved.trialLand);
+    report["saved"]["signin"] = {{"days", m_Saved.signin.days},
+                                 {"claimedToday", m_Saved.signin.claimedToday}};
+    report["saved"]["offline"] = OffLineJson(m_Saved.offline);
+    report["saved"]["vault"] = VaultJson(m_Saved.vault);
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -804,6 +829,9 @@ void PilotReport::ReadSaved() {
     ReadSavedChips();
     ReadSavedPlayerLevelRewards();
     ReadTrialLand();
+    ReadSigninState();
+    ReadOffLine();
+    ReadVault();
 }
 
 void PilotReport::ReadSavedChips() {
@@ -842,6 +870,43 @@ void PilotReport::ReadTrialLand() {
     const DBTrialLandInfo& info = *trial.TrialLandInfo;
     m_Saved.trialLand = {info.CurrentDiff, info.CurrentLayer, info.CurrentPassLayer,
                          TrialLandManager::Instance().DailyChallengeLimit() - info.ChallengeNum};
+}
+
+void PilotReport::ReadSigninState() {
+    SigninService& signin = SigninService::Instance();
+    if (!signin.HasModule()) return;
+    signin.LoadData(std::nullopt);
+    m_Saved.signin = {signin.Record.TotalSigninDays, signin.Record.IsTodaySigned};
+}
+
+void PilotReport::ReadOffLine() {
+    OffLineRewardService& offline = OffLineRewardService::Instance();
+    if (!offline.HasModule()) return;
+    offline.LoadData(std::nullopt);
+    const OffLineRewardRecord& record = offline.Record;
+    const int others = record.FastHangupNum - record.FastHangupNum_Ad - record.FastHangupNum_Energy;
+    m_Saved.offline.level = record.Level;
+    m_Saved.offline.free = others > 0 ? 1 : 0;
+    m_Saved.offline.paid = others > 1 ? others - 1 : 0;
+    m_Saved.offline.ad = record.FastHangupNum_Ad;
+    m_Saved.offline.energy = record.FastHangupNum_Energy;
+}
+
+void PilotReport::ReadVault() {
+    VaultService& vaults = VaultService::Instance();
+    if (!vaults.HasModule()) return;
+    vaults.LoadData(std::nullopt);
+    const FunctionUnlockManager& unlock = FunctionUnlockManager::Instance();
+    const bool unlocked[3] = {unlock.IsVaultUnlock1(), unlock.IsVaultUnlock2(), unlock.IsVaultUnlock3()};
+    for (int i = 0; i < 3; ++i) {
+        const DBRef<DBVaultInfo>* info = vaults.VaultInfos.Find(5201 + i);
+        if (info == nullptr || !*info) continue;
+        if ((*info)->IsBuy) m_Saved.vault.bought.push_back((*info)->VaultId);
+        if (m_Saved.vault.id == 0 && unlocked[i] && !(*info)->IsEnd) {
+            m_Saved.vault.id = (*info)->VaultId;
+            m_Saved.vault.diamonds = (*info)->CurrentDiamondNum;
+        }
+    }
 }
 
 bool PilotReport::Write(const std::filesystem::path& file, const std::string& text, std::string& error) {

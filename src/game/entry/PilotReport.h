@@ -236,10 +236,29 @@ public:
             int passLayer = 0;  // the highest layer passed today
             int challenges = 0; // challenges left today
         } trialLand;
+        struct Signin {
+            int days = 0;              // sign-in claims ever made
+            bool claimedToday = false; // a claim since the last refresh moment
+        } signin;
+        struct OffLine {
+            int level = 0;
+            // Quick hang-ups taken today by the way they were paid; the first of the day paid by no
+            // advertisement or energy counts as the free one.
+            int free = 0;
+            int paid = 0;
+            int ad = 0;
+            int energy = 0;
+        } offline;
+        struct Vault {
+            int id = 0;              // the current vault (the first unlocked one not ended), 0 for none
+            int diamonds = 0;        // stored in it
+            std::vector<int> bought; // vaults bought, ascending
+        } vault;
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
     // and benefit-package modules and the mall back from the data folder, and the first-charge settings,
-    // the skill chips, the growth-road levels claimed, the daily dungeons' challenges and the trial land.
+    // the skill chips, the growth-road levels claimed, the daily dungeons' challenges, the trial land
+    // and the offline reward's level and quick hang-ups, and the vaults.
     void ReadSaved();
     const Saved& SavedState() const { return m_Saved; }
 
@@ -313,6 +332,10 @@ public:
 private:
     // The trial land's record read back from its module, and the challenges left against today's limit.
     void ReadTrialLand();
+    // The sign-in's claims and whether today's was made, read back from its module.
+    void ReadSigninState();
+    void ReadOffLine();
+    void ReadVault();
     void Snapshot(Battle& battle) const;
     // A new showing of the level-up choice starts an entry of the battle's skill choices.
     void NoteSkillChoice(Battle& battle);

@@ -125,7 +125,9 @@ constexpr std::array<RedTagCheck, RedTagComponent::CheckCount> Checks{{
     {"MonsterManual", [](const CheckContext& c) { c.Set(1006, c.ask.MonsterManualRedTag()); }},
     {"OffLineRewards",
      [](const CheckContext& c) {
-         c.Set(1015, c.ask.OffLineQuickHangUp());
+         const bool quick = c.ask.OffLineQuickHangUp();
+         c.Set(2013, quick);
+         c.Set(1015, quick);
          c.Set(2022, c.ask.OffLineTimeBuiltUp());
      }},
     {"SurviveWay", [](const CheckContext& c) { c.Set(1017, c.ask.SurviveWayRedTag()); }},

@@ -206,7 +206,7 @@ bool RedTagSources::IsTodaySigned() const {
 }
 
 bool RedTagSources::SevenDayRewardReady() const {
-    return SevenDayAdRewardManager::Instance().HasCanOpenReward();
+    return SevenDayAdRewardManager::Instance().HasCanGetReward();
 }
 
 bool RedTagSources::MonsterManualRedTag() const {

@@ -488,7 +488,7 @@ void MenuMainPanel::DiffSwitch(int value) {
 
 void MenuMainPanel::RefresTime() {
     // Offline button.
-    const fw::TimeSpan away = GameClock::Now() - OffLineRewardManager::Instance().GetOffLineTime();
+    const fw::TimeSpan away = OffLineRewardManager::Instance().GetOffLineTime();
     const fw::TimeSpan limit = fw::TimeSpan::FromMinutes(OffLineAttentionMinutes);
     if (away < limit && m_OffLineStatus != 0) {
         m_OffLineStatus = 0;

@@ -13,7 +13,6 @@
 #include "game/ui/IpadMaskForm.h"
 #include "game/ui/MaskForm.h"
 #include "game/ui/NumberJump.h"
-#include "game/ui/OffLineRewardForm.h"
 #include "game/ui/PlaceholderForms.h"
 #include "game/ui/PropCollectAnimForm.h"
 #include "game/ui/PropInfoForm.h"
@@ -24,7 +23,6 @@
 #include "game/ui/RoleOmegaGiftForm.h"
 #include "game/ui/RosaliaGiftForm.h"
 #include "game/ui/ScrollEdgeControl.h"
-#include "game/ui/SigninForm.h"
 #include "game/ui/SwitchToggleImage.h"
 #include "game/ui/TimeControl.h"
 #include "game/ui/TipsForm.h"
@@ -53,7 +51,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<RoleEquipCultivateForm>("GameMain.RoleEquipCultivateForm");
     c.Register<TipsForm>("GameMain.TipsForm");
     c.Register<DailyMissionForm>("GameMain.DailyMissionForm");
-    c.Register<OffLineRewardForm>("GameMain.OffLineRewardForm");
     c.Register<InfoTipForm>("GameMain.InfoTipForm");
     c.Register<PropCollectAnimForm>("GameMain.PropCollectAnimForm");
     c.Register<CloudAnimForm>("GameMain.CloudAnimForm");
@@ -62,7 +59,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<EmptyMaskForm>("GameMain.EmptyMaskForm");
     c.Register<QuickBuyOrGetItemForm>("GameMain.QuickBuyOrGetItemForm");
     c.Register<BossWarningForm>("GameMain.BossWarningForm");
-    c.Register<SigninForm>("GameMain.SigninForm");
     c.Register<DailyMissionDetailsForm>("GameMain.DailyMissionDetailsForm");
     c.Register<RosaliaGiftForm>("GameMain.RosaliaGiftForm");
     c.Register<RoleDaricGiftForm>("GameMain.RoleDaricGiftForm");

@@ -18,6 +18,7 @@
 #include "game/activities/TrialLandManager.h"
 #include "game/battle/BattleEnergyManager.h"
 #include "game/battle/RoleTalentManager.h"
+#include "game/campaign/FunctionUnlockManager.h"
 #include "game/data/DataTableExtension.h"
 #include "game/data/TableCompiler.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
@@ -80,6 +81,8 @@ protected:
 fw::DataTableComponent* ShippedActivityContent::s_Tables = nullptr;
 
 TEST_F(ShippedActivityContent, EveryActivityManagerStartsOnAFreshInstall) {
+    // The first vault opened, as the menu's unlock gives it.
+    FunctionUnlockManager::Instance().SetIsVaultUnlock1(true);
     ASSERT_NO_THROW({
         SigninManager::Instance().Init();
         DailyMissionManager::Instance().Init();
@@ -110,6 +113,7 @@ TEST_F(ShippedActivityContent, EveryActivityManagerStartsOnAFreshInstall) {
     OffLineRewardManager::Instance().Clear();
     TrialLandManager::Instance().Clear();
     SevenDayAdRewardManager::Instance().Clear();
+    FunctionUnlockManager::Instance().SetIsVaultUnlock1(false);
 }
 
 // Every layer of the shipped tower offers its two monster groups and, where it names a talent strategy,

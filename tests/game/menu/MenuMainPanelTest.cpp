@@ -136,7 +136,7 @@ TEST(MenuMainPanelTest, TheOfflineButtonCallsForAttentionPastFifteenMinutesAndTh
     } clockGuard;
     DBRecordClock::SetSources([&now] { return now; }, {});
     OffLineRewardManager::Instance().Init();
-    const fw::DateTime start = OffLineRewardManager::Instance().GetOffLineTime();
+    const fw::DateTime start = OffLineRewardManager::Instance().OffLineTime();
     auto awayFor = [&](int minutes, int seconds) {
         now = start + fw::TimeSpan::FromMinutes(minutes) + fw::TimeSpan::FromSeconds(seconds);
     };
@@ -173,6 +173,7 @@ TEST(MenuMainPanelTest, TheSecondTickCountsTheFullVaultDownAndShowsTheHeadGlowFr
         }
     } guard;
     DBRecordClock::SetSources([&now] { return now; }, {});
+    FunctionUnlockManager::Instance().SetIsVaultUnlock1(true);
     VaultManager& vault = VaultManager::Instance();
     vault.Init();
     ASSERT_TRUE(vault.HasCurrentData());

@@ -1,5 +1,5 @@
 // The mall's purchase road over a scripted store: paid purchases, failures, limits, restored orders,
-// kept orders, and the offer views.
+// kept orders, the offer views, and the vault bought and restored through the same road.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,11 +9,21 @@
 #include "engine/core/FaultLines.h"
 #include "engine/core/Log.h"
 #include "framework/SettingComponent.h"
+#include "game/campaign/FunctionUnlockManager.h"
+#include "game/data/DRGameBasic.h"
+#include "game/data/DataTableUtilityCommon.h"
+#include "game/data/battle/DRChapterStage.h"
+#include "game/data/meta/DRRechargeLib.h"
+#include "game/data/meta/DRVaultLib.h"
+#include "game/database/DBRecordClock.h"
 #include "game/database/PlayerService.h"
+#include "game/database/VaultService.h"
 #include "game/database/events/DBCommodityBuyEvent.h"
+#include "game/database/events/DBVaultEvent.h"
 #include "game/shop/MallManager.h"
 #include "game/shop/MallPurchaseRoad.h"
 #include "game/shop/VORechargeInfo.h"
+#include "game/shop/VaultManager.h"
 #include "support/ItemsHarness.h"
 
 namespace game {
@@ -207,11 +217,8 @@ TEST_F(MallPurchaseTest, ARestoredOrderIgnoresTheOffersLimit) {
 }
 
 TEST_F(MallPurchaseTest, OrdersNoHandlerCanApplyYetAreRefusedAndKeptUntilARetryAppliesThem) {
-    // A video gift and a vault.
-    for (int id : {3001, 21001}) {
-        SCOPED_TRACE(id);
-        EXPECT_FALSE(MallManager::Instance().RecoverBuy(id));
-    }
+    // A video gift.
+    EXPECT_FALSE(MallManager::Instance().RecoverBuy(3001));
     EXPECT_EQ(MallManager::VideoGift().GetCommodityBuyTimes(3001), 0);
     EXPECT_TRUE(Buys().empty());
 
@@ -278,6 +285,171 @@ TEST_F(MallPurchaseTest, RewardsRankByQualityAndEqualQualitiesKeepTableOrder) {
     EXPECT_EQ(parsed, (std::vector<int>{2001, 1002, 3001}));
     EXPECT_EQ(MallManager::GetAllVOCommodityInfoByType<VoDiamondInfo>(1).size(), 3u);
     EXPECT_TRUE(MallManager::GetAllVOCommodityInfoByType<VoDiamondInfo>(99).empty());
+}
+
+// ---- The vault, bought through the same road ----
+
+struct VaultEventSeen {
+    VaultEventType type;
+    DBResponseResultEnum result;
+    bool operator==(const VaultEventSeen&) const = default;
+};
+
+// Vaults 5201 (100, +30 a battle, cap 200, an hour on offer), 5202 and 5203, each sold as the shipped
+// product of its own id (1000, 3000 and 6000 gold).
+class VaultPurchaseTest : public MallPurchaseTest {
+public:
+    void SetUp() override {
+        MallPurchaseTest::SetUp();
+        DBRecordClock::SetSources([this] { return m_Now; }, [this] { return m_Now.AddHours(6); });
+        const int caps[3][4] = {{100, 30, 200, 3600}, {200, 60, 600, 3600}, {400, 100, 1200, 3600}};
+        for (int i = 0; i < 3; ++i)
+            m_Tables.Add<DRVaultLib>(5201 + i, {{"RechargeId", std::to_string(5201 + i)},
+                                                {"Initreward", std::to_string(caps[i][0])},
+                                                {"Rewardeachtime", std::to_string(caps[i][1])},
+                                                {"Rewardcap", std::to_string(caps[i][2])},
+                                                {"Safetime", std::to_string(caps[i][3])}});
+        Unlock(true, true, true);
+        m_Events->Subscribe(DBVaultEvent::EventId(), fw::EventHandler::Of(this, &VaultPurchaseTest::OnVault));
+        Vault().Init();
+    }
+    void TearDown() override {
+        Unlock(false, false, false);
+        DBRecordClock::SetSources({}, {});
+        MallPurchaseTest::TearDown();
+    }
+    static VaultManager& Vault() { return VaultManager::Instance(); }
+    static void Unlock(bool first, bool second, bool third) {
+        FunctionUnlockManager& unlock = FunctionUnlockManager::Instance();
+        unlock.SetIsVaultUnlock1(first);
+        unlock.SetIsVaultUnlock2(second);
+        unlock.SetIsVaultUnlock3(third);
+    }
+    void OnVault(void*, const fw::GameEventArgs& args) {
+        const auto& e = static_cast<const DBVaultEvent&>(args);
+        m_Vaults.push_back({e.EventType, e.ResponseResult});
+    }
+    std::vector<VaultEventSeen> Vaults() {
+        Deliver();
+        return m_Vaults;
+    }
+    int CurrentId() const { return Vault().HasCurrentData() ? Vault().CurrentData()->VaultId : 0; }
+
+    fw::DateTime m_Now{2027, 3, 1, 10, 0, 0};
+    std::vector<VaultEventSeen> m_Vaults;
+};
+
+TEST_F(VaultPurchaseTest, BattlesFillTheVaultToItsCapWhichStartsItsTimeAndATimedOutVaultIsShownOnceThenLeft) {
+    std::vector<int> amounts;
+    for (int battle = 0; battle < 5; ++battle) {
+        Vault().AddDiamond();
+        amounts.push_back(Vault().GetCurrentDiamondNum());
+    }
+    EXPECT_EQ(amounts, (std::vector<int>{130, 160, 190, 200, 200}));
+    EXPECT_TRUE(Vault().IsCurrentVaultFull());
+    EXPECT_EQ(Vault().CurrentData()->EndTime, m_Now.AddSeconds(3600));
+    EXPECT_FALSE(Vault().IsFullShowedOnce());
+    Vault().UpdateCurrentVaultFullShowState();
+    EXPECT_TRUE(Vault().IsFullShowedOnce());
+
+    const long long gold = Held(1001), diamonds = Held(1002);
+    m_Now = m_Now.AddSeconds(3600);
+    Vault().Update();
+    EXPECT_TRUE(Vault().GetVaultIsEnd(5201));
+    EXPECT_EQ(Held(1002), diamonds) << "a timed-out vault's diamonds are lost";
+    EXPECT_EQ(Held(1001), gold);
+    Vault().UpdateCurrentData();
+    EXPECT_EQ(CurrentId(), 5202);
+    // The menu's check points at the ended vault once; the form marks it shown and the next vault
+    // takes its place.
+    EXPECT_FALSE(Vault().IsEndShowedOnce());
+    EXPECT_EQ(CurrentId(), 5201);
+    Vault().UpdateCurrentVaultShowState();
+    EXPECT_TRUE(Vault().IsEndShowedOnce());
+    Vault().UpdateCurrentData();
+    EXPECT_EQ(CurrentId(), 5202);
+    EXPECT_EQ(Vaults(),
+              (std::vector<VaultEventSeen>{{VaultEventType::VaultEnd, DBResponseResultEnum::SUCCESS}}));
+}
+
+TEST_F(VaultPurchaseTest, APaidVaultGrantsItsProductAndItsDiamondsEndsBoughtAndMovesOn) {
+    Vault().AddDiamond();
+    const long long gold = Held(1001), diamonds = Held(1002);
+    Vault().BuyVault();
+    EXPECT_EQ(m_Store.paid, std::vector<std::string>{"5201"});
+    m_Store.Answer(false);
+    EXPECT_EQ(Vaults(),
+              (std::vector<VaultEventSeen>{{VaultEventType::BuyVault, DBResponseResultEnum::FAILURE}}));
+    EXPECT_EQ(CurrentId(), 5201);
+    EXPECT_EQ(Held(1002), diamonds);
+
+    Vault().BuyVault();
+    m_Store.Answer(true);
+    EXPECT_EQ(Held(1001), gold + 1000);
+    EXPECT_EQ(Held(1002), diamonds + 130);
+    const DBRef<DBVaultInfo>& bought = *Vault().GetDBData().Find(5201);
+    EXPECT_TRUE(bought->IsBuy && bought->IsEnd && bought->IsShowed && bought->IsFullShowed);
+    EXPECT_EQ(CurrentId(), 5202);
+    EXPECT_EQ(Vaults().back(), (VaultEventSeen{VaultEventType::BuyVault, DBResponseResultEnum::SUCCESS}));
+}
+
+TEST_F(VaultPurchaseTest, ARestoredVaultOrderIsAppliedThroughTheMall) {
+    const long long gold = Held(1001), diamonds = Held(1002);
+    EXPECT_TRUE(MallManager::Instance().RecoverBuy(5202));
+    EXPECT_EQ(Held(1001), gold + 3000);
+    EXPECT_EQ(Held(1002), diamonds + 200);
+    EXPECT_TRUE(Vault().GetVaultIsEnd(5202));
+    EXPECT_EQ(CurrentId(), 5201);
+    EXPECT_EQ(Vaults(),
+              (std::vector<VaultEventSeen>{{VaultEventType::BuyVault, DBResponseResultEnum::SUCCESS}}));
+}
+
+TEST_F(VaultPurchaseTest, TheCurrentVaultIsTheFirstUnlockedOneNotEnded) {
+    Vault().CurrentData()->IsEnd = true; // 5201
+    Unlock(true, false, true);
+    Vault().UpdateCurrentData();
+    EXPECT_EQ(CurrentId(), 5203);
+    Unlock(true, false, false);
+    Vault().UpdateCurrentData();
+    EXPECT_FALSE(Vault().HasCurrentData());
+    EXPECT_FALSE(Vault().IsCanShowVault(1041));
+}
+
+TEST_F(VaultPurchaseTest, TheFreeGiftIsDueAtOnceThenFromTheNextRefresh) {
+    EXPECT_TRUE(Vault().HasGiftCollect());
+    const long long gold = Held(1001);
+    Vault().CollectFreeGift();
+    EXPECT_EQ(Held(1001), gold + 1000);
+    EXPECT_FALSE(Vault().HasGiftCollect());
+    Vault().CollectFreeGift();
+    EXPECT_EQ(Held(1001), gold + 1000);
+    m_Now = m_Now.AddHours(6);
+    EXPECT_TRUE(Vault().HasGiftCollect());
+    EXPECT_EQ(Vaults(),
+              (std::vector<VaultEventSeen>{{VaultEventType::FreeGift, DBResponseResultEnum::SUCCESS}}));
+}
+
+TEST_F(VaultPurchaseTest, AThreeNumberConditionShowsTheVaultOnlyAfterItsStage) {
+    // Vault 1 after [difficulty 1, chapter 1, stage 2], which is stage 1021.
+    m_Tables.Empty<DRGameBasic>()->RemoveAllRows();
+    m_Tables.Add<DRGameBasic>(DataTableUtility::GameBasicRowId, {{"Safeunlock1", "1,1,2"}});
+    for (int stage : {1, 2, 3})
+        m_Tables.Add<DRChapterStage>(
+            1001 + stage * 10,
+            {{"Chapter", "1"}, {"StageNumber", std::to_string(stage)}, {"StageDifficulty", "1"}});
+    EXPECT_FALSE(Vault().IsCanShowVault(1021));
+    EXPECT_TRUE(Vault().IsCanShowVault(1031));
+}
+
+TEST_F(VaultPurchaseTest, ALoadedModuleLackingAVaultGetsItsRecordOnce) {
+    VaultService::Instance().LoadData(std::nullopt);
+    VaultService::Instance().VaultInfos.Erase(5203);
+    VaultService::Instance().SaveData();
+    Vault().Init();
+    ASSERT_NE(Vault().GetDBData().Find(5203), nullptr);
+    EXPECT_EQ((*Vault().GetDBData().Find(5203))->CurrentDiamondNum, 400);
+    VaultService::Instance().LoadData(std::nullopt);
+    EXPECT_NE(VaultService::Instance().VaultInfos.Find(5203), nullptr);
 }
 
 } // namespace

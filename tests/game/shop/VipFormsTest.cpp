@@ -181,15 +181,16 @@ TEST(VipFormsTest, TheLevelUpTipsMarkWhatIsNewAndWhatWasRaised) {
         rows.push_back(form->DescribeRow(*privilege));
     }
     // VIP2 over VIP1: offline time and video gifts and the offline money are new and come first; the
-    // chapter bonus is raised from 100 to 200 thousandths.
-    ASSERT_EQ(ids, (std::vector<int>{7, 8, 4, 3, 2, 6}));
+    // chapter bonus is raised from 100 to 200 thousandths; the sign-in and quick hang-up bonuses are
+    // carried.
+    ASSERT_EQ(ids, (std::vector<int>{7, 8, 4, 3, 2, 6, 1701, 20}));
     EXPECT_TRUE(rows[0].isNew);
     EXPECT_TRUE(rows[2].isNew);
     EXPECT_FALSE(rows[3].isNew);
     EXPECT_EQ(rows[3].addText, "+10%");
     EXPECT_EQ(rows[4].addText, "") << "a carried privilege shows no raise";
     ASSERT_NE(form->List(), nullptr);
-    EXPECT_EQ(form->List()->ItemCount(), 6);
+    EXPECT_EQ(form->List()->ItemCount(), 8);
     EXPECT_EQ(VipFormsRig::Page(form->List()->ChildAt(0), "type"), 1);
     EXPECT_EQ(VipFormsRig::Page(form->List()->ChildAt(3), "c2"), 1);
 

@@ -240,7 +240,7 @@ TEST(VipLevelsTest, TheViewRecordShowsPricesPreviewsAndPrivilegeTextsOfTheLevel)
         types.push_back(p.showType);
         texts.push_back(p.desc);
     }
-    EXPECT_EQ(types, (std::vector<int>{0, 1, 1, 1, 2, 3, 3}));
+    EXPECT_EQ(types, (std::vector<int>{0, 1, 1, 1, 2, 3, 3, 3, 3}));
     EXPECT_EQ(texts[0], "no advertisements from VIP 3");
     EXPECT_TRUE(vip2->PrivilegeList[0].icon);
     EXPECT_EQ(texts[2], "money offline +[color=#95e488]10[/color]%") << "type 18 names its item";

@@ -81,7 +81,8 @@ TEST(ShippedForms, EveryShippedFormOpensAndClosesById) {
                                        UIFormId::AdsForm,
                                        UIFormId::VipForm,
                                        UIFormId::BuyMagnetEffectForm,
-                                       UIFormId::SuperCardGiftBagForm};
+                                       UIFormId::SuperCardGiftBagForm,
+                                       UIFormId::SigninForm};
     for (UIFormId id : ids) {
         SCOPED_TRACE(engine::EnumName(id));
         const game::DRUIForm* row = game::DataTableUtility::GetDRUIForm(static_cast<int>(id));

@@ -12,6 +12,7 @@
 #include "framework/SettingComponent.h"
 #include "framework/events/FormOpenFailedEvent.h"
 #include "framework/events/FormOpenedEvent.h"
+#include "game/activities/ui/OffLineRewardForm.h"
 #include "game/campaign/ChapterManager.h"
 #include "game/campaign/NewGuideManager.h"
 #include "game/campaign/SettingManager.h"
@@ -34,7 +35,6 @@
 #include "game/shop/ui/MallForm.h"
 #include "game/ui/DailyMissionForm.h"
 #include "game/ui/FGuiForm.h"
-#include "game/ui/OffLineRewardForm.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/role/RoleForm.h"
 

@@ -14,6 +14,7 @@
 #include "game/campaign/FunctionUnlockManager.h"
 #include "game/campaign/NewGuideManager.h"
 #include "game/core/Constant.h"
+#include "game/data/DRGameBasic.h"
 #include "game/data/DRNewGuide.h"
 #include "game/data/battle/DRStageDifficulty.h"
 #include "game/heroes/ItemManager.h"
@@ -21,6 +22,7 @@
 #include "game/shop/VaultManager.h"
 #include "support/AnalyticsSink.h"
 #include "support/FinishRig.h"
+#include "support/TableTestFixture.h"
 #include "uikit/Button.h"
 #include "uikit/GComponent.h"
 
@@ -212,8 +214,14 @@ TEST(FinishSettlementTest, TheVaultTakesADepositOnlyWhenHalfTheTargetDiedOnAnEas
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FinishRig rig;
-        VaultManager::Instance().Init();
+        // Vault 1 takes deposits from player level 1.
+        auto* basic = GameEntry::DataTable()->GetDataTable<DRGameBasic>();
+        if (basic == nullptr) basic = GameEntry::DataTable()->CreateTable<DRGameBasic>();
+        basic->RemoveAllRows();
+        ASSERT_TRUE(
+            basic->AddRowText(tabletest::RowText<DRGameBasic>(10000, {{"Safeunlock1", "1"}}), nullptr));
         FunctionUnlockManager::Instance().SetIsVaultUnlock1(true);
+        VaultManager::Instance().Init();
         BattleUIManager::Instance().SetTargetEnemyNumber(20);
         BattleUIManager::Instance().KillEnemyNum = c.kills;
         FinishForm* form = rig.Open(Mode::CHAPTER, Result::ROLE_ALL_DEAD, Stage(1011, c.difficulty, {}));
