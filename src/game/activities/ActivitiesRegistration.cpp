@@ -4,6 +4,7 @@
 #include "game/activities/ui/TaskCompleteTipForm.h"
 #include "game/activities/ui/TaskFrom.h"
 #include "game/activities/ui/TaskLevelDetailsFrom.h"
+#include "game/activities/ui/TrialLandForm.h"
 
 namespace game::activities {
 
@@ -13,6 +14,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<TaskLevelDetailsFrom>("GameMain.TaskLevelDetailsFrom");
     c.Register<TaskFrom>("GameMain.TaskFrom");
     c.Register<TaskBoxTipForm>("GameMain.TaskBoxTipForm");
+    c.Register<TrialLandForm>("GameMain.TrialLandForm");
 }
 
 } // namespace game::activities

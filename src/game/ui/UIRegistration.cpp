@@ -28,7 +28,6 @@
 #include "game/ui/SwitchToggleImage.h"
 #include "game/ui/TimeControl.h"
 #include "game/ui/TipsForm.h"
-#include "game/ui/TrialLandForm.h"
 #include "game/ui/UICompatibility.h"
 #include "game/ui/UITextLoadingEffect.h"
 #include "game/ui/role/BreakthroughRewardForm.h"
@@ -68,7 +67,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<RoleDaricGiftForm>("GameMain.RoleDaricGiftForm");
     c.Register<RoleOmegaGiftForm>("GameMain.RoleOmegaGiftForm");
     c.Register<RoleJarrowGiftForm>("GameMain.RoleJarrowGiftForm");
-    c.Register<TrialLandForm>("GameMain.TrialLandForm");
     c.Register<ScrollEdgeControl>("GameMain.ScrollEdgeControl");
     c.Register<SwitchToggleImage>("GameMain.SwitchToggleImage");
     c.Register<TimeControl>("GameMain.TimeControl");

@@ -143,7 +143,7 @@ TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewlin
         "        \"day\": 0\n      },\n      \"chests\": {}\n    },\n"
         "    \"chips\": {},\n    \"playerLevelRewards\": [],\n    \"dailyMissions\": {},\n"
         "    \"trialLand\": {\n      \"difficulty\": 0,\n      \"layer\": 0,\n      \"passLayer\": 0,\n"
-        "      \"challenges\": 0\n    }\n  },\n"
+        "      \"challenges\": 0,\n      \"dailyRewards\": [],\n      \"helpRewards\": []\n    }\n  },\n"
         "  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"
         "    \"purchases\": []\n  }\n}\n");
     std::string error;

@@ -25,6 +25,7 @@
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
 #include "uikit/Stage.h"
+#include "uikit/TextField.h"
 
 namespace game::menutest {
 namespace {
