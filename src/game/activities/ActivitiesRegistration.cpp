@@ -4,7 +4,10 @@
 #include "game/activities/ui/TaskCompleteTipForm.h"
 #include "game/activities/ui/TaskFrom.h"
 #include "game/activities/ui/TaskLevelDetailsFrom.h"
+#include "game/activities/ui/TrialLandBuffSelectForm.h"
 #include "game/activities/ui/TrialLandForm.h"
+#include "game/activities/ui/TrialLandMonsterSelectForm.h"
+#include "game/activities/ui/TrialLandPauseForm.h"
 
 namespace game::activities {
 
@@ -15,6 +18,9 @@ void RegisterClasses(Registries& registries) {
     c.Register<TaskFrom>("GameMain.TaskFrom");
     c.Register<TaskBoxTipForm>("GameMain.TaskBoxTipForm");
     c.Register<TrialLandForm>("GameMain.TrialLandForm");
+    c.Register<TrialLandBuffSelectForm>("GameMain.TrialLandBuffSelectForm");
+    c.Register<TrialLandMonsterSelectForm>("GameMain.TrialLandMonsterSelectForm");
+    c.Register<TrialLandPauseForm>("GameMain.TrialLandPauseForm");
 }
 
 } // namespace game::activities
