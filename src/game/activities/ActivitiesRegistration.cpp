@@ -1,5 +1,6 @@
 #include "game/activities/ActivitiesRegistration.h"
 
+#include "game/activities/ui/DailyMissionForm.h"
 #include "game/activities/ui/TaskBoxTipForm.h"
 #include "game/activities/ui/TaskCompleteTipForm.h"
 #include "game/activities/ui/TaskFrom.h"
@@ -13,6 +14,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<TaskLevelDetailsFrom>("GameMain.TaskLevelDetailsFrom");
     c.Register<TaskFrom>("GameMain.TaskFrom");
     c.Register<TaskBoxTipForm>("GameMain.TaskBoxTipForm");
+    c.Register<DailyMissionForm>("GameMain.DailyMissionForm");
 }
 
 } // namespace game::activities
