@@ -10,20 +10,10 @@
 
 #include "uikit/Controller.h"
 #include "uikit/GObject.h"
+#include "uikit/ScrollArea.h"
 #include "uikit/Transition.h"
 
 namespace uikit {
-
-// A component's vertical scroll area: how far its content is scrolled up, 0 at the top.
-class ScrollArea {
-public:
-    float PosY() const { return m_PosY; }
-    void SetPosY(float y) { m_PosY = y > 0.f ? y : 0.f; }
-    void ToTop() { m_PosY = 0.f; }
-
-private:
-    float m_PosY = 0.f;
-};
 
 class GComponent : public GObject {
 public:
@@ -69,14 +59,14 @@ public:
     int TransitionCount() const { return static_cast<int>(m_Transitions.size()); }
 
     // ---- Scrolling ----
-    ScrollArea& Scroll() { return m_Scroll; }
-    const ScrollArea& Scroll() const { return m_Scroll; }
+    // The component's vertical scroll area, made on first use.
+    ScrollArea& Scroll() const;
 
 private:
     std::vector<std::shared_ptr<GObject>> m_Children;
     std::vector<std::unique_ptr<Controller>> m_Controllers;
     std::vector<std::unique_ptr<Transition>> m_Transitions;
-    ScrollArea m_Scroll;
+    mutable std::unique_ptr<ScrollArea> m_Scroll;
 };
 
 } // namespace uikit

@@ -1,5 +1,6 @@
 #include "game/activities/ActivitiesRegistration.h"
 
+#include "game/activities/ui/DailyMissionForm.h"
 #include "game/activities/ui/TaskBoxTipForm.h"
 #include "game/activities/ui/TaskCompleteTipForm.h"
 #include "game/activities/ui/TaskFrom.h"
@@ -21,6 +22,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<TrialLandBuffSelectForm>("GameMain.TrialLandBuffSelectForm");
     c.Register<TrialLandMonsterSelectForm>("GameMain.TrialLandMonsterSelectForm");
     c.Register<TrialLandPauseForm>("GameMain.TrialLandPauseForm");
+    c.Register<DailyMissionForm>("GameMain.DailyMissionForm");
 }
 
 } // namespace game::activities

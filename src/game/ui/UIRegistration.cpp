@@ -5,7 +5,6 @@
 #include "game/ui/CloudAnimForm.h"
 #include "game/ui/CommonConfirmTipsForm.h"
 #include "game/ui/DailyMissionDetailsForm.h"
-#include "game/ui/DailyMissionForm.h"
 #include "game/ui/EmptyMaskForm.h"
 #include "game/ui/FGuiFormHelper.h"
 #include "game/ui/FGuiGroupHelper.h"
@@ -51,7 +50,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<RoleForm>("GameMain.RoleForm");
     c.Register<RoleEquipCultivateForm>("GameMain.RoleEquipCultivateForm");
     c.Register<TipsForm>("GameMain.TipsForm");
-    c.Register<DailyMissionForm>("GameMain.DailyMissionForm");
     c.Register<OffLineRewardForm>("GameMain.OffLineRewardForm");
     c.Register<InfoTipForm>("GameMain.InfoTipForm");
     c.Register<PropCollectAnimForm>("GameMain.PropCollectAnimForm");
