@@ -314,7 +314,7 @@ trial_run() {
     done
     "$game" "${quiet[@]}" --data "$work/trial-timing-data" "${trial_flags[@]}" --log-time --seconds 20 > "$work/trial-timing.log" 2>&1 ||
         fail "the headless trial timing run exited with $?; last lines:$(last_lines "$work/trial-timing.log")"
-    trial_at="$(time_of "$work/trial-timing.log" 'Input (tap on .*DailyMissionForm|open of TrialLandForm)')"
+    trial_at="$(time_of "$work/trial-timing.log" 'Input tap on .*DailyMissionForm.list.Item_4')"
     if [[ -z "$trial_at" ]]; then
         fail "the headless trial timing run never reached the trial land:$(last_lines "$work/trial-timing.log")"
     else
