@@ -242,7 +242,9 @@ TEST(DailyMissionList, TheShippedDungeonsShowTheirStatesAndOnlyTheOpenTrialLandT
     rig.f.h.Step();
     EXPECT_TRUE(rig.f.IsOpen(UIFormId::TrialLandForm));
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::DailyMissionDetailsForm)) << "the trial land has a form of its own";
-    EXPECT_EQ(rig.ads->markers, (std::vector<std::string>{"10071 1 Int_主界面_冒险"}));
+    // The trial land's form sends its own marker as it opens.
+    EXPECT_EQ(rig.ads->markers, (std::vector<std::string>{"10071 1 Int_主界面_冒险",
+                                                          "10072 1 Int_试炼之路_冒险界面_试炼之路"}));
 }
 
 TEST(DailyMissionList, ALockedDungeonShowsItsUnlockTextAndAnOpenOneOpensItsDetailsInItsMode) {

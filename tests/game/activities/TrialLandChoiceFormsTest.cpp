@@ -439,6 +439,13 @@ TEST(TrialLandChoiceFormsTest, ThePauseFormListsTheTalentsPerHeroPausesAndGivesU
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::TrialLandPauseForm));
     EXPECT_FALSE(GameEntry::Base()->IsGamePaused());
     EXPECT_FALSE(SoundExtension::IsMuted(*rig.sound, "Sound"));
+
+    // Closed by anything else, the form does not leave the game paused either.
+    ASSERT_NE(rig.f.Open<TrialLandPauseForm>(UIFormId::TrialLandPauseForm, data), nullptr);
+    ASSERT_TRUE(GameEntry::Base()->IsGamePaused());
+    UIExtension::CloseUIForm(rig.f.h.ui, UIFormId::TrialLandPauseForm);
+    EXPECT_FALSE(GameEntry::Base()->IsGamePaused());
+    EXPECT_FALSE(SoundExtension::IsMuted(*rig.sound, "Sound"));
 }
 
 TEST(TrialLandChoiceFormsTest, EveryTrialLandFormFailsOnADescriptorLackingANamedChildWithItsPath) {
