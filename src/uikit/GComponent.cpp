@@ -14,6 +14,11 @@ GComponent::~GComponent() {
         c->m_Parent = nullptr;
 }
 
+ScrollArea& GComponent::Scroll() const {
+    if (!m_Scroll) m_Scroll = std::make_unique<ScrollArea>(*this);
+    return *m_Scroll;
+}
+
 GObject* GComponent::ChildAt(int index) const {
     if (index < 0 || index >= ChildCount()) {
         Stage::ReportMissingLookup(Path() + "[" + std::to_string(index) + "]");

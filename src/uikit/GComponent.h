@@ -10,6 +10,7 @@
 
 #include "uikit/Controller.h"
 #include "uikit/GObject.h"
+#include "uikit/ScrollArea.h"
 #include "uikit/Transition.h"
 
 namespace uikit {
@@ -57,10 +58,15 @@ public:
     Transition* TransitionAt(int index) const;
     int TransitionCount() const { return static_cast<int>(m_Transitions.size()); }
 
+    // ---- Scrolling ----
+    // The component's vertical scroll area, made on first use.
+    ScrollArea& Scroll() const;
+
 private:
     std::vector<std::shared_ptr<GObject>> m_Children;
     std::vector<std::unique_ptr<Controller>> m_Controllers;
     std::vector<std::unique_ptr<Transition>> m_Transitions;
+    mutable std::unique_ptr<ScrollArea> m_Scroll;
 };
 
 } // namespace uikit

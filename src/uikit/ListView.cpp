@@ -127,32 +127,7 @@ void ListView::SetScrollPosX(float x) {
     if (x < 0) x = 0;
     if (x == m_ScrollX) return;
     m_ScrollX = x;
-    auto handlers = m_ScrollHandlers;
-    for (auto& fn : handlers)
-        fn();
-}
-
-float ListView::ContentHeight() const {
-    float height = 0;
-    for (int i = 0; i < ChildCount(); ++i)
-        height = std::max(height, ChildAt(i)->Y() + ChildAt(i)->Height());
-    return height;
-}
-
-void ListView::SetScrollPosY(float y) {
-    const float most = ContentHeight() - ViewHeight();
-    if (y > most) y = most;
-    if (y < 0) y = 0;
-    if (y == m_ScrollY) return;
-    m_ScrollY = y;
-    auto handlers = m_ScrollHandlers;
-    for (auto& fn : handlers)
-        fn();
-}
-
-float ListView::ScrollPercentY() const {
-    const float most = ContentHeight() - ViewHeight();
-    return most > 0 ? m_ScrollY / most : 0.f;
+    Scroll().NotifyScrolled();
 }
 
 bool ListView::IsChildInView(const GObject* child) const {

@@ -67,17 +67,18 @@ public:
     void SetScrollPosX(float x);
     // A share (0 to 1) of the content beyond the view.
     void SetScrollPercentX(float percent) { SetScrollPosX(percent * (ContentWidth() - ViewWidth())); }
-    void AddScrollHandler(std::function<void()> fn) { m_ScrollHandlers.push_back(std::move(fn)); }
-    // ---- Vertical scrolling ----
+    // Told of every horizontal and vertical scroll.
+    void AddScrollHandler(std::function<void()> fn) { Scroll().AddScrollHandler(std::move(fn)); }
+    // ---- Vertical scrolling: the list's scroll area ----
     float ViewHeight() const { return Height(); }
     // The height of what the items cover, from the list's top edge.
-    float ContentHeight() const;
-    float ScrollPosY() const { return m_ScrollY; }
+    float ContentHeight() const { return Scroll().ContentHeight(); }
+    float ScrollPosY() const { return Scroll().PosY(); }
     // Clamped to the content beyond the view; runs the scroll handlers when the position changed.
-    void SetScrollPosY(float y);
+    void SetScrollPosY(float y) { Scroll().SetPosY(y); }
     // The share (0 to 1) of the content beyond the view scrolled past; 0 when nothing lies beyond.
-    float ScrollPercentY() const;
-    void SetScrollPercentY(float percent) { SetScrollPosY(percent * (ContentHeight() - ViewHeight())); }
+    float ScrollPercentY() const { return Scroll().PercentY(); }
+    void SetScrollPercentY(float percent) { Scroll().SetPercentY(percent); }
     // Sizes the list to the width and height its items cover.
     void ResizeToFit() { SetSize(ContentWidth(), ContentHeight()); }
     // Whether an item of this list is shown, with some of its width inside the view at the scroll
@@ -104,9 +105,7 @@ private:
     bool m_ItemClickWired = false;
     std::vector<std::shared_ptr<GObject>> m_Pool;
     float m_ScrollX = 0;
-    float m_ScrollY = 0;
     int m_Apex = -1;
-    std::vector<std::function<void()>> m_ScrollHandlers;
 };
 
 } // namespace uikit

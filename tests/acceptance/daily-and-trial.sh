@@ -60,7 +60,7 @@ if [c for c in day1.get("changes", []) if c.get("type") == "DBDailyMissionRefres
     problems.append("day 1 refreshes the daily dungeons it has just created")
 
 # trial land
-want = {"difficulty": 1, "layer": 1, "passLayer": 0, "challenges": 3}
+want = {"difficulty": 1, "layer": 1, "passLayer": 0, "challenges": 3, "dailyRewards": [], "helpRewards": []}
 saved = day1.get("saved", {})
 if saved.get("trialLand") != want:
     problems.append(f"day 1 saves the trial land as {saved.get('trialLand')}, not {want}")

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "uikit/GComponent.h"
 #include "uikit/ListView.h"
 #include "uikit/ModelLoader.h"
+#include "uikit/ScrollArea.h"
 #include "uikit/TextField.h"
 
 using uikittest::StageHarness;
@@ -317,6 +319,51 @@ TEST(UIPackage, AVerticalListScrollsWithinItsContentFitsItsItemsAndPassesItemCli
     list->ResizeToFit();
     EXPECT_FLOAT_EQ(list->Height(), 240.f);
     EXPECT_FLOAT_EQ(list->ScrollPercentY(), 0.f) << "nothing lies beyond a fitted view";
+}
+
+TEST(UIPackage, AComponentScrollsWithinWhatItsChildrenCoverAndAListSharesItsScrollArea) {
+    uikit::GComponent panel;
+    panel.SetSize(100, 100);
+    for (float y : {0.f, 120.f, 200.f}) {
+        auto child = std::make_shared<uikit::GComponent>();
+        child->SetXY(0, y);
+        child->SetSize(100, 50);
+        panel.Add(child);
+    }
+    uikit::ScrollArea& scroll = panel.Scroll();
+    EXPECT_EQ(&scroll, &panel.Scroll()) << "one area per component";
+    int scrolls = 0;
+    scroll.AddScrollHandler([&] { ++scrolls; });
+    EXPECT_FLOAT_EQ(scroll.ContentHeight(), 250.f);
+    scroll.ToBottom();
+    EXPECT_FLOAT_EQ(scroll.PosY(), 150.f);
+    EXPECT_TRUE(scroll.AtBottom());
+    scroll.SetPercentY(0.5f, true);
+    EXPECT_FLOAT_EQ(scroll.PosY(), 75.f) << "an animated scroll lands at once";
+    EXPECT_FALSE(scroll.AtBottom());
+    scroll.ToTop();
+    scroll.ToTop();
+    EXPECT_FLOAT_EQ(scroll.PosY(), 0.f);
+    EXPECT_EQ(scrolls, 3) << "only a change tells the handlers";
+
+    uikit::GComponent empty;
+    empty.SetSize(100, 100);
+    empty.Scroll().SetPosY(40.f);
+    EXPECT_FLOAT_EQ(empty.Scroll().PosY(), 0.f) << "nothing to scroll";
+    EXPECT_TRUE(empty.Scroll().AtBottom());
+
+    uikit::ListView list;
+    list.SetSize(100, 100);
+    for (int i = 0; i < 3; ++i) {
+        auto item = std::make_shared<uikit::GComponent>();
+        item->SetXY(0, 60.f * static_cast<float>(i));
+        item->SetSize(100, 60);
+        list.Add(item);
+    }
+    list.Scroll().ToBottom();
+    EXPECT_FLOAT_EQ(list.ScrollPosY(), 80.f);
+    list.SetScrollPosY(10.f);
+    EXPECT_FLOAT_EQ(list.Scroll().PosY(), 10.f);
 }
 
 TEST(UIPackage, AResourceItemIsFetchedThroughThePackagesLoaderTheFirstTimeItIsBuilt) {

@@ -23,6 +23,8 @@
 #   daily tab's first task row and its activity bar;
 # - the backpack opened from the menu's side entry on the test-content set raised to level 3, at 540x960,
 #   drawing its choice box's cell and its first cell at the grid's top left;
+# - the trial land opened from the daily dungeons' trial cell on the test-content set, at 540x960,
+#   drawing its current layer and its start button;
 # - the relic page opened by the menu's bottom tab and the wear form with relic 21601 worn on hero 1001,
 #   on the test-content set at 540x960, drawing the page's "wearRelic" button and the form's "grid_0";
 # - the hero cultivation form of hero 1001 opened from the hero list on the test-content set, at
@@ -385,6 +387,46 @@ PY
     fi
 }
 
+# The trial land (274) as the daily dungeons' trial cell opens it on the test-content set, at 540x960: the
+# moment comes from a headless run of the same flags, a second and a half after the tap on the cell; its
+# draw list holds the current layer with its start button, with nothing over them.
+trial_run() {
+    local shots="$work/540x960"
+    trial_start=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --now 2027-03-01T10:00:00Z --seed 42)
+    trial_flags=("${trial_start[@]}" --input "$here/trial-land.input" --autoplay)
+    for folder in trial-timing-data trial-data; do
+        "$game" "${quiet[@]}" --data "$work/$folder" "${trial_start[@]}" --seconds 3 > "$work/$folder-first.log" 2>&1 ||
+            fail "the first start on $folder exited with $?; last lines:$(last_lines "$work/$folder-first.log")"
+    done
+    "$game" "${quiet[@]}" --data "$work/trial-timing-data" "${trial_flags[@]}" --log-time --seconds 20 > "$work/trial-timing.log" 2>&1 ||
+        fail "the headless trial timing run exited with $?; last lines:$(last_lines "$work/trial-timing.log")"
+    trial_at="$(time_of "$work/trial-timing.log" 'Input tap on .*DailyMissionForm.list.Item_4')"
+    if [[ -z "$trial_at" ]]; then
+        fail "the headless trial timing run never reached the trial land:$(last_lines "$work/trial-timing.log")"
+    else
+        "$game" "${quiet[@]}" --data "$work/trial-data" --window --window-size 540x960 "${trial_flags[@]}" \
+            --screenshot "$shots/trial.png" --screenshot-at "$(add "$trial_at" 1.5)" --draw-list "$shots/trial.json" \
+            --seconds "$(add "$trial_at" 2)" > "$work/trial.log" 2>&1 ||
+            fail "the trial window run exited with $?; last lines:$(last_lines "$work/trial.log")"
+        [[ -s "$shots/trial.png" ]] || fail "the trial window run wrote no picture"
+        python3 - "$shots/trial.json" <<'PY' || fail "the trial land's draw list lacks its current layer or its start button, or the form is covered"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+paths = [i["path"].split("/", 1)[-1] for i in doc.get("items", []) if i.get("kind") == "form child"]
+wanted = ("TrialLandForm.currentLayer.layer", "TrialLandForm.currentLayer.beginBattleBtn")
+missing = [p for p in wanted if not any(q.startswith(p) for q in paths)]
+if missing:
+    print(f"window_screenshots: the trial land drew no {missing} (drew {[p for p in paths if p.startswith('TrialLandForm')][:20]})")
+items = [i for i in doc.get("items", []) if i.get("kind") == "form child"]
+last = max((n for n, i in enumerate(items) if i["path"].split("/", 1)[-1].startswith("TrialLandForm")), default=-1)
+covers = [i["path"] for i in items[last + 1:] if i.get("type") == "image" and i.get("rect") == doc.get("screen")]
+if covers:
+    print(f"window_screenshots: the trial land is covered by {covers}")
+sys.exit(1 if missing or covers else 0)
+PY
+    fi
+}
+
 # The mall (236) on its chest tab at 540x960, on the test-content set: a first start (headless) shows
 # and ends the level-up tips of the test content; on the next start the first-charge form is closed and
 # the menu's shop tab tapped. The moment comes from a headless run of the same flags on a copy of the
@@ -586,7 +628,7 @@ menu_pids=($!)
 menu_run 1080x1920 &
 menu_pids+=($!)
 others=()
-for run in quick_run guided_run vip_run first_charge_run task_run backpack_run signin_run relic_run hero_run mall_run pass_run bad_run close_run; do
+for run in quick_run guided_run vip_run first_charge_run task_run backpack_run signin_run trial_run relic_run hero_run mall_run pass_run bad_run close_run; do
     "$run" &
     others+=($!)
 done

@@ -1,5 +1,6 @@
 #include "game/activities/ActivitiesRegistration.h"
 
+#include "game/activities/ui/DailyMissionForm.h"
 #include "game/activities/ui/OffLineRewardForm.h"
 #include "game/activities/ui/SevenDayAdRewardForm.h"
 #include "game/activities/ui/SigninForm.h"
@@ -7,6 +8,10 @@
 #include "game/activities/ui/TaskCompleteTipForm.h"
 #include "game/activities/ui/TaskFrom.h"
 #include "game/activities/ui/TaskLevelDetailsFrom.h"
+#include "game/activities/ui/TrialLandBuffSelectForm.h"
+#include "game/activities/ui/TrialLandForm.h"
+#include "game/activities/ui/TrialLandMonsterSelectForm.h"
+#include "game/activities/ui/TrialLandPauseForm.h"
 #include "game/activities/ui/VaultForm.h"
 
 namespace game::activities {
@@ -21,6 +26,11 @@ void RegisterClasses(Registries& registries) {
     c.Register<VaultForm>("GameMain.VaultForm");
     c.Register<SigninForm>("GameMain.SigninForm");
     c.Register<SevenDayAdRewardForm>("GameMain.SevenDayAdRewardForm");
+    c.Register<TrialLandForm>("GameMain.TrialLandForm");
+    c.Register<TrialLandBuffSelectForm>("GameMain.TrialLandBuffSelectForm");
+    c.Register<TrialLandMonsterSelectForm>("GameMain.TrialLandMonsterSelectForm");
+    c.Register<TrialLandPauseForm>("GameMain.TrialLandPauseForm");
+    c.Register<DailyMissionForm>("GameMain.DailyMissionForm");
 }
 
 } // namespace game::activities

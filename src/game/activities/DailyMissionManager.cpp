@@ -271,13 +271,14 @@ void DailyMissionManager::UpdateDailyMissionChallengeTimes(int id) {
         throw std::logic_error("逻辑错误，无扫荡次数，却尝试减少扫荡次数！");
 }
 
-void DailyMissionManager::SwipeDailyMissionStage(int stageId) {
+bool DailyMissionManager::SwipeDailyMissionStage(int stageId) {
     const DRDailyMissionStage& stage = DataTableUtility::GetDRDailyMissionStage(stageId);
     const int missionId = stage.DailyMissionId();
     const DRDailyMissionBase& row = DataTableUtility::GetDRDailyMissionBase(missionId);
     auto fail = [&](const char* message) {
         FireGameEvent(this, DBDailyMissionSwipeEvent::Create(missionId, stageId, nullptr,
                                                              DBResponseResultEnum::FAILURE, message));
+        return false;
     };
     DBRef<DBDailyMissionInfo> info = GetDBDailyMissionInfo(missionId);
     if (!info || !Contains(info->stageList, stageId)) return fail("关卡未通关，不可扫荡！");
@@ -293,6 +294,7 @@ void DailyMissionManager::SwipeDailyMissionStage(int stageId) {
     FireGameEvent(this,
                   DBDailyMissionSwipeEvent::Create(missionId, stageId, reward, SaveResult(saved),
                                                    DBResponseEvent::MessageAfterSave(saved, "扫荡成功！")));
+    return true;
 }
 
 namespace {

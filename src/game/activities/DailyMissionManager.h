@@ -66,7 +66,8 @@ public:
     // first).
     void UpdateDailyMissionChallengeTimes(int id);
     // Sweeps a won stage for its reward, taking a challenge; fires DBDailyMissionSwipeEvent either way.
-    void SwipeDailyMissionStage(int stageId) override;
+    // Answers whether it swept (a stage not won, or no challenge left, is refused).
+    bool SwipeDailyMissionStage(int stageId) override;
     // Grants the stage's rewards with the reward bonus the dungeon type takes from VIP, one entry per
     // item.
     std::shared_ptr<CommonGetRewardFormData> ReceiveReward(int stageId, const std::string& method,

@@ -14,7 +14,7 @@ public:
     virtual void Init() = 0;
     virtual void RefreshTimes() = 0;
     virtual void EnterDailyMissionBattle(int missionId, int stageId) = 0;
-    virtual void SwipeDailyMissionStage(int stageId) = 0;
+    virtual bool SwipeDailyMissionStage(int stageId) = 0;
     virtual std::vector<VODailyMissionInfo> GetDailyMissionInfoList() const = 0;
     virtual VODailyMissionInfo GetDailyMissionInfo(int id) const = 0;
     virtual void StagePass(int dailyMissionId, int stageId) = 0;

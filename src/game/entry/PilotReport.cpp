@@ -1,5 +1,6 @@
 #include "game/entry/PilotReport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -131,10 +132,9 @@ nlohmann::ordered_json DailyMissionsJson(const std::map<int, PilotReport::Saved:
 }
 
 nlohmann::ordered_json TrialLandJson(const PilotReport::Saved::TrialLand& trial) {
-    return {{"difficulty", trial.difficulty},
-            {"layer", trial.layer},
-            {"passLayer", trial.passLayer},
-            {"challenges", trial.challenges}};
+    return {{"difficulty", trial.difficulty},     {"layer", trial.layer},
+            {"passLayer", trial.passLayer},       {"challenges", trial.challenges},
+            {"dailyRewards", trial.dailyRewards}, {"helpRewards", trial.helpRewards}};
 }
 
 nlohmann::ordered_json OffLineJson(const PilotReport::Saved::OffLine& offline) {
@@ -868,8 +868,16 @@ void PilotReport::ReadTrialLand() {
     trial.LoadData(std::nullopt);
     if (!trial.TrialLandInfo) return;
     const DBTrialLandInfo& info = *trial.TrialLandInfo;
-    m_Saved.trialLand = {info.CurrentDiff, info.CurrentLayer, info.CurrentPassLayer,
-                         TrialLandManager::Instance().DailyChallengeLimit() - info.ChallengeNum};
+    m_Saved.trialLand.difficulty = info.CurrentDiff;
+    m_Saved.trialLand.layer = info.CurrentLayer;
+    m_Saved.trialLand.passLayer = info.CurrentPassLayer;
+    m_Saved.trialLand.challenges = TrialLandManager::Instance().DailyChallengeLimit() - info.ChallengeNum;
+    m_Saved.trialLand.dailyRewards.assign(info.ReceiveDailyRewardInfo.begin(),
+                                          info.ReceiveDailyRewardInfo.end());
+    std::sort(m_Saved.trialLand.dailyRewards.begin(), m_Saved.trialLand.dailyRewards.end());
+    for (const auto& [id, bought] : info.BuyHelpRewardInfo)
+        if (bought > 0) m_Saved.trialLand.helpRewards.push_back(id);
+    std::sort(m_Saved.trialLand.helpRewards.begin(), m_Saved.trialLand.helpRewards.end());
 }
 
 void PilotReport::ReadSigninState() {

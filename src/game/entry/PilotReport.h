@@ -233,8 +233,10 @@ public:
         struct TrialLand {
             int difficulty = 0;
             int layer = 0;
-            int passLayer = 0;  // the highest layer passed today
-            int challenges = 0; // challenges left today
+            int passLayer = 0;             // the highest layer passed today
+            int challenges = 0;            // challenges left today
+            std::vector<int> dailyRewards; // daily rewards claimed today, by row id, ascending
+            std::vector<int> helpRewards;  // help rewards bought at least once, by row id, ascending
         } trialLand;
         struct Signin {
             int days = 0;              // sign-in claims ever made

@@ -14,10 +14,10 @@
 #include <optional>
 #include <vector>
 
+#include "game/campaign/MenuReadyBattleFormData.h"
 #include "game/campaign/VOStageInfo.h"
 #include "game/data/BattleModeEnum.h"
 #include "game/heroes/VONewRoleInfo.h"
-#include "game/menu/MenuReadyBattleFormData.h"
 #include "game/menu/MenuReadyBattleFormPanels.h"
 #include "game/ui/UIFormBase.h"
 

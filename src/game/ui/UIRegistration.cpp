@@ -5,7 +5,6 @@
 #include "game/ui/CloudAnimForm.h"
 #include "game/ui/CommonConfirmTipsForm.h"
 #include "game/ui/DailyMissionDetailsForm.h"
-#include "game/ui/DailyMissionForm.h"
 #include "game/ui/EmptyMaskForm.h"
 #include "game/ui/FGuiFormHelper.h"
 #include "game/ui/FGuiGroupHelper.h"
@@ -26,7 +25,6 @@
 #include "game/ui/SwitchToggleImage.h"
 #include "game/ui/TimeControl.h"
 #include "game/ui/TipsForm.h"
-#include "game/ui/TrialLandForm.h"
 #include "game/ui/UICompatibility.h"
 #include "game/ui/UITextLoadingEffect.h"
 #include "game/ui/role/BreakthroughRewardForm.h"
@@ -50,7 +48,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<RoleForm>("GameMain.RoleForm");
     c.Register<RoleEquipCultivateForm>("GameMain.RoleEquipCultivateForm");
     c.Register<TipsForm>("GameMain.TipsForm");
-    c.Register<DailyMissionForm>("GameMain.DailyMissionForm");
     c.Register<InfoTipForm>("GameMain.InfoTipForm");
     c.Register<PropCollectAnimForm>("GameMain.PropCollectAnimForm");
     c.Register<CloudAnimForm>("GameMain.CloudAnimForm");
@@ -64,7 +61,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<RoleDaricGiftForm>("GameMain.RoleDaricGiftForm");
     c.Register<RoleOmegaGiftForm>("GameMain.RoleOmegaGiftForm");
     c.Register<RoleJarrowGiftForm>("GameMain.RoleJarrowGiftForm");
-    c.Register<TrialLandForm>("GameMain.TrialLandForm");
     c.Register<ScrollEdgeControl>("GameMain.ScrollEdgeControl");
     c.Register<SwitchToggleImage>("GameMain.SwitchToggleImage");
     c.Register<TimeControl>("GameMain.TimeControl");

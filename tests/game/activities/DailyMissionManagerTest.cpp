@@ -292,10 +292,10 @@ TEST_F(DailyMissionTest, APassOfAnUnknownDungeonAndAChallengeWithNoneLeftThrowTh
 }
 
 TEST_F(DailyMissionTest, ASweepIsRefusedForAStageNotWonOrWithNoChallengeLeft) {
-    daily.SwipeDailyMissionStage(1000301);
+    EXPECT_FALSE(daily.SwipeDailyMissionStage(1000301));
     daily.StagePass(10003, 1000301);
     Counts(10003, 0, 0);
-    daily.SwipeDailyMissionStage(1000301);
+    EXPECT_FALSE(daily.SwipeDailyMissionStage(1000301));
     m_Events->DeliverQueued();
     ASSERT_EQ(swipes.size(), 2u);
     EXPECT_EQ(swipes[0].result, 1);
@@ -327,7 +327,7 @@ TEST_F(DailyMissionTest, ASweepGrantsTheStageRewardWithTheVipBonusMergedPerItemA
     daily.StagePass(10003, 1000301);
     Counts(10003, 1, 1);
 
-    daily.SwipeDailyMissionStage(1000301);
+    EXPECT_TRUE(daily.SwipeDailyMissionStage(1000301));
     m_Events->DeliverQueued();
     ASSERT_EQ(swipes.size(), 1u);
     EXPECT_EQ(swipes[0].result, 0);

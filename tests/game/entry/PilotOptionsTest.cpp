@@ -143,7 +143,7 @@ TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewlin
         "        \"day\": 0\n      },\n      \"chests\": {}\n    },\n"
         "    \"chips\": {},\n    \"playerLevelRewards\": [],\n    \"dailyMissions\": {},\n"
         "    \"trialLand\": {\n      \"difficulty\": 0,\n      \"layer\": 0,\n      \"passLayer\": 0,\n"
-        "      \"challenges\": 0\n    },\n"
+        "      \"challenges\": 0,\n      \"dailyRewards\": [],\n      \"helpRewards\": []\n    },\n"
         "    \"signin\": {\n      \"days\": 0,\n      \"claimedToday\": false\n    },\n"
         "    \"offline\": {\n      \"level\": 0,\n      \"hangups\": {\n        \"free\": 0,\n"
         "        \"paid\": 0,\n        \"ad\": 0,\n        \"energy\": 0\n      }\n    },\n"

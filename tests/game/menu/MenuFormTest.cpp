@@ -29,6 +29,7 @@
 #include "uikit/Controller.h"
 #include "uikit/GGraph.h"
 #include "uikit/Stage.h"
+#include "uikit/TextField.h"
 
 namespace game::menutest {
 namespace {

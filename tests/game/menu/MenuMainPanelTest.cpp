@@ -6,6 +6,7 @@
 
 #include "framework/time/TimeSpan.h"
 #include "game/activities/OffLineRewardManager.h"
+#include "game/campaign/MenuReadyBattleFormData.h"
 #include "game/core/GameClock.h"
 #include "game/core/UIEffectComponent.h"
 #include "game/data/DRUIEffect.h"
@@ -14,7 +15,6 @@
 #include "game/database/DBRecordClock.h"
 #include "game/menu/MenuBottomPanel.h"
 #include "game/menu/MenuFormRig.h"
-#include "game/menu/MenuReadyBattleFormData.h"
 #include "game/menu/MenuSidePanel.h"
 #include "game/shop/VaultManager.h"
 #include "game/ui/FGuiForm.h"

@@ -283,7 +283,7 @@ TEST(ChestFormsTest, TheMallFormHostsTheHiddenExchangeShopsAndARefreshRedrawsThe
     ChestFormsRig::SetHeld(Diamond, 500);
     auto* form = rig.f.Open<MallForm>(UIFormId::MallForm);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(ChestFormsRig::TextAt(form->UI, "trialLandShop.title.title"), LocalizedText("ShopGift"));
+    EXPECT_EQ(ChestFormsRig::TextAt(form->UI, "trialLandShop.panel.title.title"), LocalizedText("ShopGift"));
 
     form->OnPanelSwitch(MallForm::TabRoleShop);
     ASSERT_NE(form->RoleShop().List(), nullptr);

@@ -383,11 +383,14 @@ RoleShopPanelItem0* RoleShopPanel::NormalPanelOf(uikit::GObject* entry) const {
 // ---- Trial-land shop ----
 
 void TrialLandShopPanel::Init(uikit::GComponent* root, std::function<void()> toDiamond) {
-    ExchangeGiftPanelBase::Init(root, std::move(toDiamond));
+    m_OpenAnim = root != nullptr && root->TransitionCount() > 0 ? root->TransitionAt(0) : nullptr;
+    ExchangeGiftPanelBase::Init(root != nullptr ? root->ComponentByPath("panel") : nullptr,
+                                std::move(toDiamond));
 }
 
 void TrialLandShopPanel::Open() {
     m_IsOpen = true;
+    if (m_OpenAnim != nullptr) m_OpenAnim->Play();
     Refresh(MallManager::ExchangeModule().GetTrialLandShopVOData(), false);
 }
 
@@ -400,7 +403,10 @@ void TrialLandShopPanel::OnRefreshBtnEvent(int giftType) {
 }
 
 void TrialLandShopPanel::RefreshBtn() {
-    if (m_Data) MallManager::ExchangeModule().RefreshShopGift(*m_Data, m_ToDiamond);
+    // Short of diamonds the tab offers the quick purchase of diamonds.
+    if (m_Data)
+        MallManager::ExchangeModule().RefreshShopGift(
+            *m_Data, [] { QuickBuyOrGetItemManager::OpenQuickBuyOrGetForm(); });
 }
 
 } // namespace game

@@ -181,6 +181,12 @@ public:
     void OnRefreshBtnEvent(int giftType);
     void Close() { m_IsOpen = false; }
     void RefreshBtn() override;
+
+    bool IsOpen() const { return m_IsOpen; }
+    uikit::Transition* OpenAnim() const { return m_OpenAnim; }
+
+private:
+    uikit::Transition* m_OpenAnim = nullptr;
 };
 
 } // namespace game
