@@ -1,5 +1,6 @@
 #include "game/activities/ActivitiesRegistration.h"
 
+#include "game/activities/ui/DailyMissionDetailsForm.h"
 #include "game/activities/ui/DailyMissionForm.h"
 #include "game/activities/ui/TaskBoxTipForm.h"
 #include "game/activities/ui/TaskCompleteTipForm.h"
@@ -15,6 +16,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<TaskFrom>("GameMain.TaskFrom");
     c.Register<TaskBoxTipForm>("GameMain.TaskBoxTipForm");
     c.Register<DailyMissionForm>("GameMain.DailyMissionForm");
+    c.Register<DailyMissionDetailsForm>("GameMain.DailyMissionDetailsForm");
 }
 
 } // namespace game::activities

@@ -4,7 +4,6 @@
 #include "game/ui/BossWarningForm.h"
 #include "game/ui/CloudAnimForm.h"
 #include "game/ui/CommonConfirmTipsForm.h"
-#include "game/ui/DailyMissionDetailsForm.h"
 #include "game/ui/EmptyMaskForm.h"
 #include "game/ui/FGuiFormHelper.h"
 #include "game/ui/FGuiGroupHelper.h"
@@ -61,7 +60,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<QuickBuyOrGetItemForm>("GameMain.QuickBuyOrGetItemForm");
     c.Register<BossWarningForm>("GameMain.BossWarningForm");
     c.Register<SigninForm>("GameMain.SigninForm");
-    c.Register<DailyMissionDetailsForm>("GameMain.DailyMissionDetailsForm");
     c.Register<RosaliaGiftForm>("GameMain.RosaliaGiftForm");
     c.Register<RoleDaricGiftForm>("GameMain.RoleDaricGiftForm");
     c.Register<RoleOmegaGiftForm>("GameMain.RoleOmegaGiftForm");
