@@ -301,6 +301,8 @@ for p in problems:
 sys.exit(1 if problems else 0)
 PY
     fi
+}
+
 # The sign-in form as the menu's sign-in entry opens it on a fresh folder of the test-content set (every
 # function open), on the start after the first (whose level-up tips would cover it): the moment comes
 # from a headless run of the same flags, a second and a half after the tap on the entry.
@@ -422,6 +424,49 @@ last = max((n for n, i in enumerate(items) if i["path"].split("/", 1)[-1].starts
 covers = [i["path"] for i in items[last + 1:] if i.get("type") == "image" and i.get("rect") == doc.get("screen")]
 if covers:
     print(f"window_screenshots: the trial land is covered by {covers}")
+sys.exit(1 if missing or covers else 0)
+PY
+    fi
+}
+
+# The daily-dungeon list (234) as the menu's adventure tab opens it on the test-content set (every
+# function open) at 540x960, a second and a half after the tab's tap (the moment from a headless run of
+# the same flags), once each folder has had its first start with its level-up tips; the first-charge
+# form the menu pops is closed first. Its draw list holds the five dungeons' cells, and nothing is drawn
+# over the form.
+daily_run() {
+    local shots="$work/540x960"
+    daily_start=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --now 2027-03-01T10:00:00Z --seed 42)
+    daily_flags=("${daily_start[@]}" --input "$here/daily-mission.input" --autoplay)
+    for folder in daily-timing-data daily-data; do
+        "$game" "${quiet[@]}" --data "$work/$folder" "${daily_start[@]}" --seconds 3 > "$work/$folder-first.log" 2>&1 ||
+            fail "the first start on $folder exited with $?; last lines:$(last_lines "$work/$folder-first.log")"
+    done
+    "$game" "${quiet[@]}" --data "$work/daily-timing-data" "${daily_flags[@]}" --log-time --seconds 20 > "$work/daily-timing.log" 2>&1 ||
+        fail "the headless daily-dungeon timing run exited with $?; last lines:$(last_lines "$work/daily-timing.log")"
+    daily_at="$(time_of "$work/daily-timing.log" 'Input tap on .*bottomCom.adventure')"
+    if [[ -z "$daily_at" ]]; then
+        fail "the headless daily-dungeon timing run never tapped the adventure tab:$(last_lines "$work/daily-timing.log")"
+    else
+        "$game" "${quiet[@]}" --data "$work/daily-data" --window --window-size 540x960 "${daily_flags[@]}" \
+            --screenshot "$shots/daily-mission.png" --screenshot-at "$(add "$daily_at" 1.5)" --draw-list "$shots/daily-mission.json" \
+            --seconds "$(add "$daily_at" 2)" > "$work/daily-mission.log" 2>&1 ||
+            fail "the daily-dungeon window run exited with $?; last lines:$(last_lines "$work/daily-mission.log")"
+        [[ -s "$shots/daily-mission.png" ]] || fail "the daily-dungeon window run wrote no picture"
+        python3 - "$shots/daily-mission.json" <<'PY' || fail "the daily-dungeon list's draw list lacks one of its five cells, or the form is covered"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+items = [i for i in doc.get("items", []) if i.get("kind") == "form child"]
+paths = [i["path"].split("/", 1)[-1] for i in items]
+wanted = [f"DailyMissionForm.list.Item_{n}.click.com.title" for n in range(5)]
+missing = [p for p in wanted if not any(q.startswith(p) for q in paths)]
+if missing:
+    print(f"window_screenshots: the daily-dungeon list drew no {missing} (drew {[p for p in paths if p.startswith('DailyMissionForm')][:20]})")
+# Drawn, and not covered: no picture drawn after the form fills the screen.
+last = max((n for n, i in enumerate(items) if i["path"].split("/", 1)[-1].startswith("DailyMissionForm")), default=-1)
+covers = [i["path"] for i in items[last + 1:] if i.get("type") == "image" and i.get("rect") == doc.get("screen")]
+if covers:
+    print(f"window_screenshots: the daily-dungeon list is covered by {covers}")
 sys.exit(1 if missing or covers else 0)
 PY
     fi
@@ -628,7 +673,7 @@ menu_pids=($!)
 menu_run 1080x1920 &
 menu_pids+=($!)
 others=()
-for run in quick_run guided_run vip_run first_charge_run task_run backpack_run signin_run trial_run relic_run hero_run mall_run pass_run bad_run close_run; do
+for run in quick_run guided_run vip_run first_charge_run task_run backpack_run signin_run trial_run daily_run relic_run hero_run mall_run pass_run bad_run close_run; do
     "$run" &
     others+=($!)
 done

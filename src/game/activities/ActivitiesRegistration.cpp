@@ -1,5 +1,6 @@
 #include "game/activities/ActivitiesRegistration.h"
 
+#include "game/activities/ui/DailyMissionDetailsForm.h"
 #include "game/activities/ui/DailyMissionForm.h"
 #include "game/activities/ui/OffLineRewardForm.h"
 #include "game/activities/ui/SevenDayAdRewardForm.h"
@@ -31,6 +32,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<TrialLandMonsterSelectForm>("GameMain.TrialLandMonsterSelectForm");
     c.Register<TrialLandPauseForm>("GameMain.TrialLandPauseForm");
     c.Register<DailyMissionForm>("GameMain.DailyMissionForm");
+    c.Register<DailyMissionDetailsForm>("GameMain.DailyMissionDetailsForm");
 }
 
 } // namespace game::activities

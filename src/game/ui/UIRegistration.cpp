@@ -4,7 +4,6 @@
 #include "game/ui/BossWarningForm.h"
 #include "game/ui/CloudAnimForm.h"
 #include "game/ui/CommonConfirmTipsForm.h"
-#include "game/ui/DailyMissionDetailsForm.h"
 #include "game/ui/EmptyMaskForm.h"
 #include "game/ui/FGuiFormHelper.h"
 #include "game/ui/FGuiGroupHelper.h"
@@ -56,7 +55,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<EmptyMaskForm>("GameMain.EmptyMaskForm");
     c.Register<QuickBuyOrGetItemForm>("GameMain.QuickBuyOrGetItemForm");
     c.Register<BossWarningForm>("GameMain.BossWarningForm");
-    c.Register<DailyMissionDetailsForm>("GameMain.DailyMissionDetailsForm");
     c.Register<RosaliaGiftForm>("GameMain.RosaliaGiftForm");
     c.Register<RoleDaricGiftForm>("GameMain.RoleDaricGiftForm");
     c.Register<RoleOmegaGiftForm>("GameMain.RoleOmegaGiftForm");

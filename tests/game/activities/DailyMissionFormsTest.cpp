@@ -1,5 +1,6 @@
 // The daily-dungeon list and its details over the shipped dungeons, stages and package: the cells'
-// states, red dots and clicks, the one countdown timer, a preloading opening.
+// states, red dots and clicks, the one countdown timer, a preloading opening; the stage cells' pages,
+// the challenge order, the energy checks and the sweep by advertisement or ticket.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "framework/DataNodeComponent.h"
 #include "game/activities/DailyMissionManager.h"
 #include "game/activities/TrialLandManager.h"
+#include "game/activities/ui/DailyMissionDetailsForm.h"
 #include "game/activities/ui/DailyMissionForm.h"
 #include "game/battle/BattleEnergyManager.h"
 #include "game/core/DateTimeComponent.h"
@@ -35,6 +37,7 @@
 #include "game/heroes/PlayerManager.h"
 #include "game/menu/MenuReadyBattleForm.h"
 #include "game/shop/VipManager.h"
+#include "game/shop/ui/AdsTicketForm.h"
 #include "game/ui/UIFlyTextEventArgs.h"
 #include "support/FormsHarness.h"
 #include "support/TableTestFixture.h"
@@ -366,6 +369,318 @@ TEST(DailyMissionList, ARefreshOfTheDailyMissionsRebuildsTheCells) {
     EXPECT_EQ(form->Views()[5].SweepTimes, 0);
 }
 
+// ---- The details of one dungeon ----
+
+struct DetailsRig : DailyFormsRig {
+    DetailsRig() : DailyFormsRig(true) {}
+
+    static DBRef<DBDailyMissionInfo> Record() {
+        return DailyMissionManager::Instance().GetDBDailyMissionInfo(OwnDungeon);
+    }
+    DailyMissionDetailsForm* Open() {
+        return f.Open<DailyMissionDetailsForm>(
+            UIFormId::DailyMissionDetailsForm,
+            std::any(DailyMissionManager::Instance().GetDailyMissionInfo(OwnDungeon)));
+    }
+    static uikit::GComponent* Cell(DailyMissionDetailsForm& form, int index) {
+        return form.List()->ChildAt(index)->AsCom();
+    }
+    static std::vector<int> Pages(DailyMissionDetailsForm& form) {
+        std::vector<int> pages;
+        for (int i = 0; i < form.List()->ItemCount(); ++i)
+            pages.push_back(Cell(form, i)->GetController("state")->SelectedIndex());
+        return pages;
+    }
+    static uikit::Button* Button(DailyMissionDetailsForm& form, int index, const char* name) {
+        return dynamic_cast<uikit::Button*>(Cell(form, index)->ChildByPath(name));
+    }
+    static int Energy() { return BattleEnergyManager::Instance().GetCurrentEnergyNum(); }
+    static void SetEnergy(int value) {
+        BattleEnergyManager::Instance().UpdateEnergy(value - Energy(), "test");
+    }
+    static void GiveTicket() { ItemManager::Instance().AddItem(1010, 1, "test"); }
+};
+
+TEST(DailyMissionDetails, EachStageCellShowsWhatItOffersByTheStagesAndTheWaysToPay) {
+    struct Case {
+        const char* what;
+        std::vector<int> won;
+        int freeLeft;
+        std::function<void(DetailsRig&)> arrange;
+        std::vector<int> pages;
+        int payPage; // the first controller of the sweep's button on the second cell
+        bool noAds;
+    };
+    const std::vector<Case> cases = {
+        {"won, won, open, free challenges left",
+         {1000601, 1000602},
+         2,
+         [](DetailsRig&) {},
+         {6, 2, 0},
+         0,
+         false},
+        {"none left", {1000601, 1000602}, 0, [](DetailsRig&) {}, {5, 5, 0}, 0, false},
+        {"only the first won", {1000601}, 2, [](DetailsRig&) {}, {2, 0, 0}, 0, false},
+        {"a ticket held",
+         {1000601, 1000602},
+         2,
+         [](DetailsRig&) { DetailsRig::GiveTicket(); },
+         {6, 2, 0},
+         1,
+         false},
+        {"no ticket, no ad removal, no video",
+         {1000601, 1000602},
+         2,
+         [](DetailsRig& r) { r.ads->hasVideo = false; },
+         {6, 1, 0},
+         0,
+         false},
+        {"no ticket, the energy short",
+         {1000601, 1000602},
+         2,
+         [](DetailsRig&) { DetailsRig::SetEnergy(4); },
+         {6, 1, 0},
+         0,
+         false},
+        {"ad removal, no video",
+         {1000601, 1000602},
+         2,
+         [](DetailsRig& r) {
+             r.f.SetAdRemoval(true);
+             r.ads->hasVideo = false;
+         },
+         {6, 2, 0},
+         0,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DetailsRig rig;
+        DetailsRig::Record()->stageList = c.won;
+        DetailsRig::Record()->sweepTimes = c.freeLeft;
+        c.arrange(rig);
+        DailyMissionDetailsForm* form = rig.Open();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(DetailsRig::Pages(*form), c.pages);
+        uikit::Button* adSweep = DetailsRig::Button(*form, 1, "adSweep");
+        EXPECT_EQ(adSweep->ControllerAt(0)->SelectedIndex(), c.payPage);
+        EXPECT_EQ(adSweep->ChildByPath("noAds")->Visible(), c.noAds);
+        EXPECT_EQ(form->UI->GetController("isHideTime")->SelectedIndex(), 1);
+        EXPECT_TRUE(rig.f.h.stage->LookupMisses().empty());
+    }
+}
+
+TEST(DailyMissionDetails, TheDailyResetBringsTheSweepBackWhileOpenAndTheScrollTargetIsKeptOnce) {
+    DetailsRig rig;
+    DetailsRig::Record()->stageList = {1000601, 1000602};
+    DetailsRig::Record()->sweepTimes = 0;
+    DailyMissionDetailsForm* form = rig.Open();
+    EXPECT_EQ(DetailsRig::Pages(*form), (std::vector<int>{5, 5, 0}));
+    EXPECT_EQ(form->ScrollTarget(), 2) << "the first cell open, won or offering the sweep";
+    EXPECT_EQ(form->List()->ScrolledTo(), 2);
+    EXPECT_EQ(dynamic_cast<uikit::TextField*>(form->UI->ChildByPath("timesNumber"))->Text(), "0");
+
+    DetailsRig::Record()->sweepTimes = 2;
+    FireGameEvent(nullptr, DBDailyMissionRefreshEvent::Create(DBResponseResultEnum::SUCCESS, ""));
+    rig.f.h.Step();
+    EXPECT_EQ(DetailsRig::Pages(*form), (std::vector<int>{6, 2, 0}));
+    EXPECT_EQ(dynamic_cast<uikit::TextField*>(form->UI->ChildByPath("timesNumber"))->Text(), "2");
+    EXPECT_EQ(form->ScrollTarget(), 2) << "kept from the first rendering";
+}
+
+TEST(DailyMissionDetails, ShortEnergyMarksEveryCostAndOpensTheEnergyFormAndStagesAreChallengedInOrder) {
+    DetailsRig rig;
+    DetailsRig::Record()->stageList = {1000601};
+    DailyMissionDetailsForm* form = rig.Open();
+    for (const char* button : {"sweep", "adSweep", "challenge"})
+        EXPECT_EQ(
+            dynamic_cast<uikit::TextField*>(DetailsRig::Button(*form, 1, button)->ChildByPath("EnergyNum"))
+                ->Text(),
+            "X 5")
+            << button;
+
+    DetailsRig::Button(*form, 2, "challenge")->FireClick();
+    rig.f.h.Step();
+    EXPECT_EQ(rig.toasts, (std::vector<std::string>{"text_Dailycopy_hint"}));
+    EXPECT_FALSE(rig.f.IsOpen(UIFormId::MenuReadyBattleForm)) << "stage 3 waits for stage 2";
+
+    DetailsRig::SetEnergy(4);
+    FireGameEvent(nullptr, DBDailyMissionRefreshEvent::Create(DBResponseResultEnum::SUCCESS, ""));
+    rig.f.h.Step();
+    for (const char* button : {"sweep", "adSweep", "challenge"})
+        EXPECT_EQ(
+            dynamic_cast<uikit::TextField*>(DetailsRig::Button(*form, 1, button)->ChildByPath("EnergyNum"))
+                ->Text(),
+            "X [color=#BD253E]5[/color]")
+            << button;
+    DetailsRig::Button(*form, 1, "challenge")->FireClick();
+    rig.f.h.Step();
+    EXPECT_TRUE(rig.f.IsOpen(UIFormId::BattleEnergyForm));
+    EXPECT_FALSE(rig.f.IsOpen(UIFormId::MenuReadyBattleForm));
+    UIExtension::CloseUIForm(rig.f.h.ui, UIFormId::BattleEnergyForm);
+
+    DetailsRig::SetEnergy(30);
+    DetailsRig::Button(*form, 1, "challenge")->FireClick();
+    rig.f.h.Step();
+    ASSERT_TRUE(rig.f.IsOpen(UIFormId::MenuReadyBattleForm));
+}
+
+TEST(DailyMissionDetails, AWatchedAdvertisementSweepsTakesTheEnergyAndShowsTheReward) {
+    DetailsRig rig;
+    DetailsRig::Record()->stageList = {1000601};
+    DailyMissionDetailsForm* form = rig.Open();
+    uikit::Button* adSweep = DetailsRig::Button(*form, 0, "adSweep");
+    const long long gold = ItemManager::Instance().GetItemNum(1001);
+    adSweep->FireClick();
+    rig.f.h.Step(2);
+    EXPECT_EQ(rig.ads->asked, (std::vector<std::pair<std::string, int>>{{"蜘蛛领地扫荡", 1005}}));
+    EXPECT_EQ(DetailsRig::Energy(), 25);
+    EXPECT_EQ(DetailsRig::Record()->sweepTimes, 1);
+    EXPECT_EQ(ItemManager::Instance().GetItemNum(1001), gold + 1);
+    EXPECT_TRUE(rig.f.IsOpen(UIFormId::CommonGetRewardForm));
+    EXPECT_TRUE(adSweep->Touchable());
+    EXPECT_EQ(dynamic_cast<uikit::TextField*>(form->UI->ChildByPath("timesNumber"))->Text(), "1");
+}
+
+TEST(DailyMissionDetails, WithATicketTheChoiceSweepsAtOnceOrClosingItGivesTheButtonBack) {
+    for (bool use : {true, false}) {
+        SCOPED_TRACE(use ? "the ticket spent" : "the choice closed");
+        DetailsRig rig;
+        DetailsRig::GiveTicket();
+        DetailsRig::Record()->stageList = {1000601};
+        DailyMissionDetailsForm* form = rig.Open();
+        uikit::Button* adSweep = DetailsRig::Button(*form, 0, "adSweep");
+        adSweep->FireClick();
+        rig.f.h.Step();
+        EXPECT_FALSE(adSweep->Touchable()) << "while the choice is open";
+        auto* choice =
+            dynamic_cast<AdsTicketForm*>(UIExtension::GetUIForm(rig.f.h.ui, UIFormId::AdsTicketForm));
+        ASSERT_NE(choice, nullptr);
+        if (use)
+            choice->OnBtnUse();
+        else
+            choice->OnBtnClose();
+        rig.f.h.Step(2);
+        EXPECT_TRUE(rig.ads->asked.empty()) << "no advertisement";
+        EXPECT_EQ(DetailsRig::Record()->sweepTimes, use ? 1 : 2);
+        EXPECT_EQ(DetailsRig::Energy(), use ? 25 : 30);
+        EXPECT_EQ(ItemManager::Instance().GetItemNum(1010), use ? 0 : 1);
+        EXPECT_TRUE(adSweep->Touchable());
+    }
+}
+
+// The energy is taken before the sweep: a refused sweep gives it back, and with the energy gone by the
+// time the advertisement ends nothing is granted.
+TEST(DailyMissionDetails, TheSweepTakesTheEnergyFirstAndGivesItBackWhenRefused) {
+    {
+        DetailsRig rig;
+        DetailsRig::Record()->stageList = {1000601};
+        DailyMissionDetailsForm* form = rig.Open();
+        uikit::Button* notWon = DetailsRig::Button(*form, 1, "adSweep");
+        notWon->FireClick();
+        rig.f.h.Step(2);
+        EXPECT_EQ(DetailsRig::Energy(), 30) << "the refused sweep's energy went back";
+        EXPECT_EQ(DetailsRig::Record()->sweepTimes, 2);
+        EXPECT_EQ(rig.toasts, (std::vector<std::string>{"关卡未通关，不可扫荡！"}));
+        EXPECT_TRUE(notWon->Touchable());
+    }
+    {
+        DetailsRig rig;
+        DetailsRig::Record()->stageList = {1000601};
+        rig.ads->answer = ScriptedAdsSDK::Answer::None;
+        DailyMissionDetailsForm* form = rig.Open();
+        uikit::Button* adSweep = DetailsRig::Button(*form, 0, "adSweep");
+        const long long gold = ItemManager::Instance().GetItemNum(1001);
+        adSweep->FireClick();
+        ASSERT_TRUE(rig.ads->pending);
+        DetailsRig::SetEnergy(3);
+        rig.ads->pending(true, "");
+        rig.f.h.Step(2);
+        EXPECT_EQ(DetailsRig::Record()->sweepTimes, 2) << "nothing swept";
+        EXPECT_EQ(ItemManager::Instance().GetItemNum(1001), gold) << "nothing granted";
+        EXPECT_EQ(DetailsRig::Energy(), 3);
+        EXPECT_TRUE(rig.f.IsOpen(UIFormId::BattleEnergyForm));
+        EXPECT_TRUE(adSweep->Touchable());
+    }
+}
+
+TEST(DailyMissionDetails, AFailedOrImpossibleAdvertisementGivesTheButtonBackWithOneToast) {
+    {
+        // Online, with a video: the failure is the form's to tell.
+        DetailsRig rig;
+        engine::App online{engine::DeviceEnvironment{}, GAME_SOURCE_CONTENT_DIR, rig.f.h.data};
+        DetailsRig::Record()->stageList = {1000601};
+        rig.ads->answer = ScriptedAdsSDK::Answer::Failure;
+        DailyMissionDetailsForm* form = rig.Open();
+        uikit::Button* adSweep = DetailsRig::Button(*form, 0, "adSweep");
+        adSweep->FireClick();
+        rig.f.h.Step();
+        EXPECT_EQ(rig.toasts, (std::vector<std::string>{"text_Dailycopy_adfail"}));
+        EXPECT_TRUE(adSweep->Touchable());
+        EXPECT_EQ(DetailsRig::Energy(), 30);
+    }
+    {
+        // Offline, without tickets: the SDK says there is no network, and the form adds nothing.
+        DetailsRig rig;
+        GameEntry::SetSDK(rig.shippedSdk);
+        rig.shippedSdk->IsAdsSwitch = true;
+        rig.shippedSdk->InitSDK([] {});
+        DetailsRig::Record()->stageList = {1000601};
+        DailyMissionDetailsForm* form = rig.Open();
+        uikit::Button* adSweep = DetailsRig::Button(*form, 0, "adSweep");
+        adSweep->FireClick();
+        rig.f.h.Step();
+        EXPECT_EQ(rig.toasts.size(), 1u);
+        EXPECT_TRUE(adSweep->Touchable());
+        EXPECT_EQ(DetailsRig::Record()->sweepTimes, 2);
+    }
+}
+
+TEST(DailyMissionDetails, FightingAWonStageAgainOpensTheReadyBattleInTheStagesMode) {
+    DetailsRig rig;
+    DetailsRig::Record()->stageList = {1000601, 1000602};
+    DailyMissionDetailsForm* form = rig.Open();
+    DetailsRig::Button(*form, 0, "sweep")->FireClick();
+    rig.f.h.Step();
+    auto* ready =
+        dynamic_cast<MenuReadyBattleForm*>(UIExtension::GetUIForm(rig.f.h.ui, UIFormId::MenuReadyBattleForm));
+    ASSERT_NE(ready, nullptr);
+    ASSERT_TRUE(ready->FormData().has_value());
+    EXPECT_EQ(ready->FormData()->BattleMode, BattleModeEnum::SPIDER);
+    EXPECT_EQ(ready->FormData()->StageInfo.StageId, 1000601);
+    EXPECT_EQ(rig.ads->markers, (std::vector<std::string>{"10072 1 Int_突破副本_冒险界面_突破副本",
+                                                          "10073 1 Int_突破副本_突破副本界面_挑战"}))
+        << "the details' marker, then the ready-battle form's";
+}
+
+TEST(DailyMissionForms, BothSlideTheirCellsInAndThenShowTheFormAsEntered) {
+    DetailsRig rig;
+    DailyMissionForm* list = rig.OpenList();
+    DailyMissionDetailsForm* details = rig.Open();
+    struct Case {
+        const char* form;
+        uikit::GComponent* root;
+        uikit::ListView* cells;
+    };
+    for (const Case& c :
+         {Case{"list", list->UI, list->List()}, Case{"details", details->UI, details->List()}}) {
+        SCOPED_TRACE(c.form);
+        EXPECT_EQ(c.root->GetController("admission")->SelectedIndex(), 0);
+        EXPECT_FLOAT_EQ(c.cells->ChildAt(0)->Alpha(), 0.f);
+        EXPECT_FLOAT_EQ(c.cells->ChildAt(0)->X(), -200.f);
+    }
+    rig.f.Seconds(1.5f);
+    for (const Case& c :
+         {Case{"list", list->UI, list->List()}, Case{"details", details->UI, details->List()}}) {
+        SCOPED_TRACE(c.form);
+        EXPECT_EQ(c.root->GetController("admission")->SelectedIndex(), 1);
+        for (int i = 0; i < c.cells->ItemCount(); ++i) {
+            EXPECT_FLOAT_EQ(c.cells->ChildAt(i)->Alpha(), 1.f);
+            EXPECT_FLOAT_EQ(c.cells->ChildAt(i)->X(), 0.f);
+        }
+    }
+}
+
 TEST(DailyMissionList, ADescriptorLackingANamedChildFailsTheOpeningWithItsPath) {
     {
         DailyFormsRig rig;
@@ -388,6 +703,31 @@ TEST(DailyMissionList, ADescriptorLackingANamedChildFailsTheOpeningWithItsPath) 
         ReplacePackageWithout(c.item, c.path);
         const std::string error = LookupErrorOfOpening(rig, UIFormId::DailyMissionForm);
         EXPECT_NE(error.find(c.reported), std::string::npos) << error;
+    }
+}
+
+TEST(DailyMissionDetails, ADescriptorLackingANamedChildFailsTheOpeningWithItsPath) {
+    const auto view = [] {
+        return std::any(DailyMissionManager::Instance().GetDailyMissionInfo(DailyFormsRig::OwnDungeon));
+    };
+    {
+        DailyFormsRig rig(true);
+        EXPECT_EQ(LookupErrorOfOpening(rig, UIFormId::DailyMissionDetailsForm, view()), "");
+    }
+    struct Case {
+        const char* item;
+        const char* path;
+    };
+    for (const Case& c :
+         {Case{"DailyMissionDetailsForm", "timesNumber"}, Case{"DailyMissionDetailsForm", "mainTitle"},
+          Case{"DailyMissionDetailsForm", "return.BtnText"}, Case{"DailyMissionStageItem", "difficultylList"},
+          Case{"DailyMissionStageItem", "adSweep.effect"}, Case{"DailyMissionStageItem", "adSweep.noAds"},
+          Case{"DailyMissionStageItem", "challenge.EnergyNum"}, Case{"DailyMissionStageItem", "recommend"}}) {
+        SCOPED_TRACE(c.path);
+        DailyFormsRig rig(true);
+        ReplacePackageWithout(c.item, c.path);
+        const std::string error = LookupErrorOfOpening(rig, UIFormId::DailyMissionDetailsForm, view());
+        EXPECT_NE(error.find(c.path), std::string::npos) << error;
     }
 }
 
