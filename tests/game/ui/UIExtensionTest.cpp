@@ -268,7 +268,8 @@ TEST(UIExtension, AMultiInstanceFormOpensANewInstanceEveryTime) {
     h.LoadFormTable(game::uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/UIForm.txt") +
                     "\t112\t多实例\tInfoTipForm\tTips\tTrue\tFalse\n");
     std::optional<int> first = UIExtension::OpenUIForm(h.ui, UIFormId::CommonBuyTimeForm);
-    std::optional<int> second = UIExtension::OpenUIForm(h.ui, UIFormId::CommonBuyTimeForm); // while loading too
+    std::optional<int> second =
+        UIExtension::OpenUIForm(h.ui, UIFormId::CommonBuyTimeForm); // while loading too
     h.Step();
     ASSERT_TRUE(first && second);
     EXPECT_NE(*first, *second);
