@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "behavior/Composites.h"
+
 namespace bt {
 
 std::vector<std::string> FieldBinder::Unknown() const {
@@ -14,13 +16,22 @@ std::vector<std::string> FieldBinder::Unknown() const {
 }
 
 Status Task::Tick() {
+    if (m_Plan != nullptr) return m_Plan->Tick(m_Slot);
     if (m_Status != Status::Running) OnStart();
     m_Status = OnUpdate();
     if (m_Status != Status::Running) OnEnd();
     return m_Status;
 }
 
+Status Task::LastStatus() const {
+    return m_Plan != nullptr ? m_Plan->StatusOf(m_Slot) : m_Status;
+}
+
 void Task::Abort() {
+    if (m_Plan != nullptr) {
+        m_Plan->Abort(m_Slot);
+        return;
+    }
     if (m_Status != Status::Running) return;
     m_Status = Status::Inactive;
     OnEnd();

@@ -3,7 +3,9 @@
 // game's actions and conditionals. A tree asks a task OnStart when it becomes active and OnUpdate every
 // tick until it returns something other than Running, then OnEnd; fields keep their values between
 // activations. Describe lists the designer's parameters of a task by name for the tree files
-// (plain values, and shared variables bound by name).
+// (plain values, and shared variables bound by name). A task of a tree keeps its running state in the
+// tree's tick plan (Composites.h) rather than in itself; a task on its own keeps it in itself.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,6 +21,8 @@
 namespace bt {
 
 enum class Status { Inactive = 0, Failure = 1, Success = 2, Running = 3 };
+
+class TickPlan;
 
 // Applies the fields a tree file gives a task: a plain value, or {"var": name} binding a shared
 // variable to the tree's variable of that name. A field of the wrong kind throws
@@ -104,15 +108,20 @@ public:
 
     // One tick as a tree runs it: OnStart when the task is not running yet, OnUpdate, and OnEnd once
     // the result is not Running.
+    // A task of a tree ticks as its tree's plan ticks it.
     Status Tick();
-    Status LastStatus() const { return m_Status; }
+    Status LastStatus() const;
     // Ends a running task from outside (its branch is left, or the tree stops): OnEnd, and the next
     // tick starts it anew. A task that is not running is left alone.
     void Abort();
 
 private:
+    friend class TickPlan;
+
     engine::Ref<engine::GameObject> m_Owner;
-    Status m_Status = Status::Inactive;
+    Status m_Status = Status::Inactive; // while the task belongs to no tree's plan
+    uint32_t m_Slot = 0;
+    TickPlan* m_Plan = nullptr;
 };
 
 // The base of the game's action tasks.

@@ -135,7 +135,7 @@ void TreeAsset::FillVariables(Variables& variables) const {
 }
 
 std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::string& place,
-                                       Variables& variables, engine::GameObject* owner) const {
+                                       TreeInstance& instance, engine::GameObject* owner) const {
     std::string where = m_Source + ": " + place;
     if (!node.is_object()) throw engine::ContentError(where + ": a task is a JSON object.");
     auto type = node.find("type");
@@ -156,7 +156,8 @@ std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::st
     auto fields = node.find("fields");
     if (fields != node.end() && !fields->is_object())
         throw engine::ContentError(where + ": 'fields' is not an object.");
-    FieldBinder binder(fields == node.end() ? kNoFields : *fields, variables, where + " (" + typeName + ")");
+    FieldBinder binder(fields == node.end() ? kNoFields : *fields, instance.variables,
+                       where + " (" + typeName + ")");
     try {
         task->Describe(binder);
     } catch (const std::invalid_argument& e) {
@@ -167,6 +168,12 @@ std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::st
         throw engine::ContentError(where + ": the task " + engine::JsonText::Quoted(typeName) +
                                    " has no field " + engine::JsonText::Quoted(unknown.front()) + ".");
 
+    uint32_t slot = 0;
+    try {
+        slot = instance.plan.Add(*task);
+    } catch (const std::length_error& e) {
+        throw engine::ContentError(where + ": " + e.what() + ".");
+    }
     auto* composite = dynamic_cast<Composite*>(task.get());
     if (auto abort = node.find("abort"); abort != node.end()) {
         if (composite == nullptr)
@@ -181,8 +188,9 @@ std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::st
         composite->ReserveChildren(children->size());
         for (size_t i = 0; i < children->size(); ++i)
             composite->AddChild(
-                Build((*children)[i], place + "/children/" + std::to_string(i), variables, owner));
+                Build((*children)[i], place + "/children/" + std::to_string(i), instance, owner));
     }
+    instance.plan.Close(slot);
     return task;
 }
 
@@ -195,10 +203,14 @@ std::unique_ptr<TreeInstance> TreeAsset::Instantiate(engine::GameObject* owner) 
     instance->memory = std::move(memory);
     instance->name = m_Name;
     instance->restartOnComplete = m_RestartOnComplete;
+    // The slots first, right after the instance, as large as the last instance needed.
+    instance->plan.Reserve(m_TaskCount);
     FillVariables(instance->variables);
-    instance->root = Build(m_Root, "root", instance->variables, owner);
-    ForEachTask(*instance->root, [](Task& task) { task.OnLoad(); });
+    instance->root = Build(m_Root, "root", *instance, owner);
+    for (size_t i = 0; i < instance->plan.Size(); ++i)
+        instance->plan.TaskAt(i).OnLoad();
     m_InstanceBytes = std::max(m_InstanceBytes, filled.Used());
+    m_TaskCount = instance->plan.Size();
     return instance;
 }
 

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "behavior/Composites.h"
 #include "behavior/SharedVariable.h"
 #include "behavior/Task.h"
 #include "behavior/TaskRegistry.h"
@@ -39,7 +40,8 @@ struct TreeInstance {
     static void operator delete(void* instance) noexcept { TreeMemory::Deallocate(instance); }
 
     TreeMemory::Handle memory;
-    // What a tick reads comes first.
+    // What a tick reads comes first: the plan, whose slots follow the instance in its memory.
+    TickPlan plan;
     std::unique_ptr<Task> root;
     bool restartOnComplete = false;
     std::string name;
@@ -63,7 +65,7 @@ public:
 
 private:
     TreeAsset(const TaskRegistry& registry) : m_Registry(registry) {}
-    std::unique_ptr<Task> Build(const nlohmann::json& node, const std::string& place, Variables& variables,
+    std::unique_ptr<Task> Build(const nlohmann::json& node, const std::string& place, TreeInstance& instance,
                                 engine::GameObject* owner) const;
     void FillVariables(Variables& variables) const;
 
@@ -74,6 +76,7 @@ private:
     nlohmann::json m_Variables = nlohmann::json::array();
     nlohmann::json m_Root;
     mutable size_t m_InstanceBytes = 0; // what the largest instance made so far took
+    mutable size_t m_TaskCount = 0;     // the tasks of the last instance made
 };
 
 // The trees by asset path, parsed once ("Assets/GameMain/BehaviorTrees/{name}.tree").

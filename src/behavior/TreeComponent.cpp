@@ -33,17 +33,23 @@ void TreeComponent::Stop() {
         m_Status = Status::Inactive;
         return;
     }
-    m_Instance->root->Abort();
-    ForEachTask(*m_Instance->root, [](Task& task) { task.OnBehaviorComplete(); });
+    m_Instance->plan.Abort();
+    CompleteTasks();
     m_Status = Status::Inactive;
 }
 
 void TreeComponent::OnFrameUpdate() {
     if (!m_Instance || m_Status != Status::Running || m_Paused) return;
-    Status result = m_Instance->root->Tick();
+    Status result = m_Instance->plan.Tick();
     if (result == Status::Running || m_Instance->restartOnComplete) return;
-    ForEachTask(*m_Instance->root, [](Task& task) { task.OnBehaviorComplete(); });
+    CompleteTasks();
     m_Status = result;
+}
+
+void TreeComponent::CompleteTasks() {
+    // The plan lists every task, parents first.
+    for (size_t i = 0; i < m_Instance->plan.Size(); ++i)
+        m_Instance->plan.TaskAt(i).OnBehaviorComplete();
 }
 
 bt::Variables& TreeComponent::Variables() {

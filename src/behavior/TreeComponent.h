@@ -67,6 +67,8 @@ public:
 private:
     bt::Variables& Variables();
     void Stop();
+    // OnBehaviorComplete of every task.
+    void CompleteTasks();
 
     std::shared_ptr<const TreeAsset> m_Asset;
     std::unique_ptr<TreeInstance> m_Instance;

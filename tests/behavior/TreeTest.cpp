@@ -271,6 +271,39 @@ TEST_F(TreeTest, AnOwnersTreeLiesInItsOwnMemoryAndWhatOutlivesTheTreeStaysUsable
     EXPECT_GT(second->memory->Used(), 0u);
 }
 
+TEST_F(TreeTest, ATreesTasksKeepOneRunningStateWhetherTheTreeOrOneOfItsTasksIsTicked) {
+    enginetest::EngineHarness h;
+    auto asset = Load(
+        Tree(R"({"type":"bt.Sequence","children":[)" + Leaf("a", 1, true) + "," + Leaf("b", 3, true) + "]}"));
+    auto& tree = h.world.CreateObject("Enemy").AddComponent<bt::TreeComponent>();
+    tree.SetTree(asset);
+    tree.Enable();
+    h.frames.Step();
+    auto& root = dynamic_cast<bt::Composite&>(*tree.Instance()->root);
+    bt::Task& a = *root.Children()[0];
+    bt::Task& b = *root.Children()[1];
+    EXPECT_EQ(a.LastStatus(), bt::Status::Success);
+    EXPECT_EQ(b.LastStatus(), bt::Status::Running);
+    EXPECT_EQ(root.Tick(), bt::Status::Running) << "the root resumes the running child";
+    h.frames.Step();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.start", "a.update", "a.end", "b.start", "b.update", "b.update",
+                                        "b.update", "b.end", "a.complete", "b.complete"}));
+    EXPECT_EQ(tree.ExecutionStatus(), bt::Status::Success);
+    EXPECT_EQ(root.LastStatus(), bt::Status::Success);
+
+    // Aborting a task of a running tree ends its branch; the tree's next tick starts it anew.
+    tree.Disable(false);
+    tree.Enable();
+    h.frames.Step();
+    journal.clear();
+    root.Abort();
+    EXPECT_EQ(journal, (std::vector<std::string>{"b.end"}));
+    EXPECT_EQ(b.LastStatus(), bt::Status::Inactive);
+    h.frames.Step();
+    EXPECT_EQ(journal.at(1), "a.start");
+}
+
 TEST_F(TreeTest, TreeEventsReachTheirListenersUntilTheyAreRemoved) {
     enginetest::EngineHarness h;
     auto& tree = h.world.CreateObject("Enemy").AddComponent<bt::TreeComponent>();
