@@ -135,7 +135,7 @@ void TreeAsset::FillVariables(Variables& variables) const {
 }
 
 std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::string& place,
-                                       Variables& variables, engine::GameObject* owner) const {
+                                       Variables& variables, engine::GameObject* owner, TaskIds& ids) const {
     std::string where = m_Source + ": " + place;
     if (!node.is_object()) throw engine::ContentError(where + ": a task is a JSON object.");
     auto type = node.find("type");
@@ -156,7 +156,8 @@ std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::st
     auto fields = node.find("fields");
     if (fields != node.end() && !fields->is_object())
         throw engine::ContentError(where + ": 'fields' is not an object.");
-    FieldBinder binder(fields == node.end() ? kNoFields : *fields, variables, where + " (" + typeName + ")");
+    FieldBinder binder(fields == node.end() ? kNoFields : *fields, variables, where + " (" + typeName + ")",
+                       &ids);
     try {
         task->Describe(binder);
     } catch (const std::invalid_argument& e) {
@@ -166,6 +167,13 @@ std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::st
     if (!unknown.empty())
         throw engine::ContentError(where + ": the task " + engine::JsonText::Quoted(typeName) +
                                    " has no field " + engine::JsonText::Quoted(unknown.front()) + ".");
+
+    if (auto id = node.find("id"); id != node.end()) {
+        if (!id->is_string()) throw engine::ContentError(where + ": 'id' is not text.");
+        if (!ids.emplace(id->get<std::string>(), task.get()).second)
+            throw engine::ContentError(where + ": the id " +
+                                       engine::JsonText::Quoted(id->get<std::string>()) + " is given twice.");
+    }
 
     auto* composite = dynamic_cast<Composite*>(task.get());
     if (auto abort = node.find("abort"); abort != node.end()) {
@@ -181,7 +189,7 @@ std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::st
         composite->ReserveChildren(children->size());
         for (size_t i = 0; i < children->size(); ++i)
             composite->AddChild(
-                Build((*children)[i], place + "/children/" + std::to_string(i), variables, owner));
+                Build((*children)[i], place + "/children/" + std::to_string(i), variables, owner, ids));
     }
     return task;
 }
@@ -196,7 +204,8 @@ std::unique_ptr<TreeInstance> TreeAsset::Instantiate(engine::GameObject* owner) 
     instance->name = m_Name;
     instance->restartOnComplete = m_RestartOnComplete;
     FillVariables(instance->variables);
-    instance->root = Build(m_Root, "root", instance->variables, owner);
+    TaskIds ids;
+    instance->root = Build(m_Root, "root", instance->variables, owner, ids);
     ForEachTask(*instance->root, [](Task& task) { task.OnLoad(); });
     m_InstanceBytes = std::max(m_InstanceBytes, filled.Used());
     return instance;

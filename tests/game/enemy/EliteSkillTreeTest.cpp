@@ -16,6 +16,7 @@
 #include "game/data/battle/DRMonsterSkill.h"
 #include "game/enemy/SkillEnemy.h"
 #include "game/enemy/hit/SkillUtility.h"
+#include "game/enemy/skills/EnemySkillAction.h"
 #include "game/enemy/skills/EnemySkillBaseAction.h"
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/enemy/skills/ShowSkillRange.h"
@@ -44,10 +45,14 @@ public:
 class SetRectangleStrike : public EnemySkillBaseAction {};
 
 // Uses the skill, shows its rectangle for WarningTime, then hits once; Success after the skill's time.
-class RectangleStrike : public bt::Action {
+class RectangleStrike : public EnemySkillAction<SetRectangleStrike> {
 public:
-    void Describe(bt::FieldBinder& b) override { b.Value("WarningTime", WarningTime); }
+    void Describe(bt::FieldBinder& b) override {
+        EnemySkillAction::Describe(b);
+        b.Value("WarningTime", WarningTime);
+    }
     void OnStart() override {
+        skillData->GetSelf()->SetPlaySpeed(0.5f);
         m_Time = 0.f;
         m_Hit = false;
         Enemy* enemy = skillData->GetSelf();
@@ -68,7 +73,6 @@ public:
     }
 
     float WarningTime = 0.f;
-    SetRectangleStrike* skillData = nullptr;
 
 private:
     float m_Time = 0.f;
@@ -124,7 +128,7 @@ TEST(EliteSkillTreeTest, TheEliteWarnsForHalfASecondThenHitsTheSquadOnceAndTheTa
         if (auto* a = dynamic_cast<RectangleStrike*>(&task)) strike = a;
     });
     ASSERT_NE(strike, nullptr);
-    strike->skillData = setUp; // the link a tree asset makes
+    EXPECT_EQ(strike->skillData, setUp) << "linked by the tree";
     tree->variables.Set("LockTarget", engine::Ref<engine::GameObject>(&squad->GetGameObject()));
 
     const int hpBefore = squad->CurHp();
@@ -148,8 +152,17 @@ TEST(EliteSkillTreeTest, TheEliteWarnsForHalfASecondThenHitsTheSquadOnceAndTheTa
     ASSERT_EQ(EnemySkillTally::All().size(), 1u);
     EXPECT_EQ(EnemySkillTally::All().at(30011).casts, 1);
     EXPECT_EQ(EnemySkillTally::All().at(30011).hits, 1);
+    EXPECT_FLOAT_EQ(elite->RememberedAnimationSpeed(), 1.f) << "the end hook restores the play speed";
+
+    // An action its tree leaves while it runs restores the play speed all the same.
+    ASSERT_EQ(strike->Tick(), bt::Status::Running);
+    EXPECT_FLOAT_EQ(elite->RememberedAnimationSpeed(), 0.5f);
+    strike->Abort();
+    EXPECT_FLOAT_EQ(elite->RememberedAnimationSpeed(), 1.f);
     EnemySkillTally::Reset();
 }
 
 } // namespace elitetreetest
+
+
 } // namespace game
