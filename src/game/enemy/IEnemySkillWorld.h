@@ -13,9 +13,10 @@ public:
     virtual ~IEnemySkillWorld() = default;
 
     // Shows the residue of the row at the position at the scale, attacking the target layer for the
-    // attacker; answers the row's duration (0 when nothing was shown).
+    // attacker, for durationTime seconds (below 0: the row's); answers its duration (0 when nothing was
+    // shown).
     virtual float ShowResidue(int residueId, const engine::Vector3& position, float scale,
-                              TargetableObject* attacker, int targetLayer) = 0;
+                              TargetableObject* attacker, int targetLayer, float durationTime = -1.f) = 0;
 
 protected:
     IEnemySkillWorld() : SingleImplementation(this) {}

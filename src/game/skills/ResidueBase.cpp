@@ -125,13 +125,14 @@ void EnemyResidueWorld::Install() {
 }
 
 float EnemyResidueWorld::ShowResidue(int residueId, const engine::Vector3& position, float scale,
-                                     TargetableObject* attacker, int targetLayer) {
+                                     TargetableObject* attacker, int targetLayer, float durationTime) {
     auto residue = std::make_shared<ResidueBaseData>(residueId);
     residue->Position = position;
     residue->Scale = engine::Vector3{scale, scale, scale};
     residue->AttackObject = fw::EntityHandle<TargetableObject>(attacker);
     if (attacker != nullptr) residue->AttackData = attacker->GetObjectData();
     residue->TargetLayer = targetLayer;
+    if (durationTime >= 0.f) residue->DurationTime = durationTime;
     const float duration = residue->DurationTime;
     EntityExtension::Show<ResidueBase>(EntityShow::ShowGameResidue, residue);
     return duration;

@@ -88,7 +88,7 @@ class EnemyResidueWorld final : public IEnemySkillWorld {
 public:
     static void Install();
     float ShowResidue(int residueId, const engine::Vector3& position, float scale, TargetableObject* attacker,
-                      int targetLayer) override;
+                      int targetLayer, float durationTime = -1.f) override;
 };
 
 } // namespace game
