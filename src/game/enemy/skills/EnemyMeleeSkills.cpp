@@ -156,13 +156,15 @@ void SetSkillDeathChainsaw::PlayAnimation2() {
     Play(*this, "Skill_2_3", 0.05f);
 }
 
+// The stop distance is the set-up task's as the tree wakes this task: its default or tree value, before
+// any row's parameters reach it (without a link yet, the first start takes it).
 void SkillDeathChainsaw::OnLoad() {
-    m_IsLoadStopDistance = false;
+    m_IsLoadStopDistance = skillData != nullptr;
+    if (skillData != nullptr) m_StopDistance = skillData->StopDistance;
 }
 
 void SkillDeathChainsaw::OnStart() {
     if (skillData == nullptr) return;
-    // The stop distance is the one the set-up task had when the tree first ran this task.
     if (!m_IsLoadStopDistance) {
         m_StopDistance = skillData->StopDistance;
         m_IsLoadStopDistance = true;
@@ -683,7 +685,8 @@ void SetSkillDesperateLeap::OnStart() {
 }
 
 void SkillDesperateLeap::OnLoad() {
-    m_IsLoadStopDistance = false;
+    m_IsLoadStopDistance = skillData != nullptr;
+    if (skillData != nullptr) m_StopDistance = skillData->StopDistance;
 }
 
 void SkillDesperateLeap::OnStart() {
