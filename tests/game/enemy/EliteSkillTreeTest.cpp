@@ -507,14 +507,24 @@ TEST(EnemySkillTimelineTest, StrikesReachWhereTheirSkillSaysInPlaceOfWhereTheCas
         ExpectTimes(RunSkill(rig, setUp, action, 39301).hits, {0.59f}, "triple claw");
     }
     {
-        // The leap runs 0.97 s at 5 and lands its one hit 4 ahead of where the run ended.
-        SkillRig rig({{"Skill_3", 1.2f}}, {{39301, {{"SkillRange", "0.5,360"}}}}, {0.f, 0.f, 8.8f});
-        SetSkillDesperateLeap setUp;
-        SkillDesperateLeap action;
-        const Timeline line = RunSkill(rig, setUp, action, 39301);
-        EXPECT_NEAR(rig.boss->CachedTransform().Position().z, 62.f * 5.f / 64.f, 1e-3f);
-        ExpectTimes(line.hits, {0.97f}, "leap");
-        EXPECT_NEAR(line.success, 1.f, 0.03f);
+        // The leap runs 0.97 s at 5 and lands its one hit 4 ahead of where the run ended; only under
+        // raging fire does the landing leave its delayed blast (a build without that residue says so).
+        for (bool burning : {false, true}) {
+            SkillRig rig({{"Skill_3", 1.2f}}, {{39301, {{"SkillRange", "0.5,360"}}}}, {0.f, 0.f, 8.8f});
+            if (burning) rig.boss->AddBuff(rig.boss, 300, 0.f);
+            rig.h.log.Clear();
+            SetSkillDesperateLeap setUp;
+            SkillDesperateLeap action;
+            const Timeline line = RunSkill(rig, setUp, action, 39301);
+            rig.h.Step(2);
+            EXPECT_NEAR(rig.boss->CachedTransform().Position().z, 62.f * 5.f / 64.f, 1e-3f);
+            ExpectTimes(line.hits, {0.97f}, "leap");
+            EXPECT_NEAR(line.success, 1.f, 0.03f);
+            const bool landed =
+                rig.Residues(SkillDesperateLeap::LandingResidue) == 1 ||
+                rig.h.log.Contains(engine::LogLevel::Warning, SkillDesperateLeap::LandingResidueClass);
+            EXPECT_EQ(landed, burning);
+        }
     }
     {
         // The chop's second hit lands 0.45 s after the first where the caster stood at the start.

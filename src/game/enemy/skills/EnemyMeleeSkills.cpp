@@ -712,6 +712,11 @@ bt::Status SkillDesperateLeap::OnUpdate() {
     } else if (!m_IsLanded) {
         m_IsLanded = true;
         HitAt(s, Ahead(s, LandingAhead));
+        if (s.IsHaveSkillBuff(static_cast<int>(BuffType::熊熊烈火)))
+            if (IEnemySkillWorld* world = IEnemySkillWorld::Current())
+                world->ShowClassResidue(LandingResidueClass, LandingResidue, Ahead(s, ResidueAhead),
+                                        s.GetSelf(), s.TargetLayer, s.GetSKillDamageValue(),
+                                        s.GetDrSkillApplyObjectTypes());
     }
     return CountTime(m_TimeCount, s.SkillTime);
 }

@@ -311,6 +311,10 @@ public:
 class SkillDesperateLeap : public EnemySkillAction<SetSkillDesperateLeap> {
 public:
     static constexpr float LandingAhead = 4.f;
+    // Under raging fire the landing leaves a delayed blast this far ahead.
+    static constexpr float ResidueAhead = 3.5f;
+    static constexpr int LandingResidue = 2002;
+    static constexpr const char* LandingResidueClass = "Boss_41010_Skill_3_Residue";
     void OnLoad() override;
     void OnStart() override;
     bt::Status OnUpdate() override;
