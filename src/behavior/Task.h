@@ -6,6 +6,7 @@
 // (plain values, and shared variables bound by name). A task of a tree keeps its running state in the
 // tree's tick plan (Composites.h) rather than in itself; a task on its own keeps it in itself.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,14 +24,19 @@ namespace bt {
 enum class Status { Inactive = 0, Failure = 1, Success = 2, Running = 3 };
 
 class TickPlan;
+class Task;
+// The tasks of one tree made so far that carry an "id", by that id.
+using TaskIds = std::map<std::string, Task*, std::less<>>;
 
-// Applies the fields a tree file gives a task: a plain value, or {"var": name} binding a shared
-// variable to the tree's variable of that name. A field of the wrong kind throws
-// std::invalid_argument naming the task's place and the field.
+// Applies the fields a tree file gives a task: a plain value, {"var": name} binding a shared
+// variable to the tree's variable of that name, or {"task": id} linking a task made earlier in the
+// same tree (Link). A field of the wrong kind throws std::invalid_argument naming the task's place
+// and the field.
 class FieldBinder {
 public:
-    FieldBinder(const nlohmann::json& fields, Variables& variables, std::string place)
-        : m_Fields(fields), m_Variables(variables), m_Place(std::move(place)) {}
+    FieldBinder(const nlohmann::json& fields, Variables& variables, std::string place,
+                const TaskIds* tasks = nullptr)
+        : m_Fields(fields), m_Variables(variables), m_Place(std::move(place)), m_Tasks(tasks) {}
 
     template <class T> void Value(std::string_view name, T& field) {
         m_Described.emplace_back(name);
@@ -66,6 +72,24 @@ public:
         var.SetValue(std::move(local));
     }
 
+    // A link to the earlier task of the tree whose "id" the field names: it must exist and be a T. A
+    // field the tree leaves out keeps the link as it is (none at first).
+    template <class T> void Link(std::string_view name, T*& link) {
+        m_Described.emplace_back(name);
+        const nlohmann::json* value = Find(name);
+        if (value == nullptr) return;
+        const std::string where = m_Place + ": field '" + std::string(name) + "'";
+        if (!value->is_object() || !value->contains("task") || !value->at("task").is_string())
+            throw std::invalid_argument(where + " links a task: {\"task\": id}.");
+        const std::string& id = value->at("task").get_ref<const std::string&>();
+        auto found = m_Tasks != nullptr ? m_Tasks->find(id) : TaskIds::const_iterator{};
+        if (m_Tasks == nullptr || found == m_Tasks->end())
+            throw std::invalid_argument(where + ": no earlier task has the id '" + id + "'.");
+        link = dynamic_cast<T*>(found->second);
+        if (link == nullptr)
+            throw std::invalid_argument(where + ": the task '" + id + "' is not of the kind it links.");
+    }
+
     // The field names the task described, in order.
     const std::vector<std::string>& Described() const { return m_Described; }
     // The fields given that the task does not describe.
@@ -81,6 +105,7 @@ private:
     const nlohmann::json& m_Fields;
     Variables& m_Variables;
     std::string m_Place;
+    const TaskIds* m_Tasks;
     std::vector<std::string> m_Described;
 };
 

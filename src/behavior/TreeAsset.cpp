@@ -135,7 +135,7 @@ void TreeAsset::FillVariables(Variables& variables) const {
 }
 
 std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::string& place,
-                                       TreeInstance& instance, engine::GameObject* owner) const {
+                                       TreeInstance& instance, engine::GameObject* owner, TaskIds& ids) const {
     std::string where = m_Source + ": " + place;
     if (!node.is_object()) throw engine::ContentError(where + ": a task is a JSON object.");
     auto type = node.find("type");
@@ -157,7 +157,7 @@ std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::st
     if (fields != node.end() && !fields->is_object())
         throw engine::ContentError(where + ": 'fields' is not an object.");
     FieldBinder binder(fields == node.end() ? kNoFields : *fields, instance.variables,
-                       where + " (" + typeName + ")");
+                       where + " (" + typeName + ")", &ids);
     try {
         task->Describe(binder);
     } catch (const std::invalid_argument& e) {
@@ -174,6 +174,13 @@ std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::st
     } catch (const std::length_error& e) {
         throw engine::ContentError(where + ": " + e.what() + ".");
     }
+    if (auto id = node.find("id"); id != node.end()) {
+        if (!id->is_string()) throw engine::ContentError(where + ": 'id' is not text.");
+        if (!ids.emplace(id->get<std::string>(), task.get()).second)
+            throw engine::ContentError(where + ": the id " +
+                                       engine::JsonText::Quoted(id->get<std::string>()) + " is given twice.");
+    }
+
     auto* composite = dynamic_cast<Composite*>(task.get());
     if (auto abort = node.find("abort"); abort != node.end()) {
         if (composite == nullptr)
@@ -188,7 +195,7 @@ std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::st
         composite->ReserveChildren(children->size());
         for (size_t i = 0; i < children->size(); ++i)
             composite->AddChild(
-                Build((*children)[i], place + "/children/" + std::to_string(i), instance, owner));
+                Build((*children)[i], place + "/children/" + std::to_string(i), instance, owner, ids));
     }
     instance.plan.Close(slot);
     return task;
@@ -206,7 +213,8 @@ std::unique_ptr<TreeInstance> TreeAsset::Instantiate(engine::GameObject* owner) 
     // The slots first, right after the instance, as large as the last instance needed.
     instance->plan.Reserve(m_TaskCount);
     FillVariables(instance->variables);
-    instance->root = Build(m_Root, "root", *instance, owner);
+    TaskIds ids;
+    instance->root = Build(m_Root, "root", *instance, owner, ids);
     for (size_t i = 0; i < instance->plan.Size(); ++i)
         instance->plan.TaskAt(i).OnLoad();
     m_InstanceBytes = std::max(m_InstanceBytes, filled.Used());

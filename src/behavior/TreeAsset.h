@@ -9,6 +9,9 @@
 //      "variables":[{"name":"SeekSpeed","type":"float","value":3.5}],
 //      "root":{"type":"bt.Sequence", "children":[{"type":"GameMain.EnemySeekPlayer",
 //              "fields":{"speed":{"var":"SeekSpeed"}}}]}}
+//
+// A task may carry an "id" that later tasks of the same tree link to ({"task": id}); ids are unique
+// within the tree.
 #include <map>
 #include <memory>
 #include <string>
@@ -66,7 +69,7 @@ public:
 private:
     TreeAsset(const TaskRegistry& registry) : m_Registry(registry) {}
     std::unique_ptr<Task> Build(const nlohmann::json& node, const std::string& place, TreeInstance& instance,
-                                engine::GameObject* owner) const;
+                                engine::GameObject* owner, TaskIds& ids) const;
     void FillVariables(Variables& variables) const;
 
     const TaskRegistry& m_Registry;

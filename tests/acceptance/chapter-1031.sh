@@ -4,8 +4,8 @@
 # fights the stage where it stands (monsters born beyond their sight come for it once the battle has run
 # 30 s). The report shows the win, the dog and the juggernaut of the normal batches and the big man and
 # the boomer of the elite batches created and killed, the elites' rectangle 30100 cast with a warning
-# area for each cast, and the saw man created, its entry asked for once (by its tree), brought on stage
-# once and killed once; both runs give the same report and log, byte for byte, and no error line outside
+# area for each cast and its blast reaching the squad, and the saw man created, its entry asked for once
+# (by its tree), brought on stage once, its phase change shown once and killed after it; both runs give the same report and log, byte for byte, and no error line outside
 # the allow-list.
 #
 #   chapter-1031.sh GAME_BINARY ALLOW_LIST
@@ -68,9 +68,13 @@ else:
     shown = b.get("warnings", {}).get("30100", 0)
     if casts < 1 or shown != casts:
         problems.append(f"the elites' skill 30100: {casts} casts, {shown} warning areas")
+    hits = b.get("enemySkills", {}).get("30100", {}).get("hits", 0)
+    if hits < 1:
+        problems.append(f"the elites' skill 30100: {hits} hits, its blast never reached the squad")
     saw = b.get("bosses", {}).get("41010")
-    if saw != {"created": 1, "requested": 1, "entered": 1, "killed": 1}:
-        problems.append(f"the saw man 41010: {saw}, not created, asked in, brought on and killed once each")
+    # Guarded at 10 HP until its phase change is over, the saw man can only die after it.
+    if saw != {"created": 1, "requested": 1, "entered": 1, "killed": 1, "phaseChanges": 1}:
+        problems.append(f"the saw man 41010: {saw}, not created, asked in, brought on, changed and killed once each")
     warnings = b.get("panels", {}).get("bossWarnings", [])
     # The horde's wave and the two elites are announced before the saw man, whose warning comes last.
     if warnings[-1:] != [0] or warnings.count(0) != 1 or warnings.count(1) < 2:

@@ -46,11 +46,19 @@ public:
     bt::SharedFloat speed;
 };
 
+// Links the Scripted task the tree names.
+class Linker : public bt::Action {
+public:
+    void Describe(bt::FieldBinder& b) override { b.Link("other", other); }
+    Scripted* other = nullptr;
+};
+
 class TreeTest : public ::testing::Test {
 protected:
     TreeTest() {
         bt::RegisterBuiltInTasks(registry);
         registry.Register<Scripted>("Test.Scripted");
+        registry.Register<Linker>("Test.Linker");
         g_Journal = &journal;
     }
     ~TreeTest() override { g_Journal = nullptr; }
@@ -144,6 +152,43 @@ TEST_F(TreeTest, ABrokenTreeFailsItsLoadNamingTheFileAndThePlace) {
         try {
             Load(c.text);
             ADD_FAILURE() << "loaded: " << c.text;
+        } catch (const engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(TreeTest, ATaskLinksAnEarlierTaskOfItsTreeByIdAndABadLinkFailsTheLoad) {
+    const std::string linked = R"({"type":"Test.Scripted","id":"first","fields":{"tag":"a"}})";
+    auto asset = Load(Tree(R"({"type":"bt.Sequence","children":[)" + linked +
+                           R"(,{"type":"Test.Linker","fields":{"other":{"task":"first"}}}]})"));
+    auto tree = asset->Instantiate(nullptr);
+    Scripted* first = nullptr;
+    Linker* linker = nullptr;
+    bt::ForEachTask(*tree->root, [&](bt::Task& task) {
+        if (auto* s = dynamic_cast<Scripted*>(&task)) first = s;
+        if (auto* l = dynamic_cast<Linker*>(&task)) linker = l;
+    });
+    ASSERT_NE(linker, nullptr);
+    EXPECT_EQ(linker->other, first) << "each instance links its own task";
+
+    struct Case {
+        std::string children;
+        std::string message;
+    };
+    const Case cases[] = {
+        {R"({"type":"Test.Linker","fields":{"other":{"task":"first"}}},)" + linked,
+         "root/children/0 (Test.Linker): field 'other': no earlier task has the id 'first'"},
+        {R"({"type":"bt.Sequence","id":"first"},{"type":"Test.Linker","fields":{"other":{"task":"first"}}})",
+         "root/children/1 (Test.Linker): field 'other': the task 'first' is not of the kind it links"},
+        {R"({"type":"Test.Linker","fields":{"other":"first"}})",
+         "root/children/0 (Test.Linker): field 'other' links a task"},
+        {linked + "," + linked, "root/children/1: the id \"first\" is given twice"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Load(Tree(R"({"type":"bt.Sequence","children":[)" + c.children + "]}"));
+            ADD_FAILURE() << "loaded: " << c.children;
         } catch (const engine::ContentError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }

@@ -13,6 +13,8 @@
 #include "game/enemy/SpecialKinds.h"
 #include "game/enemy/skills/BattleCommonCDTasks.h"
 #include "game/enemy/skills/BossTreeActions.h"
+#include "game/enemy/skills/EnemyBlastSkills.h"
+#include "game/enemy/skills/EnemyMeleeSkills.h"
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/enemy/skills/EnemySkillTreeActions.h"
 #include "game/enemy/skills/ShowSkillRange.h"
@@ -61,6 +63,7 @@ void RegisterClasses(Registries& registries) {
 #undef GAME_REGISTER_SPECIAL_KIND
     logics.Register<SkillGreenVenomEntity>("GameMain.SkillGreenVenomEntity");
     logics.Register<SkillAcidMucusEntity>("GameMain.SkillAcidMucusEntity");
+    logics.Register<SkillBoneSawEntity>("GameMain.SkillBoneSawEntity");
     // The warning area SkillUtility::ShowSkillRange shows.
     logics.Register<ShowSkillRange>("GameMain.ShowSkillRange");
     // Enemies cross off-mesh links with their mover.
@@ -87,6 +90,8 @@ void RegisterClasses(Registries& registries) {
         RegisterEnemySkillTreeActions(*registries.tasks);
         RegisterEnemyRangeChecks(*registries.tasks);
         RegisterEnemyNavActions(*registries.tasks);
+        RegisterEnemyMeleeSkills(*registries.tasks);
+        RegisterEnemyBlastSkills(*registries.tasks);
     }
 }
 

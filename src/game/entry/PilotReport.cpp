@@ -74,6 +74,7 @@
 #include "game/database/events/DBTaskActivityRewardReceiveEvent.h"
 #include "game/database/events/DBTaskDailyRewardReceiveEvent.h"
 #include "game/enemy/EnemyType.h"
+#include "game/enemy/skills/EnemyBlastSkills.h"
 #include "game/enemy/skills/EnemySkillTreeActions.h"
 #include "game/entity/BattleTimerManager.h"
 #include "game/entity/DamageControl.h"
@@ -361,6 +362,7 @@ void PilotReport::Update() {
             m_Battles.back().flyTextAtStart = texts->Shown();
         EnemySkillTally::Reset();
         EnemyWarningTally::Reset();
+        SkillRagingFire_TimeLine::ResetCounts();
         SceneTriggerTally::Reset();
     }
     Battle& battle = m_Battles.back();
@@ -441,6 +443,8 @@ void PilotReport::Snapshot(Battle& battle) const {
     for (auto& [id, boss] : battle.bosses)
         if (const auto found = battle.killed.find(id); found != battle.killed.end())
             boss.killed = found->second;
+    for (const auto& [id, ended] : SkillRagingFire_TimeLine::PhaseChanges())
+        battle.bosses[id].phaseChanges = ended.byAnswer + ended.byTimeout;
     if (const PropSystem* props = manager.GetPropSystem()) {
         battle.level = props->GetNowLevel();
         const PropSystem::CollectedTally& collected = props->Collected();
@@ -579,7 +583,8 @@ std::string PilotReport::Text(int64_t runFrames) const {
             bosses[std::to_string(id)] = {{"created", boss.created},
                                           {"requested", boss.requested},
                                           {"entered", boss.entered},
-                                          {"killed", boss.killed}};
+                                          {"killed", boss.killed},
+                                          {"phaseChanges", boss.phaseChanges}};
         battle["bosses"] = std::move(bosses);
         nlohmann::ordered_json warnings = nlohmann::ordered_json::object();
         for (const auto& [id, shown] : b.warnings)

@@ -93,12 +93,13 @@ public:
         // Monster skill id to its casts and the hits that reached a hero or a guard target.
         std::map<int, std::pair<int, int>> enemySkills;
         // Boss monster id to its creations, the entries the battle was asked for, its births after an
-        // entry and its deaths.
+        // entry, its deaths and its phase changes (ended by the show's answer or by the timeout).
         struct Boss {
             int created = 0;
             int requested = 0;
             int entered = 0;
             int killed = 0;
+            int phaseChanges = 0;
         };
         std::map<int, Boss> bosses;
         // Monster skill id to the warning areas its casts showed.

@@ -161,21 +161,33 @@ std::vector<std::string> TreeFileCheck::CheckNamedTrees(const std::filesystem::p
 
 namespace {
 
+// The skill a branch is for: an IsChosenSkill before the node in its sequence names it.
+int ChosenSkill(const nlohmann::json& node) {
+    if (!node.is_object() || node.value("type", std::string()) != "GameMain.IsChosenSkill") return 0;
+    auto fields = node.find("fields");
+    if (fields == node.end() || !fields->is_object()) return 0;
+    auto id = fields->find("skill_id");
+    return id != fields->end() && id->is_number_integer() ? id->get<int>() : 0;
+}
+
+// A set-up task's row: the one its class always uses, the one its SkillId field names, or the one its
+// branch is for when the field takes the tree's choice.
 void CheckSkillNode(const nlohmann::json& node, const std::string& place, const std::string& sourceName,
                     const bt::TaskRegistry& tasks, const std::function<const DRMonsterSkill*(int)>& rowOf,
-                    std::vector<std::string>& out) {
+                    int chosen, std::vector<std::string>& out) {
     if (!node.is_object()) return;
     auto type = node.find("type");
     if (type != node.end() && type->is_string()) {
         auto fields = node.find("fields");
-        const nlohmann::json* skillId = nullptr;
+        int named = 0;
         if (fields != node.end() && fields->is_object())
-            if (auto it = fields->find("SkillId"); it != fields->end() && it->is_number_integer())
-                skillId = &*it;
-        if (skillId != nullptr) {
-            std::unique_ptr<bt::Task> task = tasks.Create(type->get<std::string>());
-            if (auto* setUp = dynamic_cast<EnemySkillBaseAction*>(task.get())) {
-                const int id = skillId->get<int>();
+            if (auto it = fields->find("SkillId"); it != fields->end())
+                named = it->is_number_integer() ? it->get<int>() : chosen;
+        std::unique_ptr<bt::Task> task = tasks.Create(type->get<std::string>());
+        auto* setUp = dynamic_cast<EnemySkillBaseAction*>(task.get());
+        const int id = setUp == nullptr ? 0 : setUp->FixedSkillId() != 0 ? setUp->FixedSkillId() : named;
+        if (id != 0) {
+            {
                 const std::string where = sourceName + ": " + place + " (" + type->get<std::string>() + "): ";
                 if (const DRMonsterSkill* row = rowOf(id)) {
                     if (auto fault = EnemySkillBaseAction::CheckOtherParams(*row, setUp->OtherParamKinds()))
@@ -186,10 +198,14 @@ void CheckSkillNode(const nlohmann::json& node, const std::string& place, const 
             }
         }
     }
-    if (auto children = node.find("children"); children != node.end() && children->is_array())
-        for (size_t i = 0; i < children->size(); ++i)
+    if (auto children = node.find("children"); children != node.end() && children->is_array()) {
+        int branch = chosen;
+        for (size_t i = 0; i < children->size(); ++i) {
+            if (int named = ChosenSkill((*children)[i])) branch = named;
             CheckSkillNode((*children)[i], place + "/children/" + std::to_string(i), sourceName, tasks, rowOf,
-                           out);
+                           branch, out);
+        }
+    }
 }
 
 } // namespace
@@ -207,7 +223,7 @@ TreeFileCheck::CheckSkillParams(std::string_view text, const std::string& source
     }
     if (doc.is_object())
         if (auto root = doc.find("root"); root != doc.end())
-            CheckSkillNode(*root, "root", sourceName, tasks, rowOf, out);
+            CheckSkillNode(*root, "root", sourceName, tasks, rowOf, 0, out);
     return out;
 }
 

@@ -125,16 +125,42 @@ void EnemyResidueWorld::Install() {
 }
 
 float EnemyResidueWorld::ShowResidue(int residueId, const engine::Vector3& position, float scale,
-                                     TargetableObject* attacker, int targetLayer) {
+                                     TargetableObject* attacker, int targetLayer, float durationTime) {
     auto residue = std::make_shared<ResidueBaseData>(residueId);
     residue->Position = position;
     residue->Scale = engine::Vector3{scale, scale, scale};
     residue->AttackObject = fw::EntityHandle<TargetableObject>(attacker);
     if (attacker != nullptr) residue->AttackData = attacker->GetObjectData();
     residue->TargetLayer = targetLayer;
+    if (durationTime >= 0.f) residue->DurationTime = durationTime;
     const float duration = residue->DurationTime;
     EntityExtension::Show<ResidueBase>(EntityShow::ShowGameResidue, residue);
     return duration;
+}
+
+void EnemyResidueWorld::ShowClassResidue(const std::string& className, int residueId,
+                                         const engine::Vector3& position, TargetableObject* attacker,
+                                         int targetLayer, int otherDamage,
+                                         const std::vector<int>& applyTypes) {
+    const fw::EntityLogicClass* logicClass = EntityExtension::FindLogicClass(className);
+    if (logicClass == nullptr) {
+        fw::Log::Warning("The residue class \"{0}\" is not registered; nothing is shown.",
+                         className.substr(0, 200));
+        return;
+    }
+    if (DataTableUtility::LenientRow<DRResidue>(residueId) == nullptr) {
+        fw::Log::Warning("Residue row {0} is missing; the residue \"{1}\" is not shown.", residueId,
+                         className.substr(0, 200));
+        return;
+    }
+    auto residue = std::make_shared<ResidueBaseData>(residueId);
+    residue->Position = position;
+    residue->AttackObject = fw::EntityHandle<TargetableObject>(attacker);
+    if (attacker != nullptr) residue->AttackData = attacker->GetObjectData();
+    residue->TargetLayer = targetLayer;
+    residue->OtherDamageValue = otherDamage;
+    residue->ApplyDamageObjectTypes = applyTypes;
+    EntityExtension::ShowClass(EntityShow::ShowGameResidue, *logicClass, std::move(residue));
 }
 
 } // namespace game

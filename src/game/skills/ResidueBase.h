@@ -88,7 +88,10 @@ class EnemyResidueWorld final : public IEnemySkillWorld {
 public:
     static void Install();
     float ShowResidue(int residueId, const engine::Vector3& position, float scale, TargetableObject* attacker,
-                      int targetLayer) override;
+                      int targetLayer, float durationTime = -1.f) override;
+    void ShowClassResidue(const std::string& className, int residueId, const engine::Vector3& position,
+                          TargetableObject* attacker, int targetLayer, int otherDamage,
+                          const std::vector<int>& applyTypes) override;
 };
 
 } // namespace game

@@ -131,6 +131,12 @@ public:
     static constexpr std::array<SkillParamKind, 2> kinds{SkillParamKind::Float, SkillParamKind::Int};
 };
 
+// The same, always on row 30011.
+class SetFixedTwoParams : public SetTwoParams {
+public:
+    int FixedSkillId() const override { return 30011; }
+};
+
 } // namespace
 
 TEST(TreeFileCheck, ASetUpTaskWithAFixedSkillIsHeldToItsRowsOtherParams) {
@@ -162,4 +168,27 @@ TEST(TreeFileCheck, ASetUpTaskWithAFixedSkillIsHeldToItsRowsOtherParams) {
     const auto missing = TreeFileCheck::CheckSkillParams(tree("9"), "Enemy/Elite.tree", tasks, rowOf);
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_NE(missing[0].find("the skill 9 has no MonsterSkill row"), std::string::npos);
+
+    // A branch for one of the tree's choices holds its set-up task to that skill's row, and a class that
+    // always uses one row is held to that row.
+    const auto branch = [](int chosen, const char* setUp) {
+        return R"({"format":"bt/1","variables":[{"name":"Id","type":"int","value":0}],"root":{"type":"bt.Sequence",)"
+               R"("children":[{"type":"GameMain.IsChosenSkill","fields":{"SkillId":{"var":"Id"},"skill_id":)" +
+               std::to_string(chosen) + R"(}},{"type":")" + setUp +
+               R"(","fields":{"SkillId":{"var":"Id"}}}]}})";
+    };
+    const auto chosen =
+        TreeFileCheck::CheckSkillParams(branch(30011, "GameMain.SetTwoParams"), "T.tree", tasks, rowOf);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_NE(chosen[0].find("root/children/1 (GameMain.SetTwoParams): MonsterSkill row 30011"),
+              std::string::npos)
+        << chosen[0];
+    EXPECT_TRUE(
+        TreeFileCheck::CheckSkillParams(branch(30012, "GameMain.SetTwoParams"), "T.tree", tasks, rowOf)
+            .empty());
+    tasks.Register<SetFixedTwoParams>("GameMain.SetFixedTwoParams");
+    const auto fixed =
+        TreeFileCheck::CheckSkillParams(branch(30012, "GameMain.SetFixedTwoParams"), "T.tree", tasks, rowOf);
+    ASSERT_EQ(fixed.size(), 1u);
+    EXPECT_NE(fixed[0].find("MonsterSkill row 30011"), std::string::npos) << fixed[0];
 }

@@ -43,6 +43,8 @@ public:
 
     // The positions of OtherParams this class reads, in order; none for the base.
     virtual std::span<const SkillParamKind> OtherParamKinds() const { return {}; }
+    // The row a class always uses, written into SkillId as it starts; 0 for the row the tree chose.
+    virtual int FixedSkillId() const { return 0; }
     // The fault of a row against the positions ("MonsterSkill row 30011, column OtherParams, position 2:
     // ..."), none when the row fits.
     static std::optional<std::string> CheckOtherParams(const DRMonsterSkill& row,

@@ -134,6 +134,10 @@ bool IsEnemySkillCdOver::Test(Enemy& enemy) {
     return skills != nullptr && skills->IsCanUsedSkill(skill_id, 0.f);
 }
 
+bt::Status IsChosenSkill::OnUpdate() {
+    return Answer(SkillId.Value() == skill_id);
+}
+
 void IsEnemySkillsCanUse::Describe(bt::FieldBinder& b) {
     b.Shared("ReturnSkillid", ReturnSkillid);
     b.Shared("LockTarget", LockTarget);
@@ -303,6 +307,7 @@ void RegisterEnemyConditionals(bt::TaskRegistry& tasks) {
     tasks.Register<IsShieldEliteBigMan>("GameMain.IsShieldEliteBigMan");
     tasks.Register<IsEnemySkillCdOver>("GameMain.IsEnemySkillCdOver");
     tasks.Register<IsEnemySkillsCanUse>("GameMain.IsEnemySkillsCanUse");
+    tasks.Register<IsChosenSkill>("GameMain.IsChosenSkill");
     tasks.Register<IsFrozenHit>("GameMain.IsFrozenHit");
     tasks.Register<IsNullGameObject>("GameMain.IsNullGameObject");
     tasks.Register<CheckLockedTargetTag>("GameMain.CheckLockedTargetTag");

@@ -113,6 +113,18 @@ protected:
     bool Test(Enemy& enemy) override;
 };
 
+// The skill the tree chose (SkillId) is skill_id: a branch of one skill among the choices.
+class IsChosenSkill : public bt::Conditional {
+public:
+    bt::Status OnUpdate() override;
+    void Describe(bt::FieldBinder& b) override {
+        b.Shared("SkillId", SkillId);
+        b.Value("skill_id", skill_id);
+    }
+    bt::SharedInt SkillId;
+    int skill_id = 0;
+};
+
 // The enemy may cast, and a skill fits its HP and the distance to LockTarget (to the squad when the
 // target is one of its heroes): its id goes to ReturnSkillid.
 class IsEnemySkillsCanUse : public bt::Conditional {
