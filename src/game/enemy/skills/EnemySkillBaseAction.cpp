@@ -56,6 +56,8 @@ EnemySkillBaseAction::EnemySkillBaseAction() : TargetLayer(Constant::Layer::Play
 void EnemySkillBaseAction::Describe(bt::FieldBinder& b) {
     b.Shared("LockTarget", LockTarget);
     b.Shared("SkillId", SkillId);
+    b.Shared("SkillTask", SkillTask);
+    if (SkillTask.IsBound()) SkillTask.SetValue(this);
 }
 
 std::optional<std::string> EnemySkillBaseAction::CheckOtherParams(const DRMonsterSkill& row,

@@ -82,6 +82,8 @@ public:
     bt::SharedVar<int> SkillId;
     float SkillTime = 0.f;
     int TargetLayer = 0;
+    // The tree variable that links this task to its action task (see EnemySkillActionTask).
+    bt::SharedVar<EnemySkillBaseAction*> SkillTask;
 
 private:
     // Counts a hit for the report when the area damaged a target.
