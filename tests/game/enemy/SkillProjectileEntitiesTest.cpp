@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "engine/Transform.h"
 #include "framework/SoundComponent.h"
@@ -14,6 +15,8 @@
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/enemy/skills/SkillProjectileEntities.h"
 #include "game/entity/DamageInfo.h"
+#include "game/entity/EffectSkillRay.h"
+#include "game/scene_art/EffectFadeOutEntity1.h"
 #include "game/skills/ResidueBase.h"
 #include "support/EnemySkillRig.h"
 
@@ -206,6 +209,34 @@ TEST(SkillProjectileEntitiesTest, VenomFireAndBottlesHitOnceAfterTheirSplashAndL
         }
         EXPECT_FALSE(thrown->Available()) << c.what << " is over";
     }
+}
+
+TEST(SkillProjectileEntitiesTest, APoisonBallsLaunchEffectStretchesToItsTarget) {
+    ProjectileRig rig;
+    // The launch effect's asset with the range control the effect class stretches.
+    for (const char* asset : {"Burst", "Burst_Low"})
+        rig.assets.Write(
+            std::string("Assets/GameMain/Effects/Placeholder/") + asset + ".prefab",
+            R"({"format":"prefab/1","root":{"name":"Burst","components":[)"
+            R"({"type":"ParticleSystem","fields":{"loop":false,"duration":1,"startLifetime":0.5}},)"
+            R"({"type":"GameMain.EffectRangeControl"}]}})");
+    Hero& hero = rig.PutHero({0.f, 0.f, 6.f});
+    auto data = std::make_shared<SkillSingleBaseData>();
+    data->AssetName = "Role/Player/PlayerSystem";
+    data->Speed = 10.f;
+    data->TargetPos = {0.f, 0.f, 6.f};
+    data->TargetTrans = engine::Ref<engine::Transform>(&hero.CachedTransform());
+    data->AttackObject = fw::EntityHandle<TargetableObject>(rig.enemy);
+    ASSERT_NE(rig.h.Show<SkillPoisonBallEntity>(data, EntityShow::ShowSingleSKill), nullptr);
+    rig.h.Step();
+    auto launches = rig.h.EffectsOf(300130);
+    ASSERT_EQ(launches.size(), 1u);
+    auto* launch = dynamic_cast<Effect_30040_Skill_1*>(launches[0]);
+    ASSERT_NE(launch, nullptr);
+    EXPECT_FLOAT_EQ(launch->Speed(), 4.f) << "6 from the attacker (no launch point on its model) / 1.5";
+    auto* range = launch->GetGameObject().FindInChildren<EffectRangeControl>(true);
+    ASSERT_NE(range, nullptr);
+    EXPECT_FLOAT_EQ(range->multipleNum, 4.f);
 }
 
 TEST(SkillProjectileEntitiesTest, TheDelayedBlastHitsOnceAtOneAndAHalfSecondsAndPulsesToItsEnd) {
