@@ -8,12 +8,16 @@
 #include <memory>
 #include <vector>
 
+#include "behavior/Composites.h"
+#include "behavior/TaskRegistry.h"
+#include "behavior/TreeAsset.h"
 #include "engine/Transform.h"
 #include "engine/math/Vector3.h"
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/enemy/skills/SkillProjectileEntities.h"
 #include "game/enemy/skills/ThrowSkills.h"
 #include "game/entity/DamageInfo.h"
+#include "game/skills/ResidueBase.h"
 #include "support/EnemySkillRig.h"
 
 namespace game {
@@ -211,6 +215,60 @@ TEST(ThrowSkillsTest, AFanSpreadsItsObjectsOverItsAngleFromTheLeftEdge) {
         for (size_t i = 0; i < yaws.size(); ++i)
             EXPECT_NEAR(yaws[i], c.yaws[i], 1e-2f) << c.angle << " #" << i;
     }
+}
+
+TEST(ThrowSkillsTest, ATreeLinksTheActionToItsSetUpTaskThroughTheirVariable) {
+    LobRig rig;
+    Hero& hero = rig.PutHero({0.f, 0.f, 8.f});
+    bt::TaskRegistry tasks;
+    bt::RegisterBuiltInTasks(tasks);
+    RegisterThrowSkills(tasks);
+    const char* text =
+        R"({"format":"bt/1","name":"Lob","variables":[{"name":"LockTarget","type":"GameObject"}],
+        "root":{"type":"bt.Sequence","children":[
+          {"type":"GameMain.SetSkillThrowStone","fields":{"SkillId":30201,"LockTarget":{"var":"LockTarget"},
+            "SkillTask":{"var":"Stone"},"AssetName":"Role/Player/PlayerSystem","ClassName":"SkillThrowBallEntity",
+            "MoveSpeed":10}},
+          {"type":"GameMain.SkillThrowStone","fields":{"skillData":{"var":"Stone"}}}]}})";
+    auto asset = bt::TreeAsset::Parse(text, "Lob.tree", tasks);
+    auto tree = asset->Instantiate(&rig.enemy->GetGameObject());
+    tree->variables.Set("LockTarget", engine::Ref<engine::GameObject>(&hero.GetGameObject()));
+    SetSkillThrowStone* setUp = nullptr;
+    SkillThrowStone* action = nullptr;
+    bt::ForEachTask(*tree->root, [&](bt::Task& task) {
+        if (auto* s = dynamic_cast<SetSkillThrowStone*>(&task)) setUp = s;
+        if (auto* a = dynamic_cast<SkillThrowStone*>(&task)) action = a;
+    });
+    ASSERT_NE(setUp, nullptr);
+    ASSERT_NE(action, nullptr);
+    EXPECT_NE(setUp->StartObj.Get(), nullptr) << "the fire point, found when the tree loaded the task";
+    rig.h.Step();
+    EXPECT_EQ(tree->root->Tick(), bt::Status::Running);
+    EXPECT_EQ(action->skillData, setUp);
+    EXPECT_FLOAT_EQ(setUp->SkillTime, 2.f);
+}
+
+TEST(ThrowSkillsTest, ThePoisonBottleUsesItsOwnRowArcsAtTheTargetAndWaitsOutTheSkill) {
+    Rig rig({3005});
+    Hero& hero = rig.PutHero({0.f, 0.f, 6.f});
+    auto& setUp = rig.SetUp<SetSkillNeurotoxin>(0, &hero.GetGameObject());
+    ASSERT_EQ(setUp.Tick(), bt::Status::Success);
+    EXPECT_EQ(setUp.SkillId.Value(), SetSkillNeurotoxin::SkillRow);
+    ASSERT_NE(setUp.damageInfo, nullptr);
+    auto& action = rig.Action<SkillNeurotoxin>();
+    action.skillData = &setUp;
+    const int ended = rig.RunToEnd(action, 300, [&](int frame) {
+        if (frame != 1) return;
+        auto bottles = rig.Shown<SkillBottleEntity>();
+        ASSERT_EQ(bottles.size(), 0u) << "shown on the next frame";
+    });
+    EXPECT_EQ(ended, 97) << "Running while the count is within the row's 1.5 s";
+    // The bottle is given the row's shape but no ranges: its harm is the pool it leaves.
+    EXPECT_TRUE(hero.hits.empty());
+    int pools = 0;
+    for (ResidueBase* residue : rig.Shown<ResidueBase>())
+        pools += residue->Data() && residue->Data()->TypeId == 1001 ? 1 : 0;
+    EXPECT_EQ(pools, 1) << "the bottle's pool where it landed";
 }
 
 } // namespace throwskillstest
