@@ -8,11 +8,20 @@
 // over 1,000 enemies on the monster layers spread over 100 m by 100 m: one sphere overlap per residue
 // through the physics grid. Its peer, BM_EnemySkills_PulsesByScan, gives the same buffs by testing every
 // targetable of the scene against every residue; its "over_grid" counter is its time over the grid's.
+//
+// BM_EnemySkills_Entities: one frame of 300 live enemy skill entities near the squad, among 1,000 enemies
+// spread over 100 m by 100 m: a third arcs that strike where they land (and are thrown again), a third
+// straight movers and a third followers of a far point that strike every 0.1 s; half strike by sector
+// (radius 3, 90 degrees), half by rectangle (6 long, 1.5 to each side), each a query of the player layer
+// through the physics grid. Its peer, BM_EnemySkills_EntitiesByScan, strikes by testing every targetable
+// of the scene (the enemies and the squad) against the shape, then its layer; "over_grid" is its time over
+// the grid's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -25,9 +34,12 @@
 #include "game/core/Constant.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyData.h"
+#include "game/enemy/skills/SkillSingleBaseEntity.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
+#include "game/entity/DamageInfo.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/SkillManager.h"
+#include "game/entity/TargetableObjectData.h"
 #include "game/skills/ResidueBase.h"
 
 #include "BenchBattle.h"
@@ -199,6 +211,180 @@ void BM_EnemySkills_PulsesByScan(benchmark::State& state) {
     Pulses(state, false);
 }
 
+// ---- Skill entities ----
+
+constexpr int EntityCount = 300;
+constexpr float EntitySpread = 15.f;
+
+// The squad: counts the hits it is dealt.
+class SquadCounter : public TargetableObject {
+public:
+    void ApplyDamage(const std::shared_ptr<DamageInfo>&) override { ++hits; }
+    void Take(std::shared_ptr<TargetableObjectData> data) { m_Data = std::move(data); }
+    long hits = 0;
+};
+
+// Every targetable of the scene, for the scan peer.
+std::vector<TargetableObject*> everyTarget;
+
+// A live skill entity of the bench: steps a frame when asked; an arc is thrown again where it started once
+// it has struck. The scan form strikes by testing every targetable instead of the grid query.
+template <SkillMoveType Move, SkillDamageType Damage, bool Scan>
+class BenchSkill : public SkillSingleBaseEntity {
+public:
+    SkillMoveType MoveType() const override { return Move; }
+    game::SkillDamageType DamageType() const override { return Damage; }
+    bool IsShowSkillRange() const override { return false; }
+    void OnApplySkill() override {
+        SkillDamage();
+        if constexpr (Move == SkillMoveType::BEZIER_CURVE) {
+            CachedTransform().SetPosition(m_SkillData->Position);
+            InitProperty();
+        }
+    }
+    void SkillDamage() override {
+        if constexpr (!Scan) {
+            SkillSingleBaseEntity::SkillDamage();
+        } else {
+            const SkillSingleBaseData& data = *m_SkillData;
+            const engine::Transform& self = CachedTransform();
+            const engine::Vector3 at = self.Position();
+            const engine::Vector3 forward = self.Forward();
+            for (TargetableObject* target : everyTarget) {
+                const engine::Vector3 to = target->CachedTransform().Position() - at;
+                bool inside = false;
+                if (data.SkillDamageType == static_cast<int>(SkillDamageCountType::SECTOR)) {
+                    inside = to.SqrMagnitude() <= data.DamageRange1 * data.DamageRange1 &&
+                             engine::Vector3::Angle(forward, to) <= data.DamageRange2 * 0.5f;
+                } else {
+                    const float ahead = engine::Vector3::Dot(to, forward);
+                    const engine::Vector3 side = to - forward * ahead;
+                    inside =
+                        ahead >= 0.f && ahead <= data.DamageRange1 && side.Magnitude() <= data.DamageRange2;
+                }
+                if (inside && (data.TargetLayer & (1 << target->GetGameObject().Layer())) != 0 &&
+                    target->IsActive() && !target->IsDead())
+                    target->ApplyDamage(data.damageInfo);
+            }
+        }
+    }
+    void Frame(float dt) { OnUpdate(dt, dt); }
+};
+
+struct EntityField : Field {
+    SquadCounter* squad = nullptr;
+    std::vector<std::function<void(float)>> frames;
+    engine::GameObject* far = nullptr;
+
+    template <bool Scan> void Build() {
+        engine::GameObject& squadObject = engine->GetWorld().CreateObject("Squad");
+        squadObject.SetLayer(Constant::Layer::PlayerLayerId());
+        squadObject.AddComponent<engine::SphereCollider>().SetRadius(1.f);
+        squad = &squadObject.AddComponent<SquadCounter>();
+        squad->Take(benchbattle::Data<TargetableObjectData>("", benchbattle::Stats(1e9f), {}));
+        everyTarget.assign(enemies.begin(), enemies.end());
+        everyTarget.push_back(squad);
+        far = &engine->GetWorld().CreateObject("Far");
+        far->GetTransform().SetPosition({0.f, 0.f, 400.f});
+        auto damage = std::make_shared<DamageInfo>();
+        damage->Damage = 1;
+        std::uniform_real_distribution<float> pos(-EntitySpread, EntitySpread);
+        std::uniform_real_distribution<float> yaw(0.f, 360.f);
+        std::vector<int> ids;
+        std::vector<int> kinds;
+        for (int i = 0; i < EntityCount; ++i) {
+            auto data = std::make_shared<SkillSingleBaseData>();
+            data->AssetName = "Skill/ThrowBall";
+            data->Position = {pos(rng), 0.f, pos(rng)};
+            data->Rotation = engine::Quaternion::Euler(0.f, yaw(rng), 0.f);
+            data->Speed = 2.f;
+            data->TargetPos = data->Position + engine::Vector3{pos(rng), 0.f, pos(rng)} * 0.5f;
+            data->RotaSpeed = 2.f;
+            data->DamageIntervalTime = 0.1f;
+            const bool sector = i % 2 == 0;
+            data->SkillDamageType =
+                static_cast<int>(sector ? SkillDamageCountType::SECTOR : SkillDamageCountType::RECTANGLE);
+            data->DamageRange1 = sector ? 3.f : 6.f;
+            data->DamageRange2 = sector ? 90.f : 1.5f;
+            data->TargetLayer = Constant::Layer::PlayerLayerMask();
+            data->damageInfo = damage;
+            data->TargetTrans = engine::Ref<engine::Transform>(&far->GetTransform());
+            ids.push_back(data->Id());
+            kinds.push_back(i % 3);
+            switch (i % 3) {
+            case 0:
+                EntityExtension::Show<
+                    BenchSkill<SkillMoveType::BEZIER_CURVE, SkillDamageType::MOVEEND, Scan>>(
+                    EntityShow::ShowSingleSKill, data);
+                break;
+            case 1:
+                EntityExtension::Show<
+                    BenchSkill<SkillMoveType::STRAIGHT_LINE, SkillDamageType::TIMEINTERVAL, Scan>>(
+                    EntityShow::ShowSingleSKill, data);
+                break;
+            default:
+                EntityExtension::Show<
+                    BenchSkill<SkillMoveType::FOLLOW_MOVE, SkillDamageType::TIMEINTERVAL, Scan>>(
+                    EntityShow::ShowSingleSKill, data);
+                break;
+            }
+        }
+        engine->Frames().StepFrames(2);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            fw::Entity* entity = entities->GetEntity(ids[i]);
+            fw::EntityLogic* logic = entity != nullptr ? entity->Logic() : nullptr;
+            if (auto* arc =
+                    dynamic_cast<BenchSkill<SkillMoveType::BEZIER_CURVE, SkillDamageType::MOVEEND, Scan>*>(
+                        logic))
+                frames.push_back([arc](float dt) { arc->Frame(dt); });
+            else if (auto* line = dynamic_cast<
+                         BenchSkill<SkillMoveType::STRAIGHT_LINE, SkillDamageType::TIMEINTERVAL, Scan>*>(
+                         logic))
+                frames.push_back([line](float dt) { line->Frame(dt); });
+            else if (auto* follower = dynamic_cast<
+                         BenchSkill<SkillMoveType::FOLLOW_MOVE, SkillDamageType::TIMEINTERVAL, Scan>*>(logic))
+                frames.push_back([follower](float dt) { follower->Frame(dt); });
+        }
+        if (frames.size() != static_cast<size_t>(EntityCount)) {
+            std::fprintf(stderr, "enemy_skills: %zu of %d skill entities came up\n", frames.size(),
+                         EntityCount);
+            std::exit(1);
+        }
+    }
+    EntityField() : Field(PulseEnemies) {}
+    ~EntityField() { everyTarget.clear(); }
+};
+
+double entityGridSeconds = 0.0;
+
+template <bool Scan> void Entities(benchmark::State& state) {
+    EntityField field;
+    field.Build<Scan>();
+    double total = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (auto& frame : field.frames)
+            frame(Step);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    EnemySkillTally::Reset();
+    const double mean = total / static_cast<double>(state.iterations());
+    if (!Scan) entityGridSeconds = mean;
+    state.counters["hits_per_frame"] =
+        static_cast<double>(field.squad->hits) / static_cast<double>(state.iterations());
+    if (Scan && entityGridSeconds > 0.0) state.counters["over_grid"] = mean / entityGridSeconds;
+}
+
+void BM_EnemySkills_Entities(benchmark::State& state) {
+    Entities<false>(state);
+}
+void BM_EnemySkills_EntitiesByScan(benchmark::State& state) {
+    Entities<true>(state);
+}
+
 BENCHMARK(BM_EnemySkills_Registry)
     ->Arg(1000)
     ->Arg(5000)
@@ -207,5 +393,7 @@ BENCHMARK(BM_EnemySkills_Registry)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemySkills_Pulses)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemySkills_PulsesByScan)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemySkills_Entities)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemySkills_EntitiesByScan)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -33,6 +33,7 @@ void RegisterClasses(Registries& registries) {
     registries.entityLogics.Register<SupperFrozenEntity>("GameMain.SupperFrozenEntity");
     registries.entityLogics.Register<ResidueBase>("GameMain.ResidueBase");
     registries.entityLogics.Register<Role1011SuperBombResidue>("GameMain.Role1011SuperBombResidue");
+    registries.entityLogics.Register<Boss_41010_Skill_3_Residue>("GameMain.Boss_41010_Skill_3_Residue");
     // The battle's rewards: the item that flies to the squad, the special reward's chest and its coins.
     registries.entityLogics.Register<BattleRewardEntity>("GameMain.BattleRewardEntity");
     registries.entityLogics.Register<BattleSpecailRewardEntity>("GameMain.BattleSpecailRewardEntity");

@@ -18,7 +18,9 @@
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/enemy/skills/EnemySkillTreeActions.h"
 #include "game/enemy/skills/ShowSkillRange.h"
-#include "game/enemy/skills/SkillSingleBaseEntity.h"
+#include "game/enemy/skills/SkillProjectileEntities.h"
+#include "game/enemy/skills/StabSkills.h"
+#include "game/enemy/skills/ThrowSkills.h"
 #include "game/enemy/tree/EnemyAnimationActions.h"
 #include "game/enemy/tree/EnemyCombatActions.h"
 #include "game/enemy/tree/EnemyConditionals.h"
@@ -61,8 +63,11 @@ void RegisterClasses(Registries& registries) {
 #define GAME_REGISTER_SPECIAL_KIND(kind) logics.Register<kind>("GameMain." #kind);
     GAME_SPECIAL_ENEMY_KINDS(GAME_REGISTER_SPECIAL_KIND)
 #undef GAME_REGISTER_SPECIAL_KIND
-    logics.Register<SkillGreenVenomEntity>("GameMain.SkillGreenVenomEntity");
-    logics.Register<SkillAcidMucusEntity>("GameMain.SkillAcidMucusEntity");
+#define GAME_REGISTER_PROJECTILE(kind) logics.Register<kind>("GameMain." #kind);
+    GAME_SKILL_PROJECTILE_ENTITIES(GAME_REGISTER_PROJECTILE)
+#undef GAME_REGISTER_PROJECTILE
+    logics.Register<SkillStabEntity>("GameMain.SkillStabEntity");
+    logics.Register<SkillStabRangeShowEntity>("GameMain.SkillStabRangeShowEntity");
     logics.Register<SkillBoneSawEntity>("GameMain.SkillBoneSawEntity");
     // The warning area SkillUtility::ShowSkillRange shows.
     logics.Register<ShowSkillRange>("GameMain.ShowSkillRange");
@@ -88,6 +93,8 @@ void RegisterClasses(Registries& registries) {
         RegisterEnemyAnimationActions(*registries.tasks);
         RegisterEnemyConditionals(*registries.tasks);
         RegisterEnemySkillTreeActions(*registries.tasks);
+        RegisterThrowSkills(*registries.tasks);
+        RegisterStabSkills(*registries.tasks);
         RegisterEnemyRangeChecks(*registries.tasks);
         RegisterEnemyNavActions(*registries.tasks);
         RegisterEnemyMeleeSkills(*registries.tasks);

@@ -12,7 +12,7 @@
 #include "game/core/utility/CustomExtension.h"
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/enemy/EnemyBattleContext.h"
-#include "game/enemy/skills/SkillSingleBaseEntity.h"
+#include "game/enemy/skills/SkillProjectileEntities.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/PlayerSystem.h"

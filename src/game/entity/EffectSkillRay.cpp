@@ -1,5 +1,7 @@
 #include "game/entity/EffectSkillRay.h"
 
+#include "game/scene_art/EffectFadeOutEntity1.h"
+
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
@@ -50,6 +52,10 @@ void Effect_30040_Skill_1::OnShow(const std::any& userData) {
     GameEffect::OnShow(userData);
     const std::shared_ptr<GameEffectData>& data = EffectData();
     m_Speed = data ? data->SpeedModulus : 0.f;
+    if (auto* range = GetGameObject().FindInChildren<EffectRangeControl>(true))
+        range->multipleNum = m_Speed;
+    else if (auto* own = GetGameObject().GetComponent<EffectRangeControl>())
+        own->multipleNum = m_Speed;
 }
 
 } // namespace game

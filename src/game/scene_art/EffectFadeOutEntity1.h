@@ -30,13 +30,28 @@ private:
     float m_Fade = 1.f;
 };
 
+// The after-image trail of an enemy model: switched on and off; ClearList drops the after-images still
+// waiting to show.
 class EffectMotionGhost : public engine::Behaviour {
 public:
     void SetGhost(bool on) { m_IsOn = on; }
     bool IsOn() const { return m_IsOn; }
+    // Queues one after-image (the trail's own frames do, while it is on).
+    void AddGhost() {
+        if (m_IsOn) ++m_Pending;
+    }
+    int PendingCount() const { return m_Pending; }
+    void ClearList() { m_Pending = 0; }
 
 private:
     bool m_IsOn = false;
+    int m_Pending = 0;
+};
+
+// Stretches an effect: its range scales by multipleNum (1: as authored).
+class EffectRangeControl : public engine::Behaviour {
+public:
+    float multipleNum = 1.f;
 };
 
 } // namespace game

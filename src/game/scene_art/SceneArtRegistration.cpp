@@ -17,6 +17,7 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<ScenePrefabLoadController>("GameMain.ScenePrefabLoadController");
     registries.components.Register<EffectFadeOutEntity1>("GameMain.EffectFadeOutEntity1");
     registries.components.Register<EffectMotionGhost>("GameMain.EffectMotionGhost");
+    registries.components.Register<EffectRangeControl>("GameMain.EffectRangeControl");
     registries.components.Register<LookCamera>("GameMain.LookCamera");
     registries.components.Register<NavSceneSetting>("GameMain.NavSceneSetting");
     registries.components.Register<StageArrowTitle>("GameMain.StageArrowTitle");

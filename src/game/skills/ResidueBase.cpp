@@ -1,8 +1,10 @@
 #include "game/skills/ResidueBase.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
+#include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -112,6 +114,40 @@ void Role1011SuperBombResidue::OnHide(bool isShutdown, const std::any& userData)
 engine::Routine Role1011SuperBombResidue::Blast() {
     co_await engine::WaitSeconds{BlastDelay};
     m_Blast = {};
+    auto damage = std::make_shared<DamageInfo>(m_ResidueData->AttackObject.Get());
+    damage->Damage = m_ResidueData->OtherDamageValue;
+    SkillUtility::UmbrellaDamage(
+        CachedTransform(), CachedTransform().Position(), m_ResidueData->DamageRange, 360.f,
+        m_ResidueData->TargetLayer, damage,
+        m_ResidueData->ApplyDamageObjectTypes.empty() ? nullptr : &m_ResidueData->ApplyDamageObjectTypes, 0);
+}
+
+void Boss_41010_Skill_3_Residue::OnShow(const std::any& userData) {
+    ResidueBase::OnShow(userData);
+    m_Particles = GetGameObject().FindAllInChildren<engine::ParticleSystem>(true);
+    if (auto* own = GetGameObject().GetComponent<engine::ParticleSystem>();
+        own != nullptr && std::find(m_Particles.begin(), m_Particles.end(), own) == m_Particles.end())
+        m_Particles.insert(m_Particles.begin(), own);
+    const float duration = m_ResidueData ? m_ResidueData->DurationTime : 0.f;
+    for (size_t i = 0; i < m_Particles.size() && i < 3; ++i) {
+        m_Particles[i]->SetDuration(duration);
+        m_Particles[i]->SetStartLifetime(duration);
+    }
+    if (!m_Particles.empty()) m_Particles.front()->Play();
+    if (m_Coroutine) StopRoutine(m_Coroutine);
+    m_Coroutine = {};
+    if (m_ResidueData) m_Coroutine = StartRoutine(Blast());
+}
+
+void Boss_41010_Skill_3_Residue::OnHide(bool isShutdown, const std::any& userData) {
+    if (m_Coroutine) StopRoutine(m_Coroutine);
+    m_Coroutine = {};
+    ResidueBase::OnHide(isShutdown, userData);
+}
+
+engine::Routine Boss_41010_Skill_3_Residue::Blast() {
+    co_await engine::WaitSeconds{BlastDelay};
+    m_Coroutine = {};
     auto damage = std::make_shared<DamageInfo>(m_ResidueData->AttackObject.Get());
     damage->Damage = m_ResidueData->OtherDamageValue;
     SkillUtility::UmbrellaDamage(

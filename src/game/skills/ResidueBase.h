@@ -12,8 +12,9 @@
 #include "game/entity/GameEntity.h"
 
 namespace engine {
+class ParticleSystem;
 class Transform;
-}
+} // namespace engine
 
 namespace game {
 
@@ -81,6 +82,24 @@ protected:
 private:
     engine::Routine Blast();
     engine::RoutineHandle m_Blast;
+};
+
+// The delayed blast the desperate leap leaves behind: a residue whose particles last as long as it does
+// and which hits once, 1.5 s after it is shown, for OtherDamageValue over the full circle of its range;
+// its buffs pulse and it ends as any residue does.
+class Boss_41010_Skill_3_Residue : public ResidueBase {
+public:
+    static constexpr float BlastDelay = 1.5f;
+
+protected:
+    void OnShow(const std::any& userData) override;
+    void OnHide(bool isShutdown, const std::any& userData) override;
+
+private:
+    engine::Routine Blast();
+
+    std::vector<engine::ParticleSystem*> m_Particles;
+    engine::RoutineHandle m_Coroutine;
 };
 
 // The residues the enemies leave, shown as their rows say. One lives for the whole run once asked for.

@@ -14,7 +14,7 @@
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/enemy/SkillEnemy.h"
 #include "game/enemy/skills/BossTreeActions.h"
-#include "game/enemy/skills/SkillSingleBaseEntity.h"
+#include "game/enemy/skills/SkillProjectileEntities.h"
 #include "game/entity/DamageControl.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/GameEffect.h"

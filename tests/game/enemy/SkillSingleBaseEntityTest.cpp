@@ -6,6 +6,7 @@
 
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "game/enemy/skills/SkillProjectileEntities.h"
 #include "game/enemy/skills/SkillSingleBaseEntity.h"
 #include "support/CombatHarness.h"
 

@@ -16,7 +16,7 @@
 #include "game/enemy/EnemyData.h"
 #include "game/enemy/hit/SkillUtility.h"
 #include "game/enemy/skills/EnemySkillData.h"
-#include "game/enemy/skills/SkillSingleBaseEntity.h"
+#include "game/enemy/skills/SkillProjectileEntities.h"
 #include "game/entity/Attributes.h"
 #include "game/entity/BattleContext.h"
 #include "game/entity/DamageControl.h"

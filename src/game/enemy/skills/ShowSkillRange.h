@@ -23,6 +23,8 @@ public:
     static constexpr const char* IsRound = "_isRound";
 
     float ShowTime() const { return m_ShowTime; }
+    // What the area was shown with (its shape, ranges and fill time).
+    const std::shared_ptr<ShowSkillRangeData>& RangeData() const { return m_RangeData; }
     engine::LineRenderer* LineRender() const { return m_LineRender; }
     engine::MeshRenderer* MeshRender() const { return m_MeshRender; }
     // The sector's own material (made at init when the asset has none).

@@ -121,24 +121,6 @@ private:
     std::string ClassName() const;
 };
 
-// The thrown venom and the acid mucus: arcs that fire once they land. Their flight and hit come with the
-// thrown skills; landed, they are over.
-class SkillGreenVenomEntity : public SkillSingleBaseEntity {
-public:
-    SkillMoveType MoveType() const override { return SkillMoveType::BEZIER_CURVE; }
-    game::SkillDamageType DamageType() const override { return game::SkillDamageType::MOVEEND; }
-    bool IsShowSkillRange() const override { return false; }
-    void OnApplySkill() override { SkillOver(); }
-};
-
-class SkillAcidMucusEntity : public SkillSingleBaseEntity {
-public:
-    SkillMoveType MoveType() const override { return SkillMoveType::BEZIER_CURVE; }
-    game::SkillDamageType DamageType() const override { return game::SkillDamageType::MOVEEND; }
-    bool IsShowSkillRange() const override { return false; }
-    void OnApplySkill() override { SkillOver(); }
-};
-
 // Shows a skill entity whose class a skill's parameters name ("GameMain." + the name first). A name no
 // registry knows logs an error and shows nothing.
 void ShowSingleSkillByName(const std::string& className, std::shared_ptr<SkillSingleBaseData> data);
