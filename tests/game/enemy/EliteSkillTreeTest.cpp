@@ -508,7 +508,7 @@ TEST(EnemySkillTimelineTest, StrikesReachWhereTheirSkillSaysInPlaceOfWhereTheCas
     }
     {
         // The leap runs 0.97 s at 5 and lands its one hit 4 ahead of where the run ended; only under
-        // raging fire does the landing leave its delayed blast (a build without that residue says so).
+        // raging fire does the landing leave its delayed blast.
         for (bool burning : {false, true}) {
             SkillRig rig({{"Skill_3", 1.2f}}, {{39301, {{"SkillRange", "0.5,360"}}}}, {0.f, 0.f, 8.8f});
             if (burning) rig.boss->AddBuff(rig.boss, 300, 0.f);
@@ -520,10 +520,9 @@ TEST(EnemySkillTimelineTest, StrikesReachWhereTheirSkillSaysInPlaceOfWhereTheCas
             EXPECT_NEAR(rig.boss->CachedTransform().Position().z, 62.f * 5.f / 64.f, 1e-3f);
             ExpectTimes(line.hits, {0.97f}, "leap");
             EXPECT_NEAR(line.success, 1.f, 0.03f);
-            const bool landed =
-                rig.Residues(SkillDesperateLeap::LandingResidue) == 1 ||
-                rig.h.log.Contains(engine::LogLevel::Warning, SkillDesperateLeap::LandingResidueClass);
-            EXPECT_EQ(landed, burning);
+            EXPECT_EQ(rig.Residues(SkillDesperateLeap::LandingResidue), burning ? 1 : 0);
+            EXPECT_FALSE(
+                rig.h.log.Contains(engine::LogLevel::Warning, SkillDesperateLeap::LandingResidueClass));
         }
     }
     {
@@ -560,12 +559,15 @@ TEST(EnemySkillTimelineTest, ASecondSlashHitsAsTheFirstAndTheSlamThrowsFireOnlyU
         SkillRig rig({{"Skill_1_2", 1.f}}, {{39301, {}}}, {0.f, 0.f, 1.f});
         if (burning) rig.boss->AddBuff(rig.boss, 300, 0.f);
         SetSkillRecklessSlam setUp;
+        // Slow balls on a long flight, still in the air when they are counted.
+        setUp.FireBallMoveSpeed = 0.1f;
+        setUp.FireBallMaxDistance = 100.f;
         SkillRecklessSlam action;
         rig.h.log.Clear();
         const Timeline line = RunSkill(rig, setUp, action, 39301);
         rig.h.Step(2);
         ExpectTimes(line.hits, {0.09f, 0.47f}, "slam");
-        // A fire ball is shown by its class's name; a build without the class says so instead.
+        // A fire ball is shown by its class's name.
         int balls = 0;
         for (fw::Entity* entity : rig.h.entities->GetAllLoadedEntities())
             if (auto* ball = dynamic_cast<SkillSingleBaseEntity*>(entity->Logic());
@@ -573,8 +575,6 @@ TEST(EnemySkillTimelineTest, ASecondSlashHitsAsTheFirstAndTheSlamThrowsFireOnlyU
                 ++balls;
                 EXPECT_NEAR(ball->Data()->Position.z, SkillRecklessSlam::FireBallAhead, 1e-3f);
             }
-        for (const std::string& line : rig.h.log.TextsAt(engine::LogLevel::Error))
-            balls += line.find("\"SkillFireBallEntity\"") != std::string::npos ? 1 : 0;
         EXPECT_EQ(balls, burning ? 2 : 0);
     }
 }
