@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "game/core/GameEventFire.h"
+#include "game/data/DataTableUtility.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
+#include "game/database/DBKeyOf.h"
 #include "game/database/SurviveWayService.h"
 #include "game/database/events/DBSurviveWayRefreshEvent.h"
 #include "game/heroes/NewRoleManager.h"
@@ -28,6 +30,20 @@ DBRef<DBSurviveWayTaskInfo> NewTask(int taskId) {
     return task;
 }
 
+// What of a module text the load would look up and the tables lack: its page, or one of its tasks.
+std::string MissingRowsOf(std::string_view text) {
+    const auto read = DBKeyOf<DBRef<DBSurviveWayInfo>>(text, "SurviveWayInfo");
+    if (!read || !*read) return "";
+    const DBRef<DBSurviveWayInfo>& info = *read;
+    if (DataTableUtility::LenientRow<DRSurviveWayPage>(info->PageId) == nullptr)
+        return "键SurviveWayInfo的页PageId";
+    for (const auto& task : info->Task) {
+        if (task && DataTableUtility::LenientRow<DRSurviveWayTask>(task->TaskId) == nullptr)
+            return "键SurviveWayInfo的任务TaskId";
+    }
+    return "";
+}
+
 } // namespace
 
 void SurviveWayManager::Init() {
@@ -38,7 +54,8 @@ void SurviveWayManager::Init() {
                                                           DealData();
                                                           if (m_DBData->ReceivePageReward) OpenNextPage();
                                                       },
-                                                  .save = [this] { return SaveData(); }});
+                                                  .save = [this] { return SaveData(); },
+                                                  .check = MissingRowsOf});
 }
 
 void SurviveWayManager::Clear() {

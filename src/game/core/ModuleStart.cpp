@@ -149,7 +149,8 @@ DBModuleOwners::Owner OwnerOf(const std::string& module, const ModuleStart::Step
                     if (steps.then) steps.then();
                     return true;
                 },
-            .save = steps.save};
+            .save = steps.save,
+            .check = steps.check};
 }
 
 } // namespace

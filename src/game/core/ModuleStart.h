@@ -51,6 +51,10 @@ public:
         // too).
         std::function<bool()> save{};
         SaveWhen saveWhen = SaveWhen::Always;
+        // What of a module text the load would look up in the tables and not find ("" when nothing),
+        // found without touching the manager's state: a cloud restore asks before it writes anything.
+        // May be empty.
+        std::function<std::string(std::string_view)> check{};
     };
 
     // Where the module came from.
