@@ -389,10 +389,6 @@ std::string SDKComponent::GetRandomUUID(int len) const {
     return out;
 }
 
-void SDKComponent::UpLoadAllDataSuccess(bool isSuccess) {
-    fw::Log::Info("UpLoadAllDataSuccess: {0} (the cloud upload flow is not built yet)", isSuccess);
-}
-
 void SDKComponent::ShowWarring(const std::string& text, float height) {
     if (LaunchPageComponent* page = GameEntry::LaunchPage()) page->ShowWarring(text, height);
 }

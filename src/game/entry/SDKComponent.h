@@ -4,8 +4,7 @@
 // Its switches come from the install settings (LaunchSettings.json, "SDK" and "Servers").
 // Built: platform start-up and sign-in, custom events and their company gate, the forwarding calls,
 // the device queries, the analytics reports and their answers, purchases, rewarded videos and
-// interstitials, the cloud download request and the recover check. Cloud uploads come later; the
-// upload hook only counts until then.
+// interstitials, the cloud download request, the cloud upload and the recover check.
 #include <concepts>
 #include <functional>
 #include <map>
@@ -154,7 +153,7 @@ public:
     bool AdsSwitchOn() const override { return IsAdsSwitch; }
     // The adshow report: with reports on and a network only.
     void Adshow(int type, const std::string& pos, bool result) override;
-    // The result of a cloud upload (the cloud save's upload flow waits on it; logged until then).
+    // The platform's answer to an upload: hides the upload mask and runs the waiting callback once.
     void UpLoadAllDataSuccess(bool isSuccess) override;
     // The click report; nothing when position is 0.
     void ClickBtn(int position, const std::string& name, int result) override;
@@ -206,9 +205,26 @@ public:
     // The number of a store identifier or of a plain number given as text; 0 (with an error) for
     // anything else.
     static int GetProductId(const std::string& productId);
-    // Silent upload of the whole player database once cloud save exists; counted until then.
-    // callBack, when given, gets false: nothing is uploaded yet.
+    // ---- Cloud save: all of it does nothing unless IsUploadArchives ----
+    // The backed-up settings, in the document's order, each as its text (a flag "True" or "False", a
+    // number in decimal; the version null when the store has none).
+    using SettingTexts = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    SettingTexts GetSettingData() const;
+    // One setting added as text: false, 0 and null when the store lacks it.
+    void GetBoolValue(SettingTexts& data, const std::string& settingName) const;
+    void GetIntValue(SettingTexts& data, const std::string& settingName) const;
+    void GetFloatValue(SettingTexts& data, const std::string& settingName) const;
+    void GetStrValue(SettingTexts& data, const std::string& settingName) const;
+    // The settings as the document's "Settings" object.
+    static std::string SettingJson(const SettingTexts& data);
+    // Builds the document of every module, the item records and the settings, and hands it to the
+    // adapter for the cloud slot (logging "上传游戏存档" first).
+    void UpLoadAllDbData();
+    // An upload: a manual one without a network only toasts "text_Manualupload_Nonetwork" (the callback
+    // is not run); with one it shows the UPLOADARCHIVES mask. The callback waits for the platform's
+    // answer (a later manual upload replaces it).
     void UpLoadAllDbData(std::function<void(bool success)> callBack, bool isManual) override;
+    // Documents handed to the adapter.
     int m_UploadRequests = 0;
 
     // ---- What went out, for the run's report: posts by report name, advertisements by placement and
@@ -314,6 +330,7 @@ private:
     SDKBase* AdapterFor(const char* operation) const;
 
     std::unique_ptr<SDKBase> m_SDK;
+    std::function<void(bool)> m_UpLoadCallBack;
     bool m_HasAds = false;
     bool m_PolledOnce = false;
     std::function<void()> m_CallBack;

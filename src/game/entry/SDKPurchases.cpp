@@ -145,12 +145,4 @@ std::string SDKComponent::GetGoodsPrice(int id) {
     return it != m_NormalPrice->end() ? it->second : std::string();
 }
 
-void SDKComponent::UpLoadAllDbData(std::function<void(bool success)> callBack, bool isManual) {
-    (void)isManual;
-    ++m_UploadRequests;
-    fw::Log::Info("UpLoadAllDbData: the cloud upload is not built yet; upload {0} is only counted.",
-                  m_UploadRequests);
-    if (callBack) callBack(false);
-}
-
 } // namespace game

@@ -1,11 +1,14 @@
 // The SDK component over the off-device publisher platform: sign-in answers reach the start-up callback
 // through the scene object the platform posts to, and the switches gate the rest.
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/App.h"
 #include "engine/DeviceInfo.h"
@@ -15,11 +18,13 @@
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
 #include "framework/EventHandler.h"
+#include "framework/SettingComponent.h"
 #include "game/core/AdsLoadedRefreshEvent.h"
 #include "game/core/GameEntry.h"
 #include "game/data/DRGameBasic.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/heroes/DRItem.h"
+#include "game/database/DBCloudDocument.h"
 #include "game/database/DBService.h"
 #include "game/database/events/DBAdVideoPlaySuccessEvent.h"
 #include "game/entry/LaunchPageComponent.h"
@@ -285,6 +290,66 @@ struct FlyTexts {
         texts.push_back(static_cast<const UIFlyTextEventArgs&>(e).Content);
     }
 };
+
+// The whole save goes to the fake's slot file; the document holds every member, the settings in their
+// order as texts, and a manual upload's callback waits for the platform's answer.
+TEST(SDKComponentTest, AnUploadWritesTheWholeDocumentToTheSlotAndAManualOneAnswersItsCallback) {
+    SdkRig rig;
+    rig.platform.SetCloudFolder(rig.h.data);
+    rig.Start();
+    engine::GameObject* root = rig.h.engine.GetWorld().FindActive("GameFramework");
+    ASSERT_NE(root, nullptr);
+    fw::SettingComponent* settings = &root->AddComponent<fw::SettingComponent>();
+    settings->SetFilePath(rig.h.data / "settings.json");
+    GameEntry::SetSetting(settings);
+    settings->SetBool("Setting.MusicMuted", true);
+    settings->SetInt("Setting.QualityLevel", 2);
+    std::vector<bool> answers;
+    rig.sdk->UpLoadAllDbData([&](bool ok) { answers.push_back(ok); }, true);
+    EXPECT_EQ(rig.sdk->AskedMask(), MaskType::UPLOADARCHIVES);
+    EXPECT_TRUE(answers.empty());
+    rig.Frames(3);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(rig.sdk->AskedMask(), MaskType::NONE);
+
+    std::ifstream in(rig.h.data / "cloud_GameData.json", std::ios::binary);
+    const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto parsed = nlohmann::ordered_json::parse(document);
+    std::vector<std::string> members;
+    for (const auto& [name, value] : parsed.items())
+        members.push_back(name);
+    EXPECT_EQ(members, std::vector<std::string>(DBCloudDocument::MemberOrder.begin(),
+                                                DBCloudDocument::MemberOrder.end()));
+    const auto& backedUp = parsed["Settings"];
+    ASSERT_EQ(backedUp.size(), 21u);
+    EXPECT_EQ(backedUp.begin().key(), "Setting.MusicMuted");
+    EXPECT_EQ(backedUp["Setting.MusicMuted"], "True");
+    EXPECT_EQ(backedUp["Setting.SoundMuted"], "False");
+    EXPECT_EQ(backedUp["Setting.QualityLevel"], "2");
+    EXPECT_EQ(backedUp["Setting.FrameRateMode"], "0");
+    EXPECT_TRUE(backedUp["Setting.GameVerion"].is_null());
+
+    // Offline, a manual upload only toasts; a silent one is sent and fails, with no callback left.
+    FlyTexts toasts(GameEntry::Event());
+    rig.app.SetNetworkReachable(false);
+    rig.platform.SetNetworkAvailable(false);
+    rig.sdk->UpLoadAllDbData([&](bool ok) { answers.push_back(ok); }, true);
+    rig.Frames(1);
+    EXPECT_EQ(toasts.texts, std::vector<std::string>{"text_Manualupload_Nonetwork"});
+    EXPECT_EQ(rig.sdk->m_UploadRequests, 1);
+    rig.sdk->UpLoadAllDbData(nullptr, false);
+    rig.Frames(3);
+    EXPECT_EQ(rig.sdk->m_UploadRequests, 2);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+
+    // Other companies keep no cloud save: nothing is sent and the callback never runs.
+    rig.app.SetNetworkReachable(true);
+    rig.sdk->IsUploadArchives = false;
+    rig.sdk->UpLoadAllDbData([&](bool ok) { answers.push_back(ok); }, true);
+    rig.Frames(3);
+    EXPECT_EQ(rig.sdk->m_UploadRequests, 2);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+}
 
 TEST(SDKComponentTest, ARewardedVideoRequestEndsAsItsSwitchesHoldingsNetworkAndVideoSay) {
     struct Case {
