@@ -3,7 +3,7 @@
 # first day at the menu creates their records, and the next day's start resets them. Daily missions:
 # the first day saves the challenges left of the dungeons 10001 to 10005; the next day lists one daily
 # dungeon refresh, succeeding. The trial land: both days save difficulty 1 at layer 1, nothing passed and
-# 3 challenges left (the last entry of saved); the next day lists one trial-land refresh, succeeding. Every run exits 0 with no error line outside the allow-list, and both
+# 3 challenges left (saved after the daily dungeons); the next day lists one trial-land refresh, succeeding. Every run exits 0 with no error line outside the allow-list, and both
 # passes give the same reports and the same logs.
 #
 #   daily-and-trial.sh GAME_BINARY ALLOW_LIST
@@ -64,8 +64,9 @@ want = {"difficulty": 1, "layer": 1, "passLayer": 0, "challenges": 3, "dailyRewa
 saved = day1.get("saved", {})
 if saved.get("trialLand") != want:
     problems.append(f"day 1 saves the trial land as {saved.get('trialLand')}, not {want}")
-if list(saved)[-1:] != ["trialLand"]:
-    problems.append(f"the trial land is not the last entry of saved: {list(saved)}")
+keys = list(saved)
+if "dailyMissions" not in keys or keys[keys.index("dailyMissions") + 1:][:1] != ["trialLand"]:
+    problems.append(f"the trial land does not follow the daily dungeons in saved: {keys}")
 refreshes = [c.get("result") for c in day2.get("changes", []) if c.get("type") == "DBTrialLandRefreshEvent"]
 if refreshes != ["SUCCESS"]:
     problems.append(f"day 2 lists the trial land refresh as {refreshes}, not once succeeding")
