@@ -30,6 +30,7 @@
 #include "game/relics/AddRelicData.h"
 #include "game/relics/RelicViews.h"
 #include "game/shop/VOMallBaseInfo.h"
+#include "support/FormsHarness.h"
 #include "support/HeroesHarness.h"
 
 namespace game::survivewaytest {
@@ -368,6 +369,37 @@ TEST_F(SurviveWayTest, ARewardThatCannotBeGrantedLeavesTheTaskAndThePageAsTheyWe
     EXPECT_TRUE(m_Receives.empty());
     EXPECT_EQ(way.GetDBData()->PageId, 100001) << "the page stays to claim";
     EXPECT_FALSE(way.ReceivePageReward());
+}
+
+// The page reward by advertisement over the shipped pages: with the SDK a video plays (and succeeds at
+// once here) and the reward is five times its counts; without one no video plays and nothing is paid.
+TEST(SurviveWayVideoClaim, AWatchedVideoPaysFiveTimesThePageRewardAndNoVideoPaysNothing) {
+    for (const bool withSdk : {true, false}) {
+        SCOPED_TRACE(withSdk ? "a video" : "no video");
+        uitest::FormsHarness f(withSdk);
+        f.LoadShippedHeroTables();
+        f.LoadShippedTable<DRItem>("Item");
+        f.LoadShippedTable<DRSurviveWayPage>("SurviveWayPage");
+        f.LoadShippedTable<DRSurviveWayTask>("SurviveWayTask");
+        SurviveWayManager& way = SurviveWayManager::Instance();
+        way.Init();
+        for (const auto& task : way.GetDBData()->Task)
+            task->Receive = true;
+        const long long diamonds = ItemManager::Instance().GetItemNum(1002);
+        const long long gold = ItemManager::Instance().GetItemNum(1001);
+        way.ReceiveTotalReward(way.GetSurviveWayVOData(), true);
+        f.h.Step(2);
+        if (withSdk) {
+            EXPECT_EQ(ItemManager::Instance().GetItemNum(1002), diamonds + 500);
+            EXPECT_EQ(ItemManager::Instance().GetItemNum(1001), gold + 5000);
+            EXPECT_EQ(way.GetDBData()->PageId, 100002);
+        } else {
+            EXPECT_EQ(ItemManager::Instance().GetItemNum(1002), diamonds);
+            EXPECT_EQ(way.GetDBData()->PageId, 100001) << "the page stays as it was";
+            EXPECT_FALSE(way.ReceivePageReward());
+        }
+        way.Clear();
+    }
 }
 
 } // namespace
