@@ -3,7 +3,7 @@
 # first day at the menu creates their records, and the next day's start resets them. Daily missions:
 # the first day saves the challenges left of the dungeons 10001 to 10005; the next day lists one daily
 # dungeon refresh, succeeding. The trial land: both days save difficulty 1 at layer 1, nothing passed and
-# 3 challenges left (saved after the daily dungeons); the next day lists one trial-land refresh, succeeding. Every run exits 0 with no error line outside the allow-list, and both
+# 3 challenges left (the entry of saved after the daily dungeons'); the next day lists one trial-land refresh, succeeding. Every run exits 0 with no error line outside the allow-list, and both
 # passes give the same reports and the same logs.
 #
 #   daily-and-trial.sh GAME_BINARY ALLOW_LIST
@@ -65,7 +65,7 @@ saved = day1.get("saved", {})
 if saved.get("trialLand") != want:
     problems.append(f"day 1 saves the trial land as {saved.get('trialLand')}, not {want}")
 keys = list(saved)
-if "dailyMissions" not in keys or keys[keys.index("dailyMissions") + 1:][:1] != ["trialLand"]:
+if "trialLand" not in keys or "dailyMissions" not in keys or keys.index("trialLand") != keys.index("dailyMissions") + 1:
     problems.append(f"the trial land does not follow the daily dungeons in saved: {keys}")
 refreshes = [c.get("result") for c in day2.get("changes", []) if c.get("type") == "DBTrialLandRefreshEvent"]
 if refreshes != ["SUCCESS"]:

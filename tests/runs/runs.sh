@@ -97,4 +97,13 @@ for entry in "${cases[@]}"; do
         echo "runs: $name: exit status $status"
     fi
 done
+
+# The video sidecars ship with the compiled content, where the video player reads them, byte for byte.
+for sidecar in "$source_content"/StreamingAssets/*.json; do
+    [[ -e "$sidecar" ]] || continue
+    if ! cmp -s "$sidecar" "$compiled/StreamingAssets/$(basename "$sidecar")"; then
+        echo "runs: the compiled content lacks StreamingAssets/$(basename "$sidecar") as shipped"
+        failed=1
+    fi
+done
 exit $failed

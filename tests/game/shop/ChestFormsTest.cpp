@@ -60,6 +60,11 @@ struct ChestFormsRig : uitest::ShopFormsRig {
                               fw::EventHandler::Bind(this, "fly", [this](void*, const fw::GameEventArgs& e) {
                                   flown.push_back(static_cast<const UIFlyTextEventArgs&>(e).Content);
                               }));
+        f.h.events->Subscribe(DBCommodityBuyEvent::EventId(),
+                              fw::EventHandler::Bind(this, "buy", [this](void*, const fw::GameEventArgs& e) {
+                                  const auto& buy = static_cast<const DBCommodityBuyEvent&>(e);
+                                  if (buy.GetRewardFormData) rewards.push_back(buy.GetRewardFormData);
+                              }));
         PlayerManager::Instance().Init();
         NewRoleManager::Instance().Init();
         VipManager::Instance().Init();
@@ -69,6 +74,14 @@ struct ChestFormsRig : uitest::ShopFormsRig {
     ~ChestFormsRig() { MallManager::Instance().Clear(); }
     static void Give(int item, int count) { ItemManager::Instance().AddItem(item, count, "测试"); }
     static int Held(int item) { return ItemManager::Instance().GetItemNum(item); }
+    // What the chests drawn so far granted of one item: a draw can hold diamonds of its own.
+    int Granted(int item) const {
+        int total = 0;
+        for (const auto& reward : rewards)
+            for (const VOUIItemInfo& card : reward->NewUIItemInfos)
+                if (card.ID == item) total += card.Number();
+        return total;
+    }
     static void SetHeld(int item, int count) {
         const int held = Held(item);
         if (held > count) ItemManager::Instance().RemoveItem(item, held - count, "测试");
@@ -104,7 +117,9 @@ TEST(ChestFormsTest, AHeldClassicKeyIsOfferedAndSpentAndShortOfDiamondsTheQuickB
     classic.m_BuyBtn->FireClick();
     rig.f.h.Step();
     EXPECT_EQ(ChestFormsRig::Held(MallManager::ClassicChestKeyId), 0);
-    EXPECT_EQ(ChestFormsRig::Held(Diamond), diamonds);
+    ASSERT_EQ(rig.rewards.size(), 1u);
+    EXPECT_EQ(ChestFormsRig::Held(Diamond), diamonds + rig.Granted(Diamond))
+        << "the key paid, not the diamonds";
     EXPECT_EQ(MallManager::Instance().BoxGiftInfo()->BoxBuyCount[1], 1);
 
     // No key and too few diamonds: the quick-buy form, and the chest is not asked.

@@ -189,12 +189,12 @@ TEST(UIExtension, WithoutTheFormTableNothingOpensAndAMissingRowThrows) {
 TEST(UIExtension, ARowNamingAGroupThatDoesNotExistIsNeverFound) {
     UIHarness h(/*loadTable=*/false);
     h.LoadFormTable(game::uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/UIForm.txt") +
-                    "\t287\t技能图鉴\tRoleForm\tNoSuchGroup\tFalse\tFalse\n");
+                    "\t112\t无组\tRoleForm\tNoSuchGroup\tFalse\tFalse\n");
     UIExtension::OpenUIForm(h.ui, UIFormId::RoleForm);
     h.Step();
     EXPECT_TRUE(UIExtension::HasUIForm(h.ui, UIFormId::RoleForm));
-    EXPECT_FALSE(UIExtension::HasUIForm(h.ui, UIFormId::SkillManualForm)); // same asset, missing group
-    EXPECT_EQ(UIExtension::GetUIForm(h.ui, UIFormId::SkillManualForm), nullptr);
+    EXPECT_FALSE(UIExtension::HasUIForm(h.ui, UIFormId::CommonBuyTimeForm)); // same asset, missing group
+    EXPECT_EQ(UIExtension::GetUIForm(h.ui, UIFormId::CommonBuyTimeForm), nullptr);
 }
 
 TEST(UIExtension, TheSecondOverloadOpensInTheGivenGroup) {
@@ -266,9 +266,10 @@ TEST(UICameras, LayerNamesMapToTheirCamerasAndTheOneBelow) {
 TEST(UIExtension, AMultiInstanceFormOpensANewInstanceEveryTime) {
     UIHarness h(/*loadTable=*/false);
     h.LoadFormTable(game::uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/UIForm.txt") +
-                    "\t287\t多实例\tInfoTipForm\tTips\tTrue\tFalse\n");
-    std::optional<int> first = UIExtension::OpenUIForm(h.ui, UIFormId::SkillManualForm);
-    std::optional<int> second = UIExtension::OpenUIForm(h.ui, UIFormId::SkillManualForm); // while loading too
+                    "\t112\t多实例\tInfoTipForm\tTips\tTrue\tFalse\n");
+    std::optional<int> first = UIExtension::OpenUIForm(h.ui, UIFormId::CommonBuyTimeForm);
+    std::optional<int> second =
+        UIExtension::OpenUIForm(h.ui, UIFormId::CommonBuyTimeForm); // while loading too
     h.Step();
     ASSERT_TRUE(first && second);
     EXPECT_NE(*first, *second);

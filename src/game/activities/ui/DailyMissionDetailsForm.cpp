@@ -7,6 +7,7 @@
 #include "framework/Log.h"
 #include "framework/text/Text.h"
 #include "game/activities/DailyMissionManager.h"
+#include "game/activities/ui/CellsEntryAnimation.h"
 #include "game/battle/BattleEnergyManager.h"
 #include "game/campaign/MenuReadyBattleFormData.h"
 #include "game/campaign/VOStageInfo.h"
@@ -278,30 +279,7 @@ void DailyMissionDetailsForm::RenderItem(int index, uikit::GObject* item) {
 }
 
 void DailyMissionDetailsForm::PlayEntryAni() {
-    if (m_Sq.IsActive()) m_Sq.Kill(true);
-    if (m_Admission != nullptr) m_Admission->SetSelectedIndex(0);
-    if (m_List == nullptr) return;
-    for (int i = 0; i < m_List->ItemCount(); ++i) {
-        uikit::GObject* cell = m_List->ChildAt(i);
-        cell->SetAlpha(0.0f);
-        cell->SetXY(-200.0f, cell->Y());
-    }
-    tween::TweenManager* tweens = tween::TweenManager::Current();
-    if (tweens == nullptr) return;
-    m_Sq = tweens->NewSequence();
-    m_Sq.AppendDelay(0.1f);
-    for (int i = 0; i < m_List->ItemCount(); ++i) {
-        m_Sq.AppendCall([this, i] {
-            uikit::GObject* cell = m_List != nullptr ? m_List->FindChildAt(i) : nullptr;
-            if (cell == nullptr) return;
-            uikit::UITween::MoveX(*cell, 0.0f, CellTween);
-            uikit::UITween::Alpha(*cell, 1.0f, CellTween).Ease(engine::Ease::Linear);
-        });
-        m_Sq.AppendDelay(CellPause);
-    }
-    m_Sq.AppendCall([this] {
-        if (m_Admission != nullptr) m_Admission->SetSelectedIndex(1);
-    });
+    PlayCellsEntry(m_Sq, m_List, m_Admission, CellTween, CellPause);
 }
 
 bool DailyMissionDetailsForm::CheckEnergy(DailyMissionType mode) {

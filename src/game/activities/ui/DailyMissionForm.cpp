@@ -9,6 +9,7 @@
 #include "framework/Variable.h"
 #include "game/activities/DailyMissionManager.h"
 #include "game/activities/TrialLandManager.h"
+#include "game/activities/ui/CellsEntryAnimation.h"
 #include "game/core/DateTimeComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameTimer.h"
@@ -198,30 +199,7 @@ void DailyMissionForm::RefreshTime() {
 }
 
 void DailyMissionForm::PlayEntryAni() {
-    if (m_Sq.IsActive()) m_Sq.Kill(true);
-    if (m_Admission != nullptr) m_Admission->SetSelectedIndex(0);
-    if (m_MissionList == nullptr) return;
-    for (int i = 0; i < m_MissionList->ItemCount(); ++i) {
-        uikit::GObject* cell = m_MissionList->ChildAt(i);
-        cell->SetAlpha(0.0f);
-        cell->SetXY(-200.0f, cell->Y());
-    }
-    tween::TweenManager* tweens = tween::TweenManager::Current();
-    if (tweens == nullptr) return;
-    m_Sq = tweens->NewSequence();
-    m_Sq.AppendDelay(0.1f);
-    for (int i = 0; i < m_MissionList->ItemCount(); ++i) {
-        m_Sq.AppendCall([this, i] {
-            uikit::GObject* cell = m_MissionList != nullptr ? m_MissionList->FindChildAt(i) : nullptr;
-            if (cell == nullptr) return;
-            uikit::UITween::MoveX(*cell, 0.0f, CellTween);
-            uikit::UITween::Alpha(*cell, 1.0f, CellTween).Ease(engine::Ease::Linear);
-        });
-        m_Sq.AppendDelay(CellPause);
-    }
-    m_Sq.AppendCall([this] {
-        if (m_Admission != nullptr) m_Admission->SetSelectedIndex(1);
-    });
+    PlayCellsEntry(m_Sq, m_MissionList, m_Admission, CellTween, CellPause);
 }
 
 void DailyMissionForm::OnMissionChange(void*, const fw::GameEventArgs& e) {

@@ -1,5 +1,6 @@
 #include "game/activities/ui/TrialLandBuffSelectForm.h"
 
+#include "game/activities/ui/TrialLandChildren.h"
 #include <memory>
 #include <string>
 
@@ -27,31 +28,13 @@ namespace game {
 
 namespace {
 
-// Children the form needs are looked up loudly: a descriptor that lacks one is reported with its path.
-template <class T> T* Need(uikit::GComponent* parent, std::string_view path) {
-    return parent != nullptr ? dynamic_cast<T*>(parent->ChildByPath(path)) : nullptr;
-}
-
-void SetText(uikit::GComponent* parent, std::string_view path, const std::string& text) {
-    uikit::GObject* child = parent != nullptr ? parent->ChildByPath(path) : nullptr;
-    if (auto* field = dynamic_cast<uikit::TextField*>(child)) {
-        field->SetText(text);
-    } else if (auto* button = dynamic_cast<uikit::Button*>(child)) {
-        button->SetTitle(text);
-    }
-}
-
-uikit::Controller* FirstController(uikit::GObject* obj) {
-    uikit::GComponent* com = obj != nullptr ? obj->AsCom() : nullptr;
-    return com != nullptr ? com->ControllerAt(0) : nullptr;
-}
+using triallandchildren::FirstController;
+using triallandchildren::Need;
+using triallandchildren::SetPage;
+using triallandchildren::SetText;
 
 uikit::Transition* TransitionOf(uikit::GComponent* com, int index) {
     return com != nullptr ? com->TransitionAt(index) : nullptr;
-}
-
-void SetPage(uikit::Controller* controller, int page) {
-    if (controller != nullptr) controller->SetSelectedIndex(page);
 }
 
 void Play(uikit::Transition* transition, std::function<void()> done = nullptr) {

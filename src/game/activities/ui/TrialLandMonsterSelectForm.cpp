@@ -1,5 +1,6 @@
 #include "game/activities/ui/TrialLandMonsterSelectForm.h"
 
+#include "game/activities/ui/TrialLandChildren.h"
 #include <string>
 
 #include "framework/text/Text.h"
@@ -19,17 +20,11 @@ namespace game {
 
 namespace {
 
-// Children the form needs are looked up loudly: a descriptor that lacks one is reported with its path.
-template <class T> T* Need(uikit::GComponent* parent, std::string_view path) {
-    return parent != nullptr ? dynamic_cast<T*>(parent->ChildByPath(path)) : nullptr;
-}
+using triallandchildren::Need;
+using triallandchildren::SetPage;
 
 void SetText(uikit::TextField* field, const std::string& text) {
     if (field != nullptr) field->SetText(text);
-}
-
-void SetPage(uikit::Controller* controller, int page) {
-    if (controller != nullptr) controller->SetSelectedIndex(page);
 }
 
 } // namespace
