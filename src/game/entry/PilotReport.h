@@ -256,6 +256,13 @@ public:
             int diamonds = 0;        // stored in it
             std::vector<int> bought; // vaults bought, ascending
         } vault;
+        struct SurviveWay {
+            int page = 0;          // the current page, 0 before the module exists
+            bool finished = false; // every page's reward taken
+            // The current page's tasks in record order: id and state (0 in progress, 1 claimable,
+            // 2 claimed).
+            std::vector<std::pair<int, int>> tasks;
+        } surviveWay;
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
     // and benefit-package modules and the mall back from the data folder, and the first-charge settings,
@@ -338,6 +345,7 @@ private:
     void ReadSigninState();
     void ReadOffLine();
     void ReadVault();
+    void ReadSurviveWay();
     void Snapshot(Battle& battle) const;
     // A new showing of the level-up choice starts an entry of the battle's skill choices.
     void NoteSkillChoice(Battle& battle);

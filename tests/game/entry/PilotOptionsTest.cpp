@@ -147,7 +147,9 @@ TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewlin
         "    \"signin\": {\n      \"days\": 0,\n      \"claimedToday\": false\n    },\n"
         "    \"offline\": {\n      \"level\": 0,\n      \"hangups\": {\n        \"free\": 0,\n"
         "        \"paid\": 0,\n        \"ad\": 0,\n        \"energy\": 0\n      }\n    },\n"
-        "    \"vault\": {\n      \"id\": 0,\n      \"diamonds\": 0,\n      \"bought\": []\n    }\n  },\n"
+        "    \"vault\": {\n      \"id\": 0,\n      \"diamonds\": 0,\n      \"bought\": []\n    },\n"
+        "    \"surviveWay\": {\n      \"page\": 0,\n      \"finished\": false,\n      \"tasks\": []\n    }\n "
+        " },\n"
         "  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"
         "    \"purchases\": []\n  }\n}\n");
     std::string error;

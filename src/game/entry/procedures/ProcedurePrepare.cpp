@@ -7,6 +7,7 @@
 
 #include "engine/Screen.h"
 #include "engine/core/EnumTraits.h"
+#include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
@@ -151,6 +152,9 @@ void ProcedurePrepare::OnEnter(fw::ProcedureFsm& procedureOwner) {
         InitFirstRunData();
         step = "test data";
         InitTestData();
+        // The managers that count what the grants did (the survive-way tasks, say) hear of them while the
+        // saves are still held, so that their modules too are written once.
+        if (fw::EventComponent* events = GameEntry::Event()) events->DeliverQueued();
         held.Release();
         ReportUnsavedModules();
         step = "SDK";
