@@ -117,6 +117,10 @@ if heroes.get("1001", {}).get("level") != 2 or "1004" not in heroes:
     problems.append(f"day 1: heroes {heroes}, not 1001 at level 2 and the pack's 1004")
 if saved.get("relics", {}).get("21601", {}).get("wornBy") != 1001:
     problems.append(f"day 1: relic 21601 saved as {saved.get('relics', {}).get('21601')}, not worn by 1001")
+# The level-up completes the survive way's first task, "hero 1001 to level 2", for day 2 to claim.
+way = saved.get("surviveWay", {})
+if way.get("page") != 100001 or [t.get("state") for t in way.get("tasks", [])][:1] != [1]:
+    problems.append(f"day 1: survive way saved as {way}, not page 100001 with its first task to claim")
 
 # Day 2.
 kinds = [c.get("type") for c in m2.get("changes", [])]
