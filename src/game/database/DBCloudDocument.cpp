@@ -201,7 +201,8 @@ std::optional<DBCloudDocument::Contents> DBCloudDocument::Read(std::string_view 
     return contents;
 }
 
-bool DBCloudDocument::Restore(const Contents& contents, fw::SettingComponent* settings, std::string* error) {
+bool DBCloudDocument::Restore(const Contents& contents, fw::SettingComponent* settings, std::string* error,
+                              std::vector<std::string>* restored) {
     std::vector<std::string_view> order;
     for (std::string_view member : MemberOrder) {
         if (member == Constant::DBModule::Item || member == SettingsMember) continue;
@@ -235,6 +236,9 @@ bool DBCloudDocument::Restore(const Contents& contents, fw::SettingComponent* se
     // last good copy all the same.
     for (const FileBefore& file : before)
         if (file.file) PutBack(ServiceUtility::GetDBPreviousFilePath(file.module), file.file);
+    if (restored != nullptr)
+        for (std::string_view module : order)
+            restored->emplace_back(module);
     if (contents.Settings && settings != nullptr) {
         const Json backedUp = Json::parse(*contents.Settings, nullptr, false);
         for (std::string_view flag : SettingFlags)
@@ -245,6 +249,7 @@ bool DBCloudDocument::Restore(const Contents& contents, fw::SettingComponent* se
         // lost with it.
         if (!settings->Save()) engine::Logger::Write(engine::LogLevel::Error, "云存档: 恢复的设置无法保存");
         engine::Logger::Write(engine::LogLevel::Info, std::string(SettingsMember) + RestoredMessage);
+        if (restored != nullptr) restored->emplace_back(SettingsMember);
     }
     return true;
 }

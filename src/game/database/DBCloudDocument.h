@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/database/DBTypes.h"
 
@@ -104,9 +105,10 @@ public:
     // copy) are read before the first write; when a module cannot be taken over or saved, the files
     // already written get those bytes back, so the disk holds the state before the restore, and false
     // is returned with `error` naming the module. What the managers hold in memory is then mixed: the
-    // caller ends the run. After a whole restore each module's file before it is its last good copy.
+    // caller ends the run. After a whole restore each module's file before it is its last good copy,
+    // and `restored` (when given) gets the members restored, in order ("Settings" last).
     static bool Restore(const Contents& contents, fw::SettingComponent* settings,
-                        std::string* error = nullptr);
+                        std::string* error = nullptr, std::vector<std::string>* restored = nullptr);
 };
 
 } // namespace game

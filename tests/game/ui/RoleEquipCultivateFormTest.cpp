@@ -56,7 +56,7 @@ namespace {
 
 // The SDK counting the cloud uploads, with its purchase switch as a test sets it.
 struct CultivateSDK : SDKComponent {
-    void UpLoadAllDbData(std::function<void(bool)> callBack, bool isManual) override {
+    void UpLoadAllDbData(std::function<void(bool)> callBack, bool isManual, CloudUploadTrigger) override {
         uploads.push_back(isManual);
         if (callBack) callBack(true);
     }

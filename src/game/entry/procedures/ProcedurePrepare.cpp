@@ -293,8 +293,12 @@ void ProcedurePrepare::InitSDK() {
 }
 
 void ProcedurePrepare::HandleSignIn(SignInState& state) {
-    // No sign-in was ever counted on this device: bring back what the player saved in the cloud.
-    if (state.loginCount == 0) {
+    // No sign-in was ever counted on this device, or the first download never settled (no answer came,
+    // or the player was never asked): bring back what the player saved in the cloud.
+    const SDKComponent* cloud = GameEntry::SDK();
+    const bool unsettled = cloud != nullptr && cloud->IsUploadArchives && !cloud->CloudDownloadSettled();
+    if (!state.downloaded && (state.loginCount == 0 || unsettled)) {
+        state.downloaded = true;
         if (Platform().downAllDbData)
             Platform().downAllDbData(false);
         else if (SDKComponent* sdk = GameEntry::SDK())

@@ -19,13 +19,19 @@
 
 #include "PrepareHarness.h"
 #include "engine/FileSystem.h"
+#include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
+#include "framework/FrameworkEntry.h"
 #include "framework/SettingComponent.h"
 #include "game/campaign/ChapterManager.h"
 #include "game/core/GameEntry.h"
 #include "game/database/DBCloudDocument.h"
+#include "game/entry/SDKComponent.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
+#include "game/ui/CommonConfirmTipsForm.h"
+#include "game/ui/LocalizedText.h"
+#include "game/ui/UIExtension.h"
 
 namespace game::test {
 namespace {
@@ -346,6 +352,64 @@ TEST(SaveFolderTest, ASampleCloudDocumentOfAnEarlierRunRestoresOnAFreshStart) {
     EXPECT_TRUE(GameEntry::Setting()->GetBool("FirstRobot"));
     EXPECT_FALSE(GameEntry::Setting()->GetBool("IsPay", true));
     EXPECT_EQ(GameEntry::Setting()->GetInt("Setting.QualityLevel"), 1);
+}
+
+// A downloaded document is offered first, with the game paused under the prompt: cancel resumes it and
+// writes no module; confirm restores every member through its manager, and the one-button prompt that
+// follows quits the game.
+TEST(SaveFolderTest, ADownloadedCloudDocumentIsRestoredOnlyOnConfirmAndThenTheGameQuits) {
+    PrepareRun run;
+    ASSERT_TRUE(ToMenu(run));
+    SDKComponent* sdk = GameEntry::SDK();
+    ASSERT_NE(sdk, nullptr);
+    ASSERT_TRUE(sdk->IsUploadArchives);
+    const std::string document = Bytes(fs::path(GAME_TEST_DATA_DIR) / "cloud" / "sample-document.json");
+    auto prompt = [&] {
+        run.h.engine->Frames().StepFrames(30);
+        return dynamic_cast<CommonConfirmTipsForm*>(
+            UIExtension::GetUIForm(GameEntry::UI(), UIFormId::CommonConfirmTipsForm_Top2));
+    };
+    auto modules = [&] {
+        std::map<std::string, std::string> files;
+        for (const std::string& module : Modules())
+            files[module] = Bytes(run.h.data / (module + ".txt"));
+        return files;
+    };
+    const auto before = modules();
+
+    sdk->DealArchives(true, document);
+    CommonConfirmTipsForm* dialog = prompt();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->LayoutPage(), 0);
+    EXPECT_EQ(dialog->ContentText(), LocalizedText("text_Manualupload_describe1"));
+    EXPECT_EQ(dialog->OkLabel(), LocalizedText("text_downloadsuccess_download"));
+    EXPECT_EQ(dialog->CancelLabel(), LocalizedText("text_downloadsuccess_Cancel"));
+    EXPECT_TRUE(GameEntry::Base()->IsGamePaused());
+    dialog->OnCancelClick();
+    run.h.engine->Frames().StepFrames(2);
+    EXPECT_FALSE(GameEntry::Base()->IsGamePaused());
+    EXPECT_EQ(modules(), before);
+    EXPECT_TRUE(RestoredMembers(run).empty());
+    EXPECT_TRUE(sdk->CloudDownloadSettled()) << "a declined document settles the first download";
+
+    sdk->DealArchives(true, document);
+    dialog = prompt();
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnConfirmClick();
+    dialog = prompt();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->LayoutPage(), 1) << "the one-button state";
+    EXPECT_EQ(dialog->ContentText(), LocalizedText("text_downloadsuccess_describe2"));
+    EXPECT_EQ(dialog->OkLabel(), LocalizedText("text_downloadsuccess_Sure"));
+    EXPECT_TRUE(GameEntry::Base()->IsGamePaused()) << "paused until the quit";
+    EXPECT_EQ(RestoredMembers(run).size(), DBCloudDocument::MemberOrder.size());
+    EXPECT_EQ(sdk->CloudTraced().restores, RestoredMembers(run));
+    EXPECT_NE(modules(), before);
+    EXPECT_EQ(sdk->CloudTraced().downloads, (std::vector<std::string>{"document", "document"}));
+    EXPECT_FALSE(fw::FrameworkEntry::Current()->QuitRequested());
+    dialog->OnConfirmClick();
+    run.h.engine->Frames().StepFrames(3);
+    EXPECT_TRUE(fw::FrameworkEntry::Current()->QuitRequested());
 }
 
 } // namespace
