@@ -10,9 +10,12 @@
 # page wears relic 21601 on hero 1001; the recruit form (218), opened by name, draws its free draw
 # and then one draw with the ticket. Day 2 on D a day later: the day's refreshes come before the
 # first claim, the first-charge form's second day and sign-in day 2 are claimed, the offline form
-# collects the capped eight hours, and the hero form levels hero 1004, whose close uploads. Every run
-# exits 0 with no error line outside the allow-list; the upload in the slot holds what D holds, read
-# by the save dump; and both passes give the same reports, logs and dumps.
+# collects the capped eight hours, and the hero form levels hero 1004, whose close uploads. Then a
+# fresh D2 with D's cloud slot copied in: its first start downloads the slot and asks (113), the
+# confirm restores the 28 members in the restore's order, each logged, and the one-button prompt's
+# confirm quits the game. Every run exits 0 with no error line outside the allow-list; the save dump
+# reads D's slot as it reads D, D2's restored settings are D's and its version its own; and both passes
+# give the same reports, logs and dumps.
 #
 #   meta-days.sh GAME_BINARY SAVEDUMP_BINARY CONTENT_DIR ALLOW_LIST
 set -u
@@ -53,12 +56,16 @@ dump() {
 }
 
 D="$work/D"
+D2="$work/D2"
 for pass in 1 2; do
-    rm -rf "$D"
-    mkdir -p "$D"
+    rm -rf "$D" "$D2"
+    mkdir -p "$D" "$D2"
     run "$D" "p$pass-m1" 2027-03-01T10:00:00Z meta-day1.input 70
     run "$D" "p$pass-m2" 2027-03-02T10:05:00Z meta-day2.input 40
+    cp "$D/cloud_GameData.json" "$D2/"
+    run "$D2" "p$pass-m3" 2027-03-02T12:00:00Z cloud-restore.input 40
     dump "p$pass-D" --content "$content" "$D"
+    dump "p$pass-D2" --content "$content" "$D2"
     dump "p$pass-slot" --document "$D/cloud_GameData.json"
     python3 - "$work" "p$pass" <<'PY' || failed=1
 import json, sys
@@ -82,8 +89,8 @@ def one(day, report, kind, rewards=None):
     elif rewards is not None and found[0].get("rewards") != rewards:
         problems.append(f"{day}: {kind} granted {found[0].get('rewards')}, not {rewards}")
 
-m1, m2 = load("m1"), load("m2")
-for day, report in (("day 1", m1), ("day 2", m2)):
+m1, m2, m3 = load("m1"), load("m2"), load("m3")
+for day, report in (("day 1", m1), ("day 2", m2), ("the restore", m3)):
     bad = [c for c in report.get("changes", []) if c.get("result") != "SUCCESS"]
     if bad:
         problems.append(f"{day}: changes that are not SUCCESS: {bad}")
@@ -152,21 +159,50 @@ def dump(label):
         problems.append(f"{label}: no save dump ({e})")
         return {}
 
-folder, slot = dump("D"), dump("slot")
+folder, restored, slot = dump("D"), dump("D2"), dump("slot")
 if folder and slot and list(folder) != list(slot):
     problems.append(f"the dumps of D and its slot name other members: {list(folder)} and {list(slot)}")
+
+# The restore on D2: the prompt confirmed, every member taken over in the restore's order and logged,
+# the one-button prompt confirmed and the game quit with its report.
+RESTORE_ORDER = ["NewRole", "Chapter", "Recruit", "Player", "Task", "Signin", "BattlePass", "DailyMission",
+                 "PermanentAdFreeGift", "SuperCardGiftBag", "Vault", "MonsterManual", "Mall", "NewGuide",
+                 "AdsReward", "OffLineReward", "SurviveWay", "TrialLand", "Vip", "ChipSystem", "Relic",
+                 "LushBenefitPackage", "BattleEnergy", "QuickBuyOrGet", "MagnetEffect", "SevenDayAd", "Item",
+                 "Settings"]
+with open(f"{work}/{run}-m3.log", encoding="utf-8") as f:
+    log = f.read().splitlines()
+suffix = " 解析数据成功"
+restored_lines = [line.split("] ", 1)[-1][: -len(suffix)] for line in log if line.endswith(suffix)]
+if restored_lines != RESTORE_ORDER:
+    problems.append(f"the restore logged {restored_lines}, not the 28 members in the restore's order")
+prompts = [f for f in m3.get("forms", []) if f.get("name") == "CommonConfirmTipsForm"]
+if len(prompts) != 2:
+    problems.append(f"the restore showed {len(prompts)} prompts, not its question and its one-button answer")
+if not any(line.endswith("The game quit.") for line in log):
+    problems.append("the restore did not quit the game")
+# The 20 restored settings are D's; the version is D2's own.
+if folder and restored and folder.get("Settings") != restored.get("Settings"):
+    problems.append(f"D2's restored settings {restored.get('Settings')} are not D's {folder.get('Settings')}")
+def version(data):
+    try:
+        return json.load(open(f"{work}/{data}/settings.json", encoding="utf-8")).get("Setting.GameVerion")
+    except (OSError, ValueError) as e:
+        return f"unreadable ({e})"
+if not version("D2") or version("D2") != version("D"):
+    problems.append(f"D2's version {version('D2')} is not the install's own {version('D')}")
 for p in problems:
     print(f"meta days: pass {run[1:]}: {p}")
 sys.exit(1 if problems else 0)
 PY
 done
-for name in p1-m1.json p1-m2.json p1-m1.log p1-m2.log p1-D.dump p1-slot.dump; do
+for name in p1-m1.json p1-m2.json p1-m3.json p1-m1.log p1-m2.log p1-m3.log p1-D.dump p1-D2.dump p1-slot.dump; do
     other="${name/p1/p2}"
     cmp -s "$work/$name" "$work/$other" ||
         fail "$name and $other differ: $(diff "$work/$name" "$work/$other" | head -n 4 | tr '\n' ' ')"
 done
 
 if [[ $failed -eq 0 ]]; then
-    echo "meta days: day 1 bought, signed in, claimed, drew, collected, levelled and wore; day 2 refreshed before its claims, collected the cap and levelled again; the slot and D dump alike; reruns identical"
+    echo "meta days: day 1 bought, signed in, claimed, drew, collected, levelled and wore; day 2 refreshed before its claims, collected the cap and levelled again; D2 restored the slot's 28 members and quit; reruns identical"
 fi
 exit $failed
