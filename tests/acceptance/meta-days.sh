@@ -90,6 +90,29 @@ def one(day, report, kind, rewards=None):
         problems.append(f"{day}: {kind} granted {found[0].get('rewards')}, not {rewards}")
 
 m1, m2, m3 = load("m1"), load("m2"), load("m3")
+
+def log_of(label):
+    try:
+        with open(f"{work}/{run}-{label}.log", encoding="utf-8") as f:
+            return f.read().splitlines()
+    except OSError as e:
+        problems.append(f"{label}: no log ({e})")
+        return []
+
+logs = {label: log_of(label) for label in ("m1", "m2", "m3")}
+
+def count(label, text):
+    return sum(text in line for line in logs[label])
+
+# The slot is asked for at a first start only: empty on day 1, none on day 2, the document on D2. The
+# uploads: day 1's purchase and hero form, day 2's hero form.
+for label, downloads, uploads in (("m1", 1, 2), ("m2", 0, 1), ("m3", 1, 0)):
+    if count(label, "下载存档-GameData") != downloads:
+        problems.append(f"{label}: {count(label, '下载存档-GameData')} downloads, not {downloads}")
+    if count(label, 'saveGame(activity, "GameData"') != uploads:
+        problems.append(f"{label}: {count(label, 'saveGame(activity')} uploads, not {uploads}")
+if not count("m1", "The cloud slot is empty"):
+    problems.append("day 1: the first start's download did not find the slot empty")
 for day, report in (("day 1", m1), ("day 2", m2), ("the restore", m3)):
     bad = [c for c in report.get("changes", []) if c.get("result") != "SUCCESS"]
     if bad:
@@ -170,8 +193,7 @@ RESTORE_ORDER = ["NewRole", "Chapter", "Recruit", "Player", "Task", "Signin", "B
                  "AdsReward", "OffLineReward", "SurviveWay", "TrialLand", "Vip", "ChipSystem", "Relic",
                  "LushBenefitPackage", "BattleEnergy", "QuickBuyOrGet", "MagnetEffect", "SevenDayAd", "Item",
                  "Settings"]
-with open(f"{work}/{run}-m3.log", encoding="utf-8") as f:
-    log = f.read().splitlines()
+log = logs["m3"]
 suffix = " 解析数据成功"
 restored_lines = [line.split("] ", 1)[-1][: -len(suffix)] for line in log if line.endswith(suffix)]
 if restored_lines != RESTORE_ORDER:
