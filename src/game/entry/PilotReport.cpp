@@ -1,4 +1,5 @@
 #include "game/entry/PilotReport.h"
+#include "game/entry/PilotReportCloud.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -340,6 +341,7 @@ void PilotReport::Observe(const fw::GameEventArgs& e) {
 
 void PilotReport::Update() {
     Watch();
+    ReadCloud();
     if (const SDKComponent* sdk = GameEntry::SDK()) {
         const SDKComponent::Trace& trace = sdk->Traced();
         if (trace.posts.size() != m_Sdk.posts.size() || trace.ads.size() != m_Sdk.ads.size() ||
@@ -698,6 +700,7 @@ std::string PilotReport::Text(int64_t runFrames) const {
                                  {"claimedToday", m_Saved.signin.claimedToday}};
     report["saved"]["offline"] = OffLineJson(m_Saved.offline);
     report["saved"]["vault"] = VaultJson(m_Saved.vault);
+    report["saved"]["modules"] = CloudMembersJson(m_Saved.modules);
     report["saved"]["surviveWay"] = SurviveWayJson(m_Saved.surviveWay);
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
@@ -711,6 +714,7 @@ std::string PilotReport::Text(int64_t runFrames) const {
         purchases.push_back({{"product", purchase.product}, {"result", purchase.result}});
     sdk["purchases"] = std::move(purchases);
     report["sdk"] = std::move(sdk);
+    report["cloud"] = CloudJson(m_Cloud);
     return report.dump(2) + "\n";
 }
 
@@ -841,6 +845,7 @@ void PilotReport::ReadSaved() {
     ReadSigninState();
     ReadOffLine();
     ReadVault();
+    ReadSavedModules();
     ReadSurviveWay();
 }
 

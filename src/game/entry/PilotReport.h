@@ -156,6 +156,27 @@ public:
         std::map<std::string, int> triggerWaves;
     };
     // ---- What the data folder holds at the run's end, read back by the player-database services ----
+    // The cloud save's side of the run, copied from the SDK component as it changes.
+    struct CloudMember {
+        std::string name;
+        size_t length = 0;
+        uint32_t crc32 = 0;
+    };
+    struct Cloud {
+        struct Upload {
+            int frame = 0;
+            std::string trigger;
+            std::vector<CloudMember> members;
+            std::vector<std::string> mismatches;
+        };
+        std::vector<std::string> downloads;
+        std::vector<Upload> uploads;
+        std::vector<std::string> savedSinceUpload;
+        std::vector<std::string> restores;
+        int version = -1;
+    };
+    const Cloud& CloudSeen() const { return m_Cloud; }
+
     struct Saved {
         std::map<int, int> items;  // item id to count
         std::map<int, int> stages; // stage id to state
@@ -256,6 +277,9 @@ public:
             int diamonds = 0;        // stored in it
             std::vector<int> bought; // vaults bought, ascending
         } vault;
+        // Each module's text read back from its file, in the cloud document's order ("Item" its item
+        // records).
+        std::vector<CloudMember> modules;
         struct SurviveWay {
             int page = 0;          // the current page, 0 before the module exists
             bool finished = false; // every page's reward taken
@@ -363,9 +387,13 @@ private:
     void ReadSavedDailyMissions();
     void ReadSavedChips();
     void ReadSavedPlayerLevelRewards();
+    // The cloud save's part (PilotReportCloud.cpp).
+    void ReadCloud();
+    void ReadSavedModules();
 
     Saved m_Saved;
     Sdk m_Sdk;
+    Cloud m_Cloud;
     bool m_InBattle = false;
     // The level-up choice was showing after the last frame, and for which level.
     bool m_ChoiceShown = false;

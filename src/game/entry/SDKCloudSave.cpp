@@ -297,8 +297,7 @@ void SDKComponent::DealArchives(const std::string& dataSource, std::function<voi
     if (DateTimeComponent* clock = GameEntry::DateTime()) clock->SetTickTargets({}, {});
     // Saves the start-up still holds go to disk first: the restore reads the files it may have to put
     // back, and the run ends before the start-up would release them.
-    if (DBService::SavesHeld() && !DBService::ReleaseSaves())
-        fw::Log::Error("云存档: 恢复前有模块无法写入");
+    if (DBService::SavesHeld() && !DBService::ReleaseSaves()) fw::Log::Error("云存档: 恢复前有模块无法写入");
     SettleDownload();
     std::string error;
     const std::optional<DBCloudDocument::Contents> contents = DBCloudDocument::Read(dataSource, &error);

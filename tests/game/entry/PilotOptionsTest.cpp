@@ -148,10 +148,13 @@ TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewlin
         "    \"offline\": {\n      \"level\": 0,\n      \"hangups\": {\n        \"free\": 0,\n"
         "        \"paid\": 0,\n        \"ad\": 0,\n        \"energy\": 0\n      }\n    },\n"
         "    \"vault\": {\n      \"id\": 0,\n      \"diamonds\": 0,\n      \"bought\": []\n    },\n"
+        "    \"modules\": [],\n"
         "    \"surviveWay\": {\n      \"page\": 0,\n      \"finished\": false,\n      \"tasks\": []\n    }\n "
         " },\n"
         "  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"
-        "    \"purchases\": []\n  }\n}\n");
+        "    \"purchases\": []\n  },\n"
+        "  \"cloud\": {\n    \"downloads\": [],\n    \"uploads\": [],\n    \"savedSinceUpload\": [],\n"
+        "    \"restores\": []\n  }\n}\n");
     std::string error;
     ASSERT_TRUE(PilotReport::Write(folder / "r.json", report.Text(3), error)) << error;
     std::ifstream in(folder / "r.json", std::ios::binary);
