@@ -101,18 +101,20 @@ def log_of(label):
 
 logs = {label: log_of(label) for label in ("m1", "m2", "m3")}
 
-def count(label, text):
-    return sum(text in line for line in logs[label])
-
 # The slot is asked for at a first start only: empty on day 1, none on day 2, the document on D2. The
-# uploads: day 1's purchase and hero form, day 2's hero form.
-for label, downloads, uploads in (("m1", 1, 2), ("m2", 0, 1), ("m3", 1, 0)):
-    if count(label, "下载存档-GameData") != downloads:
-        problems.append(f"{label}: {count(label, '下载存档-GameData')} downloads, not {downloads}")
-    if count(label, 'saveGame(activity, "GameData"') != uploads:
-        problems.append(f"{label}: {count(label, 'saveGame(activity')} uploads, not {uploads}")
-if not count("m1", "The cloud slot is empty"):
-    problems.append("day 1: the first start's download did not find the slot empty")
+# uploads: day 1's purchase and hero form, day 2's hero form, each member as its file read back.
+for label, report, downloads, triggers in (("day 1", m1, ["empty"], ["purchase", "heroForm"]),
+                                           ("day 2", m2, [], ["heroForm"]), ("the restore", m3, ["document"], [])):
+    cloud = report.get("cloud", {})
+    got = [d.get("result") for d in cloud.get("downloads", [])]
+    if got != downloads:
+        problems.append(f"{label}: downloads {got}, not {downloads}")
+    got = [u.get("trigger") for u in cloud.get("uploads", [])]
+    if got != triggers:
+        problems.append(f"{label}: uploads asked by {got}, not {triggers}")
+    for upload in cloud.get("uploads", []):
+        if upload.get("mismatches") != []:
+            problems.append(f"{label}: the {upload.get('trigger')} upload's members unlike their files: {upload.get('mismatches')}")
 for day, report in (("day 1", m1), ("day 2", m2), ("the restore", m3)):
     bad = [c for c in report.get("changes", []) if c.get("result") != "SUCCESS"]
     if bad:
@@ -185,6 +187,11 @@ def dump(label):
 folder, restored, slot = dump("D"), dump("D2"), dump("slot")
 if folder and slot and list(folder) != list(slot):
     problems.append(f"the dumps of D and its slot name other members: {list(folder)} and {list(slot)}")
+# What day 2 saved after its last upload is all D holds beyond the slot.
+since = m2.get("cloud", {}).get("savedSinceUpload", [])
+unlike = [name for name in folder if name not in since and folder.get(name) != slot.get(name)]
+if unlike:
+    problems.append(f"D and its slot differ in {unlike}, which day 2 saved nothing of since its last upload ({since})")
 
 # The restore on D2: the prompt confirmed, every member taken over in the restore's order and logged,
 # the one-button prompt confirmed and the game quit with its report.
@@ -198,6 +205,8 @@ suffix = " 解析数据成功"
 restored_lines = [line.split("] ", 1)[-1][: -len(suffix)] for line in log if line.endswith(suffix)]
 if restored_lines != RESTORE_ORDER:
     problems.append(f"the restore logged {restored_lines}, not the 28 members in the restore's order")
+if m3.get("cloud", {}).get("restores") != RESTORE_ORDER:
+    problems.append(f"the restore reports {m3.get('cloud', {}).get('restores')}, not the 28 members in order")
 prompts = [f for f in m3.get("forms", []) if f.get("name") == "CommonConfirmTipsForm"]
 if len(prompts) != 2:
     problems.append(f"the restore showed {len(prompts)} prompts, not its question and its one-button answer")
