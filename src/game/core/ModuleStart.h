@@ -72,6 +72,10 @@ public:
         bool saved = false; // the start wrote the module
     };
 
+    // True while a cloud restore hands a module text to its owner's steps: what the start does besides
+    // taking the data over (a first tick of its timers) waits, so the module is written as it came.
+    static bool TakingOver();
+
     template <class Service> static Result LoadOrCreate(const Steps& steps) {
         return Start(Service::Instance().ServiceName(), steps);
     }
