@@ -212,6 +212,15 @@ if len(prompts) != 2:
     problems.append(f"the restore showed {len(prompts)} prompts, not its question and its one-button answer")
 if not any(line.endswith("The game quit.") for line in log):
     problems.append("the restore did not quit the game")
+# D2 holds the slot's save: every module file as day 2's last upload sent it, and the dump of D2 as the
+# dump of the document.
+upload = (m2.get("cloud", {}).get("uploads") or [{}])[-1].get("members", [])
+sent = {m["name"]: m for m in upload if m.get("name") != "Settings"}
+written = {m["name"]: m for m in m3.get("saved", {}).get("modules", [])}
+if written != sent:
+    problems.append(f"D2's modules unlike day 2's last upload: {sorted(n for n in set(sent) | set(written) if sent.get(n) != written.get(n))}")
+if restored and slot and restored != slot:
+    problems.append(f"the dump of D2 is not the slot's: {[n for n in slot if restored.get(n) != slot.get(n)]}")
 # The 20 restored settings are D's; the version is D2's own.
 if folder and restored and folder.get("Settings") != restored.get("Settings"):
     problems.append(f"D2's restored settings {restored.get('Settings')} are not D's {folder.get('Settings')}")
