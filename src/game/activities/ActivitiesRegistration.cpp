@@ -5,6 +5,7 @@
 #include "game/activities/ui/OffLineRewardForm.h"
 #include "game/activities/ui/SevenDayAdRewardForm.h"
 #include "game/activities/ui/SigninForm.h"
+#include "game/activities/ui/SurviveWayForm.h"
 #include "game/activities/ui/TaskBoxTipForm.h"
 #include "game/activities/ui/TaskCompleteTipForm.h"
 #include "game/activities/ui/TaskFrom.h"
@@ -26,6 +27,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<OffLineRewardForm>("GameMain.OffLineRewardForm");
     c.Register<VaultForm>("GameMain.VaultForm");
     c.Register<SigninForm>("GameMain.SigninForm");
+    c.Register<SurviveWayForm>("GameMain.SurviveWayForm");
     c.Register<SevenDayAdRewardForm>("GameMain.SevenDayAdRewardForm");
     c.Register<TrialLandForm>("GameMain.TrialLandForm");
     c.Register<TrialLandBuffSelectForm>("GameMain.TrialLandBuffSelectForm");
