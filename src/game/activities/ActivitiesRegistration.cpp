@@ -2,6 +2,7 @@
 
 #include "game/activities/ui/DailyMissionDetailsForm.h"
 #include "game/activities/ui/DailyMissionForm.h"
+#include "game/activities/ui/MonsterManualForm.h"
 #include "game/activities/ui/OffLineRewardForm.h"
 #include "game/activities/ui/SevenDayAdRewardForm.h"
 #include "game/activities/ui/SigninForm.h"
@@ -28,6 +29,7 @@ void RegisterClasses(Registries& registries) {
     c.Register<VaultForm>("GameMain.VaultForm");
     c.Register<SigninForm>("GameMain.SigninForm");
     c.Register<SurviveWayForm>("GameMain.SurviveWayForm");
+    c.Register<MonsterManualForm>("GameMain.MonsterManualForm");
     c.Register<SevenDayAdRewardForm>("GameMain.SevenDayAdRewardForm");
     c.Register<TrialLandForm>("GameMain.TrialLandForm");
     c.Register<TrialLandBuffSelectForm>("GameMain.TrialLandBuffSelectForm");
