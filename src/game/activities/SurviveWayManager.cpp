@@ -1,6 +1,7 @@
 #include "game/activities/SurviveWayManager.h"
 
 #include <algorithm>
+#include <any>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -9,12 +10,16 @@
 #include "framework/Log.h"
 #include "framework/text/Text.h"
 #include "game/campaign/BattleFinishResultEnum.h"
+#include "game/campaign/ChapterManager.h"
+#include "game/campaign/FunctionUnlockManager.h"
 #include "game/campaign/StagePassEvent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/ISDKCalls.h"
 #include "game/core/ModuleStart.h"
+#include "game/data/DRGameBasic.h"
 #include "game/data/DataTableUtility.h"
+#include "game/data/DataTableUtilityCommon.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/DBKeyOf.h"
@@ -36,8 +41,12 @@
 #include "game/relics/AddRelicData.h"
 #include "game/relics/RelicViews.h"
 #include "game/shop/AdsTicketManager.h"
+#include "game/shop/MallManager.h"
 #include "game/shop/VOMallBaseInfo.h"
+#include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
+#include "game/ui/MenuPanelIndexEnum.h"
+#include "game/ui/RoleEquipCultivateFormData.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
 
@@ -428,6 +437,78 @@ void SurviveWayManager::GrantPageReward(bool doubled) {
 void SurviveWayManager::OpenSurviveWay() const {
     if (ReceivePageReward()) return;
     UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::SurviveWayForm);
+}
+
+void SurviveWayManager::Jump(SurviveWayTaskEnum type, int targetId) {
+    fw::UIComponent* ui = GameEntry::UI();
+    auto closeForm = [ui] { UIExtension::CloseUIForm(ui, UIFormId::SurviveWayForm); };
+    auto menu = [&](MenuPanelIndexEnum panel) {
+        UIExtension::OpenUIForm(ui, UIFormId::MenuForm, std::any(panel));
+        closeForm();
+    };
+    auto mall = [&](int tab) {
+        const ISDKCalls* sdk = GameEntry::SDKCalls();
+        if (sdk == nullptr || !sdk->GetInpSwitch()) return;
+        MallManager::Instance().ShowTarget = tab;
+        menu(MenuPanelIndexEnum::Mall);
+    };
+    const FunctionUnlockManager& unlocks = FunctionUnlockManager::Instance();
+    const DRGameBasic& basic = DataTableUtility::GetDRGameBasic();
+    switch (type) {
+    case SurviveWayTaskEnum::SpecificRoleLevel:
+        if (!unlocks.IsRoleUnlock()) {
+            CommonUtilityUI::FlyUIText(LocalizedText("text_main_prompt_unlock"));
+            return;
+        }
+        UIExtension::OpenUIForm(
+            ui, UIFormId::RoleEquipCultivateForm,
+            std::any(RoleEquipCultivateFormData{.RoleId = targetId, .RoleList = {targetId}}));
+        return;
+    case SurviveWayTaskEnum::AdVideoDiamond:
+        return mall(2);
+    case SurviveWayTaskEnum::SurpriseProp:
+        return mall(0);
+    case SurviveWayTaskEnum::HangupShopGoods:
+        return mall(4);
+    case SurviveWayTaskEnum::ArriveLvlForty:
+    case SurviveWayTaskEnum::WeaponArriveLvlForty:
+    case SurviveWayTaskEnum::CharactersStarUp:
+    case SurviveWayTaskEnum::SkillChipCount:
+        return menu(MenuPanelIndexEnum::Role);
+    case SurviveWayTaskEnum::DifficultPass:
+        if (!unlocks.IsHardModeUnlock()) {
+            CommonUtilityUI::FlyUI_UnLock_Text(basic.HardModeUnlock());
+            return;
+        }
+        ChapterManager::Instance().SwitchDiff(HardDifficulty);
+        // The survive-way form stays open over the main page.
+        UIExtension::OpenUIForm(ui, UIFormId::MenuForm, std::any(MenuPanelIndexEnum::MenuMain));
+        return;
+    case SurviveWayTaskEnum::TrialWayChallengeCount:
+    case SurviveWayTaskEnum::TrialWayPassCount:
+        if (!unlocks.IsTrialLandShopUnlock()) {
+            CommonUtilityUI::FlyUI_UnLock_Text(basic.TrialLandShopUnLock());
+            return;
+        }
+        closeForm();
+        UIExtension::OpenUIForm(ui, UIFormId::TrialLandForm);
+        return;
+    case SurviveWayTaskEnum::GetRelicNumber:
+    case SurviveWayTaskEnum::RoleGetRelicNumber_C:
+    case SurviveWayTaskEnum::RoleGetRelicNumber_B:
+    case SurviveWayTaskEnum::RoleGetRelicNumber_A:
+    case SurviveWayTaskEnum::RoleGetRelicNumber_S:
+    case SurviveWayTaskEnum::RoleGetRelicNumber_SS:
+    case SurviveWayTaskEnum::RelicBoxOpenNumber:
+        if (!unlocks.IsRelicUnlock()) {
+            CommonUtilityUI::FlyUI_UnLock_Text(basic.RecruitUnlock());
+            return;
+        }
+        return menu(MenuPanelIndexEnum::Relic);
+    default:
+        // Heroes owned: the form's jump panel answers instead.
+        return;
+    }
 }
 
 // ---- Progress events ----

@@ -66,6 +66,10 @@ public:
     void ReceiveTotalReward(const VOSurviveWayInfo& data, bool video);
     // Opens the survive-way form unless the page reward was received.
     void OpenSurviveWay() const;
+    // A task's "go": the place where the task's kind is played (the hero screen, the mall, the hero,
+    // main or relic page of the menu, hard mode, the trial land), or the unlock toast of a locked one.
+    // The form closes when the place replaces it.
+    static void Jump(SurviveWayTaskEnum type, int targetId);
     const DBRef<DBSurviveWayInfo>& GetDBData() const { return m_DBData; }
 
 private:

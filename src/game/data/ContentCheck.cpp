@@ -1031,8 +1031,13 @@ private:
     // ---- Rewards, prices and owners of the meta-game tables ----
 
     void CheckMetaRewards() {
-        for (const auto* r : RowsOf<DRMonsterManual>())
+        // A manual entry opens with its stage and shows its first reward's item and count.
+        for (const auto* r : RowsOf<DRMonsterManual>()) {
+            StageRef("MonsterManual", r->Id(), "UnlockStageId", r->UnlockStageId());
+            if (r->Rewards().empty())
+                Add("MonsterManual", r->Id(), "Rewards", "an entry needs a reward of three numbers to show");
             Rewards("MonsterManual", r->Id(), "Rewards", r->Rewards(), false);
+        }
         for (const auto* r : RowsOf<DRRecruitCard>())
             ItemRef("RecruitCard", r->Id(), "RecruitCost", r->RecruitCost());
         for (const auto* r : RowsOf<DRRelicStarLevelLib>()) {
