@@ -10,12 +10,14 @@
 # page wears relic 21601 on hero 1001; the recruit form (218), opened by name, draws its free draw
 # and then one draw with the ticket. Day 2 on D a day later: the day's refreshes come before the
 # first claim, the first-charge form's second day and sign-in day 2 are claimed, the offline form
-# collects the capped eight hours, and the hero form levels hero 1004, whose close uploads. Then a
-# fresh D2 with D's cloud slot copied in: its first start downloads the slot and asks (113), the
-# confirm restores the 28 members in the restore's order, each logged, and the one-button prompt's
-# confirm quits the game. Every run exits 0 with no error line outside the allow-list; the save dump
-# reads D's slot as it reads D, D2's restored settings are D's and its version its own; and both passes
-# give the same reports, logs and dumps.
+# collects the capped eight hours, the survive-way form (270) claims "hero 1001 to level 2", and the
+# hero form levels hero 1004, whose close uploads. Then a fresh D2 with D's cloud slot copied in: its
+# first start downloads the slot and asks (113), the confirm restores the 28 members in the restore's
+# order, each logged, and the one-button prompt's confirm quits the game. Every run exits 0 with no
+# error line outside the allow-list and every change a success; each upload sends every module as its
+# file holds it; D2 holds day 2's last upload, and the save dump reads D2 as the slot, D as the slot
+# but for what day 2 saved after its last upload, and D2's restored settings as D's (its version its
+# own); and both passes give the same reports, logs and dumps.
 #
 #   meta-days.sh GAME_BINARY SAVEDUMP_BINARY CONTENT_DIR ALLOW_LIST
 set -u
@@ -168,6 +170,13 @@ if saved.get("signin") != {"days": 2, "claimedToday": True}:
 if saved.get("mall", {}).get("firstCharge") != {"bought": True, "day": 2}:
     problems.append(f"day 2: first charge saved as {saved.get('mall', {}).get('firstCharge')}, not day 2 claimed")
 one("day 2", m2, "DBOffLineRewardReceiveEvent", {"1001": 4800, "1002": 80, "2001": 480, "4001": 960})
+# The survive way's form (270) claims "hero 1001 to level 2".
+if 270 not in [f["id"] for f in m2.get("forms", [])]:
+    problems.append(f"day 2: the survive-way form did not open (forms {[f['id'] for f in m2.get('forms', [])]})")
+one("day 2", m2, "DBSurviveWayReceiveEvent")
+way = saved.get("surviveWay", {})
+if way.get("page") != 100001 or [t.get("state") for t in way.get("tasks", [])][:1] != [2]:
+    problems.append(f"day 2: survive way saved as {way}, not page 100001 with its first task claimed")
 one("day 2", m2, "DBRoleLevelUpEvent")
 if saved.get("heroes", {}).get("1004", {}).get("level") != 2:
     problems.append(f"day 2: hero 1004 saved as {saved.get('heroes', {}).get('1004')}, not at level 2")
