@@ -121,6 +121,30 @@ TEST(MonsterManualTest, AnEntryTurnsClaimableAtTheRebuildAfterItsStageAndEachMon
     EXPECT_EQ(MonsterManualRig::States(), (std::vector<int>{2, 0, 0, 2, 0}));
 }
 
+TEST(MonsterManualTest, AClaimWhoseRewardCannotBeGrantedLeavesTheEntryToClaim) {
+    MonsterManualRig rig;
+    GameEntry::DataTable()->DestroyTable<DRMonsterManual>();
+    auto* table = GameEntry::DataTable()->CreateTable<DRMonsterManual>();
+    ASSERT_EQ(DataTableExtension::ParseText(
+                  *table, "MonsterManual",
+                  uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/MonsterManual.txt") +
+                      "\t6\t测试\t1011\t19999\t[1,999999,1]\n"),
+              "");
+    MonsterManualManager& manual = MonsterManualRig::Manual();
+    manual.Init();
+    rig.Pass({1011});
+    manual.UpdateReceivedData();
+    const DRMonsterManual& broken = *manual.GetAllInfo().back();
+    ASSERT_EQ(manual.GetManualState(broken.Id()), MonsterManualManager::Claimable);
+    manual.ReceiveManualReward(broken);
+    rig.f.h.Step();
+    EXPECT_TRUE(rig.events.empty());
+    EXPECT_TRUE(rig.shown.empty());
+    EXPECT_EQ(manual.GetManualState(broken.Id()), MonsterManualManager::Claimable);
+    EXPECT_TRUE(manual.GetDBData()->ReceivedMonsterList.empty());
+    EXPECT_TRUE(rig.f.h.log.Contains(engine::LogLevel::Error, "MonsterManual row 6"));
+}
+
 TEST(MonsterManualTest, AMonsterIsAnnouncedOnlyAtItsFirstAppearanceEvenAfterARestart) {
     MonsterManualRig rig;
     MonsterManualManager& manual = MonsterManualRig::Manual();

@@ -11,6 +11,8 @@
 #include "game/activities/SurviveWayManager.h"
 #include "game/activities/ui/SurviveWayForm.h"
 #include "game/campaign/FunctionUnlockManager.h"
+#include "game/core/AdsLoadedRefreshEvent.h"
+#include "game/core/GameEventFire.h"
 #include "game/data/DRGameBasic.h"
 #include "game/data/heroes/DRItem.h"
 #include "game/data/heroes/DRNewRoleBase.h"
@@ -194,6 +196,30 @@ TEST(SurviveWayFormTest, ThePageRewardIsRefusedUntilEveryTaskIsClaimedAndThenEit
         EXPECT_EQ(SurviveWayFormRig::RowTasks(*form), (std::vector<int>{6, 7, 8, 9, 10}));
         EXPECT_EQ(SurviveWayFormRig::Page(*form, "main", "pageReward"), 0);
     }
+}
+
+TEST(SurviveWayFormTest, TheDoubleButtonFollowsTheLoadedAdvertisementOnlyOnceThePageRewardIsDue) {
+    SurviveWayFormRig rig;
+    SurviveWayForm* form = rig.Open();
+    ASSERT_NE(form, nullptr);
+    auto* button = dynamic_cast<uikit::Button*>(form->UI->FindByPath("main.doubleBtn"));
+    ASSERT_NE(button, nullptr);
+    const int before = SurviveWayFormRig::Page(*form, "main.doubleBtn", "loadingAd");
+    FireGameEvent(nullptr, AdsLoadedRefreshEvent::Create(false));
+    rig.f.h.Step();
+    EXPECT_EQ(SurviveWayFormRig::Page(*form, "main.doubleBtn", "loadingAd"), before) << "tasks still open";
+    EXPECT_TRUE(button->Enabled());
+
+    SurviveWayFormRig::ClaimAllTasks();
+    form->Refresh();
+    FireGameEvent(nullptr, AdsLoadedRefreshEvent::Create(false));
+    rig.f.h.Step();
+    EXPECT_EQ(SurviveWayFormRig::Page(*form, "main.doubleBtn", "loadingAd"), 1);
+    EXPECT_FALSE(button->Enabled());
+    FireGameEvent(nullptr, AdsLoadedRefreshEvent::Create(true));
+    rig.f.h.Step();
+    EXPECT_EQ(SurviveWayFormRig::Page(*form, "main.doubleBtn", "loadingAd"), 0);
+    EXPECT_TRUE(button->Enabled());
 }
 
 TEST(SurviveWayFormTest, OpeningTheFormWithEveryPageFinishedClosesItAtOnce) {
