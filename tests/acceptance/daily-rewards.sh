@@ -97,8 +97,10 @@ for day, path in ((1, sys.argv[1]), (2, sys.argv[2])):
         if offline.get("hangups") != {"free": 0, "paid": 0, "ad": 0, "energy": 0}:
             problems.append(f"day 2: saved hang-ups {offline.get('hangups')}, not all 0")
     keys = list(report.get("saved", {}).keys())
-    if keys[-3:] != ["signin", "offline", "vault"]:
-        problems.append(f"day {day}: the saved records end {keys[-3:]}, not with the sign-in, the offline reward and the vault")
+    # The sign-in, the offline reward and the vault follow each other; the module texts come after them.
+    at = keys.index("signin") if "signin" in keys else len(keys)
+    if keys[at:at + 3] != ["signin", "offline", "vault"] or "modules" not in keys[at + 3:]:
+        problems.append(f"day {day}: the saved records run {keys[at:]}, not the sign-in, the offline reward, the vault and the modules")
 for p in problems:
     print(f"daily rewards: {run}: {p}")
 sys.exit(1 if problems else 0)

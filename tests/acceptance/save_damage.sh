@@ -82,6 +82,7 @@ import json, sys
 base, got = (json.load(open(p, encoding="utf-8"))["saved"] for p in sys.argv[1:3])
 for saved in (base, got):
     saved["items"].pop("7003", None)  # battle energy
+    saved.pop("modules", None)  # the module texts carry the energy and the save times too
 sys.exit(0 if base == got else 1)
 PY
     then

@@ -33,6 +33,8 @@
 #   the first, drawing the chest tab's three cells with nothing over them;
 # - the sign-in form opened by the menu's sign-in entry on a fresh folder of the test-content set, at
 #   540x960, on the start after the first, drawing its eight day cells with nothing over them;
+# - the survive-way form opened by the menu's survive-way button on the test-content set raised to level
+#   5, at 540x960, on the start after the first, drawing the five task rows of page 100001 with nothing over them;
 # - the battle-pass form opened from the menu's side entry after the first day of
 #   tests/acceptance/pass-and-cards.sh, at 540x960, drawing both level rows of the breakthrough pass and
 #   its bought premium line;
@@ -340,6 +342,48 @@ last = max((n for n, p in enumerate(paths) if p.startswith("SigninForm")), defau
 covers = [i["path"] for i in items[last + 1:] if i.get("type") == "image" and i.get("rect") == doc.get("screen")]
 if covers:
     print(f"window_screenshots: the sign-in form is covered by {covers}")
+sys.exit(1 if missing or covers else 0)
+PY
+}
+
+# The survive-way form as the menu's survive-way button opens it on the test-content set (every function
+# open, the player raised to level 5, where the survive way opens), on the start after the first (whose
+# level-up tips would cover it), on its first page: the moment
+# comes from a headless run of the same flags, a second and a half after the tap on the button.
+survive_run() {
+    local shots="$work/540x960"
+    survive_start=(--launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --launch Test.TestPlayerLevel=5 --now 2027-03-01T10:00:00Z --seed 42)
+    survive_flags=("${survive_start[@]}" --input "$here/survive-way-form.input" --autoplay)
+    for folder in survive-timing-data survive-data; do
+        "$game" "${quiet[@]}" --data "$work/$folder" "${survive_start[@]}" --seconds 3 > "$work/$folder-first.log" 2>&1 ||
+            fail "the first start on $folder exited with $?; last lines:$(last_lines "$work/$folder-first.log")"
+    done
+    "$game" "${quiet[@]}" --data "$work/survive-timing-data" "${survive_flags[@]}" --log-time --seconds 20 > "$work/survive-timing.log" 2>&1 ||
+        fail "the headless survive-way timing run exited with $?; last lines:$(last_lines "$work/survive-timing.log")"
+    survive_at="$(time_of "$work/survive-timing.log" 'Input tap on .*MenuForm.main.surviveWay')"
+    if [[ -z "$survive_at" ]]; then
+        fail "the headless survive-way timing run never tapped the survive-way button:$(last_lines "$work/survive-timing.log")"
+        return
+    fi
+    "$game" "${quiet[@]}" --data "$work/survive-data" --window --window-size 540x960 "${survive_flags[@]}" \
+        --screenshot "$shots/survive-way.png" --screenshot-at "$(add "$survive_at" 1.5)" --draw-list "$shots/survive-way.json" \
+        --seconds "$(add "$survive_at" 2)" > "$work/survive-way.log" 2>&1 ||
+        fail "the survive-way window run exited with $?; last lines:$(last_lines "$work/survive-way.log")"
+    [[ -s "$shots/survive-way.png" ]] || fail "the survive-way window run wrote no picture"
+    python3 - "$shots/survive-way.json" <<'PY' || fail "the survive-way form's draw list lacks a task row of page 100001, or the form is covered"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+items = [i for i in doc.get("items", []) if i.get("kind") == "form child"]
+paths = [i["path"].split("/", 1)[-1] for i in items]
+wanted = [f"SurviveWayForm.main.task{row}" for row in range(5)] + ["SurviveWayForm.main.page"]
+missing = [p for p in wanted if not any(q.startswith(p) for q in paths)]
+if missing:
+    print(f"window_screenshots: the survive-way form drew no {missing} (drew {[p for p in paths if p.startswith('SurviveWayForm')][:20]})")
+# Drawn, and not covered: no picture drawn after the form fills the screen.
+last = max((n for n, p in enumerate(paths) if p.startswith("SurviveWayForm")), default=-1)
+covers = [i["path"] for i in items[last + 1:] if i.get("type") == "image" and i.get("rect") == doc.get("screen")]
+if covers:
+    print(f"window_screenshots: the survive-way form is covered by {covers}")
 sys.exit(1 if missing or covers else 0)
 PY
 }
@@ -673,7 +717,7 @@ menu_pids=($!)
 menu_run 1080x1920 &
 menu_pids+=($!)
 others=()
-for run in quick_run guided_run vip_run first_charge_run task_run backpack_run signin_run trial_run daily_run relic_run hero_run mall_run pass_run bad_run close_run; do
+for run in quick_run guided_run vip_run first_charge_run task_run backpack_run signin_run survive_run trial_run daily_run relic_run hero_run mall_run pass_run bad_run close_run; do
     "$run" &
     others+=($!)
 done

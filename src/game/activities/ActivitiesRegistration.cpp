@@ -2,9 +2,11 @@
 
 #include "game/activities/ui/DailyMissionDetailsForm.h"
 #include "game/activities/ui/DailyMissionForm.h"
+#include "game/activities/ui/MonsterManualForm.h"
 #include "game/activities/ui/OffLineRewardForm.h"
 #include "game/activities/ui/SevenDayAdRewardForm.h"
 #include "game/activities/ui/SigninForm.h"
+#include "game/activities/ui/SurviveWayForm.h"
 #include "game/activities/ui/TaskBoxTipForm.h"
 #include "game/activities/ui/TaskCompleteTipForm.h"
 #include "game/activities/ui/TaskFrom.h"
@@ -26,6 +28,8 @@ void RegisterClasses(Registries& registries) {
     c.Register<OffLineRewardForm>("GameMain.OffLineRewardForm");
     c.Register<VaultForm>("GameMain.VaultForm");
     c.Register<SigninForm>("GameMain.SigninForm");
+    c.Register<SurviveWayForm>("GameMain.SurviveWayForm");
+    c.Register<MonsterManualForm>("GameMain.MonsterManualForm");
     c.Register<SevenDayAdRewardForm>("GameMain.SevenDayAdRewardForm");
     c.Register<TrialLandForm>("GameMain.TrialLandForm");
     c.Register<TrialLandBuffSelectForm>("GameMain.TrialLandBuffSelectForm");

@@ -9,7 +9,9 @@
 #include "game/core/GameEventSubscriptions.h"
 #include "game/core/ISDKCalls.h"
 #include "game/core/ModuleStart.h"
+#include "game/data/DataTableUtility.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
+#include "game/database/DBKeyOf.h"
 #include "game/database/OffLineRewardService.h"
 #include "game/database/events/DBChapterStagePassEvent.h"
 #include "game/database/events/DBOffLineRewardHangupEvent.h"
@@ -25,6 +27,20 @@
 
 namespace game {
 
+namespace {
+
+// What of a module text the load would look up and the tables lack: its hang-up level.
+std::string MissingRowsOf(std::string_view text) {
+    const std::optional<int> level = DBKeyOf<int>(text, "Level");
+    // A level below the first reads as the first.
+    if (!level || *level <= 0) return "";
+    const DROffLineReward* row = DataTableUtility::FirstRow<DROffLineReward>(
+        [&](const DROffLineReward& r) { return r.Offlinelevel() == *level; });
+    return row == nullptr ? "键Level所指的等级" : "";
+}
+
+} // namespace
+
 void OffLineRewardManager::Init() {
     m_Init = false;
     ModuleStart::LoadOrCreate<OffLineRewardService>(
@@ -38,7 +54,8 @@ void OffLineRewardManager::Init() {
                  m_Record.OffLineTime = GameClock::Now().AddHours(-1);
              },
          .save = [this] { return SaveData(); },
-         .saveWhen = ModuleStart::SaveWhen::Created});
+         .saveWhen = ModuleStart::SaveWhen::Created,
+         .check = MissingRowsOf});
     const fw::EventHandler stagePass = fw::EventHandler::Of(this, &OffLineRewardManager::OnStagePass);
     const fw::EventHandler vip = fw::EventHandler::Of(this, &OffLineRewardManager::OnVipUpgrade);
     UnsubscribeGameEvent(DBChapterStagePassEvent::EventId(), stagePass);

@@ -5,7 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "framework/GameEventArgs.h"
+#include "game/activities/VOSurviveWayInfo.h"
 #include "game/base/SingletonBase.h"
+#include "game/core/GameEventSubscriptions.h"
 #include "game/database/DBSurviveWayInfo.h"
 #include "game/database/DBTypes.h"
 
@@ -16,11 +19,15 @@ class SurviveWayManager : public SingletonBase<SurviveWayManager> {
 
 public:
     static constexpr int FirstPageId = 100001;
+    // The page reward after an advertisement (or a ticket) is this many times the listed counts.
+    static constexpr int VideoFactor = 5;
+    static constexpr const char* TaskRewardMethod = "求生之路任务奖励";
+    static constexpr const char* PageRewardMethod = "求生之路篇章奖励";
 
     // Loads the module, or builds the first page; sets the page up; opens the next page when the
-    // page reward was taken; saves. Safe to run again.
+    // page reward was taken; subscribes the ten progress events; saves. Safe to run again.
     void Init();
-    // Undoes what Init subscribed.
+    // Unsubscribes the ten progress events: nothing counts afterwards.
     void Clear();
 
     void LoadData(std::optional<std::string_view> sourceData = std::nullopt);
@@ -39,26 +46,56 @@ public:
     void AddTaskNormalProgress(SurviveWayTaskEnum kind, int targetId, int value);
 
     bool ReceivePageReward() const { return m_DBData && m_DBData->ReceivePageReward; }
-    // A task of the page is complete and unclaimed. Answers false until the page's claims are built.
-    bool HasRedTag() const { return false; }
-    // The home page button's caption. Empty until the page's captions are built.
-    std::string GetButtonTitle() const { return {}; }
-    // Finished tasks of the page over all its tasks (0 for a page without tasks). A task is finished
-    // when its progress has reached its total.
+    // A task of the page is complete and unclaimed.
+    bool HasRedTag() const;
+    // The home page button's caption: the tip of the first claimable task, else of the first unclaimed
+    // one, else of the first task, followed by its progress while incomplete or the completed mark.
+    std::string GetButtonTitle() const;
+    // Claimed tasks of the page over all its tasks (0 for a page without tasks).
     float GetProgress() const;
+
+    // The view record of the current page (an empty record before Init).
+    VOSurviveWayInfo GetSurviveWayVOData() const;
+    // A task's tip: "text_survival_" and its kind, with the total and the target's name.
+    static std::string TaskTip(const DBSurviveWayTaskInfo& task);
+    // Claims a complete, unclaimed task's reward: granted, marked, saved, DBSurviveWayReceiveEvent.
+    // Anything else, or a reward that cannot be granted (logged), changes nothing.
+    void ReceiveTaskReward(const VOSurviveWayTaskInfo& task);
+    // Claims the page reward once every task is claimed: at once without video; with video after a
+    // rewarded advertisement (or a ticket), five times the counts. The next page opens first.
+    void ReceiveTotalReward(const VOSurviveWayInfo& data, bool video);
     // Opens the survive-way form unless the page reward was received.
     void OpenSurviveWay() const;
+    // A task's "go": the place where the task's kind is played (the hero screen, the mall, the hero,
+    // main or relic page of the menu, hard mode, the trial land), or the unlock toast of a locked one.
+    // The form closes when the place replaces it.
+    static void Jump(SurviveWayTaskEnum type, int targetId);
     const DBRef<DBSurviveWayInfo>& GetDBData() const { return m_DBData; }
 
 private:
     SurviveWayManager() = default;
 
-    // Sets the tasks that follow the player's standing (hero levels, heroes owned) to the current values.
+    // Sets the tasks that follow the player's standing (hero levels, heroes owned, heroes and weapons
+    // above level 39) to the current values.
     void DealData();
+    void GrantPageReward(bool doubled);
+    bool AllTasksClaimed() const;
+
+    void OnRoleLevelUp(void* sender, const fw::GameEventArgs& e);
+    void OnRoleBreakThrough(void* sender, const fw::GameEventArgs& e);
+    void OnRoleUnlock(void* sender, const fw::GameEventArgs& e);
+    void OnWeaponLevelUp(void* sender, const fw::GameEventArgs& e);
+    void OnRoleStarUp(void* sender, const fw::GameEventArgs& e);
+    void OnCommodityBuy(void* sender, const fw::GameEventArgs& e);
+    void OnStagePass(void* sender, const fw::GameEventArgs& e);
+    void OnSkillChip(void* sender, const fw::GameEventArgs& e);
+    void OnRelicAdd(void* sender, const fw::GameEventArgs& e);
+    void OnRelicBoxOpen(void* sender, const fw::GameEventArgs& e);
     DBRef<DBSurviveWayTaskInfo> FindOpenTask(SurviveWayTaskEnum kind, int targetId) const;
     void SetProgress(DBSurviveWayTaskInfo& task, int value);
 
     DBRef<DBSurviveWayInfo> m_DBData;
+    GameEventSubscriptions m_Subscriptions;
 };
 
 } // namespace game

@@ -12,6 +12,7 @@
 // between tests, so that no test sees what another left behind). Code therefore reaches an instance
 // through Instance() each time and keeps no pointer to it.
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace game {
@@ -45,6 +46,9 @@ public:
         }
         return *s_Instance;
     }
+    // A separate instance that is not the shared one and is not listed: for reading data into a copy
+    // without touching the live state (checking a text before it is taken over, say).
+    static std::unique_ptr<T> MakeSeparate() { return std::unique_ptr<T>(new T()); }
 
 protected:
     SingletonBase() = default;

@@ -36,6 +36,30 @@ struct SDKItemChange {
     bool operator==(const SDKItemChange&) const = default;
 };
 
+// What asked for a cloud upload, with its name in the run's report.
+#define GAME_CLOUD_UPLOAD_TRIGGERS(X)                                                                        \
+    X(Purchase, "purchase")                                                                                  \
+    X(Finish, "finish")                                                                                      \
+    X(HeroForm, "heroForm")                                                                                  \
+    X(Manual, "manual")
+
+enum class CloudUploadTrigger {
+#define GAME_CLOUD_UPLOAD_TRIGGER_ENUM(name, text) name,
+    GAME_CLOUD_UPLOAD_TRIGGERS(GAME_CLOUD_UPLOAD_TRIGGER_ENUM)
+#undef GAME_CLOUD_UPLOAD_TRIGGER_ENUM
+};
+
+inline const char* CloudUploadTriggerName(CloudUploadTrigger trigger) {
+    switch (trigger) {
+#define GAME_CLOUD_UPLOAD_TRIGGER_NAME(name, text)                                                           \
+    case CloudUploadTrigger::name:                                                                           \
+        return text;
+        GAME_CLOUD_UPLOAD_TRIGGERS(GAME_CLOUD_UPLOAD_TRIGGER_NAME)
+#undef GAME_CLOUD_UPLOAD_TRIGGER_NAME
+    }
+    return "";
+}
+
 // One cost item of a growth step, for the upgrade report.
 struct SDKCultivateCost {
     int id = 0;
@@ -60,6 +84,9 @@ public:
     virtual bool IsOpenFiveStarEvaluation() const { return false; }
     // The platform adapter's answer to a cloud download: whether a document came, and its text.
     virtual void DealArchives(bool isSuccess, const std::string& dataSource) = 0;
+    // The platform adapter's answer to a cloud download that found the slot empty (a success without
+    // data): nothing to restore, and the first download is settled.
+    virtual void DealEmptyArchives() = 0;
     // Whether a rewarded advertisement can be offered: ad removal bought, a ticket held, or a video
     // ready.
     virtual bool HasRewardedVideo() const = 0;
@@ -108,8 +135,10 @@ public:
                               const std::vector<VOGlobalSkillInfo>& skills, const std::string& otherInfo) = 0;
     // The last battle's length as "hours:minutes:seconds", for the battle-end event.
     virtual std::string ChallengeTime() const = 0;
-    // Uploads every player-database module to the cloud save; silent unless isManual.
-    virtual void UpLoadAllDbData(std::function<void(bool success)> callBack, bool isManual) = 0;
+    // Uploads every player-database module to the cloud save; silent unless isManual. trigger names
+    // what asked for it.
+    virtual void UpLoadAllDbData(std::function<void(bool success)> callBack, bool isManual,
+                                 CloudUploadTrigger trigger) = 0;
     // The distributing company's number (0 the company whose builds send the battle events).
     virtual int CompanyValue() const = 0;
 

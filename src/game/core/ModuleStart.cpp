@@ -135,9 +135,23 @@ ModuleStart::Result Begin(const std::string& module, const ModuleStart::Steps& s
 
 // The owner a cloud restore goes through: the text is taken over as the start-up takes a file over; a
 // text that cannot be used leaves the module as this device had it, read again from its own file.
+bool& TakingOverFlag() {
+    static bool takingOver = false;
+    return takingOver;
+}
+
+// Marks a cloud restore's takeover for its length.
+struct TakingOverScope {
+    TakingOverScope() { TakingOverFlag() = true; }
+    ~TakingOverScope() { TakingOverFlag() = false; }
+    TakingOverScope(const TakingOverScope&) = delete;
+    TakingOverScope& operator=(const TakingOverScope&) = delete;
+};
+
 DBModuleOwners::Owner OwnerOf(const std::string& module, const ModuleStart::Steps& steps) {
     return {.restore =
                 [module, steps](std::string_view text) {
+                    TakingOverScope takingOver;
                     std::string problem;
                     if (!TakeOver(text, steps, problem)) {
                         engine::Logger::Write(engine::LogLevel::Error, "云存档中的模块" + module +
@@ -149,10 +163,15 @@ DBModuleOwners::Owner OwnerOf(const std::string& module, const ModuleStart::Step
                     if (steps.then) steps.then();
                     return true;
                 },
-            .save = steps.save};
+            .save = steps.save,
+            .check = steps.check};
 }
 
 } // namespace
+
+bool ModuleStart::TakingOver() {
+    return TakingOverFlag();
+}
 
 ModuleStart::Result ModuleStart::Start(std::string_view module, const Steps& steps, bool mayRead) {
     const std::string name(module);

@@ -51,6 +51,10 @@ public:
         // too).
         std::function<bool()> save{};
         SaveWhen saveWhen = SaveWhen::Always;
+        // What of a module text the load would look up in the tables and not find ("" when nothing),
+        // found without touching the manager's state: a cloud restore asks before it writes anything.
+        // May be empty.
+        std::function<std::string(std::string_view)> check{};
     };
 
     // Where the module came from.
@@ -67,6 +71,10 @@ public:
         Source source = Source::New;
         bool saved = false; // the start wrote the module
     };
+
+    // True while a cloud restore hands a module text to its owner's steps: what the start does besides
+    // taking the data over (a first tick of its timers) waits, so the module is written as it came.
+    static bool TakingOver();
 
     template <class Service> static Result LoadOrCreate(const Steps& steps) {
         return Start(Service::Instance().ServiceName(), steps);

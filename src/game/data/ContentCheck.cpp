@@ -104,6 +104,7 @@ public:
         CheckRandomEvents();
         CheckMetaRewards();
         CheckTasks();
+        CheckSurviveWay();
         CheckStateMachineMonsters();
         CheckChapterWaves();
         CheckAirDrops();
@@ -1030,8 +1031,13 @@ private:
     // ---- Rewards, prices and owners of the meta-game tables ----
 
     void CheckMetaRewards() {
-        for (const auto* r : RowsOf<DRMonsterManual>())
+        // A manual entry opens with its stage and shows its first reward's item and count.
+        for (const auto* r : RowsOf<DRMonsterManual>()) {
+            StageRef("MonsterManual", r->Id(), "UnlockStageId", r->UnlockStageId());
+            if (r->Rewards().empty())
+                Add("MonsterManual", r->Id(), "Rewards", "an entry needs a reward of three numbers to show");
             Rewards("MonsterManual", r->Id(), "Rewards", r->Rewards(), false);
+        }
         for (const auto* r : RowsOf<DRRecruitCard>())
             ItemRef("RecruitCard", r->Id(), "RecruitCost", r->RecruitCost());
         for (const auto* r : RowsOf<DRRelicStarLevelLib>()) {
@@ -1057,6 +1063,56 @@ private:
         }
         for (const auto* r : RowsOf<DRSurviveWayTask>()) {
             Rewards("SurviveWayTask", r->Id(), "SurvivalTaskreward", r->SurvivalTaskreward(), false);
+        }
+    }
+
+    // The survive-way pages: five tasks of the task table and two rewards each, as the form shows them;
+    // the tasks: a progress kind (1 to 19), a target the kind can match (a hero, a relic quality, a relic
+    // box key, or 0 for the kinds without one) and a known way of naming it (0 to 3).
+    void CheckSurviveWay() {
+        constexpr size_t PageTasks = 5;
+        constexpr size_t PageRewards = 2;
+        for (const auto* r : RowsOf<DRSurviveWayPage>()) {
+            if (r->Survivaltask().size() != PageTasks)
+                Add("SurviveWayPage", r->Id(), "Survivaltask",
+                    fw::Text::Format("a page lists {0} tasks; it needs five", r->Survivaltask().size()));
+            for (int id : r->Survivaltask())
+                if (Missing<DRSurviveWayTask>(id))
+                    Add("SurviveWayPage", r->Id(), "Survivaltask",
+                        fw::Text::Format("task {0} is not in the SurviveWayTask table", id));
+            if (r->Survivalreward().size() != PageRewards)
+                Add("SurviveWayPage", r->Id(), "Survivalreward",
+                    fw::Text::Format("a page gives {0} rewards; it needs two", r->Survivalreward().size()));
+        }
+        // The keys that open relic boxes.
+        constexpr int BoxKeys[] = {6001, 6002, 6003};
+        for (const auto* r : RowsOf<DRSurviveWayTask>()) {
+            const int kind = r->SurvivalTasktype();
+            const int target = r->SurvivalTaskRoleId();
+            if (kind < 1 || kind > 19) {
+                Add("SurviveWayTask", r->Id(), "SurvivalTasktype",
+                    fw::Text::Format("kind {0} is not between 1 and 19", kind));
+            } else if (kind == 1 || kind == 12 || (kind >= 14 && kind <= 18)) {
+                if (target == 0)
+                    Add("SurviveWayTask", r->Id(), "SurvivalTaskRoleId",
+                        fw::Text::Format("kind {0} counts for a hero; the target is 0", kind));
+                else
+                    HeroRef("SurviveWayTask", r->Id(), "SurvivalTaskRoleId", target);
+            } else if (kind == 13) {
+                if (target < 1 || target > 5)
+                    Add("SurviveWayTask", r->Id(), "SurvivalTaskRoleId",
+                        fw::Text::Format("kind 13 counts a relic quality (1 to 5), not {0}", target));
+            } else if (kind == 19) {
+                if (std::find(std::begin(BoxKeys), std::end(BoxKeys), target) == std::end(BoxKeys))
+                    Add("SurviveWayTask", r->Id(), "SurvivalTaskRoleId",
+                        fw::Text::Format("kind 19 counts a relic box key (6001 to 6003), not {0}", target));
+            } else if (target != 0) {
+                Add("SurviveWayTask", r->Id(), "SurvivalTaskRoleId",
+                    fw::Text::Format("kind {0} has no target; {1} can never match", kind, target));
+            }
+            if (r->TargetType() < 0 || r->TargetType() > 3)
+                Add("SurviveWayTask", r->Id(), "TargetType",
+                    fw::Text::Format("target type {0} is not between 0 and 3", r->TargetType()));
         }
     }
 

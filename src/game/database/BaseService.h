@@ -56,6 +56,8 @@ public:
 
     const DBKeyTable& SourceData() const override { return KeyValuePairs; }
 
+    std::string FirstDamagedKey(std::string_view text) const override;
+
     bool HasModule() const override { return DBService::Instance().HasModule(ServiceName()); }
 
     // Fills the key table from a module text, read from the module's file when no text is given.

@@ -3,6 +3,8 @@
 // library, so they are compiled once for every service (DBServiceFields.cpp) rather than in every file
 // that uses a service.
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,23 @@ template <class T> struct BaseService<T>::KeyWriter {
         (*this)(key, field);
     }
 };
+
+template <class T> std::string BaseService<T>::FirstDamagedKey(std::string_view text) const {
+    std::optional<DBKeyTable> table = DBKeyTableText::Parse(text);
+    if (!table) return "(键值表)";
+    std::unique_ptr<T> copy = SingletonBase<T>::MakeSeparate();
+    BaseService& scratch = *copy;
+    scratch.KeyValuePairs = std::move(*table);
+    scratch.m_TextIsTable = true;
+    if constexpr (requires(T & t, KeyReader & r) { t.VisitKeys(r); }) {
+        // Under a watch the reader logs nothing: the caller says what was wrong.
+        DBLoadWatch watch;
+        KeyReader reader{scratch, {}, {}};
+        copy->VisitKeys(reader);
+        return reader.damagedKey;
+    }
+    return "";
+}
 
 template <class T> template <class X> X BaseService<T>::GetData(const std::string& key) const {
     if (const std::string* text = KeyValuePairs.Find(key)) return DBJson::FromText<X>(*text);

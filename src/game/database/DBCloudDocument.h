@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/database/DBTypes.h"
 
@@ -89,18 +90,25 @@ public:
     // text; empty for none), in MemberOrder.
     static std::string Build(std::string_view itemText, std::string_view settingsJson);
 
-    // Reads a whole document before anything of it is used: no value when the text is not an object,
-    // or a module member is not a key table, or "Item" is not {"Item":"..."}, or "Settings" is not an
-    // object. The error names the member that is wrong. A document that fails here must not be
-    // applied in part.
+    // Reads and checks a whole document before anything of it is used. No value, with `error` naming
+    // the member and key that are wrong (never a value), when: the text is not an object; a member is
+    // missing; a module member is not an object of strings, or one of its keys does not read as its
+    // field's type (read into a separate copy of the module's service); "Item" is not {"Item":"..."}
+    // holding item records; "Settings" is not an object of strings or nulls; or a module's owner finds
+    // an id its load looks up that the tables lack. Unknown members are ignored with a warning.
     static std::optional<Contents> Read(std::string_view text, std::string* error = nullptr);
 
-    // Hands every module of a read document to the manager that owns it, which takes it over as it
-    // takes its file over at the start and saves it, so that what the game holds and what the files
-    // hold stay the same: the service modules in MemberOrder, then "Item", then the backed-up flags and
-    // numbers into `settings` (when given; "Setting.GameVerion" is kept as it is here). Returns false
-    // when a module could not be taken over or saved (logged); the others are still restored.
-    static bool Restore(const Contents& contents, fw::SettingComponent* settings);
+    // Hands every module of a checked document to the manager that owns it, which takes it over as it
+    // takes its file over at the start and saves it: the service modules in MemberOrder, then "Item",
+    // then the backed-up flags and numbers into `settings` (when given; "Setting.GameVerion" is kept
+    // as it is here), and then saves the settings. The bytes of every module file (and its last good
+    // copy) are read before the first write; when a module cannot be taken over or saved, the files
+    // already written get those bytes back, so the disk holds the state before the restore, and false
+    // is returned with `error` naming the module. What the managers hold in memory is then mixed: the
+    // caller ends the run. After a whole restore each module's file before it is its last good copy,
+    // and `restored` (when given) gets the members restored, in order ("Settings" last).
+    static bool Restore(const Contents& contents, fw::SettingComponent* settings,
+                        std::string* error = nullptr, std::vector<std::string>* restored = nullptr);
 };
 
 } // namespace game

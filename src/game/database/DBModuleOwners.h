@@ -18,9 +18,12 @@ public:
     struct Owner {
         // Takes a module text over as the start-up takes the file over; false when the text cannot be
         // used (the owner then keeps the module as it was on this device).
-        std::function<bool(std::string_view)> restore;
+        std::function<bool(std::string_view)> restore{};
         // Writes the module; false when the file could not be written.
-        std::function<bool()> save;
+        std::function<bool()> save{};
+        // What of a module text the owner's load would look up in the tables and not find, named
+        // without a value ("" when nothing); the owner's state is left as it is. May be empty.
+        std::function<std::string(std::string_view)> check{};
     };
 
     // A later registration of the same module replaces the earlier one (a restart starts every owner

@@ -62,6 +62,11 @@ KeptSaves& Kept() {
     return kept;
 }
 
+DBService::SaveListener& Listener() {
+    static DBService::SaveListener listener;
+    return listener;
+}
+
 } // namespace
 
 bool DBService::Initialise(std::filesystem::path dataFolder, std::string_view xorKey) {
@@ -187,9 +192,16 @@ bool DBService::Save(std::string_view moduleName, std::string_view text, bool up
         // changed before it did (a mark of what was granted lands after the grants).
         std::erase_if(kept.modules, [&](const auto& entry) { return entry.first == moduleName; });
         kept.modules.emplace_back(moduleName, text);
+        if (Listener()) Listener()(moduleName);
         return true;
     }
-    return Write(moduleName, text);
+    const bool written = Write(moduleName, text);
+    if (written && Listener()) Listener()(moduleName);
+    return written;
+}
+
+void DBService::SetSaveListener(SaveListener listener) {
+    Listener() = std::move(listener);
 }
 
 bool DBService::Write(std::string_view moduleName, std::string_view text) const {

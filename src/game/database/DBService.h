@@ -85,6 +85,11 @@ public:
     std::string MoveDamagedFile(std::string_view moduleName, std::string& error,
                                 bool previousCopy = false) const;
 
+    // Told the module of every save that succeeded (a held one included), as it is made. One listener;
+    // an empty one stops the calls.
+    using SaveListener = std::function<void(std::string_view moduleName)>;
+    static void SetSaveListener(SaveListener listener);
+
     // The modules whose latest save failed, in the order they first failed.
     static std::vector<std::string> UnsavedModules();
     // Whether the data folder held a module file or a last good copy of any module when this was first

@@ -21,6 +21,10 @@ public:
     // Writes the module; false when the file could not be written (logged).
     virtual bool SaveData() = 0;
     virtual const DBKeyTable& SourceData() const = 0;
+    // Reads a module text into a separate copy of the service, leaving this one as it is: the first
+    // key that is missing or does not read as its field's type, or "" when the whole text would load.
+    // A text that is not a key table gives "(键值表)".
+    virtual std::string FirstDamagedKey(std::string_view text) const = 0;
 };
 
 } // namespace game

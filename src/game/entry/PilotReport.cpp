@@ -1,4 +1,5 @@
 #include "game/entry/PilotReport.h"
+#include "game/entry/PilotReportCloud.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -58,6 +59,7 @@
 #include "game/database/RelicService.h"
 #include "game/database/SigninService.h"
 #include "game/database/SuperCardGiftBagService.h"
+#include "game/database/SurviveWayService.h"
 #include "game/database/TaskService.h"
 #include "game/database/TrialLandService.h"
 #include "game/database/VaultService.h"
@@ -147,6 +149,13 @@ nlohmann::ordered_json OffLineJson(const PilotReport::Saved::OffLine& offline) {
 
 nlohmann::ordered_json VaultJson(const PilotReport::Saved::Vault& vault) {
     return {{"id", vault.id}, {"diamonds", vault.diamonds}, {"bought", vault.bought}};
+}
+
+nlohmann::ordered_json SurviveWayJson(const PilotReport::Saved::SurviveWay& way) {
+    nlohmann::ordered_json tasks = nlohmann::ordered_json::array();
+    for (const auto& [id, state] : way.tasks)
+        tasks.push_back({{"id", id}, {"state", state}});
+    return {{"page", way.page}, {"finished", way.finished}, {"tasks", std::move(tasks)}};
 }
 
 nlohmann::ordered_json ChipsJson(const std::map<int, bool>& chips) {
@@ -333,6 +342,7 @@ void PilotReport::Observe(const fw::GameEventArgs& e) {
 
 void PilotReport::Update() {
     Watch();
+    ReadCloud();
     if (const SDKComponent* sdk = GameEntry::SDK()) {
         const SDKComponent::Trace& trace = sdk->Traced();
         if (trace.posts.size() != m_Sdk.posts.size() || trace.ads.size() != m_Sdk.ads.size() ||
@@ -695,6 +705,8 @@ std::string PilotReport::Text(int64_t runFrames) const {
                                  {"claimedToday", m_Saved.signin.claimedToday}};
     report["saved"]["offline"] = OffLineJson(m_Saved.offline);
     report["saved"]["vault"] = VaultJson(m_Saved.vault);
+    report["saved"]["modules"] = CloudMembersJson(m_Saved.modules);
+    report["saved"]["surviveWay"] = SurviveWayJson(m_Saved.surviveWay);
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -707,6 +719,7 @@ std::string PilotReport::Text(int64_t runFrames) const {
         purchases.push_back({{"product", purchase.product}, {"result", purchase.result}});
     sdk["purchases"] = std::move(purchases);
     report["sdk"] = std::move(sdk);
+    report["cloud"] = CloudJson(m_Cloud);
     return report.dump(2) + "\n";
 }
 
@@ -837,6 +850,8 @@ void PilotReport::ReadSaved() {
     ReadSigninState();
     ReadOffLine();
     ReadVault();
+    ReadSavedModules();
+    ReadSurviveWay();
 }
 
 void PilotReport::ReadSavedChips() {
@@ -919,6 +934,21 @@ void PilotReport::ReadVault() {
             m_Saved.vault.id = (*info)->VaultId;
             m_Saved.vault.diamonds = (*info)->CurrentDiamondNum;
         }
+    }
+}
+
+void PilotReport::ReadSurviveWay() {
+    SurviveWayService& way = SurviveWayService::Instance();
+    if (!way.HasModule()) return;
+    way.LoadData(std::nullopt);
+    const DBRef<DBSurviveWayInfo>& info = way.SurviveWayInfo;
+    if (!info) return;
+    m_Saved.surviveWay.page = info->PageId;
+    m_Saved.surviveWay.finished = info->ReceivePageReward;
+    for (const DBRef<DBSurviveWayTaskInfo>& task : info->Task) {
+        if (!task) continue;
+        const int state = task->Receive ? 2 : task->CurrentProgress >= task->TotalProgress ? 1 : 0;
+        m_Saved.surviveWay.tasks.emplace_back(task->TaskId, state);
     }
 }
 

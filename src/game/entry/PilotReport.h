@@ -157,6 +157,27 @@ public:
         std::map<std::string, int> triggerWaves;
     };
     // ---- What the data folder holds at the run's end, read back by the player-database services ----
+    // The cloud save's side of the run, copied from the SDK component as it changes.
+    struct CloudMember {
+        std::string name;
+        size_t length = 0;
+        uint32_t crc32 = 0;
+    };
+    struct Cloud {
+        struct Upload {
+            int frame = 0;
+            std::string trigger;
+            std::vector<CloudMember> members;
+            std::vector<std::string> mismatches;
+        };
+        std::vector<std::string> downloads;
+        std::vector<Upload> uploads;
+        std::vector<std::string> savedSinceUpload;
+        std::vector<std::string> restores;
+        int version = -1;
+    };
+    const Cloud& CloudSeen() const { return m_Cloud; }
+
     struct Saved {
         std::map<int, int> items;  // item id to count
         std::map<int, int> stages; // stage id to state
@@ -257,6 +278,16 @@ public:
             int diamonds = 0;        // stored in it
             std::vector<int> bought; // vaults bought, ascending
         } vault;
+        // Each module's text read back from its file, in the cloud document's order ("Item" its item
+        // records).
+        std::vector<CloudMember> modules;
+        struct SurviveWay {
+            int page = 0;          // the current page, 0 before the module exists
+            bool finished = false; // every page's reward taken
+            // The current page's tasks in record order: id and state (0 in progress, 1 claimable,
+            // 2 claimed).
+            std::vector<std::pair<int, int>> tasks;
+        } surviveWay;
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
     // and benefit-package modules and the mall back from the data folder, and the first-charge settings,
@@ -339,6 +370,7 @@ private:
     void ReadSigninState();
     void ReadOffLine();
     void ReadVault();
+    void ReadSurviveWay();
     void Snapshot(Battle& battle) const;
     // A new showing of the level-up choice starts an entry of the battle's skill choices.
     void NoteSkillChoice(Battle& battle);
@@ -356,9 +388,13 @@ private:
     void ReadSavedDailyMissions();
     void ReadSavedChips();
     void ReadSavedPlayerLevelRewards();
+    // The cloud save's part (PilotReportCloud.cpp).
+    void ReadCloud();
+    void ReadSavedModules();
 
     Saved m_Saved;
     Sdk m_Sdk;
+    Cloud m_Cloud;
     bool m_InBattle = false;
     // The level-up choice was showing after the last frame, and for which level.
     bool m_ChoiceShown = false;

@@ -16,6 +16,7 @@
 #include "game/core/MenueReadyMaskComponent.h"
 #include "game/core/WebUtility.h"
 #include "game/database/DBCloudDocument.h"
+#include "game/database/DBService.h"
 #include "game/database/events/DBAdVideoPlaySuccessEvent.h"
 #include "game/entry/LaunchPageComponent.h"
 #include "game/sdk/bridge/SDKFactory.h"
@@ -73,6 +74,7 @@ SDKComponent::SDKComponent()
       m_AnalyticsServer(LaunchSettings::Installed().Servers.AnalyticsServer) {
     SetFrameworkPriority(CustomComponentOrder::Of("SDKComponent"));
     IsUploadArchives = m_Company == CompanyEnum::Corvane;
+    DBService::SetSaveListener([this](std::string_view module) { NoteSaved(module); });
     // The mall's purchases go through this component.
     MallPurchaseRoad::Set(
         {.pay = [this](const std::string& productId,
@@ -94,6 +96,7 @@ SDKComponent::SDKComponent()
 }
 
 SDKComponent::~SDKComponent() {
+    DBService::SetSaveListener({});
     MallPurchaseRoad::Set({});
     UnsubscribeWebRequests();
 }
@@ -222,36 +225,6 @@ void SDKComponent::InitSDK(std::function<void()> callBack) {
     m_PolledOnce = false;
     m_PollElapsed = 0.f;
     m_PollingAds = true;
-}
-
-void SDKComponent::DownAllDbData(bool isManual) {
-    if (!IsUploadArchives) return;
-    if (isManual && !WebUtility::HasNetwork()) {
-        CommonUtilityUI::FlyUIText("text_Manualdownload_Nonetwork");
-        return;
-    }
-    if (!m_SDK) {
-        fw::Log::Error("DownAllDbData: the SDK has not been started; no cloud save is asked for.");
-        return;
-    }
-    ++m_DownloadRequests;
-    m_SDK->DownGameDBInfo(GameData);
-}
-
-void SDKComponent::DealArchives(bool isSuccess, const std::string& dataSource) {
-    if (!isSuccess) {
-        fw::Log::Warning("The cloud save could not be downloaded; the local data stays as it is.");
-        return;
-    }
-    std::string error;
-    if (!DBCloudDocument::Read(dataSource, &error)) {
-        fw::Log::Error("The downloaded cloud save is not a valid document (" + error +
-                       "); the local data stays as it is.");
-        return;
-    }
-    // Restoring replaces every module and restarts the game, so it waits for the player's confirm.
-    m_PendingCloudDocument = dataSource;
-    fw::Log::Info("A cloud save arrived; it is kept until the player confirms the restore.");
 }
 
 bool SDKComponent::GetInpSwitch() const {
@@ -387,10 +360,6 @@ std::string SDKComponent::GetRandomUUID(int len) const {
     for (int i = 0; i < len; ++i)
         out += kChars[size_t(fw::Rand::Next(int(kChars.size())))];
     return out;
-}
-
-void SDKComponent::UpLoadAllDataSuccess(bool isSuccess) {
-    fw::Log::Info("UpLoadAllDataSuccess: {0} (the cloud upload flow is not built yet)", isSuccess);
 }
 
 void SDKComponent::ShowWarring(const std::string& text, float height) {

@@ -4,14 +4,15 @@
 // Its switches come from the install settings (LaunchSettings.json, "SDK" and "Servers").
 // Built: platform start-up and sign-in, custom events and their company gate, the forwarding calls,
 // the device queries, the analytics reports and their answers, purchases, rewarded videos and
-// interstitials, the cloud download request and the recover check. Cloud uploads come later; the
-// upload hook only counts until then.
+// interstitials, the cloud download request, the cloud upload and the recover check.
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -154,7 +155,7 @@ public:
     bool AdsSwitchOn() const override { return IsAdsSwitch; }
     // The adshow report: with reports on and a network only.
     void Adshow(int type, const std::string& pos, bool result) override;
-    // The result of a cloud upload (the cloud save's upload flow waits on it; logged until then).
+    // The platform's answer to an upload: hides the upload mask and runs the waiting callback once.
     void UpLoadAllDataSuccess(bool isSuccess) override;
     // The click report; nothing when position is 0.
     void ClickBtn(int position, const std::string& name, int result) override;
@@ -206,10 +207,75 @@ public:
     // The number of a store identifier or of a plain number given as text; 0 (with an error) for
     // anything else.
     static int GetProductId(const std::string& productId);
-    // Silent upload of the whole player database once cloud save exists; counted until then.
-    // callBack, when given, gets false: nothing is uploaded yet.
-    void UpLoadAllDbData(std::function<void(bool success)> callBack, bool isManual) override;
+    // ---- Cloud save: all of it does nothing unless IsUploadArchives ----
+    // The backed-up settings, in the document's order, each as its text (a flag "True" or "False", a
+    // number in decimal; the version null when the store has none).
+    using SettingTexts = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    SettingTexts GetSettingData() const;
+    // One setting added as text: false, 0 and null when the store lacks it.
+    void GetBoolValue(SettingTexts& data, const std::string& settingName) const;
+    void GetIntValue(SettingTexts& data, const std::string& settingName) const;
+    void GetFloatValue(SettingTexts& data, const std::string& settingName) const;
+    void GetStrValue(SettingTexts& data, const std::string& settingName) const;
+    // The settings as the document's "Settings" object.
+    static std::string SettingJson(const SettingTexts& data);
+    // Builds the document of every module, the item records and the settings, and hands it to the
+    // adapter for the cloud slot (logging "上传游戏存档" first).
+    void UpLoadAllDbData();
+    // An upload: a manual one without a network only toasts "text_Manualupload_Nonetwork" (the callback
+    // is not run); with one it shows the UPLOADARCHIVES mask. The callback waits for the platform's
+    // answer (a later manual upload replaces it). A silent upload waits until the first download is
+    // settled (CloudDownloadSettled): before that it sends nothing, so a fresh install never overwrites
+    // a slot it has not yet offered to restore.
+    void UpLoadAllDbData(std::function<void(bool success)> callBack, bool isManual,
+                         CloudUploadTrigger trigger) override;
+    // Documents handed to the adapter.
     int m_UploadRequests = 0;
+
+    // Set once the first download of this install is settled: the slot was empty, or its document was
+    // restored or declined. Until then every start downloads again and silent uploads wait.
+    static constexpr const char* DownloadSettledKey = "SDK.CloudDownloadSettled";
+    bool CloudDownloadSettled() const;
+    // The adapter's answer for an empty slot: the download-failed toast, and the download is settled.
+    void DealEmptyArchives() override;
+    // The restore proper, after the player confirmed: no manager ticks from here on, every module of
+    // the document is written by its manager, then the settings; callBack runs when it is done
+    // (whether the restore held or put the files back).
+    void DealArchives(const std::string& dataSource, std::function<void()> callBack);
+    // The localization keys and sounds of the restore prompts.
+    static constexpr const char* DownloadFailKey = "text_Manualdownload_fail";
+    static constexpr int SoundConfirm = 60201;
+    static constexpr int SoundCancel = 60202;
+
+    // What the cloud save did in this run, for the run's report. Each member's text is as its module's
+    // file holds it (the item records for "Item", the settings object for "Settings").
+    struct CloudMember {
+        std::string name;
+        size_t length = 0;
+        uint32_t crc32 = 0;
+        bool operator==(const CloudMember&) const = default;
+    };
+    struct CloudUpload {
+        int frame = 0;
+        std::string trigger;
+        std::vector<CloudMember> members;
+        // The modules whose file, read back as the upload was built, differs from the member sent.
+        std::vector<std::string> mismatches;
+    };
+    struct CloudTrace {
+        // Each download's answer: "document", "empty" or "failed".
+        std::vector<std::string> downloads;
+        std::vector<CloudUpload> uploads;
+        // The modules saved since the last upload (since the start before one), in the order first saved.
+        std::vector<std::string> savedSinceUpload;
+        // The members a restore wrote, in order.
+        std::vector<std::string> restores;
+        // Counts every change, so a reader copies it only when it changed.
+        int version = 0;
+    };
+    const CloudTrace& CloudTraced() const { return m_Cloud; }
+    // The length and CRC-32 of a member's text.
+    static CloudMember MemberOf(std::string name, std::string_view text);
 
     // ---- What went out, for the run's report: posts by report name, advertisements by placement and
     // purchases by product, each with its result, in order ----
@@ -313,7 +379,19 @@ private:
     // The adapter for a forwarding call; null, with an error naming the call, before InitSDK.
     SDKBase* AdapterFor(const char* operation) const;
 
+    // The cloud save's steps after a download was read: the restore prompt (pausing the game once it is
+    // up) and, after the restore, the one-button prompt whose confirm quits.
+    void OpenRestorePrompt();
+    void OpenRestoredPrompt();
+    void SettleDownload();
+    void NoteDownload(const char* result);
+    void NoteUpload(const std::string& document);
+    void NoteSaved(std::string_view module);
+
     std::unique_ptr<SDKBase> m_SDK;
+    std::function<void(bool)> m_UpLoadCallBack;
+    CloudUploadTrigger m_UploadTrigger = CloudUploadTrigger::Manual;
+    CloudTrace m_Cloud;
     bool m_HasAds = false;
     bool m_PolledOnce = false;
     std::function<void()> m_CallBack;

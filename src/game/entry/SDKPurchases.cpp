@@ -70,7 +70,7 @@ void SDKComponent::EndPay(bool success, const std::string& message) {
         settings->SetBool("IsPay", true);
         settings->Save();
     }
-    UpLoadAllDbData(nullptr, false);
+    UpLoadAllDbData(nullptr, false, CloudUploadTrigger::Purchase);
 }
 
 bool SDKComponent::ApplyRecoveredOrder(int id) {
@@ -88,11 +88,12 @@ void SDKComponent::RecoverBuy(const std::string& productId) {
     m_Trace.purchases.push_back({std::to_string(id), "RECOVERED"});
     // The store tells of this order once: one the mall cannot apply now is kept to be retried.
     if (!ApplyRecoveredOrder(id)) MallManager::Instance().KeepUnrecoveredOrder(id);
-    UpLoadAllDbData(nullptr, false);
+    UpLoadAllDbData(nullptr, false, CloudUploadTrigger::Purchase);
 }
 
 void SDKComponent::CheckRecover() {
-    if (MallManager::Instance().RetryUnrecoveredOrders() > 0) UpLoadAllDbData(nullptr, false);
+    if (MallManager::Instance().RetryUnrecoveredOrders() > 0)
+        UpLoadAllDbData(nullptr, false, CloudUploadTrigger::Purchase);
     if (!m_SDK) return;
     const std::string productId = m_SDK->CheckRecover();
     if (productId.empty()) return;
@@ -101,7 +102,7 @@ void SDKComponent::CheckRecover() {
     m_Trace.purchases.push_back({std::to_string(id), "RECOVERED"});
     // The adapter keeps its order until the mall has applied it, so the next check retries it.
     if (!ApplyRecoveredOrder(id)) return;
-    UpLoadAllDbData(nullptr, false);
+    UpLoadAllDbData(nullptr, false, CloudUploadTrigger::Purchase);
     m_SDK->RemoveRecoverData(productId);
 }
 
@@ -143,14 +144,6 @@ std::string SDKComponent::GetGoodsPrice(int id) {
     }
     const auto it = m_NormalPrice->find(id);
     return it != m_NormalPrice->end() ? it->second : std::string();
-}
-
-void SDKComponent::UpLoadAllDbData(std::function<void(bool success)> callBack, bool isManual) {
-    (void)isManual;
-    ++m_UploadRequests;
-    fw::Log::Info("UpLoadAllDbData: the cloud upload is not built yet; upload {0} is only counted.",
-                  m_UploadRequests);
-    if (callBack) callBack(false);
 }
 
 } // namespace game

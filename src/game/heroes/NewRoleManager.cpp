@@ -24,6 +24,7 @@
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/heroes/HeroRules.h"
 #include "game/database/CheckDbLogic.h"
+#include "game/database/DBKeyOf.h"
 #include "game/database/NewRoleService.h"
 #include "game/database/events/DBRoleAddTeamEvent.h"
 #include "game/database/events/DBRoleRemoveTeamEvent.h"
@@ -46,6 +47,19 @@ std::string NewRoleManager::Localized(const char* key) {
     if (localization == nullptr) return key;
     return localization->GetString(key);
 }
+
+namespace {
+
+// What of a module text the load's checks would look up and the tables lack: a hero.
+std::string MissingHeroesOf(std::string_view text) {
+    const auto heroes = DBKeyOf<DBDict<int, DBRef<DBNewRoleInfo>>>(text, "RoleInfoDict");
+    if (!heroes) return "";
+    for (const auto& [roleId, record] : *heroes)
+        if (DataTableUtility::LenientRow<DRNewRoleBase>(roleId) == nullptr) return "键RoleInfoDict所指的角色";
+    return "";
+}
+
+} // namespace
 
 void NewRoleManager::Init() {
     m_NewRoleIdList.clear();
@@ -74,7 +88,8 @@ void NewRoleManager::Init() {
                                                    },
                                                .restore = [this] { RestoreStartingTeam(RebuiltWhy); },
                                                .save = [this] { return SaveData(true); },
-                                               .saveWhen = ModuleStart::SaveWhen::Created});
+                                               .saveWhen = ModuleStart::SaveWhen::Created,
+                                               .check = MissingHeroesOf});
 }
 
 void NewRoleManager::RestoreStartingTeam(const char* why) {

@@ -9,6 +9,7 @@
 #include "framework/SettingComponent.h"
 #include "framework/SoundComponent.h"
 #include "framework/time/DateTime.h"
+#include "game/activities/MonsterManualManager.h"
 #include "game/activities/OffLineRewardManager.h"
 #include "game/activities/SevenDayAdRewardManager.h"
 #include "game/activities/SurviveWayManager.h"
@@ -69,6 +70,7 @@ namespace {
 constexpr int SoundSettings = 40000;
 constexpr int SoundPlayerLevel = 40010;
 constexpr int SoundCommonClick = 40012;
+constexpr int SoundManual = 40005;
 constexpr int SoundBattle = 80000;
 constexpr int SoundChapter = 80003;
 constexpr int OffLineEffectId = 10068;
@@ -555,8 +557,11 @@ std::vector<VoMenuSidePanelInfo> MenuMainPanel::RightEntries() {
         list.emplace_back("main_Icon_qiandao", "text_main_btn_sign", 111, false,
                           opener(UIFormId::SigninForm));
     if (u.IsMonsterManualUnlock())
-        list.emplace_back("main_Icon_tujian", "text_main_btn_Pokédex", 102, false,
-                          [] { OpenForm(UIFormId::MonsterManualForm); });
+        list.emplace_back("main_Icon_tujian", "text_main_btn_Pokédex", 102, false, [] {
+            PlaySound(SoundManual);
+            MonsterManualManager::Instance().CheckUnLockMonsterManual();
+            OpenForm(UIFormId::MonsterManualForm);
+        });
     if (u.IsBackPack())
         list.emplace_back("main_Icon_beibao", "text_main_btn_storehouse", 112, false,
                           opener(UIFormId::BackpackForm));

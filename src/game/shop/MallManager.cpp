@@ -88,7 +88,9 @@ void MallManager::Init() {
                                                     m_RecommendGift->Subscribe();
                                                     m_AdVideoExchangeGift->Subscribe();
                                                     DealData();
-                                                    Update();
+                                                    // The start's own tick; a module taken over from
+                                                    // the cloud is written as the document held it.
+                                                    if (!ModuleStart::TakingOver()) Update();
                                                 },
                                             .save = [this] { return SaveData(true); }});
 }

@@ -12,6 +12,7 @@
 #include "game/data/DataTableUtilityCommon.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/data/meta/DataTableUtilityShop.h"
+#include "game/database/DBKeyOf.h"
 #include "game/database/VaultService.h"
 #include "game/database/events/DBVaultEvent.h"
 #include "game/heroes/PlayerManager.h"
@@ -56,6 +57,19 @@ void FireVault(VaultEventType type, bool success) {
 
 } // namespace
 
+namespace {
+
+// What of a module text the tables lack: a vault.
+std::string MissingVaultsOf(std::string_view text) {
+    const auto vaults = DBKeyOf<DBDict<int, DBRef<DBVaultInfo>>>(text, "VaultInfos");
+    if (!vaults) return "";
+    for (const auto& [vaultId, record] : *vaults)
+        if (DataTableUtility::LenientRow<DRVaultLib>(vaultId) == nullptr) return "键VaultInfos所指的保险箱";
+    return "";
+}
+
+} // namespace
+
 void VaultManager::Init() {
     m_IsInited = false;
     ModuleStart::LoadOrCreate<VaultService>({.load = [this](std::string_view text) { LoadData(text); },
@@ -67,7 +81,8 @@ void VaultManager::Init() {
                                                          m_DBData[row->Id()] = NewRecord(*row);
                                                  },
                                              .save = [this] { return SaveData(); },
-                                             .saveWhen = ModuleStart::SaveWhen::Created});
+                                             .saveWhen = ModuleStart::SaveWhen::Created,
+                                             .check = MissingVaultsOf});
     // A save made before a vault row existed gets that vault's record.
     bool added = false;
     for (const DRVaultLib* row : DataTableUtility::GetVaultLibs()) {

@@ -7,7 +7,6 @@
 #define GAME_PLACEHOLDER_FORMS(X)                                                                            \
     X(SettingForm, 226)                                                                                      \
     X(BattleTeachingForm, 265)                                                                               \
-    X(SurviveWayForm, 270)                                                                                   \
     X(FiveStarEvaluationForm, 305)                                                                           \
     X(NewSkillUnlockTips, 307)
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FaultLines.h"
@@ -544,6 +548,13 @@ TEST_F(DBServiceTest, CloudDocumentListsItsMembersInTheirOrder) {
                                                  "Settings"}));
 }
 
+// Every service writes its whole key table, as each manager's start does: a document built then holds
+// every key of every module.
+void SaveEveryModule() {
+    for (IService* service : DBServices::All())
+        ASSERT_TRUE(service->SaveData()) << service->ServiceName();
+}
+
 // The owner a test stands in for: takes the text over into the service, counting what it was given.
 struct ServiceOwner {
     std::vector<std::string> order;
@@ -568,6 +579,7 @@ TEST_F(DBServiceTest, CloudDocumentRestoresEveryModuleThroughItsOwnerAndRefusesB
     auto& guide = NewGuideService::Instance();
     guide.CompleteGuideIdList = {8000, 9999};
     ASSERT_TRUE(guide.SaveData());
+    SaveEveryModule();
 
     const std::string document = DBCloudDocument::Build(
         "{\"1002\":{\"id\":1002,\"num\":5}}",
@@ -613,18 +625,115 @@ TEST_F(DBServiceTest, CloudDocumentRestoresEveryModuleThroughItsOwnerAndRefusesB
     EXPECT_FALSE(settings.GetBool("FirstRobot", true));
     EXPECT_EQ(settings.GetString("Setting.GameVerion"), "1.0.0");
 
-    // A module whose owner has not started is not restored, and the restore says so.
-    DBModuleOwners::Instance().Set("Vault", {});
-    m_Log.Clear();
-    EXPECT_FALSE(DBCloudDocument::Restore(*contents, nullptr));
-    EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, "Vault"));
+    // The flag texts in any case; anything else restores false.
+    fw::SettingComponent cased;
+    auto casedContents = DBCloudDocument::Read(DBCloudDocument::Build(
+        "{}", "{\"Setting.MusicMuted\":\"TRUE\",\"Setting.SoundMuted\":\"yes\",\"IsPay\":\"false\","
+              "\"Setting.FrameRateMode\":\"2\",\"Setting.GameVerion\":null}"));
+    ASSERT_TRUE(casedContents);
+    ASSERT_TRUE(DBCloudDocument::Restore(*casedContents, &cased));
+    EXPECT_TRUE(cased.GetBool("Setting.MusicMuted"));
+    EXPECT_FALSE(cased.GetBool("Setting.SoundMuted", true));
+    EXPECT_FALSE(cased.GetBool("IsPay", true));
+    EXPECT_EQ(cased.GetInt("Setting.FrameRateMode"), 2);
+}
 
-    for (const char* broken : {"[]", "{\"BattleEnergy\":{\"EnergyNum\":17}}", "{\"Item\":{\"Item\":3}}", "{",
-                               "{\"Settings\":[1]}"}) {
-        SCOPED_TRACE(broken);
-        EXPECT_FALSE(DBCloudDocument::Read(broken, &error));
+std::string BytesOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(DBServiceTest, ACloudDocumentThatFailsItsCheckWritesNothingAndNamesMemberAndKeyButNoValue) {
+    BattleEnergyService::Instance().Record.EnergyNum = 17;
+    SaveEveryModule();
+    const Json good = Json::parse(
+        DBCloudDocument::Build("{\"1002\":{\"id\":1002,\"num\":5}}", "{\"Setting.MusicMuted\":\"True\"}"));
+    ASSERT_TRUE(DBCloudDocument::Read(good.dump()));
+    struct Case {
+        const char* name;
+        std::function<void(Json&)> spoil;
+        const char* named; // what the error names
+    };
+    const std::vector<Case> cases{
+        {"a member missing", [](Json& d) { d.erase("Vault"); }, "Vault"},
+        {"a module not an object", [](Json& d) { d["Relic"] = "secret"; }, "Relic"},
+        {"a key not a string", [](Json& d) { d["BattleEnergy"]["EnergyNum"] = 17; }, "BattleEnergy"},
+        {"a key not of its field's type", [](Json& d) { d["BattleEnergy"]["EnergyNum"] = "\"secret\""; },
+         "EnergyNum"},
+        {"the item member not a text",
+         [](Json& d) {
+             d["Item"] = {{"Item", 3}};
+         },
+         "Item"},
+        {"the item text not item records",
+         [](Json& d) {
+             d["Item"] = {{"Item", "[\"secret\"]"}};
+         },
+         "Item"},
+        {"the settings not an object", [](Json& d) { d["Settings"] = Json::array(); }, "Settings"},
+        {"a setting not a text", [](Json& d) { d["Settings"]["Setting.MusicMuted"] = true; },
+         "Setting.MusicMuted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json document = good;
+        c.spoil(document);
+        std::string error;
+        EXPECT_FALSE(DBCloudDocument::Read(document.dump(), &error));
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+        EXPECT_EQ(error.find("secret"), std::string::npos) << error;
+    }
+    for (const char* broken : {"[]", "{", ""}) {
+        std::string error;
+        EXPECT_FALSE(DBCloudDocument::Read(broken, &error)) << broken;
         EXPECT_FALSE(error.empty());
     }
+    // An id the owner's load would look up and not find fails the check, named by the owner.
+    DBModuleOwners::Instance().Set("SurviveWay",
+                                   {.check = [](std::string_view) { return std::string("键Page"); }});
+    std::string error;
+    EXPECT_FALSE(DBCloudDocument::Read(good.dump(), &error));
+    EXPECT_NE(error.find("SurviveWay"), std::string::npos) << error;
+    // An unknown member is only warned of.
+    DBModuleOwners::Instance().Set("SurviveWay", {});
+    Json extra = good;
+    extra["Later"] = Json::object();
+    EXPECT_TRUE(DBCloudDocument::Read(extra.dump()));
+    EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Warning, "Later"));
+}
+
+TEST_F(DBServiceTest, ACloudRestoreThatFailsPartWayPutsBackEveryFileItWrote) {
+    auto& energy = BattleEnergyService::Instance();
+    energy.Record.EnergyNum = 17;
+    SaveEveryModule();
+    auto contents = DBCloudDocument::Read(DBCloudDocument::Build("{}", "{}"));
+    ASSERT_TRUE(contents);
+    energy.Record.EnergyNum = 5;
+    ASSERT_TRUE(energy.SaveData());
+    std::filesystem::remove(FileOf("Vault"));
+    std::filesystem::remove(FileOf("Vault").string() + ".prev");
+    const std::string energyFile = BytesOf(FileOf("BattleEnergy"));
+    const std::string energyPrevious = BytesOf(FileOf("BattleEnergy").string() + ".prev");
+
+    ServiceOwner owner;
+    for (std::string_view member : DBCloudDocument::MemberOrder)
+        if (member != "Settings") owner.Own(member);
+    // The last service module cannot be taken over: everything before it was written already.
+    DBModuleOwners::Instance().Set("SevenDayAd", {.restore = [](std::string_view) { return false; }});
+    fw::SettingComponent settings;
+    settings.SetBool("Setting.MusicMuted", true);
+    std::string error;
+    EXPECT_FALSE(DBCloudDocument::Restore(*contents, &settings, &error));
+    EXPECT_NE(error.find("SevenDayAd"), std::string::npos) << error;
+    EXPECT_EQ(energy.Record.EnergyNum, 17); // memory took the document over; the run ends after this
+    EXPECT_EQ(BytesOf(FileOf("BattleEnergy")), energyFile);
+    EXPECT_EQ(BytesOf(FileOf("BattleEnergy").string() + ".prev"), energyPrevious);
+    EXPECT_FALSE(std::filesystem::exists(FileOf("Vault")));
+    EXPECT_FALSE(std::filesystem::exists(FileOf("Vault").string() + ".prev"));
+    EXPECT_TRUE(settings.GetBool("Setting.MusicMuted")); // the settings come last and were not reached
+    EXPECT_FALSE(m_Log.Contains(engine::LogLevel::Info, "SevenDayAd 解析数据成功"));
 }
 
 } // namespace

@@ -9,10 +9,13 @@
 
 #include "framework/ReferencePool.h"
 #include "framework/events/FormOpenedEvent.h"
+#include "framework/resource/Crc32.h"
+#include "game/database/DBService.h"
 #include "game/database/events/DBCommodityBuyEvent.h"
 #include "game/database/events/DBItemUpdateEvent.h"
 #include "game/database/events/DBRoleAddTeamEvent.h"
 #include "game/shop/VOMallBaseInfo.h"
+#include "support/DBTestSupport.h"
 
 #include <filesystem>
 #include <fstream>
@@ -147,9 +150,14 @@ TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewlin
         "    \"signin\": {\n      \"days\": 0,\n      \"claimedToday\": false\n    },\n"
         "    \"offline\": {\n      \"level\": 0,\n      \"hangups\": {\n        \"free\": 0,\n"
         "        \"paid\": 0,\n        \"ad\": 0,\n        \"energy\": 0\n      }\n    },\n"
-        "    \"vault\": {\n      \"id\": 0,\n      \"diamonds\": 0,\n      \"bought\": []\n    }\n  },\n"
+        "    \"vault\": {\n      \"id\": 0,\n      \"diamonds\": 0,\n      \"bought\": []\n    },\n"
+        "    \"modules\": [],\n"
+        "    \"surviveWay\": {\n      \"page\": 0,\n      \"finished\": false,\n      \"tasks\": []\n    }\n "
+        " },\n"
         "  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"
-        "    \"purchases\": []\n  }\n}\n");
+        "    \"purchases\": []\n  },\n"
+        "  \"cloud\": {\n    \"downloads\": [],\n    \"uploads\": [],\n    \"savedSinceUpload\": [],\n"
+        "    \"restores\": []\n  }\n}\n");
     std::string error;
     ASSERT_TRUE(PilotReport::Write(folder / "r.json", report.Text(3), error)) << error;
     std::ifstream in(folder / "r.json", std::ios::binary);
@@ -207,6 +215,28 @@ TEST_F(PilotOptions, HelpListsThem) {
     for (const char* option : {"--enter MODE:STAGE", "--back-after S", "--rechallenge",
                                "--clear-enemies-every S", "--kill-squad-at T", "--report FILE"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+// The saved modules are read back from their files, in the cloud document's order, each counted as an
+// upload counts its members.
+TEST_F(PilotOptions, TheSavedModulesAreTheTextsTheirFilesHoldInTheDocumentsOrder) {
+    dbtest::ScopedSaveFolder saves(folder / "data");
+    const std::string survive = "{\"SurviveWayInfo\":\"{}\"}";
+    ASSERT_TRUE(DBService::Instance().Save("SurviveWay", survive, false));
+    ASSERT_TRUE(DBService::Instance().Save("Recruit", "{}", false));
+    PilotReport report(7, 1011);
+    report.ReadSaved();
+    auto crc = [](const std::string& text) {
+        return fw::Crc32(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    };
+    const auto& modules = report.SavedState().modules;
+    ASSERT_EQ(modules.size(), 2u);
+    EXPECT_EQ(modules[0].name, "Recruit") << "the document's order, not the order saved";
+    EXPECT_EQ(modules[0].length, 2u);
+    EXPECT_EQ(modules[0].crc32, crc("{}"));
+    EXPECT_EQ(modules[1].name, "SurviveWay");
+    EXPECT_EQ(modules[1].length, survive.size());
+    EXPECT_EQ(modules[1].crc32, crc(survive));
 }
 
 } // namespace

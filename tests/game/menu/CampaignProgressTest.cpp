@@ -18,6 +18,8 @@
 #include "game/data/heroes/DRItem.h"
 #include "game/database/ChapterService.h"
 #include "game/database/DBCloudDocument.h"
+#include "game/database/DBModuleOwners.h"
+#include "game/database/DBServices.h"
 #include "game/entry/TestComponent.h"
 #include "support/ConfigFixture.h"
 
@@ -359,7 +361,13 @@ TEST_F(CloudRestore, TheCampaignTheGuideAndTheAccountComeBackThroughTheirManager
     chapters.StagePass(1011);
     guide.CompleteGuide(8000);
     SetPlayerLevel(7);
-    const std::string document = DBCloudDocument::Build("{}", "");
+    // The other modules as their managers' starts would have written them.
+    for (IService* service : DBServices::All()) {
+        if (!service->HasModule()) {
+            ASSERT_TRUE(service->SaveData()) << service->ServiceName();
+        }
+    }
+    const std::string document = DBCloudDocument::Build("{}", "{}");
 
     // Another device: a first start.
     for (const char* module : {"Chapter", "NewGuide", "Player"}) {
@@ -375,7 +383,14 @@ TEST_F(CloudRestore, TheCampaignTheGuideAndTheAccountComeBackThroughTheirManager
 
     const std::optional<DBCloudDocument::Contents> contents = DBCloudDocument::Read(document);
     ASSERT_TRUE(contents.has_value());
-    DBCloudDocument::Restore(*contents, nullptr); // modules of managers not started here are refused
+    // The managers not started here stand in as owners that take their module over as it is.
+    for (std::string_view member : DBCloudDocument::MemberOrder) {
+        if (member == "Chapter" || member == "NewGuide" || member == "Player" || member == "Settings")
+            continue;
+        DBModuleOwners::Instance().Set(
+            member, {.restore = [](std::string_view) { return true; }, .save = [] { return true; }});
+    }
+    ASSERT_TRUE(DBCloudDocument::Restore(*contents, nullptr));
     EXPECT_TRUE(chapters.IsStagePassed(1011));
     EXPECT_EQ(chapters.GetVOStageInfo(1021).StageState, 1);
     EXPECT_TRUE(guide.IsComplete(8000));

@@ -326,8 +326,8 @@ TEST(PublisherBridgeTest, AnInterstitialCallsBackWhenDismissedAndTheCloudAnswers
     EXPECT_EQ(shown, 1);
 
     adapter->MloadGameEvent(R"({"Code":200,"Data":"","Msg":""})");
-    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Warning, "could not be downloaded"))
-        << "DealArchives(false)";
+    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Info, "The cloud slot is empty"))
+        << "an empty slot is told apart from a failed download";
     adapter->UpLoadGameDBInfo(R"({"marker-document":1})", "GameData");
     rig.Frames(2);
     EXPECT_TRUE(rig.h.log.Contains("UpLoadAllDataSuccess: True"));

@@ -30,6 +30,8 @@ struct PayRig : SdkRig {
         settings = &root.AddComponent<fw::SettingComponent>();
         settings->SetFilePath(h.data / "settings.json");
         GameEntry::SetSetting(settings);
+        // The install's first cloud download was answered, so purchases upload.
+        settings->SetBool(SDKComponent::DownloadSettledKey, true);
         Start();
         Frames(3); // signed in
     }

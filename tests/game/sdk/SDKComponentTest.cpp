@@ -1,11 +1,14 @@
 // The SDK component over the off-device publisher platform: sign-in answers reach the start-up callback
 // through the scene object the platform posts to, and the switches gate the rest.
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/App.h"
 #include "engine/DeviceInfo.h"
@@ -15,11 +18,13 @@
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
 #include "framework/EventHandler.h"
+#include "framework/SettingComponent.h"
 #include "game/core/AdsLoadedRefreshEvent.h"
 #include "game/core/GameEntry.h"
 #include "game/data/DRGameBasic.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/heroes/DRItem.h"
+#include "game/database/DBCloudDocument.h"
 #include "game/database/DBService.h"
 #include "game/database/events/DBAdVideoPlaySuccessEvent.h"
 #include "game/entry/LaunchPageComponent.h"
@@ -285,6 +290,200 @@ struct FlyTexts {
         texts.push_back(static_cast<const UIFlyTextEventArgs&>(e).Content);
     }
 };
+
+// The whole save goes to the fake's slot file; the document holds every member, the settings in their
+// order as texts, and a manual upload's callback waits for the platform's answer.
+TEST(SDKComponentTest, AnUploadWritesTheWholeDocumentToTheSlotAndAManualOneAnswersItsCallback) {
+    SdkRig rig;
+    rig.platform.SetCloudFolder(rig.h.data);
+    rig.Start();
+    engine::GameObject* root = rig.h.engine.GetWorld().FindActive("GameFramework");
+    ASSERT_NE(root, nullptr);
+    fw::SettingComponent* settings = &root->AddComponent<fw::SettingComponent>();
+    settings->SetFilePath(rig.h.data / "settings.json");
+    GameEntry::SetSetting(settings);
+    settings->SetBool("Setting.MusicMuted", true);
+    settings->SetInt("Setting.QualityLevel", 2);
+    settings->SetBool(SDKComponent::DownloadSettledKey, true);
+    std::vector<bool> answers;
+    rig.sdk->UpLoadAllDbData([&](bool ok) { answers.push_back(ok); }, true, CloudUploadTrigger::Manual);
+    EXPECT_EQ(rig.sdk->AskedMask(), MaskType::UPLOADARCHIVES);
+    EXPECT_TRUE(answers.empty());
+    rig.Frames(3);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(rig.sdk->AskedMask(), MaskType::NONE);
+
+    std::ifstream in(rig.h.data / "cloud_GameData.json", std::ios::binary);
+    const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto parsed = nlohmann::ordered_json::parse(document);
+    std::vector<std::string> members;
+    for (const auto& [name, value] : parsed.items())
+        members.push_back(name);
+    EXPECT_EQ(members, std::vector<std::string>(DBCloudDocument::MemberOrder.begin(),
+                                                DBCloudDocument::MemberOrder.end()));
+    const auto& backedUp = parsed["Settings"];
+    ASSERT_EQ(backedUp.size(), 21u);
+    EXPECT_EQ(backedUp.begin().key(), "Setting.MusicMuted");
+    EXPECT_EQ(backedUp["Setting.MusicMuted"], "True");
+    EXPECT_EQ(backedUp["Setting.SoundMuted"], "False");
+    EXPECT_EQ(backedUp["Setting.QualityLevel"], "2");
+    EXPECT_EQ(backedUp["Setting.FrameRateMode"], "0");
+    EXPECT_TRUE(backedUp["Setting.GameVerion"].is_null());
+
+    // Offline, a manual upload only toasts; a silent one is sent and fails, with no callback left.
+    FlyTexts toasts(GameEntry::Event());
+    rig.app.SetNetworkReachable(false);
+    rig.platform.SetNetworkAvailable(false);
+    rig.sdk->UpLoadAllDbData([&](bool ok) { answers.push_back(ok); }, true, CloudUploadTrigger::Manual);
+    rig.Frames(1);
+    EXPECT_EQ(toasts.texts, std::vector<std::string>{"text_Manualupload_Nonetwork"});
+    EXPECT_EQ(rig.sdk->m_UploadRequests, 1);
+    rig.sdk->UpLoadAllDbData(nullptr, false, CloudUploadTrigger::Purchase);
+    rig.Frames(3);
+    EXPECT_EQ(rig.sdk->m_UploadRequests, 2);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+
+    // Other companies keep no cloud save: nothing is sent and the callback never runs.
+    rig.app.SetNetworkReachable(true);
+    rig.sdk->IsUploadArchives = false;
+    rig.sdk->UpLoadAllDbData([&](bool ok) { answers.push_back(ok); }, true, CloudUploadTrigger::Manual);
+    rig.Frames(3);
+    EXPECT_EQ(rig.sdk->m_UploadRequests, 2);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+}
+
+// The settings store of a rig, kept in its data folder.
+fw::SettingComponent* AddSettings(SdkRig& rig) {
+    engine::GameObject* root = rig.h.engine.GetWorld().FindActive("GameFramework");
+    fw::SettingComponent* settings = &root->AddComponent<fw::SettingComponent>();
+    settings->SetFilePath(rig.h.data / "settings.json");
+    GameEntry::SetSetting(settings);
+    return settings;
+}
+
+// The first download settles the cloud save only when the slot answered: until then a silent upload
+// sends nothing, so a fresh install never overwrites the progress kept in the slot; a manual upload
+// goes ahead.
+TEST(SDKComponentTest, SilentUploadsWaitUntilTheFirstDownloadHeardTheSlot) {
+    struct Case {
+        const char* name;
+        // What the slot holds and whether the platform is reachable at the first download.
+        std::string slot;
+        bool online;
+        std::vector<std::string> downloads;
+        bool settled;
+    };
+    const std::vector<Case> cases = {
+        {"an empty slot", "", true, {"empty"}, true},
+        {"offline", "", false, {"failed"}, false},
+        {"a document the check refuses", R"({"NewRole":{}})", true, {"failed"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SdkRig rig;
+        rig.platform.SetCloudFolder(rig.h.data);
+        const std::filesystem::path slot = rig.h.data / "cloud_GameData.json";
+        if (!c.slot.empty()) std::ofstream(slot) << c.slot;
+        AddSettings(rig);
+        FlyTexts toasts(GameEntry::Event());
+        rig.Start();
+        rig.platform.SetNetworkAvailable(c.online);
+
+        rig.sdk->UpLoadAllDbData(nullptr, false, CloudUploadTrigger::Purchase);
+        EXPECT_EQ(rig.sdk->m_UploadRequests, 0) << "nothing goes out before the first download";
+        rig.sdk->DownAllDbData(false);
+        rig.Frames(3);
+        EXPECT_EQ(rig.sdk->CloudTraced().downloads, c.downloads);
+        EXPECT_EQ(toasts.texts, std::vector<std::string>{"text_Manualdownload_fail"});
+        EXPECT_EQ(rig.sdk->CloudDownloadSettled(), c.settled);
+
+        rig.sdk->UpLoadAllDbData(nullptr, false, CloudUploadTrigger::Purchase);
+        rig.Frames(3);
+        EXPECT_EQ(rig.sdk->m_UploadRequests, c.settled ? 1 : 0);
+        EXPECT_EQ(std::filesystem::exists(slot), c.settled || !c.slot.empty());
+        if (!c.settled) {
+            // The slot as it was; a manual upload is the player's choice and goes ahead.
+            rig.platform.SetNetworkAvailable(true);
+            rig.sdk->UpLoadAllDbData(nullptr, true, CloudUploadTrigger::Manual);
+            rig.Frames(3);
+            EXPECT_EQ(rig.sdk->m_UploadRequests, 1);
+            ASSERT_EQ(rig.sdk->CloudTraced().uploads.size(), 1u);
+            EXPECT_EQ(rig.sdk->CloudTraced().uploads[0].trigger, "manual");
+        } else {
+            ASSERT_EQ(rig.sdk->CloudTraced().uploads.size(), 1u);
+            EXPECT_EQ(rig.sdk->CloudTraced().uploads[0].trigger, "purchase");
+        }
+    }
+}
+
+// Cloud save belongs to one company: other builds ask for and send nothing, and offline manual
+// requests only toast.
+TEST(SDKComponentTest, OtherCompaniesSendNothingAndOfflineManualRequestsOnlyToast) {
+    {
+        SdkRig rig;
+        AddSettings(rig);
+        rig.Start();
+        rig.sdk->IsUploadArchives = false;
+        rig.sdk->DownAllDbData(true);
+        rig.sdk->DownAllDbData(false);
+        rig.sdk->UpLoadAllDbData([](bool) { ADD_FAILURE() << "never answered"; }, true,
+                                 CloudUploadTrigger::Manual);
+        rig.sdk->DealEmptyArchives();
+        rig.sdk->UpLoadAllDbData(nullptr, false, CloudUploadTrigger::Finish);
+        rig.Frames(3);
+        EXPECT_EQ(rig.platform.CallCount("*", "loadGame") + rig.platform.CallCount("*", "saveGame"), 0u);
+        EXPECT_EQ(rig.sdk->m_UploadRequests + rig.sdk->m_DownloadRequests, 0);
+    }
+    SdkRig rig;
+    AddSettings(rig);
+    FlyTexts toasts(GameEntry::Event());
+    rig.Start();
+    rig.app.SetNetworkReachable(false);
+    rig.sdk->DownAllDbData(true);
+    rig.sdk->UpLoadAllDbData([](bool) { ADD_FAILURE() << "never answered"; }, true,
+                             CloudUploadTrigger::Manual);
+    rig.Frames(3);
+    EXPECT_EQ(toasts.texts,
+              (std::vector<std::string>{"text_Manualdownload_Nonetwork", "text_Manualupload_Nonetwork"}));
+    EXPECT_EQ(rig.sdk->m_UploadRequests + rig.sdk->m_DownloadRequests, 0);
+    EXPECT_EQ(rig.sdk->AskedMask(), MaskType::NONE);
+    EXPECT_TRUE(rig.sdk->CloudTraced().downloads.empty());
+}
+
+// Each upload names what asked for it and every member's length and checksum; a module whose file
+// differs from what was sent is a mismatch, and the modules saved after it are listed until the next.
+TEST(SDKComponentTest, AnUploadRecordsEachMemberAndTheModulesSavedSince) {
+    AdRig rig(false, 0);
+    rig.platform.SetCloudFolder(rig.h.data);
+    AddSettings(rig)->SetBool(SDKComponent::DownloadSettledKey, true);
+    rig.Start();
+    rig.sdk->UpLoadAllDbData(nullptr, false, CloudUploadTrigger::Finish);
+    rig.Frames(3);
+    const SDKComponent::CloudTrace& trace = rig.sdk->CloudTraced();
+    ASSERT_EQ(trace.uploads.size(), 1u);
+    const SDKComponent::CloudUpload upload = trace.uploads[0];
+    EXPECT_EQ(upload.trigger, "finish");
+    ASSERT_EQ(upload.members.size(), DBCloudDocument::MemberOrder.size());
+    const std::string items = ItemManager::Instance().SourceData["Item"];
+    const SDKComponent::CloudMember itemMember = SDKComponent::MemberOf("Item", items);
+    const auto item = std::find_if(upload.members.begin(), upload.members.end(),
+                                   [](const SDKComponent::CloudMember& m) { return m.name == "Item"; });
+    ASSERT_NE(item, upload.members.end());
+    EXPECT_EQ(item->length, items.size());
+    EXPECT_EQ(item->crc32, itemMember.crc32);
+    // Only the item and ad-removal modules have files here: every other module differs from its file.
+    EXPECT_EQ(std::count(upload.mismatches.begin(), upload.mismatches.end(), "Item"), 0);
+    EXPECT_EQ(std::count(upload.mismatches.begin(), upload.mismatches.end(), "PermanentAdFreeGift"), 0);
+    EXPECT_EQ(upload.mismatches.size(), DBCloudDocument::MemberOrder.size() - 3);
+    EXPECT_TRUE(trace.savedSinceUpload.empty());
+
+    ItemManager::Instance().AddItem(ItemIdEnum::AdTicket, 1, "测试");
+    ItemManager::Instance().AddItem(ItemIdEnum::AdTicket, 1, "测试");
+    EXPECT_EQ(trace.savedSinceUpload, std::vector<std::string>{"Item"});
+    rig.sdk->UpLoadAllDbData(nullptr, false, CloudUploadTrigger::Purchase);
+    EXPECT_TRUE(trace.savedSinceUpload.empty());
+    EXPECT_NE(trace.uploads.back().members, upload.members);
+}
 
 TEST(SDKComponentTest, ARewardedVideoRequestEndsAsItsSwitchesHoldingsNetworkAndVideoSay) {
     struct Case {

@@ -56,12 +56,15 @@ namespace {
 
 // The SDK counting the cloud uploads, with its purchase switch as a test sets it.
 struct CultivateSDK : SDKComponent {
-    void UpLoadAllDbData(std::function<void(bool)> callBack, bool isManual) override {
+    void UpLoadAllDbData(std::function<void(bool)> callBack, bool isManual,
+                         CloudUploadTrigger trigger) override {
         uploads.push_back(isManual);
+        triggers.push_back(trigger);
         if (callBack) callBack(true);
     }
     bool GetInpSwitch() const override { return purchases; }
     std::vector<bool> uploads;
+    std::vector<CloudUploadTrigger> triggers;
     bool purchases = true;
 };
 
@@ -454,6 +457,7 @@ TEST(RoleEquipCultivateFormTest, ReturningUploadsOnceAfterASuccessAndNeverAfterO
     ASSERT_TRUE(rig.Tap("rolePanel.closeBtn"));
     rig.f.h.Step();
     EXPECT_EQ(rig.sdk->uploads, (std::vector<bool>{false}));
+    EXPECT_EQ(rig.sdk->triggers, std::vector<CloudUploadTrigger>{CloudUploadTrigger::HeroForm});
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::RoleEquipCultivateForm));
 
     form = rig.Open();

@@ -67,6 +67,7 @@ TEST(ShippedForms, EveryShippedFormOpensAndClosesById) {
                                        UIFormId::PermanentAdFreeForm,
                                        UIFormId::BattleTeachingForm,
                                        UIFormId::SurviveWayForm,
+                                       UIFormId::MonsterManualForm,
                                        UIFormId::RelicTalentInfoForm,
                                        UIFormId::RelicGetPopupForm,
                                        UIFormId::VipLevelTipsForm,

@@ -315,7 +315,7 @@ void FinishForm::SDKReport() {
                           {"挑战结果", word},
                           {"挑战时长", sdk->ChallengeTime()}},
                          false);
-    if (m_IsVictory) sdk->UpLoadAllDbData(nullptr, false);
+    if (m_IsVictory) sdk->UpLoadAllDbData(nullptr, false, CloudUploadTrigger::Finish);
     GuideBuriedPoint();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Screen.h"
 #include "engine/core/EnumTraits.h"
+#include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
@@ -151,6 +152,9 @@ void ProcedurePrepare::OnEnter(fw::ProcedureFsm& procedureOwner) {
         InitFirstRunData();
         step = "test data";
         InitTestData();
+        // The managers that count what the grants did (the survive-way tasks, say) hear of them while the
+        // saves are still held, so that their modules too are written once.
+        if (fw::EventComponent* events = GameEntry::Event()) events->DeliverQueued();
         held.Release();
         ReportUnsavedModules();
         step = "SDK";
@@ -289,8 +293,12 @@ void ProcedurePrepare::InitSDK() {
 }
 
 void ProcedurePrepare::HandleSignIn(SignInState& state) {
-    // No sign-in was ever counted on this device: bring back what the player saved in the cloud.
-    if (state.loginCount == 0) {
+    // No sign-in was ever counted on this device, or the first download never settled (no answer came,
+    // or the player was never asked): bring back what the player saved in the cloud.
+    const SDKComponent* cloud = GameEntry::SDK();
+    const bool unsettled = cloud != nullptr && cloud->IsUploadArchives && !cloud->CloudDownloadSettled();
+    if (!state.downloaded && (state.loginCount == 0 || unsettled)) {
+        state.downloaded = true;
         if (Platform().downAllDbData)
             Platform().downAllDbData(false);
         else if (SDKComponent* sdk = GameEntry::SDK())

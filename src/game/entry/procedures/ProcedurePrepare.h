@@ -99,6 +99,8 @@ private:
     struct SignInState {
         int loginCount = 0;
         ProcedurePrepare* owner = nullptr;
+        // The cloud save was asked for in this run already.
+        bool downloaded = false;
     };
     static void HandleSignIn(SignInState& state);
 

@@ -377,8 +377,13 @@ void SDKBrimlea::MloadGameEvent(const std::string& text) {
     if (code == SuccessCode) {
         const std::string data = Text(answer, "Data");
         fw::Log::Debug("存档下载成功:doWData:" + std::to_string(data.size()) + " bytes");
+        // An empty slot is an answer of its own: nothing was ever uploaded there.
+        if (data.empty()) {
+            if (sdk) sdk->DealEmptyArchives();
+            return;
+        }
         bool parsed = false;
-        if (!data.empty()) {
+        {
             try {
                 fw::MiniJson::Parse(data);
                 parsed = true;

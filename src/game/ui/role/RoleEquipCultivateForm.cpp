@@ -429,7 +429,8 @@ void RoleEquipCultivateForm::OnReturn() {
 void RoleEquipCultivateForm::UpLoadGameInfo() {
     if (!IsCanUpLoadArchives) return;
     IsCanUpLoadArchives = false;
-    if (ISDKCalls* sdk = GameEntry::SDKCalls()) sdk->UpLoadAllDbData([](bool) {}, false);
+    if (ISDKCalls* sdk = GameEntry::SDKCalls())
+        sdk->UpLoadAllDbData([](bool) {}, false, CloudUploadTrigger::HeroForm);
 }
 
 // ---------------------------------------------------------------- events

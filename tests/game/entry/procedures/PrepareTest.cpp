@@ -28,6 +28,7 @@
 #include "game/database/DBQuickBuyOrGetItemInfo.h"
 #include "game/database/DBRecordClock.h"
 #include "game/database/EncryptionUtility.h"
+#include "game/entry/SDKComponent.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/heroes/PlayerManager.h"
@@ -338,7 +339,9 @@ TEST(PrepareTest, TheTaskManagerSetsUpOnceTheFunctionUnlocksAreKnown) {
     EXPECT_TRUE(*unlockedWhenTasksWereSaved);
 }
 
-TEST(PrepareTest, TheCloudSaveIsAskedForOnceOnTheFirstSignInEverCounted) {
+// The first download settles once the slot answered (empty, restored or declined); a start after one
+// that never heard back asks again, once per run.
+TEST(PrepareTest, TheCloudSaveIsAskedForOnceARunUntilTheFirstDownloadIsSettled) {
     std::filesystem::path kept;
     {
         PrepareRun first;
@@ -355,22 +358,34 @@ TEST(PrepareTest, TheCloudSaveIsAskedForOnceOnTheFirstSignInEverCounted) {
         EXPECT_EQ(ReadSettingsFile(first.h.data).value(ProcedurePrepare::LoginCountKey, 0), 2);
         kept = first.KeepData();
     }
-    PrepareRun later(kept);
+    std::filesystem::path settledFolder;
+    {
+        // The stub never answered: the next start asks again.
+        PrepareRun unanswered(kept);
+        ASSERT_TRUE(unanswered.Enter());
+        ASSERT_TRUE(unanswered.Finish());
+        EXPECT_EQ(unanswered.platform.downloads, 1);
+        EXPECT_EQ(GameEntry::Setting()->GetInt(ProcedurePrepare::LoginCountKey), 3);
+        GameEntry::SDK()->DealEmptyArchives();
+        settledFolder = unanswered.KeepData();
+    }
+    PrepareRun later(settledFolder);
     ASSERT_TRUE(later.Enter());
     ASSERT_TRUE(later.Finish());
     EXPECT_EQ(later.platform.downloads, 0);
-    EXPECT_EQ(GameEntry::Setting()->GetInt(ProcedurePrepare::LoginCountKey), 3);
+    EXPECT_EQ(GameEntry::Setting()->GetInt(ProcedurePrepare::LoginCountKey), 4);
     // A sign-in after the start-up has moved on only counts.
     later.h.engine->Frames().StepFrames(5);
     later.platform.SignIn();
     EXPECT_EQ(later.platform.downloads, 0);
-    EXPECT_EQ(GameEntry::Setting()->GetInt(ProcedurePrepare::LoginCountKey), 4);
+    EXPECT_EQ(GameEntry::Setting()->GetInt(ProcedurePrepare::LoginCountKey), 5);
 }
 
 // The sign-in count stops at the top of its 32 bits instead of wrapping to a negative count.
 TEST(PrepareTest, TheSignInCountStopsAtItsTop) {
     const auto folder = FreshStartupFolder();
-    std::ofstream(folder / "settings.json") << "{\"Setting.LoginCount\":2147483647}";
+    std::ofstream(folder / "settings.json")
+        << "{\"Setting.LoginCount\":2147483647,\"SDK.CloudDownloadSettled\":true}";
     PrepareRun run(folder);
     ASSERT_TRUE(run.Enter());
     ASSERT_TRUE(run.Finish());

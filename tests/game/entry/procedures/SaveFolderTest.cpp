@@ -6,22 +6,32 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "PrepareHarness.h"
 #include "engine/FileSystem.h"
+#include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
+#include "framework/FrameworkEntry.h"
+#include "framework/SettingComponent.h"
 #include "game/campaign/ChapterManager.h"
+#include "game/core/GameEntry.h"
 #include "game/database/DBCloudDocument.h"
+#include "game/entry/SDKComponent.h"
 #include "game/heroes/ItemManager.h"
 #include "game/heroes/NewRoleManager.h"
+#include "game/ui/CommonConfirmTipsForm.h"
+#include "game/ui/LocalizedText.h"
+#include "game/ui/UIExtension.h"
 
 namespace game::test {
 namespace {
@@ -241,6 +251,165 @@ TEST(SaveFolderTest, AFolderThatRefusesWritesLogsOnceAModuleAndChangesNothing) {
         EXPECT_EQ(count, 1) << module;
     EXPECT_FALSE(perModule.empty());
     fs::remove_all(folder);
+}
+
+// One member of a module's key table, whose text is itself JSON, changed in place.
+void EditKey(nlohmann::ordered_json& document, const char* module, const char* key,
+             const std::function<void(nlohmann::ordered_json&)>& edit) {
+    nlohmann::ordered_json value = nlohmann::ordered_json::parse(document[module][key].get<std::string>());
+    edit(value);
+    document[module][key] = value.dump();
+}
+
+// The members a restore logged as restored, in order.
+std::vector<std::string> RestoredMembers(const PrepareRun& run) {
+    const std::string done = DBCloudDocument::RestoredMessage;
+    std::vector<std::string> members;
+    for (const std::string& line : run.h.log.TextsAt(engine::LogLevel::Info))
+        if (line.ends_with(done)) members.push_back(line.substr(0, line.size() - done.size()));
+    return members;
+}
+
+TEST(SaveFolderTest, ACloudDocumentAManagerWouldRefuseChangesNoFileAndAWholeOneRestoresEveryModule) {
+    using Json = nlohmann::ordered_json;
+    PrepareRun run;
+    ASSERT_TRUE(ToMenu(run));
+    const Json good = Json::parse(DBCloudDocument::Build(ItemManager::Instance().SourceData.at("Item"),
+                                                         "{\"Setting.MusicMuted\":\"True\"}"));
+    const auto before = Snapshot(run.h.data);
+    struct Case {
+        const char* name;
+        std::function<void(Json&)> spoil;
+        const char* named;
+    };
+    const std::vector<Case> cases{
+        {"no vault member", [](Json& d) { d.erase("Vault"); }, "Vault"},
+        {"a survive-way page no table has",
+         [](Json& d) { EditKey(d, "SurviveWay", "SurviveWayInfo", [](Json& info) { info["PageId"] = 0; }); },
+         "SurviveWay"},
+        {"a hang-up level no table has", [](Json& d) { d["OffLineReward"]["Level"] = "9999"; },
+         "OffLineReward"},
+        {"a hero no table has",
+         [](Json& d) {
+             EditKey(d, "NewRole", "RoleInfoDict", [](Json& heroes) {
+                 Json hero = heroes.begin().value();
+                 hero["roleId"] = 99999;
+                 heroes["99999"] = hero;
+             });
+         },
+         "NewRole"},
+        {"a vault no table has",
+         [](Json& d) {
+             EditKey(d, "Vault", "VaultInfos", [](Json& vaults) {
+                 Json vault = vaults.begin().value();
+                 vault["VaultId"] = 1;
+                 vaults["1"] = vault;
+             });
+         },
+         "Vault"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json document = good;
+        c.spoil(document);
+        std::string error;
+        EXPECT_FALSE(DBCloudDocument::Read(document.dump(), &error));
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    }
+    EXPECT_EQ(Snapshot(run.h.data), before);
+
+    ASSERT_FALSE(GameEntry::Setting()->GetBool("Setting.MusicMuted"));
+    const nlohmann::json mutedBefore =
+        ReadSettingsFile(run.h.data).value("Setting.MusicMuted", nlohmann::json());
+    std::string error;
+    const auto contents = DBCloudDocument::Read(good.dump(), &error);
+    ASSERT_TRUE(contents) << error;
+    ASSERT_TRUE(DBCloudDocument::Restore(*contents, GameEntry::Setting(), &error)) << error;
+    // Each module by its own manager, the items last of them, then the settings.
+    std::vector<std::string> order;
+    for (std::string_view member : DBCloudDocument::MemberOrder)
+        if (member != "Item" && member != "Settings") order.emplace_back(member);
+    order.insert(order.end(), {"Item", "Settings"});
+    EXPECT_EQ(RestoredMembers(run), order);
+    // The restored settings are on disk before the run ends.
+    EXPECT_NE(ReadSettingsFile(run.h.data).value("Setting.MusicMuted", nlohmann::json()), mutedBefore);
+    // The files before stay as each module's last good copy.
+    for (const std::string& module : Modules())
+        EXPECT_EQ(Bytes(run.h.data / (module + ".txt.prev")), before.at(module + ".txt")) << module;
+}
+
+// A document written by an earlier run (tests/data/cloud/sample-document.json): its format stays one a
+// restore takes, settings of "True", "False", decimals and a null version included.
+TEST(SaveFolderTest, ASampleCloudDocumentOfAnEarlierRunRestoresOnAFreshStart) {
+    PrepareRun run;
+    ASSERT_TRUE(ToMenu(run));
+    std::string error;
+    const auto contents =
+        DBCloudDocument::Read(Bytes(fs::path(GAME_TEST_DATA_DIR) / "cloud" / "sample-document.json"), &error);
+    ASSERT_TRUE(contents) << error;
+    ASSERT_TRUE(DBCloudDocument::Restore(*contents, GameEntry::Setting(), &error)) << error;
+    EXPECT_EQ(RestoredMembers(run).size(), DBCloudDocument::MemberOrder.size());
+    EXPECT_TRUE(GameEntry::Setting()->GetBool("FirstRobot"));
+    EXPECT_FALSE(GameEntry::Setting()->GetBool("IsPay", true));
+    EXPECT_EQ(GameEntry::Setting()->GetInt("Setting.QualityLevel"), 1);
+}
+
+// A downloaded document is offered first, with the game paused under the prompt: cancel resumes it and
+// writes no module; confirm restores every member through its manager, and the one-button prompt that
+// follows quits the game.
+TEST(SaveFolderTest, ADownloadedCloudDocumentIsRestoredOnlyOnConfirmAndThenTheGameQuits) {
+    PrepareRun run;
+    ASSERT_TRUE(ToMenu(run));
+    SDKComponent* sdk = GameEntry::SDK();
+    ASSERT_NE(sdk, nullptr);
+    ASSERT_TRUE(sdk->IsUploadArchives);
+    const std::string document = Bytes(fs::path(GAME_TEST_DATA_DIR) / "cloud" / "sample-document.json");
+    auto prompt = [&] {
+        run.h.engine->Frames().StepFrames(30);
+        return dynamic_cast<CommonConfirmTipsForm*>(
+            UIExtension::GetUIForm(GameEntry::UI(), UIFormId::CommonConfirmTipsForm_Top2));
+    };
+    auto modules = [&] {
+        std::map<std::string, std::string> files;
+        for (const std::string& module : Modules())
+            files[module] = Bytes(run.h.data / (module + ".txt"));
+        return files;
+    };
+    const auto before = modules();
+
+    sdk->DealArchives(true, document);
+    CommonConfirmTipsForm* dialog = prompt();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->LayoutPage(), 0);
+    EXPECT_EQ(dialog->ContentText(), LocalizedText("text_Manualupload_describe1"));
+    EXPECT_EQ(dialog->OkLabel(), LocalizedText("text_downloadsuccess_download"));
+    EXPECT_EQ(dialog->CancelLabel(), LocalizedText("text_downloadsuccess_Cancel"));
+    EXPECT_TRUE(GameEntry::Base()->IsGamePaused());
+    dialog->OnCancelClick();
+    run.h.engine->Frames().StepFrames(2);
+    EXPECT_FALSE(GameEntry::Base()->IsGamePaused());
+    EXPECT_EQ(modules(), before);
+    EXPECT_TRUE(RestoredMembers(run).empty());
+    EXPECT_TRUE(sdk->CloudDownloadSettled()) << "a declined document settles the first download";
+
+    sdk->DealArchives(true, document);
+    dialog = prompt();
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnConfirmClick();
+    dialog = prompt();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->LayoutPage(), 1) << "the one-button state";
+    EXPECT_EQ(dialog->ContentText(), LocalizedText("text_downloadsuccess_describe2"));
+    EXPECT_EQ(dialog->OkLabel(), LocalizedText("text_downloadsuccess_Sure"));
+    EXPECT_TRUE(GameEntry::Base()->IsGamePaused()) << "paused until the quit";
+    EXPECT_EQ(RestoredMembers(run).size(), DBCloudDocument::MemberOrder.size());
+    EXPECT_EQ(sdk->CloudTraced().restores, RestoredMembers(run));
+    EXPECT_NE(modules(), before);
+    EXPECT_EQ(sdk->CloudTraced().downloads, (std::vector<std::string>{"document", "document"}));
+    EXPECT_FALSE(fw::FrameworkEntry::Current()->QuitRequested());
+    dialog->OnConfirmClick();
+    run.h.engine->Frames().StepFrames(3);
+    EXPECT_TRUE(fw::FrameworkEntry::Current()->QuitRequested());
 }
 
 } // namespace
