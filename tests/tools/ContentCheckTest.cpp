@@ -668,8 +668,18 @@ TEST(ContentCheck, ChapterWavesAndAirDropsNameTableRowAndColumn) {
                                     {"IntervalTime", "5"},
                                     {"DropDistance", "5"},
                                     {"BoxType", "2"}})
-        .Add<DRAirDropBase>(1, {{"ItemType", "4"}, {"AssetName", "A"}, {"EntityClass", "AirDropItem"}});
+        .Add<DRAirDropStrategy>(4, {{"AirDropRefreshLib", "[5,100][6,100]"},
+                                    {"IntervalTime", "5"},
+                                    {"DropDistance", "5,10"},
+                                    {"BoxType", "2"}})
+        .Add<DRAirDropBase>(1, {{"ItemType", "4"}, {"AssetName", "A"}, {"EntityClass", "AirDropItem"}})
+        .Add<DRAirDropBase>(
+            5, {{"ItemType", "2"}, {"AssetName", "S"}, {"EntityClass", "AirDropProp_StrengthAttrs"}})
+        .Add<DRAirDropBase>(
+            6, {{"ItemType", "3"}, {"AssetName", "R"}, {"EntityClass", "AirDropProp_ReviveRole"}});
     const std::string text = Describe(ContentCheck::Check(tables.component, {}));
+    // The two classes are the game's own: only the libraries that would show them are refused.
+    EXPECT_EQ(text.find("AirDropBase row 5, EntityClass"), std::string::npos) << text;
     for (const char* line : {
              "BattleBase row 7, NaturalRefresh: 1 waves for 2 batch times in RefreshTimeNode",
              "BattleBase row 7, RefreshTimeNode: batch 2 repeats the start time 0",
@@ -681,8 +691,37 @@ TEST(ContentCheck, ChapterWavesAndAirDropsNameTableRowAndColumn) {
              "AirDropStrategy row 3, AirDropRefreshLib: air drop 2 is not in the AirDropBase table",
              "AirDropBase row 1, EntityClass: \"AirDropItem\" is not an air-drop prop class of the game",
              "AirDropBase row 1, ItemType: item type 4 (strength or revive) grants nothing",
+             "AirDropStrategy row 4, AirDropRefreshLib: air drop 5 shows \"AirDropProp_StrengthAttrs\", "
+             "which "
+             "changes nothing in play",
+             "AirDropStrategy row 4, AirDropRefreshLib: air drop 6 shows \"AirDropProp_ReviveRole\", which "
+             "changes nothing in play",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+TEST(ContentCheck, TheBombsAndDustSpidersExplodeByTheirSkillRows) {
+    testing::Tables tables;
+    tables
+        .Add<DRMonsterBase>(1, {{"ClassName", "Special_BombShell"}, {"AttackSpeed", "1"}, {"Skill", "30062"}})
+        .Add<DRMonsterBase>(2, {{"ClassName", "Special_BombShell"}, {"AttackSpeed", "1"}, {"Skill", "20022"}})
+        .Add<DRMonsterBase>(3, {{"ClassName", "Special_BombShell"}, {"AttackSpeed", "1"}, {"Skill", "0"}})
+        .Add<DRMonsterBase>(4,
+                            {{"ClassName", "Special_DustSpider"}, {"AttackSpeed", "1"}, {"Skill", "30061"}})
+        .Add<DRMonsterBase>(
+            20200, {{"ClassName", "Special_DustSpider"}, {"AttackSpeed", "1"}, {"Skill", "30061,30062"}})
+        .Add<DRMonsterSkill>(20022, {{"SkillRange", "3"}})
+        .Add<DRMonsterSkill>(30062, {{"SkillRange", "3,360"}});
+    const std::string text = Describe(ContentCheck::Check(tables.component, {}));
+    for (const char* line : {
+             "MonsterBase row 1, Skill: a bomb shell with skills needs 20021 or 20022 to explode",
+             "MonsterBase row 4, Skill: dust spider 4 can split (skill 30061) but has no kind to split into",
+             "MonsterSkill row 20022, SkillRange: 1 values, the blast needs a radius and an angle",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    for (const char* sound : {"MonsterBase row 2, Skill", "MonsterBase row 3, Skill",
+                              "MonsterBase row 20200, Skill", "MonsterSkill row 30062"})
+        EXPECT_EQ(text.find(sound), std::string::npos) << sound << "\n" << text;
 }
 
 TEST(ContentCheck, BattleDropsNameTableRowAndColumn) {

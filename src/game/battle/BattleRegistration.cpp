@@ -29,6 +29,8 @@ void RegisterClasses(Registries& registries) {
     registries.entityLogics.Register<AirDropTriggerBox>("GameMain.AirDropTriggerBox");
     registries.entityLogics.Register<AirDropHelicopter>("GameMain.AirDropHelicopter");
     registries.entityLogics.Register<AirDropProp_Common>("GameMain.AirDropProp_Common");
+    registries.entityLogics.Register<AirDropProp_StrengthAttrs>("GameMain.AirDropProp_StrengthAttrs");
+    registries.entityLogics.Register<AirDropProp_ReviveRole>("GameMain.AirDropProp_ReviveRole");
     registries.entityLogics.Register<SupperBoomEntity>("GameMain.SupperBoomEntity");
     registries.entityLogics.Register<SupperFrozenEntity>("GameMain.SupperFrozenEntity");
     registries.entityLogics.Register<ResidueBase>("GameMain.ResidueBase");

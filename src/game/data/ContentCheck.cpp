@@ -27,6 +27,8 @@
 #include "game/data/battle/DRFightExp.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/battle/DRMonsterManual.h"
+#include "game/data/battle/DRMonsterSkill.h"
+#include "game/data/battle/DustSpiderSplitKinds.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/heroes/SkillControllerNames.h"
 #include "game/data/meta/DRAdsReward.h"
@@ -106,6 +108,7 @@ public:
         CheckTasks();
         CheckSurviveWay();
         CheckStateMachineMonsters();
+        CheckBlastMonsters();
         CheckChapterWaves();
         CheckAirDrops();
         return std::move(m_Out);
@@ -973,7 +976,8 @@ private:
     }
 
     // A strategy lands its drops in a ring of two distances and waits once per library; a prop row
-    // names a class the game registers; revive and strength props grant nothing, so no row uses them.
+    // names a class the game registers; revive and strength props grant nothing, so no row uses their
+    // item types and no library a strategy draws from holds a row showing their classes.
     void CheckAirDrops() {
         for (const DRAirDropStrategy* strategy : RowsOf<DRAirDropStrategy>()) {
             if (strategy->DropDistance().size() != 2)
@@ -985,9 +989,19 @@ private:
                                      strategy->AirDropRefreshLib().size()));
             for (const auto& library : strategy->AirDropRefreshLib())
                 for (const auto& entry : library)
-                    if (entry.size() == 2 && Missing<DRAirDropBase>(entry[0]))
+                    if (entry.size() == 2 && Missing<DRAirDropBase>(entry[0])) {
                         Add("AirDropStrategy", strategy->Id(), "AirDropRefreshLib",
                             fw::Text::Format("air drop {0} is not in the AirDropBase table", entry[0]));
+                    } else if (const auto* table = Table<DRAirDropBase>();
+                               entry.size() == 2 && table != nullptr) {
+                        const auto& idle = m_Settings.airDropPropClassesWithoutEffect;
+                        const DRAirDropBase* row = table->Row(entry[0]);
+                        const std::string cls = row != nullptr ? row->EntityClass() : std::string();
+                        if (std::find(idle.begin(), idle.end(), cls) != idle.end())
+                            Add("AirDropStrategy", strategy->Id(), "AirDropRefreshLib",
+                                fw::Text::Format("air drop {0} shows \"{1}\", which changes nothing in play",
+                                                 entry[0], cls));
+                    }
         }
         const auto& classes = m_Settings.airDropPropClasses;
         for (const DRAirDropBase* prop : RowsOf<DRAirDropBase>()) {
@@ -1001,6 +1015,31 @@ private:
     }
 
     // ---- Monsters ----
+
+    // The bombs and the dust spiders explode through their skill rows: a bomb shell that has skills blows
+    // up by 20021 or 20022, every blast row gives a radius and an angle, and a dust spider that can split
+    // (skill 30061) has a kind to split into.
+    void CheckBlastMonsters() {
+        for (const auto* r : RowsOf<DRMonsterBase>()) {
+            std::vector<int> skills;
+            for (int id : r->Skill())
+                if (id != 0) skills.push_back(id);
+            auto has = [&](int id) { return std::find(skills.begin(), skills.end(), id) != skills.end(); };
+            if (r->ClassName() == "Special_BombShell" && !skills.empty() && !has(20021) && !has(20022))
+                Add("MonsterBase", r->Id(), "Skill",
+                    "a bomb shell with skills needs 20021 or 20022 to explode");
+            if (r->ClassName() == "Special_DustSpider" && has(30061) &&
+                SpecialDustSpiderSplitKinds().count(r->Id()) == 0)
+                Add("MonsterBase", r->Id(), "Skill",
+                    fw::Text::Format("dust spider {0} can split (skill 30061) but has no kind to split into",
+                                     r->Id()));
+        }
+        for (const auto* r : RowsOf<DRMonsterSkill>())
+            if ((r->Id() == 20021 || r->Id() == 20022 || r->Id() == 30062) && r->SkillRange().size() < 2)
+                Add("MonsterSkill", r->Id(), "SkillRange",
+                    fw::Text::Format("{0} values, the blast needs a radius and an angle",
+                                     r->SkillRange().size()));
+    }
 
     // The monsters driven by the six-state machine time their strikes by the attack speed; 0 would
     // divide by zero and strike every frame.
@@ -1190,8 +1229,9 @@ private:
 };
 
 bool IsStateMachineClass(const std::string& className) {
-    return className == "NormalEnemy" || className == "NormalEnemy_Shape" || className == "Special_Dog" ||
-           className == "Special_Investigator";
+    return className == "NormalEnemy" || className == "NormalEnemy_Shape" ||
+           className == "NormalEnemy_Skeleton" || className == "NormalEnemy_Skeleton_1" ||
+           className == "Special_Dog" || className == "Special_Investigator";
 }
 
 std::string TextOf(const AssetBytes& file) {

@@ -60,7 +60,12 @@ public:
         // leaves special rows unchecked (the kinds are the enemies', which this library does not see).
         std::vector<std::string> specialKindClasses;
         // The entity classes the game registers for air-drop props (a DRAirDropBase row names one).
-        std::vector<std::string> airDropPropClasses = {"AirDropProp_Common"};
+        std::vector<std::string> airDropPropClasses = {"AirDropProp_Common", "AirDropProp_StrengthAttrs",
+                                                       "AirDropProp_ReviveRole"};
+        // Those of them that change nothing in play: no air-drop library a strategy draws from may hold
+        // a row naming one.
+        std::vector<std::string> airDropPropClassesWithoutEffect = {"AirDropProp_StrengthAttrs",
+                                                                    "AirDropProp_ReviveRole"};
         // The entity classes the game has for battle items (a BattleItem row names one), and those of
         // them that give no effect yet, which no mode's battle-item library may hold (by default those
         // of GAME_BATTLE_ITEM_CLASSES).

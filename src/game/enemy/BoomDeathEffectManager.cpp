@@ -1,6 +1,7 @@
 #include "game/enemy/BoomDeathEffectManager.h"
 
 #include "game/enemy/NormalEnemy.h"
+#include "game/enemy/SpecialKinds.h"
 
 namespace game {
 
@@ -27,8 +28,10 @@ void BoomDeathEffectManager::AddDeadEffet(const EnemyDeathData& enemyDeathData) 
 }
 
 void BoomDeathEffectManager::ProDead(const EnemyDeathData& enemyDeathData) {
-    // The dust spiders' deferred death comes with them.
-    if (enemyDeathData.enemyDeadType != EnemyDeadType::Zombies) return;
+    if (enemyDeathData.enemyDeadType == EnemyDeadType::Spiders) {
+        if (auto* spider = dynamic_cast<Special_DustSpider*>(enemyDeathData.enemy.Get())) spider->ProDead();
+        return;
+    }
     if (auto* zombie = dynamic_cast<NormalEnemy*>(enemyDeathData.enemy.Get()))
         zombie->DeadEffect(enemyDeathData.damageInfo);
 }

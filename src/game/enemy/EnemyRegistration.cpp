@@ -37,6 +37,8 @@ void RegisterClasses(Registries& registries) {
     logics.Register<Enemy>("GameMain.Enemy");
     logics.Register<NormalEnemy>("GameMain.NormalEnemy");
     logics.Register<NormalEnemy_Shape>("GameMain.NormalEnemy_Shape");
+    logics.Register<NormalEnemy_Skeleton>("GameMain.NormalEnemy_Skeleton");
+    logics.Register<NormalEnemy_Skeleton_1>("GameMain.NormalEnemy_Skeleton_1");
     logics.Register<SkillEnemy>("GameMain.SkillEnemy");
     logics.Register<EliteEnemy>("GameMain.EliteEnemy");
     logics.Register<BossEnemy>("GameMain.BossEnemy");

@@ -568,4 +568,52 @@ bool NormalEnemy::IsQuickLockTarget() {
     return row != nullptr && row->IsRun() && Enemy::IsQuickLockTarget();
 }
 
+// ---- Skeletons ----
+
+void NormalEnemy_Skeleton::OnInit(const std::any& userData) {
+    NormalEnemy::OnInit(userData);
+    EnemyBody::BloodBody(AnimInstancing(), 0.f);
+}
+
+void NormalEnemy_Skeleton::OnShow(const std::any& userData) {
+    NormalEnemy::OnShow(userData);
+    CachedTransform().SetLocalScale({FixedScale, FixedScale, FixedScale});
+}
+
+void NormalEnemy_Skeleton::InitProperty() {
+    NormalEnemy::InitProperty();
+    isBoomDead = false;
+}
+
+void NormalEnemy_Skeleton::ApplyDamage(const std::shared_ptr<DamageInfo>& applyDamageInfo) {
+    if (applyDamageInfo) applyDamageInfo->HitEffectId = HitEffect;
+    NormalEnemy::ApplyDamage(applyDamageInfo);
+}
+
+void NormalEnemy_Skeleton::PlayHitEffect(const std::shared_ptr<DamageInfo>& damageInfo) {
+    if (damageInfo) {
+        // One unit towards the hit, never past it.
+        const engine::Vector3 toHit = damageInfo->hitObjPos - damageInfo->attackObjPos;
+        if (toHit.SqrMagnitude() <= 1.f)
+            damageInfo->attackObjPos = damageInfo->hitObjPos;
+        else
+            damageInfo->attackObjPos += toHit.Normalized();
+    }
+    Enemy::PlayHitEffect(damageInfo);
+}
+
+int NormalEnemy_Skeleton::GetDeathAniType() {
+    return isBoomDead ? BoomDeathClip : engine::Random::Range(8, 11);
+}
+
+int NormalEnemy_Skeleton_1::GetDeathAniType() {
+    return isBoomDead ? BoomDeathClip : 8;
+}
+
+void NormalEnemy_Skeleton::AfterDead(const std::shared_ptr<DamageInfo>& damageInfo) {
+    // The body stays for the dead state's clip and sinking: no blood, no burst, no early hide.
+    isBoomDead = damageInfo && damageInfo->DamageType == DamageType::BOOM;
+    if (CommonUtility::IsPercentTrigger(DeathSoundPercent)) PlayDeathSound();
+}
+
 } // namespace game

@@ -9,12 +9,16 @@
 // Birth runs at the end of the frame it is asked for: a standing or climbing monster off the walkable
 // area looks for a point on it in growing circles, at most BornSearchAttempts times; after that it is
 // born where it stands with its agent off, and an error names it. It still fights and can be killed.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Renderer.h"
 #include "engine/Routine.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Physics.h"
 #include "framework/Fsm.h"
 #include "game/enemy/MeleeEnemy.h"
 
@@ -31,6 +35,7 @@ class TreeComponent;
 namespace game {
 
 class AnimController;
+class DamageControl;
 class EnemyBody;
 class LockControl;
 class NormalEnemyStateBase;
@@ -156,7 +161,111 @@ private:
     std::vector<std::unique_ptr<NormalEnemyStateBase>> m_FsmStateList;
 };
 
-// The low-quality shape monster: for now it acts as a normal monster.
-class NormalEnemy_Shape : public NormalEnemy {};
+// The skeletons: normal zombies with a bone body. No blood marks, one fixed size, their own hit spark,
+// and a death that leaves the body to the death clip: 11 after an explosion, else one of 8 to 10 (the
+// second kind always 8).
+class NormalEnemy_Skeleton : public NormalEnemy {
+public:
+    static constexpr float FixedScale = 1.3f;
+    static constexpr int HitEffect = 20016;
+    static constexpr int BoomDeathClip = 11;
+    static constexpr float DeathSoundPercent = 40.f;
+
+    void ApplyDamage(const std::shared_ptr<DamageInfo>& applyDamageInfo) override;
+    int GetDeathAniType() override;
+    void PlayHitEffect(const std::shared_ptr<DamageInfo>& damageInfo) override;
+    void AfterDead(const std::shared_ptr<DamageInfo>& damageInfo) override;
+
+    bool isBoomDead = false;
+
+protected:
+    void OnInit(const std::any& userData) override;
+    void OnShow(const std::any& userData) override;
+    void InitProperty() override;
+};
+
+class NormalEnemy_Skeleton_1 : public NormalEnemy_Skeleton {
+public:
+    int GetDeathAniType() override;
+};
+
+// The cheap stand-in a low-quality battle shows for every normal monster and for the dog: a coloured
+// sphere with a foot shadow, no animation, no tree and no state machine. It runs straight at its target
+// every frame, hits by contact once every AttackSpeed seconds (the first contact hits at once), slows
+// to a crawl when the crowd ahead of it is thick, and shrinks (or, for "Normal_14", melts) away when it
+// dies. Size and colour follow the asset of the monster it stands for.
+//
+// Contact opens its attack gate: a collider tagged "Player" entering its trigger opens it and leaving
+// closes it. In the mini-gun mode an "Obstructions" collider entering opens it too (the squad hides
+// behind the obstructions there, and the shape keeps beating on one once it reached it); elsewhere an
+// obstruction never opens it, so a shape that brushed a wall cannot hit a hero far away.
+class NormalEnemy_Shape : public Enemy {
+public:
+    static constexpr const char* ClipProperty = "_Clip";
+    static constexpr const char* ShadowProperty = "_Shadow";
+    static constexpr const char* ColorProperty = "_Color";
+    static constexpr float CrowdCastRadius = 0.4f;
+    static constexpr float CrowdCastDistance = 0.6f;
+    static constexpr float CrowdSpeed = 0.01f;
+    static constexpr float MiniGunShrink = 0.6f;
+    static constexpr float MeltSeconds = 0.5f;
+    static constexpr float ShrinkSeconds = 0.3f;
+
+    NormalEnemy_Shape();
+    ~NormalEnemy_Shape() override;
+
+    void EnemyToBeBorn() override;
+    void ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo) override;
+    bool IsShowFlyText() override { return true; }
+    void SetShapeFactor() override {}
+    void OnDead() override;
+    void PlayHitEffect(const std::shared_ptr<DamageInfo>& damageInfo) override { (void)damageInfo; }
+    // The shape shows nothing more at its death.
+    virtual void AfterDead(const std::shared_ptr<DamageInfo>& damageInfo) { (void)damageInfo; }
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    // Renderer on or off; with changeColor the body takes the colour. Nothing without a renderer.
+    void SetRender(bool enable, bool changeColor = false, const engine::Color& color = {});
+    // The shadow under the shape: always its own, whatever the quality (the shape only plays at low).
+    void ShowShadow(bool isShow);
+    // Where the shape runs to now; none without a target.
+    std::optional<engine::Vector3> GetTargetPos();
+    void OnAttack();
+
+    engine::Vector3 transformLocalPosition{0.f, 0.05f, 0.f};
+    engine::Vector3 transformLocalScale{1.5f, 1.f, 1.5f};
+    bool IsCheckCrowd = true;
+    // The shape's own attack gate (the targetable's flag of that name is the child trigger's).
+    bool IsCanAttack = false;
+    engine::Ref<engine::MeshRenderer> mRender;
+    engine::MaterialPropertyBlock mpb;
+    engine::Ref<engine::Transform> Sphere;
+    std::vector<engine::Ref<engine::GameObject>> targets;
+    engine::Ref<engine::Transform> Attacktarget;
+    engine::Ref<DamageControl> m_MiniGunAttack;
+    int m_SeekCount = 0;
+    float m_AttackInterval = 0.f;
+
+protected:
+    void OnInit(const std::any& userData) override;
+    void OnShow(const std::any& userData) override;
+    void OnUpdate(float elapse, float realElapse) override;
+    void ProDead(const std::shared_ptr<DamageInfo>& damageInfo) override;
+
+private:
+    void InitShape();
+    void InitSize();
+    void OnUpdateAI(float dt);
+    // The monster row's attack interval (the data's when there is no row).
+    float RowAttackSpeed() const;
+    // The obstruction within attack distance, the last of the list winning.
+    void SearchObstruction();
+    void Extinction_Melting();
+    void Extinction_Scale();
+
+    std::array<engine::RayHit, 4> results{};
+};
 
 } // namespace game

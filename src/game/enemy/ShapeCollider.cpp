@@ -9,13 +9,13 @@ namespace game {
 void ShapeCollider::OnTriggerEnter(engine::Collider& other) {
     if (NormalEnemy_Shape* shape = m_Shape.Get();
         shape != nullptr && other.GetGameObject().CompareTag("Player"))
-        shape->IsCanAttack = true;
+        shape->TargetableObject::IsCanAttack = true;
 }
 
 void ShapeCollider::OnTriggerExit(engine::Collider& other) {
     if (NormalEnemy_Shape* shape = m_Shape.Get();
         shape != nullptr && other.GetGameObject().CompareTag("Player"))
-        shape->IsCanAttack = false;
+        shape->TargetableObject::IsCanAttack = false;
 }
 
 } // namespace game

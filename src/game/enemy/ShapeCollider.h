@@ -1,6 +1,7 @@
 #pragma once
-// The trigger child of a low-quality shape enemy: a collider tagged "Player" entering it lets the owner
-// attack, leaving it stops that. Without an owner, or for other tags, nothing changes.
+// The trigger child of a low-quality shape enemy: a collider tagged "Player" entering it sets the owner's
+// targetable attack flag, leaving it clears that (the shape's own contact gate is its own). Without an
+// owner, or for other tags, nothing changes.
 #include "engine/Behaviour.h"
 #include "framework/entity/EntityHandle.h"
 

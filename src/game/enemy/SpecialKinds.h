@@ -3,8 +3,8 @@
 // its own height (some have none); a few add a rule of their own: the dog's and the investigator's
 // six-state machine with their strike timing and the investigator's venom, the juggernaut's armour by
 // damage type, the shield bearer's guard, the flower's burrowing, the boss kind's special-reward death.
-// The bombs' fuses and the dust spider's split belong to their own feature; here they have their tables
-// and bars.
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,9 +55,109 @@ protected:
     }
 };
 
-class Special_BombDestruct : public SpecialKind<SpecialAnimTable::A, 30> {};
-class Special_BombShell : public SpecialKind<SpecialAnimTable::A, 20> {};
-class Special_DustSpider : public SpecialKind<SpecialAnimTable::B, 0> {};
+// A walking time bomb: the first target its tree finds while not wandering lights its fuse (15 s to the
+// second flame, then it stops and winds up, and 18.3 s after the find it goes off wherever it is); it
+// warns once the target comes within 6 while neither frozen nor time-stopped, and explodes at once when
+// killed. Frozen it falls silent and still; thawed its sounds come back. Hiding stops the fuse.
+class Special_BombShell : public SpecialKind<SpecialAnimTable::A, 20> {
+public:
+    static constexpr float m_SqrShowRangeDis = 36.f;
+    static constexpr float m_DelayBoomTime = 15.f;
+    static constexpr float WindUpSeconds = 3.f;
+    static constexpr float LastSeconds = 0.3f;
+    static constexpr int FirstSkill = 20021;
+    static constexpr int SecondSkill = 20022;
+
+    void FindTarget(engine::GameObject* target, bool isWander) override;
+    void Frozen(bool isFreeze) override;
+    void OnDead() override;
+    // The explosion hid the body: the special death presentation is only for a body still shown.
+    void AfterDead(const std::shared_ptr<DamageInfo>& info) override {
+        if (Available()) SpecialKind::AfterDead(info);
+    }
+
+    bool IsFuseStarted() const { return m_IsAddFootEffct; }
+    bool IsWarningShown() const { return m_IsShowBoomRange; }
+    std::optional<int> FindSoundId() const { return m_FindSoundId; }
+    std::optional<int> WillBoomSoundId() const { return m_WillBoomSoundId; }
+
+protected:
+    void OnShow(const std::any& userData) override;
+    void OnHide(bool isShutdown, const std::any& userData) override;
+    void OnUpdate(float elapse, float realElapse) override;
+
+private:
+    engine::Routine DelayBomb();
+    void BoomDamage();
+    void StopStoredSound(const std::optional<int>& serial);
+
+    bool m_IsAddFootEffct = false;
+    engine::RoutineHandle m_Fuse;
+    int FootEffectEntityId = 0;
+    int FlameEffectEntityId = 0;
+    bool m_IsSpecialDead = false;
+    engine::Ref<engine::GameObject> m_LockTarget;
+    bool m_IsShowBoomRange = false;
+    std::optional<int> m_FindSoundId;
+    std::optional<int> m_WillBoomSoundId;
+};
+
+// A bomb without a fuse: it shows its warning when it first finds a target and blows up 2 units in front
+// of itself when it dies (its tree ends its life, or the heroes do).
+class Special_BombDestruct : public SpecialKind<SpecialAnimTable::A, 30> {
+public:
+    static constexpr float BlastAhead = 2.f;
+
+    void FindTarget(engine::GameObject* target, bool isWander) override;
+    void OnDead() override;
+    // The explosion hid the body: the special death presentation is only for a body still shown.
+    void AfterDead(const std::shared_ptr<DamageInfo>& info) override {
+        if (Available()) SpecialKind::AfterDead(info);
+    }
+    bool IsWarningShown() const { return m_IsAddFootEffct; }
+
+protected:
+    void OnShow(const std::any& userData) override;
+
+private:
+    bool m_IsAddFootEffct = false;
+};
+
+// A spider that bursts into a damaging residue when it dies. A middle spider (split count 1) that dies
+// on the ground may split: two small spiders of its mapped kind, each with half its max HP, come out at
+// one point near where it died 0.6 to 0.9 s later. The wait runs on the battle's trigger-creation host
+// with what it needs taken before the body goes, so the spider's own hide does not cancel it.
+class Special_DustSpider : public SpecialKind<SpecialAnimTable::B, 0> {
+public:
+    static constexpr float MiddleSpiderScale = 0.5f;
+    static constexpr float SmallSpiderScale = 0.2f;
+    static constexpr float MiddleModelScale = 2.f;
+    static constexpr float SmallModelScale = 1.3f;
+    static constexpr int m_SpliteProbability = 100;
+    static constexpr int SplitSkill = 30061;
+    static constexpr int BurstSkill = 30062;
+
+    // The kind of a spider's split children, by the spider's kind.
+    static const std::map<int, int>& SplitIds();
+
+    void Frozen(bool isFreeze) override;
+    void PlayAudio_Event_1(int audioId) override {
+        if (audioId != 0) PlaySound(audioId, 100);
+    }
+    void OnHit(const std::shared_ptr<DamageInfo>& info) override;
+    void OnDead() override;
+    void ProDead(const std::shared_ptr<DamageInfo>& info) override;
+    // The death a queued optimised death runs.
+    void ProDead();
+
+protected:
+    void OnShow(const std::any& userData) override;
+
+private:
+    void SetSplitModel();
+
+    bool isSplit = false;
+};
 class Special_Fireman : public SpecialKind<SpecialAnimTable::C, 20> {};
 class Special_Rugby : public SpecialKind<SpecialAnimTable::A, 25> {};
 

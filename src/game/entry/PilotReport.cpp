@@ -427,6 +427,7 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.created = enemies->Tallies().created;
         battle.activated = enemies->Tallies().activated;
         battle.killed = enemies->Tallies().killed;
+        battle.classes = enemies->Tallies().classes;
         battle.elites.clear();
         auto isElite = [](int monsterId) {
             const DRMonsterBase* row = DataTableUtility::LenientRow<DRMonsterBase>(monsterId);
@@ -538,7 +539,8 @@ std::string PilotReport::Text(int64_t runFrames) const {
         battle["batches"] = std::move(batches);
         battle["enemies"] = {{"created", CountsByMonster(b.created)},
                              {"activated", CountsByMonster(b.activated)},
-                             {"killed", CountsByMonster(b.killed)}};
+                             {"killed", CountsByMonster(b.killed)},
+                             {"classes", b.classes}};
         battle["pickups"] = {
             {"exp", b.exp}, {"magnet", b.magnet}, {"hp", b.hp}, {"bomb", b.bomb}, {"box", b.box}};
         battle["result"] = b.result;

@@ -51,6 +51,8 @@ public:
         std::map<int, int> created;
         std::map<int, int> activated;
         std::map<int, int> killed;
+        // Entity class name to the enemies shown as it.
+        std::map<std::string, int> classes;
         int exp = 0;
         int magnet = 0;
         int hp = 0;

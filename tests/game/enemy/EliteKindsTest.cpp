@@ -17,6 +17,7 @@
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "game/core/CoroutineManager.h"
 #include "game/core/utility/CustomExtension.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/enemy/BattleBossWarningRequestEventArgs.h"
@@ -554,6 +555,214 @@ TEST(EliteKindsTest, AnAddedAnimationEventFiresOnceAtItsShareOfTheClipAndCleanin
     // Another tank's clips keep theirs.
     auto* other = rig.Add<Elite_Tank>();
     EXPECT_FALSE(other->GetAnimator()->Controller()->FindClip("Skill_2")->events.empty());
+}
+
+// ---- The bombs and the dust spider ----
+
+constexpr int kBomb = 93030;
+constexpr int kFreezeBuff = 93101;   // type 2
+constexpr int kTimeStopBuff = 93104; // type 19
+
+// A special kind on stage and in play, as its tree's birth step leaves it.
+template <class T> T* OnStage(Rig& rig, float hp = 1000.f) {
+    T* enemy = rig.Add<T>(hp);
+    if (enemy == nullptr) return nullptr;
+    enemy->SetActive(true);
+    enemy->ShowRenderer(true);
+    return enemy;
+}
+
+Rig BombRig(const char* className, const char* skills = "20021") {
+    return Rig(className, "Special_Dog_01", skills, "50", kBomb, {{"MonsterType", "2"}});
+}
+
+void AddControlBuffs(Rig& rig) {
+    for (auto [id, type] : {std::pair{kFreezeBuff, 2}, std::pair{kTimeStopBuff, 19}})
+        rig.h.tables.Add<DRBuff>(id, {{"BuffType", std::to_string(type)},
+                                      {"BuffSec", "100"},
+                                      {"BuffFigureList", "0"},
+                                      {"BuffCategory", "DEBUFF"}});
+}
+
+// A find while wandering lights nothing; the first find outside a wander lights the fuse and its flame;
+// later finds change nothing.
+TEST(BombKindsTest, ABombShellsFuseStartsAtItsFirstFindOutsideAWanderOnly) {
+    Rig rig = BombRig("Special_BombShell");
+    auto* bomb = OnStage<Special_BombShell>(rig);
+    ASSERT_NE(bomb, nullptr);
+    engine::GameObject& squad = rig.Squad()->GetGameObject();
+    bomb->FindTarget(&squad, true);
+    rig.h.Step();
+    EXPECT_FALSE(bomb->IsFuseStarted());
+    EXPECT_TRUE(rig.h.EffectsOf(400122).empty());
+    EXPECT_EQ(rig.h.EffectsOf(400125).size(), 1u) << "the idle glow from the show";
+    bomb->FindTarget(&squad, false);
+    bomb->FindTarget(&squad, false);
+    rig.h.Step();
+    EXPECT_TRUE(bomb->IsFuseStarted());
+    EXPECT_EQ(rig.h.EffectsOf(400122).size(), 1u);
+}
+
+// A target found far away: the bomb goes off 18.3 s later where it stands, without a warning, and the
+// squad out of its reach is not hurt.
+TEST(BombKindsTest, ABombShellWithAFarTargetGoesOffWhereItStandsEighteenPointThreeSecondsLater) {
+    Rig rig = BombRig("Special_BombShell");
+    auto* bomb = OnStage<Special_BombShell>(rig);
+    ASSERT_NE(bomb, nullptr);
+    bomb->CachedTransform().SetPosition({0.f, 0.f, 20.f});
+    const int hp = rig.Squad()->CurHp();
+    bomb->FindTarget(&rig.Squad()->GetGameObject(), false);
+    int frames = 0;
+    while (bomb->Available() && frames < 64 * 25) {
+        rig.h.Step();
+        ++frames;
+    }
+    EXPECT_NEAR(static_cast<float>(frames) / 64.f, 18.3f, 2.f / 64.f);
+    EXPECT_FALSE(bomb->IsWarningShown());
+    rig.h.Step();
+    const auto blasts = rig.h.EffectsOf(400121);
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_NEAR(blasts[0]->CachedTransform().Position().z, 20.f, 0.01f);
+    EXPECT_EQ(rig.Squad()->CurHp(), hp);
+}
+
+// The warning shows once the target is within 6 units, and not while the bomb is frozen or time-stopped.
+TEST(BombKindsTest, ABombShellWarnsWithinSixUnitsUnlessFrozenOrTimeStopped) {
+    struct Case {
+        float distance;
+        int buff;
+        bool warned;
+    };
+    for (const Case& c : {Case{5.f, 0, true}, Case{5.f, kFreezeBuff, false}, Case{5.f, kTimeStopBuff, false},
+                          Case{7.f, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.distance) + " " + std::to_string(c.buff));
+        Rig rig = BombRig("Special_BombShell");
+        AddControlBuffs(rig);
+        auto* bomb = OnStage<Special_BombShell>(rig);
+        ASSERT_NE(bomb, nullptr);
+        bomb->CachedTransform().SetPosition({0.f, 0.f, 1.f + c.distance});
+        if (c.buff != 0) bomb->AddBuff(nullptr, c.buff, 100.f);
+        bomb->FindTarget(&rig.Squad()->GetGameObject(), false);
+        rig.h.Step(10);
+        EXPECT_EQ(bomb->IsWarningShown(), c.warned);
+    }
+}
+
+// Killed before its time it explodes at once on the squad beside it; the fuse dies with the hide, so
+// nothing goes off later.
+TEST(BombKindsTest, ABombShellKilledEarlyExplodesAtOnceAndItsFuseStops) {
+    Rig rig = BombRig("Special_BombShell");
+    auto* bomb = OnStage<Special_BombShell>(rig);
+    ASSERT_NE(bomb, nullptr);
+    const int hp = rig.Squad()->CurHp();
+    bomb->FindTarget(&rig.Squad()->GetGameObject(), false);
+    rig.h.Step(64);
+    bomb->ApplyDamage(Hit(100000));
+    EXPECT_FALSE(bomb->Available());
+    EXPECT_LT(rig.Squad()->CurHp(), hp) << "the squad within the blast is hurt";
+    rig.h.Step(64 * 20);
+    EXPECT_TRUE(rig.h.EffectsOf(400121).empty()) << "the one blast is over and no other came";
+}
+
+// Frozen the bomb falls silent; thawed, the sound it had plays again.
+TEST(BombKindsTest, AThawedBombShellPlaysItsSoundAgain) {
+    Rig rig = BombRig("Special_BombShell");
+    rig.h.UseShippedSounds();
+    AddControlBuffs(rig);
+    auto* bomb = OnStage<Special_BombShell>(rig);
+    ASSERT_NE(bomb, nullptr);
+    bomb->CachedTransform().SetPosition({0.f, 0.f, 20.f});
+    bomb->FindTarget(&rig.Squad()->GetGameObject(), false);
+    const std::optional<int> found = bomb->FindSoundId();
+    ASSERT_TRUE(found.has_value());
+    bomb->AddBuff(nullptr, kFreezeBuff, 100.f);
+    rig.h.Step(16);
+    EXPECT_NE(rig.h.sound->GetSoundState(*found), fw::SoundComponent::SoundState::Playing);
+    bomb->RemoveBuff(kFreezeBuff);
+    rig.h.Step(16);
+    ASSERT_TRUE(bomb->FindSoundId().has_value());
+    EXPECT_NE(*bomb->FindSoundId(), *found) << "played again under a new serial";
+}
+
+TEST(BombKindsTest, ABombDestructBlowsUpTwoUnitsAheadOfItself) {
+    Rig rig = BombRig("Special_BombDestruct", "0");
+    auto* bomb = OnStage<Special_BombDestruct>(rig);
+    ASSERT_NE(bomb, nullptr);
+    bomb->CachedTransform().SetPosition({5.f, 0.f, 5.f});
+    bomb->CachedTransform().SetRotation(engine::Quaternion::Identity()); // facing +z
+    bomb->ApplyDamage(Hit(100000));
+    EXPECT_FALSE(bomb->Available());
+    rig.h.Step();
+    const auto blasts = rig.h.EffectsOf(400121);
+    ASSERT_EQ(blasts.size(), 1u);
+    const engine::Vector3 at = blasts[0]->CachedTransform().Position();
+    EXPECT_NEAR(at.x, 5.f, 1e-4f);
+    EXPECT_NEAR(at.z, 7.f, 1e-4f);
+}
+
+constexpr int kMiddleSpider = 20200;
+constexpr int kSmallSpider = 20100;
+
+// A middle spider killed on the ground splits 0.6 to 0.9 s after its death, after its body went: two
+// small spiders of the mapped kind with half its max HP each, at full HP, at one point; the kill target
+// grows by 2. Killed in the air it sends no split, bursts with 100513 at scale 1 and breaks its body; a
+// small one killed in the air bursts without breaking.
+TEST(DustSpiderKindTest, AMiddleSpiderOnTheGroundSplitsLaterAndInTheAirOnlyBursts) {
+    struct Case {
+        const char* what;
+        bool inAir;
+        int splitCount;
+        bool splits;
+        bool broken;
+    };
+    const Case cases[] = {
+        {"middle on the ground", false, 1, true, true},
+        {"middle in the air", true, 1, false, true},
+        {"small in the air", true, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig("Special_DustSpider", "Special_Dog_01", "30061,30062", "50", kMiddleSpider,
+                {{"MonsterType", "2"}});
+        CoroutineManager::Instance(); // the battle's routine hosts, started with the next frame
+        rig.h.AddMonster(kSmallSpider, {{"ClassName", "Special_DustSpider"},
+                                        {"AssetName", "Special_Dog_01"},
+                                        {"MonsterType", "2"},
+                                        {"Hp", "100"},
+                                        {"ShapeFactor", "1"}});
+        SplitWatch watch(rig);
+        auto* spider = OnStage<Special_DustSpider>(rig, 1001.f);
+        ASSERT_NE(spider, nullptr);
+        spider->GetEnemyData()->m_SplitCount = c.splitCount;
+        spider->IsInAir = c.inAir;
+        spider->ApplyDamage(Hit(100000));
+        rig.h.Step();
+        EXPECT_EQ(rig.h.EffectsOf(c.inAir ? 100513 : 300140).size(), 1u);
+        if (c.inAir) {
+            EXPECT_FLOAT_EQ(rig.h.EffectsOf(100513)[0]->CachedTransform().LocalScale().x, 1.f);
+        }
+        EXPECT_EQ(rig.h.EffectsOf(300142).size(), c.broken ? 1u : 0u);
+        EXPECT_TRUE(watch.children.empty()) << "nothing before 0.6 s";
+        rig.h.Step(32); // 0.5 s after the death
+        EXPECT_TRUE(watch.children.empty());
+        rig.h.Step(26); // 0.9 s
+        if (!c.splits) {
+            EXPECT_TRUE(watch.children.empty());
+            EXPECT_EQ(watch.targets, 0);
+            continue;
+        }
+        ASSERT_EQ(watch.children.size(), 2u);
+        const EnemyData half(kSmallSpider, 500, 500);
+        for (const auto& child : watch.children) {
+            EXPECT_EQ(child->MonsterId(), kSmallSpider);
+            EXPECT_FLOAT_EQ(child->Attributes().GetMaxHP(), half.Attributes().GetMaxHP());
+            EXPECT_FLOAT_EQ(child->Attributes().GetHP(), child->Attributes().GetMaxHP());
+            EXPECT_EQ(child->m_SplitCount, 0);
+            EXPECT_EQ(child->m_BronType, EnemyBronType::SPLITOUT);
+        }
+        EXPECT_EQ(watch.children[0]->Position, watch.children[1]->Position);
+        EXPECT_EQ(watch.targets, 2);
+    }
 }
 
 } // namespace elitekindstest

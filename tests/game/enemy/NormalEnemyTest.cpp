@@ -11,8 +11,10 @@
 #include "engine/Random.h"
 #include "engine/animation/InstancedAnimation.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/SphereCollider.h"
 #include "framework/EventHandler.h"
 #include "framework/SettingComponent.h"
+#include "game/core/Constant.h"
 #include "game/enemy/AIUtility.h"
 #include "game/enemy/BattleReportRecordDamageRequestEvent.h"
 #include "game/enemy/LockControl.h"
@@ -523,6 +525,242 @@ TEST(NormalEnemyHurtClip, AnExplosionPicksByDistanceAndSide) {
         blast->BoomNearFarRatio = 0.5f;
         blast->attackObjPos = at + c.offset;
         EXPECT_EQ(zombie->GetHurtAniType(blast), c.clip) << c.offset.x << "," << c.offset.z;
+    }
+}
+
+// ---- The low-quality shape ----
+
+std::shared_ptr<EnemyData> ShapeData(const std::string& replaced, const engine::Vector3& at) {
+    auto data = ChasingZombieData(at);
+    data->AssetName = "Enemy/Normal_15";
+    data->Name = replaced;
+    return data;
+}
+
+NormalEnemy_Shape* AddShape(ZombieRig& rig, const std::string& replaced, const engine::Vector3& at) {
+    NormalEnemy_Shape* shape = rig.h.AddEnemy<NormalEnemy_Shape>(*rig.mode, ShapeData(replaced, at));
+    EXPECT_NE(shape, nullptr);
+    return shape;
+}
+
+// A collider of the tag for the shape's trigger hooks.
+engine::Collider& Toucher(ZombieRig& rig, const char* tag) {
+    engine::GameObject& go = rig.h.engine.GetWorld().CreateObject(tag);
+    go.SetTag(tag);
+    return go.AddComponent<engine::SphereCollider>();
+}
+
+// Contact hits land on the squad once at the start of a contact and then once per AttackSpeed (1 s) of
+// contact; time without contact does not fill the interval; outside the mini-gun mode an obstruction
+// opens nothing, so a shape 10 units away that brushed one never hurts the squad.
+TEST(ShapeEnemyContact, HitsOnContactAtItsIntervalOnly) {
+    enum Touch { HeroIn, HeroOut, WallIn, WallOut, Wait };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Touch, float>> steps; // what happens, then seconds run
+        int hits;
+    };
+    const Case cases[] = {
+        {"steady contact", {{HeroIn, 2.5f}}, 3},
+        {"no growth apart", {{HeroIn, 0.5f}, {HeroOut, 3.f}, {HeroIn, 0.4f}}, 1},
+        {"an obstruction touched and left", {{WallIn, 0.5f}, {WallOut, 3.f}}, 0},
+        {"never touched", {{Wait, 3.f}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZombieRig rig;
+        rig.Floor();
+        NormalEnemy_Shape* shape = AddShape(rig, "Normal_01", {0.f, 0.f, 10.f});
+        engine::Collider& hero = Toucher(rig, "Player");
+        engine::Collider& wall = Toucher(rig, "Obstructions");
+        int hits = 0;
+        int hp = rig.Hero()->CurHp();
+        for (const auto& [touch, seconds] : c.steps) {
+            if (touch == HeroIn) shape->OnTriggerEnter(hero);
+            if (touch == HeroOut) shape->OnTriggerExit(hero);
+            if (touch == WallIn) shape->OnTriggerEnter(wall);
+            if (touch == WallOut) shape->OnTriggerExit(wall);
+            for (int f = 0; f < static_cast<int>(seconds * 60.f); ++f) {
+                rig.h.Step();
+                // The squad stays out of reach: only the gate decides.
+                shape->CachedTransform().SetPosition({0.f, 0.f, 10.f});
+                if (rig.Hero()->CurHp() < hp) ++hits;
+                hp = rig.Hero()->CurHp();
+            }
+        }
+        EXPECT_EQ(hits, c.hits);
+    }
+}
+
+TEST(ShapeEnemyContact, InTheMiniGunModeAnObstructionKeepsTheGateOpenAfterItIsLeft) {
+    ZombieRig rig(BattleModeEnum::MINIGUN);
+    NormalEnemy_Shape* shape = AddShape(rig, "Normal_01", {0.f, 0.f, 10.f});
+    engine::Collider& wall = Toucher(rig, "Obstructions");
+    engine::Collider& hero = Toucher(rig, "Player");
+    shape->OnTriggerEnter(wall);
+    shape->OnTriggerExit(wall);
+    EXPECT_TRUE(shape->IsCanAttack);
+    shape->OnTriggerExit(hero);
+    EXPECT_FALSE(shape->IsCanAttack) << "the squad leaving closes it";
+}
+
+// Four enemy colliders in the cast ahead slow the shape to a crawl on the frames the crowd is checked;
+// the dog's stand-in never checks.
+TEST(ShapeEnemyCrowd, FourEnemiesAheadSlowItExceptTheDogsStandIn) {
+    struct Case {
+        const char* replaced;
+        int crowd;
+        bool slowed;
+    };
+    for (const Case& c :
+         {Case{"Normal_01", 4, true}, Case{"Normal_01", 3, false}, Case{"Special_Dog_01", 4, false}}) {
+        SCOPED_TRACE(std::string(c.replaced) + " " + std::to_string(c.crowd));
+        ZombieRig rig;
+        rig.Floor();
+        NormalEnemy_Shape* shape = AddShape(rig, c.replaced, {0.f, 0.f, -3.f});
+        shape->CachedTransform().SetRotation(engine::Quaternion::Identity()); // facing +z, at the squad
+        for (int i = 0; i < c.crowd; ++i) {
+            engine::GameObject& other = rig.h.engine.GetWorld().CreateObject("Crowd");
+            other.SetLayer(Constant::Layer::EnemyLayerId());
+            other.GetTransform().SetPosition({-0.3f + 0.2f * static_cast<float>(i), 0.f, -2.1f});
+            other.AddComponent<engine::SphereCollider>().SetRadius(0.1f);
+        }
+        rig.h.Step();
+        if (shape->m_SeekCount % 2 != 0) rig.h.Step();
+        // Keep the shape still so the crowd stays ahead of it.
+        shape->CachedTransform().SetPosition({0.f, 0.f, -3.f});
+        rig.h.Step(2);
+        ASSERT_EQ(shape->m_SeekCount % 2, 0);
+        const float speed = shape->GetNavMeshAgent()->Speed();
+        if (c.slowed)
+            EXPECT_FLOAT_EQ(speed, NormalEnemy_Shape::CrowdSpeed);
+        else
+            EXPECT_FLOAT_EQ(speed, shape->GetEnemyData()->RunSpeed());
+    }
+}
+
+// The sphere stands for the replaced monster: placed, scaled and coloured by its asset, the two big
+// zombies 0.6 times their size in the mini-gun mode.
+TEST(ShapeEnemyLook, TheSphereFollowsTheReplacedMonster) {
+    struct Case {
+        const char* replaced;
+        BattleModeEnum mode;
+        float y;
+        float scale;
+        engine::Color color;
+    };
+    const engine::Color white{1.f, 1.f, 1.f, 1.f};
+    const engine::Color red{1.f, 0.0588f, 0.f, 1.f};
+    const Case cases[] = {
+        {"Normal_03", BattleModeEnum::CHAPTER, 1.5f, 2.5f * 1.58f, white},
+        {"Normal_03", BattleModeEnum::MINIGUN, 1.5f, 2.5f * 1.58f * 0.6f, white},
+        {"Normal_07", BattleModeEnum::CHAPTER, 1.1f, 2.5f * 1.2f, white},
+        {"Normal_07", BattleModeEnum::MINIGUN, 1.1f, 2.5f * 1.2f * 0.6f, white},
+        {"Normal_01", BattleModeEnum::MINIGUN, 0.81f, 2.5f, red},
+        {"Special_Dog_01", BattleModeEnum::MINIGUN, 0.81f, 2.5f, {0.6705f, 0.f, 1.f, 1.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.replaced) + " " + std::to_string(static_cast<int>(c.mode)));
+        ZombieRig rig(c.mode);
+        NormalEnemy_Shape* shape = AddShape(rig, c.replaced, {0.f, 0.f, 10.f});
+        engine::Transform* sphere = shape->Sphere.Get();
+        ASSERT_NE(sphere, nullptr);
+        EXPECT_FLOAT_EQ(sphere->LocalPosition().y, c.y);
+        EXPECT_FLOAT_EQ(sphere->LocalScale().x, c.scale);
+        engine::MeshRenderer* renderer = shape->mRender.Get();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_TRUE(renderer->Enabled());
+        const engine::Color color = renderer->GetPropertyBlock().GetColor(NormalEnemy_Shape::ColorProperty);
+        EXPECT_FLOAT_EQ(color.r, c.color.r);
+        EXPECT_FLOAT_EQ(color.g, c.color.g);
+        EXPECT_FLOAT_EQ(color.b, c.color.b);
+        EXPECT_TRUE(shape->GetFootShadow() != nullptr && shape->GetFootShadow()->IsShown())
+            << "the shadow shows at every quality";
+    }
+}
+
+// "Normal_14"'s stand-in melts (its clip value runs up while its size stays), the others shrink; both
+// are hidden once done.
+TEST(ShapeEnemyDeath, MeltsOrShrinksByTheReplacedMonsterThenHides) {
+    for (const char* replaced : {"Normal_14", "Normal_01"}) {
+        SCOPED_TRACE(replaced);
+        const bool melts = std::string(replaced) == "Normal_14";
+        ZombieRig rig;
+        NormalEnemy_Shape* shape = AddShape(rig, replaced, {0.f, 0.f, 10.f});
+        const float scale = shape->CachedTransform().LocalScale().x;
+        shape->ApplyDamage(ZombieHit(1000));
+        EXPECT_TRUE(shape->IsDeaded());
+        rig.h.Step(12); // 0.2 s
+        ASSERT_TRUE(shape->Available());
+        if (melts) {
+            EXPECT_FLOAT_EQ(shape->CachedTransform().LocalScale().x, scale);
+            EXPECT_LT(shape->mRender.Get()->GetPropertyBlock().GetFloat(NormalEnemy_Shape::ClipProperty),
+                      1.f);
+        } else {
+            EXPECT_LT(shape->CachedTransform().LocalScale().x, scale);
+        }
+        rig.h.Step(24); // 0.6 s in all
+        EXPECT_FALSE(shape->Available());
+    }
+}
+
+// At low quality a chapter battle shows its normal monsters and the dog as shapes; the elite, the boss
+// and the other specials keep their own classes.
+TEST(ShapeEnemyQuality, ALowQualityBattleShowsShapesForNormalsAndTheDogOnly) {
+    battletest::BattleHarness h;
+    auto& settings = h.root->AddComponent<fw::SettingComponent>();
+    GameEntry::SetSetting(&settings);
+    struct Unset {
+        ~Unset() { GameEntry::SetSetting(nullptr); }
+    } unset;
+    settings.SetInt("Setting.QualityLevel", 0);
+    TestMode& mode = h.StartBattle(std::make_unique<TestMode>(BattleModeEnum::CHAPTER));
+    struct Case {
+        int monster;
+        bool shape;
+    };
+    const Case cases[] = {{10010, true},  {10020, true},  {20010, true},
+                          {20050, false}, {10030, false}, {10040, false}};
+    for (const Case& c : cases) {
+        auto data = std::make_shared<EnemyData>(c.monster);
+        data->Position = {0.f, 0.f, 20.f};
+        const int id = data->Id();
+        mode.Enemies().CreateSingleEnemy(data);
+        h.Step();
+        fw::Entity* entity = h.entities->GetEntity(id);
+        ASSERT_NE(entity, nullptr) << c.monster;
+        EXPECT_EQ(dynamic_cast<NormalEnemy_Shape*>(entity->Logic()) != nullptr, c.shape) << c.monster;
+    }
+}
+
+// ---- Skeletons ----
+
+TEST(SkeletonEnemy, AnExplosionDeathPlaysClip11AndLeavesTheBodyOtherwiseItsOwnClips) {
+    struct Case {
+        bool second;
+        DamageType type;
+        int minClip;
+        int maxClip;
+    };
+    for (const Case& c : {Case{false, DamageType::BOOM, 11, 11}, Case{true, DamageType::BOOM, 11, 11},
+                          Case{false, DamageType::NORMAL, 8, 10}, Case{true, DamageType::NORMAL, 8, 8}}) {
+        SCOPED_TRACE(std::to_string(c.second) + " " + std::to_string(static_cast<int>(c.type)));
+        ZombieRig rig;
+        auto data = ChasingZombieData({0.f, 0.f, 20.f});
+        NormalEnemy_Skeleton* skeleton = c.second ? rig.h.AddEnemy<NormalEnemy_Skeleton_1>(*rig.mode, data)
+                                                  : rig.h.AddEnemy<NormalEnemy_Skeleton>(*rig.mode, data);
+        ASSERT_NE(skeleton, nullptr);
+        EXPECT_FLOAT_EQ(skeleton->CachedTransform().LocalScale().x, NormalEnemy_Skeleton::FixedScale);
+        auto hit = ZombieHit(1000, c.type);
+        skeleton->ApplyDamage(hit);
+        EXPECT_EQ(hit->HitEffectId, NormalEnemy_Skeleton::HitEffect);
+        ASSERT_TRUE(skeleton->IsDeaded());
+        EXPECT_TRUE(skeleton->Available()) << "no burst and no early hide";
+        for (int i = 0; i < 10; ++i) {
+            const int clip = skeleton->GetDeathAniType();
+            EXPECT_GE(clip, c.minClip);
+            EXPECT_LE(clip, c.maxClip);
+        }
     }
 }
 

@@ -320,4 +320,103 @@ void AirDropProp_Common::OnHide(bool isShutdown, const std::any& userData) {
     AirDropPropBase::OnHide(isShutdown, userData);
 }
 
+// ---------------------------------------------------------------- strength prop
+
+void AirDropProp_StrengthAttrs::OnInit(const std::any& userData) {
+    AirDropPropBase::OnInit(userData);
+    engine::Transform& t = CachedTransform();
+    m_RotateEffectGo = t.ChildCount() > 0 ? &t.Child(0)->GetGameObject() : nullptr;
+    m_NoRotateEffectGo = t.ChildCount() > 1 ? &t.Child(1)->GetGameObject() : nullptr;
+}
+
+void AirDropProp_StrengthAttrs::OnShow(const std::any& userData) {
+    AirDropPropBase::OnShow(userData);
+    if (engine::GameObject* rotating = m_RotateEffectGo.Get()) rotating->SetActive(true);
+    if (engine::GameObject* still = m_NoRotateEffectGo.Get()) still->SetActive(false);
+    if (tween::TweenManager::Current() != nullptr) {
+        tween::MoveYTo(CachedTransform(), 2.f, 0.2f).Ease(engine::Ease::InQuad);
+        tween::ScaleTo(CachedTransform(), 1.f, 0.2f).Ease(engine::Ease::Flash);
+    }
+    m_Role = nullptr;
+    m_WaitTime = WaitSeconds;
+    m_IsWait = true;
+    m_IsUsed = false;
+}
+
+void AirDropProp_StrengthAttrs::OnUpdate(float elapse, float realElapse) {
+    AirDropPropBase::OnUpdate(elapse, realElapse);
+    if (m_IsWait) {
+        m_WaitTime -= elapse;
+        if (m_WaitTime >= 0.f) return;
+        m_IsWait = false;
+    }
+    if (m_Role.Get() == nullptr && !m_IsUsed) m_Role = BattleManager::Instance().GetMainRole();
+    RoleBase* role = m_Role.Get();
+    if (role == nullptr || role->IsDead() || m_IsUsed) return;
+    engine::Transform& t = CachedTransform();
+    const engine::Vector3 target = role->CachedTransform().Position();
+    t.SetPosition(engine::Vector3::Lerp(t.Position(), target, elapse * m_Speed));
+    t.SetLocalScale(engine::Vector3::Lerp(t.LocalScale(), {0.3f, 0.3f, 0.3f}, elapse * 4.f));
+    if (engine::Vector3::Distance(t.Position(), target) >= AbsorbDistance) return;
+    m_IsUsed = true;
+    t.SetLocalScale({0.f, 0.f, 0.f});
+    StartRoutine(PlaySoundAndHide());
+    const std::shared_ptr<RoleData>& data = role->GetRoleData();
+    BattleAirDropManager::Instance().AirDropGetGrowth(data ? data->TypeId : 0, data ? data->ComposeLevel : 0);
+    m_Role = nullptr;
+}
+
+engine::Routine AirDropProp_StrengthAttrs::PlaySoundAndHide() {
+    co_await engine::WaitSeconds{HideDelay};
+    PlaySound(AbsorbSound);
+    HideSelf();
+}
+
+void AirDropProp_StrengthAttrs::OnHide(bool isShutdown, const std::any& userData) {
+    FireGameEvent(this, BattleAirDropRemoveResponseEventArgs::Create(GetAirDropId()));
+    m_Role = nullptr;
+    AirDropPropBase::OnHide(isShutdown, userData);
+}
+
+// ---------------------------------------------------------------- revive prop
+
+void AirDropProp_ReviveRole::OnInit(const std::any& userData) {
+    AirDropPropBase::OnInit(userData);
+    auto animators = GetGameObject().FindAllInChildren<engine::Animator>(true);
+    m_Animator = animators.empty() ? nullptr : animators.front();
+    m_EffectFadeOutEntity1 = GetGameObject().GetComponent<EffectFadeOutEntity1>();
+}
+
+void AirDropProp_ReviveRole::OnShow(const std::any& userData) {
+    AirDropPropBase::OnShow(userData);
+    FireGameEvent(this, BattleAirDropRemoveResponseEventArgs::Create(GetAirDropId()));
+    CachedTransform().SetLocalScale({SceneScale, SceneScale, SceneScale});
+    if (EffectFadeOutEntity1* fade = m_EffectFadeOutEntity1.Get()) fade->Reset();
+    StartRoutine(StartPlay());
+}
+
+void AirDropProp_ReviveRole::ShowHelicopter() {
+    auto data = std::make_shared<AirDropHelicopterData>(CachedTransform().Position());
+    if (PlayerSystem* squad = BattleManager::Instance().GetMainRole())
+        data->Position = squad->CachedTransform().Position();
+    EntityExtension::Show<AirDropHelicopter>(EntityShow::ShowAirDropHelicopter, data);
+}
+
+engine::Routine AirDropProp_ReviveRole::StartPlay() {
+    PlaySound(12005);
+    co_await engine::WaitSeconds{1.5f};
+    EffectManager::Instance().AddGameEffect(FlashEffectId, 1.5f, CachedTransform().Position(), SceneScale);
+    PlaySound(12006);
+    co_await engine::WaitSeconds{0.1f};
+    ShowHelicopter();
+    co_await engine::WaitSeconds{0.5f};
+    if (engine::Animator* animator = m_Animator.Get()) animator->SetBool("IsClose", true);
+    co_await engine::WaitSeconds{1.f};
+    PlaySound(12007);
+    co_await engine::WaitSeconds{1.f};
+    if (EffectFadeOutEntity1* fade = m_EffectFadeOutEntity1.Get()) fade->FadeOut(0.3f);
+    co_await engine::WaitSeconds{1.f};
+    HideSelf();
+}
+
 } // namespace game

@@ -12,6 +12,7 @@
 
 #include "engine/Routine.h"
 #include "engine/core/Ref.h"
+#include "framework/entity/EntityHandle.h"
 #include "game/battle/AirDropItemTypeEnum.h"
 #include "game/battle/events/BattleShowGuidePointEventArgs.h"
 #include "game/entity/GameEntity.h"
@@ -202,6 +203,59 @@ private:
     engine::Ref<engine::SphereCollider> m_Collider;
     bool m_IsActiveted = false;
     int m_GlowEffectId = 0;
+};
+
+class RoleBase;
+
+// The strength prop flies to the squad by itself: it rises, waits 1 s, then closes in on the squad
+// (and shrinks towards 0.3) until it is within 0.8, is absorbed, and hides 0.8 s later. A squad that is
+// missing or dead leaves it waiting where it is until a living squad is there.
+class AirDropProp_StrengthAttrs : public AirDropPropBase {
+public:
+    static constexpr float Speed = 8.f;
+    static constexpr float WaitSeconds = 1.f;
+    static constexpr float AbsorbDistance = 0.8f;
+    static constexpr float HideDelay = 0.8f;
+    static constexpr int AbsorbSound = 12004;
+
+    bool IsWait() const { return m_IsWait; }
+    bool IsUsed() const { return m_IsUsed; }
+
+protected:
+    void OnInit(const std::any& userData) override;
+    void OnShow(const std::any& userData) override;
+    void OnUpdate(float elapse, float realElapse) override;
+    void OnHide(bool isShutdown, const std::any& userData) override;
+
+private:
+    engine::Routine PlaySoundAndHide();
+
+    fw::EntityHandle<RoleBase> m_Role;
+    float m_Speed = Speed;
+    float m_WaitTime = 0.f;
+    bool m_IsWait = false;
+    bool m_IsUsed = false;
+    engine::Ref<engine::GameObject> m_RotateEffectGo;
+    engine::Ref<engine::GameObject> m_NoRotateEffectGo;
+};
+
+// The revive prop plays a short scene (5.1 s) with the helicopter coming over it; its drop closes the
+// moment it is shown, and the scene changes nothing in play.
+class AirDropProp_ReviveRole : public AirDropPropBase {
+public:
+    static constexpr float SceneScale = 1.8f;
+    static constexpr int FlashEffectId = 10114;
+
+protected:
+    void OnInit(const std::any& userData) override;
+    void OnShow(const std::any& userData) override;
+
+private:
+    engine::Routine StartPlay();
+    void ShowHelicopter();
+
+    engine::Ref<EffectFadeOutEntity1> m_EffectFadeOutEntity1;
+    engine::Ref<engine::Animator> m_Animator;
 };
 
 } // namespace game

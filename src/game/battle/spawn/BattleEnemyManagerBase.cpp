@@ -236,6 +236,7 @@ bool BattleEnemyManagerBase::AddEnemy(Enemy* enemy) {
     const std::shared_ptr<EnemyData>& data = enemy->GetEnemyData();
     const bool byTrigger = data && data->m_BeCreateType == EnemyBeCreateType::TRIGGER;
     ++m_Tallies.created[MonsterIdOf(*enemy)];
+    if (data && !data->ClassName.empty()) ++m_Tallies.classes[data->ClassName];
     if (byTrigger) ++m_Tallies.activated[MonsterIdOf(*enemy)];
     if (!byTrigger) {
         if (!Contains(m_CreateEnemyList, enemy)) m_CreateEnemyList.emplace_back(enemy);

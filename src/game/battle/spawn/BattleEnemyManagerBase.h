@@ -170,6 +170,8 @@ public:
         std::map<int, int> created;
         std::map<int, int> activated;
         std::map<int, int> killed;
+        // The entity class each shown enemy plays as (its data's class name) to how many were shown.
+        std::map<std::string, int> classes;
     };
     const EnemyTallies& Tallies() const { return m_Tallies; }
     const std::vector<engine::Ref<engine::Transform>>& SizePoints() const { return m_SizePoints; }

@@ -9,4 +9,11 @@ inline const std::map<int, int>& DustSpiderSplitKinds() {
     return kinds;
 }
 
+// The same for the special dust spiders: the kind of the two small spiders a middle one splits into.
+inline const std::map<int, int>& SpecialDustSpiderSplitKinds() {
+    static const std::map<int, int> kinds{{20200, 20100}, {20202, 20100}, {20204, 20100}, {20206, 20100},
+                                          {20201, 20101}, {20203, 20101}, {20205, 20101}, {20207, 20101}};
+    return kinds;
+}
+
 } // namespace game

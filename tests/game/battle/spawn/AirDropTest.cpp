@@ -353,5 +353,84 @@ TEST(AirDropTest, EachSuperBombBlastsEightyFiveHundredthsOfASecondAfterItsMarker
     }
 }
 
+// The strength and revive props on the test prop's asset.
+struct AirDropPropRig : AirDropRig {
+    AirDropPropRig() {
+        tables.Add<DRAirDropBase>(2, {{"ItemType", "1"},
+                                      {"AssetName", "AirDrop_Frost"},
+                                      {"EntityClass", "AirDropProp_StrengthAttrs"}});
+        tables.Add<DRAirDropBase>(
+            3,
+            {{"ItemType", "4"}, {"AssetName", "AirDrop_Frost"}, {"EntityClass", "AirDropProp_ReviveRole"}});
+    }
+    template <class T> T* DropProp(const V& point, int row) {
+        BattleAirDropManager& drops = BattleAirDropManager::Instance();
+        DropAt(point, "[" + std::to_string(row) + ",100]");
+        StepUntil([&] { return !drops.PropEntityIds().empty(); }, 5.f);
+        if (drops.PropEntityIds().empty()) return nullptr;
+        fw::Entity* entity = entities->GetEntity(drops.PropEntityIds().front());
+        return entity != nullptr ? dynamic_cast<T*>(entity->Logic()) : nullptr;
+    }
+};
+
+// A strength prop let out right beside the squad still waits its second, is absorbed (the growth
+// announced) and hides 0.8 s after that, closing its drop.
+TEST(AirDropPropTest, AStrengthPropBesideTheSquadWaitsASecondIsAbsorbedAndHidesLater) {
+    AirDropPropRig rig;
+    BattleAirDropManager& drops = BattleAirDropManager::Instance();
+    int grown = 0;
+    rig.Listen(BattleAirDropGetResponseEvent::EventId(), [&](void*, const fw::GameEventArgs&) { ++grown; });
+    auto* prop = rig.DropProp<AirDropProp_StrengthAttrs>({0.5f, 0.f, 0.f}, 2);
+    ASSERT_NE(prop, nullptr);
+    const float waited = rig.StepUntil([&] { return prop->IsUsed(); }, 3.f);
+    EXPECT_GE(waited, AirDropProp_StrengthAttrs::WaitSeconds);
+    EXPECT_LT(waited, 1.3f);
+    EXPECT_FLOAT_EQ(prop->CachedTransform().LocalScale().x, 0.f);
+    const float hidden = rig.StepUntil([&] { return !prop->Available(); }, 3.f);
+    EXPECT_NEAR(hidden, AirDropProp_StrengthAttrs::HideDelay, 0.05f);
+    rig.Step(); // the queued announcements arrive
+    EXPECT_EQ(grown, 1);
+    EXPECT_EQ(drops.GetCurrentAirDropPositionDict().Size(), 0u) << "the drop closed with the hide";
+}
+
+// Without a living squad the prop stays where it is; it flies on once the squad is there and alive.
+TEST(AirDropPropTest, AStrengthPropWaitsForALivingSquad) {
+    for (bool dead : {false, true}) {
+        SCOPED_TRACE(dead ? "the squad dead" : "no squad");
+        AirDropPropRig rig;
+        PlayerSystem* squad = &rig.Squad();
+        auto* prop = rig.DropProp<AirDropProp_StrengthAttrs>({3.f, 0.f, 0.f}, 2);
+        ASSERT_NE(prop, nullptr);
+        ASSERT_TRUE(prop->IsWait());
+        if (dead)
+            squad->GetObjectData()->EmtyHP();
+        else
+            BattleManager::Instance().BattleRoleGroup()->SetMainRole(nullptr);
+        rig.Step(60 * 3);
+        const V at = prop->CachedTransform().Position();
+        rig.Step(30);
+        EXPECT_FALSE(prop->IsUsed());
+        EXPECT_EQ(prop->CachedTransform().Position(), at) << "it waits where it is";
+        if (dead)
+            squad->GetObjectData()->AddHP(1000);
+        else
+            BattleManager::Instance().BattleRoleGroup()->SetMainRole(squad);
+        EXPECT_LT(rig.StepUntil([&] { return prop->IsUsed(); }, 3.f), 1.f);
+    }
+}
+
+// The revive prop closes its drop the moment it shows, plays its scene and hides after 5.1 s.
+TEST(AirDropPropTest, ARevivePropClosesItsDropAtOnceAndHidesAfterItsScene) {
+    AirDropPropRig rig;
+    BattleAirDropManager& drops = BattleAirDropManager::Instance();
+    auto* prop = rig.DropProp<AirDropProp_ReviveRole>({6.f, 0.f, 0.f}, 3);
+    ASSERT_NE(prop, nullptr);
+    rig.Step();
+    EXPECT_EQ(drops.GetCurrentAirDropPositionDict().Size(), 0u);
+    EXPECT_FLOAT_EQ(prop->CachedTransform().LocalScale().x, AirDropProp_ReviveRole::SceneScale);
+    const float shown = rig.StepUntil([&] { return !prop->Available(); }, 8.f);
+    EXPECT_NEAR(shown, 5.1f, 0.05f);
+}
+
 } // namespace
 } // namespace game

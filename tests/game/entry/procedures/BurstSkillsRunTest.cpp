@@ -49,11 +49,18 @@ struct BurstRun {
     // A player answers the level-up choices, as the battle waits at each.
     AutoplayPolicy autoplay;
     std::function<void()> eachFrame;
+    // The quality the run's settings hold; none leaves the first start's choice (0 on the test
+    // machine: the battle shows the shape stand-ins). At 1 the battle's monsters are the zombies, whose
+    // pace and stops the shotgun's and the fire bottles' runs are timed on.
+    std::optional<int> quality;
 
     // Menu up, the team made of the heroes given after 1001, then into the battle until the squad stands.
     void Enter(std::initializer_list<int> moreHeroes) {
         // The run's draws, as the game seeds them with --seed.
         engine::Random::Seed(42);
+        if (quality)
+            test::WriteFile(h.data / "settings.json",
+                            "{\"Setting.QualityLevel\":" + std::to_string(*quality) + "}");
         ASSERT_TRUE(h.StartToMenu());
         NewRoleManager& roles = NewRoleManager::Instance();
         for (int hero : moreHeroes) {
@@ -71,6 +78,7 @@ struct BurstRun {
 
 TEST(BurstSkillsRun, TheShotgunFiresAtEveryCooldownEndWithAnEnemyWithinTen) {
     BurstRun run;
+    run.quality = 1;
     int frame = 0;
     std::set<int> due;   // frames after a cooldown end that found an enemy within 10
     std::set<int> fired; // frames in which a shotgun blast appeared
@@ -149,9 +157,11 @@ void ExpectTheBattlesRigPoints() {
 
 // The tally of the given signs after the battle of the team [1001, 1002, 1004] has run with them for up to
 // a minute and a half (until every one of them has shot, hit and killed).
-std::map<int, SkillHitTally::Counts> TimedSignsRun(const std::vector<int>& signs) {
+std::map<int, SkillHitTally::Counts> TimedSignsRun(const std::vector<int>& signs,
+                                                   std::optional<int> quality = std::nullopt) {
     std::map<int, SkillHitTally::Counts> out;
     BurstRun run;
+    run.quality = quality;
     run.Enter({1002, 1004});
     // The battle starts after the squad stands: its start fills the skill pool from the team afresh, and
     // a skill given before it would be dropped (and would have shot into a field without enemies).
@@ -216,7 +226,7 @@ TEST(BurstSkillsRun, TheDelayedBlastAtARandomPointNearTheSquadHitsAndKillsOnceEn
 
 TEST(BurstSkillsRun, TheFireBottlesOnTheShippedRowsLandRoundTheSquadAndTheirBurningGroundHitsAndKills) {
     // A ring of three bottles thrown 5 from the squad, each leaving a burning area that ticks every 0.5 s.
-    const auto tally = TimedSignsRun({1016});
+    const auto tally = TimedSignsRun({1016}, 1);
     auto it = tally.find(1016);
     ASSERT_NE(it, tally.end());
     EXPECT_GT(it->second.shots, 0);
