@@ -135,7 +135,8 @@ void TreeAsset::FillVariables(Variables& variables) const {
 }
 
 std::unique_ptr<Task> TreeAsset::Build(const nlohmann::json& node, const std::string& place,
-                                       TreeInstance& instance, engine::GameObject* owner, TaskIds& ids) const {
+                                       TreeInstance& instance, engine::GameObject* owner,
+                                       TaskIds& ids) const {
     std::string where = m_Source + ": " + place;
     if (!node.is_object()) throw engine::ContentError(where + ": a task is a JSON object.");
     auto type = node.find("type");
