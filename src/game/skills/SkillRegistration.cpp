@@ -14,6 +14,7 @@
 #include "game/skills/bullets/HolyFire.h"
 #include "game/skills/bullets/Laser_Bullet.h"
 #include "game/skills/bullets/PathBullets.h"
+#include "game/skills/bullets/RegionalSkillData.h"
 #include "game/skills/bullets/ShotGun_Bullet.h"
 #include "game/skills/bullets/Skill1008_Bullet.h"
 #include "game/skills/bullets/Skill1025_Bullet.h"
@@ -84,6 +85,9 @@ void RegisterEntityClasses(Registries& registries) {
 #undef GAME_REGISTER_SKILL_BULLET
     // Hero prefabs name their trees; the hero trees' conditions on skills and enemies in reach.
     registries.components.Register<RoleBehaviorTreeConfig>("GameMain.RoleBehaviorTreeConfig");
+    // The effects the area skills hand their record to.
+    registries.components.Register<EffectRocket1004Control>("GameMain.EffectRocket1004Control");
+    registries.components.Register<Effect10092>("GameMain.Effect10092");
     if (registries.tasks != nullptr) RegisterRoleConditions(*registries.tasks);
 }
 

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
+#include "game/base/Registries.h"
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/data/heroes/DRNewMaxSkillPPF.h"
 #include "game/data/heroes/DRNewSkillPPF.h"
@@ -17,7 +19,9 @@
 #include "game/enemy/EnemyData.h"
 #include "game/enemy/NormalEnemy.h"
 #include "game/skills/RoleSkillManager.h"
+#include "game/skills/SkillRegistration.h"
 #include "game/skills/StarSkill.h"
+#include "game/skills/bullets/RegionalSkillData.h"
 #include "game/skills/bullets/SkillBulletBase.h"
 #include "game/skills/bullets/SkillBulletDataLevel.h"
 #include "support/HeroHarness.h"
@@ -340,6 +344,27 @@ TEST(SkillBulletBaseTest, ADelayedHideOfAnEarlierShotNeverHidesTheBulletShownAga
     ASSERT_EQ(second, first) << "the pooled bullet is shown again";
     rig.h.Step(55); // 2.5 s
     EXPECT_TRUE(second->Visible());
+}
+
+TEST(AreaSkillEffects, AreRegisteredByTheNamesTheirAssetsGiveAndKeepTheRecordHandedToThem) {
+    engine::ComponentRegistry components;
+    fw::ClassRegistry<fw::ProcedureBase> procedures;
+    fw::ClassRegistry<fw::EntityLogic> entityLogics;
+    Registries registries{components, procedures, entityLogics, nullptr};
+    skills::RegisterEntityClasses(registries);
+    auto rocket = components.Create("GameMain.EffectRocket1004Control");
+    auto storm = components.Create("GameMain.Effect10092");
+    ASSERT_NE(dynamic_cast<EffectRocket1004Control*>(rocket.get()), nullptr);
+    ASSERT_NE(dynamic_cast<Effect10092*>(storm.get()), nullptr);
+
+    auto record = std::make_shared<RegionalSkillData>();
+    record->LifeTime = 3.f;
+    record->AttackCount = 4;
+    auto& effect = static_cast<Effect10092&>(*storm);
+    EXPECT_EQ(effect.Data(), nullptr);
+    effect.Init(record);
+    ASSERT_EQ(effect.Data(), record.get());
+    EXPECT_EQ(effect.Data()->AttackCount, 4);
 }
 
 } // namespace
