@@ -16,6 +16,9 @@ namespace {
 
 TEST(StageOneChase, TheFirstBatchReachesTheRestingSquadAndItsHpFallsWithinThirtySeconds) {
     FlowHarness h;
+    // At quality 1 the battle's monsters are the zombies (quality 0, the first start's choice on the test
+    // machine, shows their shape stand-ins, which chase without attack states).
+    test::WriteFile(h.data / "settings.json", "{\"Setting.QualityLevel\":1}");
     TestPilot pilot({BattleModeEnum::CHAPTER, 1011, std::nullopt, false, std::nullopt, std::nullopt});
     // A player answers the level-up choices, as the battle waits at each.
     AutoplayPolicy autoplay;
