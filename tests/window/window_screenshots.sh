@@ -129,11 +129,7 @@ add() {
 # second before the first card is answered; a second before the finish form's continue; a second after
 # the menu is back.
 battle_flags=(--input "$here/../acceptance/menu-to-1011.input" --autoplay --autoplay-wait 3 --seed 42)
-# The battle runs play at quality 1, where the stage's monsters are its zombies (quality 0, the first
-# start's choice on a machine like this one, shows their shape stand-ins, and a faster first level-up).
-at_quality_one() { mkdir -p "$1" && printf '{"Setting.QualityLevel":1}' > "$1/settings.json"; }
 timing_run() {
-    at_quality_one "$work/timing-data"
     "$game" "${quiet[@]}" --data "$work/timing-data" "${battle_flags[@]}" --log-time --seconds 200 > "$work/timing.log" 2>&1 ||
         fail "the headless timing run exited with $?; last lines:$(last_lines "$work/timing.log")"
 }
@@ -753,7 +749,6 @@ battle_run() {
     local size=$1 shots="$work/$1"
     # The chapter battle: 8 s in, its second wave, its first skill choice and its finish form.
     mkdir -p "$shots/wave"
-    at_quality_one "$shots/battle-data"
     "$game" "${quiet[@]}" --data "$shots/battle-data" --window --window-size "$size" "${battle_flags[@]}" \
         --screenshot "$shots/battle-8s.png" --screenshot-at "$(add "$battle_at" 8)" --draw-list "$shots/battle-8s.json" \
         "${wave_frames[@]//WAVE/$shots/wave}" \
@@ -793,7 +788,6 @@ PY
 revive_run() {
     local shots="$work/540x960/revive"
     mkdir -p "$shots"
-    at_quality_one "$work/revive-data"
     "$game" "${quiet[@]}" --data "$work/revive-data" --window --window-size 540x960 "${battle_flags[@]}" \
         --kill-squad-at "$kill_at" \
         --screenshot "$shots/revive.png" --screenshot-at "$(add "$battle_at" 8)" --draw-list "$shots/revive.json" \
