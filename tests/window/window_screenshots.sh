@@ -4,8 +4,8 @@
 # - without a display, `game --window` stops at once with one error line and a hint, exit status 1;
 # - at 540x960 and at 1080x1920 on the shipped content: the menu at 5 s and the ready-battle form after
 #   a tap on the battle button; the chapter battle of stage 1011 (entered by the menu's taps) with
-#   --autoplay 8 s into the battle and in its second wave, which the stage sends at the battle clock's
-#   30 s, then its first skill choice and its finish form after the win (the autoplay's answers wait
+#   --autoplay 8 s into the battle (or just before its first skill choice, if sooner) and in its second
+#   wave, which the stage sends at the battle clock's 30 s, then its first skill choice and its finish form after the win (the autoplay's answers wait
 #   3 s so that both can be seen; the moments come from a headless run of the same flags, which the
 #   window run repeats frame for frame); drawlist_check.py asserts on the lists, and on the 8-s picture
 #   that a hero's bar is drawn over the squad with its health fill as far as its value;
@@ -733,6 +733,9 @@ if [[ -z "$battle_at" || -z "$wave_at" || -z "$card_at" || -z "$continue_at" || 
     wait
     exit 1
 fi
+# The first battle frame: 8 s in, or half a second before the first skill choice opens if it comes
+# sooner (the autoplay answers a choice 3 s after it opens), so that the squad and its bar are in view.
+first_at="$(awk -v a="$(add "$battle_at" 8)" -v c="$(add "$card_at" -3.5)" 'BEGIN { printf "%.3f", (a < c ? a : c) }')"
 # The pilot counts its kill from the battle's start, before the camera's entrance and the opening plot:
 # the kill that falls 6 s into the fight.
 started_at="$(time_of "$work/timing.log" 'Battle started: CHAPTER')"
@@ -750,7 +753,7 @@ battle_run() {
     # The chapter battle: 8 s in, its second wave, its first skill choice and its finish form.
     mkdir -p "$shots/wave"
     "$game" "${quiet[@]}" --data "$shots/battle-data" --window --window-size "$size" "${battle_flags[@]}" \
-        --screenshot "$shots/battle-8s.png" --screenshot-at "$(add "$battle_at" 8)" --draw-list "$shots/battle-8s.json" \
+        --screenshot "$shots/battle-8s.png" --screenshot-at "$first_at" --draw-list "$shots/battle-8s.json" \
         "${wave_frames[@]//WAVE/$shots/wave}" \
         --screenshot "$shots/choice.png" --screenshot-at "$(add "$card_at" -1)" --draw-list "$shots/choice.json" \
         --screenshot "$shots/finish.png" --screenshot-at "$(add "$continue_at" -1)" --draw-list "$shots/finish.json" \
