@@ -20,6 +20,7 @@
 #include "game/battle/BattleEnergyManager.h"
 #include "game/battle/RoleTalentManager.h"
 #include "game/campaign/StagePassEvent.h"
+#include "game/data/battle/DRChapterStage.h"
 #include "game/database/BattleEnergyService.h"
 #include "game/database/DBService.h"
 #include "game/database/DailyMissionService.h"
@@ -40,7 +41,14 @@
 namespace game {
 namespace {
 
-using activitytest::ActivityTest;
+// The shared fixture with the stage its monster-manual row unlocks at, which the manual looks up.
+class ActivityTest : public activitytest::ActivityTest {
+protected:
+    void SetUp() override {
+        activitytest::ActivityTest::SetUp();
+        m_Tables.Add<DRChapterStage>(1011, {{"Chapter", "1"}});
+    }
+};
 using fw::DateTime;
 
 void InitAll() {

@@ -20,7 +20,6 @@
 #include "game/data/DataTableUtility.h"
 #include "game/data/battle/DRBattleBaseRoadOfTrial.h"
 #include "game/data/battle/DRBattleEnergy.h"
-#include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRDailyMissionBase.h"
 #include "game/data/battle/DRDailyMissionStage.h"
 #include "game/data/battle/DRMonsterManual.h"
@@ -118,7 +117,6 @@ protected:
         m_Tables.Add<DROffLineReward>(1, {{"Offlinelevel", "1"}})
             .Add<DROffLineReward>(2, {{"Offlinelevel", "2"}, {"Unlocklevel", "1011"}});
         m_Tables.Add<DRMonsterManual>(1, {{"UnlockStageId", "1011"}, {"UnlockMonsterId", "10010"}});
-        m_Tables.Add<DRChapterStage>(1011, {{"Chapter", "1"}});
         m_Tables.Add<DRTaskLib>(1, {{"TaskCategory", "1"}, {"TaskType", "6"}, {"TaskValues", "1"}})
             .Add<DRTaskLib>(2, {{"TaskCategory", "1"}, {"TaskType", "21"}, {"TaskValues", "1"}})
             .Add<DRTaskLib>(101, {{"TaskCategory", "2"}, {"TaskType", "43"}, {"TaskValues", "5"}})
