@@ -219,6 +219,8 @@ if m3.get("cloud", {}).get("restores") != RESTORE_ORDER:
 prompts = [f for f in m3.get("forms", []) if f.get("name") == "CommonConfirmTipsForm"]
 if len(prompts) != 2:
     problems.append(f"the restore showed {len(prompts)} prompts, not its question and its one-button answer")
+elif [f.get("id") for f in prompts] != [113, 113]:
+    problems.append(f"the restore's prompts were forms {[f.get('id') for f in prompts]}, not 113 twice (the top-2 group's)")
 if not any(line.endswith("The game quit.") for line in log):
     problems.append("the restore did not quit the game")
 # D2 holds the slot's save: every module file as day 2's last upload sent it, and the dump of D2 as the

@@ -18,6 +18,8 @@
 #include "framework/events/FormOpenedEvent.h"
 #include "framework/events/SceneLoadedEvent.h"
 #include "framework/events/SceneUnloadedEvent.h"
+#include "framework/ui/UIForm.h"
+#include "framework/ui/UIGroup.h"
 #include "game/activities/TrialLandManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeBase.h"
@@ -302,8 +304,14 @@ void PilotReport::Watch() {
 void PilotReport::Observe(const fw::GameEventArgs& e) {
     if (const auto* opened = dynamic_cast<const fw::FormOpenedEvent*>(&e)) {
         const std::string name = FormName(opened->UIFormAssetName);
-        const DRUIForm* row = DataTableUtility::FirstRow<DRUIForm>(
-            [&](const DRUIForm& form) { return form.AssetName() == name; });
+        // Two rows may share an asset and differ by their group (the confirmation in the top groups).
+        const fw::UIGroup* group = opened->Form != nullptr ? opened->Form->GetUIGroup() : nullptr;
+        const DRUIForm* row = DataTableUtility::FirstRow<DRUIForm>([&](const DRUIForm& form) {
+            return form.AssetName() == name && group != nullptr && form.UIGroupName() == group->Name();
+        });
+        if (row == nullptr)
+            row = DataTableUtility::FirstRow<DRUIForm>(
+                [&](const DRUIForm& form) { return form.AssetName() == name; });
         m_Forms.push_back({row != nullptr ? row->Id() : 0, name});
         return;
     }
