@@ -20,8 +20,8 @@ public:
     float LifeTime = 0.f;
     // Euler angles the area is turned to.
     engine::Vector3 Angle;
-    // What the area deals to what it hits.
-    DamageInfo Damage;
+    // What the area deals to what it hits, shared by its hits.
+    std::shared_ptr<DamageInfo> Damage;
     // Strikes the sword storm makes.
     int AttackCount = 0;
 };
