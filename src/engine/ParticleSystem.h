@@ -34,11 +34,6 @@ public:
     float Time() const { return m_Time; }
     int PlayCount() const { return m_PlayCount; }
     int ClearCount() const { return m_ClearCount; }
-    // Emits particles at once (this system only); the count of all emitted so is kept.
-    void Emit(int count) {
-        if (count > 0) m_EmitCount += count;
-    }
-    int EmitCount() const { return m_EmitCount; }
 
     float Duration() const { return m_Duration; }
     void SetDuration(float seconds) { m_Duration = seconds; }
@@ -72,7 +67,6 @@ private:
     float m_Time = 0.f;
     int m_PlayCount = 0;
     int m_ClearCount = 0;
-    int m_EmitCount = 0;
     float m_Duration = 5.f;
     bool m_Loop = true;
     float m_StartLifetime = 5.f;

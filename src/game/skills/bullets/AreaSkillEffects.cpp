@@ -69,8 +69,7 @@ void BulletIceRocket::OnShow(const std::any& userData) {
 
 engine::Routine BulletIceRocket::Burst(EffectRocket1004Control* control) {
     for (int i = 0; i < BurstCount; ++i) {
-        if (control != nullptr)
-            if (engine::ParticleSystem* particle = control->particle.Get()) particle->Emit(1);
+        if (control != nullptr) control->EmitOne();
         co_await engine::WaitSeconds{BurstSpacing};
     }
 }

@@ -30,8 +30,13 @@ public:
 // emits from.
 class EffectRocket1004Control : public engine::Behaviour {
 public:
+    // One particle of the rocket's burst (the stand-in's particle system draws nothing, so the burst is
+    // counted here).
+    void EmitOne() { ++emitted; }
+
     std::shared_ptr<const RegionalSkillData> data;
     engine::Ref<engine::ParticleSystem> particle;
+    int emitted = 0;
 };
 
 // On the sword storm's effect: Init keeps the area record for the effect's strikes.
