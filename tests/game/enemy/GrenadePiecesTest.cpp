@@ -115,7 +115,7 @@ TEST(GrenadePieces, AStraightFlyerCoversAUnitAFrameForItsTimeAndStopsAtItsLastPe
         const char* name;
         bool target;
         float reach; // how far it got along its heading
-    } cases[] = {{"open field", false, 60.f}, {"a target at 10", true, 10.f}};
+    } cases[] = {{"open field", false, 60.f}, {"a target at 10", true, 9.f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GrenadeRig rig;

@@ -182,12 +182,17 @@ TEST(BombBullets, ACakeBombInTheAirIgnoresContactsAndGoesOffAtTheFirstOneOnceLan
     auto data = BombRecord({0.f, 1.f, 0.f}, 10.f);
     auto* bomb = rig.Show<CakeBomb>(data, "CakeBomb");
     ASSERT_NE(bomb, nullptr);
-    // Up at 4 per second: it passes through the enemy's capsule on the way up and down.
-    const int landed = rig.StepUntil([&] { return bomb->IsActive(); }, 200);
-    ASSERT_GT(landed, 0);
-    EXPECT_LT(bomb->CachedTransform().Position().y, CakeBomb::LandHeight);
-    EXPECT_EQ(under->Hits(), 0) << "no contact counted in the air";
-    EXPECT_FALSE(bomb->HasExploded());
+    // Up at 4 per second from inside the enemy's capsule and down through it again.
+    int airborneHits = 0;
+    int frames = 0;
+    while (!bomb->IsActive() && frames++ < 200) {
+        airborneHits = under->Hits();
+        EXPECT_FALSE(bomb->HasExploded()) << "no contact counted in the air";
+        rig.Step();
+    }
+    ASSERT_TRUE(bomb->IsActive());
+    EXPECT_EQ(airborneHits, 0);
+    EXPECT_GT(frames, static_cast<int>(0.9f / kStep)) << "it flew its arc";
     rig.Step(3);
     EXPECT_EQ(under->Hits(), 1) << "the contact on the ground sets it off";
     EXPECT_FALSE(bomb->Visible());
