@@ -17,6 +17,7 @@
 #include "game/enemy/skills/EnemyMeleeSkills.h"
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/enemy/skills/EnemySkillTreeActions.h"
+#include "game/enemy/skills/GrenadePieces.h"
 #include "game/enemy/skills/ShowSkillRange.h"
 #include "game/enemy/skills/SkillProjectileEntities.h"
 #include "game/enemy/skills/StabSkills.h"
@@ -73,6 +74,9 @@ void RegisterClasses(Registries& registries) {
     logics.Register<SkillBoneSawEntity>("GameMain.SkillBoneSawEntity");
     // The warning area SkillUtility::ShowSkillRange shows.
     logics.Register<ShowSkillRange>("GameMain.ShowSkillRange");
+#define GAME_REGISTER_GRENADE_ENTITY(kind) logics.Register<kind>("GameMain." #kind);
+    GAME_GRENADE_ENTITIES(GAME_REGISTER_GRENADE_ENTITY)
+#undef GAME_REGISTER_GRENADE_ENTITY
     // Enemies cross off-mesh links with their mover.
     registries.components.Register<AgentLinkMover>("GameMain.AgentLinkMover");
     // Monster assets name their external trees.
@@ -101,6 +105,7 @@ void RegisterClasses(Registries& registries) {
         RegisterEnemyNavActions(*registries.tasks);
         RegisterEnemyMeleeSkills(*registries.tasks);
         RegisterEnemyBlastSkills(*registries.tasks);
+        RegisterGrenadePieces(*registries.tasks);
     }
 }
 

@@ -4,9 +4,11 @@
 
 #include "game/entity/RoleBase.h"
 #include "game/skills/bullets/AirStrikes.h"
+#include "game/skills/bullets/AreaSkillEffects.h"
 #include "game/skills/bullets/AreaStrikes.h"
 #include "game/skills/bullets/AuraBullets.h"
 #include "game/skills/bullets/BlastBullets.h"
+#include "game/skills/bullets/BombBullets.h"
 #include "game/skills/bullets/BulletBase.h"
 #include "game/skills/bullets/Cyclone_Bullet.h"
 #include "game/skills/bullets/DiscBullets.h"
@@ -25,6 +27,7 @@
 #include "game/skills/bullets/StraightBullets.h"
 #include "game/skills/bullets/SummonDrones.h"
 #include "game/skills/bullets/SummonShots.h"
+#include "game/skills/bullets/SupportEntities.h"
 #include "game/skills/bullets/SwordLight_BulletEffect.h"
 
 namespace game::skills {
@@ -82,12 +85,22 @@ void RegisterEntityClasses(Registries& registries) {
     GAME_AURA_BULLETS(GAME_REGISTER_SKILL_BULLET)
     GAME_SQUAD_BULLETS(GAME_REGISTER_SKILL_BULLET)
     GAME_DISC_BULLETS(GAME_REGISTER_SKILL_BULLET)
+    // Bombs, areas and support entities no skill of the game shows; rows and assets may name them.
+    GAME_BOMB_BULLETS(GAME_REGISTER_SKILL_BULLET)
+    GAME_AREA_SKILL_EFFECTS(GAME_REGISTER_SKILL_BULLET)
+    GAME_SUPPORT_ENTITIES(GAME_REGISTER_SKILL_BULLET)
+    logics.Register<SuperCrossbow>("SuperCrossbow");
 #undef GAME_REGISTER_SKILL_BULLET
     // Hero prefabs name their trees; the hero trees' conditions on skills and enemies in reach.
     registries.components.Register<RoleBehaviorTreeConfig>("GameMain.RoleBehaviorTreeConfig");
     // The effects the area skills hand their record to.
     registries.components.Register<EffectRocket1004Control>("GameMain.EffectRocket1004Control");
     registries.components.Register<Effect10092>("GameMain.Effect10092");
+    registries.components.Register<Effect10091Control>("GameMain.Effect10091Control");
+    registries.components.Register<Weapon1018Control>("GameMain.Weapon1018Control");
+    registries.components.Register<Weapon1018Attack>("GameMain.Weapon1018Attack");
+    registries.components.Register<CakeBombControl>("GameMain.CakeBombControl");
+    registries.components.Register<SoldierBombControl>("GameMain.SoldierBombControl");
     if (registries.tasks != nullptr) RegisterRoleConditions(*registries.tasks);
 }
 

@@ -7,6 +7,8 @@
 #include "MenuTestFixture.h"
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/AssetDatabase.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"

@@ -20,8 +20,8 @@ public:
     float LifeTime = 0.f;
     // Euler angles the area is turned to.
     engine::Vector3 Angle;
-    // What the area deals to what it hits.
-    DamageInfo Damage;
+    // What the area deals to what it hits, shared by its hits.
+    std::shared_ptr<DamageInfo> Damage;
     // Strikes the sword storm makes.
     int AttackCount = 0;
 };
@@ -30,8 +30,13 @@ public:
 // emits from.
 class EffectRocket1004Control : public engine::Behaviour {
 public:
+    // One particle of the rocket's burst (the stand-in's particle system draws nothing, so the burst is
+    // counted here).
+    void EmitOne() { ++emitted; }
+
     std::shared_ptr<const RegionalSkillData> data;
     engine::Ref<engine::ParticleSystem> particle;
+    int emitted = 0;
 };
 
 // On the sword storm's effect: Init keeps the area record for the effect's strikes.
