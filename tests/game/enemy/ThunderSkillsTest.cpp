@@ -189,6 +189,15 @@ TEST(ThunderSkillsTest, TheGhostBoatSailsFromBehindTheCasterToTheMarkBeyondTheSq
     EXPECT_EQ(counts.ended, 1);
 }
 
+TEST(ThunderSkillsTest, ABoatRowWithOneSkillRangeNumberFailsTheSetUpNamingTheRow) {
+    Rig rig({30224});
+    ASSERT_NE(rig.enemy, nullptr);
+    auto& setUp = rig.SetUp<SetGhostSailboat>(30224, nullptr);
+    EXPECT_EQ(setUp.Tick(), bt::Status::Failure);
+    EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Error,
+                                   "MonsterSkill row 30224, column SkillRange: the skill reads 2 numbers"));
+}
+
 TEST(ThunderSkillsTest, ABoatCasterDyingMidCastFailsTheTaskWhileTheBoatSailsOn) {
     Rig rig({kBoat}, enemyskillrig::kSawManController);
     ASSERT_NE(rig.enemy, nullptr);
