@@ -4,7 +4,8 @@
 # fights the stage where it stands (monsters born beyond their sight come for it once the battle has run
 # 30 s). The report shows the win, the dog and the juggernaut of the normal batches and the big man and
 # the boomer of the elite batches created and killed, the elites' rectangle 30100 cast with a warning
-# area for each cast and its blast reaching the squad, and the saw man created, its entry asked for once
+# area for each cast and its blast reaching the squad, the saw man's quicksand cast and reaching the squad,
+# every enemy skill entity shown also ended but those of the cast the saw man fell in, and the saw man created, its entry asked for once
 # (by its tree), brought on stage once, its phase change shown once and killed after it; both runs give the same report and log, byte for byte, and no error line outside
 # the allow-list.
 #
@@ -71,6 +72,18 @@ else:
     hits = b.get("enemySkills", {}).get("30100", {}).get("hits", 0)
     if hits < 1:
         problems.append(f"the elites' skill 30100: {hits} hits, its blast never reached the squad")
+    quicksand = b.get("enemySkills", {}).get("40021", {})
+    if quicksand.get("casts", 0) < 1 or quicksand.get("hits", 0) < 1:
+        problems.append(f"the saw man's quicksand 40021: {quicksand}, not cast with hits")
+    # The enemy skill entities end as they show: the only ones not ended are those of the cast under way
+    # when the saw man fell (a pit and its two waves of eight), never a pile left behind by every cast.
+    entities = b.get("enemySkillEntities", {})
+    if "SkillQuicksand" not in entities:
+        problems.append(f"enemySkillEntities {entities}: no quicksand pit counted")
+    for name, counts in entities.items():
+        live = counts.get("shown", 0) - counts.get("ended", 0)
+        if live < 0 or live > 16:
+            problems.append(f"enemy skill entity {name}: {counts}, {live} not ended")
     saw = b.get("bosses", {}).get("41010")
     # Guarded at 10 HP until its phase change is over, the saw man can only die after it.
     if saw != {"created": 1, "requested": 1, "entered": 1, "killed": 1, "phaseChanges": 1}:

@@ -3,8 +3,9 @@
 // themselves by
 // ("Skill_1" 1 s, "Skill_2" 2 s, "Skill_3_2" 0.5 s, "Skill_3_3" 0.4 s, "Skill_4_2" 1 s, "Skill_4_3"
 // 0.5 s), the fire point "Bip001 R Finger0" and a start child "ThrowStart", and a skill effect map of
-// "Skill_4_2" and "Skill_3_2". Its own tree is stopped: the tests tick the skill's tasks themselves, at
-// 1/64 s a frame. Heroes stand on the player layer and record their hits.
+// "Skill_4_2" and "Skill_3_2" (and "Skill_5_Tornado"), and a "RoarPoint". A rig may take another
+// controller (the saw man's, with its "Skill_5" clips). Its own tree is stopped: the tests tick the skill's
+// tasks themselves, at 1/64 s a frame. Heroes stand on the player layer and record their hits.
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,14 +33,18 @@ using Hero = skilltest::Taker<RoleBase>;
 constexpr int kMonster = 96010;
 constexpr int kStabEffect = 300105;     // "Skill_4_2"
 constexpr int kBossStabEffect = 300103; // "Skill_3_2"
+constexpr int kTornadoEffect = 200154;  // "Skill_5_Tornado"
 constexpr float kFrame = 1.f / 64.f;
+constexpr const char* kStabberController = "Assets/GameMain/Animations/Controllers/Elite_Stabber.controller";
+constexpr const char* kSawManController = "Assets/GameMain/Animations/Controllers/Boss_EleSawMan.controller";
 
-inline std::string FixtureModel() {
+inline std::string FixtureModel(const std::string& controller = kStabberController) {
     auto point = [](const char* name, std::vector<float> pos) {
         return nlohmann::json{{"name", name}, {"layer", "Enemy"}, {"pos", pos}};
     };
     const nlohmann::json effects = {{{"name", "Skill_4_2"}, {"id", kStabEffect}},
-                                    {{"name", "Skill_3_2"}, {"id", kBossStabEffect}}};
+                                    {{"name", "Skill_3_2"}, {"id", kBossStabEffect}},
+                                    {{"name", "Skill_5_Tornado"}, {"id", kTornadoEffect}}};
     const nlohmann::json model = {
         {"format", "prefab/1"},
         {"root",
@@ -49,22 +54,22 @@ inline std::string FixtureModel() {
            {{{"type", "CapsuleCollider"},
              {"fields", {{"center", {0, 1, 0}}, {"radius", 0.5}, {"height", 2}}}},
             {{"type", "NavAgent"}, {"fields", {{"radius", 0.5}, {"height", 2}, {"speed", 2}}}},
-            {{"type", "Animator"},
-             {"fields", {{"controller", "Assets/GameMain/Animations/Controllers/Elite_Stabber.controller"}}}},
+            {{"type", "Animator"}, {"fields", {{"controller", controller}}}},
             {{"type", "BehaviorTree"}},
             {{"type", "GameMain.SkillEffectControl"}, {"fields", {{"SkillEffects", effects}}}}}},
           {"children",
            {{{"name", "Model"}, {"layer", "Enemy"}, {"components", {{{"type", "SkinnedMeshRenderer"}}}}},
             point("Bip001 R Finger0", {0.f, 1.5f, 1.f}),
-            point("ThrowStart", {0.f, 1.f, 2.f})}}}}};
+            point("ThrowStart", {0.f, 1.f, 2.f}),
+            point("RoarPoint", {0.f, 2.f, 0.5f})}}}}};
     return model.dump();
 }
 
 struct Rig {
     // The rows of the test (tests/data/enemy-skills) in place of the shipped ones, and an elite owning the
     // given skills at the origin facing +z.
-    explicit Rig(std::vector<int> skills) {
-        assets.Write("Assets/GameMain/Prefabs/Enemy/Fixture_Thrower.prefab", FixtureModel());
+    explicit Rig(std::vector<int> skills, const std::string& controller = kStabberController) {
+        assets.Write("Assets/GameMain/Prefabs/Enemy/Fixture_Thrower.prefab", FixtureModel(controller));
         h.tables.Empty<DRMonsterSkill>()->RemoveAllRows();
         heroestest::LoadTableText<DRMonsterSkill>(h.tables, std::filesystem::path(GAME_TEST_DATA_DIR) /
                                                                 "enemy-skills" / "MonsterSkill.txt");

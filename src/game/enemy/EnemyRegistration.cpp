@@ -18,10 +18,12 @@
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/enemy/skills/EnemySkillTreeActions.h"
 #include "game/enemy/skills/GrenadePieces.h"
+#include "game/enemy/skills/QuicksandSkills.h"
 #include "game/enemy/skills/ShowSkillRange.h"
 #include "game/enemy/skills/SkillProjectileEntities.h"
 #include "game/enemy/skills/StabSkills.h"
 #include "game/enemy/skills/ThrowSkills.h"
+#include "game/enemy/skills/ThunderSkills.h"
 #include "game/enemy/tree/EnemyAnimationActions.h"
 #include "game/enemy/tree/EnemyCombatActions.h"
 #include "game/enemy/tree/EnemyConditionals.h"
@@ -72,6 +74,10 @@ void RegisterClasses(Registries& registries) {
     logics.Register<SkillStabEntity>("GameMain.SkillStabEntity");
     logics.Register<SkillStabRangeShowEntity>("GameMain.SkillStabRangeShowEntity");
     logics.Register<SkillBoneSawEntity>("GameMain.SkillBoneSawEntity");
+#define GAME_REGISTER_BOSS_AREA_ENTITY(kind) logics.Register<kind>("GameMain." #kind);
+    GAME_QUICKSAND_SKILL_ENTITIES(GAME_REGISTER_BOSS_AREA_ENTITY)
+    GAME_THUNDER_SKILL_ENTITIES(GAME_REGISTER_BOSS_AREA_ENTITY)
+#undef GAME_REGISTER_BOSS_AREA_ENTITY
     // The warning area SkillUtility::ShowSkillRange shows.
     logics.Register<ShowSkillRange>("GameMain.ShowSkillRange");
 #define GAME_REGISTER_GRENADE_ENTITY(kind) logics.Register<kind>("GameMain." #kind);
@@ -106,6 +112,8 @@ void RegisterClasses(Registries& registries) {
         RegisterEnemyMeleeSkills(*registries.tasks);
         RegisterEnemyBlastSkills(*registries.tasks);
         RegisterGrenadePieces(*registries.tasks);
+        RegisterQuicksandSkills(*registries.tasks);
+        RegisterThunderSkills(*registries.tasks);
     }
 }
 

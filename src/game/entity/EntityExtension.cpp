@@ -5,6 +5,7 @@
 #include "game/core/AssetUtility.h"
 #include "game/core/GameEntry.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
+#include "game/entity/EnemySkillEntityTally.h"
 #include "game/entity/GameEffect.h"
 #include "game/entity/GameEntity.h"
 #include "game/entity/MiniGun.h"
@@ -36,6 +37,20 @@ const EntityShowRoute& EntityExtension::Route(EntityShow show) {
     return kRoutes[static_cast<size_t>(show)];
 }
 
+bool EntityExtension::IsSkillEntityShow(EntityShow show) {
+    switch (show) {
+    case EntityShow::ShowSkillRaySweeping:
+    case EntityShow::ShowSkillRay:
+    case EntityShow::ShowSkillGhost:
+    case EntityShow::ShowSkillQuicksand:
+    case EntityShow::ShowSkillWhirlwind:
+    case EntityShow::ShowSingleSKill:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string EntityExtension::AssetPath(EntityAssetKind kind, std::string_view assetName) {
     switch (kind) {
     case EntityAssetKind::Effect:
@@ -50,7 +65,7 @@ std::string EntityExtension::AssetPath(EntityAssetKind kind, std::string_view as
 
 void EntityExtension::ShowInGroup(const fw::EntityLogicClass& logicClass,
                                   std::shared_ptr<SceneEntityData> data, const std::string& assetPath,
-                                  const std::string& group, int priority) {
+                                  const std::string& group, int priority, bool skillEntity) {
     if (!data) {
         fw::Log::Error("EntityExtension: a show without a data object is refused ({0}).", assetPath);
         return;
@@ -61,6 +76,7 @@ void EntityExtension::ShowInGroup(const fw::EntityLogicClass& logicClass,
         return;
     }
     const int id = data->Id();
+    if (skillEntity) EnemySkillEntityTally::Expect(id);
     entities->ShowEntity(id, logicClass, assetPath, group, priority, EntityUserData(std::move(data)));
 }
 
@@ -68,7 +84,8 @@ void EntityExtension::ShowClass(EntityShow show, const fw::EntityLogicClass& log
                                 std::shared_ptr<SceneEntityData> data, std::string_view assetName) {
     const EntityShowRoute& route = Route(show);
     std::string asset = assetName.empty() && data ? data->AssetName : std::string(assetName);
-    ShowInGroup(logicClass, std::move(data), AssetPath(route.assetKind, asset), route.group, route.priority);
+    ShowInGroup(logicClass, std::move(data), AssetPath(route.assetKind, asset), route.group, route.priority,
+                IsSkillEntityShow(show));
 }
 
 const fw::EntityLogicClass* EntityExtension::FindLogicClass(std::string_view name) {

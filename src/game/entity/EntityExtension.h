@@ -99,6 +99,8 @@ public:
 
     // ---- Showing ----
     static const EntityShowRoute& Route(EntityShow show);
+    // Whether the route shows an enemy skill's own entity (counted by EnemySkillEntityTally).
+    static bool IsSkillEntityShow(EntityShow show);
     static std::string AssetPath(EntityAssetKind kind, std::string_view assetName);
     // Shows the data object's entity with logic T by the route of `show`, from the data's AssetName
     // (or `assetName` when given). Nothing without an entity manager (logged).
@@ -121,7 +123,7 @@ public:
     static void ShowSceneEntity(std::shared_ptr<D> data, std::string_view assetName,
                                 const std::string& group) {
         ShowInGroup(fw::EntityLogicClassOf<T>(typeid(T).name()), std::move(data),
-                    AssetPath(EntityAssetKind::Entity, assetName), group, 70);
+                    AssetPath(EntityAssetKind::Entity, assetName), group, 70, group == "Skill");
     }
 
     // ---- The named shows of the classes the combat core has ----
@@ -155,7 +157,8 @@ public:
 
 private:
     static void ShowInGroup(const fw::EntityLogicClass& logicClass, std::shared_ptr<SceneEntityData> data,
-                            const std::string& assetPath, const std::string& group, int priority);
+                            const std::string& assetPath, const std::string& group, int priority,
+                            bool skillEntity = false);
     static int s_SerialId;
 };
 

@@ -24,6 +24,8 @@ protected:
     // Takes the data object; without one logs "实体数据为空！请检查！" and leaves the object as it was.
     // Otherwise names the object and sets its world position, world rotation and local scale.
     void OnShow(const std::any& userData) override;
+    // A subclass's hide calls this one: an enemy skill's entity is counted as ended here.
+    void OnHide(bool isShutdown, const std::any& userData) override;
 
     std::shared_ptr<game::SceneEntityData> m_Data;
 };

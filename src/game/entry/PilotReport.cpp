@@ -82,6 +82,7 @@
 #include "game/enemy/skills/EnemySkillTreeActions.h"
 #include "game/entity/BattleTimerManager.h"
 #include "game/entity/DamageControl.h"
+#include "game/entity/EnemySkillEntityTally.h"
 #include "game/entity/SkillManager.h"
 #include "game/entity/SquadDamageTally.h"
 #include "game/entry/SDKComponent.h"
@@ -379,6 +380,7 @@ void PilotReport::Update() {
         if (const FlyTextComponent* texts = GameEntry::FlyText())
             m_Battles.back().flyTextAtStart = texts->Shown();
         EnemySkillTally::Reset();
+        EnemySkillEntityTally::Reset();
         EnemyWarningTally::Reset();
         SkillRagingFire_TimeLine::ResetCounts();
         SceneTriggerTally::Reset();
@@ -525,6 +527,9 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.enemySkills.clear();
         for (const auto& [id, counts] : EnemySkillTally::All())
             battle.enemySkills[id] = {counts.casts, counts.hits};
+        battle.enemySkillEntities.clear();
+        for (const auto& [name, counts] : EnemySkillEntityTally::All())
+            battle.enemySkillEntities[name] = {counts.shown, counts.ended};
         battle.warnings = EnemyWarningTally::All();
     }
     SnapshotScene(battle.scene);
@@ -594,6 +599,10 @@ std::string PilotReport::Text(int64_t runFrames) const {
         for (const auto& [id, tally] : b.enemySkills)
             enemySkills[std::to_string(id)] = {{"casts", tally.first}, {"hits", tally.second}};
         battle["enemySkills"] = std::move(enemySkills);
+        nlohmann::ordered_json skillEntities = nlohmann::ordered_json::object();
+        for (const auto& [name, tally] : b.enemySkillEntities)
+            skillEntities[name] = {{"shown", tally.first}, {"ended", tally.second}};
+        battle["enemySkillEntities"] = std::move(skillEntities);
         nlohmann::ordered_json elites = nlohmann::ordered_json::object();
         for (const auto& [id, counts] : b.elites)
             elites[std::to_string(id)] = {{"created", counts.first}, {"killed", counts.second}};

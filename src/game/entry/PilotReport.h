@@ -94,6 +94,8 @@ public:
         std::map<int, int> finishRewards;
         // Monster skill id to its casts and the hits that reached a hero or a guard target.
         std::map<int, std::pair<int, int>> enemySkills;
+        // Enemy skill entities by class: shown, ended.
+        std::map<std::string, std::pair<int, int>> enemySkillEntities;
         // Boss monster id to its creations, the entries the battle was asked for, its births after an
         // entry, its deaths and its phase changes (ended by the show's answer or by the timeout).
         struct Boss {

@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "game/enemy/skills/SkillProjectileEntities.h"
 #include "game/enemy/skills/SkillSingleBaseEntity.h"
+#include "game/entity/EnemySkillEntityTally.h"
 #include "support/CombatHarness.h"
 
 namespace game {
@@ -144,6 +145,32 @@ TEST(SkillSingleBaseEntityTest, IntervalEffectsFireWhileMovingAndNoneAfterTheMov
     ASSERT_NE(entity, nullptr);
     EXPECT_EQ(FramesUntilHidden(h, *entity, 200), 103) << "its move ends at 1.6 s";
     EXPECT_EQ(entity->applied, 3);
+}
+
+// An interval longer than the move would never strike, and an entity that ends with its strike would
+// never hide: it strikes once where the move ends. The entities of the skill route are counted as they
+// show and hide; others are not.
+TEST(SkillSingleBaseEntityTest, AnIntervalEntityWhoseMoveEndsBeforeItsIntervalStrikesOnceThereAndHides) {
+    CombatHarness h(1.f / 64.f);
+    EnemySkillEntityTally::Reset();
+    auto data = Data(10.f);
+    data->MaxDistance = 5.f;
+    data->DamageIntervalTime = 1.f;
+    Interval* entity = h.Show<Interval>(data, EntityShow::ShowSingleSKill);
+    ASSERT_NE(entity, nullptr);
+    ASSERT_EQ(EnemySkillEntityTally::All().size(), 1u);
+    const std::string name = EnemySkillEntityTally::All().begin()->first;
+    EXPECT_NE(name.find("Probe"), std::string::npos) << name;
+    EXPECT_EQ(EnemySkillEntityTally::All().at(name).ended, 0);
+    EXPECT_EQ(FramesUntilHidden(h, *entity, 100), 32) << "its move ends at 0.5 s";
+    EXPECT_EQ(entity->applied, 1);
+    EXPECT_EQ(EnemySkillEntityTally::All().at(name).shown, 1);
+    EXPECT_EQ(EnemySkillEntityTally::All().at(name).ended, 1);
+
+    auto other = Data(1.f);
+    other->MoveTime = 0.1f;
+    ASSERT_NE(h.Show<Straight>(other, EntityShow::ShowEnemy), nullptr);
+    EXPECT_EQ(EnemySkillEntityTally::All().size(), 1u) << "not a skill entity's route";
 }
 
 TEST(SkillSingleBaseEntityTest, AMoveTypeNoEntityKnowsFailsTheShowNamingTheClass) {

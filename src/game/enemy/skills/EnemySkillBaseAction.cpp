@@ -237,6 +237,16 @@ void EnemySkillBaseAction::UpdateFightState(int state) {
     if (m_Enemy != nullptr) m_Enemy->SetFightState(static_cast<FightStateEnum>(state));
 }
 
+bool EnemySkillBaseAction::RequireSkillRange(size_t count) {
+    if (DrSkillData == nullptr) return false;
+    const size_t has = DrSkillData->SkillRange().size();
+    if (has >= count) return true;
+    fw::Log::Error("MonsterSkill row {0}, column SkillRange: the skill reads {1} numbers, the row has {2}",
+                   DrSkillData->Id(), count, has);
+    m_Ready = false;
+    return false;
+}
+
 float EnemySkillBaseAction::ParamFloat(size_t position) const {
     return position < m_Params.size() ? m_Params[position] : 0.f;
 }

@@ -85,6 +85,11 @@ public:
     float SkillTime = 0.f;
     int TargetLayer = 0;
 
+protected:
+    // For a class that reads the row's SkillRange: false, and the start fails naming the row, when the row
+    // holds fewer than `count` numbers.
+    bool RequireSkillRange(size_t count);
+
 private:
     // Counts a hit for the report when the area damaged a target.
     void AreaHit(const engine::Transform& trans, const engine::Vector3& startPos, float first, float second);

@@ -178,10 +178,19 @@ void SkillSingleBaseEntity::FollowMove(float dt) {
 }
 
 void SkillSingleBaseEntity::IntervalDamage(float dt) {
-    if (m_IsEndMove) return;
+    if (m_IsEndMove) {
+        // A move shorter than one interval would never strike, and an effect that ends the entity would
+        // never come: it strikes once where the move ended.
+        if (!m_IsApplyDamage) {
+            m_IsApplyDamage = true;
+            OnApplySkill();
+        }
+        return;
+    }
     m_InterValTimeCount += dt;
     if (m_InterValTimeCount >= m_SkillData->DamageIntervalTime) {
         m_InterValTimeCount = 0.f;
+        m_IsApplyDamage = true;
         OnApplySkill();
     }
 }

@@ -3,6 +3,7 @@
 // the object (not at all, straight ahead, along an arc, or after a target), fires the subclass's effect
 // every interval while moving or once when the move ends, offers the standard area hit, can show the
 // warning area of its landing point, and hides the entity once both its move and its effect are over.
+// An interval entity whose move ends before its first interval strikes once where the move ends.
 // A subclass says how it moves and hits and what its effect does.
 #include <functional>
 #include <memory>
