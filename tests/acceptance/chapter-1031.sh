@@ -75,15 +75,14 @@ else:
     quicksand = b.get("enemySkills", {}).get("40021", {})
     if quicksand.get("casts", 0) < 1 or quicksand.get("hits", 0) < 1:
         problems.append(f"the saw man's quicksand 40021: {quicksand}, not cast with hits")
-    # The enemy skill entities end as they show: the only ones not ended are those of the cast under way
-    # when the saw man fell (a pit and its two waves of eight), never a pile left behind by every cast.
+    # Every enemy skill entity shown ends, by its own time or when the battle is left; one never hidden
+    # would show as shown above ended.
     entities = b.get("enemySkillEntities", {})
     if "SkillQuicksand" not in entities:
         problems.append(f"enemySkillEntities {entities}: no quicksand pit counted")
     for name, counts in entities.items():
-        live = counts.get("shown", 0) - counts.get("ended", 0)
-        if live < 0 or live > 16:
-            problems.append(f"enemy skill entity {name}: {counts}, {live} not ended")
+        if counts.get("shown", 0) != counts.get("ended", 0):
+            problems.append(f"enemy skill entity {name}: {counts}, not every one shown ended")
     saw = b.get("bosses", {}).get("41010")
     # Guarded at 10 HP until its phase change is over, the saw man can only die after it.
     if saw != {"created": 1, "requested": 1, "entered": 1, "killed": 1, "phaseChanges": 1}:

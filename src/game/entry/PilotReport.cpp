@@ -366,6 +366,9 @@ void PilotReport::Update() {
         }
     }
     if (!InBattleProcedure()) {
+        // Leaving the battle hides what it still showed: the enemy skill entities are counted once more
+        // after that, so an entity the battle never ended shows as shown above ended.
+        if (m_InBattle && !m_Battles.empty()) SnapshotSkillEntities(m_Battles.back());
         m_InBattle = false;
         m_ChoiceShown = false;
         return;
@@ -406,6 +409,12 @@ void PilotReport::NoteSkillChoice(Battle& battle) {
         m_ChoiceLevel = panel->Level();
     }
     m_ChoiceShown = shown;
+}
+
+void PilotReport::SnapshotSkillEntities(Battle& battle) {
+    battle.enemySkillEntities.clear();
+    for (const auto& [name, counts] : EnemySkillEntityTally::All())
+        battle.enemySkillEntities[name] = {counts.shown, counts.ended};
 }
 
 void PilotReport::Snapshot(Battle& battle) const {
@@ -527,9 +536,7 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.enemySkills.clear();
         for (const auto& [id, counts] : EnemySkillTally::All())
             battle.enemySkills[id] = {counts.casts, counts.hits};
-        battle.enemySkillEntities.clear();
-        for (const auto& [name, counts] : EnemySkillEntityTally::All())
-            battle.enemySkillEntities[name] = {counts.shown, counts.ended};
+        SnapshotSkillEntities(battle);
         battle.warnings = EnemyWarningTally::All();
     }
     SnapshotScene(battle.scene);

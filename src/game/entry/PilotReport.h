@@ -375,6 +375,7 @@ private:
     void ReadOffLine();
     void ReadVault();
     void ReadSurviveWay();
+    static void SnapshotSkillEntities(Battle& battle);
     void Snapshot(Battle& battle) const;
     // A new showing of the level-up choice starts an entry of the battle's skill choices.
     void NoteSkillChoice(Battle& battle);
