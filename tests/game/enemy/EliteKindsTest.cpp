@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "behavior/Composites.h"
@@ -698,6 +699,58 @@ TEST(BombKindsTest, ABombDestructBlowsUpTwoUnitsAheadOfItself) {
     const engine::Vector3 at = blasts[0]->CachedTransform().Position();
     EXPECT_NEAR(at.x, 5.f, 1e-4f);
     EXPECT_NEAR(at.z, 7.f, 1e-4f);
+}
+
+// On their shipped models and trees, born out of sight (15) of a squad that stands still, each kind comes
+// for it once the battle has run 30 s: the bomb shell lights its fuse only when it sees the squad, never
+// while wandering to it; the bomb destruct blows itself up beside the squad; the spider strikes it.
+TEST(BombKindsTest, TheShippedTreesLightTheShellInSightOnlyBlowTheDestructUpAndLetTheSpiderStrike) {
+    auto check = [&]<class T>(const char* className, const char* asset, const char* skills) {
+        SCOPED_TRACE(className);
+        Rig rig(className, asset, skills, "50", kBomb,
+                {{"MonsterType", "2"}, {"AttackDistance", "2"}, {"SensingRange", "15"}});
+        BattleTimerManager& clock = BattleTimerManager::Instance();
+        clock.Init();
+        clock.StartPassTime();
+        struct Reset {
+            ~Reset() {
+                BattleTimerManager::Instance().Init();
+                BattleTimerManager::Instance().Clear();
+            }
+        } reset;
+        rig.Floor();
+        T* monster = rig.Add<T>();
+        ASSERT_NE(monster, nullptr);
+        ASSERT_NE(monster->GetBTree()->Tree(), nullptr) << "the shipped tree of its kind";
+        engine::Transform& squad = rig.Squad()->GetGameObject().GetTransform();
+        squad.SetPosition({0.f, 0.f, 20.f});
+        const int hp = rig.Squad()->CurHp();
+        auto away = [&] { return (squad.Position() - monster->CachedTransform().Position()).Magnitude(); };
+        rig.h.Step(64 * 3);
+        clock.Update(30.f, 30.f);
+        bool litOutOfSight = false;
+        for (int frame = 0; frame < 64 * 20 && monster->Available() && away() > 2.5f; ++frame) {
+            if constexpr (std::is_same_v<T, Special_BombShell>)
+                litOutOfSight = litOutOfSight || (away() > 15.5f && monster->IsFuseStarted());
+            rig.h.Step();
+        }
+        EXPECT_LE(away(), 2.5f) << "it came for the squad";
+        EXPECT_FALSE(litOutOfSight) << "a find while wandering lights nothing";
+        rig.h.Step(64 * 3);
+        if constexpr (std::is_same_v<T, Special_BombShell>) {
+            EXPECT_TRUE(monster->IsFuseStarted()) << "the squad in sight lights the fuse";
+            EXPECT_TRUE(monster->Available()) << "the fuse burns 18.3 s";
+        } else if constexpr (std::is_same_v<T, Special_BombDestruct>) {
+            EXPECT_FALSE(monster->Available()) << "it blew itself up";
+            EXPECT_LT(rig.Squad()->CurHp(), hp);
+        } else {
+            EXPECT_TRUE(monster->Available());
+            EXPECT_LT(rig.Squad()->CurHp(), hp) << "its strikes";
+        }
+    };
+    check.template operator()<Special_BombShell>("Special_BombShell", "Special_BombShell_01", "20021");
+    check.template operator()<Special_BombDestruct>("Special_BombDestruct", "Special_BombDestruct_01", "0");
+    check.template operator()<Special_DustSpider>("Special_DustSpider", "Special_DustSpider_01", "30062");
 }
 
 constexpr int kMiddleSpider = 20200;
