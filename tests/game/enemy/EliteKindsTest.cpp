@@ -649,10 +649,14 @@ TEST(BombKindsTest, ABombShellWarnsWithinSixUnitsUnlessFrozenOrTimeStopped) {
     }
 }
 
-// Killed before its time it explodes at once on the squad beside it; the fuse dies with the hide, so
-// nothing goes off later.
+// Killed before its time it explodes at once on the squad beside it, a hit of its skill row's; the fuse
+// dies with the hide, so nothing goes off later.
 TEST(BombKindsTest, ABombShellKilledEarlyExplodesAtOnceAndItsFuseStops) {
     Rig rig = BombRig("Special_BombShell");
+    struct Tally {
+        Tally() { EnemySkillTally::Reset(); }
+        ~Tally() { EnemySkillTally::Reset(); }
+    } tally;
     auto* bomb = OnStage<Special_BombShell>(rig);
     ASSERT_NE(bomb, nullptr);
     const int hp = rig.Squad()->CurHp();
@@ -661,6 +665,8 @@ TEST(BombKindsTest, ABombShellKilledEarlyExplodesAtOnceAndItsFuseStops) {
     bomb->ApplyDamage(Hit(100000));
     EXPECT_FALSE(bomb->Available());
     EXPECT_LT(rig.Squad()->CurHp(), hp) << "the squad within the blast is hurt";
+    ASSERT_EQ(EnemySkillTally::All().count(20021), 1u);
+    EXPECT_EQ(EnemySkillTally::All().at(20021).hits, 1);
     rig.h.Step(64 * 20);
     EXPECT_TRUE(rig.h.EffectsOf(400121).empty()) << "the one blast is over and no other came";
 }
