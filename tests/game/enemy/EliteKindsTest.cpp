@@ -58,7 +58,8 @@ struct Rig {
                                     {"ShapeFactor", "1"},
                                     {"DamageDistance", "3"},
                                     {"Skill", skills}});
-        h.AddMonster(monster, more);
+        // A monster the shipped tables hold (a dust spider the split map names) plays as shipped.
+        if (!h.tables.Empty<DRMonsterBase>()->HasRow(monster)) h.AddMonster(monster, more);
         mode = &h.StartBattle(std::make_unique<TestMode>(), {0.f, 0.f, 1.f});
     }
     template <class T> T* Add(float hp = 1000.f, float runSpeed = 3.f, int splitCount = 2) {
@@ -379,11 +380,6 @@ Rig SpiderRig(const char* skills) {
 
 TEST(EliteKindsTest, ADustSpiderSplitsIntoTwoChildrenAtHalfItsHpAtOneSharedPointAndRaisesTheTargetByTwo) {
     Rig rig("Elite_DustSpider", "Elite_DustSpider", "30061,30062", "50", kSpider);
-    rig.h.AddMonster(kSpiderChild, {{"ClassName", "Elite_DustSpider"},
-                                    {"AssetName", "Elite_DustSpider"},
-                                    {"MonsterType", "3"},
-                                    {"Hp", "100"},
-                                    {"ShapeFactor", "1"}});
     SplitWatch watch(rig);
     auto* spider = rig.Add<Elite_DustSpider>(1001.f);
     ASSERT_NE(spider, nullptr);
@@ -409,7 +405,7 @@ TEST(EliteKindsTest, ADustSpiderSplitsIntoTwoChildrenAtHalfItsHpAtOneSharedPoint
     // The children, shown from the pool (one of them on the spider's own object), come on stage.
     int children = 0;
     for (fw::Entity* entity : rig.h.entities->GetAllLoadedEntities())
-        if (auto* child = dynamic_cast<Elite_DustSpider*>(entity->Logic());
+        if (auto* child = dynamic_cast<Special_DustSpider*>(entity->Logic());
             child != nullptr && child->Available() && child->MonsterId() == kSpiderChild) {
             rig.mode->Enemies().AddEnemy(child);
             ++children;
@@ -784,11 +780,6 @@ TEST(DustSpiderKindTest, AMiddleSpiderOnTheGroundSplitsLaterAndInTheAirOnlyBurst
         Rig rig("Special_DustSpider", "Special_Dog_01", "30061,30062", "50", kMiddleSpider,
                 {{"MonsterType", "2"}});
         CoroutineManager::Instance(); // the battle's routine hosts, started with the next frame
-        rig.h.AddMonster(kSmallSpider, {{"ClassName", "Special_DustSpider"},
-                                        {"AssetName", "Special_Dog_01"},
-                                        {"MonsterType", "2"},
-                                        {"Hp", "100"},
-                                        {"ShapeFactor", "1"}});
         SplitWatch watch(rig);
         auto* spider = OnStage<Special_DustSpider>(rig, 1001.f);
         ASSERT_NE(spider, nullptr);
