@@ -71,14 +71,18 @@ std::optional<int> StopSound(std::optional<int> serial) {
     return serial;
 }
 
-// A blast of the kind's own attack round the point, on the squad's layer.
+// A blast of the kind's own attack round the point, on the squad's layer; a blast of a skill row counts
+// its hits as that monster skill's.
 void Blast(Enemy& enemy, const engine::Vector3& at, int damage, float radius, float angle,
            const std::vector<int>* objects, int skillId) {
     auto hit = std::make_shared<DamageInfo>(&enemy);
     hit->Damage = damage;
     hit->DamageType = DamageType::BOOM;
-    SkillUtility::UmbrellaDamage(enemy.CachedTransform(), at, radius, angle,
-                                 Constant::Layer::PlayerLayerMask(), hit, objects, skillId);
+    const int damaged =
+        SkillUtility::UmbrellaDamage(enemy.CachedTransform(), at, radius, angle,
+                                     Constant::Layer::PlayerLayerMask(), hit, objects, skillId);
+    for (int i = 0; skillId != 0 && i < damaged; ++i)
+        EnemySkillTally::CountHit(skillId);
 }
 
 int FinalAttack(const Enemy& enemy) {
@@ -377,9 +381,11 @@ void Special_DustSpider::OnDead() {
             auto hit = std::make_shared<DamageInfo>(this);
             hit->Damage = engine::Num::TruncToInt(static_cast<float>(row.SkillApplyValue()) * 0.01f * attack);
             hit->DamageType = DamageType::NONE;
-            SkillUtility::UmbrellaDamage(CachedTransform(), at, range[0] * size.burstRadiusFactor, range[1],
-                                         Constant::Layer::PlayerLayerMask(), hit, &row.SkillObject(),
-                                         BurstSkill);
+            const int damaged = SkillUtility::UmbrellaDamage(
+                CachedTransform(), at, range[0] * size.burstRadiusFactor, range[1],
+                Constant::Layer::PlayerLayerMask(), hit, &row.SkillObject(), BurstSkill);
+            for (int i = 0; i < damaged; ++i)
+                EnemySkillTally::CountHit(BurstSkill);
         }
         float duration = 0.f;
         if (IEnemySkillWorld* world = IEnemySkillWorld::Current())

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "behavior/Composites.h"
@@ -57,7 +58,8 @@ struct Rig {
                                     {"ShapeFactor", "1"},
                                     {"DamageDistance", "3"},
                                     {"Skill", skills}});
-        h.AddMonster(monster, more);
+        // A monster the shipped tables hold (a dust spider the split map names) plays as shipped.
+        if (!h.tables.Empty<DRMonsterBase>()->HasRow(monster)) h.AddMonster(monster, more);
         mode = &h.StartBattle(std::make_unique<TestMode>(), {0.f, 0.f, 1.f});
     }
     template <class T> T* Add(float hp = 1000.f, float runSpeed = 3.f, int splitCount = 2) {
@@ -378,11 +380,6 @@ Rig SpiderRig(const char* skills) {
 
 TEST(EliteKindsTest, ADustSpiderSplitsIntoTwoChildrenAtHalfItsHpAtOneSharedPointAndRaisesTheTargetByTwo) {
     Rig rig("Elite_DustSpider", "Elite_DustSpider", "30061,30062", "50", kSpider);
-    rig.h.AddMonster(kSpiderChild, {{"ClassName", "Elite_DustSpider"},
-                                    {"AssetName", "Elite_DustSpider"},
-                                    {"MonsterType", "3"},
-                                    {"Hp", "100"},
-                                    {"ShapeFactor", "1"}});
     SplitWatch watch(rig);
     auto* spider = rig.Add<Elite_DustSpider>(1001.f);
     ASSERT_NE(spider, nullptr);
@@ -408,7 +405,7 @@ TEST(EliteKindsTest, ADustSpiderSplitsIntoTwoChildrenAtHalfItsHpAtOneSharedPoint
     // The children, shown from the pool (one of them on the spider's own object), come on stage.
     int children = 0;
     for (fw::Entity* entity : rig.h.entities->GetAllLoadedEntities())
-        if (auto* child = dynamic_cast<Elite_DustSpider*>(entity->Logic());
+        if (auto* child = dynamic_cast<Special_DustSpider*>(entity->Logic());
             child != nullptr && child->Available() && child->MonsterId() == kSpiderChild) {
             rig.mode->Enemies().AddEnemy(child);
             ++children;
@@ -648,10 +645,14 @@ TEST(BombKindsTest, ABombShellWarnsWithinSixUnitsUnlessFrozenOrTimeStopped) {
     }
 }
 
-// Killed before its time it explodes at once on the squad beside it; the fuse dies with the hide, so
-// nothing goes off later.
+// Killed before its time it explodes at once on the squad beside it, a hit of its skill row's; the fuse
+// dies with the hide, so nothing goes off later.
 TEST(BombKindsTest, ABombShellKilledEarlyExplodesAtOnceAndItsFuseStops) {
     Rig rig = BombRig("Special_BombShell");
+    struct Tally {
+        Tally() { EnemySkillTally::Reset(); }
+        ~Tally() { EnemySkillTally::Reset(); }
+    } tally;
     auto* bomb = OnStage<Special_BombShell>(rig);
     ASSERT_NE(bomb, nullptr);
     const int hp = rig.Squad()->CurHp();
@@ -660,6 +661,8 @@ TEST(BombKindsTest, ABombShellKilledEarlyExplodesAtOnceAndItsFuseStops) {
     bomb->ApplyDamage(Hit(100000));
     EXPECT_FALSE(bomb->Available());
     EXPECT_LT(rig.Squad()->CurHp(), hp) << "the squad within the blast is hurt";
+    ASSERT_EQ(EnemySkillTally::All().count(20021), 1u);
+    EXPECT_EQ(EnemySkillTally::All().at(20021).hits, 1);
     rig.h.Step(64 * 20);
     EXPECT_TRUE(rig.h.EffectsOf(400121).empty()) << "the one blast is over and no other came";
 }
@@ -700,6 +703,58 @@ TEST(BombKindsTest, ABombDestructBlowsUpTwoUnitsAheadOfItself) {
     EXPECT_NEAR(at.z, 7.f, 1e-4f);
 }
 
+// On their shipped models and trees, born out of sight (15) of a squad that stands still, each kind comes
+// for it once the battle has run 30 s: the bomb shell lights its fuse only when it sees the squad, never
+// while wandering to it; the bomb destruct blows itself up beside the squad; the spider strikes it.
+TEST(BombKindsTest, TheShippedTreesLightTheShellInSightOnlyBlowTheDestructUpAndLetTheSpiderStrike) {
+    auto check = [&]<class T>(const char* className, const char* asset, const char* skills) {
+        SCOPED_TRACE(className);
+        Rig rig(className, asset, skills, "50", kBomb,
+                {{"MonsterType", "2"}, {"AttackDistance", "2"}, {"SensingRange", "15"}});
+        BattleTimerManager& clock = BattleTimerManager::Instance();
+        clock.Init();
+        clock.StartPassTime();
+        struct Reset {
+            ~Reset() {
+                BattleTimerManager::Instance().Init();
+                BattleTimerManager::Instance().Clear();
+            }
+        } reset;
+        rig.Floor();
+        T* monster = rig.Add<T>();
+        ASSERT_NE(monster, nullptr);
+        ASSERT_NE(monster->GetBTree()->Tree(), nullptr) << "the shipped tree of its kind";
+        engine::Transform& squad = rig.Squad()->GetGameObject().GetTransform();
+        squad.SetPosition({0.f, 0.f, 20.f});
+        const int hp = rig.Squad()->CurHp();
+        auto away = [&] { return (squad.Position() - monster->CachedTransform().Position()).Magnitude(); };
+        rig.h.Step(64 * 3);
+        clock.Update(30.f, 30.f);
+        bool litOutOfSight = false;
+        for (int frame = 0; frame < 64 * 20 && monster->Available() && away() > 2.5f; ++frame) {
+            if constexpr (std::is_same_v<T, Special_BombShell>)
+                litOutOfSight = litOutOfSight || (away() > 15.5f && monster->IsFuseStarted());
+            rig.h.Step();
+        }
+        EXPECT_LE(away(), 2.5f) << "it came for the squad";
+        EXPECT_FALSE(litOutOfSight) << "a find while wandering lights nothing";
+        rig.h.Step(64 * 3);
+        if constexpr (std::is_same_v<T, Special_BombShell>) {
+            EXPECT_TRUE(monster->IsFuseStarted()) << "the squad in sight lights the fuse";
+            EXPECT_TRUE(monster->Available()) << "the fuse burns 18.3 s";
+        } else if constexpr (std::is_same_v<T, Special_BombDestruct>) {
+            EXPECT_FALSE(monster->Available()) << "it blew itself up";
+            EXPECT_LT(rig.Squad()->CurHp(), hp);
+        } else {
+            EXPECT_TRUE(monster->Available());
+            EXPECT_LT(rig.Squad()->CurHp(), hp) << "its strikes";
+        }
+    };
+    check.template operator()<Special_BombShell>("Special_BombShell", "Special_BombShell_01", "20021");
+    check.template operator()<Special_BombDestruct>("Special_BombDestruct", "Special_BombDestruct_01", "0");
+    check.template operator()<Special_DustSpider>("Special_DustSpider", "Special_DustSpider_01", "30062");
+}
+
 constexpr int kMiddleSpider = 20200;
 constexpr int kSmallSpider = 20100;
 
@@ -725,11 +780,6 @@ TEST(DustSpiderKindTest, AMiddleSpiderOnTheGroundSplitsLaterAndInTheAirOnlyBurst
         Rig rig("Special_DustSpider", "Special_Dog_01", "30061,30062", "50", kMiddleSpider,
                 {{"MonsterType", "2"}});
         CoroutineManager::Instance(); // the battle's routine hosts, started with the next frame
-        rig.h.AddMonster(kSmallSpider, {{"ClassName", "Special_DustSpider"},
-                                        {"AssetName", "Special_Dog_01"},
-                                        {"MonsterType", "2"},
-                                        {"Hp", "100"},
-                                        {"ShapeFactor", "1"}});
         SplitWatch watch(rig);
         auto* spider = OnStage<Special_DustSpider>(rig, 1001.f);
         ASSERT_NE(spider, nullptr);
