@@ -142,6 +142,20 @@ public:
     // The distributing company's number (0 the company whose builds send the battle events).
     virtual int CompanyValue() const = 0;
 
+    // ---- The settings form and the rating request ----
+    // The adapter's settings panel (0 to 3), which decides the settings form's extra buttons.
+    virtual int GetSettingPanel() { return 0; }
+    // Hands the store-review request to the platform (nothing without network); callBack, when given,
+    // runs once the request is handed over, with whether it was.
+    virtual void LaunchReview(std::function<void(bool)> callBack) { (void)callBack; }
+    // Asks for the cloud save; a manual request without network shows a toast and stops.
+    virtual void DownAllDbData(bool isManual) { (void)isManual; }
+    // The adapter's pages: problem feedback, privacy policy, user agreement, more games.
+    virtual void ProblemFeedback() {}
+    virtual void PrivacyPolicy() {}
+    virtual void UserAgreement() {}
+    virtual void MoreGame() {}
+
 protected:
     ISDKCalls() = default;
     ISDKCalls(const ISDKCalls&) = default;

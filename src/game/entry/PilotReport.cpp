@@ -9,8 +9,10 @@
 #include <type_traits>
 
 #include "engine/Engine.h"
+#include "engine/FileSystem.h"
 #include "engine/World.h"
 #include "engine/core/EnumTraits.h"
+#include "engine/core/JsonText.h"
 #include "framework/EventComponent.h"
 #include "framework/EventId.h"
 #include "framework/ProcedureComponent.h"
@@ -37,6 +39,7 @@
 #include "game/battle/ui/PlotForm.h"
 #include "game/campaign/FunctionUnlockManager.h"
 #include "game/campaign/NewGuideManager.h"
+#include "game/core/Constant.h"
 #include "game/core/FlyTextComponent.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEntry.h"
@@ -733,6 +736,14 @@ std::string PilotReport::Text(int64_t runFrames) const {
     report["saved"]["vault"] = VaultJson(m_Saved.vault);
     report["saved"]["modules"] = CloudMembersJson(m_Saved.modules);
     report["saved"]["surviveWay"] = SurviveWayJson(m_Saved.surviveWay);
+    auto orNull = [](const auto& value) {
+        return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+    };
+    report["saved"]["settings"] = {{"language", orNull(m_Saved.settings.language)},
+                                   {"quality", orNull(m_Saved.settings.quality)},
+                                   {"frameRateMode", orNull(m_Saved.settings.frameRateMode)},
+                                   {"musicMuted", orNull(m_Saved.settings.musicMuted)},
+                                   {"soundMuted", orNull(m_Saved.settings.soundMuted)}};
     nlohmann::ordered_json sdk;
     sdk["posts"] = m_Sdk.posts;
     nlohmann::ordered_json ads = nlohmann::ordered_json::array();
@@ -878,6 +889,39 @@ void PilotReport::ReadSaved() {
     ReadVault();
     ReadSavedModules();
     ReadSurviveWay();
+    ReadSavedSettings();
+}
+
+void PilotReport::ReadSavedSettings() {
+    const fw::SettingComponent* settings = GameEntry::Setting();
+    if (settings == nullptr || settings->FilePath().empty()) return;
+    std::string text;
+    if (!engine::FileSystem::Exists(settings->FilePath()) ||
+        !engine::FileSystem::ReadAllText(settings->FilePath(), text))
+        return;
+    nlohmann::ordered_json stored;
+    try {
+        stored = engine::JsonText::ParseOrdered(text);
+    } catch (const engine::JsonTextError&) {
+        return;
+    }
+    if (!stored.is_object()) return;
+    auto read = [&stored]<class T>(const char* key, std::optional<T>& into) {
+        auto it = stored.find(key);
+        if (it == stored.end()) return;
+        if constexpr (std::is_same_v<T, bool>) {
+            if (it->is_boolean()) into = it->template get<bool>();
+        } else if constexpr (std::is_same_v<T, int>) {
+            if (it->is_number_integer()) into = it->template get<int>();
+        } else {
+            if (it->is_string()) into = it->template get<std::string>();
+        }
+    };
+    read(Constant::Setting::Language, m_Saved.settings.language);
+    read(Constant::Setting::QualityLevel, m_Saved.settings.quality);
+    read(Constant::Setting::FrameRateMode, m_Saved.settings.frameRateMode);
+    read(Constant::Setting::MusicMuted, m_Saved.settings.musicMuted);
+    read(Constant::Setting::SoundMuted, m_Saved.settings.soundMuted);
 }
 
 void PilotReport::ReadSavedChips() {

@@ -292,11 +292,19 @@ public:
             // 2 claimed).
             std::vector<std::pair<int, int>> tasks;
         } surviveWay;
+        // The device settings as the settings file holds them; an absent key stays empty.
+        struct Settings {
+            std::optional<std::string> language;
+            std::optional<int> quality;
+            std::optional<int> frameRateMode;
+            std::optional<bool> musicMuted;
+            std::optional<bool> soundMuted;
+        } settings;
     };
     // Reads the item, chapter, relic, VIP, ad-removal, advertisement-box, hero, battle-pass, card, magnet
     // and benefit-package modules and the mall back from the data folder, and the first-charge settings,
     // the skill chips, the growth-road levels claimed, the daily dungeons' challenges, the trial land
-    // and the offline reward's level and quick hang-ups, and the vaults.
+    // and the offline reward's level and quick hang-ups, the vaults, and the device settings' file.
     void ReadSaved();
     const Saved& SavedState() const { return m_Saved; }
 
@@ -396,6 +404,7 @@ private:
     // The cloud save's part (PilotReportCloud.cpp).
     void ReadCloud();
     void ReadSavedModules();
+    void ReadSavedSettings();
 
     Saved m_Saved;
     Sdk m_Sdk;

@@ -102,7 +102,7 @@ public:
     void InitSDK(std::function<void()> callBack);
     // Asks the adapter for the cloud save when cloud archives are on. A manual request first checks
     // the network (a toast and nothing else without one).
-    void DownAllDbData(bool isManual);
+    void DownAllDbData(bool isManual) override;
     // The adapter's answer to DownAllDbData: whether a document came, and its text.
     void DealArchives(bool isSuccess, const std::string& dataSource) override;
     // Run at each menu entry: retries the paid orders the mall keeps, then grants a purchase the store
@@ -128,12 +128,14 @@ public:
     // default; the purchase shortcuts and the review prompt need a network as well. ----
     // Whether purchase pages may be offered (true before the adapter exists, the adapter's default).
     bool GetInpSwitch() const override;
-    void LaunchReview(std::function<void(bool)> callBack = nullptr);
-    void ProblemFeedback();
-    void PrivacyPolicy();
-    void UserAgreement();
-    void MoreGame();
-    int GetSettingPanel();
+    // The review request goes to the adapter's callback form when a callback is given; an adapter
+    // without one answers at once once it has taken the request.
+    void LaunchReview(std::function<void(bool)> callBack = nullptr) override;
+    void ProblemFeedback() override;
+    void PrivacyPolicy() override;
+    void UserAgreement() override;
+    void MoreGame() override;
+    int GetSettingPanel() override;
     void PayNoAds();
     void PreferentialBuyNoAds();
     void DiscountBuyNoAds();

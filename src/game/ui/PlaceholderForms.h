@@ -4,11 +4,7 @@
 //   X(class, form id)
 #include "game/ui/UIFormBase.h"
 
-#define GAME_PLACEHOLDER_FORMS(X)                                                                            \
-    X(SettingForm, 226)                                                                                      \
-    X(BattleTeachingForm, 265)                                                                               \
-    X(FiveStarEvaluationForm, 305)                                                                           \
-    X(NewSkillUnlockTips, 307)
+#define GAME_PLACEHOLDER_FORMS(X) X(BattleTeachingForm, 265)
 
 namespace game {
 

@@ -57,7 +57,10 @@ struct MenuFormRig {
                 uitest::ReadSourceContent("Assets/GameMain/Configs/DataTables/ChapterStage.txt");
             const size_t row = text.find("\n\t1011\t");
             EXPECT_NE(row, std::string::npos);
-            text.insert(text.find('\n', row + 1), firstStageSkills); // its last cell, empty as shipped
+            // Its last cell, the unlocks, replaced by the given ones.
+            const size_t end = text.find('\n', row + 1);
+            const size_t cell = text.rfind('\t', end) + 1;
+            text.replace(cell, end - cell, firstStageSkills);
             auto* table = GameEntry::DataTable()->CreateTable<DRChapterStage>();
             EXPECT_EQ(DataTableExtension::ParseText(*table, "ChapterStage", text), "");
         }

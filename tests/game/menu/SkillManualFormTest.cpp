@@ -44,8 +44,9 @@ struct ManualRig {
             const size_t end = stages.find('\n', row + 1);
             EXPECT_NE(row, std::string::npos);
             if (row == std::string::npos) continue;
-            EXPECT_EQ(stages[end - 1], '\t') << id << " ships without unlocks";
-            stages.insert(end, unlocks);
+            // The row's last cell, the unlocks, replaced by the fixture's.
+            const size_t cell = stages.rfind('\t', end) + 1;
+            stages.replace(cell, end - cell, unlocks);
         }
         auto* table = GameEntry::DataTable()->CreateTable<DRChapterStage>();
         EXPECT_EQ(DataTableExtension::ParseText(*table, "ChapterStage", stages), "");

@@ -369,7 +369,7 @@ TEST(PublisherBridgeTest, TheCompanyDecidesCloudSaveAndTheCompanionEvents) {
     }
 }
 
-TEST(PublisherBridgeTest, ForwardsNeedTheAdapterAndTheReviewPromptANetwork) {
+TEST(PublisherBridgeTest, ForwardsNeedTheAdapterAndTheReviewPromptANetworkAndAReviewAlwaysAnswers) {
     SdkRig rig;
     EXPECT_EQ(rig.sdk->GetSettingPanel(), 0);
     EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Error,
@@ -386,10 +386,11 @@ TEST(PublisherBridgeTest, ForwardsNeedTheAdapterAndTheReviewPromptANetwork) {
     rig.app.SetNetworkReachable(true);
     rig.sdk->LaunchReview();
     EXPECT_EQ(rig.platform.CallCount(DrumvelMobileAndroid::ReviewManagerClass, "launchReview"), 1u);
-    rig.sdk->LaunchReview([&](bool) { called = true; });
-    EXPECT_EQ(rig.platform.CallCount("*", "launchReview"), 1u)
-        << "the adapter keeps the default with a callback";
     EXPECT_FALSE(called);
+    rig.sdk->LaunchReview([&](bool handedOver) { called = handedOver; });
+    EXPECT_EQ(rig.platform.CallCount("*", "launchReview"), 2u)
+        << "an adapter without a callback form still hands the request over";
+    EXPECT_TRUE(called) << "and answers at once";
 }
 
 TEST(PublisherBridgeTest, DeviceQueriesWalkTheInterfacesAndDrawLettersAndDigits) {

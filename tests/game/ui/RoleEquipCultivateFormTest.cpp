@@ -701,8 +701,8 @@ TEST(RoleEquipCultivateFormTest, AHeroWithOtherThanOneWayOpensTheListOfWaysAndSt
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(rig.Tap("rolePanel.lockInfo.JumpBtn"));
         EXPECT_TRUE(form->LockPanel().Jump().IsOpen());
-        auto* list =
-            dynamic_cast<uikit::ListView*>(form->UI->ComponentByPath("rolePanel.lockInfo.JumpPanel.list"));
+        auto* list = dynamic_cast<uikit::ListView*>(
+            form->UI->ComponentByPath("rolePanel.lockInfo.JumpPanel.panel.list"));
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->ItemCount(), c.entries);
         EXPECT_TRUE(targets.pages.empty()) << "listing jumps nowhere";
@@ -783,6 +783,40 @@ TEST(RoleEquipCultivateFormTest, AJumpThatOpensNothingKeepsTheFormOpen) {
     rig.sdk->purchases = true;
     form->LockPanel().OnJumpPanel();
     rig.f.h.Step();
+    EXPECT_EQ(targets.pages, (std::vector<int>{static_cast<int>(MenuPanelIndexEnum::Mall)}));
+    EXPECT_FALSE(rig.f.IsOpen(UIFormId::RoleEquipCultivateForm));
+}
+
+TEST(RoleEquipCultivateFormTest, AListedWayClosesTheHeroScreenOnlyWhenItOpenedSomething) {
+    CultivateRig rig(false);
+    CultivateTargets targets;
+    CultivateRig::PatchById<DRNewRoleBase>("NewRoleBase", 1002, 14, "[1,236,2][2,224,0]");
+    rig.sdk->purchases = false;
+    RoleEquipCultivateForm* form = rig.Open(1002, 2, {1002});
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(rig.Tap("rolePanel.lockInfo.JumpBtn"));
+    JumpPanel& jump = form->LockPanel().Jump();
+    ASSERT_TRUE(jump.IsOpen());
+    uikit::GComponent* panel = form->UI->ComponentByPath("rolePanel.lockInfo.JumpPanel");
+    ASSERT_NE(panel, nullptr);
+    panel->FindByPath("bg")->FireClick();
+    EXPECT_TRUE(jump.IsOpen()) << "a tap outside while it opens keeps it";
+    rig.f.Seconds(0.3f);
+    ASSERT_TRUE(jump.CanClose());
+
+    panel->FindByPath("panel.list.way_0.goto")->FireClick();
+    rig.f.h.Step(2);
+    EXPECT_TRUE(rig.f.IsOpen(UIFormId::RoleEquipCultivateForm))
+        << "the mall with purchases off opened nothing";
+    EXPECT_EQ(rig.toasts, (std::vector<std::string>{"text_role_jump_unavailable"}));
+    panel->FindByPath("panel.list.way_1.goto")->FireClick();
+    rig.f.h.Step(2);
+    EXPECT_TRUE(rig.f.IsOpen(UIFormId::RoleEquipCultivateForm));
+    EXPECT_EQ(rig.toasts.size(), 1u) << "a locked way without a condition only plays its sound";
+
+    rig.sdk->purchases = true;
+    panel->FindByPath("panel.list.way_0.goto")->FireClick();
+    rig.f.h.Step(2);
     EXPECT_EQ(targets.pages, (std::vector<int>{static_cast<int>(MenuPanelIndexEnum::Mall)}));
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::RoleEquipCultivateForm));
 }

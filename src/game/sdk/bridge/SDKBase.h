@@ -82,7 +82,12 @@ public:
     }
     // The in-app review prompt.
     virtual void LaunchReview() {}
-    virtual void LaunchReview(std::function<void(bool)> callBack) { (void)callBack; }
+    // An adapter without a review callback of its own hands the request over and answers at once, so
+    // the caller's finish always runs.
+    virtual void LaunchReview(std::function<void(bool)> callBack) {
+        LaunchReview();
+        if (callBack) callBack(true);
+    }
     // Sends a custom analytics event with its labels.
     virtual void CustomEvent(const std::string& enevtID, const SDKLabels& lable, bool isADS) {
         (void)enevtID;

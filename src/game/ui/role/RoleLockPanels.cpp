@@ -18,6 +18,7 @@
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
 #include "uikit/ListView.h"
+#include "uikit/Transition.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ namespace {
 constexpr int SoundClick = 10001;
 constexpr int SoundRefused = 10400;
 constexpr int MallFormId = 236;
+constexpr int SoundClosePanel = 50116;
 
 bool PurchaseSwitch() {
     const ISDKCalls* sdk = GameEntry::SDKCalls();
@@ -50,16 +52,41 @@ const DRNewRoleBase* BaseRow(int roleId) {
 void JumpPanel::Init(uikit::GComponent* root) {
     m_Root = root;
     if (root == nullptr) return;
-    m_List = At<uikit::ListView>(root, "list");
+    SetText(root, "panel.title", LocalizedText("text_survival_channel"));
+    SetText(root, "tip", LocalizedText("text_battle_2_continue"));
+    childviews::OnClick(root, "bg", [this] { Close(); });
+    m_OpenAni = childviews::TransitionOf(root, "OpenAni");
+    m_List = At<uikit::ListView>(root, "panel.list");
+    if (m_List == nullptr) m_List = At<uikit::ListView>(root, "list");
     if (m_List != nullptr)
         m_List->SetItemRenderer([this](int index, uikit::GObject* item) {
             if (item == nullptr || index >= static_cast<int>(m_Ways.size())) return;
             const std::vector<int>& way = m_Ways[static_cast<size_t>(index)];
             if (way.size() < 3) return;
-            SetText(item, "title", LocalizedText("text_role_jump_" + std::to_string(way[0])));
-            const int form = way[1];
-            const int area = way[2];
-            item->SetClick([this, form, area] { JumpToForm(form, area); });
+            item->SetName("way_" + std::to_string(index));
+            const std::string text = LocalizedText("text_role_jump_" + std::to_string(way[0]));
+            SetText(item, "jump", text);
+            SetText(item, "title", text);
+            uikit::GObject* go = At<uikit::GObject>(item, "goto");
+            if (go == nullptr) go = item;
+            const std::vector<int> condition = index < static_cast<int>(m_UnlockConditional.size())
+                                                   ? m_UnlockConditional[static_cast<size_t>(index)]
+                                                   : std::vector<int>{};
+            const bool hasCondition = index < static_cast<int>(m_UnlockConditional.size());
+            go->SetClick([this, form = way[1], area = way[2], condition, hasCondition] {
+                PlayFormSound(SoundClick);
+                if (JumpToForm(form, area)) {
+                    UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::RoleEquipCultivateForm);
+                    return;
+                }
+                const IGetWayTargets* targets = IGetWayTargets::Current();
+                if (targets != nullptr && targets->IsUnLockFunc(form)) {
+                    // Unlocked, yet nothing opened: the player is told, and the hero screen stays.
+                    CommonUtilityUI::FlyUIText(LocalizedText("text_role_jump_unavailable"));
+                } else if (hasCondition) {
+                    CommonUtilityUI::FlyUI_UnLock_Text(condition);
+                }
+            });
         });
     root->SetVisible(false);
 }
@@ -67,11 +94,21 @@ void JumpPanel::Init(uikit::GComponent* root) {
 void JumpPanel::Open(int roleId) {
     const DRNewRoleBase* row = BaseRow(roleId);
     m_Ways = row != nullptr ? row->GetWay() : std::vector<std::vector<int>>{};
-    if (m_List != nullptr) m_List->SetItemCount(static_cast<int>(m_Ways.size()));
+    m_UnlockConditional = row != nullptr ? row->UnlockConditional() : std::vector<std::vector<int>>{};
     if (m_Root != nullptr) m_Root->SetVisible(true);
+    m_IsCanClose = m_OpenAni == nullptr;
+    if (m_OpenAni != nullptr) m_OpenAni->Play([this] { m_IsCanClose = true; });
+    if (m_List != nullptr) m_List->SetItemCount(static_cast<int>(m_Ways.size()));
 }
 
 void JumpPanel::Close() {
+    if (!m_IsCanClose) return;
+    PlayFormSound(SoundClosePanel);
+    if (m_Root != nullptr) m_Root->SetVisible(false);
+}
+
+void JumpPanel::Hide() {
+    m_IsCanClose = true;
     if (m_Root != nullptr) m_Root->SetVisible(false);
 }
 
@@ -110,7 +147,7 @@ void RoleBottomArmsPanel::Init(uikit::GComponent* root) {
 
 void RoleBottomArmsPanel::Refresh(const VONewRoleInfo& data) {
     m_Data = data;
-    m_JumpPanel.Close();
+    m_JumpPanel.Hide();
     childviews::SetPage(m_CtrlDiamond, data.RolePieceUnlock > 0 ? 1 : 0);
     SetText(m_Root, "title", LocalizedText("text_role_unlock_" + std::to_string(data.RoleId)));
     SetText(m_Root, "buyBtn", std::to_string(data.RolePieceUnlock));

@@ -12,6 +12,7 @@ class Controller;
 class GComponent;
 class GObject;
 class ListView;
+class Transition;
 } // namespace uikit
 
 namespace game {
@@ -19,9 +20,14 @@ namespace game {
 class JumpPanel {
 public:
     void Init(uikit::GComponent* root);
-    // Shows the hero's ways to get it, one entry per way of its row.
+    // Shows the hero's ways to get it, one entry per way of its row; a way's "goto" jumps there and
+    // closes the hero screen when the jump opened something, else tells why nothing opened.
     void Open(int roleId);
+    // Hides the panel, except while its opening animation plays.
     void Close();
+    // Hides the panel at once (a new hero shown).
+    void Hide();
+    bool CanClose() const { return m_IsCanClose; }
     // Opens the form of the way with its area as data. False when the function behind the form is
     // locked, and also when nothing opened (the mall while purchases are switched off), so a caller
     // that closes its own form on a jump keeps it open then.
@@ -31,7 +37,10 @@ public:
 private:
     uikit::GComponent* m_Root = nullptr;
     uikit::ListView* m_List = nullptr;
+    uikit::Transition* m_OpenAni = nullptr;
     std::vector<std::vector<int>> m_Ways;
+    std::vector<std::vector<int>> m_UnlockConditional;
+    bool m_IsCanClose = true;
 };
 
 class RoleBottomArmsPanel {
