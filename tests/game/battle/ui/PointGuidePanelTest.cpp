@@ -97,10 +97,11 @@ TEST(PointGuidePanelTest, AnArrowSitsOnTheBorderOnTheTargetsSideAndPointsAtIt) {
         const auto arrows = rig.Arrows(GuideTypeEnum::DropItem);
         ASSERT_EQ(arrows.size(), 1u);
         uikit::GObject* arrow = arrows[0];
-        if (c.right)
+        if (c.right) {
             EXPECT_FLOAT_EQ(arrow->X() + arrow->Width(), 1080.f);
-        else
+        } else {
             EXPECT_FLOAT_EQ(arrow->Y() + arrow->Height(), 1920.f);
+        }
         EXPECT_NEAR(PointerRig::Angle(arrow), c.angle, 1e-3f);
         EXPECT_EQ(arrow->AsCom()->ControllerAt(0)->SelectedIndex(), 3) << "a chest";
     }
