@@ -198,6 +198,10 @@ else:
         problems.append(f"panels.flyText {fly}: not the four kinds of combat text")
     elif fly["REDUCE"] != 0 or fly["REDUCE_CRIT"] != 0 or (heals > 0 and fly["ADD"] <= 0):
         problems.append(f"panels.flyText {fly} with {heals} heals picked up: not heals only, as a low-quality battle shows")
+    # The pickups on the ground beyond the screen get the pointer to the nearest of them.
+    arrows = b.get("info", {}).get("arrows", {})
+    if arrows.get("DropItem", 0) < 1:
+        problems.append(f"info.arrows {arrows}: no pointer to a pickup off screen")
     saved = report.get("saved", {})
     items = {int(k): v for k, v in saved.get("items", {}).items()}
     # The starting pack plus the rewards, player experience aside; the battle's energy is spent.

@@ -7,7 +7,8 @@
 # area for each cast and its blast reaching the squad, the saw man's quicksand cast and reaching the squad,
 # every enemy skill entity shown also ended but those of the cast the saw man fell in, and the saw man created, its entry asked for once
 # (by its tree), brought on stage once, its phase change shown once and killed after it; both runs give the same report and log, byte for byte, and no error line outside
-# the allow-list.
+# the allow-list. The saw man's bar is drawn and the two elites are noticed as new; a third run over the
+# second's folder notices none.
 #
 #   chapter-1031.sh GAME_BINARY ALLOW_LIST
 set -u
@@ -27,7 +28,7 @@ fail() {
 }
 
 run() {
-    rm -rf "$work/data"
+    [[ "${2:-fresh}" == again ]] || rm -rf "$work/data"
     "$game" --data "$work/data" --seed 42 --enter 0:1031 --autoplay \
         --launch Test.IsGuide=false --launch Test.IsTestData=true --launch Test.IsRoleInvincible=true --report "$work/r$1.json" --seconds 400 > "$work/run$1.log" 2>&1
     local status=$?
@@ -36,6 +37,8 @@ run() {
 
 run 1
 run 2
+# The same player again: the monster manual already knows the elites.
+run 3 again
 log="$work/run1.log"
 
 grep -q '进入章节模式~~ StageId=1031' "$log" || fail "the log lacks the chapter entry of stage 1031"
@@ -46,9 +49,10 @@ cmp -s "$work/r1.json" "$work/r2.json" || fail "the two runs' reports differ"
 cmp -s "$work/run1.log" "$work/run2.log" || fail "the two runs' logs differ"
 
 if [[ -s "$work/r1.json" ]]; then
-    python3 - "$work/r1.json" <<'PY' || failed=1
+    python3 - "$work/r1.json" "$work/r3.json" <<'PY' || failed=1
 import json, sys
 report = json.load(open(sys.argv[1], encoding="utf-8"))
+again = json.load(open(sys.argv[2], encoding="utf-8"))
 problems = []
 battles = [b for b in report.get("battles", []) if b.get("stage") == 1031]
 if not battles:
@@ -91,6 +95,15 @@ else:
     # The horde's wave and the two elites are announced before the saw man, whose warning comes last.
     if warnings[-1:] != [0] or warnings.count(0) != 1 or warnings.count(1) < 2:
         problems.append(f"panels.bossWarnings {warnings}: not the elites' warnings (1) and the boss's (0) last")
+    info = b.get("info", {})
+    if info.get("bossBar") is None:
+        problems.append("info.bossBar is null: the saw man's bar was never drawn")
+    if not {30010, 30020} <= set(info.get("newMonsters", [])):
+        problems.append(f"info.newMonsters {info.get('newMonsters')}: the big man and the boomer not noticed as new")
+    second = [a for a in again.get("battles", []) if a.get("stage") == 1031]
+    if not second or second[0].get("info", {}).get("newMonsters") != []:
+        problems.append("the second run over the same folder noticed " +
+                        f"{second[0].get('info', {}).get('newMonsters') if second else 'no battle'}, not nothing")
 for p in problems:
     print("chapter 1031: " + p)
 sys.exit(1 if problems else 0)

@@ -344,7 +344,31 @@ def check_finish(doc):
     no_missing_keys(name, doc)
 
 
+def check_boss(doc, pic):
+    """The boss bar of a 1031 battle: the panel on the screen and its current layer drawn in its colour."""
+    name = "boss.json"
+    panel = child(doc, name, "BattleForm.bossInfoPanel")
+    layer = child(doc, name, "BattleForm.bossInfoPanel.bossHp.hp1")
+    if panel and not inside(panel["rect"], doc["screen"]):
+        fail(f"{name}: the boss bar at {panel['rect']} is not on the screen")
+    if layer and pic and drawn_share(pic, layer["rect"]) < 0.8:
+        fail(f"{name}: hp1 at {layer['rect']} shows the background colour in boss.png")
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--boss":
+        folder = sys.argv[2]
+        try:
+            with open(os.path.join(folder, "boss.json"), encoding="utf-8") as f:
+                doc = json.load(f)
+        except (OSError, ValueError) as e:
+            fail(f"boss.json: cannot read it: {e}")
+            return 1
+        check_boss(doc, picture(folder, "boss.png"))
+        if failures:
+            return 1
+        print("drawlist_check: the boss bar is drawn with its current layer")
+        return 0
     if len(sys.argv) == 3 and sys.argv[1] == "--revive":
         folder = sys.argv[2]
         try:

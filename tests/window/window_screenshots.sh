@@ -12,6 +12,8 @@
 # - the same battle at 540x960 with the squad killed 6 s into the fight: 8 s in, the revive offer's
 #   panel and its "Btn1" are in the draw list where the stage puts them, and the picture shows them
 #   there, not the background colour;
+# - stage 1031 at 540x960 with its enemies cleared every 2 s, 3 s after the saw man's warning: the boss
+#   bar "bossInfoPanel" is drawn and its current layer "hp1" shows its colour, not the background's;
 # - a person's road through the window's own input: clicks at the points the draw lists give (the battle
 #   button, the start button, a card at each skill choice, the finish form's continue), not UI paths;
 #   the run ends back in the menu with stage 1011 passed in its report;
@@ -801,8 +803,35 @@ revive_run() {
     python3 "$here/drawlist_check.py" --revive "$shots" || fail "the revive offer's draw list or picture fails its checks"
     cp "$shots/revive.png" "$work/540x960/revive.png" 2> /dev/null
 }
+# Stage 1031 with its enemies cleared every 2 s, shot 3 s after the saw man's warning (timed by a
+# headless run, whose report at that moment shows the bar up): the boss bar with its current layer drawn.
+boss_run() {
+    local shots="$work/540x960/boss"
+    local flags=(--seed 42 --enter 0:1031 --autoplay --clear-enemies-every 2 --launch Test.IsTestData=true
+                 --launch Test.IsRoleInvincible=true)
+    mkdir -p "$shots"
+    "$game" "${quiet[@]}" --data "$work/boss-timing" "${flags[@]}" --log-time --seconds 300 > "$work/boss-timing.log" 2>&1 ||
+        { fail "the headless 1031 timing run exited with $?; last lines:$(last_lines "$work/boss-timing.log")"; return; }
+    local warned
+    warned="$(time_of "$work/boss-timing.log" 'Boss warning for monster 41010')"
+    [[ -n "$warned" ]] || { fail "the headless 1031 run never warned of the saw man:$(last_lines "$work/boss-timing.log")"; return; }
+    local at
+    at="$(add "$warned" 3)"
+    "$game" "${quiet[@]}" --data "$work/boss-report" "${flags[@]}" --report "$work/boss-report.json" --seconds "$at" \
+        > "$work/boss-report.log" 2>&1 || fail "the headless 1031 report run exited with $?"
+    python3 -c 'import json,sys; b=[b for b in json.load(open(sys.argv[1]))["battles"] if b["stage"]==1031]; sys.exit(0 if b and b[0]["info"]["bossBar"] else 1)' \
+        "$work/boss-report.json" || fail "the headless 1031 report at ${at} s shows no boss bar"
+    "$game" "${quiet[@]}" --data "$work/boss-data" --window --window-size 540x960 "${flags[@]}" \
+        --screenshot "$shots/boss.png" --screenshot-at "$at" --draw-list "$shots/boss.json" \
+        --seconds "$(add "$at" 1)" > "$work/boss.log" 2>&1 ||
+        { fail "the 1031 window run exited with $?; last lines:$(last_lines "$work/boss.log")"; return; }
+    python3 "$here/drawlist_check.py" --boss "$shots" || fail "the boss bar's draw list or picture fails its checks"
+    cp "$shots/boss.png" "$work/540x960/boss.png" 2> /dev/null
+}
 battle_run 540x960 &
 battle_pid=$!
+boss_run &
+others+=($!)
 revive_run &
 others+=($!)
 battle_run 1080x1920 &
@@ -867,7 +896,7 @@ wait "${others[@]}"
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass; do
+    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass boss; do
         [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/base/SingletonBase.h"
+#include "game/battle/ui/IMonsterSeenRecord.h"
 #include "game/database/DBMonsterManualInfo.h"
 #include "game/database/DBTypes.h"
 #include "game/heroes/RewardUtility.h"
@@ -15,7 +16,7 @@ namespace game {
 
 class DRMonsterManual;
 
-class MonsterManualManager : public SingletonBase<MonsterManualManager> {
+class MonsterManualManager : public SingletonBase<MonsterManualManager>, public IMonsterSeenRecord {
     friend class SingletonBase<MonsterManualManager>;
 
 public:
@@ -57,7 +58,7 @@ public:
     bool HasRedTagForManualBtn() const { return !m_DRUnLockDatas.empty(); }
     // Whether the monster was announced in battle before; the first time it is remembered (saved) and
     // the answer is false.
-    bool IsCheckShowMonster(int monsterId);
+    bool IsCheckShowMonster(int monsterId) override;
     const DBRef<DBMonsterManualInfo>& GetDBData() const { return m_DBData; }
 
 private:

@@ -10,7 +10,6 @@
 #include "framework/ResourceComponent.h"
 #include "game/battle/events/BattleRoleComposeActivatedResponseEventArgs.h"
 #include "game/battle/events/BattleRoleComposeEntityCreateRequestEventArgs.h"
-#include "game/battle/ui/TipManger.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
@@ -21,6 +20,7 @@
 #include "game/entity/EffectManager.h"
 #include "game/entity/IEffectFadeOut.h"
 #include "game/entity/RoleBase.h"
+#include "game/ui/TipManger.h"
 #include "tween/Tweens.h"
 
 namespace game {

@@ -96,6 +96,9 @@
 #include "game/shop/VOMallBaseInfo.h"
 #include "game/skills/BattleSelectSkillEventArgs.h"
 #include "game/skills/SkillHitTally.h"
+#include "game/ui/BattleTipPanel.h"
+#include "game/ui/InfoTipForm.h"
+#include "game/ui/TipManger.h"
 #include "game/ui/UIExtension.h"
 
 namespace game {
@@ -203,6 +206,13 @@ struct SavedChests {
 // The whole seconds of battle time passed (paused time left out).
 int BattleSeconds() {
     return static_cast<int>(BattleTimerManager::Instance().BattlePassedTime());
+}
+
+// The bubble of the info-tip form while the form is open.
+const BattleTipPanel* InfoTip() {
+    const auto* form =
+        dynamic_cast<const InfoTipForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::InfoTipForm));
+    return form != nullptr ? form->Tip() : nullptr;
 }
 
 bool InBattleProcedure() {
@@ -385,6 +395,7 @@ void PilotReport::Update() {
         m_Battles.back().sceneDestroyedAtStart = SceneObjectTally::Destroyed();
         if (const FlyTextComponent* texts = GameEntry::FlyText())
             m_Battles.back().flyTextAtStart = texts->Shown();
+        if (const BattleTipPanel* tip = InfoTip()) m_Battles.back().tipsAtStart = tip->ShownTips().size();
         EnemySkillTally::Reset();
         EnemySkillEntityTally::Reset();
         EnemyWarningTally::Reset();
@@ -521,6 +532,24 @@ void PilotReport::Snapshot(Battle& battle) const {
             for (const BattleFormLuckChestPanel::Shown& c : chest->ShownChests())
                 battle.luckChests.push_back({c.winners, c.claimed});
         }
+        if (const auto* notices = form->Panel<BattleFormMonsterNewTipsPanel>())
+            battle.newMonsters = notices->Noticed();
+        if (const auto* report = form->Panel<BattleFormBattleReportPanel>())
+            battle.damageReports = report->Played();
+        if (const auto* pointers = form->Panel<BattleFormPointGuidePanel>()) {
+            battle.arrows.clear();
+            for (const auto& [kind, most] : pointers->MostShown())
+                battle.arrows[std::string(engine::EnumName(kind))] = most;
+        }
+        if (const auto* boss = form->Panel<BattleFormBossInfoPanel>();
+            boss != nullptr && boss->LastLayers() >= 0)
+            battle.bossBar = Battle::BossBar{boss->LastLayers(), boss->LayerText()};
+    }
+    if (const BattleTipPanel* tip = InfoTip()) {
+        const std::vector<std::string>& shown = tip->ShownTips();
+        battle.tips.clear();
+        for (size_t i = std::min(battle.tipsAtStart, shown.size()); i < shown.size(); ++i)
+            battle.tips.push_back(TipManger::KeyOfText(shown[i]));
     }
     battle.sceneHits = SceneObjectTally::Hits() - battle.sceneHitsAtStart;
     battle.sceneDestroyed = SceneObjectTally::Destroyed() - battle.sceneDestroyedAtStart;
@@ -642,6 +671,17 @@ std::string PilotReport::Text(int64_t runFrames) const {
                             {"chests", std::move(luckChests)},
                             {"bossWarnings", b.bossWarnings},
                             {"flyText", std::move(flyText)}};
+        nlohmann::ordered_json arrows = nlohmann::ordered_json::object();
+        for (const auto& [kind, most] : b.arrows)
+            arrows[kind] = most;
+        battle["info"] = {{"tips", b.tips},
+                          {"newMonsters", b.newMonsters},
+                          {"damageReports", b.damageReports},
+                          {"arrows", std::move(arrows)},
+                          {"countIns", b.countIns},
+                          {"bossBar", b.bossBar ? nlohmann::ordered_json{{"layers", b.bossBar->layers},
+                                                                         {"text", b.bossBar->text}}
+                                                : nlohmann::ordered_json(nullptr)}};
         nlohmann::ordered_json waves = nlohmann::ordered_json::array();
         for (const ModeWaveLog::WaveRecord& w : b.waves)
             waves.push_back(

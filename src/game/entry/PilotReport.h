@@ -141,6 +141,21 @@ public:
         std::vector<int> bossWarnings;
         std::array<int, 4> flyText{};
         std::array<int, 4> flyTextAtStart{};
+        // ---- What the battle told on screen ----
+        // The tips shown by key in order (the info-tip form's tally at the battle's start taken off), the
+        // elites noticed as new, the damage notices played, the most off-screen arrows shown at once by
+        // kind, the count-in's runs (0 unless one ran), and the boss bar as last drawn (none before).
+        std::vector<std::string> tips;
+        size_t tipsAtStart = 0;
+        std::vector<int> newMonsters;
+        int damageReports = 0;
+        std::map<std::string, int> arrows;
+        int countIns = 0;
+        struct BossBar {
+            int layers = 0;
+            std::string text;
+        };
+        std::optional<BossBar> bossBar;
         // A mode battle's natural and trigger waves as its enemy manager started them, and the last
         // target number it announced (none for the chapter, whose batches say it).
         std::vector<ModeWaveLog::WaveRecord> waves;

@@ -7,9 +7,9 @@
 #include "game/battle/BattleRoleCompose.h"
 #include "game/battle/events/BattleRoleComposeActivatedResponseEventArgs.h"
 #include "game/battle/events/BattleRoleComposeEntityCreateRequestEventArgs.h"
-#include "game/battle/ui/TipManger.h"
 #include "game/core/GameEntry.h"
 #include "game/ui/BattleTipEventArgs.h"
+#include "game/ui/TipManger.h"
 #include "support/HeroHarness.h"
 
 using namespace game;

@@ -4,7 +4,6 @@
 
 #include "framework/EventHandler.h"
 #include "game/battle/BattleEnergyManager.h"
-#include "game/battle/ui/TipManger.h"
 #include "game/core/AdsLoadedRefreshEvent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventSubscriptions.h"
@@ -14,6 +13,7 @@
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/QuickBuyOrGetItemManager.h"
+#include "game/ui/TipManger.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"

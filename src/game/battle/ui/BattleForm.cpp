@@ -312,7 +312,7 @@ void BattleForm::SetFormVisible(bool visible) {
 
 void BattleForm::UpdateTargetNumber(int number) {
     if (m_BattleMode == BattleModeEnum::ROADOFTRIAL) m_CollectRewardPanel->RefreshUi(number);
-    m_TargetNumberPanel->SetNumberText(std::to_string(number));
+    m_TargetNumberPanel->SetTextNumberContent(std::to_string(number));
     m_MonsterNumber = number;
 }
 
@@ -321,7 +321,7 @@ void BattleForm::UpdateKillEnemyNum(int number) {
 }
 
 void BattleForm::UpdateCurrentActiveEnemyNumber(int number) {
-    m_TargetNumberPanel->SetNumberText(std::to_string(m_MonsterNumber) + "/" + std::to_string(number));
+    m_TargetNumberPanel->SetTextNumberContent(std::to_string(m_MonsterNumber) + "/" + std::to_string(number));
     m_CollectRewardPanel->RefreshActivityUi(number);
 }
 

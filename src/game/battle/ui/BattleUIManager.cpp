@@ -239,8 +239,11 @@ void BattleUIManager::OpenBossWarningForm(int type, int bossId) {
     fw::Log::Info(WarningLogLine(type, bossId));
     m_BossWarnings.push_back({type, bossId});
     FireGameEvent(this, UIShowBossWarningFormEventArgs::Create(type, bossId));
-    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::BossWarningForm,
-                            std::any(BossWarningFormData{type, bossId}));
+    // The battle form's boss panel opens the banner of a boss or an elite as it takes the warning in;
+    // the horde's banner opens from here.
+    if (type != 0 && type != 1)
+        UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::BossWarningForm,
+                                std::any(BossWarningFormData{type, bossId}));
 }
 
 void BattleUIManager::UpdateBossHpShow(int bossId, int hp, int maxHp, bool isAddHp) {

@@ -7,7 +7,6 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "framework/EventHandler.h"
-#include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
@@ -22,7 +21,7 @@
 #include "game/entity/DamageInfo.h"
 #include "game/entity/TargetableObjectData.h"
 #include "game/scene_art/BattleBossShowResponseEventArgs.h"
-#include "game/ui/BattleTipEventArgs.h"
+#include "game/ui/TipManger.h"
 
 namespace game {
 
@@ -197,11 +196,7 @@ bt::Status SkillRagingFire_TimeLine::OnUpdate() {
     boss->SetFightState(FightStateEnum::SELECTED_AND_HURT);
     boss->SetLoopInvincible(false);
     boss->AddHP(boss->MaxHp() - boss->CurHp());
-    fw::LocalizationComponent* localization = GameEntry::Localization();
-    FireGameEvent(this, BattleTipEventArgs::Create(localization != nullptr
-                                                       ? localization->GetString(StageChangeTipKey)
-                                                       : std::string(StageChangeTipKey),
-                                                   StageChangeTipSeconds, 0.f));
+    TipManger::Instance().Boss_EleSawMan_CanageStage();
     Ended& ended = PhaseChangeTally()[boss->MonsterId()];
     ++(timedOut ? ended.byTimeout : ended.byAnswer);
     return bt::Status::Success;

@@ -100,8 +100,6 @@ public:
     static constexpr float RequestDelay = 1.f;
     // Seconds after the request without an answer that end the change all the same.
     static constexpr float ShowAnswerTimeout = 10.f;
-    static constexpr const char* StageChangeTipKey = "text_Tips_3001";
-    static constexpr float StageChangeTipSeconds = 5.f;
 
     void OnStart() override;
     bt::Status OnUpdate() override;

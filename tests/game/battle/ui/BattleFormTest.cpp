@@ -30,6 +30,7 @@
 #include "game/enemy/BattleEnemyDeadResponseEventArgs.h"
 #include "game/entity/BattleUIRolePoisoningUpdateRequestEventArgs.h"
 #include "game/shop/MagnetEffectManager.h"
+#include "game/ui/ChildViews.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "game/ui/UIShowBossWarningFormEventArgs.h"
@@ -124,8 +125,7 @@ TEST(BattleUIManagerTest, CountsReportedBeforeTheFormOpensShowWhenItOpensAndClea
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(ui.Form(), form);
     EXPECT_EQ(form->Panel<BattleFormTargetNumberPanel>()->NumberText(), "7");
-    EXPECT_EQ(form->Panel<BattleFormSpiderPanel>()->Now(), 2);
-    EXPECT_EQ(form->Panel<BattleFormSpiderPanel>()->Max(), 9);
+    EXPECT_EQ(childviews::TextOf(form->Panel<BattleFormSpiderPanel>()->Root(), "eliminate"), "2/9");
     EXPECT_EQ(ui.GetKilledEnemyNumber(), 2);
 
     // The finish form has read them; the next battle's form must not show this one's numbers.
@@ -147,7 +147,7 @@ TEST(BattleUIManagerTest, ImmediateAndQueuedDeathsCountOneEachAndReachTheForm) {
     rig.h.events->Fire(nullptr, BattleEnemyDeadResponseEventArgs::Create(1, engine::Vector3{}, 0));
     rig.h.Step();
     EXPECT_EQ(BattleUIManager::Instance().KillEnemyNum, 2);
-    EXPECT_EQ(form->Panel<BattleFormCollectCountPanel>()->Number(), 2);
+    EXPECT_EQ(childviews::TextOf(form->Panel<BattleFormCollectCountPanel>()->Root(), "enemyNum"), "2");
     BattleUIManager::Instance().Clear();
     EXPECT_EQ(BattleUIManager::Instance().KillEnemyNum, 0);
     BattleUIManager::Instance().Init();

@@ -38,6 +38,10 @@ public:
     void RoadOfTrialShowLayerTip(int layer);
     void ShowTip(const std::string& text, float seconds, float offsetHeight = 0.f);
 
+    // The key of the fixed tip whose loaded text this is, or the text itself when no fixed tip reads so
+    // (a layer tip, a message of the energy form): how a record of the tips shown names them.
+    static std::string KeyOfText(const std::string& text);
+
 private:
     void ShowLocalized(const char* key, float seconds);
 };
