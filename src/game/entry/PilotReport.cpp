@@ -305,6 +305,9 @@ void PilotReport::Observe(const fw::GameEventArgs& e) {
         const DRUIForm* row = DataTableUtility::FirstRow<DRUIForm>(
             [&](const DRUIForm& form) { return form.AssetName() == name; });
         m_Forms.push_back({row != nullptr ? row->Id() : 0, name});
+        if (m_InBattle && !m_Battles.empty() && row != nullptr &&
+            row->Id() == static_cast<int>(UIFormId::BattleReadyForm))
+            ++m_Battles.back().countIns;
         return;
     }
     if (const auto* loaded = dynamic_cast<const fw::SceneLoadedEvent*>(&e)) {
@@ -615,6 +618,7 @@ std::string PilotReport::Text(int64_t runFrames) const {
                             {"chests", std::move(luckChests)},
                             {"bossWarnings", b.bossWarnings},
                             {"flyText", std::move(flyText)}};
+        battle["info"] = {{"countIns", b.countIns}};
         nlohmann::ordered_json waves = nlohmann::ordered_json::array();
         for (const ModeWaveLog::WaveRecord& w : b.waves)
             waves.push_back(

@@ -139,6 +139,8 @@ public:
         std::vector<int> bossWarnings;
         std::array<int, 4> flyText{};
         std::array<int, 4> flyTextAtStart{};
+        // The runs of the count-in (form 238) in this battle.
+        int countIns = 0;
         // A mode battle's natural and trigger waves as its enemy manager started them, and the last
         // target number it announced (none for the chapter, whose batches say it).
         std::vector<ModeWaveLog::WaveRecord> waves;

@@ -6,7 +6,6 @@
 
 #define GAME_PLACEHOLDER_FORMS(X)                                                                            \
     X(SettingForm, 226)                                                                                      \
-    X(BattleTeachingForm, 265)                                                                               \
     X(FiveStarEvaluationForm, 305)                                                                           \
     X(NewSkillUnlockTips, 307)
 
