@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The first stage played through on a fresh data folder, twice: taps alone reach stage 1011, the
-# autoplay fights its three batches and takes a card at every level, the finish form grants the stage's
+# The first stage played through on a fresh data folder, twice: taps alone reach stage 1011, one count-in
+# starts the battle, the autoplay fights its three batches and takes a card at every level, the finish form grants the stage's
 # rewards and the autoplay's "ContinueBtn" takes the player back to the menu. The report shows the
 # battle, the squad's losses, every skill taken hitting (unless taken in the battle's last 10 s; the energy
 # bombs thrown along the walk's heading and the attack boost only showing, the hit guard making the squad
@@ -130,15 +130,16 @@ else:
                     problems.append(f"skill 1020, {when}, gave no shield: {squad}")
             elif counts.get("hits", 0) <= 0:
                 problems.append(f"skill {sign}, {when}, hit nothing")
-    # The seed-42 run's trigger wave T1 draws its enemies before the first level-up, and the low-quality
-    # battle's shapes draw nothing of their own, so the first offer holds 1028 with two more: it takes
-    # 1028 at its first level-up, 1014 at its second and the invincibility 1017 at its third; the first
-    # skill is kept (made, and still live at the end), and every skill taken hits or does its part.
+    # The count-in holds the battle's clock while the input's frames run on, so the walk reaches the
+    # trigger T1 at another moment of the battle and the draws that follow come in another order: the
+    # seed-42 run's first offer holds the aura weapon 4002 with 1001 and 1026; it takes 4002 at its first
+    # level-up, the turrets 1021 at its second and the air strikes 1002 at its third; the first skill is
+    # kept (made, and still live at the end), and every skill taken hits or does its part.
     signs = [c.get("signs") for c in choices]
-    if signs[:3] != [[1028], [1014], [1017]]:
-        problems.append(f"the first three level-ups took {signs[:3]}, not 1028, 1014 and the invincibility 1017")
-    if not choices or choices[0].get("offers") != [1028001, 1020001, 1004001]:
-        problems.append(f"the first offer {choices[0].get('offers') if choices else None} is not 1028001, 1020001, 1004001")
+    if signs[:3] != [[4002], [1021], [1002]]:
+        problems.append(f"the first three level-ups took {signs[:3]}, not 4002, 1021 and 1002")
+    if not choices or choices[0].get("offers") != [4002001, 1001001, 1026001]:
+        problems.append(f"the first offer {choices[0].get('offers') if choices else None} is not 4002001, 1001001, 1026001")
     first = str(signs[0][0]) if signs and signs[0] else ""
     made = kept.get(first, {})
     if made.get("made", 0) <= 0 or made.get("live", 0) <= 0:
@@ -169,6 +170,9 @@ else:
         problems.append(f"enemySkills {b.get('enemySkills')}: stage 1011 has no skill enemies")
     if b.get("result") != "MISSION_SUCESS":
         problems.append(f"result {b.get('result')}")
+    # The battle starts after one count-in.
+    if b.get("info", {}).get("countIns") != 1:
+        problems.append(f"info {b.get('info')}: not one count-in")
     rewards = {int(k): v for k, v in b.get("finish", {}).get("rewards", {}).items()}
     for item, count in ((1001, 200), (1002, 10), (4001, 60)):
         if rewards.get(item, 0) < count:

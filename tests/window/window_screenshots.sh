@@ -6,8 +6,9 @@
 #   a tap on the battle button; the chapter battle of stage 1011 (entered by the menu's taps) with
 #   --autoplay 8 s into the battle (or just before its first skill choice, if sooner) and in its second
 #   wave, which the stage sends at the battle clock's 30 s, then its first skill choice and its finish form after the win (the autoplay's answers wait
-#   3 s so that both can be seen; the moments come from a headless run of the same flags, which the
-#   window run repeats frame for frame); drawlist_check.py asserts on the lists, and on the 8-s picture
+#   3 s so that both can be seen; a second into the count-in before it, the count-in's mask; the moments
+#   come from a headless run of the same flags, which the window run repeats frame for frame);
+#   drawlist_check.py asserts on the lists, and on the 8-s picture
 #   that a hero's bar is drawn over the squad with its health fill as far as its value;
 # - the same battle at 540x960 with the squad killed 6 s into the fight: 8 s in, the revive offer's
 #   panel and its "Btn1" are in the draw list where the stage puts them, and the picture shows them
@@ -726,11 +727,12 @@ done
 wait "$timing_pid" "${menu_pids[@]}"
 
 battle_at="$(time_of "$work/timing.log" '进入=>章节模式-战斗中阶段')"
+countin_at="$(time_of "$work/timing.log" '进入=>章节模式-战斗Ready阶段')"
 wave_at="$(time_of "$work/timing.log" '开始刷新第2波怪')"
 card_at="$(time_of "$work/timing.log" 'Autoplay: tap on BattleForm.SelectSkillPanel')"
 continue_at="$(time_of "$work/timing.log" 'Autoplay: tap on FinishForm.ContinueBtn')"
 menu_at="$(grep -E '进入流程=======>主页流程' "$work/timing.log" | tail -n 1 | awk '{ sub(/s$/, "", $2); print $2 }')"
-if [[ -z "$battle_at" || -z "$wave_at" || -z "$card_at" || -z "$continue_at" || -z "$menu_at" ]]; then
+if [[ -z "$battle_at" || -z "$countin_at" || -z "$wave_at" || -z "$card_at" || -z "$continue_at" || -z "$menu_at" ]]; then
     fail "the headless timing run shows no battle, second wave, skill choice, finish or return to the menu:$(last_lines "$work/timing.log")"
     wait
     exit 1
@@ -755,6 +757,7 @@ battle_run() {
     # The chapter battle: 8 s in, its second wave, its first skill choice and its finish form.
     mkdir -p "$shots/wave"
     "$game" "${quiet[@]}" --data "$shots/battle-data" --window --window-size "$size" "${battle_flags[@]}" \
+        --screenshot "$shots/countin.png" --screenshot-at "$(add "$countin_at" 1)" --draw-list "$shots/countin.json" \
         --screenshot "$shots/battle-8s.png" --screenshot-at "$first_at" --draw-list "$shots/battle-8s.json" \
         "${wave_frames[@]//WAVE/$shots/wave}" \
         --screenshot "$shots/choice.png" --screenshot-at "$(add "$card_at" -1)" --draw-list "$shots/choice.json" \
@@ -787,6 +790,15 @@ if chosen is not None:
 PY
 
     python3 "$here/drawlist_check.py" "$shots" "$content" "$size" || fail "the $size draw lists fail their checks"
+    # A second into the count-in before the battle, its form's mask is over the screen.
+    python3 - "$shots/countin.json" <<'PY' || fail "the $size count-in's draw list lacks the count-in's mask"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+paths = [i["path"].split("/", 1)[-1] for i in doc.get("items", []) if i.get("kind") == "form child"]
+if "BattleReadyForm.mask" not in paths:
+    print(f"window_screenshots: the count-in drew no mask (drew {[p for p in paths if p.startswith('BattleReady')]})")
+    sys.exit(1)
+PY
 }
 # The same battle at 540x960 with its squad killed 6 s into the fight: 8 s in, the revive offer is open
 # (the autoplay's press waits its 3 s), its panel and its free revive button drawn.

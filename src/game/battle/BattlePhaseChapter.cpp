@@ -1,6 +1,8 @@
 #include "game/battle/BattlePhaseChapter.h"
 
 #include <algorithm>
+#include <any>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -336,9 +338,27 @@ void BattlePhaseChapterTeach::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elaps
 
 void BattlePhaseChapterReady::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     BattlePhaseChapterTakesEnemies::OnEnter(fsm);
+    m_IsReadyComplete = false;
+    m_Alive = std::make_shared<bool>(true);
+    // The count-in runs the action once it has counted down; a battle left before then never starts.
+    std::weak_ptr<bool> alive = m_Alive;
+    const std::function<void()> ready = [this, alive] {
+        if (alive.expired()) return;
+        CompleteReady();
+    };
+    if (!UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::BattleReadyForm, std::any(ready)).has_value())
+        CompleteReady();
+}
+
+void BattlePhaseChapterReady::CompleteReady() {
     m_IsReadyComplete = true;
     if (fw::BaseComponent* base = GameEntry::Base()) base->ResumeGame();
     SetInput(true);
+}
+
+void BattlePhaseChapterReady::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
+    m_Alive.reset();
+    BattlePhaseChapterTakesEnemies::OnLeave(fsm, isShutdown);
 }
 
 void BattlePhaseChapterReady::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {

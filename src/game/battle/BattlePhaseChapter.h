@@ -128,9 +128,15 @@ public:
 protected:
     void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
     void OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) override;
+    void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
 
 private:
+    // Marks the phase ready, resumes the game and takes the squad's input again.
+    void CompleteReady();
+
     bool m_IsReadyComplete = false;
+    // Alive while the phase runs: the count-in's action is dropped once the phase is left.
+    std::shared_ptr<bool> m_Alive;
 };
 
 class BattlePhaseChapterGuide : public BattlePhaseChapterPhase {

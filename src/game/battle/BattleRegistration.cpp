@@ -9,6 +9,10 @@
 #include "game/battle/spawn/SupperBoomEntity.h"
 #include "game/battle/ui/BattleEnergyForm.h"
 #include "game/battle/ui/BattleForm.h"
+#include "game/battle/ui/BattleMiniGunForm.h"
+#include "game/battle/ui/BattleReadyForm.h"
+#include "game/battle/ui/BattleStoryForm.h"
+#include "game/battle/ui/BattleTeachingForm.h"
 #include "game/battle/ui/FinishForm.h"
 #include "game/battle/ui/PauseForm.h"
 #include "game/battle/ui/PlotForm.h"
@@ -67,6 +71,10 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<PauseForm>("GameMain.PauseForm");
     registries.components.Register<PlotForm>("GameMain.PlotForm");
     registries.components.Register<FinishForm>("GameMain.FinishForm");
+    registries.components.Register<BattleReadyForm>("GameMain.BattleReadyForm");
+    registries.components.Register<BattleStoryForm>("GameMain.BattleStoryForm");
+    registries.components.Register<BattleMiniGunForm>("GameMain.BattleMiniGunForm");
+    registries.components.Register<BattleTeachingForm>("GameMain.BattleTeachingForm");
 }
 
 } // namespace game::battle

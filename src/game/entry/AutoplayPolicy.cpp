@@ -7,6 +7,8 @@
 #include "game/battle/ui/BattleFormLuckChestPanel.h"
 #include "game/battle/ui/BattleFormRevivePanel.h"
 #include "game/battle/ui/BattleFormSelectSkillPanel.h"
+#include "game/battle/ui/BattleTeachingForm.h"
+#include "game/battle/ui/BattleTeachingFormPanels.h"
 #include "game/battle/ui/FinishForm.h"
 #include "game/battle/ui/PlotForm.h"
 #include "game/campaign/NewGuideForm.h"
@@ -50,6 +52,9 @@ std::optional<std::string> AutoplayPolicy::NextTap(const BattleFormSelectSkillPa
 }
 
 void AutoplayPolicy::Update() {
+    // The teaching form stops the player wherever it opens (before a battle, over the ready-battle
+    // form, too).
+    if (AnswerTeaching()) return;
     if (!InBattle()) {
         m_BattleFrames = 0;
         m_ShownFrames = 0;
@@ -65,6 +70,8 @@ void AutoplayPolicy::Update() {
         return;
     }
     if (++m_BattleFrames < 2) return;
+    // The count-in is watched, never tapped: nothing else is answered while it runs.
+    if (UIExtension::HasUIForm(GameEntry::UI(), UIFormId::BattleReadyForm)) return;
     if (AnswerGuide()) return;
     if (AnswerPlot()) return;
     // A chest picked up by the last kill still shows when the finish comes: it is claimed first.
@@ -201,6 +208,32 @@ bool AutoplayPolicy::AnswerGuide() {
         break;
     }
     return false;
+}
+
+bool AutoplayPolicy::AnswerTeaching() {
+    auto* form = dynamic_cast<BattleTeachingForm*>(
+        UIExtension::GetUIForm(GameEntry::UI(), UIFormId::BattleTeachingForm));
+    if (form == nullptr || form->UI == nullptr || form->IsCloseRequested()) {
+        m_TeachingReadyFrames = 0;
+        return false;
+    }
+    std::string tap;
+    if (const BattleTeachingFormButtonPage* page = form->ButtonPage()) {
+        if (page->Button() != nullptr && page->Button()->IsCanClick() && page->Root() != nullptr)
+            tap = "BattleTeachingForm." + page->Root()->Name() + ".btnGet";
+    } else if (const BattleTeachingFormMonsterTipPanel* tip = form->MonsterTipPanel();
+               tip != nullptr && form->ShowMode() == BattleTeachingFormData::MonsterTipPage &&
+               tip->ConfirmButton() != nullptr && tip->ConfirmButton()->Visible()) {
+        tap = "BattleTeachingForm.panelMonsterTip.confirmBtn";
+    }
+    if (tap.empty()) {
+        m_TeachingReadyFrames = 0;
+        return true;
+    }
+    // The frame the button became usable on passes untouched, as for the skill choice.
+    if (++m_TeachingReadyFrames < 2 + m_WaitFrames) return true;
+    if (Tap(tap)) m_TeachingReadyFrames = 0;
+    return true;
 }
 
 bool AutoplayPolicy::AnswerPlot() {

@@ -24,6 +24,10 @@
 // The finish form is answered once its opening has bound its buttons: "ContinueBtn" (never the double),
 // or "ChallengeAgainButton" on the first finish when the run asks for one re-challenge.
 //
+// The count-in before a battle is never tapped: nothing is answered while it runs. The teaching form is
+// answered wherever it shows, in a battle or before one: its page's button once usable ("btnGet", or
+// the monster tip's "confirmBtn" once it shows), one frame after.
+//
 // With a wait (`--autoplay-wait S`) every answer comes that many frames later, as a slower player's
 // would, so a window run can show the choice or the finish form before it is answered.
 #include <cstdint>
@@ -60,6 +64,8 @@ private:
     bool AnswerRevive();
     // Starts the lucky chest's spin and claims its result; true while a chest shows.
     bool AnswerChest();
+    // Presses the teaching page's button once usable; true while the form is open.
+    bool AnswerTeaching();
 
     // Frames of the current battle visit (0 outside a battle).
     int64_t m_BattleFrames = 0;
@@ -80,6 +86,7 @@ private:
     int m_ReviveReadyFrames = 0;
     int m_TicketReadyFrames = 0;
     int m_ChestReadyFrames = 0;
+    int m_TeachingReadyFrames = 0;
     // The offer (by its opening) whose free revive was pressed.
     int m_RevivePressed = 0;
     bool m_Rechallenge = false;

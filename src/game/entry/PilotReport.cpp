@@ -327,6 +327,9 @@ void PilotReport::Observe(const fw::GameEventArgs& e) {
             row = DataTableUtility::FirstRow<DRUIForm>(
                 [&](const DRUIForm& form) { return form.AssetName() == name; });
         m_Forms.push_back({row != nullptr ? row->Id() : 0, name});
+        if (m_InBattle && !m_Battles.empty() && row != nullptr &&
+            row->Id() == static_cast<int>(UIFormId::BattleReadyForm))
+            ++m_Battles.back().countIns;
         return;
     }
     if (const auto* loaded = dynamic_cast<const fw::SceneLoadedEvent*>(&e)) {

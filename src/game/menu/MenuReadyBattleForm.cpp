@@ -8,6 +8,7 @@
 #include "framework/text/Text.h"
 #include "game/activities/DailyMissionManager.h"
 #include "game/battle/BattleEnergyManager.h"
+#include "game/battle/ui/BattleTeachingFormData.h"
 #include "game/campaign/ChapterManager.h"
 #include "game/campaign/DailyMissionType.h"
 #include "game/core/GameEntry.h"
@@ -165,9 +166,10 @@ void MenuReadyBattleForm::InitData() {
 
 void MenuReadyBattleForm::ShowTip() {
     if (m_StageInfo.MonsterTipId == 0) return;
-    // The teaching form's show mode 5 (a stage's monster tip) and the picture to show.
-    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::BattleTeachingForm,
-                            std::any(std::pair<int, int>(5, m_StageInfo.MonsterTipId)));
+    BattleTeachingFormData data;
+    data.ShowMode = BattleTeachingFormData::MonsterTipPage;
+    data.ImageId = m_StageInfo.MonsterTipId;
+    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::BattleTeachingForm, std::any(data));
 }
 
 void MenuReadyBattleForm::ReportOpen() {

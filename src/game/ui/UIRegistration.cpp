@@ -11,7 +11,6 @@
 #include "game/ui/IpadMaskForm.h"
 #include "game/ui/MaskForm.h"
 #include "game/ui/NumberJump.h"
-#include "game/ui/PlaceholderForms.h"
 #include "game/ui/PropCollectAnimForm.h"
 #include "game/ui/PropInfoForm.h"
 #include "game/ui/PropsTipsForm.h"
@@ -75,9 +74,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<RoleLevelUpSuccessTipsForm>("GameMain.RoleLevelUpSuccessTipsForm");
     c.Register<WeaponUpgradeGalleryForm>("GameMain.WeaponUpgradeGalleryForm");
     c.Register<WeaponStarUpSuccessTipsForm>("GameMain.WeaponStarUpSuccessTipsForm");
-#define GAME_REGISTER_PLACEHOLDER_FORM(name, id) c.Register<name>("GameMain." #name);
-    GAME_PLACEHOLDER_FORMS(GAME_REGISTER_PLACEHOLDER_FORM)
-#undef GAME_REGISTER_PLACEHOLDER_FORM
 }
 
 } // namespace game::ui

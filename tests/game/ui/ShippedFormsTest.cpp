@@ -66,6 +66,8 @@ TEST(ShippedForms, EveryShippedFormOpensAndClosesById) {
                                        UIFormId::UpFund,
                                        UIFormId::PermanentAdFreeForm,
                                        UIFormId::BattleTeachingForm,
+                                       UIFormId::BattleStoryForm,
+                                       UIFormId::BattleMiniGunForm,
                                        UIFormId::SurviveWayForm,
                                        UIFormId::MonsterManualForm,
                                        UIFormId::RelicTalentInfoForm,
