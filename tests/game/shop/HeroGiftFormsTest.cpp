@@ -10,6 +10,7 @@
 #include "engine/VideoPlayer.h"
 #include "framework/DataTableComponent.h"
 #include "game/campaign/FunctionUnlockManager.h"
+#include "game/core/AdsLoadedRefreshEvent.h"
 #include "game/core/GameEntry.h"
 #include "game/data/heroes/DRItem.h"
 #include "game/data/meta/DRRechargeLib.h"
@@ -142,6 +143,10 @@ TEST(HeroGiftFormsTest, TheDaricPackCountsItsAdvertisementsThenGrantsAndCloses) 
         dynamic_cast<RoleDaricGiftForm*>(UIExtension::GetUIForm(rig.f.h.ui, UIFormId::RoleDaricGiftForm));
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->IsListening());
+    // The button waits on its loading page until an advertisement is loaded.
+    rig.f.h.events->FireNow(nullptr, AdsLoadedRefreshEvent::Create(false));
+    EXPECT_EQ(form->AdPage(), RoleDaricGiftForm::AdLoading);
+    rig.f.h.events->FireNow(nullptr, AdsLoadedRefreshEvent::Create(true));
     EXPECT_EQ(form->AdPage(), RoleDaricGiftForm::AdReady);
     // Hero 1001 starts at star 1: the first controller of "roleInfo" shows its page 1.
     EXPECT_EQ(form->StarPage(), 1);
