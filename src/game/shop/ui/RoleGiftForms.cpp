@@ -11,6 +11,8 @@
 #include "game/core/GameEntry.h"
 #include "game/core/ISDKCalls.h"
 #include "game/core/UIEffectComponent.h"
+#include "game/data/DataTableUtility.h"
+#include "game/data/meta/DataTableUtilityShop.h"
 #include "game/database/events/DBCommodityBuyEvent.h"
 #include "game/database/events/DBMallGiftRefreshEvent.h"
 #include "game/heroes/NewRoleManager.h"
@@ -208,7 +210,16 @@ void RoleFirstChargeGiftForm::OnInit(const std::any& userData) {
 }
 
 void RoleFirstChargeGiftForm::Refresh() {
-    auto pack = MallManager::GetVOCommodityInfo<VOFirstImpulseInfo>(PackId());
+    // A pack the recharge table does not sell offers nothing: the form says so and shows no pack.
+    const DRRechargeLib* row = DataTableUtility::LenientRow<DRRechargeLib>(PackId());
+    if (row == nullptr) {
+        fw::Log::Error("{0}: 充值表中没有礼包{1}", GetGameObject().Name(), PackId());
+        m_VOCommodityInfo.reset();
+        RoleGiftFormBase::Refresh();
+        return;
+    }
+    auto pack = std::make_shared<VOFirstImpulseInfo>();
+    pack->Init(*row);
     m_VOCommodityInfo = pack;
     if (m_BtnRecharge != nullptr) m_BtnRecharge->SetTitle(pack->Price);
     if (m_TextDiscount != nullptr) m_TextDiscount->SetText(std::to_string(pack->Ratio) + "[size=18]%[/size]");
