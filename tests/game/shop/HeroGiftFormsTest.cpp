@@ -281,16 +281,22 @@ TEST(HeroGiftFormsTest, ARestoredHeroGiftBagOrderLeavesThePackBoughtWithItsConte
 
 TEST(HeroGiftFormsTest, TheGiftBagPageBindsItsRedDotsWhileOpenAndOffersAdRemovalOnlyWhileItIsNotBought) {
     HeroGiftRig rig;
-    std::vector<int> bound;
-    std::vector<int> unbound;
-    RedTagBinding::SetHandlers({.subscribe = [&](int id, uikit::GObject*) { bound.push_back(id); },
-                                .unsubscribe = [&](int id) { unbound.push_back(id); }});
+    // The red dots the page binds and drops, recorded until the end of the test.
+    struct RecordedTags {
+        std::vector<int> bound;
+        std::vector<int> unbound;
+        RecordedTags() {
+            RedTagBinding::SetHandlers({.subscribe = [this](int id, uikit::GObject*) { bound.push_back(id); },
+                                        .unsubscribe = [this](int id) { unbound.push_back(id); }});
+        }
+        ~RecordedTags() { RedTagBinding::SetHandlers({}); }
+    } tags;
     auto page = rig.f.h.stage->Packages().CreateObject("Ui_Mall", "GiftBagPanel");
     ASSERT_NE(page, nullptr);
     GiftBagPanel panel;
     panel.Init(page->AsCom());
     panel.Open();
-    EXPECT_EQ(bound, (std::vector<int>{2006, 2007, 2008}));
+    EXPECT_EQ(tags.bound, (std::vector<int>{2006, 2007, 2008}));
     // The advertisement-removal entry shows while that gift is not bought at VIP level 0.
     EXPECT_EQ(panel.AdGiftPage(), 1);
     PermanentManager::Instance().GetDBData()->IsBuyGift = true;
@@ -300,8 +306,7 @@ TEST(HeroGiftFormsTest, TheGiftBagPageBindsItsRedDotsWhileOpenAndOffersAdRemoval
     ASSERT_NE(fund, nullptr);
     EXPECT_EQ(fund->Title(), LocalizedText("text_shop_1_GO"));
     panel.Close();
-    EXPECT_EQ(unbound, (std::vector<int>{2006, 2007, 2008}));
-    RedTagBinding::SetHandlers({});
+    EXPECT_EQ(tags.unbound, (std::vector<int>{2006, 2007, 2008}));
 }
 
 } // namespace
