@@ -57,6 +57,8 @@ struct HeroGiftRig : uitest::ShopFormsRig {
                     id, {{"RechargeType", "2"}, {"RechargeItem", HeroPackCells}, {"RechargeTimes", "1"}}),
                 nullptr));
         NewRoleManager::Instance().Init();
+        // The starting hero, as the first start grants it.
+        NewRoleManager::Instance().RoleUnlock(1001, "初始英雄");
         VipManager::Instance().Init();
         MallManager::Instance().Init();
         SuperCardGiftBagManager::Instance().Init();
