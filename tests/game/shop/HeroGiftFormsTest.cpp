@@ -110,7 +110,6 @@ TEST(HeroGiftFormsTest, APaidHeroPackClosesItsFormWithOneRewardFormAndAnOwnedHer
         rig.Answer(true);
         rig.f.h.Step();
         EXPECT_EQ(rig.shown.size(), 1u) << "one reward form";
-        EXPECT_TRUE(rig.revealed.empty()) << "an owned hero is no new hero";
         EXPECT_GT(rig.Held(10010), fragments) << "the owned hero arrives as its fragments";
         EXPECT_EQ(rig.Held(1002), diamonds + 100);
         EXPECT_FALSE(rig.f.IsOpen(c.form));

@@ -299,9 +299,11 @@ void RoleDaricGiftForm::OnOpen(const std::any& userData) {
     if (const auto* pack = std::any_cast<std::shared_ptr<VOAdVideoGiftData>>(&userData);
         pack != nullptr && *pack)
         m_VOCommodityInfo = *pack;
-    else if (!IsPreLoad(userData))
+    else if (DataTableUtility::LenientRow<DRRechargeLib>(AdVideoExchangeGiftModule::DaricGiftId) != nullptr)
         m_VOCommodityInfo =
             MallManager::AdVideoExchangeGift().GetVOData(AdVideoExchangeGiftModule::DaricGiftId);
+    else if (!IsPreLoad(userData))
+        fw::Log::Error("RoleDaricGiftForm: 充值表中没有礼包{0}", AdVideoExchangeGiftModule::DaricGiftId);
     RoleGiftFormBase::OnOpen(userData);
 }
 
