@@ -33,7 +33,8 @@ struct ShopFormsRig {
     // The heroes of every reveal, in order.
     std::vector<int> revealed;
 
-    ShopFormsRig() {
+    // withSdk: the SDK component without a publisher platform, so that advertisements play and succeed.
+    explicit ShopFormsRig(bool withSdk = false) : f(withSdk) {
         MallPurchaseRoad::Set(store.Calls());
         CommonUtilityUI::SetRewardFormOpeners(
             {.openCommonReward = shoptest::RecordRewardForms(shown),

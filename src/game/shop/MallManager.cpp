@@ -14,6 +14,7 @@
 #include "game/heroes/ItemManager.h"
 #include "game/shop/AdsTicketManager.h"
 #include "game/shop/BattlePassManager.h"
+#include "game/shop/HeroGiftBag.h"
 #include "game/shop/MagnetEffectManager.h"
 #include "game/shop/MallPurchaseRoad.h"
 #include "game/shop/PermanentManager.h"
@@ -198,6 +199,8 @@ bool MallManager::RecoverBuy(int id) {
 
 bool MallManager::RecoverOtherManagers(const DRRechargeLib& row) {
     const int type = row.RechargeType();
+    // The hero gift pack is known by its product, the product of its card row.
+    if (row.Id() == HeroGiftBag::ProductId()) return HeroGiftBag::RecoverBuy(row.Id());
     if (type == AdFreeType) return PermanentManager::Instance().RecoveryBuyResult(row.Id());
     if (type == QuickBuyType) return QuickBuyOrGetItemManager::Instance().RecoveryBuyResult(row.Id());
     if (type >= BattlePassFirstType && type <= BattlePassLastType)

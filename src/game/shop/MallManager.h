@@ -77,11 +77,11 @@ public:
     static constexpr const char* UnrecoveredOrdersKey = "SDK.UnrecoveredOrders";
 
     // Applies a paid order that was never granted (the product's number), by its recharge type: the
-    // diamond, first-charge and recommended modules, the ad-free packs (10), quick buys (13), the battle
-    // pass (14 to 18), the week and month cards (19, 20), the vault (21 to 23) and the magnet perk (25).
-    // Answers whether it
-    // was applied; one that was not (another type, or its handler cannot grant it yet) is logged with
-    // its id and type, and nothing of it is counted or granted. A missing recharge row throws.
+    // diamond, first-charge and recommended modules, the hero gift pack (by its product), the ad-free
+    // packs (10), quick buys (13), the battle pass (14 to 18), the week and month cards (19, 20), the
+    // vault (21 to 23) and the magnet perk (25). Answers whether it was applied; one that was not
+    // (another type, or its handler cannot grant it yet) is logged with its id and type, and nothing of
+    // it is counted or granted. A missing recharge row throws.
     bool RecoverBuy(int id);
     // Keeps a paid order that was not applied in the setting UnrecoveredOrdersKey, to be retried.
     void KeepUnrecoveredOrder(int id);

@@ -7,10 +7,12 @@
 #include "game/shop/ui/BattlePassForm.h"
 #include "game/shop/ui/FirstImpulseForm.h"
 #include "game/shop/ui/GiftForms.h"
+#include "game/shop/ui/HeroGiftBagForm.h"
 #include "game/shop/ui/MallForm.h"
 #include "game/shop/ui/MallOpenBoxGiftForm.h"
 #include "game/shop/ui/PermanentAdFreeForm.h"
 #include "game/shop/ui/RecommendGiftForm.h"
+#include "game/shop/ui/RoleGiftForms.h"
 #include "game/shop/ui/UpFundForm.h"
 #include "game/shop/ui/VipForm.h"
 #include "game/shop/ui/VipLevelTipsForm.h"
@@ -35,6 +37,11 @@ void RegisterClasses(Registries& registries) {
     c.Register<RecommendGiftForm>("GameMain.RecommendGiftForm");
     c.Register<MallForm>("GameMain.MallForm");
     c.Register<MallOpenBoxGiftForm>("GameMain.MallOpenBoxGiftForm");
+    c.Register<RosaliaGiftForm>("GameMain.RosaliaGiftForm");
+    c.Register<RoleDaricGiftForm>("GameMain.RoleDaricGiftForm");
+    c.Register<RoleOmegaGiftForm>("GameMain.RoleOmegaGiftForm");
+    c.Register<RoleJarrowGiftForm>("GameMain.RoleJarrowGiftForm");
+    c.Register<HeroGiftBagForm>("GameMain.HeroGiftBagForm");
 }
 
 } // namespace game::shop

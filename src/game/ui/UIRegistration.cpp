@@ -15,10 +15,6 @@
 #include "game/ui/PropInfoForm.h"
 #include "game/ui/PropsTipsForm.h"
 #include "game/ui/QuickBuyOrGetItemForm.h"
-#include "game/ui/RoleDaricGiftForm.h"
-#include "game/ui/RoleJarrowGiftForm.h"
-#include "game/ui/RoleOmegaGiftForm.h"
-#include "game/ui/RosaliaGiftForm.h"
 #include "game/ui/ScrollEdgeControl.h"
 #include "game/ui/SwitchToggleImage.h"
 #include "game/ui/TimeControl.h"
@@ -54,10 +50,6 @@ void RegisterClasses(Registries& registries) {
     c.Register<EmptyMaskForm>("GameMain.EmptyMaskForm");
     c.Register<QuickBuyOrGetItemForm>("GameMain.QuickBuyOrGetItemForm");
     c.Register<BossWarningForm>("GameMain.BossWarningForm");
-    c.Register<RosaliaGiftForm>("GameMain.RosaliaGiftForm");
-    c.Register<RoleDaricGiftForm>("GameMain.RoleDaricGiftForm");
-    c.Register<RoleOmegaGiftForm>("GameMain.RoleOmegaGiftForm");
-    c.Register<RoleJarrowGiftForm>("GameMain.RoleJarrowGiftForm");
     c.Register<ScrollEdgeControl>("GameMain.ScrollEdgeControl");
     c.Register<SwitchToggleImage>("GameMain.SwitchToggleImage");
     c.Register<TimeControl>("GameMain.TimeControl");

@@ -266,7 +266,6 @@ TEST_F(MallGiftsTest, OnlyFirstChargeRowsUnderTheirLimitAreOnOffer) {
     EXPECT_FALSE(first.HasFirstGift(4001)) << "a hero-shop row";
     EXPECT_FALSE(first.HasFirstGift(4999)) << "no row";
     EXPECT_TRUE(first.HasFirstGift(2001));
-    EXPECT_TRUE(MallManager::Instance().RecoverBuy(2501) == false) << "the hero gift bag has no seller yet";
 }
 
 // ---- Recommended ----

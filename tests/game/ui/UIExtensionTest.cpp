@@ -181,7 +181,7 @@ TEST(UIExtension, WithoutTheFormTableNothingOpensAndAMissingRowThrows) {
         EXPECT_FALSE(UIExtension::HasUIForm(h.ui, UIFormId::MenuForm));
     }
     UIHarness h;
-    EXPECT_THROW(UIExtension::OpenUIForm(h.ui, UIFormId::HeroGiftBagForm), game::DataTableException);
+    EXPECT_THROW(UIExtension::OpenUIForm(h.ui, UIFormId::CommonBuyTimeForm), game::DataTableException);
     h.Step();
     EXPECT_TRUE(h.ui->GetAllLoadedUIForms().empty());
 }
