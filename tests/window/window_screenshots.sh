@@ -38,6 +38,8 @@
 #   540x960, on the start after the first, drawing its eight day cells with nothing over them;
 # - the survive-way form opened by the menu's survive-way button on the test-content set raised to level
 #   5, at 540x960, on the start after the first, drawing the five task rows of page 100001 with nothing over them;
+# - the settings form opened by the home page's settings button, at 540x960, drawing its window and its
+#   three quality buttons with nothing over them;
 # - the battle-pass form opened from the menu's side entry after the first day of
 #   tests/acceptance/pass-and-cards.sh, at 540x960, drawing both level rows of the breakthrough pass and
 #   its bought premium line;
@@ -391,6 +393,41 @@ sys.exit(1 if missing or covers else 0)
 PY
 }
 
+# The settings form as the home page's settings button opens it, with the panel the shipped platform's
+# adapter chooses (its number picks the panel class and its extra buttons): the moment comes from a
+# headless run of the same flags, a second and a half after the tap on the button.
+setting_run() {
+    local shots="$work/540x960"
+    local flags=(--launch Test.IsGuide=false --seed 3 --input "$here/setting-form.input")
+    "$game" "${quiet[@]}" --data "$work/setting-timing-data" "${flags[@]}" --log-time --seconds 6 > "$work/setting-timing.log" 2>&1 ||
+        { fail "the headless settings timing run exited with $?; last lines:$(last_lines "$work/setting-timing.log")"; return; }
+    local tapped
+    tapped="$(time_of "$work/setting-timing.log" 'Input tap on .*MenuForm.main.top.top.settingBtn')"
+    [[ -n "$tapped" ]] || { fail "the headless settings timing run never tapped the settings button:$(last_lines "$work/setting-timing.log")"; return; }
+    "$game" "${quiet[@]}" --data "$work/setting-data" --window --window-size 540x960 "${flags[@]}" \
+        --screenshot "$shots/setting.png" --screenshot-at "$(add "$tapped" 1.5)" --draw-list "$shots/setting.json" \
+        --seconds "$(add "$tapped" 2)" > "$work/setting.log" 2>&1 ||
+        { fail "the settings window run exited with $?; last lines:$(last_lines "$work/setting.log")"; return; }
+    [[ -s "$shots/setting.png" ]] || fail "the settings window run wrote no picture"
+    python3 - "$shots/setting.json" <<'PY' || fail "the settings form's draw list lacks its window or its quality buttons, or the form is covered"
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+items = [i for i in doc.get("items", []) if i.get("kind") == "form child"]
+paths = [i["path"].split("/", 1)[-1] for i in items]
+mine = [p for p in paths if p.startswith("SettingForm.window")]
+missing = [] if mine else ["SettingForm.window"]
+missing += [b for b in ("sdBtnHigh", "sdBtnLow", "lastsdBtnLow") if not any(f".{b}" in p for p in mine)]
+if missing:
+    print(f"window_screenshots: the settings form drew no {missing} (drew {mine[:20]})")
+# Drawn, and not covered: no picture drawn after the form fills the screen.
+last = max((n for n, p in enumerate(paths) if p.startswith("SettingForm")), default=-1)
+covers = [i["path"] for i in items[last + 1:] if i.get("type") == "image" and i.get("rect") == doc.get("screen")]
+if covers:
+    print(f"window_screenshots: the settings form is covered by {covers}")
+sys.exit(1 if missing or covers else 0)
+PY
+}
+
 # The task form as the menu's task entry opens it on the test-content set (every function open) on the
 # first day of tests/acceptance/tasks.sh, on its daily tab: the moment comes from a headless run of the
 # same flags, a second and a half after the tap on the entry. Opening every function raises a new player
@@ -720,7 +757,7 @@ menu_pids=($!)
 menu_run 1080x1920 &
 menu_pids+=($!)
 others=()
-for run in quick_run guided_run vip_run first_charge_run task_run backpack_run signin_run survive_run trial_run daily_run relic_run hero_run mall_run pass_run bad_run close_run; do
+for run in quick_run guided_run vip_run first_charge_run task_run backpack_run signin_run survive_run setting_run trial_run daily_run relic_run hero_run mall_run pass_run bad_run close_run; do
     "$run" &
     others+=($!)
 done
@@ -908,7 +945,7 @@ wait "${others[@]}"
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass boss; do
+    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass boss setting countin; do
         [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"
