@@ -17,6 +17,8 @@
 #include "game/enemy/skills/EnemyMeleeSkills.h"
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/enemy/skills/EnemySkillTreeActions.h"
+#include "game/enemy/skills/JumpSkills.h"
+#include "game/enemy/skills/RaySkills.h"
 #include "game/enemy/skills/ShowSkillRange.h"
 #include "game/enemy/skills/SkillProjectileEntities.h"
 #include "game/enemy/skills/StabSkills.h"
@@ -71,6 +73,9 @@ void RegisterClasses(Registries& registries) {
     logics.Register<SkillStabEntity>("GameMain.SkillStabEntity");
     logics.Register<SkillStabRangeShowEntity>("GameMain.SkillStabRangeShowEntity");
     logics.Register<SkillBoneSawEntity>("GameMain.SkillBoneSawEntity");
+#define GAME_REGISTER_RAY(kind) logics.Register<kind>("GameMain." #kind);
+    GAME_SKILL_RAY_ENTITIES(GAME_REGISTER_RAY)
+#undef GAME_REGISTER_RAY
     // The warning area SkillUtility::ShowSkillRange shows.
     logics.Register<ShowSkillRange>("GameMain.ShowSkillRange");
     // Enemies cross off-mesh links with their mover.
@@ -101,6 +106,8 @@ void RegisterClasses(Registries& registries) {
         RegisterEnemyNavActions(*registries.tasks);
         RegisterEnemyMeleeSkills(*registries.tasks);
         RegisterEnemyBlastSkills(*registries.tasks);
+        RegisterJumpSkills(*registries.tasks);
+        RegisterRaySkills(*registries.tasks);
     }
 }
 
