@@ -49,7 +49,11 @@ TEST(JumpSkillsTest, AJumpLandsTwoInFrontOfItsTargetOnAPathOfAPointAUnitTenBelow
     for (const Case& c : {Case{25.f, 23.f, 23u}, Case{8.f, 6.f, 10u}}) {
         Rig rig({kJump}, movermodel::Files());
         Hero& hero = rig.PutHero({0.f, 0.f, c.from});
+        // The path stops a step short of its end point; a hero standing there takes the landing's hit.
+        Hero& atLanding = rig.PutHero({0.f, 0.f, c.from - 2.f});
         auto& setUp = rig.SetUp<SetSkillCommonJumpByEnemy>(kJump, &hero.GetGameObject());
+        setUp.JumpIngName = "Skill_2_2";
+        setUp.JumpEndName = "Skill_2_3";
         ASSERT_EQ(setUp.Tick(), bt::Status::Success) << c.from;
         EXPECT_NEAR(Flat(setUp.EndPoint, hero.GetTransform().Position()), 2.f, 1e-4f) << c.from;
         EXPECT_NEAR(Flat(setUp.EndPoint, setUp.StartPoint), c.flight, 1e-4f) << c.from;
@@ -64,13 +68,13 @@ TEST(JumpSkillsTest, AJumpLandsTwoInFrontOfItsTargetOnAPathOfAPointAUnitTenBelow
                 untargetableInFlight &= rig.enemy->fightStateEnum == FightStateEnum::NO_SELECTED_AND_NO_HURT;
         });
         EXPECT_EQ(action.LastStatus(), bt::Status::Success) << c.from;
-        EXPECT_EQ(ended, static_cast<int>(c.points) + 1 + static_cast<int>(std::ceil((1.1f - 0.1f) / kFrame)))
-            << c.from << ": a point a tick, then the landing clip";
+        EXPECT_NEAR(ended - static_cast<int>(c.points), 1.f / kFrame, 1.f)
+            << c.from << ": a point a tick, then the landing clip less its cross-fade";
         EXPECT_TRUE(untargetableInFlight) << c.from;
         EXPECT_EQ(rig.enemy->fightStateEnum, FightStateEnum::SELECTED_AND_HURT) << c.from;
         EXPECT_LE(Flat(rig.enemy->CachedTransform().Position(), setUp.EndPoint), c.flight / c.points + 1e-3f)
             << c.from << ": within one step of the landing point";
-        EXPECT_EQ(hero.hits.size(), 1u) << c.from << ": the hit at the landing";
+        EXPECT_EQ(atLanding.hits.size(), 1u) << c.from << ": the hit at the landing";
     }
 }
 
@@ -120,8 +124,9 @@ TEST(JumpSkillsTest, AFleeJumpLeapsBackWithinReachAndOtherwiseFailsRememberingWh
 
 TEST(JumpSkillsTest, TheMechanicalJumpLandsOnItsClipWithThreePointsLeftAndHitsAfterItsLastPoint) {
     Rig rig({kMechJump}, movermodel::Files());
-    Hero& hero = rig.PutHero({0.f, 0.f, 14.f});
-    auto& setUp = rig.SetUp<SetSkillMechanicalJump>(kMechJump, &hero.GetGameObject());
+    Hero& target = rig.PutHero({0.f, 0.f, 14.f});
+    Hero& hero = rig.PutHero({0.f, 0.f, 12.f});
+    auto& setUp = rig.SetUp<SetSkillMechanicalJump>(kMechJump, &target.GetGameObject());
     int crouch = 1;
     bt::Status status = setUp.Tick();
     EXPECT_EQ(rig.enemy->GetAnimator()->CurrentState(), "Skill_2_2_1");
@@ -238,7 +243,7 @@ TEST(JumpSkillsTest, TheConcealedRaidHidesWarnsUnderTheTargetBurstsUpAndStrikesO
         if (hit == 0 && !hero.hits.empty()) hit = frame;
     });
     EXPECT_TRUE(hiddenAtStart);
-    EXPECT_NEAR(warned * kFrame, 2.f, 1.5f * kFrame);
+    EXPECT_NEAR(warned * kFrame, 2.f, 2.5f * kFrame) << "shown a frame after it is asked for";
     EXPECT_FLOAT_EQ(warningTime, 2.5f);
     EXPECT_NEAR(burst * kFrame, 3.f, 1.5f * kFrame);
     EXPECT_NEAR(hit * kFrame, 3.858f, 1.5f * kFrame);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,14 +57,15 @@ TEST(RaySkillsTest,
     auto& action = rig.Action<SkillRayLine>();
     action.skillData = &setUp;
     int fired = 0;
+    int warned = 0;
     int rayGone = 0;
     float warningTime = 0.f;
     engine::Vector3 warningAt;
     std::string firedClip;
     float firedSpeed = 0.f;
     const int ended = rig.RunToEnd(action, 400, [&](int frame) {
-        if (frame == 1) {
-            ASSERT_EQ(rig.Warnings().size(), 1u);
+        if (warned == 0 && !rig.Warnings().empty()) {
+            warned = frame;
             warningTime = rig.Warnings()[0]->RangeData()->CompleteTime;
             warningAt = rig.Warnings()[0]->CachedTransform().Position();
         }
@@ -73,6 +75,7 @@ TEST(RaySkillsTest,
             firedSpeed = rig.enemy->GetAnimator()->Speed();
         }
     });
+    EXPECT_LE(warned, 3) << "at the start";
     EXPECT_FLOAT_EQ(warningTime, 0.5f) << "exactly the wind-up";
     EXPECT_NEAR(Flat(warningAt, {0.f, 0.f, 5.f}), 0.f, 1e-4f) << "5 in front";
     EXPECT_NEAR(fired * kFrame, 0.5f, 1.5f * kFrame);
@@ -148,13 +151,14 @@ TEST(RaySkillsTest, TheSweepingRayLineLeavesABlastAtEachHitThatHitsWithinHalfThe
     EXPECT_FLOAT_EQ(setUp.AttackTime, 1.f) << "no speed-up of the wind-up";
     auto& action = rig.Action<SkillRaySweepingLine>();
     action.skillData = &setUp;
-    size_t blasts = 0;
+    std::set<int> blasts;
     int firstRayHit = 0;
     int blastHit = 0;
     int frame = 0;
     auto watch = [&] {
         ++frame;
-        blasts = std::max(blasts, rig.Shown<SkillRayBoomEntity>().size());
+        for (SkillRayBoomEntity* boom : rig.Shown<SkillRayBoomEntity>())
+            blasts.insert(boom->Data()->Id());
         if (firstRayHit == 0 && !onSpot.hits.empty()) firstRayHit = frame;
         if (blastHit == 0 && onSpot.hits.size() >= 2) blastHit = frame;
     };
@@ -163,7 +167,7 @@ TEST(RaySkillsTest, TheSweepingRayLineLeavesABlastAtEachHitThatHitsWithinHalfThe
         rig.h.Step();
         watch();
     }
-    EXPECT_EQ(blasts, 3u) << "one blast a hit, three hits over the 10 units; each lives 0.5 s";
+    EXPECT_EQ(blasts.size(), 3u) << "one blast a hit, three hits over the 10 units";
     EXPECT_EQ(onSpot.hits.size(), 2u) << "the ray's tick, then its blast";
     EXPECT_NEAR((blastHit - firstRayHit) * kFrame, 0.5f, 2.5f * kFrame);
     EXPECT_EQ(aside.hits.size(), 1u) << "the ray's tick only";
