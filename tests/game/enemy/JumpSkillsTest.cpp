@@ -136,7 +136,7 @@ TEST(JumpSkillsTest, TheMechanicalJumpLandsOnItsClipWithThreePointsLeftAndHitsAf
         ++crouch;
     }
     ASSERT_EQ(status, bt::Status::Success);
-    EXPECT_NEAR(crouch * kFrame, 0.4f, 1.5f * kFrame) << "the crouch's clip less its cross-fade";
+    EXPECT_NEAR(crouch * kFrame, 0.7f, 1.5f * kFrame) << "the crouch's clip less its cross-fade";
     ASSERT_EQ(setUp.BezierPoint.size(), 12u);
 
     auto& action = rig.Action<SkillMechanicalJump>();
@@ -166,7 +166,7 @@ TEST(JumpSkillsTest, ThePhantomReappearsStopDisFromItsTargetFacingItAndForcesOne
     auto& setUp = rig.SetUp<SetSkillPhantomWithoutATrace>(kPhantom, &hero.GetGameObject());
     setUp.nextSkillList = {30011, 30012};
     ASSERT_EQ(setUp.Tick(), bt::Status::Success);
-    EXPECT_FLOAT_EQ(setUp.SkillTime, 0.5f) << "1.6 / 8 + 0.3";
+    EXPECT_FLOAT_EQ(setUp.SkillTime, 0.4f) << "0.8 / 8 + 0.3";
     auto& action = rig.Action<SkillPhantomWithoutATrace>();
     action.skillData = &setUp;
     auto renderers = rig.enemy->GetGameObject().FindAllInChildren<engine::SkinnedMeshRenderer>(true);
@@ -181,7 +181,7 @@ TEST(JumpSkillsTest, ThePhantomReappearsStopDisFromItsTargetFacingItAndForcesOne
     });
     EXPECT_TRUE(hiddenFirst);
     EXPECT_NEAR(shown * kFrame, 0.3f, 1.5f * kFrame) << "after DisappearTime";
-    EXPECT_NEAR(ended * kFrame, 0.5f, 1.5f * kFrame);
+    EXPECT_NEAR(ended * kFrame, 0.4f, 1.5f * kFrame);
     EXPECT_TRUE(ghost->IsOn());
     const engine::Transform& self = rig.enemy->CachedTransform();
     EXPECT_NEAR(Flat(self.Position(), hero.GetTransform().Position()), 1.5f, 1e-3f);

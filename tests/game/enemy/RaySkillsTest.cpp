@@ -49,7 +49,7 @@ TEST(RaySkillsTest,
     auto& setUp = rig.SetUp<SetSkillRayLine>(kRayLine, &heroes[1]->GetGameObject());
     ASSERT_EQ(setUp.Tick(), bt::Status::Success);
     EXPECT_FLOAT_EQ(setUp.KeepTime, 2.f) << "the ray's burn, 10 / 5";
-    EXPECT_FLOAT_EQ(setUp.AttackTime, 0.5f) << "the 1 s wind-up at double speed";
+    EXPECT_FLOAT_EQ(setUp.AttackTime, 0.6f) << "the 1.2 s wind-up at double speed";
     EXPECT_FLOAT_EQ(rig.enemy->GetAnimator()->Speed(), 2.f);
     ASSERT_NE(setUp.StarObj.Get(), nullptr);
     EXPECT_EQ(setUp.StarObj.Get()->Name(), "eyes_bone");
@@ -76,9 +76,9 @@ TEST(RaySkillsTest,
         }
     });
     EXPECT_LE(warned, 3) << "at the start";
-    EXPECT_FLOAT_EQ(warningTime, 0.5f) << "exactly the wind-up";
+    EXPECT_FLOAT_EQ(warningTime, 0.6f) << "exactly the wind-up";
     EXPECT_NEAR(Flat(warningAt, {0.f, 0.f, 5.f}), 0.f, 1e-4f) << "5 in front";
-    EXPECT_NEAR(fired * kFrame, 0.5f, 1.5f * kFrame);
+    EXPECT_NEAR(fired * kFrame, 0.6f, 1.5f * kFrame);
     EXPECT_NEAR((ended - fired) * kFrame, 2.f, 1.5f * kFrame) << "the action runs while the ray burns";
     EXPECT_EQ(firedClip, "Skill_3_2");
     EXPECT_FLOAT_EQ(firedSpeed, 1.f) << "the ray's clip at its own speed";
@@ -148,7 +148,7 @@ TEST(RaySkillsTest, TheSweepingRayLineLeavesABlastAtEachHitThatHitsWithinHalfThe
     Hero& aside = rig.PutHero({1.5f, 0.f, tipZ});
     auto& setUp = rig.SetUp<SetSkillRaySweepingLine>(kSweepingLine, &onSpot.GetGameObject());
     ASSERT_EQ(setUp.Tick(), bt::Status::Success);
-    EXPECT_FLOAT_EQ(setUp.AttackTime, 1.f) << "no speed-up of the wind-up";
+    EXPECT_FLOAT_EQ(setUp.AttackTime, 1.2f) << "no speed-up of the wind-up";
     auto& action = rig.Action<SkillRaySweepingLine>();
     action.skillData = &setUp;
     std::set<int> blasts;
