@@ -3,8 +3,9 @@
 // game's actions and conditionals. A tree asks a task OnStart when it becomes active and OnUpdate every
 // tick until it returns something other than Running, then OnEnd; fields keep their values between
 // activations. Describe lists the designer's parameters of a task by name for the tree files
-// (plain values, and shared variables bound by name). A task of a tree keeps its running state in the
-// tree's tick plan (Composites.h) rather than in itself; a task on its own keeps it in itself.
+// (plain values and lists of integers, and shared variables bound by name). A task of a tree keeps its
+// running state in the tree's tick plan (Composites.h) rather than in itself; a task on its own keeps it in
+// itself.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -42,7 +43,8 @@ public:
         m_Described.emplace_back(name);
         const nlohmann::json* value = Find(name);
         if (value == nullptr) return;
-        if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+        if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string> ||
+                      std::is_same_v<T, std::vector<int>>) {
             try {
                 field = value->get<T>();
             } catch (const nlohmann::json::exception&) {

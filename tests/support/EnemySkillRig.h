@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -67,9 +68,17 @@ inline std::string FixtureModel(const std::string& controller = kStabberControll
 
 struct Rig {
     // The rows of the test (tests/data/enemy-skills) in place of the shipped ones, and an elite owning the
-    // given skills at the origin facing +z.
-    explicit Rig(std::vector<int> skills, const std::string& controller = kStabberController) {
+    // given skills at the origin facing +z, on the fixture model with the given controller. Files (path,
+    // text) written after the fixture model may replace it or add its controller.
+    explicit Rig(std::vector<int> skills, const std::string& controller = kStabberController)
+        : Rig(std::move(skills), controller, {}) {}
+    Rig(std::vector<int> skills, const std::vector<std::pair<std::string, std::string>>& files)
+        : Rig(std::move(skills), kStabberController, files) {}
+    Rig(std::vector<int> skills, const std::string& controller,
+        const std::vector<std::pair<std::string, std::string>>& files) {
         assets.Write("Assets/GameMain/Prefabs/Enemy/Fixture_Thrower.prefab", FixtureModel(controller));
+        for (const auto& [path, text] : files)
+            assets.Write(path, text);
         h.tables.Empty<DRMonsterSkill>()->RemoveAllRows();
         heroestest::LoadTableText<DRMonsterSkill>(h.tables, std::filesystem::path(GAME_TEST_DATA_DIR) /
                                                                 "enemy-skills" / "MonsterSkill.txt");

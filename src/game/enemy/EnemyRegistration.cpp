@@ -19,6 +19,8 @@
 #include "game/enemy/skills/EnemySkillTreeActions.h"
 #include "game/enemy/skills/GrenadePieces.h"
 #include "game/enemy/skills/QuicksandSkills.h"
+#include "game/enemy/skills/JumpSkills.h"
+#include "game/enemy/skills/RaySkills.h"
 #include "game/enemy/skills/ShowSkillRange.h"
 #include "game/enemy/skills/SkillProjectileEntities.h"
 #include "game/enemy/skills/StabSkills.h"
@@ -78,6 +80,9 @@ void RegisterClasses(Registries& registries) {
     GAME_QUICKSAND_SKILL_ENTITIES(GAME_REGISTER_BOSS_AREA_ENTITY)
     GAME_THUNDER_SKILL_ENTITIES(GAME_REGISTER_BOSS_AREA_ENTITY)
 #undef GAME_REGISTER_BOSS_AREA_ENTITY
+#define GAME_REGISTER_RAY(kind) logics.Register<kind>("GameMain." #kind);
+    GAME_SKILL_RAY_ENTITIES(GAME_REGISTER_RAY)
+#undef GAME_REGISTER_RAY
     // The warning area SkillUtility::ShowSkillRange shows.
     logics.Register<ShowSkillRange>("GameMain.ShowSkillRange");
 #define GAME_REGISTER_GRENADE_ENTITY(kind) logics.Register<kind>("GameMain." #kind);
@@ -114,6 +119,8 @@ void RegisterClasses(Registries& registries) {
         RegisterGrenadePieces(*registries.tasks);
         RegisterQuicksandSkills(*registries.tasks);
         RegisterThunderSkills(*registries.tasks);
+        RegisterJumpSkills(*registries.tasks);
+        RegisterRaySkills(*registries.tasks);
     }
 }
 
