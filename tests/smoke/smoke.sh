@@ -128,10 +128,11 @@ run_twice() {
     fi
 }
 
-# The battle sent back by the pilot after 8 seconds (its opening plot read by the autoplay). Entering
-# the battle phase sets up the squad's skill pool: hero 1001's starting skill gets its controller.
+# The battle sent back by the pilot after 12 seconds (its opening plot read by the autoplay, then the
+# count-in). Entering the battle phase sets up the squad's skill pool: hero 1001's starting skill gets its
+# controller.
 check_run back "$work/data" "$work/back.log" '^\[Info\] skill pool: 1024 level 1$' -- \
-    --seconds "$seconds" --enter 0:1011 --back-after 8 --autoplay
+    --seconds "$seconds" --enter 0:1011 --back-after 12 --autoplay
 
 # The chapter's waves with the squad at rest: the pilot's clears every 2 s end the three natural waves
 # of stage 1011 (10, 15 and 20 normal enemies), the protection time passes, the stage is won and passed

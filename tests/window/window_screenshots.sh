@@ -13,7 +13,7 @@
 # - the same battle at 540x960 with the squad killed 6 s into the fight: 8 s in, the revive offer's
 #   panel and its "Btn1" are in the draw list where the stage puts them, and the picture shows them
 #   there, not the background colour;
-# - stage 1031 at 540x960 with its enemies cleared every 2 s, 3 s after the saw man's warning: the boss
+# - stage 1031 at 540x960 fought by the autoplay, 5 s after the saw man's warning: the boss
 #   bar "bossInfoPanel" is drawn and its current layer "hp1" shows its colour, not the background's;
 # - a person's road through the window's own input: clicks at the points the draw lists give (the battle
 #   button, the start button, a card at each skill choice, the finish form's continue), not UI paths;
@@ -852,11 +852,12 @@ revive_run() {
     python3 "$here/drawlist_check.py" --revive "$shots" || fail "the revive offer's draw list or picture fails its checks"
     cp "$shots/revive.png" "$work/540x960/revive.png" 2> /dev/null
 }
-# Stage 1031 with its enemies cleared every 2 s, shot 3 s after the saw man's warning (timed by a
-# headless run, whose report at that moment shows the bar up): the boss bar with its current layer drawn.
+# Stage 1031 fought by the autoplay for an invincible squad, shot 5 s after the saw man's warning (timed by
+# a headless run, whose report at that moment shows the bar up): the boss bar with its current layer drawn.
+# The enemies are not cleared here: a clearing would take the saw man as soon as he came on.
 boss_run() {
     local shots="$work/540x960/boss"
-    local flags=(--seed 42 --enter 0:1031 --autoplay --clear-enemies-every 2 --launch Test.IsTestData=true
+    local flags=(--seed 42 --enter 0:1031 --autoplay --launch Test.IsGuide=false --launch Test.IsTestData=true
                  --launch Test.IsRoleInvincible=true)
     mkdir -p "$shots"
     "$game" "${quiet[@]}" --data "$work/boss-timing" "${flags[@]}" --log-time --seconds 300 > "$work/boss-timing.log" 2>&1 ||
@@ -865,7 +866,7 @@ boss_run() {
     warned="$(time_of "$work/boss-timing.log" 'Boss warning for monster 41010')"
     [[ -n "$warned" ]] || { fail "the headless 1031 run never warned of the saw man:$(last_lines "$work/boss-timing.log")"; return; }
     local at
-    at="$(add "$warned" 3)"
+    at="$(add "$warned" 5)"
     "$game" "${quiet[@]}" --data "$work/boss-report" "${flags[@]}" --report "$work/boss-report.json" --seconds "$at" \
         > "$work/boss-report.log" 2>&1 || fail "the headless 1031 report run exited with $?"
     python3 -c 'import json,sys; b=[b for b in json.load(open(sys.argv[1]))["battles"] if b["stage"]==1031]; sys.exit(0 if b and b[0]["info"]["bossBar"] else 1)' \

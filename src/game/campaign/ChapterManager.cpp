@@ -184,7 +184,8 @@ std::vector<VOChapterInfo> ChapterManager::GetAllVOChapterInfo(int difficulty) c
     const int testIndex = TestChapterIndex();
     const bool testData = IsTestData();
     for (const DRChapterBase* row : DataTableUtility::GetDRChapterBaseAll()) {
-        if (row->Chapter() == testIndex && !testData) continue;
+        // The test chapter (by the configuration's index, or marked so by its row) shows only with test data.
+        if ((row->Chapter() == testIndex || row->IsTestChapter()) && !testData) continue;
         const DBRef<DBChapterInfo>* record = Dict(difficulty).Find(row->Id());
         if (record != nullptr && *record != nullptr)
             chapters.emplace_back(**record, row->Chapter(), difficulty);

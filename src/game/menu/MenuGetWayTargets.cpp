@@ -15,6 +15,7 @@
 #include "game/data/DRGameBasic.h"
 #include "game/data/DataTableUtilityCommon.h"
 #include "game/shop/MallManager.h"
+#include "game/shop/PermanentManager.h"
 #include "game/ui/CommonUtilityUI.h"
 #include "game/ui/UIExtension.h"
 
@@ -109,6 +110,14 @@ void MenuGetWayTargets::SetMallTarget(int showTarget, int rolePanelTarget) {
     MallManager& mall = MallManager::Instance();
     mall.ShowTarget = showTarget;
     mall.ShowRolePanelTarget = rolePanelTarget;
+}
+
+void MenuGetWayTargets::OpenPermanentAdForm(int perType) {
+    PermanentManager::Instance().OpenUiPermanentAdForm(perType);
+}
+
+void MenuGetWayTargets::OpenDaricGift(bool autoBuy) {
+    MallManager::AdVideoExchangeGift().OpenDaricGift(autoBuy);
 }
 
 void MenuGetWayTargets::OpenMenuPage(MenuPanelIndexEnum page) {

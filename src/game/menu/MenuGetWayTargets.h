@@ -19,6 +19,8 @@ public:
     void OpenMenuPage(MenuPanelIndexEnum page) override;
     bool HasFirstGift(int giftId) const override;
     bool IsUnLockFunc(int uiFormId) const override;
+    void OpenPermanentAdForm(int perType) override;
+    void OpenDaricGift(bool autoBuy) override;
 };
 
 } // namespace game

@@ -77,13 +77,11 @@ void NewSkillUnlockTips::OnOpen(const std::any& userData) {
         m_UnLockSkills = *list;
     } else {
         m_UnLockSkills.clear();
-        const int stageId = ChapterManager::Instance().GetPassHighestStageId(1);
-        if (stageId != 0) {
-            try {
-                m_UnLockSkills = DataTableUtility::GetDRChapterStage(stageId).UnLockSkills();
-            } catch (const std::exception&) {
-                // A stage without a row unlocks nothing to show.
-            }
+        try {
+            const int stageId = ChapterManager::Instance().GetPassHighestStageId(1);
+            if (stageId != 0) m_UnLockSkills = DataTableUtility::GetDRChapterStage(stageId).UnLockSkills();
+        } catch (const std::exception&) {
+            // No stage table to read (or a stage without a row): nothing unlocked to show.
         }
     }
     CheckComSkill();

@@ -43,13 +43,17 @@ public:
     virtual void SetMallTarget(int showTarget, int rolePanelTarget) = 0;
     // Opens the main menu on the page (after the jump's own form).
     virtual void OpenMenuPage(MenuPanelIndexEnum page) = 0;
-    // Whether the first-purchase gift can still be bought (its buy count short of its limit); without
-    // a shop it can.
     // Whether a jump may open the form (the function behind it unlocked); without the menu none may.
     virtual bool IsUnLockFunc(int uiFormId) const {
         (void)uiFormId;
         return false;
     }
+    // The ad-removal offer of the kind (1 the permanent one) and the Daric hero pack (bought at once
+    // when autoBuy), which the shop opens its own way; without a shop nothing opens.
+    virtual void OpenPermanentAdForm(int perType) { (void)perType; }
+    virtual void OpenDaricGift(bool autoBuy) { (void)autoBuy; }
+    // Whether the first-purchase gift can still be bought (its buy count short of its limit); without
+    // a shop it can.
     virtual bool HasFirstGift(int giftId) const {
         (void)giftId;
         return true;

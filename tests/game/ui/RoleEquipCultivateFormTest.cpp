@@ -74,11 +74,20 @@ struct CultivateTargets : IGetWayTargets {
     int DailyMissionState(int) const override { return 0; }
     bool OpenChapterBattle(int) override { return false; }
     void OpenDailyMissionDetails(int) override {}
-    void SetMallTarget(int, int) override {}
+    void SetMallTarget(int showTarget, int) override { mallTargets.push_back(showTarget); }
     void OpenMenuPage(MenuPanelIndexEnum page) override { pages.push_back(static_cast<int>(page)); }
-    bool IsUnLockFunc(int uiFormId) const override { return uiFormId == 236 && shopOpen; }
+    bool IsUnLockFunc(int uiFormId) const override {
+        return uiFormId == 236 ? shopOpen : unlocked.count(uiFormId) != 0;
+    }
+    void OpenPermanentAdForm(int perType) override {
+        opened.push_back("permanent " + std::to_string(perType));
+    }
+    void OpenDaricGift(bool autoBuy) override { opened.push_back(autoBuy ? "daric bought" : "daric"); }
     bool shopOpen = true;
+    std::set<int> unlocked;
     std::vector<int> pages;
+    std::vector<int> mallTargets;
+    std::vector<std::string> opened;
 };
 
 struct CultivateRig : uitest::GrowthFormsRig {
@@ -819,6 +828,23 @@ TEST(RoleEquipCultivateFormTest, AListedWayClosesTheHeroScreenOnlyWhenItOpenedSo
     rig.f.h.Step(2);
     EXPECT_EQ(targets.pages, (std::vector<int>{static_cast<int>(MenuPanelIndexEnum::Mall)}));
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::RoleEquipCultivateForm));
+}
+
+TEST(RoleEquipCultivateFormTest, TheAdRemovalAndDaricWaysOpenThroughTheShopAndTheMallWayOnItsTarget) {
+    CultivateRig rig(false);
+    CultivateTargets targets;
+    targets.unlocked = {263, 264};
+    CultivateRig::PatchById<DRNewRoleBase>("NewRoleBase", 1002, 14, "[1,264,0][2,263,0][3,236,5]");
+    RoleEquipCultivateForm* form = rig.Open(1002, 2, {1002});
+    ASSERT_NE(form, nullptr);
+    JumpPanel& jump = form->LockPanel().Jump();
+    EXPECT_TRUE(jump.JumpToForm(264, 0));
+    EXPECT_TRUE(jump.JumpToForm(263, 0));
+    EXPECT_TRUE(jump.JumpToForm(236, 5));
+    EXPECT_FALSE(jump.JumpToForm(224, 0)) << "a locked function opens nothing";
+    EXPECT_EQ(targets.opened, (std::vector<std::string>{"permanent 1", "daric"}));
+    EXPECT_EQ(targets.mallTargets, (std::vector<int>{5}));
+    EXPECT_EQ(targets.pages, (std::vector<int>{static_cast<int>(MenuPanelIndexEnum::Mall)}));
 }
 
 } // namespace

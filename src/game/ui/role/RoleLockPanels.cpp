@@ -30,6 +30,8 @@ namespace {
 constexpr int SoundClick = 10001;
 constexpr int SoundRefused = 10400;
 constexpr int MallFormId = 236;
+constexpr int DaricGiftFormId = 263;
+constexpr int PermanentAdFormId = 264;
 constexpr int SoundClosePanel = 50116;
 
 bool PurchaseSwitch() {
@@ -120,10 +122,20 @@ bool JumpPanel::JumpToForm(int jumpType, int area) {
     IGetWayTargets* targets = IGetWayTargets::Current();
     if (targets == nullptr || !targets->IsUnLockFunc(jumpType)) return false;
     if (jumpType == MallFormId) {
-        // The mall opens as a page of the menu, and only while purchases are on; otherwise nothing
-        // opened and the jump did not happen.
+        // The mall opens as a page of the menu, on the way's target, and only while purchases are on;
+        // otherwise nothing opened and the jump did not happen.
         if (!PurchaseSwitch()) return false;
+        targets->SetMallTarget(area, 0);
         targets->OpenMenuPage(MenuPanelIndexEnum::Mall);
+        return true;
+    }
+    // The permanent ad removal and the Daric pack open through the shop, which shows them its own way.
+    if (jumpType == PermanentAdFormId) {
+        targets->OpenPermanentAdForm(1);
+        return true;
+    }
+    if (jumpType == DaricGiftFormId) {
+        targets->OpenDaricGift(false);
         return true;
     }
     return UIExtension::OpenUIForm(GameEntry::UI(), static_cast<UIFormId>(jumpType), std::any(area))

@@ -1,5 +1,5 @@
 // The first chapter stage played headless with the squad left standing: the zombies of the first batch
-// put into play run to the squad and strike it, so that its HP falls within the first 30 s.
+// put into play run to the squad and strike it, so that its HP falls within the first 30 s of the fight.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -32,7 +32,18 @@ TEST(StageOneChase, TheFirstBatchReachesTheRestingSquadAndItsHpFallsWithinThirty
     const int startHp = squad->CurHp();
     ASSERT_GT(startHp, 0);
 
-    std::set<int> firstBatch; // the zombies put into play in the first 10 s of the battle
+    // The fight begins after the opening plot and the count-in: the clock below starts with the first
+    // monster put into play.
+    ASSERT_TRUE(h.RunUntil(
+        [] {
+            auto* enemies =
+                dynamic_cast<BattleEnemyManagerBase*>(BattleManager::Instance().BattleEnemyManager());
+            return enemies != nullptr && !enemies->ActiveEnemies().empty();
+        },
+        30 * 60))
+        << "no monster was put into play in 30 s";
+
+    std::set<int> firstBatch; // the zombies put into play in the first 10 s of the fight
     std::set<int> reached;    // those of them that came within their attack distance and struck
     int hpFellAt = -1;
     for (int frame = 0; frame < 30 * 60 && (hpFellAt < 0 || reached.empty()); ++frame) {
