@@ -457,13 +457,13 @@ void RunningBomb::OnUpdate(float elapse, float realElapse) {
     }
 }
 
-void BallBomb::OnShow(const std::any& userData) {
+bool RunningBomb::ShowThrown(const std::any& userData, const char* name, float scale, float lift) {
     m_Running = false;
     movingToTarget = false;
     target = {};
-    Throw(userData, ThrowScale, ThrowLift);
-    if (!m_BulletData) return;
-    SetName("BallBomb" + std::to_string(Id()));
+    Throw(userData, scale, lift);
+    if (!m_BulletData) return false;
+    SetName(name + std::to_string(Id()));
     m_InitPos = CachedTransform().Position();
     if (collider != nullptr) {
         collider->SetEnabled(true);
@@ -472,6 +472,11 @@ void BallBomb::OnShow(const std::any& userData) {
     if (animator != nullptr) animator->SetEnabled(false);
     if (m_SoldierBombControl != nullptr) m_SoldierBombControl->ThrowSolider();
     StartRoutine(TrailFade());
+    return true;
+}
+
+void BallBomb::OnShow(const std::any& userData) {
+    if (!ShowThrown(userData, "BallBomb", ThrowScale, ThrowLift)) return;
     StartRoutine(Activation());
 }
 
@@ -512,20 +517,7 @@ void SoldierBomb::ActiveAnimator(bool on) {
 }
 
 void SoldierBomb::OnShow(const std::any& userData) {
-    m_Running = false;
-    movingToTarget = false;
-    target = {};
-    Throw(userData, ThrowScale, ThrowLift);
-    if (!m_BulletData) return;
-    SetName("SoldierBomb" + std::to_string(Id()));
-    m_InitPos = CachedTransform().Position();
-    if (collider != nullptr) {
-        collider->SetEnabled(true);
-        collider->SetIsTrigger(false);
-    }
-    if (animator != nullptr) animator->SetEnabled(false);
-    if (m_SoldierBombControl != nullptr) m_SoldierBombControl->ThrowSolider();
-    StartRoutine(TrailFade());
+    if (!ShowThrown(userData, "SoldierBomb", ThrowScale, ThrowLift)) return;
     StartRoutine(Activation());
     ListenForClear();
 }

@@ -206,6 +206,9 @@ protected:
     virtual void OnStartRunning() {}
     virtual void OnStopRunning() {}
     engine::Routine TrailFade();
+    // The throw of a shown bomb, named for its kind: its flags cleared, its collider solid, its animator
+    // off until it activates, the soldier thrown and the trail fading; false without bullet data.
+    bool ShowThrown(const std::any& userData, const char* name, float scale, float lift);
     engine::Routine Search();
     void FindTarget();
 
