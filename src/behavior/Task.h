@@ -6,8 +6,11 @@
 // (plain values and lists of integers, and shared variables bound by name). A task of a tree keeps its
 // running state in the tree's tick plan (Composites.h) rather than in itself; a task on its own keeps it in
 // itself.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -45,6 +48,13 @@ public:
         if (value == nullptr) return;
         if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string> ||
                       std::is_same_v<T, std::vector<int>>) {
+            if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+                if (value->is_number() && !FitsInteger<T>(*value)) throw OutOfRange(name);
+            } else if constexpr (std::is_same_v<T, std::vector<int>>) {
+                if (value->is_array())
+                    for (const nlohmann::json& item : *value)
+                        if (item.is_number() && !FitsInteger<int>(item)) throw OutOfRange(name);
+            }
             try {
                 field = value->get<T>();
             } catch (const nlohmann::json::exception&) {
@@ -56,6 +66,24 @@ public:
                                         "' cannot be set in a tree.");
         }
     }
+    // A whole number the integer holds: an integer in its range, or a float of such a value.
+    template <class I> static bool FitsInteger(const nlohmann::json& number) {
+        if (number.is_number_unsigned())
+            return number.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<I>::max());
+        if (number.is_number_integer()) {
+            const int64_t v = number.get<int64_t>();
+            return v >= static_cast<int64_t>(std::numeric_limits<I>::min()) &&
+                   v <= static_cast<int64_t>(std::numeric_limits<I>::max());
+        }
+        const double v = number.get<double>();
+        return std::trunc(v) == v && v >= static_cast<double>(std::numeric_limits<I>::min()) &&
+               v <= static_cast<double>(std::numeric_limits<I>::max());
+    }
+    std::invalid_argument OutOfRange(std::string_view name) const {
+        return std::invalid_argument(m_Place + ": field '" + std::string(name) +
+                                     "' is not a whole number in its range.");
+    }
+
     template <class T> void Shared(std::string_view name, SharedVar<T>& var) {
         m_Described.emplace_back(name);
         const nlohmann::json* value = Find(name);
