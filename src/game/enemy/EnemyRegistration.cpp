@@ -7,16 +7,19 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyShields.h"
 #include "game/enemy/FootShadow.h"
+#include "game/enemy/Mirror.h"
 #include "game/enemy/NormalEnemy.h"
 #include "game/enemy/ShapeCollider.h"
 #include "game/enemy/SkillEnemy.h"
 #include "game/enemy/SpecialKinds.h"
 #include "game/enemy/skills/BattleCommonCDTasks.h"
 #include "game/enemy/skills/BossTreeActions.h"
+#include "game/enemy/skills/BrideSkills.h"
 #include "game/enemy/skills/EnemyBlastSkills.h"
 #include "game/enemy/skills/EnemyMeleeSkills.h"
 #include "game/enemy/skills/EnemySkillData.h"
 #include "game/enemy/skills/EnemySkillTreeActions.h"
+#include "game/enemy/skills/FixedIdSkills.h"
 #include "game/enemy/skills/GrenadePieces.h"
 #include "game/enemy/skills/JumpSkills.h"
 #include "game/enemy/skills/QuicksandSkills.h"
@@ -24,8 +27,10 @@
 #include "game/enemy/skills/ShowSkillRange.h"
 #include "game/enemy/skills/SkillProjectileEntities.h"
 #include "game/enemy/skills/StabSkills.h"
+#include "game/enemy/skills/SupportSkills.h"
 #include "game/enemy/skills/ThrowSkills.h"
 #include "game/enemy/skills/ThunderSkills.h"
+#include "game/enemy/skills/VolleySkills.h"
 #include "game/enemy/tree/EnemyAnimationActions.h"
 #include "game/enemy/tree/EnemyCombatActions.h"
 #include "game/enemy/tree/EnemyConditionals.h"
@@ -66,6 +71,9 @@ void RegisterClasses(Registries& registries) {
     logics.Register<Boss_Samurai>("GameMain.Boss_Samurai");
     logics.Register<Boss_Sandworm>("GameMain.Boss_Sandworm");
     logics.Register<Boss_Scorpion>("GameMain.Boss_Scorpion");
+    // The bride's mirrors, and the ghosts they release.
+    logics.Register<Mirror>("GameMain.Mirror");
+    logics.Register<SkillGhost>("GameMain.SkillGhost");
     logics.Register<SpecialEnemy>("GameMain.SpecialEnemy");
 #define GAME_REGISTER_SPECIAL_KIND(kind) logics.Register<kind>("GameMain." #kind);
     GAME_SPECIAL_ENEMY_KINDS(GAME_REGISTER_SPECIAL_KIND)
@@ -79,6 +87,7 @@ void RegisterClasses(Registries& registries) {
 #define GAME_REGISTER_BOSS_AREA_ENTITY(kind) logics.Register<kind>("GameMain." #kind);
     GAME_QUICKSAND_SKILL_ENTITIES(GAME_REGISTER_BOSS_AREA_ENTITY)
     GAME_THUNDER_SKILL_ENTITIES(GAME_REGISTER_BOSS_AREA_ENTITY)
+    GAME_VOLLEY_SKILL_ENTITIES(GAME_REGISTER_BOSS_AREA_ENTITY)
 #undef GAME_REGISTER_BOSS_AREA_ENTITY
 #define GAME_REGISTER_RAY(kind) logics.Register<kind>("GameMain." #kind);
     GAME_SKILL_RAY_ENTITIES(GAME_REGISTER_RAY)
@@ -98,6 +107,8 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<EnemyShields>("GameMain.EnemyShields");
     // The shadow under a monster's feet, drawn at the monster's own pose.
     registries.components.Register<FootShadow>("GameMain.FootShadow");
+    // The numbers of the bride's ghost on its asset.
+    registries.components.Register<GhostData>("GameMain.GhostData");
     // The behaviour tree an enemy model carries (empty until the enemy's tree is set).
     registries.components.Register<bt::TreeComponent>("BehaviorTree");
     registries.components.Register<SkillEffectControl>("GameMain.SkillEffectControl");
@@ -121,6 +132,10 @@ void RegisterClasses(Registries& registries) {
         RegisterThunderSkills(*registries.tasks);
         RegisterJumpSkills(*registries.tasks);
         RegisterRaySkills(*registries.tasks);
+        RegisterVolleySkills(*registries.tasks);
+        RegisterFixedIdSkills(*registries.tasks);
+        RegisterBrideSkills(*registries.tasks);
+        RegisterSupportSkills(*registries.tasks);
     }
 }
 

@@ -81,6 +81,7 @@
 #include "game/database/events/DBTaskActivityRewardReceiveEvent.h"
 #include "game/database/events/DBTaskDailyRewardReceiveEvent.h"
 #include "game/enemy/EnemyType.h"
+#include "game/enemy/Mirror.h"
 #include "game/enemy/skills/EnemyBlastSkills.h"
 #include "game/enemy/skills/EnemySkillTreeActions.h"
 #include "game/entity/BattleTimerManager.h"
@@ -403,6 +404,7 @@ void PilotReport::Update() {
         EnemySkillEntityTally::Reset();
         EnemyWarningTally::Reset();
         SkillRagingFire_TimeLine::ResetCounts();
+        MirrorTally::Reset();
         SceneTriggerTally::Reset();
     }
     Battle& battle = m_Battles.back();
@@ -492,6 +494,8 @@ void PilotReport::Snapshot(Battle& battle) const {
             boss.killed = found->second;
     for (const auto& [id, ended] : SkillRagingFire_TimeLine::PhaseChanges())
         battle.bosses[id].phaseChanges = ended.byAnswer + ended.byTimeout;
+    for (const auto& [id, mirrors] : MirrorTally::All())
+        battle.bosses[id].mirrors = std::make_pair(mirrors.raised, mirrors.broken);
     if (const PropSystem* props = manager.GetPropSystem()) {
         battle.level = props->GetNowLevel();
         const PropSystem::CollectedTally& collected = props->Collected();
@@ -650,12 +654,16 @@ std::string PilotReport::Text(int64_t runFrames) const {
             elites[std::to_string(id)] = {{"created", counts.first}, {"killed", counts.second}};
         battle["elites"] = std::move(elites);
         nlohmann::ordered_json bosses = nlohmann::ordered_json::object();
-        for (const auto& [id, boss] : b.bosses)
-            bosses[std::to_string(id)] = {{"created", boss.created},
-                                          {"requested", boss.requested},
-                                          {"entered", boss.entered},
-                                          {"killed", boss.killed},
-                                          {"phaseChanges", boss.phaseChanges}};
+        for (const auto& [id, boss] : b.bosses) {
+            nlohmann::ordered_json entry = {{"created", boss.created},
+                                            {"requested", boss.requested},
+                                            {"entered", boss.entered},
+                                            {"killed", boss.killed},
+                                            {"phaseChanges", boss.phaseChanges}};
+            if (boss.mirrors)
+                entry["mirrors"] = {{"raised", boss.mirrors->first}, {"broken", boss.mirrors->second}};
+            bosses[std::to_string(id)] = std::move(entry);
+        }
         battle["bosses"] = std::move(bosses);
         nlohmann::ordered_json warnings = nlohmann::ordered_json::object();
         for (const auto& [id, shown] : b.warnings)

@@ -104,6 +104,8 @@ public:
             int entered = 0;
             int killed = 0;
             int phaseChanges = 0;
+            // The bride's mirrors raised and broken; none for a boss that raises none.
+            std::optional<std::pair<int, int>> mirrors;
         };
         std::map<int, Boss> bosses;
         // Monster skill id to the warning areas its casts showed.
