@@ -15,6 +15,7 @@
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/ShieldData.h"
+#include "game/heroes/NewRoleManager.h"
 #include "game/ui/BattleTipEventArgs.h"
 #include "support/EnemySkillRig.h"
 
@@ -193,6 +194,15 @@ TEST(BrideSkillsTest, TheBrideSinksAfterSeventyHundredthsOfASecondOfPeriodSteps)
 TEST(BrideSkillsTest, AGhostTouchingTwoHeroesHurtsBothAndHidesOnce) {
     Rig rig({kMirrors});
     ASSERT_NE(rig.enemy, nullptr);
+    // A ghost vanishes when the team has nobody: one hero in the team for this test, then the team back.
+    auto& team = const_cast<std::vector<int>&>(NewRoleManager::Instance().GetTeam(0));
+    const std::vector<int> saved = team;
+    team.assign({1001});
+    struct Restore {
+        std::vector<int>& team;
+        std::vector<int> saved;
+        ~Restore() { team = saved; }
+    } restore{team, saved};
     Hero& left = rig.PutHero({-0.5f, 0.f, 10.f});
     Hero& right = rig.PutHero({0.5f, 0.f, 10.f});
     auto data = std::make_shared<SkillGhostData>();

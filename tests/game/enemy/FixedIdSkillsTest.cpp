@@ -98,6 +98,10 @@ TEST(FixedIdSkillsTest, TheFixedHealSkipsTheBarredAndHealsTheNextNearestUpToItsC
     }
     rig.enemy->GetObjectData()->ConsumeHP(100);
     auto& task = rig.SetUp<Skill_30052>(30052, nullptr);
+    // The release waits for 1 % of "Skill_2" (2 s): the second tick.
+    EXPECT_EQ(task.Tick(), bt::Status::Running);
+    EXPECT_EQ(others[1]->CurHp(), 500);
+    rig.h.Step();
     EXPECT_EQ(task.Tick(), bt::Status::Running);
     EXPECT_FLOAT_EQ(task.maxCount, 2.f);
     EXPECT_FLOAT_EQ(task.skillRange, 10.f);

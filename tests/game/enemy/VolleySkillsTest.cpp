@@ -120,7 +120,7 @@ TEST(VolleySkillsTest, ThePlainVolleyFiresOncePerCycleAndRecoversOnTheLastShotsT
 TEST(VolleySkillsTest, TheStrongerVolleyWarnsBySectorAfterTurningAndStrikesAtEightTenthsOfACycle) {
     VolleyRig rig(kPlus);
     ASSERT_NE(rig.enemy, nullptr);
-    Hero& hero = rig.PutHero({0.f, 0.f, 3.f});
+    Hero& hero = rig.PutHero({0.f, 0.f, 4.5f});
     auto& setUp = rig.SetUp<SetSkillFireNegotiationPlus>(kPlus, &hero.GetGameObject());
     ASSERT_EQ(setUp.Tick(), bt::Status::Success);
     EXPECT_FLOAT_EQ(setUp.AnimScale, 0.8f);
@@ -142,7 +142,7 @@ TEST(VolleySkillsTest, TheStrongerVolleyWarnsBySectorAfterTurningAndStrikesAtEig
         const auto warnings = rig.Warnings();
         if (!warnings.empty() && (warned.empty() || frame - warned.back() > 40)) {
             warned.push_back(frame);
-            shownFor = warnings.front()->ShowTime();
+            shownFor = warnings.front()->RangeData()->CompleteTime;
         }
     });
     EXPECT_EQ(action.LastStatus(), bt::Status::Success);
@@ -155,7 +155,7 @@ TEST(VolleySkillsTest, TheStrongerVolleyWarnsBySectorAfterTurningAndStrikesAtEig
     }
     EXPECT_NEAR(shownFor, 0.45f, 1e-4f);
     EXPECT_NEAR(recovery / 64.f, 3.f + 0.95f * 1.5f, 2.f / 64.f);
-    EXPECT_EQ(hero.hits.size(), 3u) << "each strike hits the hero 3 ahead";
+    EXPECT_EQ(hero.hits.size(), 3u) << "each strike hits the hero 1.5 beyond its start";
 }
 
 // A fire ball burns every interval while it rolls and hides when its roll ends after its first burn; one
