@@ -154,12 +154,12 @@ private:
     bool m_OnlyOffsets = true;         // OnlyOffsets() of the values above
     mutable unsigned char m_Known = 0; // the WorldValue bits remembered here
     mutable bool m_KnownBelow = false;
+    int m_WatchTag = -1; // here, beside the flags, where it leaves no gap
     mutable Vector3 m_WorldPosition;
     mutable Quaternion m_WorldRotation;
     mutable Vector3 m_WorldScale;
     mutable uint64_t m_WorldStamp = 0;
     PoseWatcher* m_Watcher = nullptr; // told of a change once the stamp was read
-    int m_WatchTag = -1;
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
 };

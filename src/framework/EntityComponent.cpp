@@ -13,6 +13,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/SharedName.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/FrameworkError.h"
@@ -242,7 +243,7 @@ void EntityComponent::CompleteShow(uint64_t serial, const std::shared_ptr<const 
         isNewLogic = true;
     }
     entity->m_Id = load.id;
-    entity->m_AssetName = load.asset;
+    entity->m_AssetName = &engine::SharedName(load.asset);
     entity->m_Group = group;
     logic->m_ShowSerial = m_NextShowSerial++;
     if (isNewLogic) {

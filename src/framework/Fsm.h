@@ -20,6 +20,8 @@ namespace fw {
 template <class TOwner> class Fsm final : public FsmBase {
 public:
     using State = FsmState<TOwner>;
+    // The states of a machine by class, in the order given.
+    using StateTable = std::vector<std::pair<std::type_index, State*>>;
 
     // Every state's OnInit runs here, in the order given. No states, a null state or two states of one
     // class throw fw::FrameworkError.
@@ -28,8 +30,16 @@ public:
         std::vector<State*> kept;
         for (auto& state : states)
             kept.push_back(state.get());
-        m_Owned = std::move(states);
+        m_Owned = std::make_unique<std::vector<std::unique_ptr<State>>>(std::move(states));
         Adopt(kept);
+    }
+    // Over a table of states shared by every machine of one kind: states that keep nothing of one owner
+    // between calls, each reading its owner from the machine. The table and its states outlive the machine.
+    Fsm(std::string name, TOwner& owner, const StateTable& sharedStates)
+        : FsmBase(std::move(name)), m_Owner(&owner), m_States(&sharedStates) {
+        Check(sharedStates);
+        for (auto& entry : sharedStates)
+            entry.second->OnInit(*this);
     }
     // Over states the caller keeps: they outlive the machine and keep their fields for the next one
     // (a pooled enemy makes its states once and a new machine over them at every birth).
@@ -43,7 +53,7 @@ public:
 
     TOwner& Owner() const { return *m_Owner; }
     std::type_index OwnerType() const override { return typeid(TOwner); }
-    int StateCount() const override { return static_cast<int>(m_States.size()); }
+    int StateCount() const override { return static_cast<int>(m_States->size()); }
     bool IsRunning() const override { return m_Current != nullptr; }
     State* CurrentState() const { return m_Current; }
     std::string CurrentStateName() const override {
@@ -55,7 +65,7 @@ public:
     template <class S> bool HasState() const { return FindState(typeid(S)) != nullptr; }
     std::vector<State*> AllStates() const {
         std::vector<State*> all;
-        for (auto& entry : m_States)
+        for (auto& entry : *m_States)
             all.push_back(entry.second);
         return all;
     }
@@ -77,14 +87,17 @@ public:
         if (!m_Current) throw FrameworkError("State machine '" + m_Name + "' is not running.");
         State* state = FindState(type);
         if (!state) throw FrameworkError("State machine '" + m_Name + "' has no such state to change to.");
-        if (m_ChangeObserver) m_ChangeObserver(m_Current, state);
+        if (m_ChangeObserver) (*m_ChangeObserver)(m_Current, state);
         m_Current->OnLeave(*this, false);
         Enter(state);
     }
 
     // Told of every change (from, to) before the old state leaves.
     void SetChangeObserver(std::function<void(State* from, State* to)> observer) {
-        m_ChangeObserver = std::move(observer);
+        if (observer)
+            m_ChangeObserver = std::make_unique<std::function<void(State*, State*)>>(std::move(observer));
+        else
+            m_ChangeObserver.reset();
     }
 
     void Update(float elapse, float realElapse) override {
@@ -102,32 +115,39 @@ public:
             m_Current->OnLeave(*this, true);
             m_Current = nullptr;
         }
-        for (auto& entry : m_States)
+        for (auto& entry : *m_States)
             entry.second->OnDestroy(*this);
         m_CurrentStateTime = 0.f;
-        m_Data.clear();
+        m_Data.reset();
     }
 
 private:
     void Adopt(const std::vector<State*>& states) {
-        if (states.empty())
-            throw FrameworkError("State machine '" + m_Name + "' needs its states, none of them null.");
-        m_States.reserve(states.size());
-        for (State* state : states) {
-            if (!state)
-                throw FrameworkError("State machine '" + m_Name + "' needs its states, none of them null.");
-            std::type_index type = typeid(*state);
-            if (FindState(type) != nullptr) {
-                throw FrameworkError("State machine '" + m_Name + "' state '" +
-                                     ReadableTypeName(typeid(*state)) + "' is given twice.");
-            }
-            m_States.emplace_back(type, state);
-        }
-        for (auto& entry : m_States)
+        auto table = std::make_unique<StateTable>();
+        table->reserve(states.size());
+        for (State* state : states)
+            table->emplace_back(state ? std::type_index(typeid(*state)) : std::type_index(typeid(void)),
+                                state);
+        Check(*table);
+        m_OwnTable = std::move(table);
+        m_States = m_OwnTable.get();
+        for (auto& entry : *m_States)
             entry.second->OnInit(*this);
     }
+    void Check(const StateTable& states) const {
+        if (states.empty())
+            throw FrameworkError("State machine '" + m_Name + "' needs its states, none of them null.");
+        for (size_t i = 0; i < states.size(); ++i) {
+            if (!states[i].second)
+                throw FrameworkError("State machine '" + m_Name + "' needs its states, none of them null.");
+            for (size_t j = 0; j < i; ++j)
+                if (states[j].first == states[i].first)
+                    throw FrameworkError("State machine '" + m_Name + "' state '" +
+                                         ReadableTypeName(typeid(*states[i].second)) + "' is given twice.");
+        }
+    }
     State* FindState(std::type_index type) const {
-        for (auto& entry : m_States) {
+        for (auto& entry : *m_States) {
             if (entry.first == type) return entry.second;
         }
         return nullptr;
@@ -141,10 +161,13 @@ private:
     }
 
     TOwner* m_Owner;
-    std::vector<std::pair<std::type_index, State*>> m_States;
-    std::vector<std::unique_ptr<State>> m_Owned; // empty when the caller keeps the states
+    std::unique_ptr<StateTable> m_OwnTable; // null over a shared table
+    const StateTable* m_States = nullptr;
+    // Null when the caller keeps the states; the observer is null until one is set. Both are held apart
+    // from the machine, which every enemy has and which seldom has either.
+    std::unique_ptr<std::vector<std::unique_ptr<State>>> m_Owned;
     State* m_Current = nullptr;
-    std::function<void(State*, State*)> m_ChangeObserver;
+    std::unique_ptr<std::function<void(State*, State*)>> m_ChangeObserver;
 };
 
 } // namespace fw

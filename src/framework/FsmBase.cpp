@@ -7,18 +7,21 @@
 namespace fw {
 
 void FsmBase::SetData(std::string key, Variable value) {
-    m_Data.insert_or_assign(std::move(key), std::move(value));
+    if (!m_Data) m_Data = std::make_unique<std::map<std::string, Variable, std::less<>>>();
+    m_Data->insert_or_assign(std::move(key), std::move(value));
 }
 
 const Variable* FsmBase::GetData(std::string_view key) const {
-    auto it = m_Data.find(key);
-    return it == m_Data.end() ? nullptr : &it->second;
+    if (!m_Data) return nullptr;
+    auto it = m_Data->find(key);
+    return it == m_Data->end() ? nullptr : &it->second;
 }
 
 bool FsmBase::RemoveData(std::string_view key) {
-    auto it = m_Data.find(key);
-    if (it == m_Data.end()) return false;
-    m_Data.erase(it);
+    if (!m_Data) return false;
+    auto it = m_Data->find(key);
+    if (it == m_Data->end()) return false;
+    m_Data->erase(it);
     return true;
 }
 

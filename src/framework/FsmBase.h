@@ -55,10 +55,11 @@ protected:
     bool HasTickSource() const { return static_cast<bool>(m_TickSource); }
 
     std::string m_Name;
-    std::map<std::string, Variable, std::less<>> m_Data;
+    // Made on the first SetData: most machines (one per enemy) never hold any.
+    std::unique_ptr<std::map<std::string, Variable, std::less<>>> m_Data;
     std::shared_ptr<const uint64_t> m_TickSource;
-    float m_CurrentStateTime = 0.f;
     uint64_t m_EnteredAtTick = 0;
+    float m_CurrentStateTime = 0.f;
     bool m_EnteredWithTick = false;
     bool m_Destroyed = false;
 };

@@ -37,6 +37,15 @@ public:
         Add(std::move(fsm));
         return made;
     }
+    // The same over a table of states shared by every machine of one kind (Fsm's shared constructor).
+    template <class T>
+    Fsm<T>* CreateFsm(std::string name, T& owner, const typename Fsm<T>::StateTable& sharedStates) {
+        ThrowIfTaken(name);
+        auto fsm = std::make_unique<Fsm<T>>(std::move(name), owner, sharedStates);
+        Fsm<T>* made = fsm.get();
+        Add(std::move(fsm));
+        return made;
+    }
     // Shuts the machine down (OnLeave with isShutdown, then OnDestroy of each state). It is freed after the
     // running update pass, so a state may destroy its own machine. False when there is no such machine.
     bool DestroyFsm(std::string_view name);

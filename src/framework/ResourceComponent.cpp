@@ -12,6 +12,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/SharedName.h"
 #include "framework/FrameworkEntry.h"
 #include "framework/resource/ResourceUpdater.h"
 
@@ -119,7 +120,7 @@ void ResourceComponent::InitResources(std::function<void()> callback) {
 ResourceComponent::LoadId ResourceComponent::LoadAsset(std::string assetName, int priority,
                                                        LoadAssetCallbacks callbacks, std::any userData) {
     const LoadId id = m_NextId++;
-    m_Records.push_back({id, assetName, priority});
+    m_Records.push_back({id, engine::SharedName(assetName), priority});
     Pending load{id,
                  std::move(assetName),
                  priority,
@@ -323,6 +324,8 @@ void ResourceComponent::FrameworkUpdate(float elapse, float realElapse) {
         }
     }
     m_Pending.erase(kept, m_Pending.end());
+    // A wave asks for hundreds of loads in one frame; the room they took is not kept once all are done.
+    if (m_Pending.empty() && m_Pending.capacity() > kKeptPendingRoom) std::vector<Pending>().swap(m_Pending);
     for (Pending& load : due)
         Complete(load);
     if (m_Updater) m_Updater->Update();

@@ -17,6 +17,7 @@
 #include <any>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -44,9 +45,11 @@ class ResourceComponent : public FrameworkComponent {
 public:
     using LoadId = uint64_t;
 
+    // One load asked for. The name views the process's one copy of it (engine::SharedName): a battle asks
+    // for the same few prefabs thousands of times.
     struct LoadRecord {
         LoadId id;
-        std::string assetName;
+        std::string_view assetName;
         int priority;
     };
 
@@ -94,7 +97,7 @@ public:
     void SetCompleteWithoutAsset(std::string prefix);
     void ClearTestSwitches() { m_Switches.clear(); }
     // Every load asked for, in request order.
-    const std::vector<LoadRecord>& LoadRecords() const { return m_Records; }
+    const std::deque<LoadRecord>& LoadRecords() const { return m_Records; }
 
     // The updatable mode's updater (resource/ResourceUpdater.h), made on first use with the engine's HTTP
     // client, the read-write folder "{data}/resources", the content root and the event pool; it moves on
@@ -124,6 +127,8 @@ public:
     void FrameworkShutdown() override;
 
 private:
+    // Loads pending at once whose room the list keeps after they are done.
+    static constexpr size_t kKeptPendingRoom = 16;
     struct Switch {
         enum class Kind { Delay, Never, Fail, Empty };
         Kind kind;
@@ -164,7 +169,8 @@ private:
     uint64_t m_Updates = 0;
     LoadId m_NextId = 1;
     std::vector<Pending> m_Pending;
-    std::vector<LoadRecord> m_Records;
+    // Grown in blocks, not by doubling: it holds every load of the run.
+    std::deque<LoadRecord> m_Records;
     std::vector<std::pair<std::string, Switch>> m_Switches;
     std::map<std::string, Cached, std::less<>> m_Cache;
     int m_UnloadUnusedCount = 0;

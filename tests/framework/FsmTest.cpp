@@ -198,4 +198,39 @@ TEST(FsmComponentTest, OwnerKeptStatesOutliveEachMachineAndKeepTheirFields) {
                  fw::FrameworkError);
 }
 
+// One table of states serves many owners' machines: each machine keeps its own current state and calls
+// the states with its own owner; the table's faults are the same as a list's.
+TEST(FsmComponentTest, MachinesOverOneSharedTableKeepTheirOwnStatesAndOwners) {
+    // The states, the table and the owners outlive the machines.
+    Enemy first, second;
+    Idle idle;
+    Chase chase;
+    const EnemyFsm::StateTable table{{typeid(Idle), &idle}, {typeid(Chase), &chase}};
+    fw::FsmComponent machines;
+    auto* a = machines.CreateFsm("State_A", first, table);
+    auto* b = machines.CreateFsm("State_B", second, table);
+    EXPECT_EQ(a->StateCount(), 2);
+    EXPECT_EQ(a->GetState<Chase>(), &chase);
+    a->Start<Idle>();
+    b->Start<Chase>();
+    a->Update(0.1f, 0.1f);
+    b->Update(0.1f, 0.1f);
+    EXPECT_EQ(a->CurrentState(), &idle);
+    EXPECT_EQ(b->CurrentState(), &chase);
+    EXPECT_EQ(first.log, (std::vector<std::string>{"Idle.Init", "Idle.Enter", "Idle.Update"}));
+    EXPECT_EQ(second.log, (std::vector<std::string>{"Idle.Init", "Chase.Enter", "Chase.Update"}));
+    EXPECT_TRUE(machines.DestroyFsm(b));
+    EXPECT_EQ(second.log.back(), "Chase.Destroy");
+    a->Update(0.1f, 0.1f);
+    EXPECT_EQ(first.log.back(), "Idle.Update");
+
+    EXPECT_THROW(machines.CreateFsm("empty", first, EnemyFsm::StateTable{}), fw::FrameworkError);
+    EXPECT_THROW(machines.CreateFsm("null", first, EnemyFsm::StateTable{{typeid(Idle), nullptr}}),
+                 fw::FrameworkError);
+    EXPECT_THROW(machines.CreateFsm("twice", first,
+                                    EnemyFsm::StateTable{{typeid(Idle), &idle}, {typeid(Idle), &idle}}),
+                 fw::FrameworkError);
+    EXPECT_EQ(machines.Count(), 1);
+}
+
 } // namespace

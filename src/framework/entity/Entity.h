@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/core/SharedName.h"
 
 namespace fw {
 
@@ -16,7 +17,7 @@ public:
     Entity(const Entity& other) : engine::Behaviour(other) {}
 
     int Id() const { return m_Id; }
-    const std::string& EntityAssetName() const { return m_AssetName; }
+    const std::string& EntityAssetName() const { return *m_AssetName; }
     EntityGroup* GetEntityGroup() const { return m_Group; }
     // The logic on the same object, or null.
     EntityLogic* Logic() const;
@@ -26,7 +27,7 @@ private:
     friend class EntityGroup;
 
     int m_Id = 0;
-    std::string m_AssetName;
+    const std::string* m_AssetName = &engine::SharedName({}); // one copy per asset, shared by its entities
     EntityGroup* m_Group = nullptr;
     // The group whose shown entities list it, or null while it is hidden.
     const EntityGroup* m_ShownIn = nullptr;

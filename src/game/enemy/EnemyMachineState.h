@@ -69,6 +69,7 @@ struct EnemyMachineStates {
     template <class TOwner>
     static void Start(TOwner& owner, std::vector<std::unique_ptr<TBase>>& states, fw::Fsm<TOwner>*& machine) {
         if (states.empty()) {
+            states.reserve(6);
             states.push_back(std::make_unique<TDead>());
             states.push_back(std::make_unique<TAttack>());
             states.push_back(std::make_unique<TCharm>());

@@ -231,8 +231,13 @@ void NormalEnemy::EnemyBorn() {
     CreateEnemyState();
 }
 
+// A machine named after the object over the states every zombie shares, started in Idle. None without a
+// machine component.
 void NormalEnemy::CreateEnemyState() {
-    NormalEnemyStates::Start(*this, m_FsmStateList, m_EnemyStates);
+    fw::FsmComponent* machines = GameEntry::Fsm();
+    if (machines == nullptr) return;
+    m_EnemyStates = machines->CreateFsm("State_" + GetGameObject().Name(), *this, NormalEnemyStateTable());
+    m_EnemyStates->Start<NormalEnemyStateIdle>();
 }
 
 void NormalEnemy::ClearAi() {

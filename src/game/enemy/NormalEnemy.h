@@ -40,6 +40,20 @@ class EnemyBody;
 class LockControl;
 class NormalEnemyStateBase;
 
+// What the machine's states keep of one zombie between their visits: they keep their values between
+// spawns and between entries (the attack's timers go on from where the last attack left them).
+struct NormalEnemyStateValues {
+    int wanderSeekCount = 0;
+    int seekSeekCount = 0;
+    float attackAniSpeed = 0.f;
+    float attackAllAnimTime = 0.f;
+    float attackAniAttackTime = 0.f;
+    float attackTimeCount = 0.f;
+    float deadAllAnimTime = 0.f;
+    bool attackCanAttack = false;
+    bool deadSunk = false;
+};
+
 class NormalEnemy : public MeleeEnemy {
 public:
     // Attempts of the birth search for a walkable point before the monster is born where it stands.
@@ -68,6 +82,8 @@ public:
     void CreateEnemyState();
     void ClearAi();
     fw::Fsm<NormalEnemy>* StateMachine() const { return m_EnemyStates; }
+    NormalEnemyStateValues& StateValues() { return m_StateValues; }
+    const NormalEnemyStateValues& StateValues() const { return m_StateValues; }
 
     // ---- Animation ----
     void PlayAnimation(const std::string& aniName, float crossFadeTime) override;
@@ -158,7 +174,7 @@ private:
     engine::Routine StopMoveLater(float seconds);
 
     fw::Fsm<NormalEnemy>* m_EnemyStates = nullptr;
-    std::vector<std::unique_ptr<NormalEnemyStateBase>> m_FsmStateList;
+    NormalEnemyStateValues m_StateValues;
 };
 
 // The skeletons: normal zombies with a bone body. No blood marks, one fixed size, their own hit spark,

@@ -14,34 +14,60 @@ std::type_index MachineStateClass(const NormalEnemy& owner, EnemyState state) {
     return NormalEnemyStates::ClassOf(state);
 }
 
+const NormalEnemyFsm::StateTable& NormalEnemyStateTable() {
+    static NormalEnemyStateDead dead;
+    static NormalEnemyStateAttack attack;
+    static NormalEnemyStateCharm charm;
+    static NormalEnemyStateSeek seek;
+    static NormalEnemyStateWanderToTarget wander;
+    static NormalEnemyStateIdle idle;
+    static const NormalEnemyFsm::StateTable table{{typeid(NormalEnemyStateDead), &dead},
+                                                  {typeid(NormalEnemyStateAttack), &attack},
+                                                  {typeid(NormalEnemyStateCharm), &charm},
+                                                  {typeid(NormalEnemyStateSeek), &seek},
+                                                  {typeid(NormalEnemyStateWanderToTarget), &wander},
+                                                  {typeid(NormalEnemyStateIdle), &idle}};
+    return table;
+}
+
+void NormalEnemyStateBase::OnUpdate(NormalEnemyFsm& fsm, float elapse, float realElapse) {
+    (void)elapse;
+    (void)realElapse;
+    const int next = fsm.Owner().CheckStateCondition();
+    if (next == static_cast<int>(CurrentState()) || next < 1 || next > 6) return;
+    fsm.ChangeState(MachineStateClass(fsm.Owner(), static_cast<EnemyState>(next)));
+}
+
 void NormalEnemyStateIdle::OnEnter(NormalEnemyFsm& fsm) {
-    NormalEnemyStateBase::OnEnter(fsm);
-    if (AliveAndActive())
-        Owner->PlayAnimation(fmt::format("{0}_Idle_{1}", Owner->m_Prefix, Owner->GetIdleType()), 0.2f);
+    NormalEnemy& owner = fsm.Owner();
+    if (owner.IsAliveAndActive())
+        owner.PlayAnimation(fmt::format("{0}_Idle_{1}", owner.m_Prefix, owner.GetIdleType()), 0.2f);
 }
 
 void NormalEnemyStateMoving::Enter(NormalEnemyFsm& fsm, const char* clip, int clipNumber, float playSpeed) {
-    NormalEnemyStateBase::OnEnter(fsm);
-    if (!AliveAndActive()) return;
-    Owner->PlayAnimation(fmt::format("{0}_{1}_{2}", Owner->m_Prefix, clip, clipNumber), 0.22f);
-    Owner->SetPlaySpeed(playSpeed);
-    m_SeekCount = 0;
+    NormalEnemy& owner = fsm.Owner();
+    if (!owner.IsAliveAndActive()) return;
+    owner.PlayAnimation(fmt::format("{0}_{1}_{2}", owner.m_Prefix, clip, clipNumber), 0.22f);
+    owner.SetPlaySpeed(playSpeed);
+    SeekCount(owner) = 0;
 }
 
 void NormalEnemyStateMoving::Steer(NormalEnemyFsm& fsm, float elapse, float realElapse, bool run) {
     NormalEnemyStateBase::OnUpdate(fsm, elapse, realElapse);
-    if (!AliveAndActive()) return;
-    ++m_SeekCount;
-    if (!AIUtility::IsEnemyCanSeek(m_SeekCount, Owner->GetEnemyType())) return;
-    m_SeekCount = 0;
-    if (!Owner->UpdateAgentRotate()) return;
-    const auto& data = Owner->GetEnemyData();
-    Owner->UpdateAgent(data ? (run ? data->RunSpeed() : data->MoveSpeed()) : 0.f, 1.f);
+    if (!AliveAndActive(fsm)) return;
+    NormalEnemy& owner = fsm.Owner();
+    int& seekCount = SeekCount(owner);
+    ++seekCount;
+    if (!AIUtility::IsEnemyCanSeek(seekCount, owner.GetEnemyType())) return;
+    seekCount = 0;
+    if (!owner.UpdateAgentRotate()) return;
+    const auto& data = owner.GetEnemyData();
+    owner.UpdateAgent(data ? (run ? data->RunSpeed() : data->MoveSpeed()) : 0.f, 1.f);
 }
 
 void NormalEnemyStateMoving::OnLeave(NormalEnemyFsm& fsm, bool isShutdown) {
-    if (Owner != nullptr) Owner->SetPlaySpeed(1.f);
-    NormalEnemyStateBase::OnLeave(fsm, isShutdown);
+    (void)isShutdown;
+    fsm.Owner().SetPlaySpeed(1.f);
 }
 
 void NormalEnemyStateWanderToTarget::OnEnter(NormalEnemyFsm& fsm) {
@@ -66,66 +92,70 @@ void NormalEnemyStateSeek::OnUpdate(NormalEnemyFsm& fsm, float elapse, float rea
 }
 
 void NormalEnemyStateCharm::OnEnter(NormalEnemyFsm& fsm) {
-    NormalEnemyStateBase::OnEnter(fsm);
-    Owner->PlayAnimation(Prefix + "_Run_2", 0.2f);
+    fsm.Owner().PlayAnimation(Prefix + "_Run_2", 0.2f);
 }
 
-std::string NormalEnemyStateAttack::Clip() const {
-    return fmt::format("{0}_Atk_{1}", Owner->m_Prefix, Owner->GetAttackAniType());
+std::string NormalEnemyStateAttack::Clip(NormalEnemy& owner) {
+    return fmt::format("{0}_Atk_{1}", owner.m_Prefix, owner.GetAttackAniType());
 }
 
 void NormalEnemyStateAttack::OnEnter(NormalEnemyFsm& fsm) {
-    NormalEnemyStateBase::OnEnter(fsm);
-    if (!AliveAndActive()) return;
-    Owner->UpdateAgent(0.f, 2.f);
-    Owner->PlayAnimation(Clip(), 0.2f);
-    const float attackSpeed = Owner->GetEnemyData() ? Owner->GetEnemyData()->AttackSpeed() : 0.f;
-    const float length = Owner->AssignAnimationTime("ZB001_Atk_" + std::to_string(Owner->GetAttackAniType()));
-    AniSpeed = CustomExtension::GetRound(attackSpeed > 0.f ? length / attackSpeed : 0.f, 2);
-    Owner->SetPlaySpeed(AniSpeed);
-    const float t = Owner->CurAnimationTime();
-    AllAnimTime = AniSpeed > 0.f ? t * 0.9f / AniSpeed : 0.f;
-    AniAttackTime = AllAnimTime * 0.5f;
-    Owner->AgentRotateToTarget();
+    NormalEnemy& owner = fsm.Owner();
+    if (!owner.IsAliveAndActive()) return;
+    NormalEnemyStateValues& values = owner.StateValues();
+    owner.UpdateAgent(0.f, 2.f);
+    owner.PlayAnimation(Clip(owner), 0.2f);
+    const float attackSpeed = owner.GetEnemyData() ? owner.GetEnemyData()->AttackSpeed() : 0.f;
+    const float length = owner.AssignAnimationTime("ZB001_Atk_" + std::to_string(owner.GetAttackAniType()));
+    values.attackAniSpeed = CustomExtension::GetRound(attackSpeed > 0.f ? length / attackSpeed : 0.f, 2);
+    owner.SetPlaySpeed(values.attackAniSpeed);
+    const float t = owner.CurAnimationTime();
+    values.attackAllAnimTime = values.attackAniSpeed > 0.f ? t * 0.9f / values.attackAniSpeed : 0.f;
+    values.attackAniAttackTime = values.attackAllAnimTime * 0.5f;
+    owner.AgentRotateToTarget();
 }
 
 void NormalEnemyStateAttack::OnUpdate(NormalEnemyFsm& fsm, float elapse, float realElapse) {
     NormalEnemyStateBase::OnUpdate(fsm, elapse, realElapse);
-    if (!AliveAndActive()) return;
-    m_TimeCount += elapse;
-    if (m_TimeCount >= AllAnimTime) {
-        m_TimeCount = 0.f;
-        IsCanAttack = true;
-        Owner->PlayAnimation(Clip(), 0.2f);
-        Owner->AgentRotateToTarget();
+    if (!AliveAndActive(fsm)) return;
+    NormalEnemy& owner = fsm.Owner();
+    NormalEnemyStateValues& values = owner.StateValues();
+    values.attackTimeCount += elapse;
+    if (values.attackTimeCount >= values.attackAllAnimTime) {
+        values.attackTimeCount = 0.f;
+        values.attackCanAttack = true;
+        owner.PlayAnimation(Clip(owner), 0.2f);
+        owner.AgentRotateToTarget();
     }
-    if (m_TimeCount >= AniAttackTime && IsCanAttack) {
-        IsCanAttack = false;
-        Owner->Attack();
+    if (values.attackTimeCount >= values.attackAniAttackTime && values.attackCanAttack) {
+        values.attackCanAttack = false;
+        owner.Attack();
     }
 }
 
 void NormalEnemyStateAttack::OnLeave(NormalEnemyFsm& fsm, bool isShutdown) {
-    if (AliveAndActive()) Owner->SetPlaySpeed(1.f);
-    NormalEnemyStateBase::OnLeave(fsm, isShutdown);
+    (void)isShutdown;
+    if (fsm.Owner().IsAliveAndActive()) fsm.Owner().SetPlaySpeed(1.f);
 }
 
 void NormalEnemyStateDead::OnEnter(NormalEnemyFsm& fsm) {
-    NormalEnemyStateBase::OnEnter(fsm);
-    if (Owner == nullptr) return;
-    Owner->PlayAnimation(fmt::format("{0}_Die_{1}", Owner->m_Prefix, Owner->GetDeathAniType()), 0.2f);
-    AllAnimTime = Owner->CurAnimationTime();
-    m_Sunk = false;
+    NormalEnemy& owner = fsm.Owner();
+    owner.PlayAnimation(fmt::format("{0}_Die_{1}", owner.m_Prefix, owner.GetDeathAniType()), 0.2f);
+    owner.StateValues().deadAllAnimTime = owner.CurAnimationTime();
+    owner.StateValues().deadSunk = false;
 }
 
 void NormalEnemyStateDead::OnUpdate(NormalEnemyFsm& fsm, float elapse, float realElapse) {
     NormalEnemyStateBase::OnUpdate(fsm, elapse, realElapse);
-    if (Owner == nullptr || m_Sunk) return;
-    if (AllAnimTime > 0.f) AllAnimTime -= realElapse;
+    if (!Current(fsm)) return;
+    NormalEnemy& owner = fsm.Owner();
+    NormalEnemyStateValues& values = owner.StateValues();
+    if (values.deadSunk) return;
+    if (values.deadAllAnimTime > 0.f) values.deadAllAnimTime -= realElapse;
     // A model without the clip (length 0) sinks at once rather than lying there for good.
-    if (AllAnimTime <= 0.f) {
-        m_Sunk = true;
-        Owner->DeathEffect();
+    if (values.deadAllAnimTime <= 0.f) {
+        values.deadSunk = true;
+        owner.DeathEffect();
     }
 }
 

@@ -267,8 +267,8 @@ TEST(NormalEnemyAttack, StrikesAtOneAndAHalfCyclesThenEveryCycleWithinItsDamageD
         if (frame == 1) {
             auto* attack = zombie->StateMachine()->GetState<NormalEnemyStateAttack>();
             ASSERT_EQ(zombie->StateMachine()->CurrentState(), attack);
-            EXPECT_FLOAT_EQ(attack->AniSpeed, 0.9f);
-            EXPECT_NEAR(attack->AllAnimTime, 1.f, 1e-5f);
+            EXPECT_FLOAT_EQ(zombie->StateValues().attackAniSpeed, 0.9f);
+            EXPECT_NEAR(zombie->StateValues().attackAllAnimTime, 1.f, 1e-5f);
         }
         if (hero->CurHp() < last) strikeFrames.push_back(frame);
         last = hero->CurHp();
@@ -283,10 +283,12 @@ TEST(NormalEnemyAttack, StrikesAtOneAndAHalfCyclesThenEveryCycleWithinItsDamageD
     auto* attack = zombie->StateMachine()->GetState<NormalEnemyStateAttack>();
     zombie->CachedTransform().SetPosition({0.f, 0.f, 10.f});
     rig.h.Step(2);
-    const float left = attack->m_TimeCount;
+    ASSERT_NE(zombie->StateMachine()->CurrentState(), attack);
+    const float left = zombie->StateValues().attackTimeCount;
     zombie->CachedTransform().SetPosition({0.f, 0.f, 1.9f});
     rig.h.Step(3);
-    EXPECT_GT(attack->m_TimeCount, left);
+    EXPECT_EQ(zombie->StateMachine()->CurrentState(), attack);
+    EXPECT_GT(zombie->StateValues().attackTimeCount, left);
 }
 
 TEST(NormalEnemySteering, PacesByTheConfiguredIntervalAndZeroSteersEveryFrame) {
