@@ -6,10 +6,19 @@
 #include <set>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "behavior/Composites.h"
+#include "behavior/TreeAsset.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "game/enemy/skills/ArtillerySkills.h"
+#include "game/enemy/skills/EnemySkillTreeActions.h"
+#include "game/enemy/skills/MissileSkills.h"
 #include "game/enemy/skills/ShowSkillRange.h"
+#include "game/enemy/tree/EnemyConditionals.h"
 #include "game/entity/DamageInfo.h"
 #include "game/entity/EnemySkillEntityTally.h"
 #include "support/EnemySkillRig.h"
@@ -160,6 +169,29 @@ TEST(ArtillerySkillsTest, AWaveWhoseTargetIsGoneFallsOnTheTargetsLastPosition) {
     ASSERT_EQ(waves.size(), 2u);
     for (const Bomb& bomb : std::next(waves.begin())->second)
         EXPECT_NEAR(engine::Vector3::Distance(bomb.at, {4.f, 0.f, 2.f}), 0.f, 1e-4f);
+}
+
+// The salvos' and the barrage's tree of the test data loads, each action linked to its set-up task.
+TEST(ArtillerySkillsTest, TheSalvoAndBarrageTreeLoadsWithEachActionLinkedToItsSetUp) {
+    bt::TaskRegistry tasks;
+    bt::RegisterBuiltInTasks(tasks);
+    RegisterEnemyConditionals(tasks);
+    RegisterEnemySkillTreeActions(tasks);
+    RegisterMissileSkills(tasks);
+    RegisterArtillerySkills(tasks);
+    std::ifstream in(std::filesystem::path(GAME_TEST_DATA_DIR) / "enemy-skills" / "BossSalvos.tree");
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    auto asset = bt::TreeAsset::Parse(text, "BossSalvos.tree", tasks);
+    ASSERT_TRUE(asset);
+    Rig rig({kBarrage});
+    ASSERT_NE(rig.enemy, nullptr);
+    auto tree = asset->Instantiate(&rig.enemy->GetGameObject());
+    int linked = 0;
+    bt::ForEachTask(*tree->root, [&](bt::Task& task) {
+        if (auto* a = dynamic_cast<SkillMissilesAction*>(&task)) linked += a->skillData != nullptr;
+        if (auto* a = dynamic_cast<SkillNavalArtilleryBombing*>(&task)) linked += a->skillData != nullptr;
+    });
+    EXPECT_EQ(linked, 3);
 }
 
 } // namespace artilleryskillstest
