@@ -212,5 +212,27 @@ TEST(MissileSkillsTest, ATickWithoutTargetFailsAndACastLeftMidwayLeavesPlaySpeed
     }
 }
 
+// A salvo goes on after its task, but not after its caster: one that dies before the second rocket fires
+// only the first.
+TEST(MissileSkillsTest, ASalvoWhoseCasterDiesBeforeItsSecondRocketFiresNoMore) {
+    Cast<SetSkillAMMissiles, SkillAMMissiles> cast(kAlloyMech);
+    ASSERT_NE(cast.rig.enemy, nullptr);
+    ASSERT_EQ(cast.setUp->Tick(), bt::Status::Success);
+    RocketLog rockets;
+    for (int frame = 1; frame <= 80 && rockets.byId.empty(); ++frame) {
+        cast.rig.h.Step();
+        cast.action->Tick();
+        rockets.Look(cast.rig, frame);
+    }
+    ASSERT_EQ(rockets.byId.size(), 1u);
+    cast.action->Abort();
+    cast.rig.enemy->EnemyDie();
+    for (int frame = 0; frame < 30; ++frame) {
+        cast.rig.h.Step();
+        rockets.Look(cast.rig, 100 + frame);
+    }
+    EXPECT_EQ(rockets.byId.size(), 1u) << "no rocket from a dead caster";
+}
+
 } // namespace missileskillstest
 } // namespace game

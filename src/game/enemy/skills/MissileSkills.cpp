@@ -60,7 +60,7 @@ constexpr float RocketArcHeight = 5.f;
 Enemy* LiveCaster(const MissileSalvoState& state) {
     engine::GameObject* object = state.caster.Get();
     Enemy* enemy = object != nullptr ? object->GetComponent<Enemy>() : nullptr;
-    return enemy != nullptr && enemy->Available() && !enemy->IsDead() ? enemy : nullptr;
+    return enemy != nullptr && enemy->Available() && !enemy->IsDead() && !enemy->IsDeaded() ? enemy : nullptr;
 }
 
 void PlayLaunchEffect(const MissileSalvoState& state, Enemy& enemy) {
