@@ -5,7 +5,9 @@
 # 30 s). The report shows the win, the dog and the juggernaut of the normal batches and the big man and
 # the boomer of the elite batches created and killed, the elites' rectangle 30100 cast with a warning
 # area for each cast and its blast reaching the squad, the saw man's quicksand cast and reaching the
-# squad, its ray line cast, every enemy skill entity shown also ended (by its own time or when the battle is left),
+# squad, its ray line (after a blink that stands him off the squad) and its artillery cast and reaching the
+# squad, its bombs and thrown axes shown, every enemy skill entity shown also ended (by its own time or when the
+# battle is left),
 # and the saw man created, its entry asked for once (by its tree), brought on stage once, its phase change
 # shown once and killed after it; both runs give the same report and log, byte for byte, and no error line
 # outside the allow-list. The saw man's bar is drawn and the two elites are noticed as new; a third run over
@@ -88,11 +90,18 @@ else:
     for name, counts in entities.items():
         if counts.get("shown", 0) != counts.get("ended", 0):
             problems.append(f"enemy skill entity {name}: {counts}, not every one shown ended")
-    # The saw man's ray line is cast. It burns from 5 in front of him, and in this run he stands on the
-    # resting squad when he casts it, so it does not reach the squad here.
+    # The saw man's ray line burns from 5 in front of him: he blinks to 8 in front of the squad first, so
+    # the line crosses it.
     ray = b.get("enemySkills", {}).get("40022", {})
-    if ray.get("casts", 0) < 1:
-        problems.append(f"the saw man's ray line 40022: {ray.get('casts', 0)} casts")
+    if ray.get("casts", 0) < 1 or ray.get("hits", 0) < 1:
+        problems.append(f"the saw man's ray line 40022: {ray}, not cast with hits")
+    artillery = b.get("enemySkills", {}).get("40031", {})
+    if artillery.get("casts", 0) < 1 or artillery.get("hits", 0) < 1:
+        problems.append(f"the saw man's artillery 40031: {artillery}, not cast with hits")
+    # His barrages' bombs and his thrown axes are shown, and each of them ends.
+    for name in ("SkillBombEntity", "FlyingAxe"):
+        if entities.get(name, {}).get("shown", 0) < 1:
+            problems.append(f"enemySkillEntities {entities}: no {name} shown")
     saw = b.get("bosses", {}).get("41010")
     # Guarded at 10 HP until its phase change is over, the saw man can only die after it.
     if saw != {"created": 1, "requested": 1, "entered": 1, "killed": 1, "phaseChanges": 1}:

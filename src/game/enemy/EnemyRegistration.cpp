@@ -12,6 +12,7 @@
 #include "game/enemy/ShapeCollider.h"
 #include "game/enemy/SkillEnemy.h"
 #include "game/enemy/SpecialKinds.h"
+#include "game/enemy/skills/ArtillerySkills.h"
 #include "game/enemy/skills/BattleCommonCDTasks.h"
 #include "game/enemy/skills/BossTreeActions.h"
 #include "game/enemy/skills/BrideSkills.h"
@@ -22,6 +23,7 @@
 #include "game/enemy/skills/FixedIdSkills.h"
 #include "game/enemy/skills/GrenadePieces.h"
 #include "game/enemy/skills/JumpSkills.h"
+#include "game/enemy/skills/MissileSkills.h"
 #include "game/enemy/skills/QuicksandSkills.h"
 #include "game/enemy/skills/RaySkills.h"
 #include "game/enemy/skills/ShowSkillRange.h"
@@ -88,6 +90,7 @@ void RegisterClasses(Registries& registries) {
     GAME_QUICKSAND_SKILL_ENTITIES(GAME_REGISTER_BOSS_AREA_ENTITY)
     GAME_THUNDER_SKILL_ENTITIES(GAME_REGISTER_BOSS_AREA_ENTITY)
     GAME_VOLLEY_SKILL_ENTITIES(GAME_REGISTER_BOSS_AREA_ENTITY)
+    GAME_ARTILLERY_SKILL_ENTITIES(GAME_REGISTER_BOSS_AREA_ENTITY)
 #undef GAME_REGISTER_BOSS_AREA_ENTITY
 #define GAME_REGISTER_RAY(kind) logics.Register<kind>("GameMain." #kind);
     GAME_SKILL_RAY_ENTITIES(GAME_REGISTER_RAY)
@@ -136,6 +139,8 @@ void RegisterClasses(Registries& registries) {
         RegisterFixedIdSkills(*registries.tasks);
         RegisterBrideSkills(*registries.tasks);
         RegisterSupportSkills(*registries.tasks);
+        RegisterMissileSkills(*registries.tasks);
+        RegisterArtillerySkills(*registries.tasks);
     }
 }
 

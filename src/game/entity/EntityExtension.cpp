@@ -44,6 +44,7 @@ bool EntityExtension::IsSkillEntityShow(EntityShow show) {
     case EntityShow::ShowSkillGhost:
     case EntityShow::ShowSkillQuicksand:
     case EntityShow::ShowSkillWhirlwind:
+    case EntityShow::ShowSpecialFiremanFlyingAxe:
     case EntityShow::ShowSingleSKill:
         return true;
     default:

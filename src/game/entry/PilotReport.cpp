@@ -383,15 +383,18 @@ void PilotReport::Update() {
         }
     }
     if (!InBattleProcedure()) {
-        // Leaving the battle hides what it still showed: the enemy skill entities are counted once more
-        // after that, so an entity the battle never ended shows as shown above ended.
-        if (m_InBattle && !m_Battles.empty()) SnapshotSkillEntities(m_Battles.back());
+        // Leaving the battle hides what it still showed, a few frames after the battle's procedure ends:
+        // the enemy skill entities are counted again on every frame until the next battle, so an entity the
+        // battle never ended shows as shown above ended, and one alive when the battle ended is ended.
+        if ((m_InBattle || m_LeftBattle) && !m_Battles.empty()) SnapshotSkillEntities(m_Battles.back());
+        m_LeftBattle = m_LeftBattle || m_InBattle;
         m_InBattle = false;
         m_ChoiceShown = false;
         return;
     }
     if (!m_InBattle) {
         m_InBattle = true;
+        m_LeftBattle = false;
         m_Battles.emplace_back();
         m_Battles.back().stage = m_EnteredStageId;
         m_Battles.back().damageAtStart = SquadDamageTally::Instance().Total();

@@ -427,6 +427,8 @@ private:
     Sdk m_Sdk;
     Cloud m_Cloud;
     bool m_InBattle = false;
+    // The last battle was left and its entities are still being hidden.
+    bool m_LeftBattle = false;
     // The level-up choice was showing after the last frame, and for which level.
     bool m_ChoiceShown = false;
     int m_ChoiceLevel = 0;

@@ -13,6 +13,7 @@
 #include "game/skills/bullets/Cyclone_Bullet.h"
 #include "game/skills/bullets/DiscBullets.h"
 #include "game/skills/bullets/FlameEmitter_Bullet.h"
+#include "game/skills/bullets/FlyingAxe.h"
 #include "game/skills/bullets/HolyFire.h"
 #include "game/skills/bullets/Laser_Bullet.h"
 #include "game/skills/bullets/PathBullets.h"
@@ -76,6 +77,7 @@ void RegisterEntityClasses(Registries& registries) {
     GAME_SUMMON_SHOTS(GAME_REGISTER_SKILL_BULLET)
     // Plain projectiles.
     GAME_PLAIN_BULLETS(GAME_REGISTER_SKILL_BULLET)
+    GAME_FLYING_AXE(GAME_REGISTER_SKILL_BULLET)
 #define GAME_REGISTER_STRAIGHT_FLYER(Name, Base) logics.Register<Name>("GameMain." #Name);
     GAME_STRAIGHT_FLYERS(GAME_REGISTER_STRAIGHT_FLYER)
 #undef GAME_REGISTER_STRAIGHT_FLYER

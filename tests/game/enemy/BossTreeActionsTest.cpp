@@ -20,6 +20,7 @@
 #include "game/entity/GameEffect.h"
 #include "game/entity/GameEffectData.h"
 #include "game/entity/PlayerSystem.h"
+#include "game/skills/bullets/FlyingAxe.h"
 #include "support/BattleHarness.h"
 #include "support/FixtureAssets.h"
 
@@ -348,7 +349,7 @@ TEST(BossTreeActionsTest, AMiniGunBossInjuresTheObstructionItAttacksAndShowsNoth
     }
 }
 
-TEST(BossTreeActionsTest, TheVenomAndTheAcidMucusAreThrownAtTheTargetAndTheAxeWaitsForItsClass) {
+TEST(BossTreeActionsTest, TheVenomTheAcidMucusAndTheAxeAreThrownAtTheTarget) {
     struct Case {
         AttackType throwType;
         bool target;
@@ -359,7 +360,7 @@ TEST(BossTreeActionsTest, TheVenomAndTheAcidMucusAreThrownAtTheTargetAndTheAxeWa
         {AttackType::THTOWVENOM, false, nullptr},
         {AttackType::THTOWACIDMUCUS, true, "SkillAcidMucusEntity"},
         {AttackType::THTOWACIDMUCUS, false, nullptr},
-        {AttackType::THTOWAXE, true, nullptr},
+        {AttackType::THTOWAXE, true, "FlyingAxe"},
     };
     for (const Case& c : cases) {
         Rig rig({0.f, 0.f, 6.f});
@@ -387,7 +388,23 @@ TEST(BossTreeActionsTest, TheVenomAndTheAcidMucusAreThrownAtTheTargetAndTheAxeWa
         EXPECT_EQ(static_cast<int>(rig.h.EffectsOf(200103).size()), 1) << what << ": the impact shows anyway";
         EXPECT_EQ(rig.role->CurHp(), hp) << what << ": a throw hits where it lands, not at once";
         if (c.throwType == AttackType::THTOWAXE) {
-            EXPECT_TRUE(rig.h.log.Contains(engine::LogLevel::Warning, "no flying axe class")) << what;
+            // The axe is shown by its class's name, from 1 ahead and 2 up at 1 above the target.
+            std::vector<FlyingAxe*> axes;
+            for (fw::Entity* entity : rig.h.entities->GetAllLoadedEntities())
+                if (auto* axe = dynamic_cast<FlyingAxe*>(entity->Logic()); axe != nullptr && axe->Available())
+                    axes.push_back(axe);
+            ASSERT_EQ(axes.size(), 1u) << what;
+            const FlyingAxeData& data = *axes[0]->Data();
+            EXPECT_EQ(data.TypeId(), 400102);
+            EXPECT_NEAR(engine::Vector3::Distance(data.Position, {0.f, 2.f, 1.f}), 0.f, 1e-4f);
+            EXPECT_NEAR(engine::Vector3::Distance(data.EndPos, {0.f, 1.f, 6.f}), 0.f, 1e-4f);
+            EXPECT_FLOAT_EQ(data.LifeTime, 5.f);
+            EXPECT_FLOAT_EQ(data.Speed, 5.f);
+            EXPECT_EQ(data.TargetMask, Constant::Layer::PlayerLayerMask());
+            ASSERT_TRUE(data.Damage);
+            EXPECT_EQ(data.Damage->Damage, 40);
+            EXPECT_EQ(data.Damage->HitEffectId, 20010);
+            continue;
         }
         if (c.shown == nullptr) {
             EXPECT_TRUE(thrown.empty()) << what;

@@ -226,7 +226,7 @@ void BossCommonAttack::ThrowAxe(const std::shared_ptr<DamageInfo>& hit, engine::
     data->LifeTime = 5.f;
     data->Speed = 5.f;
     data->Angle = self.EulerAngles().y;
-    data->Damage = hit->Damage;
+    data->Damage = hit;
     data->HitEffectId = AxeHitEffect;
     data->TargetMask = Constant::Layer::PlayerLayerMask();
     EntityExtension::ShowClass(EntityShow::ShowSpecialFiremanFlyingAxe, *axe, std::move(data));

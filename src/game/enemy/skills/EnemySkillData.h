@@ -14,23 +14,35 @@
 
 namespace game {
 
+class DamageInfo;
+
 // When a skill entity's effect fires: every interval while it moves, or once when its move ends.
 enum class SkillDamageType { NONE = 0, TIMEINTERVAL = 1, MOVEEND = 2 };
 // How a skill entity moves.
 enum class SkillMoveType { NONE = 0, STRAIGHT_LINE = 1, BEZIER_CURVE = 2, FOLLOW_MOVE = 3 };
 enum class SkillDamageCountType { NONE = 0, SECTOR = 1, RECTANGLE = 2 };
 
-// A thrown axe's data.
+// A thrown axe's data: its Position is the launch point, its type id the game-effect row of its asset.
 class FlyingAxeData : public SceneEntityData {
 public:
-    explicit FlyingAxeData(int typeId) : SceneEntityData(typeId) {}
+    explicit FlyingAxeData(int typeId) : SceneEntityData(typeId), m_TypeId(typeId) {}
+    int TypeId() const { return m_TypeId; }
+
     engine::Vector3 EndPos;
     float LifeTime = 0.f;
+    // Launch strength: the launch velocity is (EndPos - Position) x Speed / 3, lifted by 3.
     float Speed = 0.f;
+    // The thrower's yaw.
     float Angle = 0.f;
-    int Damage = 0;
+    // Copied into the record's HitEffectId when the axe shows.
     int HitEffectId = 0;
+    int FlyAudio = 0;
     int TargetMask = 0;
+    // Applied on every hit.
+    std::shared_ptr<DamageInfo> Damage;
+
+private:
+    int m_TypeId = 0;
 };
 
 // A warning area on the ground before a skill lands.
