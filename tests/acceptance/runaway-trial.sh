@@ -4,8 +4,8 @@
 # the menu into its battle (held taps do not queue, so a run takes one road) and its report is checked:
 #   runaway: the adventure tab, the runaway cell of the daily dungeons (234), the first stage's challenge
 #   (235) and the ready-battle form's battle button (247); the battle has mode RUNAWAY, reaches the
-#   destination and ends MISSION_SUCESS; the runaway dungeon saves one challenge fewer (free plus
-#   advertisement) than a menu-only run; the run goes back to the menu.
+#   destination past both pick-ups and ends MISSION_SUCESS; the first win of the stage costs no
+#   challenge (free plus advertisement as a menu-only run saves them); the run goes back to the menu.
 # Every run exits 0 with no error line outside the allow-list, and both passes give the same reports and
 # the same logs. A further road is one more name in `roads` with its input and its check.
 #
@@ -51,13 +51,16 @@ else:
         problems.append(f"the battle's mode is {b.get('mode')}, not RUNAWAY")
     if b.get("result") != "MISSION_SUCESS":
         problems.append(f"the battle ends {b.get('result')}, not MISSION_SUCESS")
-    if not b.get("runaway", {}).get("arrived"):
-        problems.append(f"the squad never reached the destination: {b.get('runaway')}")
+    road = b.get("runaway", {})
+    if not road.get("arrived"):
+        problems.append(f"the squad never reached the destination: {road}")
+    if road.get("picks") != [1, 2]:
+        problems.append(f"the pick-ups taken are {road.get('picks')}, not [1, 2]")
 def left(r):
     d = r.get("saved", {}).get("dailyMissions", {}).get("10003", {})
     return d.get("free", 0) + d.get("ad", 0)
-if left(report) != left(menu) - 1:
-    problems.append(f"the runaway dungeon has {left(report)} challenges left, not one fewer than the menu's {left(menu)}")
+if left(report) != left(menu) or left(menu) == 0:
+    problems.append(f"the runaway dungeon has {left(report)} challenges left after its first win, not the menu's {left(menu)}")
 for p in problems:
     print(f"runaway and trial: {sys.argv[3]}: {p}")
 sys.exit(1 if problems else 0)
