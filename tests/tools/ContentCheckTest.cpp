@@ -17,6 +17,7 @@
 #include "game/data/battle/DRAirDropBase.h"
 #include "game/data/battle/DRAirDropStrategy.h"
 #include "game/data/battle/DRBattleBase.h"
+#include "game/data/battle/DRBattleBaseRunaway.h"
 #include "game/data/battle/DRBattleBaseSpider.h"
 #include "game/data/battle/DRBattleChest.h"
 #include "game/data/battle/DRBattleItem.h"
@@ -24,10 +25,12 @@
 #include "game/data/battle/DRChapterBase.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRDailyMissionBase.h"
+#include "game/data/battle/DRDailyMissionStage.h"
 #include "game/data/battle/DRDropLib.h"
 #include "game/data/battle/DRFightExp.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/battle/DRMonsterSkill.h"
+#include "game/data/battle/DRRunawayPickItem.h"
 #include "game/data/heroes/DataTableUtilityHeroes.h"
 #include "game/data/meta/DRAdsReward.h"
 #include "game/data/meta/DRRechargeLib.h"
@@ -108,6 +111,48 @@ TEST(ContentCheck, EveryNameOfAShippedSceneConfigurationIsAnObjectOfItsScene) {
     EXPECT_EQ(
         text,
         "SceneConfig row 1011, playerBornPosNameList: no object \"PlayerBornPos2\" in Chapter01.scene\n");
+}
+
+// The runaway stage against its scene with one camera volume, the crowd's children and a pick-up point
+// taken out, and its battle row naming a pick-up without a row.
+TEST(ContentCheck, ARunawayStageNeedsWhatItsBattleFindsByName) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("runawayscene-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Assets/GameMain/Configs/SceneConfig/RunawayMode");
+    fs::create_directories(dir / "Assets/GameMain/Scenes");
+    fs::copy_file(fs::path(GAME_CONTENT_DIR) /
+                      "Assets/GameMain/Configs/SceneConfig/RunawayMode/SceneConfig_3001.asset",
+                  dir / "Assets/GameMain/Configs/SceneConfig/RunawayMode/SceneConfig_3001.asset");
+    std::ifstream in(fs::path(GAME_CONTENT_DIR) / "Assets/GameMain/Scenes/Runaway01.scene");
+    nlohmann::json scene = nlohmann::json::parse(in);
+    nlohmann::json kept = nlohmann::json::array();
+    for (nlohmann::json& root : scene["roots"]) {
+        if (root["name"] == "CMMixDirectionL") continue;
+        if (root["name"] == "Wave9-1") root.erase("children");
+        if (root["name"] == "拾取物点") root["children"].erase(1);
+        kept.push_back(root);
+    }
+    scene["roots"] = kept;
+    std::ofstream(dir / "Assets/GameMain/Scenes/Runaway01.scene") << scene.dump();
+    testing::Tables tables;
+    tables.Add<DRDailyMissionBase>(10003, {{"Type_", "4"}})
+        .Add<DRDailyMissionStage>(1000301,
+                                  {{"DailyMissionId", "10003"}, {"SceneConfigId", "3001"}, {"BattleId", "1"}})
+        .Add<DRDailyMissionStage>(1000302, {{"DailyMissionId", "10003"}})
+        .Add<DRBattleBaseRunaway>(
+            1, {{"PickThingConfig", "[Pick1,1][Pick2,7]"}, {"DropBattleItemPointGroup", "Group1"}})
+        .Add<DRRunawayPickItem>(1, {{"Reward", "[0,1001,1,1]"}});
+    const std::string text = Describe(ContentCheck::CheckRunawayStages(tables.component, dir));
+    fs::remove_all(dir);
+    EXPECT_EQ(
+        text,
+        "DailyMissionStage row 1000301, SceneConfigId: the crowd's point \"Wave9-1\" has no children in "
+        "Runaway01.scene\n"
+        "DailyMissionStage row 1000301, SceneConfigId: Runaway01.scene holds 0 GameMain.CMMixDirectionL "
+        "(one is needed)\n"
+        "BattleBaseRunaway row 1, PickThingConfig: no RunawayPickItem row 7\n"
+        "DailyMissionStage row 1000301, SceneConfigId: no object \"拾取物点/Pick2\" in Runaway01.scene\n"
+        "DailyMissionStage row 1000302, BattleId: a runaway stage names no battle\n");
 }
 
 // A born group or an air-drop group that is no child of "BornPosRoot" (the managers would never find

@@ -3,6 +3,7 @@
 
     drawlist_check.py SHOTS_DIR CONTENT_DIR WIDTHxHEIGHT
     drawlist_check.py --revive SHOTS_DIR
+    drawlist_check.py --runaway SHOTS_DIR
 
 SHOTS_DIR holds the draw lists of one window size: menu.json (the menu at 5 s), ready.json (the
 ready-battle form), battle-8s.json (the chapter battle of stage 1011 with --autoplay, 8 s in; its
@@ -10,6 +11,9 @@ picture battle-8s.png beside it) and battle-30s.json (its second wave, which com
 clock's 30 s), choice.json (its first skill choice) and finish.json (its finish form after the win).
 With --revive, SHOTS_DIR holds revive.json and revive.png instead: the same battle 8 s in with its
 squad killed 2 s before, the revive offer open.
+With --runaway, SHOTS_DIR holds runaway.json and runaway.png: the runaway battle played from the menu
+with --autoplay, 8 s in: the squad in the window, and the destination's trigger and the road's pick-up
+things placed where the battle camera projects them.
 Prints one line per failure and exits 1 when there is any.
 """
 import glob
@@ -355,7 +359,37 @@ def check_boss(doc, pic):
         fail(f"{name}: hp1 at {layer['rect']} shows the background colour in boss.png")
 
 
+def check_runaway(doc, pic):
+    name = "runaway.json"
+    screen = doc["screen"]
+    world = [i for i in doc["items"] if i["kind"] != "form child"]
+    heroes = [i for i in world if i["kind"] == "hero" and inside(i["rect"], screen)]
+    if not heroes:
+        fail(f"{name}: no hero is drawn in the window")
+    # The road's scene entities (the destination and the pick-up things) are shown entities; the battle
+    # items are named by their class.
+    things = {i["name"] for i in world if i["kind"] == "pickup" and i["name"].startswith("Entity_")}
+    if len(things) < 2:
+        fail(f"{name}: {len(things)} of the destination and the pick-up things are placed, not at least 2")
+    if pic is None:
+        fail("runaway.png: no picture")
+    no_missing_keys(name, doc)
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--runaway":
+        folder = sys.argv[2]
+        try:
+            with open(os.path.join(folder, "runaway.json"), encoding="utf-8") as f:
+                doc = json.load(f)
+        except (OSError, ValueError) as e:
+            fail(f"runaway.json: cannot read it: {e}")
+            return 1
+        check_runaway(doc, picture(folder, "runaway.png"))
+        if failures:
+            return 1
+        print("drawlist_check: the runaway road is drawn with its destination and its pick-ups")
+        return 0
     if len(sys.argv) == 3 and sys.argv[1] == "--boss":
         folder = sys.argv[2]
         try:

@@ -878,8 +878,32 @@ boss_run() {
     python3 "$here/drawlist_check.py" --boss "$shots" || fail "the boss bar's draw list or picture fails its checks"
     cp "$shots/boss.png" "$work/540x960/boss.png" 2> /dev/null
 }
+# The runaway dungeon played from the menu by the autoplay (the taps of tests/acceptance/runaway.input),
+# shot 8 s into its battle phase (timed by a headless run): the squad, the destination and the pick-ups.
+runaway_run() {
+    local shots="$work/540x960/runaway"
+    local flags=(--seed 14 --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true
+                 --launch Test.IsGuide=false --now 2027-03-01T10:00:00Z --autoplay
+                 --input "$here/../acceptance/runaway.input")
+    mkdir -p "$shots"
+    "$game" "${quiet[@]}" --data "$work/runaway-timing" "${flags[@]}" --log-time --seconds 60 > "$work/runaway-timing.log" 2>&1 ||
+        { fail "the headless runaway timing run exited with $?; last lines:$(last_lines "$work/runaway-timing.log")"; return; }
+    local started
+    started="$(time_of "$work/runaway-timing.log" '进入=>逃亡模式-战斗阶段')"
+    [[ -n "$started" ]] || { fail "the headless runaway run never reached its battle:$(last_lines "$work/runaway-timing.log")"; return; }
+    local at
+    at="$(add "$started" 8)"
+    "$game" "${quiet[@]}" --data "$work/runaway-data" --window --window-size 540x960 "${flags[@]}" \
+        --screenshot "$shots/runaway.png" --screenshot-at "$at" --draw-list "$shots/runaway.json" \
+        --seconds "$(add "$at" 1)" > "$work/runaway.log" 2>&1 ||
+        { fail "the runaway window run exited with $?; last lines:$(last_lines "$work/runaway.log")"; return; }
+    python3 "$here/drawlist_check.py" --runaway "$shots" || fail "the runaway road's draw list or picture fails its checks"
+    cp "$shots/runaway.png" "$work/540x960/runaway.png" 2> /dev/null
+}
 battle_run 540x960 &
 battle_pid=$!
+runaway_run &
+others+=($!)
 boss_run &
 others+=($!)
 revive_run &
@@ -946,7 +970,7 @@ wait "${others[@]}"
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass boss setting countin; do
+    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass boss setting countin runaway; do
         [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"

@@ -8,6 +8,7 @@
 #include "framework/LocalizationComponent.h"
 #include "framework/Log.h"
 #include "framework/text/Text.h"
+#include "game/campaign/StagePassEvent.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
@@ -35,12 +36,30 @@ void DailyMissionManager::Init() {
     const fw::EventHandler handler = fw::EventHandler::Of(this, &DailyMissionManager::OnVipUpgrade);
     UnsubscribeGameEvent(DBVipUpgradeEvent::EventId(), handler);
     SubscribeGameEvent(DBVipUpgradeEvent::EventId(), handler);
+    const fw::EventHandler stagePass = fw::EventHandler::Of(this, &DailyMissionManager::OnStagePass);
+    UnsubscribeGameEvent(StagePassEvent::EventId(), stagePass);
+    SubscribeGameEvent(StagePassEvent::EventId(), stagePass);
     m_IsInited = true;
 }
 
 void DailyMissionManager::Clear() {
     UnsubscribeGameEvent(DBVipUpgradeEvent::EventId(),
                          fw::EventHandler::Of(this, &DailyMissionManager::OnVipUpgrade));
+    UnsubscribeGameEvent(StagePassEvent::EventId(),
+                         fw::EventHandler::Of(this, &DailyMissionManager::OnStagePass));
+}
+
+void DailyMissionManager::OnStagePass(void*, const fw::GameEventArgs& e) {
+    const auto& pass = static_cast<const StagePassEvent&>(e);
+    if (pass.StageType != StagePassEvent::DailyMissionStage ||
+        pass.ResultEnum != BattleFinishResultEnum::MISSION_SUCESS)
+        return;
+    // A win of a dungeon or stage the tables or the record do not know is logged; the battle's end goes on.
+    try {
+        StagePass(pass.ChapterId, pass.StageId);
+    } catch (const std::exception& ex) {
+        fw::Log::Error(ex.what());
+    }
 }
 
 void DailyMissionManager::Update() {

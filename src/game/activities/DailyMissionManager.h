@@ -12,6 +12,7 @@
 #include "game/activities/VODailyMissionInfo.h"
 #include "game/base/SingletonBase.h"
 #include "game/campaign/DailyMissionType.h"
+#include "game/campaign/IDailyMissionStages.h"
 #include "game/campaign/VODailyMissionStageInfo.h"
 #include "game/data/battle/DRDailyMissionBase.h"
 #include "game/database/DBDailyMissionInfo.h"
@@ -21,7 +22,9 @@
 
 namespace game {
 
-class DailyMissionManager : public SingletonBase<DailyMissionManager>, public IDailyMissionManager {
+class DailyMissionManager : public SingletonBase<DailyMissionManager>,
+                            public IDailyMissionManager,
+                            public IDailyMissionStages {
     friend class SingletonBase<DailyMissionManager>;
 
 public:
@@ -29,9 +32,9 @@ public:
     static constexpr int TrialLandMissionId = 10005;
 
     // Loads the module when it exists, else builds one record per dungeon and refreshes the counts;
-    // saves; subscribes the VIP upgrade. Safe to run again.
+    // saves; subscribes the VIP upgrade and the battles' stage pass. Safe to run again.
     void Init() override;
-    // Unsubscribes the VIP upgrade.
+    // Unsubscribes the VIP upgrade and the stage pass.
     void Clear();
     // The once-a-second tick: the daily reset of the challenge counts. Nothing before Init.
     void Update();
@@ -87,6 +90,11 @@ public:
     static DBRef<DBDailyMissionInfo> NewDBDailyMissionInfo(int dailyMissionId);
 
     const VODailyMissionStageInfo& CurDailyMissionStageInfo() const { return m_CurDailyMissionStageInfo; }
+    const VODailyMissionStageInfo& CurrentDailyMissionStage() const override {
+        return m_CurDailyMissionStageInfo;
+    }
+    // A daily-mission battle's end (stage type 2): a win records the pass of its stage (StagePass).
+    void OnStagePass(void* sender, const fw::GameEventArgs& e);
     const std::vector<DBRef<DBDailyMissionInfo>>& DailyMissionInfoList() const {
         return m_Record.DailyMissionInfoList;
     }
@@ -106,6 +114,7 @@ private:
     // The record of a dungeon, or null (not logged).
     DBRef<DBDailyMissionInfo> FindRecord(int id) const;
     void OnVipUpgrade(void* sender, const fw::GameEventArgs& e);
+
     // Today's free challenges of a dungeon row with the VIP raise.
     static int VipRaisedCount(int dailyChallengeTimes, int type);
 

@@ -50,8 +50,8 @@ public:
     // Ends the battle: the joystick and the events off, the mode's phases, managers and data cleared,
     // the data pools, the battle's sound list, the experience and the skills emptied. Safe without one.
     void ClearBattle();
-    // The logic of a mode: none of the six modes has its logic here yet, so every value gives none, as an
-    // unknown value does.
+    // The logic of a mode: the chapter and the runaway battles; any other value gives none, as an unknown
+    // value does.
     static std::unique_ptr<BattleModeBase> CreateBattleModeLogic(BattleModeEnum battleMode);
 
     // ---- Accessors ----

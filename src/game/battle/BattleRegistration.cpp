@@ -3,6 +3,7 @@
 #include "game/battle/LookatPoint.h"
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/battle/Trap.h"
+#include "game/battle/runaway/BattleRunawayEntities.h"
 #include "game/battle/spawn/AirDropEntities.h"
 #include "game/battle/spawn/BattleItemEntities.h"
 #include "game/battle/spawn/BattleRewardEntities.h"
@@ -27,6 +28,9 @@ namespace game::battle {
 
 void RegisterClasses(Registries& registries) {
     registries.entityLogics.Register<Trap>("GameMain.Trap");
+    registries.entityLogics.Register<BattleRunawayDestinationEntity>(
+        "GameMain.BattleRunawayDestinationEntity");
+    registries.entityLogics.Register<BattleRunawayPickThing>("GameMain.BattleRunawayPickThing");
     // The air drop's carriers and props (a DRAirDropBase row names its prop's class), and the power-ups.
     registries.entityLogics.Register<AirDropParachute>("GameMain.AirDropParachute");
     registries.entityLogics.Register<AirDropAutoBox>("GameMain.AirDropAutoBox");

@@ -207,6 +207,13 @@ public:
     // born group (birth groups and boss groups) is a child of the scene's "BornPosRoot". A violation
     // is reported against the table "SceneConfig" with the configuration's id as its row.
     static std::vector<ContentViolation> CheckSceneConfigNames(const std::filesystem::path& contentDir);
+    // Every runaway daily-mission stage names a runaway battle row and a runaway scene configuration whose
+    // scene holds what the battle finds by name (birth points, "Wave9-1" with children, the two
+    // timelines, "结束点/OutPoint", the destination, the row's pick-up and battle-item points) and one of
+    // each camera-direction volume; the pick-ups the row names have their rows. Reported against the
+    // stage (or the battle row for its pick-ups).
+    static std::vector<ContentViolation> CheckRunawayStages(const fw::DataTableComponent& tables,
+                                                            const std::filesystem::path& contentDir);
 
     // The chapter maps as the menu loads them: every chapter and difficulty with stage rows has its map
     // asset (ChapterMapFile, under the content folder), named at the first row, column "Chapter"; a stage

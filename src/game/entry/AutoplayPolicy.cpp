@@ -1,8 +1,12 @@
 #include "game/entry/AutoplayPolicy.h"
 
+#include "engine/Input.h"
 #include "engine/TouchJoystick.h"
+#include "engine/navigation/Navigation.h"
 #include "framework/Log.h"
 #include "framework/ProcedureComponent.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/runaway/BattleModeRunaway.h"
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/BattleFormLuckChestPanel.h"
 #include "game/battle/ui/BattleFormRevivePanel.h"
@@ -14,6 +18,9 @@
 #include "game/campaign/NewGuideForm.h"
 #include "game/core/GameEntry.h"
 #include "game/core/InputManager.h"
+#include "game/core/utility/CustomExtension.h"
+#include "game/entity/PlayerSystem.h"
+#include "game/entity/RoleMotionController.h"
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/shop/ui/AdsTicketForm.h"
 #include "game/ui/UIExtension.h"
@@ -67,11 +74,13 @@ void AutoplayPolicy::Update() {
         m_TicketReadyFrames = 0;
         m_ChestReadyFrames = 0;
         m_RevivePressed = 0;
+        m_Steering = false;
         return;
     }
     if (++m_BattleFrames < 2) return;
     // The count-in is watched, never tapped: nothing else is answered while it runs.
     if (UIExtension::HasUIForm(GameEntry::UI(), UIFormId::BattleReadyForm)) return;
+    SteerRunaway();
     if (AnswerGuide()) return;
     if (AnswerPlot()) return;
     // A chest picked up by the last kill still shows when the finish comes: it is claimed first.
@@ -250,6 +259,52 @@ bool AutoplayPolicy::AnswerPlot() {
     if (m_PlotReadyFrames++ < m_WaitFrames) return true;
     if (Tap("PlotForm.bg")) m_PlotReadyFrames = 0;
     return true;
+}
+
+void AutoplayPolicy::SteerRunaway() {
+    InputManager* input = InputManager::Instance();
+    engine::TouchJoystick* stick = input != nullptr ? input->Joystick() : nullptr;
+    if (stick == nullptr) return;
+    auto release = [&] {
+        if (!m_Steering) return;
+        m_Steering = false;
+        stick->SetAxis(0.f, 0.f);
+    };
+    BattleManager& battle = BattleManager::Instance();
+    auto* mode = dynamic_cast<BattleModeRunaway*>(battle.CurrentMode());
+    const engine::Input* script = engine::Input::Current();
+    PlayerSystem* squad = battle.GetMainRole();
+    engine::Navigation* navigation = engine::Navigation::Current();
+    if (mode == nullptr || mode->IsBattleFinish() || squad == nullptr || navigation == nullptr ||
+        (script != nullptr && script->JoystickAxis() != engine::Vector2())) {
+        if (script != nullptr && script->JoystickAxis() != engine::Vector2())
+            m_Steering = false;
+        else
+            release();
+        return;
+    }
+    const engine::Vector3 at = squad->CachedTransform().Position();
+    engine::NavPath path;
+    if (!navigation->CalculatePath(at, mode->DestinationPoint(), engine::NavArea::AllAreas, path)) {
+        release();
+        return;
+    }
+    // The first corner that is not where the squad stands.
+    engine::Vector3 toward;
+    for (size_t i = 1; i < path.corners.size(); ++i) {
+        toward = path.corners[i] - at;
+        toward.y = 0.f;
+        if (toward.Magnitude() > 0.1f) break;
+    }
+    if (toward.Magnitude() <= 0.1f) {
+        release();
+        return;
+    }
+    // The stick's axes turn with the camera's side: undo that turn.
+    const engine::Vector3 axis = CustomExtension::Rotate(toward.Normalized(), engine::Vector3::up,
+                                                         -RoleMotionController::CameraYawOffset());
+    m_Steering = true;
+    stick->SetAxis(axis.x, axis.z);
 }
 
 bool AutoplayPolicy::Tap(const std::string& path) {

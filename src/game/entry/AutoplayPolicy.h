@@ -24,6 +24,10 @@
 // The finish form is answered once its opening has bound its buttons: "ContinueBtn" (never the double),
 // or "ChallengeAgainButton" on the first finish when the run asks for one re-challenge.
 //
+// In a runaway battle, while the input script holds no joystick axis, the joystick points the squad at
+// the next corner of the navigation path to the destination, every frame from the end of the count-in;
+// it is released when the battle ends or the script takes the stick.
+//
 // The count-in before a battle is never tapped: nothing is answered while it runs. The teaching form is
 // answered wherever it shows, in a battle or before one: its page's button once usable ("btnGet", or
 // the monster tip's "confirmBtn" once it shows), one frame after.
@@ -66,6 +70,10 @@ private:
     bool AnswerChest();
     // Presses the teaching page's button once usable; true while the form is open.
     bool AnswerTeaching();
+    // Steers a runaway battle's squad along its road.
+    void SteerRunaway();
+    // The joystick was set by SteerRunaway and not yet released.
+    bool m_Steering = false;
 
     // Frames of the current battle visit (0 outside a battle).
     int64_t m_BattleFrames = 0;

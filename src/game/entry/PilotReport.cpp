@@ -2,6 +2,7 @@
 #include "game/entry/PilotReportCloud.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -26,6 +27,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattleModeChapter.h"
+#include "game/battle/runaway/BattleModeRunaway.h"
 #include "game/battle/spawn/BattleBattleItemManager.h"
 #include "game/battle/spawn/BattleChestManager.h"
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
@@ -456,6 +458,14 @@ void PilotReport::Snapshot(Battle& battle) const {
             }
         }
     }
+    if (auto* runaway = dynamic_cast<BattleModeRunaway*>(mode)) {
+        if (runaway->StageConfig().StageId > 0) battle.stage = runaway->StageConfig().StageId;
+        Battle::Runaway record;
+        record.arrived = runaway->IsArrived();
+        record.picks = runaway->Picks();
+        record.distance = std::round(static_cast<double>(runaway->PathLength()) * 100.0) / 100.0;
+        battle.runaway = record;
+    }
     battle.triggers = SceneTriggerTally::Triggers();
     battle.executers = SceneTriggerTally::Executers();
     if (const auto* enemies = dynamic_cast<const BattleEnemyManagerChapter*>(manager.BattleEnemyManager()))
@@ -702,6 +712,10 @@ std::string PilotReport::Text(int64_t runFrames) const {
                 {{"wave", w.wave}, {"normal", w.normal}, {"elite", w.elite}, {"created", w.created}});
         battle["waves"] = std::move(waves);
         battle["target"] = b.target;
+        if (b.runaway)
+            battle["runaway"] = {{"arrived", b.runaway->arrived},
+                                 {"picks", b.runaway->picks},
+                                 {"distance", b.runaway->distance}};
         battle["scene"] = SceneJson(b.scene);
         AddSceneTriggers(battle["scene"], b);
         battles.push_back(std::move(battle));

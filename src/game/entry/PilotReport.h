@@ -84,6 +84,14 @@ public:
         long long damageAtStart = 0;
         // The whole battle seconds passed at the battle's last frame.
         int seconds = 0;
+        // A runaway battle: the destination reached, the pick-up ids taken in order, and the path
+        // distance left at its last frame.
+        struct Runaway {
+            bool arrived = false;
+            std::vector<int> picks;
+            double distance = 0.0;
+        };
+        std::optional<Runaway> runaway;
         // The hits the scene's destructible objects took in this battle and the objects they wrecked.
         int sceneHits = 0;
         int sceneDestroyed = 0;

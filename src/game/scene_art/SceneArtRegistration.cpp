@@ -1,5 +1,6 @@
 #include "game/scene_art/SceneArtRegistration.h"
 
+#include "game/scene_art/CMMixDirection.h"
 #include "game/scene_art/ClipPlayManager.h"
 #include "game/scene_art/EffectFadeOutEntity1.h"
 #include "game/scene_art/LookCamera.h"
@@ -22,6 +23,9 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<NavSceneSetting>("GameMain.NavSceneSetting");
     registries.components.Register<StageArrowTitle>("GameMain.StageArrowTitle");
     registries.components.Register<ClipPlayManager>("GameMain.ClipPlayManager");
+    registries.components.Register<CMMixDirectionL>("GameMain.CMMixDirectionL");
+    registries.components.Register<CMMixDirectionR>("GameMain.CMMixDirectionR");
+    registries.components.Register<CMMixDirectionF>("GameMain.CMMixDirectionF");
     registries.components.Register<ClipRecruitQuality>("GameMain.ClipRecruitQuality");
     registries.components.Register<StyleScenesSetting>("GameMain.StyleScenesSetting");
     registries.components.Register<SceneFXLitControl>("GameMain.SceneFXLitControl");

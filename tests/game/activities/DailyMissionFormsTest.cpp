@@ -213,7 +213,7 @@ std::string LookupErrorOfOpening(DailyFormsRig& rig, UIFormId id, const std::any
     return {};
 }
 
-TEST(DailyMissionList, TheShippedDungeonsShowTheirStatesAndOnlyTheOpenTrialLandTakesAClick) {
+TEST(DailyMissionList, TheShippedDungeonsShowTheirStatesAndOnlyTheOpenOnesTakeAClick) {
     DailyFormsRig rig;
     DailyMissionForm* form = rig.OpenList();
     ASSERT_NE(form, nullptr);
@@ -222,7 +222,8 @@ TEST(DailyMissionList, TheShippedDungeonsShowTheirStatesAndOnlyTheOpenTrialLandT
         SCOPED_TRACE(i);
         uikit::GComponent* com = DailyFormsRig::Com(*form, i);
         EXPECT_EQ(form->List()->ChildAt(i)->Name(), "Item_" + std::to_string(i));
-        EXPECT_EQ(DailyFormsRig::Page(com, "state"), i < 4 ? 2 : 1);
+        // The runaway (10003) and the trial land are open; the others wait for their battles.
+        EXPECT_EQ(DailyFormsRig::Page(com, "state"), i == 2 || i == 4 ? 1 : 2);
         EXPECT_EQ(DailyFormsRig::Page(com, "bg"), i % 2);
         EXPECT_EQ(DailyFormsRig::Text(com, "title"), "text_Dailycopy_title_" + std::to_string(10001 + i));
         EXPECT_EQ(dynamic_cast<uikit::ListView*>(com->ChildByPath("list"))->ItemCount(), 1);

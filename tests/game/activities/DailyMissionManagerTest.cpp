@@ -12,6 +12,7 @@
 #include "framework/LocalizationComponent.h"
 #include "game/activities/DailyMissionManager.h"
 #include "game/activities/TaskManager.h"
+#include "game/campaign/StagePassEvent.h"
 #include "game/data/heroes/DRPlayerLevel.h"
 #include "game/data/meta/DRVip.h"
 #include "game/data/meta/DRVipPrivilegeLib.h"
@@ -266,6 +267,33 @@ TEST_F(DailyMissionTest, TheFirstWinIsFreeAndLaterWinsTakeAFreeThenAnAdvertiseme
     EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Warning, "不需要重复通关日常本关卡：1000101"));
     EXPECT_TRUE(daily.IsStagePass(10001, 1000101));
     EXPECT_FALSE(daily.IsStagePass(10001, 1000102));
+}
+
+TEST_F(DailyMissionTest, ABattlesEndRecordsThePassOfADailyStageOnlyWhenWon) {
+    const struct {
+        const char* what;
+        int stageType, mission, stage;
+        BattleFinishResultEnum result;
+        bool passed;
+    } cases[] = {
+        {"a chapter stage", StagePassEvent::ChapterStage, 10003, 1000301,
+         BattleFinishResultEnum::MISSION_SUCESS, false},
+        {"a defeat", StagePassEvent::DailyMissionStage, 10003, 1000301, BattleFinishResultEnum::ROLE_ALL_DEAD,
+         false},
+        {"a win", StagePassEvent::DailyMissionStage, 10003, 1000301, BattleFinishResultEnum::MISSION_SUCESS,
+         true},
+    };
+    for (const auto& c : cases) {
+        m_Events->Fire(nullptr, StagePassEvent::Create(c.stageType, c.mission, c.stage, c.result));
+        m_Events->DeliverQueued();
+        EXPECT_EQ(daily.IsStagePass(c.mission, c.stage), c.passed) << c.what;
+    }
+    EXPECT_EQ(Saved(10003)->stageList, std::vector<int>{1000301});
+    // A win of a dungeon without a record is logged, and the battle's end goes on.
+    m_Events->Fire(nullptr, StagePassEvent::Create(StagePassEvent::DailyMissionStage, 999, 1000301,
+                                                   BattleFinishResultEnum::MISSION_SUCESS));
+    m_Events->DeliverQueued();
+    EXPECT_TRUE(m_Log.Contains(engine::LogLevel::Error, "日常本999不存在，通关关卡数据异常！"));
 }
 
 TEST_F(DailyMissionTest, APassOfAnUnknownDungeonAndAChallengeWithNoneLeftThrowTheirMessages) {

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The runaway battle played from the menu on the test-content set with the autoplay, as one road of a
+# pair of runs on one data folder, the pair run twice on the folder emptied. Each road taps its way from
+# the menu into its battle (held taps do not queue, so a run takes one road) and its report is checked:
+#   runaway: the adventure tab, the runaway cell of the daily dungeons (234), the first stage's challenge
+#   (235) and the ready-battle form's battle button (247); the battle has mode RUNAWAY, reaches the
+#   destination past both pick-ups and ends MISSION_SUCESS; the first win of the stage costs no
+#   challenge (free plus advertisement as a menu-only run saves them); the run goes back to the menu.
+# Every run exits 0 with no error line outside the allow-list, and both passes give the same reports and
+# the same logs. A further road is one more name in `roads` with its input and its check.
+#
+#   runaway-trial.sh GAME_BINARY ALLOW_LIST
+set -u
+
+game="${1:?usage: runaway-trial.sh GAME ALLOW_LIST}"
+allow="${2:?usage: runaway-trial.sh GAME ALLOW_LIST}"
+here="$(cd "$(dirname "$0")" && pwd)"
+work="$(mktemp -d "${TMPDIR:-/tmp}/runaway-trial.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+failed=0
+# shellcheck source=log-checks.sh
+source "$here/log-checks.sh"
+
+fail() {
+    echo "runaway and trial: $1"
+    failed=1
+}
+
+flags=(--seed 14 --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true
+    --launch Test.IsGuide=false --now 2027-03-01T10:00:00Z)
+roads=(runaway)
+
+# The challenges a menu-only run leaves to the runaway dungeon.
+"$game" --data "$work/menu" "${flags[@]}" --seconds 20 --report "$work/menu.json" > "$work/menu.log" 2>&1
+check_run "menu-only" $? "$work/menu.log" "$work/menu.json" "$allow"
+
+# check_runaway REPORT LOG LABEL
+check_runaway() {
+    grep -q '进入流程=======>从战斗回到主页过渡流程' "$2" || fail "$3: the run never went back to the menu"
+    python3 - "$1" "$work/menu.json" "$3" <<'PY' || failed=1
+import json, sys
+problems = []
+report = json.load(open(sys.argv[1], encoding="utf-8"))
+menu = json.load(open(sys.argv[2], encoding="utf-8"))
+battles = report.get("battles", [])
+if len(battles) != 1:
+    problems.append(f"{len(battles)} battles, not one")
+else:
+    b = battles[0]
+    if b.get("mode") != "RUNAWAY":
+        problems.append(f"the battle's mode is {b.get('mode')}, not RUNAWAY")
+    if b.get("result") != "MISSION_SUCESS":
+        problems.append(f"the battle ends {b.get('result')}, not MISSION_SUCESS")
+    road = b.get("runaway", {})
+    if not road.get("arrived"):
+        problems.append(f"the squad never reached the destination: {road}")
+    if road.get("picks") != [1, 2]:
+        problems.append(f"the pick-ups taken are {road.get('picks')}, not [1, 2]")
+def left(r):
+    d = r.get("saved", {}).get("dailyMissions", {}).get("10003", {})
+    return d.get("free", 0) + d.get("ad", 0)
+if left(report) != left(menu) or left(menu) == 0:
+    problems.append(f"the runaway dungeon has {left(report)} challenges left after its first win, not the menu's {left(menu)}")
+for p in problems:
+    print(f"runaway and trial: {sys.argv[3]}: {p}")
+sys.exit(1 if problems else 0)
+PY
+}
+
+data="$work/data"
+for pass in 1 2; do
+    rm -rf "$data"
+    mkdir -p "$data"
+    for road in "${roads[@]}"; do
+        label="$road-$pass"
+        "$game" --data "$data" "${flags[@]}" --autoplay --input "$here/$road.input" \
+            --report "$work/$label.json" --seconds 150 > "$work/$label.log" 2>&1
+        check_run "$label" $? "$work/$label.log" "$work/$label.json" "$allow" || continue
+        "check_$road" "$work/$label.json" "$work/$label.log" "$label"
+    done
+done
+for road in "${roads[@]}"; do
+    cmp -s "$work/$road-1.json" "$work/$road-2.json" ||
+        fail "the two passes' $road reports differ: $(diff "$work/$road-1.json" "$work/$road-2.json" | head -n 4 | tr '\n' ' ')"
+    cmp -s "$work/$road-1.log" "$work/$road-2.log" ||
+        fail "the two passes' $road logs differ: $(diff "$work/$road-1.log" "$work/$road-2.log" | head -n 4 | tr '\n' ' ')"
+done
+
+if [[ $failed -eq 0 ]]; then
+    echo "runaway and trial: each road played from the menu to its finish and back; reruns identical"
+fi
+exit $failed
