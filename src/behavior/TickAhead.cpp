@@ -26,7 +26,8 @@ struct Table {
 };
 
 Table& Records() {
-    static Table table;
+    // Never destroyed: a tree let go while the process ends still finds it.
+    static Table& table = *new Table;
     return table;
 }
 
