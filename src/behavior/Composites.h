@@ -82,6 +82,9 @@ public:
     // Ends the task in the slot if it is running, as Task::Abort describes it.
     void Abort(uint32_t slot = 0);
     Status StatusOf(uint32_t slot) const { return static_cast<Status>(m_Slots[slot].status); }
+    // Where the tree's tasks note what its tick reads (TickAhead.h); none at first.
+    uint32_t Ahead() const { return m_Ahead; }
+    void SetAhead(uint32_t ahead) { m_Ahead = ahead; }
 
 private:
     enum class Kind : uint8_t { Hooks, Sequence, Selector };
@@ -99,6 +102,7 @@ private:
     void EndChildren(Slot& slot);
 
     std::vector<Slot, TreeAllocator<Slot>> m_Slots;
+    uint32_t m_Ahead = 0;
 };
 
 // Calls `visit` on the task and on every task below it, parents first.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "behavior/Composites.h"
+#include "behavior/TickAhead.h"
 
 namespace bt {
 
@@ -25,6 +26,10 @@ Status Task::Tick() {
 
 Status Task::LastStatus() const {
     return m_Plan != nullptr ? m_Plan->StatusOf(m_Slot) : m_Status;
+}
+
+void Task::NoteAhead(const void* begin, size_t bytes) const {
+    if (m_Plan != nullptr) TickAhead::Note(m_Plan->Ahead(), begin, bytes);
 }
 
 void Task::Abort() {

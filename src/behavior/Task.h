@@ -166,6 +166,9 @@ public:
     // A task of a tree ticks as its tree's plan ticks it.
     Status Tick();
     Status LastStatus() const;
+    // Notes that the tree's ticks read the `bytes` from `begin` (an object of the owner the task keeps):
+    // the memory is asked for ahead of the tree's tick (TickAhead.h). A task of no tree ignores it.
+    void NoteAhead(const void* begin, size_t bytes) const;
     // Ends a running task from outside (its branch is left, or the tree stops): OnEnd, and the next
     // tick starts it anew. A task that is not running is left alone.
     void Abort();

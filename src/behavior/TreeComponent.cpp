@@ -2,15 +2,49 @@
 
 #include "behavior/Composites.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 
 namespace bt {
+
+namespace {
+
+// The bytes of a task its tick reads, as a rule: its start and the fields that follow.
+constexpr size_t kTaskBytes = 128;
+
+} // namespace
 
 void TreeComponent::SetTree(std::shared_ptr<const TreeAsset> asset) {
     bool wasRunning = m_Status == Status::Running && !m_Paused;
     Stop();
     m_Asset = std::move(asset);
     m_Instance = m_Asset != nullptr ? m_Asset->Instantiate(&GetGameObject()) : nullptr;
+    NoteAhead();
     if (wasRunning) Enable();
+}
+
+void TreeComponent::NoteAhead() {
+    if (m_Ahead == TickAhead::kNone) m_Ahead = TickAhead::Acquire();
+    TickAhead::Clear(m_Ahead);
+    if (!m_Instance) return;
+    m_Instance->plan.SetAhead(m_Ahead);
+    TickAhead::Note(m_Ahead, this, sizeof(*this));
+    // The instance and what its memory holds before the first task: the plan's slots and the tree's
+    // variables.
+    if (m_Instance->plan.Size() > 0) {
+        const auto* instance = reinterpret_cast<const char*>(m_Instance.get());
+        const auto* root = reinterpret_cast<const char*>(&m_Instance->plan.TaskAt(0));
+        TickAhead::Note(m_Ahead, instance,
+                        root > instance ? static_cast<size_t>(root - instance) : sizeof(TreeInstance));
+    }
+    // The first two lines of each task a tick asks through its hooks; the sequences and selectors run from
+    // their slots, and what lies further in a task is mostly its description.
+    for (size_t i = 0; i < m_Instance->plan.Size(); ++i) {
+        const Task& task = m_Instance->plan.TaskAt(i);
+        if (dynamic_cast<const Composite*>(&task) == nullptr) TickAhead::Note(m_Ahead, &task, kTaskBytes);
+    }
+    // The object carrying the tree, which its tasks ask for its owner.
+    TickAhead::Note(m_Ahead, &GetGameObject(), sizeof(engine::GameObject));
+    TickAhead::Note(m_Ahead, &GetTransform(), sizeof(engine::Transform));
 }
 
 void TreeComponent::Enable() {
@@ -40,6 +74,7 @@ void TreeComponent::Stop() {
 
 void TreeComponent::OnFrameUpdate() {
     if (!m_Instance || m_Status != Status::Running || m_Paused) return;
+    TickAhead::Ticking(m_Ahead);
     Status result = m_Instance->plan.Tick();
     if (result == Status::Running || m_Instance->restartOnComplete) return;
     CompleteTasks();

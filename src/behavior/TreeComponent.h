@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "behavior/TickAhead.h"
 #include "behavior/TreeAsset.h"
 #include "engine/Behaviour.h"
 
@@ -31,12 +32,20 @@ using TreeEventHandler = std::function<void(const TreeEventArgs&)>;
 
 class TreeComponent : public engine::Behaviour {
 public:
+    TreeComponent() = default;
+    TreeComponent(const TreeComponent&) = delete;
+    TreeComponent& operator=(const TreeComponent&) = delete;
+    ~TreeComponent() override { TickAhead::Release(m_Ahead); }
+
     // Replaces the tree (the old one is stopped first); null leaves the object without one. A tree
     // that was enabled keeps running with the new asset. The component shares the asset, so it outlives
     // the library that gave it.
     void SetTree(std::shared_ptr<const TreeAsset> asset);
     const TreeAsset* Tree() const { return m_Asset.get(); }
     TreeInstance* Instance() { return m_Instance.get(); }
+    // The record of what the tree's tick reads (TickAhead.h): the component, the instance's memory, the
+    // object carrying the tree, and what the tasks note.
+    TickAhead::Id AheadRecord() const { return m_Ahead; }
 
     void Enable();
     void Disable(bool pause = false);
@@ -69,9 +78,12 @@ private:
     void Stop();
     // OnBehaviorComplete of every task.
     void CompleteTasks();
+    // What every tick of the tree reads, for the tick before it to ask for (TickAhead.h).
+    void NoteAhead();
 
     std::shared_ptr<const TreeAsset> m_Asset;
     std::unique_ptr<TreeInstance> m_Instance;
+    TickAhead::Id m_Ahead = TickAhead::kNone;
     bt::Variables m_Spare; // the variables asked for while no tree is set
     Status m_Status = Status::Inactive;
     bool m_Paused = false;

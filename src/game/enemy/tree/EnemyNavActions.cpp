@@ -64,6 +64,8 @@ void GameAction::OnLoad() {
 void GameAction::OnStart() {
     engine::NavAgent* agent = Agent();
     if (agent == nullptr) return;
+    // The tree's ticks read the agent while the action runs.
+    NoteAhead(agent, sizeof(engine::NavAgent));
     agent->SetSpeed(speed);
     agent->SetAngularSpeed(angularSpeed);
     agent->SetStopped(false);

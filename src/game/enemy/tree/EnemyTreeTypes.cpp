@@ -38,8 +38,12 @@ Enemy* TreeOwnerEnemy(const bt::Task& task, engine::Ref<Enemy>& held) {
 }
 
 Enemy* FillSharedEnemy(SharedEnemy& sharedEnemy, const bt::Task& task) {
-    if (sharedEnemy.Value().Get() == nullptr)
-        sharedEnemy.SetValue(fw::EntityHandle<Enemy>(TreeOwnerEnemy(task)));
+    if (sharedEnemy.Value().Get() == nullptr) {
+        Enemy* enemy = TreeOwnerEnemy(task);
+        sharedEnemy.SetValue(fw::EntityHandle<Enemy>(enemy));
+        // The tree's every tick reads it from now on.
+        if (enemy != nullptr) task.NoteAhead(enemy, sizeof(Enemy));
+    }
     return sharedEnemy.Value().Get();
 }
 

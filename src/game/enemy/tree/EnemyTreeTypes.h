@@ -49,6 +49,8 @@ template <class T> T* OwnerComponent(const bt::Task& task, engine::Ref<T>& held)
     if (kept == nullptr || &kept->GetGameObject() != owner) {
         kept = owner->GetComponent<T>();
         held = kept;
+        // The tree's every tick reads it from now on.
+        if (kept != nullptr) task.NoteAhead(kept, sizeof(T));
     }
     return kept;
 }
