@@ -57,7 +57,8 @@ std::shared_ptr<RegionalSkillDamage> Record(int attackCount, int damage = 7) {
 
 std::vector<bool> Active(const Storm& storm) {
     std::vector<bool> on;
-    for (const Effect10092Control* control : storm.controls) on.push_back(control->isActive);
+    for (const Effect10092Control* control : storm.controls)
+        on.push_back(control->isActive);
     return on;
 }
 
@@ -65,7 +66,8 @@ TEST(EffectZoneTest, TheSwordStormSwitchesItsZonesOffFromItsStrikeCountAndThenOn
     combattest::CombatHarness h(0.05f);
     Storm storm = MakeStorm(h.engine.GetWorld(), 5);
     storm.effect->Init(Record(3));
-    EXPECT_EQ(Active(storm), (std::vector<bool>{true, true, true, false, false})) << "3 and 4 off from the start";
+    EXPECT_EQ(Active(storm), (std::vector<bool>{true, true, true, false, false}))
+        << "3 and 4 off from the start";
     const struct {
         int frames;
         std::vector<bool> on;
@@ -237,7 +239,8 @@ TEST(EffectRangeControlTest, ConstantStartSpeedsScaleWithTheMultipleAndARandomBe
     sparks.SetStartSpeedBetween(1.f, 3.f);
     sparks.SetStartSpeedMultiplier(2.f);
     auto& range = root.AddComponent<EffectRangeControl>();
-    range.particles = {engine::Ref<engine::ParticleSystem>(&trail), engine::Ref<engine::ParticleSystem>(&sparks)};
+    range.particles = {engine::Ref<engine::ParticleSystem>(&trail),
+                       engine::Ref<engine::ParticleSystem>(&sparks)};
     range.multipleNum = 3.f;
     h.Step(2);
     EXPECT_FLOAT_EQ(trail.StartSpeedMultiplier(), 6.f);

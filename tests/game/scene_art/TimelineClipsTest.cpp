@@ -43,7 +43,8 @@ struct SkinRig {
     }
     std::vector<bool> Shown() const {
         std::vector<bool> shown;
-        for (const engine::Animator* model : models) shown.push_back(model->GetGameObject().ActiveSelf());
+        for (const engine::Animator* model : models)
+            shown.push_back(model->GetGameObject().ActiveSelf());
         return shown;
     }
 };
@@ -57,7 +58,8 @@ TEST(BossSkinTest, ABossLibraryIdEndingInThreeShowsModelThreeAndBindsTheEntryTra
     EXPECT_EQ(rig.skin->ShownModel(), 3);
     EXPECT_EQ(rig.director->Binding("Animation Track"), rig.models[3]);
     EXPECT_EQ(rig.director->Binding("ActorAnim"), rig.models[3]);
-    EXPECT_EQ(rig.director->Binding("BossAnimation Track"), nullptr) << "a track the timeline lacks is skipped";
+    EXPECT_EQ(rig.director->Binding("BossAnimation Track"), nullptr)
+        << "a track the timeline lacks is skipped";
 }
 
 TEST(BossSkinTest, AModelListShorterThanTheDigitShowsNoModelAndBindsNothing) {

@@ -31,14 +31,15 @@ constexpr const char* PlayerTag = "Player";
 tween::Tween FloatTo(const std::shared_ptr<engine::Material>& material, const char* property, float to,
                      float seconds) {
     std::weak_ptr<engine::Material> weak = material;
-    return tween::To([weak, property] {
-                         auto live = weak.lock();
-                         return live ? live->GetFloat(property) : 0.f;
-                     },
-                     [weak, property](float v) {
-                         if (auto live = weak.lock()) live->SetFloat(property, v);
-                     },
-                     to, seconds);
+    return tween::To(
+        [weak, property] {
+            auto live = weak.lock();
+            return live ? live->GetFloat(property) : 0.f;
+        },
+        [weak, property](float v) {
+            if (auto live = weak.lock()) live->SetFloat(property, v);
+        },
+        to, seconds);
 }
 } // namespace
 
@@ -182,7 +183,8 @@ void FollowCameraPoint::OnFrameUpdate() {
     engine::World* world = GetGameObject().GetWorld();
     engine::GameObject* point = world != nullptr ? world->FindWithTag(PointTag) : nullptr;
     if (point == nullptr) return;
-    if (GetTransform().Parent() != &point->GetTransform()) GetTransform().SetParent(&point->GetTransform(), false);
+    if (GetTransform().Parent() != &point->GetTransform())
+        GetTransform().SetParent(&point->GetTransform(), false);
     GetTransform().SetLocalPosition(engine::Vector3::zero);
     GetTransform().SetLocalRotation(engine::Quaternion::identity);
 }
@@ -190,7 +192,8 @@ void FollowCameraPoint::OnFrameUpdate() {
 // ---------------------------------------------------------------- virtual-camera preset
 
 GameEventSubscriptions::HandlerList CustomVcam::Handlers() {
-    return {{BattleStartedResponseEventArgs::EventId(), fw::EventHandler::Of(this, &CustomVcam::OnBattleStarted)}};
+    return {{BattleStartedResponseEventArgs::EventId(),
+             fw::EventHandler::Of(this, &CustomVcam::OnBattleStarted)}};
 }
 
 CustomVcam::CustomVcam() : m_Subscriptions(Handlers()) {}

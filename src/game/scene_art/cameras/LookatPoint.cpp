@@ -51,9 +51,11 @@ engine::Vector3 LookatPoint::Goal() const {
     return from + toBoss.Normalized() * reach + offset;
 }
 
-void LookatPoint::OnPhysicsStep() {
+// After the frame's movement, so the camera placed from the point in the same late phase sees the squad
+// where it now stands (a step earlier it would trail the squad by a frame).
+void LookatPoint::OnLateUpdate() {
     if (!followTarget) return;
-    const float t = std::clamp(engine::Time::FixedDeltaTime() * cmSpeed, 0.f, 1.f);
+    const float t = std::clamp(engine::Time::DeltaTime() * cmSpeed, 0.f, 1.f);
     const engine::Vector3 goal = Goal();
     const engine::Vector3 next = lastPos + (goal - lastPos) * t;
     GetTransform().SetPosition(next);

@@ -1,6 +1,6 @@
 #pragma once
-// The point the battle camera looks at. Every physics step it moves towards its goal: the followed
-// transform (the squad, set by the battle's scene manager) plus the offset or, while a boss is its
+// The point the battle camera looks at. Every frame, after the movement, it moves towards its goal: the
+// followed transform (the squad, set by the battle's scene manager) plus the offset or, while a boss is its
 // target, the point between squad and boss, at most maxDistance / 2 from the squad, plus the offset. It
 // closes frame time x cmSpeed of the way from the last position it wrote (the whole of it from 1/90 s
 // on). Without a followed transform it stays where it was put. On a boss-show response of type ENTER or
@@ -55,7 +55,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
-    void OnPhysicsStep() override;
+    void OnLateUpdate() override;
 
 private:
     engine::Routine TakeBossAtFrameEnd(bool changeState);

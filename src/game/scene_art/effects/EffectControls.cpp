@@ -31,7 +31,8 @@ std::vector<std::string> ReadPaths(const nlohmann::json& fields, std::string_vie
     const nlohmann::json* list = engine::content::FindMember(fields, member);
     if (list == nullptr) return paths;
     if (!list->is_array()) throw std::runtime_error(std::string(member) + " must be a list of child paths");
-    for (const nlohmann::json& path : *list) paths.push_back(engine::content::ReadString(path, member));
+    for (const nlohmann::json& path : *list)
+        paths.push_back(engine::content::ReadString(path, member));
     return paths;
 }
 
@@ -43,7 +44,8 @@ engine::GameObject* ObjectAt(const engine::GameObject& root, const std::string& 
 
 // The components at the authored child paths; a path without one is logged and left out.
 template <class T>
-std::vector<engine::Ref<T>> ComponentsAt(const engine::GameObject& root, const std::vector<std::string>& paths) {
+std::vector<engine::Ref<T>> ComponentsAt(const engine::GameObject& root,
+                                         const std::vector<std::string>& paths) {
     std::vector<engine::Ref<T>> out;
     for (const std::string& path : paths) {
         engine::GameObject* object = ObjectAt(root, path);
@@ -210,7 +212,8 @@ void EffectRangeControl::OnFrameUpdate() {
     if (own == nullptr || !own->IsPlaying()) return;
     for (const auto& ref : particles) {
         engine::ParticleSystem* system = ref.Get();
-        if (system == nullptr || system->StartSpeedMode() != engine::ParticleStartSpeedMode::Constant) continue;
+        if (system == nullptr || system->StartSpeedMode() != engine::ParticleStartSpeedMode::Constant)
+            continue;
         const std::string& name = system->GetGameObject().Name();
         system->SetStartSpeedMultiplier(speedDictionary[name] * multipleNum);
         system->SetGravityModifierMultiplier(gravityDictionary[name] * multipleNum);
@@ -272,8 +275,8 @@ void EffectFireRoad::Collect() {
     _ps = GetGameObject().GetComponent<engine::ParticleSystem>();
     _ringBuffParticles.clear();
     for (const auto& ring : ringBuffPs)
-        _ringBuffParticles.emplace_back(
-            ring ? ring->GetGameObject().GetComponent<engine::ParticleSystem>() : nullptr);
+        _ringBuffParticles.emplace_back(ring ? ring->GetGameObject().GetComponent<engine::ParticleSystem>()
+                                             : nullptr);
 }
 
 void EffectFireRoad::OnStart() {
@@ -340,7 +343,8 @@ void EffectCollisionPlay::Load(const nlohmann::json& fields) {
     if (const nlohmann::json* list = engine::content::FindMember(fields, "meshs")) {
         if (!list->is_array()) throw std::runtime_error("meshs must be a list of mesh names");
         meshs.clear();
-        for (const nlohmann::json& mesh : *list) meshs.push_back(engine::content::ReadString(mesh, "meshs"));
+        for (const nlohmann::json& mesh : *list)
+            meshs.push_back(engine::content::ReadString(mesh, "meshs"));
     }
     if (const nlohmann::json* list = engine::content::FindMember(fields, "subObjSize")) {
         if (!list->is_array()) throw std::runtime_error("subObjSize must be a list of sizes");

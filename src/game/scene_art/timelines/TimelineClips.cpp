@@ -47,7 +47,8 @@ std::map<std::string, int> TrackSlots(const engine::TimelinePlayer* director) {
     std::map<std::string, int> slots;
     if (director == nullptr) return slots;
     const std::vector<std::string>& tracks = director->Tracks();
-    for (size_t i = 0; i < tracks.size(); ++i) slots.emplace(tracks[i], static_cast<int>(i));
+    for (size_t i = 0; i < tracks.size(); ++i)
+        slots.emplace(tracks[i], static_cast<int>(i));
     return slots;
 }
 } // namespace
@@ -73,8 +74,8 @@ void TimelineListening::Stop() {
 // ---------------------------------------------------------------- boss show
 
 void ClipBossInfo::Load(const nlohmann::json& fields) {
-    for (const char* member : {"animationCameraPoint", "activationActor", "animationActor", "activationBackground",
-                               "activationPage", "signalBossAnim", "signalPageAnim"})
+    for (const char* member : {"animationCameraPoint", "activationActor", "animationActor",
+                               "activationBackground", "activationPage", "signalBossAnim", "signalPageAnim"})
         if (const nlohmann::json* path = engine::content::FindMember(fields, member))
             m_Paths[member] = engine::content::ReadString(*path, member);
 }
@@ -188,7 +189,8 @@ void TimeLineActiveControl::ShowRenderer(bool shown) {
 
 void TimeLineActiveControl::OnStart() {
     engine::GameObject* entrance = SceneObject(GetGameObject(), m_EntranceName);
-    engine::TimelinePlayer* director = entrance != nullptr ? entrance->GetComponent<engine::TimelinePlayer>() : nullptr;
+    engine::TimelinePlayer* director =
+        entrance != nullptr ? entrance->GetComponent<engine::TimelinePlayer>() : nullptr;
     if (director == nullptr) return;
     engine::Ref<TimeLineActiveControl> self(this);
     m_Entrance.Listen(
@@ -312,7 +314,8 @@ void ClipCollision::OnStart() {
 void ClipCollision::OnTriggerEnter(engine::Collider& other) {
     if (engine::ParticleSystem* system = ps.Get()) system->Play();
     if (other.GetGameObject().CompareTag(PlayerTag))
-        if (auto* renderer = GetGameObject().GetComponent<engine::MeshRenderer>()) renderer->SetEnabled(false);
+        if (auto* renderer = GetGameObject().GetComponent<engine::MeshRenderer>())
+            renderer->SetEnabled(false);
 }
 
 void ClipNavPlay::Load(const nlohmann::json& fields) {
@@ -321,7 +324,8 @@ void ClipNavPlay::Load(const nlohmann::json& fields) {
 }
 
 void ClipNavPlay::OnStart() {
-    if (!_hit && !m_HitPath.empty()) _hit = ComponentBelow<engine::ParticleSystem>(GetGameObject(), m_HitPath);
+    if (!_hit && !m_HitPath.empty())
+        _hit = ComponentBelow<engine::ParticleSystem>(GetGameObject(), m_HitPath);
     m_Agent = GetGameObject().GetComponent<engine::NavAgent>();
     m_Skin = GetGameObject().FindInChildren<engine::SkinnedMeshRenderer>(true);
 }

@@ -42,7 +42,8 @@ class LookatPoint;
 // Listening to a director's play and stop while the owner wants it.
 class TimelineListening {
 public:
-    void Listen(engine::TimelinePlayer* director, std::function<void()> played, std::function<void()> stopped);
+    void Listen(engine::TimelinePlayer* director, std::function<void()> played,
+                std::function<void()> stopped);
     void Stop();
     engine::TimelinePlayer* Director() const { return m_Director.Get(); }
 
@@ -128,7 +129,8 @@ class ClipControl : public engine::Behaviour {
 public:
     ClipControl() = default;
     ClipControl(const ClipControl& other)
-        : engine::Behaviour(other), m_FogPointName(other.m_FogPointName), m_LookTargetName(other.m_LookTargetName) {}
+        : engine::Behaviour(other), m_FogPointName(other.m_FogPointName),
+          m_LookTargetName(other.m_LookTargetName) {}
 
     engine::Ref<LookatPoint> fogPoint;
     engine::Ref<engine::Transform> lookTarget;
