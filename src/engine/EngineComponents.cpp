@@ -1,6 +1,7 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/Camera.h"
+#include "engine/CameraImpulse.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Light.h"
 #include "engine/Renderer.h"
@@ -32,6 +33,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterAnimationComponents(registry);
     RegisterRenderingComponents(registry);
     registry.Register<VirtualCamera>("VirtualCamera");
+    RegisterCameraImpulseComponents(registry);
     registry.Register<TimelinePlayer>("TimelinePlayer");
     registry.Register<CameraRig>("CameraRig");
     registry.Register<NavAgent>("NavAgent");

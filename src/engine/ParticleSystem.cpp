@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ContentJson.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
@@ -34,7 +35,10 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Behaviour(other), m_Duration(other.m_Duration), m_Loop(other.m_Loop),
       m_StartLifetime(other.m_StartLifetime), m_StartDelay(other.m_StartDelay),
       m_SimulationSpeed(other.m_SimulationSpeed), m_PlayOnStart(other.m_PlayOnStart),
-      m_RingBuffer(other.m_RingBuffer) {}
+      m_RingBuffer(other.m_RingBuffer), m_StartSpeedMode(other.m_StartSpeedMode),
+      m_StartSpeed(other.m_StartSpeed), m_StartSpeedMax(other.m_StartSpeedMax),
+      m_StartSpeedMultiplier(other.m_StartSpeedMultiplier), m_GravityModifier(other.m_GravityModifier),
+      m_StartColor(other.m_StartColor), m_Rotation(other.m_Rotation), m_RenderMesh(other.m_RenderMesh) {}
 
 template <class F> void ParticleSystem::ForEach(bool withChildren, F&& fn) {
     if (!withChildren) {
@@ -78,6 +82,23 @@ void ParticleSystem::Load(const nlohmann::json& fields) {
     m_StartDelay = FloatField(fields, "startDelay", m_StartDelay);
     m_SimulationSpeed = FloatField(fields, "simulationSpeed", m_SimulationSpeed);
     m_PlayOnStart = BoolField(fields, "playOnStart", m_PlayOnStart);
+    if (auto it = fields.find("startSpeed"); it != fields.end()) {
+        if (it->is_number()) {
+            SetStartSpeed(it->get<float>());
+        } else if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
+            SetStartSpeedBetween((*it)[0].get<float>(), (*it)[1].get<float>());
+        } else {
+            throw std::runtime_error("ParticleSystem.startSpeed must be a number or [min, max]");
+        }
+    }
+    m_GravityModifier = FloatField(fields, "gravityModifier", m_GravityModifier);
+    if (auto it = fields.find("startColor"); it != fields.end()) {
+        if (!it->is_array()) throw std::runtime_error("ParticleSystem.startColor must be a list of colours");
+        m_StartColor.clear();
+        for (const nlohmann::json& key : *it)
+            m_StartColor.push_back(content::ReadColor(key, "startColor"));
+    }
+    if (auto it = fields.find("mesh"); it != fields.end()) m_RenderMesh = content::ReadString(*it, "mesh");
     if (auto it = fields.find("ringBuffer"); it != fields.end() && !it->is_null()) {
         if (it->is_boolean()) {
             SetRingBuffer(it->get<bool>());

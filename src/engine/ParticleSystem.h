@@ -6,16 +6,33 @@
 //
 // Authored fields: "duration" (5), "loop" (true), "startLifetime" (5), "startDelay" (0),
 // "simulationSpeed" (1), "playOnStart" (true: it plays when its object becomes active), "ringBuffer"
-// (true or false, or a ring-buffer mode by name).
+// (true or false, or a ring-buffer mode by name), "startSpeed" (5, or [min, max] for a random speed
+// between two constants), "gravityModifier" (0), "startColor" (a list of colours, the gradient's keys),
+// "mesh" (the mesh its renderer draws, by name).
 #include <string>
 
+#include <vector>
+
 #include "engine/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
 // What a full particle buffer does: nothing (Disabled), or it keeps its oldest particles paused or
 // looping until new ones replace them.
 enum class ParticleRingBufferMode { Disabled, PauseUntilReplaced, LoopUntilReplaced };
+
+// How a system picks its particles' start speed.
+enum class ParticleStartSpeedMode { Constant, TwoConstants };
+
+// The rotation-over-lifetime module: each axis runs the curve from 1 to 0 over a particle's life, times
+// the axis's multiplier (one multiplier for all axes unless they are separate).
+struct ParticleRotationOverLifetime {
+    bool enabled = false;
+    bool separateAxes = false;
+    Vector3 multiplier;
+};
 
 class ParticleSystem : public Behaviour {
 public:
@@ -54,6 +71,36 @@ public:
     ParticleRingBufferMode RingBufferMode() const { return m_RingBuffer; }
     void SetRingBufferMode(ParticleRingBufferMode mode) { m_RingBuffer = mode; }
 
+    // Particles are alive while it plays past its start delay; it emits while it plays within its
+    // duration (always, when it loops).
+    bool HasParticles() const { return IsPlaying() && m_Time >= m_StartDelay; }
+    bool IsEmitting() const { return IsPlaying() && (m_Loop || m_Time < m_StartDelay + m_Duration); }
+
+    ParticleStartSpeedMode StartSpeedMode() const { return m_StartSpeedMode; }
+    // The constant speed (the lower constant of two).
+    float StartSpeed() const { return m_StartSpeed; }
+    float StartSpeedMax() const { return m_StartSpeedMax; }
+    // A constant speed (the mode becomes Constant).
+    void SetStartSpeed(float speed) {
+        m_StartSpeedMode = ParticleStartSpeedMode::Constant;
+        m_StartSpeed = speed;
+    }
+    void SetStartSpeedBetween(float min, float max) {
+        m_StartSpeedMode = ParticleStartSpeedMode::TwoConstants;
+        m_StartSpeed = min;
+        m_StartSpeedMax = max;
+    }
+    float StartSpeedMultiplier() const { return m_StartSpeedMultiplier; }
+    void SetStartSpeedMultiplier(float m) { m_StartSpeedMultiplier = m; }
+    float GravityModifierMultiplier() const { return m_GravityModifier; }
+    void SetGravityModifierMultiplier(float m) { m_GravityModifier = m; }
+    const std::vector<Color>& StartColor() const { return m_StartColor; }
+    void SetStartColor(std::vector<Color> gradient) { m_StartColor = std::move(gradient); }
+    const ParticleRotationOverLifetime& RotationOverLifetime() const { return m_Rotation; }
+    void SetRotationOverLifetime(const ParticleRotationOverLifetime& rotation) { m_Rotation = rotation; }
+    const std::string& RenderMesh() const { return m_RenderMesh; }
+    void SetRenderMesh(std::string mesh) { m_RenderMesh = std::move(mesh); }
+
     void Load(const nlohmann::json& fields) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -74,6 +121,14 @@ private:
     float m_SimulationSpeed = 1.f;
     bool m_PlayOnStart = true;
     ParticleRingBufferMode m_RingBuffer = ParticleRingBufferMode::Disabled;
+    ParticleStartSpeedMode m_StartSpeedMode = ParticleStartSpeedMode::Constant;
+    float m_StartSpeed = 5.f;
+    float m_StartSpeedMax = 5.f;
+    float m_StartSpeedMultiplier = 1.f;
+    float m_GravityModifier = 0.f;
+    std::vector<Color> m_StartColor;
+    ParticleRotationOverLifetime m_Rotation;
+    std::string m_RenderMesh;
 };
 
 } // namespace engine

@@ -52,7 +52,21 @@ void MaterialPropertyBlock::Clear() {
 }
 
 void Renderer::Load(const nlohmann::json& fields) {
-    if (fields.is_object()) m_Enabled = BoolField(fields, "Renderer", "enabled", m_Enabled);
+    if (!fields.is_object()) return;
+    m_Enabled = BoolField(fields, "Renderer", "enabled", m_Enabled);
+    // "materials": the renderer's materials in order, each as a material file's object.
+    if (auto it = fields.find("materials"); it != fields.end() && !it->is_null()) {
+        if (!it->is_array()) throw std::runtime_error("Renderer.materials must be a list of materials");
+        sharedMaterial.reset();
+        moreMaterials.clear();
+        for (const nlohmann::json& entry : *it) {
+            auto material = std::make_shared<Material>(Material::FromJson(entry));
+            if (!sharedMaterial)
+                sharedMaterial = std::move(material);
+            else
+                moreMaterials.push_back(std::move(material));
+        }
+    }
 }
 
 Material& Renderer::material() {
@@ -62,6 +76,16 @@ Material& Renderer::material() {
         m_Own = sharedMaterial;
     }
     return *sharedMaterial;
+}
+
+Material* Renderer::MaterialAt(int index) {
+    if (index < 0) return nullptr;
+    if (sharedMaterial) {
+        if (index == 0) return &material();
+        --index;
+    }
+    if (index >= static_cast<int>(moreMaterials.size()) || !moreMaterials[index]) return nullptr;
+    return moreMaterials[index].get();
 }
 
 void SpriteRenderer::Load(const nlohmann::json& fields) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Material.h"
@@ -59,14 +60,20 @@ public:
     Material& material();
     // Whether `sharedMaterial` is the copy that material() made.
     bool HasOwnMaterial() const { return sharedMaterial && sharedMaterial == m_Own.lock(); }
+    // The materials after the first one (a renderer of several sub-meshes), in order.
+    std::vector<std::shared_ptr<Material>> moreMaterials;
+    // The first material (own, as material() gives it) when one is set, then the others.
+    int MaterialCount() const { return (sharedMaterial ? 1 : 0) + static_cast<int>(moreMaterials.size()); }
+    Material* MaterialAt(int index);
 
-    // Reads "enabled".
+    // Reads "enabled" and "materials" (a list of material objects, as material files hold them).
     void Load(const nlohmann::json& fields) override;
 
 protected:
     Renderer() = default;
     Renderer(const Renderer& other)
-        : Component(other), sharedMaterial(other.sharedMaterial), m_Enabled(other.m_Enabled),
+        : Component(other), sharedMaterial(other.sharedMaterial), moreMaterials(other.moreMaterials),
+          m_Enabled(other.m_Enabled),
           m_Block(other.m_Block ? std::make_unique<MaterialPropertyBlock>(*other.m_Block) : nullptr) {}
 
 private:

@@ -64,7 +64,8 @@ E ReadEnum(const nlohmann::json& fields, const char* member, E fallback,
 
 TimelinePlayer::TimelinePlayer(const TimelinePlayer& other)
     : Behaviour(other), m_Duration(other.m_Duration), m_UpdateMode(other.m_UpdateMode), m_Wrap(other.m_Wrap),
-      m_PlayOnAwake(other.m_PlayOnAwake), m_Signals(other.m_Signals) {}
+      m_PlayOnAwake(other.m_PlayOnAwake), m_Signals(other.m_Signals), m_Asset(other.m_Asset),
+      m_Tracks(other.m_Tracks) {}
 
 void TimelinePlayer::Load(const nlohmann::json& fields) {
     if (!fields.is_object()) return;
@@ -75,6 +76,13 @@ void TimelinePlayer::Load(const nlohmann::json& fields) {
     m_Wrap = ReadEnum(fields, "wrap", m_Wrap,
                       {{"Hold", WrapMode::Hold}, {"None", WrapMode::None}, {"Loop", WrapMode::Loop}});
     content::ReadIf(fields, "playOnAwake", m_PlayOnAwake, content::ReadBool);
+    content::ReadIf(fields, "asset", m_Asset, content::ReadString);
+    if (const nlohmann::json* tracks = content::FindMember(fields, "tracks")) {
+        if (!tracks->is_array()) throw std::runtime_error("TimelinePlayer.tracks must be a list of names");
+        m_Tracks.clear();
+        for (const nlohmann::json& name : *tracks)
+            m_Tracks.push_back(content::ReadString(name, "tracks"));
+    }
     if (const nlohmann::json* signals = content::FindMember(fields, "signals")) {
         if (!signals->is_array()) throw std::runtime_error("TimelinePlayer.signals must be a list");
         m_Signals.clear();

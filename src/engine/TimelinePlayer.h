@@ -6,8 +6,9 @@
 // by a call, runs the stopped listeners. No track is evaluated: bindings are only kept.
 //
 // Authored fields: "duration" (1), "updateMode" ("Scaled", "Unscaled", "Manual"; "Scaled"), "wrap"
-// ("Hold", "None", "Loop"; "None"), "playOnAwake" (false) and "signals": a list of {"time", "method",
-// "receiver" (optional)}.
+// ("Hold", "None", "Loop"; "None"), "playOnAwake" (false), "signals": a list of {"time", "method",
+// "receiver" (optional)}, "asset" (the timeline asset's name; "") and "tracks" (the names of the
+// timeline's tracks, in order, with their outputs to bind; []).
 #include <functional>
 #include <map>
 #include <string>
@@ -62,6 +63,11 @@ public:
     ListenerId OnStopped(Listener listener) { return Add(m_Stopped, std::move(listener)); }
     void RemoveListener(ListenerId id);
 
+    const std::string& Asset() const { return m_Asset; }
+    void SetAsset(std::string asset) { m_Asset = std::move(asset); }
+    // The timeline's tracks by name, in order (several may share one name).
+    const std::vector<std::string>& Tracks() const { return m_Tracks; }
+    void SetTracks(std::vector<std::string> tracks) { m_Tracks = std::move(tracks); }
     Object* Binding(const std::string& track) const;
     void SetBinding(const std::string& track, Object* target) { m_Bindings[track] = target; }
 
@@ -83,6 +89,8 @@ private:
     WrapMode m_Wrap = WrapMode::None;
     bool m_PlayOnAwake = false;
     std::vector<Signal> m_Signals;
+    std::string m_Asset;
+    std::vector<std::string> m_Tracks;
     std::map<std::string, Object*> m_Bindings;
 
     PlayState m_State = PlayState::Stopped;

@@ -105,6 +105,7 @@ void BattleModeChapter::InitData() {
     m_IsShowBossEnd = false;
     m_BossRequests.clear();
     m_BossEntries.clear();
+    m_TimelinesPlayed.clear();
     m_IsHaveBoss = m_BattleConfig->NaturalRefreshLibBoss() > 0;
     m_SceneBossShow.Reset();
     m_BossChangeState.Reset();
@@ -314,6 +315,7 @@ void BattleModeChapter::BossEnter() {
             skin->SetBossEnemyId(boss != nullptr ? boss->GetEnemyData()->MonsterId() : 0);
         else
             fw::Log::Error("timeline下没有找到组件ArtsTimelineBossSkinController");
+        NoteTimeline(*intro, skin);
         if (IBattleRoleGroup* group = BattleRoleGroup()) group->IsShowHp(false);
         intro->GetGameObject().SetActive(true);
         intro->m_DealOther = [this, transfer] {
@@ -361,6 +363,14 @@ void BattleModeChapter::BossEnter() {
     ui.ShowBtnPause();
 }
 
+void BattleModeChapter::NoteTimeline(const TimeLineClipPlay& clip,
+                                     const ArtsTimelineBossSkinController* skin) {
+    const engine::TimelinePlayer* player = clip.Player();
+    std::string name = player != nullptr ? player->Asset() : std::string();
+    if (name.empty()) name = clip.GetGameObject().Name();
+    m_TimelinesPlayed.push_back({std::move(name), skin != nullptr ? skin->ShownModel() : -1});
+}
+
 void BattleModeChapter::BringBossOn(SkillEnemy* boss) {
     if (boss == nullptr) return;
     boss->ShowRenderer(true);
@@ -384,8 +394,10 @@ void BattleModeChapter::OnBossChangeState() {
     SkillEnemy* boss = m_BattleEnemyManager != nullptr ? m_BattleEnemyManager->GetBossEnemy() : nullptr;
     ClipPlay_BossChangeState* change = BossChangeState();
     if (change == nullptr) return;
-    if (auto* skin = change->GetGameObject().FindInChildren<ArtsTimelineBossSkinController>(true))
+    auto* skin = change->GetGameObject().FindInChildren<ArtsTimelineBossSkinController>(true);
+    if (skin != nullptr)
         skin->SetBossChangeStateEnemyId(boss != nullptr ? boss->GetEnemyData()->MonsterId() : 0);
+    NoteTimeline(*change, skin);
     change->GetGameObject().SetActive(true);
     fw::EntityHandle<SkillEnemy> bossHandle(boss);
     change->m_PlayEnd = [this] { OnBossChangeStateEnd(); };

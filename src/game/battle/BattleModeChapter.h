@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -23,6 +24,7 @@ class GameEventArgs;
 
 namespace game {
 
+class ArtsTimelineBossSkinController;
 class BattleEnemyManagerChapter;
 class ClipPlay_BossChangeState;
 class DRBattleBase;
@@ -68,6 +70,13 @@ public:
     // after one.
     const std::map<int, int>& BossRequests() const { return m_BossRequests; }
     const std::map<int, int>& BossEntries() const { return m_BossEntries; }
+    // The boss-entry and change-of-state timelines played, in order: the timeline's asset and the boss
+    // model it showed (-1: none).
+    struct PlayedTimeline {
+        std::string name;
+        int skin = -1;
+    };
+    const std::vector<PlayedTimeline>& TimelinesPlayed() const { return m_TimelinesPlayed; }
     const std::vector<std::pair<DropEntry, bool>>& DropItemRefreshData() const {
         return m_DropItemRefreshData;
     }
@@ -99,6 +108,7 @@ private:
     void BossEnter_NoTimeLine(SkillEnemy* boss);
     // Shows the boss and lets it be born, counted as brought on stage.
     void BringBossOn(SkillEnemy* boss);
+    void NoteTimeline(const TimeLineClipPlay& clip, const ArtsTimelineBossSkinController* skin);
     void OnBossChangeState();
     void OnBossChangeStateEnd();
     void MoveRolesToRandomPoint(const std::vector<std::string>& names);
@@ -115,6 +125,7 @@ private:
     bool m_IsShowBossEnd = false;
     std::map<int, int> m_BossRequests;
     std::map<int, int> m_BossEntries;
+    std::vector<PlayedTimeline> m_TimelinesPlayed;
     std::vector<std::pair<DropEntry, bool>> m_DropItemRefreshData;
     const DRBattleBase* m_BattleConfig = nullptr;
     std::optional<SaveBaseConfigInfo> m_SceneConfig;

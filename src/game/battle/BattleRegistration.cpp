@@ -1,6 +1,5 @@
 #include "game/battle/BattleRegistration.h"
 #include "game/battle/BattleRoleCompose.h"
-#include "game/battle/LookatPoint.h"
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/battle/Trap.h"
 #include "game/battle/runaway/BattleRunawayEntities.h"
@@ -21,7 +20,6 @@
 #include "game/enemy/LockControl.h"
 #include "game/entity/DamageControl.h"
 #include "game/entity/HPController.h"
-#include "game/scene_art/TimeLineClipPlay.h"
 #include "game/skills/ResidueBase.h"
 
 namespace game::battle {
@@ -64,11 +62,7 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<Corpse>("GameMain.Corpse");
     // Defences the enemies strike in the modes that place them.
     registries.components.Register<DamageControl>("GameMain.DamageControl");
-    registries.components.Register<LookatPoint>("GameMain.LookatPoint");
     registries.components.Register<RoleDirectionGuid>("GameMain.RoleDirectionGuid");
-    registries.components.Register<TimeLineClipPlay>("GameMain.TimeLineClipPlay");
-    registries.components.Register<ClipPlay_BossChangeState>("GameMain.ClipPlay_BossChangeState");
-    registries.components.Register<ArtsTimelineBossSkinController>("GameMain.ArtsTimelineBossSkinController");
     // The battle's forms.
     registries.components.Register<BattleEnergyForm>("GameMain.BattleEnergyForm");
     registries.components.Register<BattleForm>("GameMain.BattleForm");

@@ -18,8 +18,8 @@
 #include "game/core/SoundExtension.h"
 #include "game/core/utility/CustomExtension.h"
 #include "game/entity/EffectManager.h"
-#include "game/entity/IEffectFadeOut.h"
 #include "game/entity/RoleBase.h"
+#include "game/scene_art/effects/IEffectFadeOut.h"
 #include "game/ui/TipManger.h"
 #include "tween/Tweens.h"
 

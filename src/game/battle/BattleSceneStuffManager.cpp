@@ -14,7 +14,6 @@
 #include "engine/physics/Collider.h"
 #include "framework/Log.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/LookatPoint.h"
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/core/GameEntry.h"
 #include "game/core/utility/CustomExtension.h"
@@ -23,6 +22,7 @@
 #include "game/debug/PlayerControlTest.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/scene_art/StyleScenesSetting.h"
+#include "game/scene_art/cameras/LookatPoint.h"
 #include "tween/Tweens.h"
 
 namespace game {

@@ -17,6 +17,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
 #include "game/enemy/Enemy.h"
+#include "game/scene_art/cameras/ISceneBoss.h"
 
 namespace engine {
 class SkinnedMeshRenderer;
@@ -135,8 +136,10 @@ protected:
 // The bosses' base. A boss shows on the battle form's boss display; it has an overhead bar only in the
 // runaway and road-of-trial battles or without an entrance timeline, and there its renderers stay as they
 // are. Other monsters make way for it. A boss dying after the battle has finished draws the camera.
-class BossEnemy : public SkillEnemy {
+class BossEnemy : public SkillEnemy, public ISceneBoss {
 public:
+    bool IsLiveSceneBoss() const override { return IsActive() && !IsDead(); }
+    engine::Transform& SceneBossTransform() override { return CachedTransform(); }
     void AddUiHp();
     // A reborn boss rages: effect 200001 on it for 999 s.
     void ShowRampage();

@@ -1,6 +1,6 @@
 #include "game/entity/EffectSkillRay.h"
 
-#include "game/scene_art/EffectFadeOutEntity1.h"
+#include "game/scene_art/effects/EffectControls.h"
 
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
@@ -17,6 +17,7 @@ void EffectSkillRay::OnShow(const std::any& userData) {
     if (!m_EffectData) return;
     stopPlayTime = m_EffectData->FollowTime + StopAfterFollowSeconds;
     m_particle = GetGameObject().GetComponent<engine::ParticleSystem>();
+    _fireRoad = GetGameObject().GetComponent<EffectFireRoad>();
     if (engine::ParticleSystem* particles = m_particle.Get()) particles->Play();
 }
 
@@ -26,8 +27,10 @@ void EffectSkillRay::OnUpdate(float elapse, float realElapse) {
     engine::Transform* follow = m_EffectData->FollowObject.Get();
     if (follow != nullptr && m_LifeTimer <= m_EffectData->FollowTime)
         CachedTransform().SetPosition(follow->Position());
-    if (m_LifeTimer >= stopPlayTime)
+    if (m_LifeTimer >= stopPlayTime) {
         if (engine::ParticleSystem* particles = m_particle.Get()) particles->Stop();
+        if (EffectFireRoad* road = _fireRoad.Get()) road->PsStop();
+    }
 }
 
 void Effect_30030_Skill_1::OnShow(const std::any& userData) {
@@ -56,6 +59,19 @@ void Effect_30040_Skill_1::OnShow(const std::any& userData) {
         range->multipleNum = m_Speed;
     else if (auto* own = GetGameObject().GetComponent<EffectRangeControl>())
         own->multipleNum = m_Speed;
+}
+
+void Effect_ChangePlayTime::OnShow(const std::any& userData) {
+    GameEffect::OnShow(userData);
+    const std::shared_ptr<GameEffectData>& data = EffectData();
+    if (data)
+        for (engine::ParticleSystem* system : GetGameObject().FindAllInChildren<engine::ParticleSystem>(true))
+            if (system->GetGameObject().CompareTag(StretchedTag)) {
+                system->SetDuration(data->LifeTime);
+                system->SetStartLifetime(data->LifeTime - 1.f);
+            }
+    mainParticle = GetGameObject().GetComponent<engine::ParticleSystem>();
+    if (engine::ParticleSystem* particles = mainParticle.Get()) particles->Play();
 }
 
 } // namespace game

@@ -22,6 +22,7 @@ void RegisterClasses(Registries& registries) {
     logics.Register<EffectSkillRoad>("GameMain.EffectSkillRoad");
     logics.Register<Effect_30030_Skill_1>("GameMain.Effect_30030_Skill_1");
     logics.Register<Effect_30040_Skill_1>("GameMain.Effect_30040_Skill_1");
+    logics.Register<Effect_ChangePlayTime>("GameMain.Effect_ChangePlayTime");
     // Effect assets may carry their duration control.
     registries.components.Register<EffectDurationControl>("GameMain.EffectDurationControl");
     registries.components.Register<AnimController>("GameMain.AnimController");

@@ -5,8 +5,8 @@
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "game/entity/EntityExtension.h"
-#include "game/entity/IEffectFadeOut.h"
 #include "game/scene_art/EffectDurationControl.h"
+#include "game/scene_art/effects/IEffectFadeOut.h"
 
 namespace game {
 

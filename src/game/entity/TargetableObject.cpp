@@ -1,7 +1,9 @@
 #include "game/entity/TargetableObject.h"
 
+#include "engine/GameObject.h"
 #include "engine/core/Num.h"
 #include "framework/Log.h"
+#include "game/core/Constant.h"
 #include "game/entity/BattleBuffManager.h"
 #include "game/entity/ShieldManager.h"
 #include "game/entity/SkillManager.h"
@@ -230,6 +232,11 @@ void TargetableObject::OnHide(bool isShutdown, const std::any& userData) {
     SceneEntity::OnHide(isShutdown, userData);
     if (m_ShieldManager) m_ShieldManager->Clear();
     ResetStates();
+}
+
+bool TargetableObject::CanTakeZoneDamage() const {
+    return Constant::Layer::IsInLayerMask(GetGameObject().Layer(), Constant::Layer::MonsterLayerMask()) &&
+           !IsDead() && IsActive();
 }
 
 } // namespace game

@@ -17,6 +17,7 @@
 #include "game/entity/GameEntity.h"
 #include "game/entity/TargetableObjectData.h"
 #include "game/heroes/AttributeTypeEnum.h"
+#include "game/scene_art/effects/EffectZone.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ enum class FightStateEnum { SELECTED_AND_HURT = 0, NO_SELECTED_AND_NO_HURT = 1, 
 
 using AttributeChanges = engine::OrderedMap<AttributeTypeEnum, float>;
 
-class TargetableObject : public SceneEntity {
+class TargetableObject : public SceneEntity, public IEffectZoneTarget {
 public:
     TargetableObject();
     ~TargetableObject() override;
@@ -79,6 +80,9 @@ public:
     // Damage-taken scaling: Damage becomes the whole number at or above Damage x the final damage-taken
     // multiple (on the record given).
     virtual void ApplyDamage(const std::shared_ptr<DamageInfo>& damageInfo);
+    // An effect zone hurts a live, active enemy (an object on the monster layers).
+    bool CanTakeZoneDamage() const override;
+    void TakeZoneDamage(const std::shared_ptr<DamageInfo>& damage) override { ApplyDamage(damage); }
     virtual void AddMaxHp(bool present) { (void)present; }
     virtual void Frozen(bool present) { (void)present; }
     virtual void Dizziness(bool present) { (void)present; }

@@ -501,6 +501,9 @@ void PilotReport::Snapshot(Battle& battle) const {
             battle.bosses[id].requested = count;
         for (const auto& [id, count] : chapter->BossEntries())
             battle.bosses[id].entered = count;
+        battle.timelines.clear();
+        for (const BattleModeChapter::PlayedTimeline& played : chapter->TimelinesPlayed())
+            battle.timelines.emplace_back(played.name, played.skin);
     }
     for (auto& [id, boss] : battle.bosses)
         if (const auto found = battle.killed.find(id); found != battle.killed.end())
@@ -678,6 +681,10 @@ std::string PilotReport::Text(int64_t runFrames) const {
             bosses[std::to_string(id)] = std::move(entry);
         }
         battle["bosses"] = std::move(bosses);
+        nlohmann::ordered_json timelines = nlohmann::ordered_json::array();
+        for (const auto& [name, skin] : b.timelines)
+            timelines.push_back({{"name", name}, {"skin", skin}});
+        battle["timelines"] = std::move(timelines);
         nlohmann::ordered_json warnings = nlohmann::ordered_json::object();
         for (const auto& [id, shown] : b.warnings)
             warnings[std::to_string(id)] = shown;

@@ -149,6 +149,8 @@ public:
         };
         std::vector<LuckChest> luckChests;
         std::vector<int> bossWarnings;
+        // The boss timelines played: asset and boss model shown.
+        std::vector<std::pair<std::string, int>> timelines;
         std::array<int, 4> flyText{};
         std::array<int, 4> flyTextAtStart{};
         // ---- What the battle told on screen ----

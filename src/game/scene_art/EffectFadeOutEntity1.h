@@ -1,33 +1,49 @@
 #pragma once
-// Art fades and trails on models. EffectFadeOutEntity1 fades every renderer below its object to
-// transparent: FadeOut switches them to the transparent look and tweens their fade factor ("_Fade" in
-// the renderers' property blocks) from 1 to 0 over the given seconds; Reset puts them back to full
-// opacity and their own look. EffectMotionGhost is the motion-ghost trail on a model, switched on and off
-// with its body.
+// Art fades and trails on models. EffectFadeOutEntity1 fades the renderers of its object and its active
+// children (taken when it is made): FadeOut switches their materials to the transparent shader
+// "MyShader/Style_Transparent" and tweens the fade factor from where it is to 0 over the given seconds;
+// every frame the factor goes to "_FadeAlpha" of each material that has it. Reset puts the factor back
+// to 1 and each renderer's shader back to the one it had at start. EffectMotionGhost is the motion-ghost
+// trail on a model, switched on and off with its body.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Shader.h"
+#include "engine/core/Ref.h"
+#include "game/scene_art/effects/IEffectFadeOut.h"
+
+namespace engine {
+class Renderer;
+}
 
 namespace game {
 
-class EffectFadeOutEntity1 : public engine::Behaviour {
+class EffectFadeOutEntity1 : public engine::Behaviour, public IEffectFadeOut {
 public:
-    static constexpr const char* FadeProperty = "_Fade";
+    static constexpr const char* FadeProperty = "_FadeAlpha";
+    static constexpr const char* TransparentShader = "MyShader/Style_Transparent";
 
-    void Reset();
-    void FadeOut(float fadeTime);
+    EffectFadeOutEntity1() = default;
+    EffectFadeOutEntity1(const EffectFadeOutEntity1& other) : engine::Behaviour(other) {}
 
-    bool IsTransparent() const { return m_IsTransparent; }
-    float FadeTime() const { return m_FadeTime; }
-    // The fade factor the renderers carry now.
-    float Fade() const { return m_Fade; }
+    void Reset() override;
+    void FadeOut(float fadeTime) override;
+
+    // The fade factor the materials carry from the next frame on.
+    float Fade() const { return m_FadeFactor; }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrameUpdate() override;
 
 private:
-    void ApplyFade(float fade);
+    void Apply();
 
-    bool m_IsTransparent = false;
-    float m_FadeTime = 0.f;
-    float m_Fade = 1.f;
+    std::vector<engine::Ref<engine::Renderer>> m_Renderers;
+    float m_FadeFactor = 1.f;
+    std::vector<std::pair<engine::Ref<engine::Renderer>, engine::Shader>> m_ShaderDict;
 };
 
 // The after-image trail of an enemy model: switched on and off; ClearList drops the after-images still
@@ -46,12 +62,6 @@ public:
 private:
     bool m_IsOn = false;
     int m_Pending = 0;
-};
-
-// Stretches an effect: its range scales by multipleNum (1: as authored).
-class EffectRangeControl : public engine::Behaviour {
-public:
-    float multipleNum = 1.f;
 };
 
 } // namespace game

@@ -9,16 +9,58 @@
 #include "game/scene_art/ScenesFXControl.h"
 #include "game/scene_art/StageArrowTitle.h"
 #include "game/scene_art/StyleScenesSetting.h"
+#include "game/scene_art/TimeLineClipPlay.h"
+#include "game/scene_art/cameras/CameraHelpers.h"
+#include "game/scene_art/cameras/LookatPoint.h"
+#include "game/scene_art/effects/EffectControls.h"
+#include "game/scene_art/effects/EffectZone.h"
 #include "game/scene_art/loading/ScenePrefabLoadController.h"
+#include "game/scene_art/timelines/TimelineClips.h"
 #include "game/scene_art/triggers/SceneTriggerClasses.h"
 
 namespace game::scene_art {
+
+// The effect, camera and timeline components that scenes and effect assets carry.
+#define GAME_SCENE_ART_EFFECT_CAMERA_TIMELINE_CLASSES(X)                                                     \
+    X(EffectFadeOutEntity2)                                                                                  \
+    X(EffectParticleFadeOut)                                                                                 \
+    X(EffectRangeControl)                                                                                    \
+    X(EffectSpeedControl)                                                                                    \
+    X(EffectFireRoad)                                                                                        \
+    X(RingBuffParticle)                                                                                      \
+    X(EffectImpulseControl)                                                                                  \
+    X(EffectFresnelTextureAnimationControl)                                                                  \
+    X(EffectCollisionPlay)                                                                                   \
+    X(Effect10092Control)                                                                                    \
+    X(LookatPoint)                                                                                           \
+    X(LookatPointAnim)                                                                                       \
+    X(CameraTransition)                                                                                      \
+    X(CameraRadiaBlur)                                                                                       \
+    X(FollowCamera)                                                                                          \
+    X(FollowCameraPoint)                                                                                     \
+    X(CustomVcam)                                                                                            \
+    X(CMPprSet)                                                                                              \
+    X(ContactImpulse)                                                                                        \
+    X(CGControl)                                                                                             \
+    X(TimeLineClipPlay)                                                                                      \
+    X(ClipPlay)                                                                                              \
+    X(ClipPlay_BossChangeState)                                                                              \
+    X(ArtsTimelineBossSkinController)                                                                        \
+    X(ClipBossInfo)                                                                                          \
+    X(SetClipBinding)                                                                                        \
+    X(TimeLineActiveControl)                                                                                 \
+    X(ClipControl)                                                                                           \
+    X(FXTimeLineDisplay)                                                                                     \
+    X(ClipFogSwitch)                                                                                         \
+    X(ClipCameraCullMask)                                                                                    \
+    X(ClipCollision)                                                                                         \
+    X(ClipNavPlay)                                                                                           \
+    X(ClipZombieAnim)
 
 void RegisterClasses(Registries& registries) {
     registries.components.Register<ScenePrefabLoadController>("GameMain.ScenePrefabLoadController");
     registries.components.Register<EffectFadeOutEntity1>("GameMain.EffectFadeOutEntity1");
     registries.components.Register<EffectMotionGhost>("GameMain.EffectMotionGhost");
-    registries.components.Register<EffectRangeControl>("GameMain.EffectRangeControl");
     registries.components.Register<LookCamera>("GameMain.LookCamera");
     registries.components.Register<NavSceneSetting>("GameMain.NavSceneSetting");
     registries.components.Register<StageArrowTitle>("GameMain.StageArrowTitle");
@@ -30,6 +72,9 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<StyleScenesSetting>("GameMain.StyleScenesSetting");
     registries.components.Register<SceneFXLitControl>("GameMain.SceneFXLitControl");
     registries.components.Register<ScenesFXControl>("GameMain.ScenesFXControl");
+#define GAME_REGISTER_SCENE_ART_CLASS(Name) registries.components.Register<Name>("GameMain." #Name);
+    GAME_SCENE_ART_EFFECT_CAMERA_TIMELINE_CLASSES(GAME_REGISTER_SCENE_ART_CLASS)
+#undef GAME_REGISTER_SCENE_ART_CLASS
 #define GAME_REGISTER_SCENE_TRIGGER_CLASS(Name) registries.components.Register<Name>("GameMain." #Name);
     GAME_SCENE_TRIGGER_CLASSES(GAME_REGISTER_SCENE_TRIGGER_CLASS)
 #undef GAME_REGISTER_SCENE_TRIGGER_CLASS

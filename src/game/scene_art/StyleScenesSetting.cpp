@@ -20,6 +20,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/SceneConfigComponent.h"
 #include "game/core/SoundExtension.h"
+#include "game/data/sceneconfig/IVcamSetting.h"
 #include "game/data/sceneconfig/SceneConfigError.h"
 #include "game/data/sceneconfig/ScenePresetLibrary.h"
 #include "game/scene_art/SceneFXManager.h"
@@ -66,6 +67,10 @@ std::vector<std::shared_ptr<const T>> ReadPresets(const nlohmann::json& fields, 
 }
 
 } // namespace
+
+std::shared_ptr<const IVcamSetting> LoadVcamPreset(const std::string& assetPath) {
+    return LoadPreset<IVcamSetting>(assetPath);
+}
 
 StyleScenesSetting::StyleScenesSetting(const StyleScenesSetting& other)
     : engine::Behaviour(other), sceneStyle(other.sceneStyle), styleScenes(other.styleScenes),

@@ -29,6 +29,10 @@ class Transform;
 
 namespace game {
 
+class IVcamSetting;
+// A virtual-camera preset named by a scene, read as the look presets are (throws naming its path).
+std::shared_ptr<const IVcamSetting> LoadVcamPreset(const std::string& assetPath);
+
 class StyleScenesSetting : public engine::Behaviour {
 public:
     struct Applied {

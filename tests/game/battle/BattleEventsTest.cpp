@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "framework/ReferencePool.h"
-#include "game/battle/LookatPoint.h"
 #include "game/battle/events/BattleShowGuidePointEventArgs.h"
-#include "game/battle/events/BattleStartedResponseEventArgs.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/enemy/BattleBossShowRequestEventArgs.h"
 #include "game/enemy/SkillEnemy.h"
 #include "game/entity/BattleRoleDeadResponseEventArgs.h"
 #include "game/scene_art/BattleBossShowResponseEventArgs.h"
+#include "game/scene_art/BattleStartedResponseEventArgs.h"
+#include "game/scene_art/cameras/LookatPoint.h"
 #include "game/skills/BattleSelectSkillEventArgs.h"
 #include "support/BattleHarness.h"
 
@@ -69,7 +69,7 @@ TEST(BattleEventsTest, AGuidePointEventEmptiesTheDictionaryItWasGivenButNotTheDr
     EXPECT_EQ(props.PropCount(), 1) << "the prop system's own dictionary is left alone";
 }
 
-TEST(BattleEventsTest, TheLookAtPointFollowsTheBossOnABossShowOutsideTheRunawayAndTheRoadOfTrial) {
+TEST(BattleEventsTest, TheLookAtPointTargetsTheBossOnABossShowOutsideTheRunawayAndTheRoadOfTrial) {
     BattleHarness h;
     battletest::TestMode& mode = h.StartBattle();
     LookatPoint& point = h.engine.GetWorld().CreateObject("LookatPoint").AddComponent<LookatPoint>();
@@ -84,11 +84,11 @@ TEST(BattleEventsTest, TheLookAtPointFollowsTheBossOnABossShowOutsideTheRunawayA
                                                                     BattleModeEnum::ROADOFTRIAL));
     h.events->Fire(nullptr, BattleBossShowResponseEventArgs::Create(BossExhibitEnum::CONTINUATIONANI));
     h.Step();
-    EXPECT_EQ(point.FollowTarget(), nullptr) << "the road of trial's entrance and a go-on signal";
+    EXPECT_EQ(point.target.Get(), nullptr) << "the road of trial's entrance and a go-on signal";
     h.events->Fire(nullptr, BattleBossShowResponseEventArgs::Create(BossExhibitEnum::ENTER));
     h.Step(2);
-    EXPECT_EQ(point.FollowTarget(), &boss->CachedTransform());
-    EXPECT_EQ(point.GetTransform().Position(), (engine::Vector3{6.f, 0.f, 6.f}));
+    EXPECT_EQ(point.target.Get(), &boss->CachedTransform()) << "the boss becomes the point's target";
+    EXPECT_EQ(point.FollowTarget(), nullptr) << "the squad it follows is the scene manager's to set";
 
     // A battle phase's started event carries no daily-mission type.
     auto* started = BattleStartedResponseEventArgs::Create();

@@ -10,9 +10,9 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/battle/BattleSceneStuffManager.h"
-#include "game/battle/LookatPoint.h"
 #include "game/data/sceneconfig/ScenePreset.h"
 #include "game/scene_art/StyleScenesSetting.h"
+#include "game/scene_art/cameras/LookatPoint.h"
 #include "support/BattleHarness.h"
 
 namespace game {

@@ -17,6 +17,7 @@
 #include "game/entity/DamageInfo.h"
 #include "game/entity/EffectSkillRay.h"
 #include "game/scene_art/EffectFadeOutEntity1.h"
+#include "game/scene_art/effects/EffectControls.h"
 #include "game/skills/ResidueBase.h"
 #include "support/EnemySkillRig.h"
 

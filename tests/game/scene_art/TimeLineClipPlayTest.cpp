@@ -85,8 +85,13 @@ TEST(TimeLineClipPlayTest, TheChangeOfStateTimelineSwitchesTheCameraAndLetsTheBo
 #include <vector>
 
 #include "../ui/GrowthFormsRig.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Renderer.h"
 #include "engine/TimelinePlayer.h"
+#include "engine/animation/Animator.h"
 #include "game/relics/ui/OpenBoxForm.h"
 #include "game/scene_art/ClipPlayManager.h"
 
@@ -138,17 +143,20 @@ TEST(RecruitChestTest, TheBestQualityColoursTheRevealAndTheChestWaitsTwoSecondsF
 }
 
 TEST(RecruitChestTest, ATapWhileTheChestPlaysOrItsEndClosesTheRevealAndCallsBackOnce) {
-    for (const bool tapAgain : {true, false}) {
-        SCOPED_TRACE(tapAgain ? "a second tap" : "the timeline's end");
+    for (const bool playingAtTap : {true, false}) {
+        SCOPED_TRACE(playingAtTap ? "a tap while the timeline plays" : "the timeline's end");
         ChestRig rig;
         ASSERT_NE(rig.Open({1}), nullptr);
+        if (playingAtTap) rig.timeline->Play();
         rig.Seconds(2.2f);
         rig.clip->OnTap();
-        if (tapAgain) {
+        if (playingAtTap) {
+            EXPECT_FALSE(rig.timeline->IsPlaying()) << "ended at once";
+        } else {
+            EXPECT_TRUE(rig.clip->IsOpen());
             rig.Seconds(0.5f);
             rig.clip->OnTap();
-            EXPECT_FALSE(rig.timeline->IsPlaying());
-        } else {
+            EXPECT_TRUE(rig.timeline->IsPlaying()) << "a later tap does nothing";
             rig.Seconds(3.2f);
         }
         rig.f.h.Step(2);
@@ -159,6 +167,49 @@ TEST(RecruitChestTest, ATapWhileTheChestPlaysOrItsEndClosesTheRevealAndCallsBack
         rig.f.h.Step(2);
         EXPECT_EQ(rig.callbacks, 1) << "a later tap calls nothing";
     }
+}
+
+TEST(RecruitChestTest, TheFirstTapAtThePausedChestOpensItAndResumesTheTimeline) {
+    ChestRig rig;
+    engine::GameObject& chest = rig.clip->GetGameObject();
+    auto& anim = rig.f.h.engine.GetWorld().CreateObject("Box").AddComponent<engine::Animator>();
+    anim.GetGameObject().GetTransform().SetParent(&chest.GetTransform(), false);
+    engine::GameObject& glow = rig.f.h.engine.GetWorld().CreateObject("Glow");
+    glow.GetTransform().SetParent(&chest.GetTransform(), false);
+    rig.clip->Load(nlohmann::json{{"anim", "Box"}, {"glow", "Glow"}});
+    ASSERT_NE(rig.Open({1}), nullptr);
+    rig.timeline->Play();
+    rig.Seconds(0.5f);
+    rig.timeline->Pause();
+    rig.Seconds(2.2f);
+    rig.clip->OnTap();
+    EXPECT_TRUE(anim.GetBool("isOpen"));
+    EXPECT_FALSE(glow.ActiveSelf());
+    EXPECT_TRUE(rig.timeline->IsPlaying());
+    EXPECT_GT(rig.timeline->Time(), 0.4) << "resumed where it waited, not replayed";
+}
+
+TEST(RecruitChestTest, QualityThreeGivesTheLightAndTheParticlesTheFourthColourRecord) {
+    ChestRig rig;
+    auto& light = rig.f.h.engine.GetWorld().CreateObject("Light").AddComponent<engine::MeshRenderer>();
+    light.sharedMaterial = std::make_shared<engine::Material>("Light");
+    auto& ps = rig.f.h.engine.GetWorld().CreateObject("Ps").AddComponent<engine::ParticleSystem>();
+    rig.colour->lightObj = &light;
+    rig.colour->ps = &ps;
+    for (int q = 0; q < 5; ++q)
+        rig.colour->qualityColor.push_back(
+            {engine::Color{0.1f * q, 0.f, 0.f, 1.f}, {engine::Color{0.f, 0.1f * q, 0.f, 1.f}}});
+    rig.colour->SetQuality(3);
+    EXPECT_FALSE(light.material().HasProperty(ClipRecruitQuality::MainColorProperty))
+        << "five records: nothing";
+    rig.colour->qualityColor.push_back({engine::Color{0.5f, 0.f, 0.f, 1.f}, {}});
+    rig.colour->SetQuality(3);
+    EXPECT_FLOAT_EQ(light.material().GetColor(ClipRecruitQuality::MainColorProperty).r, 0.3f);
+    ASSERT_EQ(ps.StartColor().size(), 1u);
+    EXPECT_FLOAT_EQ(ps.StartColor()[0].g, 0.3f);
+    rig.colour->SetQuality(9);
+    EXPECT_FLOAT_EQ(light.material().GetColor(ClipRecruitQuality::MainColorProperty).r, 0.3f)
+        << "a value outside 0 to 5 changes nothing";
 }
 
 TEST(RecruitChestTest, ShuttingDownDuringTheRevealRunsNoCallback) {
