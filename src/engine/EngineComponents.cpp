@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/CameraImpulse.h"
+#include "engine/CameraMixer.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Light.h"
 #include "engine/Renderer.h"
@@ -33,6 +34,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterAnimationComponents(registry);
     RegisterRenderingComponents(registry);
     registry.Register<VirtualCamera>("VirtualCamera");
+    registry.Register<CameraMixer>("CameraMixer");
     RegisterCameraImpulseComponents(registry);
     registry.Register<TimelinePlayer>("TimelinePlayer");
     registry.Register<CameraRig>("CameraRig");

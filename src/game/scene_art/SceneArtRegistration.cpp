@@ -1,6 +1,7 @@
 #include "game/scene_art/SceneArtRegistration.h"
 
 #include "game/scene_art/CMMixDirection.h"
+#include "game/scene_art/CMMixingSwitch.h"
 #include "game/scene_art/ClipPlayManager.h"
 #include "game/scene_art/EffectFadeOutEntity1.h"
 #include "game/scene_art/LookCamera.h"
@@ -39,6 +40,7 @@ namespace game::scene_art {
     X(FollowCamera)                                                                                          \
     X(FollowCameraPoint)                                                                                     \
     X(CustomVcam)                                                                                            \
+    X(CMMixingSwitch)                                                                                        \
     X(CMPprSet)                                                                                              \
     X(ContactImpulse)                                                                                        \
     X(CGControl)                                                                                             \
