@@ -1,6 +1,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeChapter.h"
 #include "game/battle/BattleRoleGroupBase.h"
+#include "game/battle/roadoftrial/BattleModeRoadOfTrial.h"
 
 #include <algorithm>
 #include <exception>
@@ -62,6 +63,7 @@ BattleManager::~BattleManager() = default;
 std::unique_ptr<BattleModeBase> BattleManager::CreateBattleModeLogic(BattleModeEnum battleMode) {
     if (battleMode == BattleModeEnum::CHAPTER)
         return std::make_unique<BattleModeChapter>([] { return std::make_unique<BattleRoleGroupChapter>(); });
+    if (battleMode == BattleModeEnum::ROADOFTRIAL) return std::make_unique<BattleModeRoadOfTrial>();
     return nullptr;
 }
 
