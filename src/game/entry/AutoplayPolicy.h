@@ -24,6 +24,10 @@
 // The finish form is answered once its opening has bound its buttons: "ContinueBtn" (never the double),
 // or "ChallengeAgainButton" on the first finish when the run asks for one re-challenge.
 //
+// A road-of-trial choice is answered one frame after its form opens: on the talent choice the first
+// card, then its confirm one frame after the confirm panel is usable; on the monster choice the first
+// group's challenge button.
+//
 // The count-in before a battle is never tapped: nothing is answered while it runs. The teaching form is
 // answered wherever it shows, in a battle or before one: its page's button once usable ("btnGet", or
 // the monster tip's "confirmBtn" once it shows), one frame after.
@@ -64,6 +68,8 @@ private:
     bool AnswerRevive();
     // Starts the lucky chest's spin and claims its result; true while a chest shows.
     bool AnswerChest();
+    // Takes the first talent and the first monster group of the trial's choices; true while one is open.
+    bool AnswerTrialChoice();
     // Presses the teaching page's button once usable; true while the form is open.
     bool AnswerTeaching();
 
@@ -89,6 +95,12 @@ private:
     int m_TeachingReadyFrames = 0;
     // The offer (by its opening) whose free revive was pressed.
     int m_RevivePressed = 0;
+    // The trial choice form open (its form id, 0 none), its frames, and whether its card was tapped.
+    int m_TrialForm = 0;
+    int m_TrialFrames = 0;
+    bool m_TrialCardTapped = false;
+    // The confirm (or the challenge) was pressed.
+    bool m_TrialConfirmTapped = false;
     bool m_Rechallenge = false;
     bool m_Rechallenged = false;
 };

@@ -26,6 +26,8 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattleModeChapter.h"
+#include "game/battle/roadoftrial/BattleModeRoadOfTrial.h"
+#include "game/battle/roadoftrial/ITrialBattleHost.h"
 #include "game/battle/spawn/BattleBattleItemManager.h"
 #include "game/battle/spawn/BattleChestManager.h"
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
@@ -451,6 +453,15 @@ void PilotReport::Snapshot(Battle& battle) const {
             }
         }
     }
+    if (const auto* trial = dynamic_cast<const BattleModeRoadOfTrial*>(mode)) {
+        battle.layers.clear();
+        for (const BattleModeRoadOfTrial::LayerRecord& l : trial->Layers())
+            battle.layers.push_back({l.layer, l.talent, l.group, l.killed});
+        const ITrialBattleHost* host = ITrialBattleHost::Current();
+        battle.trial = Battle::Trial{host != nullptr ? host->GetCurrentLayer() : 0,
+                                     host != nullptr ? host->PendingGold() : 0,
+                                     host != nullptr && host->IsReConnectBattle()};
+    }
     battle.triggers = SceneTriggerTally::Triggers();
     battle.executers = SceneTriggerTally::Executers();
     if (const auto* enemies = dynamic_cast<const BattleEnemyManagerChapter*>(manager.BattleEnemyManager()))
@@ -691,6 +702,16 @@ std::string PilotReport::Text(int64_t runFrames) const {
                 {{"wave", w.wave}, {"normal", w.normal}, {"elite", w.elite}, {"created", w.created}});
         battle["waves"] = std::move(waves);
         battle["target"] = b.target;
+        if (b.trial) {
+            nlohmann::ordered_json layers = nlohmann::ordered_json::array();
+            for (const Battle::Layer& l : b.layers)
+                layers.push_back(
+                    {{"layer", l.layer}, {"talent", l.talent}, {"group", l.group}, {"killed", l.killed}});
+            battle["layers"] = std::move(layers);
+            battle["trial"] = {{"layerAfter", b.trial->layerAfter},
+                               {"pendingGold", b.trial->pendingGold},
+                               {"snapshot", b.trial->snapshot}};
+        }
         battle["scene"] = SceneJson(b.scene);
         AddSceneTriggers(battle["scene"], b);
         battles.push_back(std::move(battle));

@@ -194,6 +194,8 @@ void BattleModeRoadOfTrial::InitManager() {
     BattleUIManager::Instance().Init();
     BattleCommonCDManager::Instance().Init();
     EffectManager::Instance().Init();
+    // The routine hosts the waves run on are made here, so that they have started by the first layer.
+    (void)CoroutineManager::Instance();
 }
 
 void BattleModeRoadOfTrial::InitLogic() {
@@ -313,7 +315,15 @@ void BattleModeRoadOfTrial::OnTargetEnemyUpdate(int targetEnemy) {
     if (!m_Layers.empty()) m_Layers.back().killed = KilledSoFar() - m_KilledAtLayerStart;
     fw::Log::Warning("重置怪物管理器数据,进入下一层{0}", host->GetCurrentLayer());
     if (row->PushTowerlayers() < TopLayerOf(row->PushTowerdifficulty())) {
-        if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->RestData();
+        if (m_BattleEnemyManager != nullptr) {
+            m_BattleEnemyManager->RestData();
+            // The cleared layer's waves stop with it: an enemy they made during the wait before the next
+            // choice would belong to no layer and never be put into play.
+            m_BattleEnemyManager->StopCreateEnemyByFightTime();
+            if (CoroutineManager* routines = CoroutineManager::Instance())
+                if (CoroutineMono* first = routines->BattleFirstGroupCreateEnemyCoroutine())
+                    first->StopAllRoutines();
+        }
         UpdateDBTalentAndRoleInfo(false);
         host->UpdateDbData(1, m_CurLayerRewardNum, true);
         return;
