@@ -31,7 +31,7 @@ for pass in 1 2; do
     mkdir -p "$data"
     log="$work/run$pass.log"
     report="$work/rt$pass.json"
-    "$game" --data "$data" --seed 15 --autoplay \
+    "$game" --data "$data" --seed 14 --autoplay \
         --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --launch Test.IsGuide=false \
         --launch Test.IsRoleInvincible=true \
         --now 2027-03-01T10:00:00Z --input "$here/trial.input" --report "$report" --seconds 450 > "$log" 2>&1
