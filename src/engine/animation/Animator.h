@@ -66,6 +66,9 @@ public:
     // Plays the state from the normalised time (cross-fades switch at once).
     void Play(std::string_view state, int layer = 0, float normalizedTime = 0.f);
     void CrossFade(std::string_view state, float seconds, int layer = 0);
+    // Every layer back to its default state from its start, as a fresh animator plays (the parameters
+    // are kept): a body reused from a pool plays nothing of its previous life.
+    void ResetStates() { m_Playing.clear(); }
     // The state last played on the layer, else the layer's default state, else empty.
     std::string CurrentState(int layer = 0) const;
     AnimatorPlayingState CurrentStateInfo(int layer = 0) const;

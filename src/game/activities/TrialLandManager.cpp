@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/Random.h"
+#include "game/activities/DailyMissionManager.h"
 #include "game/activities/SurviveWayManager.h"
 #include "game/activities/TaskManager.h"
 #include "game/battle/BattleManager.h"
@@ -232,6 +233,14 @@ VOUIItemInfo TrialLandManager::GetRewardInfoNotNull() const {
 std::optional<VOUIItemInfo> TrialLandManager::GetRewardInfo() const {
     if (!m_DBData || m_DBData->RewardNum == 0) return std::nullopt;
     return GetRewardInfoNotNull();
+}
+
+int TrialLandManager::PendingGold() const {
+    return m_DBData ? m_DBData->RewardNum : 0;
+}
+
+VODailyMissionStageInfo TrialLandManager::TrialStage() const {
+    return DailyMissionManager::Instance().CurDailyMissionStageInfo();
 }
 
 void TrialLandManager::FinishReward() {

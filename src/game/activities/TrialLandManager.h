@@ -12,6 +12,7 @@
 #include "game/activities/VOTrialLandInfo.h"
 #include "game/base/SingletonBase.h"
 #include "game/battle/VOTalentInfo.h"
+#include "game/battle/roadoftrial/ITrialBattleHost.h"
 #include "game/campaign/ITrialLand.h"
 #include "game/database/DBTrialLandInfo.h"
 #include "game/database/DBTypes.h"
@@ -24,7 +25,7 @@ class DRRoadOfTrialStrategy;
 class DRRoadOfTrialTalentLib;
 class DRTrialLandRewardLib;
 
-class TrialLandManager : public SingletonBase<TrialLandManager>, public ITrialLand {
+class TrialLandManager : public SingletonBase<TrialLandManager>, public ITrialLand, public ITrialBattleHost {
     friend class SingletonBase<TrialLandManager>;
 
 public:
@@ -48,7 +49,7 @@ public:
     // Today's challenge limit: daily mission 10005's daily count with the VIP raise; saves.
     void AddSweepTimes();
 
-    bool IsReConnectBattle() const;
+    bool IsReConnectBattle() const override;
     int GetCurrentLayer() const override;
     // The row of the current layer, or null.
     const DRBattleBaseRoadOfTrial* GetCurrentTrialInfo() const override;
@@ -67,23 +68,26 @@ public:
     // Stores the reconnect flag; false also drops the snapshot's heroes and talents. Saves when asked.
     void UpdateCheckReConnect(bool isCanReconnect, bool isSave) override;
     // Unless a resume is pending, back to the first layer of the current difficulty; saves when asked.
-    void ReSetLayer(bool isSave);
+    void ReSetLayer(bool isSave) override;
     // Records a cleared layer: the best layers follow it, the current layer moves up by `layer` and the
     // layer's gold is added. A negative `layer` changes nothing.
-    void UpdateDbData(int layer, int rewardNum, bool isSave);
+    void UpdateDbData(int layer, int rewardNum, bool isSave) override;
     // The top layer of the difficulty is cleared: the next difficulty opens at once when its chapter
     // stage is passed, else the tower holds at the top until it is. Saves.
-    void SetPass();
+    void SetPass() override;
     // The resume snapshot: the talents taken and the main hero's health; marks the battle resumable.
-    void UpdateTalentAndRoleInfo(bool isSave);
-    const DBList<DBRef<DBTalentInfo>>& GetTalentInfos() const;
-    const DBList<DBRef<DBBattleRoleInfo>>& GeBattleRoleInfos() const;
+    void UpdateTalentAndRoleInfo(bool isSave) override;
+    const DBList<DBRef<DBTalentInfo>>& GetTalentInfos() const override;
+    const DBList<DBRef<DBBattleRoleInfo>>& GeBattleRoleInfos() const override;
     // The pending gold as an item record (gold 1008); also for no gold, with the count 0.
     VOUIItemInfo GetRewardInfoNotNull() const;
     // The pending gold, or nothing when there is none.
-    std::optional<VOUIItemInfo> GetRewardInfo() const;
+    std::optional<VOUIItemInfo> GetRewardInfo() const override;
     // The pending gold was paid: back to 0; saves.
-    void FinishReward();
+    void FinishReward() override;
+    int PendingGold() const override;
+    // The daily-mission stage of the trial battle: the daily-mission manager's current stage.
+    VODailyMissionStageInfo TrialStage() const override;
 
     // ---- Daily and help rewards ----
     VOTrialLandDailyRewardInfo GetTrialLandDailyRewardInfo() const;

@@ -1,10 +1,11 @@
 #pragma once
-// The trial land as its forms show it: the main view, the daily and help rewards, and the monster-group
-// choices of a layer.
+// The trial land as its forms show it: the main view and the daily and help rewards (the monster-group
+// choices of a layer are the battle's, battle/roadoftrial/).
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/battle/roadoftrial/VOTrialLandMonsterSelectInfo.h"
 #include "game/heroes/VOItemInfo.h"
 #include "game/heroes/VOUIItemInfo.h"
 #include "game/shop/VOExchangeGiftData.h"
@@ -66,22 +67,6 @@ struct VOTrialLandHelpRewardInfo {
     std::vector<VOTrialLandHelpRewardItemInfo> Rewards;
     // Items reached, plus the share of the way from the last reached item to the next.
     float Progress = 0.f;
-};
-
-struct VOTrialLandMonsterInfo {
-    int MonsterId = 0;
-    int MonsterNumber = 0;
-};
-
-// One monster group a layer offers.
-struct VOTrialLandMonsterSelectInfo {
-    // The enemy set picked for the group.
-    int MonsterId = 0;
-    int MonsterDifficulty = 0;
-    std::vector<VOTrialLandMonsterInfo> Monsters;
-    // Gold (1008) times the group's Integral.
-    VOItemInfo Reward;
-    int AttackValue = 0;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeChapter.h"
 #include "game/battle/BattleRoleGroupBase.h"
+#include "game/battle/roadoftrial/BattleModeRoadOfTrial.h"
 #include "game/battle/runaway/BattleModeRunaway.h"
 
 #include <algorithm>
@@ -64,6 +65,7 @@ std::unique_ptr<BattleModeBase> BattleManager::CreateBattleModeLogic(BattleModeE
     if (battleMode == BattleModeEnum::CHAPTER)
         return std::make_unique<BattleModeChapter>([] { return std::make_unique<BattleRoleGroupChapter>(); });
     if (battleMode == BattleModeEnum::RUNAWAY) return std::make_unique<BattleModeRunaway>();
+    if (battleMode == BattleModeEnum::ROADOFTRIAL) return std::make_unique<BattleModeRoadOfTrial>();
     return nullptr;
 }
 

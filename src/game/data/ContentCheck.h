@@ -214,6 +214,14 @@ public:
     // stage (or the battle row for its pick-ups).
     static std::vector<ContentViolation> CheckRunawayStages(const fw::DataTableComponent& tables,
                                                             const std::filesystem::path& contentDir);
+    // The road-of-trial layers against their scene configurations (RoadOfTrialSceneConfigPath of their
+    // SceneConfigId): each shipped and readable, its five SceneConfig texts applicable (a camera type
+    // name, two switches, a style and a weather index inside the configuration's lists), a player birth
+    // point named, the special area's birth points and spawn groups in its scene, one scene for every
+    // layer of a difficulty, and the trial land's stage 500001 naming a configuration of that scene.
+    static std::vector<ContentViolation> CheckRoadOfTrialLooks(const std::filesystem::path& contentDir,
+                                                               const fw::DataTableComponent& tables);
+    static std::filesystem::path RoadOfTrialSceneConfigPath(int sceneConfigId);
 
     // The chapter maps as the menu loads them: every chapter and difficulty with stage rows has its map
     // asset (ChapterMapFile, under the content folder), named at the first row, column "Chapter"; a stage

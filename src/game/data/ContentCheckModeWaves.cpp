@@ -34,7 +34,8 @@ public:
 
     std::vector<ContentViolation> Run() {
         Waves<DRBattleBaseMiniGun>("BattleBaseMiniGun", 6);
-        Waves<DRRoadOfTrialEnemyLib>("RoadOfTrialEnemyLib", 7);
+        // The trial counts its layer's target over rows of exactly seven numbers; any other row is lost.
+        Waves<DRRoadOfTrialEnemyLib>("RoadOfTrialEnemyLib", 7, true);
         Waves<DRBattleBaseSpider>("BattleBaseSpider", 5);
         Waves<DRBattleBaseStory>("BattleBaseStory", 7);
         RunawayTriggers();
@@ -47,16 +48,17 @@ private:
     }
 
     // Rows of [normal, elite, spread, ...] with their normal and elite weight lists.
-    template <class Row> void Waves(const char* table, size_t numbers) {
+    template <class Row> void Waves(const char* table, size_t numbers, bool exact = false) {
         const auto* rows = m_Tables.GetDataTable<Row>();
         if (rows == nullptr) return;
         for (const Row* row : rows->Rows()) {
             const ListListInt& waves = row->NaturalRefresh();
             for (size_t w = 0; w < waves.size(); ++w)
-                if (waves[w].size() < numbers)
+                if (waves[w].size() < numbers || (exact && waves[w].size() != numbers))
                     Add(table, row->Id(), "NaturalRefresh",
-                        fw::Text::Format("wave {0} is {1}; the mode reads {2} numbers", w,
-                                         ContentCheck::EntryText(waves[w]), numbers));
+                        fw::Text::Format(exact ? "wave {0} is {1}; the mode reads exactly {2} numbers"
+                                               : "wave {0} is {1}; the mode reads {2} numbers",
+                                         w, ContentCheck::EntryText(waves[w]), numbers));
             Lists(table, row->Id(), "NaturalRefreshLibNormal", waves, row->NaturalRefreshLibNormal(), 0);
             Lists(table, row->Id(), "NaturalRefreshLibElite", waves, row->NaturalRefreshLibElite(), 1);
         }

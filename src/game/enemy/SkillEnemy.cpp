@@ -70,7 +70,13 @@ void SkillEnemy::OnShow(const std::any& userData) {
     ShowRenderer(false);
     InitSkill();
     clips.clear();
-    if (engine::Animator* animator = m_Animator.Get()) clips = animator->Clips();
+    // A body reused from the pool starts from its first state: a clip its previous monster was playing
+    // (a boomer's explosion, say) would otherwise play on and fire its events on this one while it waits
+    // to be put into play.
+    if (engine::Animator* animator = m_Animator.Get()) {
+        animator->ResetStates();
+        clips = animator->Clips();
+    }
 }
 
 void SkillEnemy::InitProperty() {

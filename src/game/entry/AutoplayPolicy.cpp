@@ -75,6 +75,10 @@ void AutoplayPolicy::Update() {
         m_ChestReadyFrames = 0;
         m_RevivePressed = 0;
         m_Steering = false;
+        m_TrialForm = 0;
+        m_TrialFrames = 0;
+        m_TrialCardTapped = false;
+        m_TrialConfirmTapped = false;
         return;
     }
     if (++m_BattleFrames < 2) return;
@@ -83,6 +87,7 @@ void AutoplayPolicy::Update() {
     SteerRunaway();
     if (AnswerGuide()) return;
     if (AnswerPlot()) return;
+    if (AnswerTrialChoice()) return;
     // A chest picked up by the last kill still shows when the finish comes: it is claimed first.
     if (AnswerChest()) return;
     if (AnswerFinish()) return;
@@ -126,6 +131,40 @@ bool AutoplayPolicy::AnswerFinish() {
             (again ? FinishForm::ChallengeAgainButton : FinishForm::ContinueButton)) &&
         again)
         m_Rechallenged = true;
+    return true;
+}
+
+bool AutoplayPolicy::AnswerTrialChoice() {
+    fw::UIComponent* ui = GameEntry::UI();
+    int open = 0;
+    if (UIExtension::HasUIForm(ui, UIFormId::TrialLandBuffSelectForm))
+        open = static_cast<int>(UIFormId::TrialLandBuffSelectForm);
+    else if (UIExtension::HasUIForm(ui, UIFormId::TrialLandMonsterSelectForm))
+        open = static_cast<int>(UIFormId::TrialLandMonsterSelectForm);
+    if (open != m_TrialForm) {
+        m_TrialForm = open;
+        m_TrialFrames = 0;
+        m_TrialCardTapped = false;
+        m_TrialConfirmTapped = false;
+    }
+    if (open == 0) return false;
+    // The frame it opened on passes untouched.
+    if (++m_TrialFrames < 2 + m_WaitFrames) return true;
+    if (open == static_cast<int>(UIFormId::TrialLandMonsterSelectForm)) {
+        if (!m_TrialConfirmTapped && Tap("TrialLandMonsterSelectForm.panel.monster_0.challengeBtn"))
+            m_TrialConfirmTapped = true;
+        return true;
+    }
+    if (!m_TrialCardTapped) {
+        if (Tap("TrialLandBuffSelectForm.main.itemCom.item_0")) {
+            m_TrialCardTapped = true;
+            m_TrialFrames = 0;
+        }
+        return true;
+    }
+    // The confirm is pressed once; the form then plays its closing.
+    if (!m_TrialConfirmTapped && Tap("TrialLandBuffSelectForm.confirmPanel.confirmBtn.confirmBtn"))
+        m_TrialConfirmTapped = true;
     return true;
 }
 

@@ -27,6 +27,9 @@
 // In a runaway battle, while the input script holds no joystick axis, the joystick points the squad at
 // the next corner of the navigation path to the destination, every frame from the end of the count-in;
 // it is released when the battle ends or the script takes the stick.
+// A road-of-trial choice is answered one frame after its form opens: on the talent choice the first
+// card, then its confirm one frame after the confirm panel is usable; on the monster choice the first
+// group's challenge button.
 //
 // The count-in before a battle is never tapped: nothing is answered while it runs. The teaching form is
 // answered wherever it shows, in a battle or before one: its page's button once usable ("btnGet", or
@@ -68,6 +71,8 @@ private:
     bool AnswerRevive();
     // Starts the lucky chest's spin and claims its result; true while a chest shows.
     bool AnswerChest();
+    // Takes the first talent and the first monster group of the trial's choices; true while one is open.
+    bool AnswerTrialChoice();
     // Presses the teaching page's button once usable; true while the form is open.
     bool AnswerTeaching();
     // Steers a runaway battle's squad along its road.
@@ -97,6 +102,12 @@ private:
     int m_TeachingReadyFrames = 0;
     // The offer (by its opening) whose free revive was pressed.
     int m_RevivePressed = 0;
+    // The trial choice form open (its form id, 0 none), its frames, and whether its card was tapped.
+    int m_TrialForm = 0;
+    int m_TrialFrames = 0;
+    bool m_TrialCardTapped = false;
+    // The confirm (or the challenge) was pressed.
+    bool m_TrialConfirmTapped = false;
     bool m_Rechallenge = false;
     bool m_Rechallenged = false;
 };

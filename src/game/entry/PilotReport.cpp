@@ -27,6 +27,8 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattleModeChapter.h"
+#include "game/battle/roadoftrial/BattleModeRoadOfTrial.h"
+#include "game/battle/roadoftrial/ITrialBattleHost.h"
 #include "game/battle/runaway/BattleModeRunaway.h"
 #include "game/battle/spawn/BattleBattleItemManager.h"
 #include "game/battle/spawn/BattleChestManager.h"
@@ -466,6 +468,15 @@ void PilotReport::Snapshot(Battle& battle) const {
         record.distance = std::round(static_cast<double>(runaway->PathLength()) * 100.0) / 100.0;
         battle.runaway = record;
     }
+    if (const auto* trial = dynamic_cast<const BattleModeRoadOfTrial*>(mode)) {
+        battle.layers.clear();
+        for (const BattleModeRoadOfTrial::LayerRecord& l : trial->Layers())
+            battle.layers.push_back({l.layer, l.talent, l.group, l.killed});
+        const ITrialBattleHost* host = ITrialBattleHost::Current();
+        battle.trial = Battle::Trial{host != nullptr ? host->GetCurrentLayer() : 0,
+                                     host != nullptr ? host->PendingGold() : 0,
+                                     host != nullptr && host->IsReConnectBattle()};
+    }
     battle.triggers = SceneTriggerTally::Triggers();
     battle.executers = SceneTriggerTally::Executers();
     if (const auto* enemies = dynamic_cast<const BattleEnemyManagerChapter*>(manager.BattleEnemyManager()))
@@ -723,6 +734,16 @@ std::string PilotReport::Text(int64_t runFrames) const {
             battle["runaway"] = {{"arrived", b.runaway->arrived},
                                  {"picks", b.runaway->picks},
                                  {"distance", b.runaway->distance}};
+        if (b.trial) {
+            nlohmann::ordered_json layers = nlohmann::ordered_json::array();
+            for (const Battle::Layer& l : b.layers)
+                layers.push_back(
+                    {{"layer", l.layer}, {"talent", l.talent}, {"group", l.group}, {"killed", l.killed}});
+            battle["layers"] = std::move(layers);
+            battle["trial"] = {{"layerAfter", b.trial->layerAfter},
+                               {"pendingGold", b.trial->pendingGold},
+                               {"snapshot", b.trial->snapshot}};
+        }
         battle["scene"] = SceneJson(b.scene);
         AddSceneTriggers(battle["scene"], b);
         battles.push_back(std::move(battle));

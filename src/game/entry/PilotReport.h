@@ -172,6 +172,22 @@ public:
         // target number it announced (none for the chapter, whose batches say it).
         std::vector<ModeWaveLog::WaveRecord> waves;
         int target = 0;
+        // A road-of-trial battle's layers in the order fought (number, talent taken before it or 0, the
+        // monster group's index, the kills on it) and, after the battle, the trial land's current layer,
+        // its pending gold and whether a resume snapshot is kept (none for the other modes).
+        struct Layer {
+            int layer = 0;
+            int talent = 0;
+            int group = 0;
+            int killed = 0;
+        };
+        std::vector<Layer> layers;
+        struct Trial {
+            int layerAfter = 0;
+            int pendingGold = 0;
+            bool snapshot = false;
+        };
+        std::optional<Trial> trial;
         // ---- The scene ----
         // The battle scene's look: the style last applied (by name), whether weather is on at the end
         // and its level then, and the lightning flashes started.

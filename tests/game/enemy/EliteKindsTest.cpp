@@ -229,6 +229,28 @@ TEST(EliteKindsTest,
     }
 }
 
+// A boomer's body goes back to the pool in the middle of its explosion clip (its 1.6 s ran out first). The
+// next boomer shown on that body, still waiting to be put into play, starts from the body's first state:
+// the previous boomer's explosion does not go off on it and hide it before it was ever counted in play.
+TEST(EliteKindsTest, ABoomerShownOnABodyHiddenMidExplosionDoesNotExplodeWhileItWaits) {
+    Rig rig("Elite_Boomer", "Elite_Boomer", "30042");
+    auto* first = rig.Add<Elite_Boomer>();
+    ASSERT_NE(first, nullptr);
+    engine::Animator* body = first->GetAnimator();
+    ASSERT_NE(body, nullptr);
+    body->Play("Skill_2", 0, 0.5f); // 0.8 s in, 0.4 s before the blast
+    first->HideSelf(true);
+    rig.h.Step();
+    auto data = std::make_shared<EnemyData>(rig.monster);
+    data->Attributes().Init(combattest::Stats(1000.f, 40.f));
+    auto* next = rig.h.Show<Elite_Boomer>(data);
+    ASSERT_EQ(next, first) << "the hidden body is reused";
+    EXPECT_NE(next->GetAnimator()->CurrentState(), "Skill_2");
+    rig.h.Step(64);
+    EXPECT_TRUE(next->Available()) << "still waiting to be put into play";
+    EXPECT_TRUE(rig.h.EffectsOf(300131).empty());
+}
+
 // The boomer's shipped tree casts from its skill list, which holds its explosion too: the explosion is
 // never picked while it lives, so it is ready when the boomer dies.
 TEST(EliteKindsTest, ABoomersTreeCastsItsOtherSkillBesideTheSquadAndKeepsTheExplosionForItsDeath) {
