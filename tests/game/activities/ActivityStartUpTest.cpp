@@ -198,7 +198,8 @@ TEST_F(ActivityTest, InitTwiceSubscribesEachHandlerOnceAndClearRemovesThem) {
     ASSERT_NO_THROW(InitAll());
     EXPECT_EQ(m_Events->HandlerCount(DBVipUpgradeEvent::EventId()), 3); // daily missions, trial land, offline
     EXPECT_EQ(m_Events->HandlerCount(DBChapterStagePassEvent::EventId()), 1); // offline
-    EXPECT_EQ(m_Events->HandlerCount(StagePassEvent::EventId()), 3); // trial land, tasks, survive way
+    EXPECT_EQ(m_Events->HandlerCount(StagePassEvent::EventId()),
+              4); // daily missions, trial land, tasks, survive way
     EXPECT_EQ(m_Events->HandlerCount(DBAdVideoPlaySuccessEvent::EventId()), 2); // seven-day rewards, tasks
     ClearAll();
     EXPECT_EQ(m_Events->HandlerCount(DBVipUpgradeEvent::EventId()), 0);
