@@ -155,6 +155,35 @@ TEST(ContentCheck, ARunawayStageNeedsWhatItsBattleFindsByName) {
         "DailyMissionStage row 1000302, BattleId: a runaway stage names no battle\n");
 }
 
+// A scene that does not parse is named by its own path, not by the configuration that names it.
+TEST(ContentCheck, ASceneThatDoesNotParseIsNamedByItsOwnPath) {
+    namespace fs = std::filesystem;
+    const fs::path dir = SceneCheckFolder("brokenscene");
+    const fs::path chapterScene = dir / "Assets/GameMain/Scenes/Chapter01.scene";
+    std::ofstream(chapterScene) << "{\"roots\": [";
+    const std::string chapterText = Describe(ContentCheck::CheckSceneConfigNames(dir));
+    EXPECT_NE(chapterText.find("its scene " + chapterScene.string() + ": "), std::string::npos)
+        << chapterText;
+
+    fs::create_directories(dir / "Assets/GameMain/Configs/SceneConfig/RunawayMode");
+    fs::copy_file(fs::path(GAME_CONTENT_DIR) /
+                      "Assets/GameMain/Configs/SceneConfig/RunawayMode/SceneConfig_3001.asset",
+                  dir / "Assets/GameMain/Configs/SceneConfig/RunawayMode/SceneConfig_3001.asset");
+    const fs::path runawayScene = dir / "Assets/GameMain/Scenes/Runaway01.scene";
+    std::ofstream(runawayScene) << "{\"roots\": [";
+    testing::Tables tables;
+    tables.Add<DRDailyMissionBase>(10003, {{"Type_", "4"}})
+        .Add<DRDailyMissionStage>(1000301,
+                                  {{"DailyMissionId", "10003"}, {"SceneConfigId", "3001"}, {"BattleId", "1"}})
+        .Add<DRBattleBaseRunaway>(1, {});
+    const std::string runawayText = Describe(ContentCheck::CheckRunawayStages(tables.component, dir));
+    fs::remove_all(dir);
+    EXPECT_EQ(
+        runawayText.rfind("DailyMissionStage row 1000301, SceneConfigId: " + runawayScene.string() + ": ", 0),
+        0u)
+        << runawayText;
+}
+
 // A born group or an air-drop group that is no child of "BornPosRoot" (the managers would never find
 // it), a battle level that needs nothing, and experience-ball lists that do not pair up.
 TEST(ContentCheck, BornGroupsBattleLevelsAndExperienceBallsAreChecked) {

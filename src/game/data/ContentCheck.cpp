@@ -1599,10 +1599,14 @@ std::vector<ContentViolation> ContentCheck::CheckSceneConfigNames(const std::fil
             const std::filesystem::path scenePath =
                 contentDir / "Assets/GameMain/Scenes" / (sceneName + ".scene");
             const AssetBytes sceneBytes = DataAssetSource::ReadFile(scenePath);
-            if (!sceneBytes.ok) throw std::runtime_error(file.string() + ": its scene: " + sceneBytes.error);
+            if (!sceneBytes.ok) throw std::runtime_error("its scene: " + sceneBytes.error);
             std::set<std::string> objects;
-            const nlohmann::json roots =
-                engine::JsonText::Parse(TextOf(sceneBytes)).value("roots", nlohmann::json::array());
+            nlohmann::json roots;
+            try {
+                roots = engine::JsonText::Parse(TextOf(sceneBytes)).value("roots", nlohmann::json::array());
+            } catch (const std::exception& e) {
+                throw std::runtime_error("its scene " + scenePath.string() + ": " + e.what());
+            }
             CollectObjectNames(roots, objects);
             for (const auto& [member, name] : NamedObjects(common))
                 if (objects.count(name) == 0)

@@ -98,14 +98,16 @@ std::vector<ContentViolation> ContentCheck::CheckRunawayStages(const fw::DataTab
         const std::filesystem::path configPath = contentDir /
                                                  "Assets/GameMain/Configs/SceneConfig/RunawayMode" /
                                                  fw::Text::Format("SceneConfig_{0}.asset", configId);
+        // The file being read, so that a fault is told under the scene's path once the scene is read.
+        std::filesystem::path reading = configPath;
         try {
             const nlohmann::json config = engine::JsonText::Parse(ReadText(configPath));
             const nlohmann::json& base = config.at("baseInfo");
             const nlohmann::json& common = base.at("commonInfo");
             const std::string sceneFile = common.value("sceneName", std::string()) + ".scene";
             SceneIndex scene;
-            IndexObjects(engine::JsonText::Parse(ReadText(contentDir / "Assets/GameMain/Scenes" / sceneFile))
-                             .value("roots", nlohmann::json::array()),
+            reading = contentDir / "Assets/GameMain/Scenes" / sceneFile;
+            IndexObjects(engine::JsonText::Parse(ReadText(reading)).value("roots", nlohmann::json::array()),
                          "", scene);
             auto need = [&](const std::string& column, const std::string& path) {
                 if (scene.paths.count(path) == 0)
@@ -129,6 +131,7 @@ std::vector<ContentViolation> ContentCheck::CheckRunawayStages(const fw::DataTab
                 if (scene.components[volume] != 1)
                     fault("SceneConfigId", fw::Text::Format("{0} holds {1} {2} (one is needed)", sceneFile,
                                                             scene.components[volume], volume));
+            reading = configPath;
             for (const std::vector<std::string>& row : battle->PickThingConfig()) {
                 int id = 0;
                 if (row.size() < 2 || !ParseId(row[1], id)) {
@@ -144,7 +147,7 @@ std::vector<ContentViolation> ContentCheck::CheckRunawayStages(const fw::DataTab
             for (const std::string& group : battle->DropBattleItemPointGroup())
                 need("SceneConfigId", "战斗道具点/" + group);
         } catch (const std::exception& e) {
-            fault("SceneConfigId", configPath.string() + ": " + e.what());
+            fault("SceneConfigId", reading.string() + ": " + e.what());
         }
     }
     return out;
