@@ -44,6 +44,9 @@ void TreeComponent::NoteAhead() {
     }
     // The object carrying the tree, which its tasks ask for its owner.
     TickAhead::Note(m_Ahead, &GetGameObject(), sizeof(engine::GameObject));
+    // The handle entry every task reads its owner through, before anything else of the tick.
+    TickAhead::Note(m_Ahead, engine::RefSlots::EntryAddress(GetGameObject().RefSlot()),
+                    engine::RefSlots::EntryBytes());
     TickAhead::Note(m_Ahead, &GetTransform(), sizeof(engine::Transform));
 }
 

@@ -5,6 +5,7 @@
 // The slot table is shared by every engine in the process (it is a handle allocator, not game
 // state): a handle kept in a long-lived static past its engine's end still reads null instead of
 // pointing at freed memory. Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -26,6 +27,13 @@ public:
         const Entry& e = s_Entries[slot];
         return e.generation == generation ? e.object : nullptr;
     }
+
+    // Where the slot's entry lies (null for none) and its size, for asking for its memory early: never
+    // read through (the table may have moved since).
+    static const void* EntryAddress(uint32_t slot) {
+        return slot != 0 && slot < s_Count ? &s_Entries[slot] : nullptr;
+    }
+    static constexpr size_t EntryBytes() { return sizeof(Entry); }
 
 private:
     struct Entry {

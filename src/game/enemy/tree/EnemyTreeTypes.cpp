@@ -42,7 +42,10 @@ Enemy* FillSharedEnemy(SharedEnemy& sharedEnemy, const bt::Task& task) {
         Enemy* enemy = TreeOwnerEnemy(task);
         sharedEnemy.SetValue(fw::EntityHandle<Enemy>(enemy));
         // The tree's every tick reads it from now on.
-        if (enemy != nullptr) task.NoteAhead(enemy, sizeof(Enemy));
+        if (enemy != nullptr) {
+            task.NoteAhead(enemy, sizeof(Enemy));
+            task.NoteAhead(engine::RefSlots::EntryAddress(enemy->RefSlot()), engine::RefSlots::EntryBytes());
+        }
     }
     return sharedEnemy.Value().Get();
 }

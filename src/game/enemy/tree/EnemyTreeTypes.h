@@ -50,7 +50,10 @@ template <class T> T* OwnerComponent(const bt::Task& task, engine::Ref<T>& held)
         kept = owner->GetComponent<T>();
         held = kept;
         // The tree's every tick reads it from now on.
-        if (kept != nullptr) task.NoteAhead(kept, sizeof(T));
+        if (kept != nullptr) {
+            task.NoteAhead(kept, sizeof(T));
+            task.NoteAhead(engine::RefSlots::EntryAddress(held.Slot()), engine::RefSlots::EntryBytes());
+        }
     }
     return kept;
 }
