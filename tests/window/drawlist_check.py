@@ -16,8 +16,8 @@ With --runaway, SHOTS_DIR holds runaway.json and runaway.png: the runaway battle
 with --autoplay, 8 s in: the squad in the window, and the destination's trigger and the road's pick-up
 things placed where the battle camera projects them.
 With --spider, SHOTS_DIR holds spider.json and spider.png: the spider battle played from the menu with
---autoplay, 3 s in: the squad in the window and the poison traps on their points where the battle
-camera projects them (each trap's trigger sphere drawn wider than a hero).
+--autoplay, 3 s in: the squad in the window and the three poison traps on their points where the
+battle camera projects them (each trap's trigger sphere centred on its point, wider than a hero).
 Prints one line per failure and exits 1 when there is any.
 """
 import glob
@@ -389,13 +389,26 @@ def check_spider(doc, pic):
         fail(f"{name}: no hero is drawn in the window")
         return
     hero_width = max(h["rect"][2] for h in heroes)
-    # The traps are shown entities on the pickup layer whose trigger sphere (radius 3) is far wider
-    # than a hero; the experience balls and other pickups are smaller than one.
-    traps = [i for i in world if i["kind"] == "pickup" and i["name"].startswith("Entity_") and
-             i["rect"][2] > hero_width and inside(i["rect"], screen)]
-    centres = {(round(t["rect"][0] + t["rect"][2] / 2), round(t["rect"][1] + t["rect"][3] / 2)) for t in traps}
-    if len(centres) < 3:
-        fail(f"{name}: {len(centres)} poison traps drawn apart in the window, not 3")
+    # A trap is a shown entity on the pickup layer drawn twice: its point (a pickup marker) and its
+    # trigger sphere (radius 3, far wider than a hero) around it. The experience balls are named apart.
+    by_name = {}
+    for i in world:
+        if i["kind"] == "pickup" and i["name"].startswith("Entity_"):
+            by_name.setdefault(i["name"], []).append(i["rect"])
+    def centre(r):
+        return (r[0] + r[2] / 2, r[1] + r[3] / 2)
+    traps = 0
+    for rects in by_name.values():
+        spheres = [r for r in rects if r[2] > hero_width]
+        points = [r for r in rects if r[2] <= hero_width]
+        if len(spheres) != 1 or len(points) != 1:
+            continue
+        (sx, sy), (px, py) = centre(spheres[0]), centre(points[0])
+        if abs(sx - px) > 2 or abs(sy - py) > 2:
+            fail(f"{name}: a trap's sphere at {spheres[0]} is not centred on its point at {points[0]}")
+        traps += 1
+    if traps != 3:
+        fail(f"{name}: {traps} poison traps drawn on their points, not 3")
     if pic is None:
         fail("spider.png: no picture")
     no_missing_keys(name, doc)
