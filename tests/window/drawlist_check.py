@@ -4,6 +4,7 @@
     drawlist_check.py SHOTS_DIR CONTENT_DIR WIDTHxHEIGHT
     drawlist_check.py --revive SHOTS_DIR
     drawlist_check.py --runaway SHOTS_DIR
+    drawlist_check.py --spider SHOTS_DIR
 
 SHOTS_DIR holds the draw lists of one window size: menu.json (the menu at 5 s), ready.json (the
 ready-battle form), battle-8s.json (the chapter battle of stage 1011 with --autoplay, 8 s in; its
@@ -14,6 +15,9 @@ squad killed 2 s before, the revive offer open.
 With --runaway, SHOTS_DIR holds runaway.json and runaway.png: the runaway battle played from the menu
 with --autoplay, 8 s in: the squad in the window, and the destination's trigger and the road's pick-up
 things placed where the battle camera projects them.
+With --spider, SHOTS_DIR holds spider.json and spider.png: the spider battle played from the menu with
+--autoplay, 3 s in: the squad in the window and the three poison traps on their points where the
+battle camera projects them (each trap's trigger sphere centred on its point, wider than a hero).
 Prints one line per failure and exits 1 when there is any.
 """
 import glob
@@ -376,7 +380,54 @@ def check_runaway(doc, pic):
     no_missing_keys(name, doc)
 
 
+def check_spider(doc, pic):
+    name = "spider.json"
+    screen = doc["screen"]
+    world = [i for i in doc["items"] if i["kind"] != "form child"]
+    heroes = [i for i in world if i["kind"] == "hero" and inside(i["rect"], screen)]
+    if not heroes:
+        fail(f"{name}: no hero is drawn in the window")
+        return
+    hero_width = max(h["rect"][2] for h in heroes)
+    # A trap is a shown entity on the pickup layer drawn twice: its point (a pickup marker) and its
+    # trigger sphere (radius 3, far wider than a hero) around it. The experience balls are named apart.
+    by_name = {}
+    for i in world:
+        if i["kind"] == "pickup" and i["name"].startswith("Entity_"):
+            by_name.setdefault(i["name"], []).append(i["rect"])
+    def centre(r):
+        return (r[0] + r[2] / 2, r[1] + r[3] / 2)
+    traps = 0
+    for rects in by_name.values():
+        spheres = [r for r in rects if r[2] > hero_width]
+        points = [r for r in rects if r[2] <= hero_width]
+        if len(spheres) != 1 or len(points) != 1:
+            continue
+        (sx, sy), (px, py) = centre(spheres[0]), centre(points[0])
+        if abs(sx - px) > 2 or abs(sy - py) > 2:
+            fail(f"{name}: a trap's sphere at {spheres[0]} is not centred on its point at {points[0]}")
+        traps += 1
+    if traps != 3:
+        fail(f"{name}: {traps} poison traps drawn on their points, not 3")
+    if pic is None:
+        fail("spider.png: no picture")
+    no_missing_keys(name, doc)
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--spider":
+        folder = sys.argv[2]
+        try:
+            with open(os.path.join(folder, "spider.json"), encoding="utf-8") as f:
+                doc = json.load(f)
+        except (OSError, ValueError) as e:
+            fail(f"spider.json: cannot read it: {e}")
+            return 1
+        check_spider(doc, picture(folder, "spider.png"))
+        if failures:
+            return 1
+        print("drawlist_check: the spider battle is drawn with its squad and its poison traps")
+        return 0
     if len(sys.argv) == 3 and sys.argv[1] == "--runaway":
         folder = sys.argv[2]
         try:

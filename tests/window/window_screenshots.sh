@@ -900,8 +900,32 @@ runaway_run() {
     python3 "$here/drawlist_check.py" --runaway "$shots" || fail "the runaway road's draw list or picture fails its checks"
     cp "$shots/runaway.png" "$work/540x960/runaway.png" 2> /dev/null
 }
+# The spider dungeon played from the menu by the autoplay (the taps of tests/acceptance/spider.input),
+# shot 3 s into its battle phase (timed by a headless run): the squad and the poison traps.
+spider_run() {
+    local shots="$work/540x960/spider"
+    local flags=(--seed 15 --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true
+                 --launch Test.IsGuide=false --now 2027-03-01T10:00:00Z --autoplay
+                 --input "$here/../acceptance/spider.input")
+    mkdir -p "$shots"
+    "$game" "${quiet[@]}" --data "$work/spider-timing" "${flags[@]}" --log-time --seconds 60 > "$work/spider-timing.log" 2>&1 ||
+        { fail "the headless spider timing run exited with $?; last lines:$(last_lines "$work/spider-timing.log")"; return; }
+    local started
+    started="$(time_of "$work/spider-timing.log" '进入=>蜘蛛领地模式-战斗中阶段')"
+    [[ -n "$started" ]] || { fail "the headless spider run never reached its battle:$(last_lines "$work/spider-timing.log")"; return; }
+    local at
+    at="$(add "$started" 3)"
+    "$game" "${quiet[@]}" --data "$work/spider-data" --window --window-size 540x960 "${flags[@]}" \
+        --screenshot "$shots/spider.png" --screenshot-at "$at" --draw-list "$shots/spider.json" \
+        --seconds "$(add "$at" 1)" > "$work/spider.log" 2>&1 ||
+        { fail "the spider window run exited with $?; last lines:$(last_lines "$work/spider.log")"; return; }
+    python3 "$here/drawlist_check.py" --spider "$shots" || fail "the spider battle's draw list or picture fails its checks"
+    cp "$shots/spider.png" "$work/540x960/spider.png" 2> /dev/null
+}
 battle_run 540x960 &
 battle_pid=$!
+spider_run &
+others+=($!)
 runaway_run &
 others+=($!)
 boss_run &

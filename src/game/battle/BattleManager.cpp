@@ -3,6 +3,7 @@
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/roadoftrial/BattleModeRoadOfTrial.h"
 #include "game/battle/runaway/BattleModeRunaway.h"
+#include "game/battle/spider/BattleModeSpider.h"
 
 #include <algorithm>
 #include <exception>
@@ -66,6 +67,7 @@ std::unique_ptr<BattleModeBase> BattleManager::CreateBattleModeLogic(BattleModeE
         return std::make_unique<BattleModeChapter>([] { return std::make_unique<BattleRoleGroupChapter>(); });
     if (battleMode == BattleModeEnum::RUNAWAY) return std::make_unique<BattleModeRunaway>();
     if (battleMode == BattleModeEnum::ROADOFTRIAL) return std::make_unique<BattleModeRoadOfTrial>();
+    if (battleMode == BattleModeEnum::SPIDER) return std::make_unique<BattleModeSpider>();
     return nullptr;
 }
 

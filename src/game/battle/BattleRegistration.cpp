@@ -7,6 +7,7 @@
 #include "game/battle/spawn/BattleItemEntities.h"
 #include "game/battle/spawn/BattleRewardEntities.h"
 #include "game/battle/spawn/SupperBoomEntity.h"
+#include "game/battle/spider/SpiderCocoon.h"
 #include "game/battle/ui/BattleEnergyForm.h"
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/BattleMiniGunForm.h"
@@ -26,6 +27,8 @@ namespace game::battle {
 
 void RegisterClasses(Registries& registries) {
     registries.entityLogics.Register<Trap>("GameMain.Trap");
+    registries.entityLogics.Register<SpiderCocoon>("GameMain.SpiderCocoon");
+    registries.components.Register<UISpiderCocoon>("GameMain.UISpiderCocoon");
     registries.entityLogics.Register<BattleRunawayDestinationEntity>(
         "GameMain.BattleRunawayDestinationEntity");
     registries.entityLogics.Register<BattleRunawayPickThing>("GameMain.BattleRunawayPickThing");

@@ -1362,6 +1362,8 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
         problems.push_back(std::move(v));
     for (auto& v : CheckRunawayStages(tables, contentDir))
         problems.push_back(std::move(v));
+    for (auto& v : CheckSpiderStages(tables, contentDir))
+        problems.push_back(std::move(v));
     for (auto& v : CheckStoryRefreshCircles(contentDir, tables))
         problems.push_back(std::move(v));
     for (auto& v : CheckRoadOfTrialLooks(contentDir, tables))

@@ -214,6 +214,13 @@ public:
     // stage (or the battle row for its pick-ups).
     static std::vector<ContentViolation> CheckRunawayStages(const fw::DataTableComponent& tables,
                                                             const std::filesystem::path& contentDir);
+    // Every spider daily-mission stage that names a battle names a spider battle row and a spider scene
+    // configuration whose scene holds the squad's start objects and, for a row with traps, "毒物陷阱位置"
+    // with at least TrapNumber children, among them every trap point the configuration names; the row's
+    // opening wave draws from libraries that hold monsters. Reported against the stage (the battle row for
+    // its wave).
+    static std::vector<ContentViolation> CheckSpiderStages(const fw::DataTableComponent& tables,
+                                                           const std::filesystem::path& contentDir);
     // The road-of-trial layers against their scene configurations (RoadOfTrialSceneConfigPath of their
     // SceneConfigId): each shipped and readable, its five SceneConfig texts applicable (a camera type
     // name, two switches, a style and a weather index inside the configuration's lists), a player birth

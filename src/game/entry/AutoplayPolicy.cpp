@@ -1,12 +1,14 @@
 #include "game/entry/AutoplayPolicy.h"
 
 #include "engine/Input.h"
+#include "engine/Time.h"
 #include "engine/TouchJoystick.h"
 #include "engine/navigation/Navigation.h"
 #include "framework/Log.h"
 #include "framework/ProcedureComponent.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/runaway/BattleModeRunaway.h"
+#include "game/battle/spider/BattleModeSpider.h"
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/BattleFormLuckChestPanel.h"
 #include "game/battle/ui/BattleFormRevivePanel.h"
@@ -19,6 +21,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/InputManager.h"
 #include "game/core/utility/CustomExtension.h"
+#include "game/enemy/Enemy.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/RoleMotionController.h"
 #include "game/entry/procedures/ProcedureBattle.h"
@@ -75,6 +78,8 @@ void AutoplayPolicy::Update() {
         m_ChestReadyFrames = 0;
         m_RevivePressed = 0;
         m_Steering = false;
+        m_SpiderChasing = false;
+        m_SpiderQuietSeconds = 0.f;
         m_TrialForm = 0;
         m_TrialFrames = 0;
         m_TrialCardTapped = false;
@@ -85,6 +90,7 @@ void AutoplayPolicy::Update() {
     // The count-in is watched, never tapped: nothing else is answered while it runs.
     if (UIExtension::HasUIForm(GameEntry::UI(), UIFormId::BattleReadyForm)) return;
     SteerRunaway();
+    SteerSpider();
     if (AnswerGuide()) return;
     if (AnswerPlot()) return;
     if (AnswerTrialChoice()) return;
@@ -340,6 +346,77 @@ void AutoplayPolicy::SteerRunaway() {
         return;
     }
     // The stick's axes turn with the camera's side: undo that turn.
+    const engine::Vector3 axis = CustomExtension::Rotate(toward.Normalized(), engine::Vector3::up,
+                                                         -RoleMotionController::CameraYawOffset());
+    m_Steering = true;
+    stick->SetAxis(axis.x, axis.z);
+}
+
+void AutoplayPolicy::SteerSpider() {
+    InputManager* input = InputManager::Instance();
+    engine::TouchJoystick* stick = input != nullptr ? input->Joystick() : nullptr;
+    if (stick == nullptr) return;
+    auto release = [&] {
+        m_SpiderChasing = false;
+        if (!m_Steering) return;
+        m_Steering = false;
+        stick->SetAxis(0.f, 0.f);
+    };
+    BattleManager& battle = BattleManager::Instance();
+    auto* mode = dynamic_cast<BattleModeSpider*>(battle.CurrentMode());
+    const engine::Input* script = engine::Input::Current();
+    const bool held = script != nullptr && script->JoystickAxis() != engine::Vector2();
+    PlayerSystem* squad = battle.GetMainRole();
+    engine::Navigation* navigation = engine::Navigation::Current();
+    IBattleEnemyManager* enemies = mode != nullptr ? mode->BattleEnemyManager() : nullptr;
+    if (mode == nullptr || mode->IsBattleFinish() || squad == nullptr || navigation == nullptr ||
+        enemies == nullptr || held) {
+        m_SpiderQuietSeconds = 0.f;
+        if (held) {
+            m_Steering = false;
+            m_SpiderChasing = false;
+        } else if (mode != nullptr) {
+            release();
+        }
+        return;
+    }
+    // The nearest live enemy.
+    const engine::Vector3 at = squad->CachedTransform().Position();
+    const Enemy* nearest = nullptr;
+    float best = 0.f;
+    for (const Enemy* enemy : enemies->GetAllEnemy()) {
+        if (enemy == nullptr || enemy->IsDeaded()) continue;
+        const float d = engine::Vector3::Distance(enemy->CachedTransform().Position(), at);
+        if (nearest == nullptr || d < best) {
+            nearest = enemy;
+            best = d;
+        }
+    }
+    if (!m_SpiderChasing) {
+        // Nothing within reach for a while: go and find the fight.
+        m_SpiderQuietSeconds = nearest != nullptr && best <= SpiderQuietRange
+                                   ? 0.f
+                                   : m_SpiderQuietSeconds + engine::Time::DeltaTime();
+        if (nearest == nullptr || m_SpiderQuietSeconds < SpiderQuietSeconds) return;
+        m_SpiderChasing = true;
+    }
+    if (nearest == nullptr || best <= SpiderReachRange) {
+        m_SpiderQuietSeconds = 0.f;
+        release();
+        return;
+    }
+    engine::NavPath path;
+    engine::Vector3 toward;
+    if (navigation->CalculatePath(at, nearest->CachedTransform().Position(), engine::NavArea::AllAreas, path))
+        for (size_t i = 1; i < path.corners.size(); ++i) {
+            toward = path.corners[i] - at;
+            toward.y = 0.f;
+            if (toward.Magnitude() > 0.1f) break;
+        }
+    if (toward.Magnitude() <= 0.1f) {
+        release();
+        return;
+    }
     const engine::Vector3 axis = CustomExtension::Rotate(toward.Normalized(), engine::Vector3::up,
                                                          -RoleMotionController::CameraYawOffset());
     m_Steering = true;

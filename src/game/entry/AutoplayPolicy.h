@@ -27,6 +27,10 @@
 // In a runaway battle, while the input script holds no joystick axis, the joystick points the squad at
 // the next corner of the navigation path to the destination, every frame from the end of the count-in;
 // it is released when the battle ends or the script takes the stick.
+// In a spider battle, while the input script holds no joystick axis and no live enemy has come within 8
+// units of the main hero for 3 s of battle time, the joystick points the squad along the navigation path
+// toward the nearest live enemy until one is within 4; it is released then, when the battle ends or
+// when the script takes the stick.
 // A road-of-trial choice is answered one frame after its form opens: on the talent choice the first
 // card, then its confirm one frame after the confirm panel is usable; on the monster choice the first
 // group's challenge button.
@@ -79,6 +83,13 @@ private:
     void SteerRunaway();
     // The joystick was set by SteerRunaway and not yet released.
     bool m_Steering = false;
+    // Steers a spider battle's squad toward the fight when none comes near.
+    void SteerSpider();
+    static constexpr float SpiderQuietRange = 8.f;
+    static constexpr float SpiderQuietSeconds = 3.f;
+    static constexpr float SpiderReachRange = 4.f;
+    float m_SpiderQuietSeconds = 0.f;
+    bool m_SpiderChasing = false;
 
     // Frames of the current battle visit (0 outside a battle).
     int64_t m_BattleFrames = 0;

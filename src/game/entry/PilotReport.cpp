@@ -35,6 +35,7 @@
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
 #include "game/battle/spawn/BattleRewardManager.h"
 #include "game/battle/spawn/PropSystem.h"
+#include "game/battle/spider/BattleModeSpider.h"
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/BattleFormPanels.h"
 #include "game/battle/ui/BattleFormSelectSkillPanel.h"
@@ -468,6 +469,11 @@ void PilotReport::Snapshot(Battle& battle) const {
         record.distance = std::round(static_cast<double>(runaway->PathLength()) * 100.0) / 100.0;
         battle.runaway = record;
     }
+    if (const auto* spider = dynamic_cast<const BattleModeSpider*>(mode)) {
+        if (spider->StageConfig().StageId > 0) battle.stage = spider->StageConfig().StageId;
+        battle.spider =
+            Battle::Spider{spider->Kills(), spider->TrapsPlaced(), spider->TimeLeft(), spider->IsTeaching()};
+    }
     if (const auto* trial = dynamic_cast<const BattleModeRoadOfTrial*>(mode)) {
         battle.layers.clear();
         for (const BattleModeRoadOfTrial::LayerRecord& l : trial->Layers())
@@ -734,6 +740,11 @@ std::string PilotReport::Text(int64_t runFrames) const {
             battle["runaway"] = {{"arrived", b.runaway->arrived},
                                  {"picks", b.runaway->picks},
                                  {"distance", b.runaway->distance}};
+        if (b.spider)
+            battle["spider"] = {{"kills", b.spider->kills},
+                                {"traps", b.spider->traps},
+                                {"timeLeft", b.spider->timeLeft},
+                                {"teaching", b.spider->teaching}};
         if (b.trial) {
             nlohmann::ordered_json layers = nlohmann::ordered_json::array();
             for (const Battle::Layer& l : b.layers)

@@ -92,6 +92,15 @@ public:
             double distance = 0.0;
         };
         std::optional<Runaway> runaway;
+        // A spider battle: the kills toward its target, the traps placed, the whole seconds left at its
+        // end, and whether the teaching form opened.
+        struct Spider {
+            int kills = 0;
+            int traps = 0;
+            int timeLeft = 0;
+            bool teaching = false;
+        };
+        std::optional<Spider> spider;
         // The hits the scene's destructible objects took in this battle and the objects they wrecked.
         int sceneHits = 0;
         int sceneDestroyed = 0;
