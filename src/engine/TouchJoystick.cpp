@@ -128,11 +128,12 @@ void TouchJoystick::SetAxis(float x, float y) {
     if (centred) {
         m_MovedSinceTick = false;
         OnMoveEnd.Invoke("TouchJoystick.OnMoveEnd");
-        OnTouchUp.Invoke("TouchJoystick.OnTouchUp");
+        // A held finger stays on the control.
+        if (!m_Held) OnTouchUp.Invoke("TouchJoystick.OnTouchUp");
         return;
     }
     if (wasCentred) {
-        OnTouchStart.Invoke("TouchJoystick.OnTouchStart");
+        if (!m_Held) OnTouchStart.Invoke("TouchJoystick.OnTouchStart");
         OnMoveStart.Invoke("TouchJoystick.OnMoveStart");
     }
     m_MovedSinceTick = true;
@@ -145,11 +146,25 @@ void TouchJoystick::FrameTick() {
     m_MovedSinceTick = false;
 }
 
+void TouchJoystick::SetHeld(bool held) {
+    if (held == m_Held) return;
+    if (held) {
+        if (!Accepts()) return;
+        const bool touched = IsTouched();
+        m_Held = true;
+        if (!touched) OnTouchStart.Invoke("TouchJoystick.OnTouchStart");
+        return;
+    }
+    Release();
+}
+
 void TouchJoystick::Release() {
-    if (m_Axis.x == 0.f && m_Axis.y == 0.f) return;
+    const bool moved = m_Axis.x != 0.f || m_Axis.y != 0.f;
+    if (!moved && !m_Held) return;
+    m_Held = false;
     m_Axis = {};
     m_MovedSinceTick = false;
-    OnMoveEnd.Invoke("TouchJoystick.OnMoveEnd");
+    if (moved) OnMoveEnd.Invoke("TouchJoystick.OnMoveEnd");
     OnTouchUp.Invoke("TouchJoystick.OnTouchUp");
 }
 

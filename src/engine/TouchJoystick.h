@@ -2,7 +2,8 @@
 // The on-screen joystick control. Headless it is driven through SetAxis (by the input script or the
 // test pilot); the events follow the stick: leaving the centre fires OnTouchStart, OnMoveStart and
 // OnMove; a stick held off centre fires OnMove once per frame; returning to the centre fires
-// OnMoveEnd and then OnTouchUp.
+// OnMoveEnd and then OnTouchUp. A finger may also rest on the control without moving the stick (SetHeld):
+// the touch events then follow the finger and the stick's own moves fire only the move events.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -65,6 +66,12 @@ public:
     Vector2 Axis() const { return m_Axis; }
     // Moves the stick; each axis is clamped to -1..1. Events fire within the call.
     void SetAxis(float x, float y);
+    // Puts a finger on the control (OnTouchStart) or lifts it (the stick back to the centre with
+    // OnMoveEnd when it was off it, then OnTouchUp); a stick already off the centre is a finger already
+    // down, so holding it fires nothing.
+    void SetHeld(bool held);
+    // A finger is on the control: held, or the stick off the centre.
+    bool IsTouched() const { return m_Held || m_Axis.x != 0.f || m_Axis.y != 0.f; }
     // Once per frame in the input phase: a stick held off centre that has not moved since the last
     // tick fires OnMove.
     void FrameTick();
@@ -97,6 +104,7 @@ private:
     Vector2 m_Axis;
     bool m_MovedSinceTick = false;
     bool m_Disabled = false;
+    bool m_Held = false;
 };
 
 } // namespace engine

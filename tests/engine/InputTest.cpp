@@ -201,6 +201,35 @@ TEST(TouchJoystick, EventsFollowTheStick) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST(TouchJoystick, AHeldFingerOwnsTheTouchWhileTheStickMovesUnderIt) {
+    TouchJoystick stick;
+    std::vector<std::string> log;
+    Record(stick, log);
+    stick.SetHeld(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"touchStart"}));
+    log.clear();
+    stick.SetAxis(1.f, 0.f);
+    stick.SetAxis(0.f, 0.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"moveStart", "move 1,0", "moveEnd"})) << "still touched";
+    EXPECT_TRUE(stick.IsTouched());
+    log.clear();
+    stick.SetAxis(-1.f, 0.f);
+    log.clear();
+    stick.SetHeld(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"moveEnd", "touchUp"}));
+    EXPECT_EQ(stick.AxisX(), 0.f) << "lifting the finger lets the stick go";
+    log.clear();
+    // A stick already off the centre is a finger already down; deactivating lifts a held one.
+    stick.SetAxis(1.f, 0.f);
+    log.clear();
+    stick.SetHeld(true);
+    EXPECT_TRUE(log.empty());
+    stick.SetAxis(0.f, 0.f);
+    stick.SetActivated(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"moveEnd", "touchUp"}));
+    EXPECT_FALSE(stick.IsTouched());
+}
+
 TEST(TouchJoystick, DeactivatedControlIgnoresTheStickAndLetsGo) {
     TouchJoystick stick;
     std::vector<std::string> log;

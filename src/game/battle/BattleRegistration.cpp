@@ -2,6 +2,7 @@
 #include "game/battle/BattleRoleCompose.h"
 #include "game/battle/RoleDirectionGuid.h"
 #include "game/battle/Trap.h"
+#include "game/battle/minigun/MiniGunBullets.h"
 #include "game/battle/runaway/BattleRunawayEntities.h"
 #include "game/battle/spawn/AirDropEntities.h"
 #include "game/battle/spawn/BattleItemEntities.h"
@@ -65,6 +66,9 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<Corpse>("GameMain.Corpse");
     // Defences the enemies strike in the modes that place them.
     registries.components.Register<DamageControl>("GameMain.DamageControl");
+    // The mini-gun's model parts and the bullets its volleys show.
+    registries.components.Register<MiniGunBodyCtrl>("GameMain.MiniGunBodyCtrl");
+    static MiniGunBullets s_MiniGunBullets;
     registries.components.Register<RoleDirectionGuid>("GameMain.RoleDirectionGuid");
     // The battle's forms.
     registries.components.Register<BattleEnergyForm>("GameMain.BattleEnergyForm");

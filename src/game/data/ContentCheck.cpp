@@ -1277,6 +1277,8 @@ std::vector<ContentViolation> ContentCheck::Check(const fw::DataTableComponent& 
         problems.push_back(std::move(v));
     for (auto& v : CheckModeWaves(tables))
         problems.push_back(std::move(v));
+    for (auto& v : CheckMiniGunRows(tables))
+        problems.push_back(std::move(v));
     for (auto& v : CheckBosses(tables))
         problems.push_back(std::move(v));
     for (auto& v : CheckTrialLand(tables))

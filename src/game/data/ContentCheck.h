@@ -184,6 +184,10 @@ public:
     // the numbers its mode reads; a normal and an elite weight list for every wave; no wave drawing from
     // a list of no weight; every runaway trigger library holding a monster.
     static std::vector<ContentViolation> CheckModeWaves(const fw::DataTableComponent& tables);
+    // The mini-gun's strengths: a row for every total hero level from 1 up to the highest row
+    // (Id 10000 + the level), each firing at a positive interval; a missing level is named at the row
+    // it would be.
+    static std::vector<ContentViolation> CheckMiniGunRows(const fw::DataTableComponent& tables);
     // The refresh circles the story rows' waves name (element 6 of every NaturalRefresh row): each is a
     // circle of the guard scene with a spawn group; one it lacks is named at the story row's
     // NaturalRefresh.

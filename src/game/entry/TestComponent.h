@@ -91,8 +91,7 @@ public:
 
     // Heroes ignore damage only while the test data is on. The switch alone used to make the heroes
     // invincible in every build where someone had left it ticked; the master switch now has to be on
-    // too, like every other test switch of a normal battle. (The mini-gun reads IsRoleInvincible
-    // itself and ignores damage whenever it is on.)
+    // too, like every other test switch of a normal battle. The mini-gun's turret takes the same gate.
     bool IsRoleInvincibleActive() const { return IsRoleInvincible && IsTestData; }
 
     // The shortcuts of one frame of input; nothing while IsTestData is off.

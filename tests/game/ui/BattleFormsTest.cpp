@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "framework/BaseComponent.h"
-#include "game/battle/events/BattleMiniGunRelateEventArgs.h"
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
 #include "game/battle/events/BattleRoleReviveRequestEventArgs.h"
 #include "game/battle/ui/BattleForm.h"
@@ -15,6 +14,7 @@
 #include "game/battle/ui/FinishForm.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/heroes/DRItem.h"
+#include "game/entity/BattleMiniGunRelateEventArgs.h"
 #include "game/heroes/ItemManager.h"
 #include "game/shop/ui/AdsTicketForm.h"
 #include "game/ui/UIExtension.h"
