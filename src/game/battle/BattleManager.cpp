@@ -3,6 +3,7 @@
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/roadoftrial/BattleModeRoadOfTrial.h"
 #include "game/battle/runaway/BattleModeRunaway.h"
+#include "game/battle/story/BattleModeStory.h"
 
 #include <algorithm>
 #include <exception>
@@ -65,6 +66,7 @@ std::unique_ptr<BattleModeBase> BattleManager::CreateBattleModeLogic(BattleModeE
     if (battleMode == BattleModeEnum::CHAPTER)
         return std::make_unique<BattleModeChapter>([] { return std::make_unique<BattleRoleGroupChapter>(); });
     if (battleMode == BattleModeEnum::RUNAWAY) return std::make_unique<BattleModeRunaway>();
+    if (battleMode == BattleModeEnum::STORY) return std::make_unique<BattleModeStory>();
     if (battleMode == BattleModeEnum::ROADOFTRIAL) return std::make_unique<BattleModeRoadOfTrial>();
     return nullptr;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The turret of the mini-gun mode and the guarded car of the story mode: targetable objects of the
-// "Player" and "Drop" groups. Their hits, aiming, fire and durability come with their battle modes.
+// "Player" and "Drop" groups. The turret's aiming and fire come with its battle mode; the car is in
+// BattleStoryGuardCarEntity.h.
+#include "game/entity/BattleStoryGuardCarEntity.h"
 #include "game/entity/TargetableObject.h"
 
 namespace game {
@@ -12,13 +14,5 @@ public:
 };
 
 class MiniGun : public TargetableObject {};
-
-class BattleStoryGuardCarEntityData : public TargetableObjectData {
-public:
-    BattleStoryGuardCarEntityData() = default;
-    explicit BattleStoryGuardCarEntityData(int typeId) : TargetableObjectData(typeId) {}
-};
-
-class BattleStoryGuardCarEntity : public TargetableObject {};
 
 } // namespace game
