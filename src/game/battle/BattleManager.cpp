@@ -4,6 +4,7 @@
 #include "game/battle/roadoftrial/BattleModeRoadOfTrial.h"
 #include "game/battle/runaway/BattleModeRunaway.h"
 #include "game/battle/spider/BattleModeSpider.h"
+#include "game/battle/story/BattleModeStory.h"
 
 #include <algorithm>
 #include <exception>
@@ -66,6 +67,7 @@ std::unique_ptr<BattleModeBase> BattleManager::CreateBattleModeLogic(BattleModeE
     if (battleMode == BattleModeEnum::CHAPTER)
         return std::make_unique<BattleModeChapter>([] { return std::make_unique<BattleRoleGroupChapter>(); });
     if (battleMode == BattleModeEnum::RUNAWAY) return std::make_unique<BattleModeRunaway>();
+    if (battleMode == BattleModeEnum::STORY) return std::make_unique<BattleModeStory>();
     if (battleMode == BattleModeEnum::ROADOFTRIAL) return std::make_unique<BattleModeRoadOfTrial>();
     if (battleMode == BattleModeEnum::SPIDER) return std::make_unique<BattleModeSpider>();
     return nullptr;

@@ -9,6 +9,7 @@
 #include "game/battle/spawn/BattleRewardEntities.h"
 #include "game/battle/spawn/SupperBoomEntity.h"
 #include "game/battle/spider/SpiderCocoon.h"
+#include "game/battle/story/BattleStorySearchCollection.h"
 #include "game/battle/ui/BattleEnergyForm.h"
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/BattleMiniGunForm.h"
@@ -33,6 +34,9 @@ void RegisterClasses(Registries& registries) {
     registries.entityLogics.Register<BattleRunawayDestinationEntity>(
         "GameMain.BattleRunawayDestinationEntity");
     registries.entityLogics.Register<BattleRunawayPickThing>("GameMain.BattleRunawayPickThing");
+    registries.entityLogics.Register<BattleStorySearchCollectionEntity>(
+        "GameMain.BattleStorySearchCollectionEntity");
+    registries.components.Register<UIStoryCollection>("GameMain.UIStoryCollection");
     // The air drop's carriers and props (a DRAirDropBase row names its prop's class), and the power-ups.
     registries.entityLogics.Register<AirDropParachute>("GameMain.AirDropParachute");
     registries.entityLogics.Register<AirDropAutoBox>("GameMain.AirDropAutoBox");

@@ -26,6 +26,8 @@ void RegisterClasses(Registries& registries) {
     // Effect assets may carry their duration control.
     registries.components.Register<EffectDurationControl>("GameMain.EffectDurationControl");
     registries.components.Register<AnimController>("GameMain.AnimController");
+    registries.components.Register<BattleStoryGuardCarDamageControl>(
+        "GameMain.BattleStoryGuardCarDamageControl");
     // Hero prefabs name their animation parts and their trees.
     registries.components.Register<RoleAnimController>("GameMain.RoleAnimController");
     registries.components.Register<RoleAnimEvent>("GameMain.RoleAnimEvent");

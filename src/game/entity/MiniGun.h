@@ -1,6 +1,6 @@
 #pragma once
 // The turret of the mini-gun mode and the guarded car of the story mode: targetable objects of the
-// "Player" and "Drop" groups.
+// "Player" and "Drop" groups (the car is in BattleStoryGuardCarEntity.h).
 //
 // The turret is shown once per battle from one DRMiniGun row. While a finger is held on the screen it
 // spins up its barrels, then fires volleys of three to five plain bullets from "FirePointTrans"; the
@@ -20,6 +20,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/base/SingleImplementation.h"
+#include "game/entity/BattleStoryGuardCarEntity.h"
 #include "game/entity/TargetableObject.h"
 
 namespace engine {
@@ -217,13 +218,5 @@ private:
     int m_Flashes = 0;
     uint64_t m_TouchStartId = 0, m_TouchUpId = 0;
 };
-
-class BattleStoryGuardCarEntityData : public TargetableObjectData {
-public:
-    BattleStoryGuardCarEntityData() = default;
-    explicit BattleStoryGuardCarEntityData(int typeId) : TargetableObjectData(typeId) {}
-};
-
-class BattleStoryGuardCarEntity : public TargetableObject {};
 
 } // namespace game
