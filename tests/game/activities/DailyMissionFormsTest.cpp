@@ -222,8 +222,9 @@ TEST(DailyMissionList, TheShippedDungeonsShowTheirStatesAndOnlyTheOpenOnesTakeAC
         SCOPED_TRACE(i);
         uikit::GComponent* com = DailyFormsRig::Com(*form, i);
         EXPECT_EQ(form->List()->ChildAt(i)->Name(), "Item_" + std::to_string(i));
-        // The runaway (10003) and the trial land are open; the others wait for their battles.
-        EXPECT_EQ(DailyFormsRig::Page(com, "state"), i == 2 || i == 4 ? 1 : 2);
+        // The spider (10002), the runaway (10003) and the trial land are open; the others wait for their
+        // battles.
+        EXPECT_EQ(DailyFormsRig::Page(com, "state"), i == 1 || i == 2 || i == 4 ? 1 : 2);
         EXPECT_EQ(DailyFormsRig::Page(com, "bg"), i % 2);
         EXPECT_EQ(DailyFormsRig::Text(com, "title"), "text_Dailycopy_title_" + std::to_string(10001 + i));
         EXPECT_EQ(dynamic_cast<uikit::ListView*>(com->ChildByPath("list"))->ItemCount(), 1);

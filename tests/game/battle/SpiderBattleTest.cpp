@@ -93,6 +93,7 @@ struct SpiderRig {
         CoroutineManager::Instance();
         settings = &h.root->AddComponent<fw::SettingComponent>();
         GameEntry::SetSetting(settings);
+        ForgetFirstVisit();
         heroestest::LoadShipped<DRBattleItem>(h.tables, "BattleItem");
         h.tables.Add<DRBattleBaseSpider>(kBattleId,
                                          {{"NaturalRefresh", setup.waves},
@@ -133,8 +134,16 @@ struct SpiderRig {
         h.events->Unsubscribe(StagePassEvent::EventId(), fw::EventHandler::Of(this, &SpiderRig::OnPass));
         h.events->Unsubscribe(BattleTipEventArgs::EventId(), fw::EventHandler::Of(this, &SpiderRig::OnTip));
         BattleManager::Instance().ClearBattle();
+        ForgetFirstVisit();
+        settings->Save();
         GameEntry::SetSetting(nullptr);
         engine::Time::SetTimeScale(1.f);
+    }
+    // The settings file outlives the test: each rig starts as a device that never played this mode.
+    void ForgetFirstVisit() {
+        for (const char* key : {BattlePhaseSpiderPhase::CameraEntranceUsedKey,
+                                BattlePhaseSpiderPhase::TeachedKey, BattlePhaseSpiderPhase::VisitedKey})
+            settings->Remove(key);
     }
     void OnNotify(void*, const fw::GameEventArgs& e) {
         notes.push_back(engine::EnumName(static_cast<const UINotifyEventArgs&>(e).NotifyType));
