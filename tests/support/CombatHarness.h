@@ -5,7 +5,9 @@
 // test adds), and helpers that show targetable objects and step frames. The entity ids start again at
 // -1 for every harness.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,8 +124,16 @@ struct CombatHarness {
     static engine::Services Services() {
         engine::Services s;
         s.contentRoot = GAME_SOURCE_CONTENT_DIR;
-        s.dataRoot = std::filesystem::temp_directory_path();
+        s.dataRoot = DataRoot();
+        std::error_code ec;
+        std::filesystem::remove_all(s.dataRoot, ec);
+        std::filesystem::create_directories(s.dataRoot);
         return s;
+    }
+    // Where a harness's saves go (the settings, say): a folder of the process's own, since test processes
+    // run side by side, emptied as each harness starts, so that no test reads what another saved.
+    static std::filesystem::path DataRoot() {
+        return std::filesystem::temp_directory_path() / ("combat-harness-" + std::to_string(::getpid()));
     }
 
     void Step(int frames = 1) { engine.Frames().StepFrames(frames); }
