@@ -35,6 +35,7 @@
 #include "game/battle/spawn/BattleEnemyManagerChapter.h"
 #include "game/battle/spawn/BattleRewardManager.h"
 #include "game/battle/spawn/PropSystem.h"
+#include "game/battle/story/BattleModeStory.h"
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/BattleFormPanels.h"
 #include "game/battle/ui/BattleFormSelectSkillPanel.h"
@@ -468,6 +469,14 @@ void PilotReport::Snapshot(Battle& battle) const {
         record.distance = std::round(static_cast<double>(runaway->PathLength()) * 100.0) / 100.0;
         battle.runaway = record;
     }
+    if (auto* story = dynamic_cast<BattleModeStory*>(mode)) {
+        if (story->StageConfig().StageId > 0) battle.stage = story->StageConfig().StageId;
+        Battle::Story record;
+        for (const BattleModeStory::RoundRecord& r : story->Rounds())
+            record.rounds.push_back({r.round, r.guardKilled, r.carHp, r.collected, r.timedOut});
+        record.sceneChanges = story->SceneChanges();
+        battle.story = record;
+    }
     if (const auto* trial = dynamic_cast<const BattleModeRoadOfTrial*>(mode)) {
         battle.layers.clear();
         for (const BattleModeRoadOfTrial::LayerRecord& l : trial->Layers())
@@ -734,6 +743,16 @@ std::string PilotReport::Text(int64_t runFrames) const {
             battle["runaway"] = {{"arrived", b.runaway->arrived},
                                  {"picks", b.runaway->picks},
                                  {"distance", b.runaway->distance}};
+        if (b.story) {
+            nlohmann::json rounds = nlohmann::json::array();
+            for (const Battle::Story::Round& r : b.story->rounds)
+                rounds.push_back({{"round", r.round},
+                                  {"guardKilled", r.guardKilled},
+                                  {"carHp", r.carHp},
+                                  {"collected", r.collected},
+                                  {"timedOut", r.timedOut}});
+            battle["story"] = {{"rounds", rounds}, {"sceneChanges", b.story->sceneChanges}};
+        }
         if (b.trial) {
             nlohmann::ordered_json layers = nlohmann::ordered_json::array();
             for (const Battle::Layer& l : b.layers)
