@@ -27,8 +27,9 @@ fail() {
     failed=1
 }
 
+# Every hero unlocked: the story's guard team takes hero 1002, the one of the guard class.
 flags=(--seed 5 --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true
-    --launch Test.IsGuide=false --now 2027-03-01T10:00:00Z)
+    --launch Test.IsUnlockAllRoles=true --launch Test.IsGuide=false --now 2027-03-01T10:00:00Z)
 # The runs in order after the menu-only one, each with what it adds to the flags.
 runs=(m1 m2 m3 m4 m5 m6)
 declare -A run_flags=(

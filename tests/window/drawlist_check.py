@@ -5,6 +5,7 @@
     drawlist_check.py --revive SHOTS_DIR
     drawlist_check.py --runaway SHOTS_DIR
     drawlist_check.py --spider SHOTS_DIR
+    drawlist_check.py --story SHOTS_DIR
 
 SHOTS_DIR holds the draw lists of one window size: menu.json (the menu at 5 s), ready.json (the
 ready-battle form), battle-8s.json (the chapter battle of stage 1011 with --autoplay, 8 s in; its
@@ -18,6 +19,9 @@ things placed where the battle camera projects them.
 With --spider, SHOTS_DIR holds spider.json and spider.png: the spider battle played from the menu with
 --autoplay, 3 s in: the squad in the window and the three poison traps on their points where the
 battle camera projects them (each trap's trigger sphere centred on its point, wider than a hero).
+With --story, SHOTS_DIR holds story.json and story.png: the story battle played from the menu with
+--autoplay, 2 s into its first search fight: the squad in the window and the collectible on the ground
+where the battle camera projects it.
 Prints one line per failure and exits 1 when there is any.
 """
 import glob
@@ -414,6 +418,24 @@ def check_spider(doc, pic):
     no_missing_keys(name, doc)
 
 
+def check_story(doc, pic):
+    name = "story.json"
+    screen = doc["screen"]
+    world = [i for i in doc["items"] if i["kind"] != "form child"]
+    heroes = [i for i in world if i["kind"] == "hero" and inside(i["rect"], screen)]
+    if not heroes:
+        fail(f"{name}: no hero is drawn in the window")
+    collectibles = [i for i in world if i["name"].startswith("SearchCollection_")]
+    if len(collectibles) != 1:
+        fail(f"{name}: {len(collectibles)} collectibles are placed, not one")
+    for item in collectibles:
+        if not inside(item["rect"], screen):
+            fail(f"{name}: the collectible {item['name']} at {item['rect']} is not on the screen")
+    if pic is None:
+        fail("story.png: no picture")
+    no_missing_keys(name, doc)
+
+
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--spider":
         folder = sys.argv[2]
@@ -427,6 +449,19 @@ def main():
         if failures:
             return 1
         print("drawlist_check: the spider battle is drawn with its squad and its poison traps")
+        return 0
+    if len(sys.argv) == 3 and sys.argv[1] == "--story":
+        folder = sys.argv[2]
+        try:
+            with open(os.path.join(folder, "story.json"), encoding="utf-8") as f:
+                doc = json.load(f)
+        except (OSError, ValueError) as e:
+            fail(f"story.json: cannot read it: {e}")
+            return 1
+        check_story(doc, picture(folder, "story.png"))
+        if failures:
+            return 1
+        print("drawlist_check: the story search fight is drawn with its collectible")
         return 0
     if len(sys.argv) == 3 and sys.argv[1] == "--runaway":
         folder = sys.argv[2]

@@ -922,9 +922,33 @@ spider_run() {
     python3 "$here/drawlist_check.py" --spider "$shots" || fail "the spider battle's draw list or picture fails its checks"
     cp "$shots/spider.png" "$work/540x960/spider.png" 2> /dev/null
 }
+# The story dungeon played from the menu by the autoplay (the taps of tests/acceptance/story.input), shot
+# 2 s into its first search fight (timed by a headless run): the squad and the collectible it walks to.
+story_run() {
+    local shots="$work/540x960/story"
+    local flags=(--seed 5 --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --launch Test.IsUnlockAllRoles=true
+                 --launch Test.IsGuide=false --now 2027-03-01T10:00:00Z --autoplay
+                 --input "$here/../acceptance/story.input")
+    mkdir -p "$shots"
+    "$game" "${quiet[@]}" --data "$work/story-timing" "${flags[@]}" --log-time --seconds 200 > "$work/story-timing.log" 2>&1 ||
+        { fail "the headless story timing run exited with $?; last lines:$(last_lines "$work/story-timing.log")"; return; }
+    local started
+    started="$(time_of "$work/story-timing.log" '进入=>剧情副本-寻物模式-战斗阶段')"
+    [[ -n "$started" ]] || { fail "the headless story run never reached its search fight:$(last_lines "$work/story-timing.log")"; return; }
+    local at
+    at="$(add "$started" 2)"
+    "$game" "${quiet[@]}" --data "$work/story-data" --window --window-size 540x960 "${flags[@]}" \
+        --screenshot "$shots/story.png" --screenshot-at "$at" --draw-list "$shots/story.json" \
+        --seconds "$(add "$at" 1)" > "$work/story.log" 2>&1 ||
+        { fail "the story window run exited with $?; last lines:$(last_lines "$work/story.log")"; return; }
+    python3 "$here/drawlist_check.py" --story "$shots" || fail "the story search fight's draw list or picture fails its checks"
+    cp "$shots/story.png" "$work/540x960/story.png" 2> /dev/null
+}
 battle_run 540x960 &
 battle_pid=$!
 spider_run &
+others+=($!)
+story_run &
 others+=($!)
 runaway_run &
 others+=($!)
@@ -994,7 +1018,7 @@ wait "${others[@]}"
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass boss setting countin runaway; do
+    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass boss setting countin runaway story; do
         [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"

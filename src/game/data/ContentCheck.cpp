@@ -1368,6 +1368,8 @@ std::vector<ContentViolation> ContentCheck::CheckContent(const std::filesystem::
         problems.push_back(std::move(v));
     for (auto& v : CheckStoryRefreshCircles(contentDir, tables))
         problems.push_back(std::move(v));
+    for (auto& v : CheckStoryStages(tables, contentDir))
+        problems.push_back(std::move(v));
     for (auto& v : CheckRoadOfTrialLooks(contentDir, tables))
         problems.push_back(std::move(v));
     for (auto& v : CheckNormalEnemyClips(tables, contentDir))

@@ -225,6 +225,12 @@ public:
     // its wave).
     static std::vector<ContentViolation> CheckSpiderStages(const fw::DataTableComponent& tables,
                                                            const std::filesystem::path& contentDir);
+    // Every story daily-mission stage names its battle rows (one a round) and two story scene
+    // configurations, the guard one and the search one, whose scenes hold the birth points, the car points
+    // and the collectible points they name; every CollectSort value of the stage's rows names one of the
+    // search configuration's collectible points. Reported against the stage (or the battle row).
+    static std::vector<ContentViolation> CheckStoryStages(const fw::DataTableComponent& tables,
+                                                          const std::filesystem::path& contentDir);
     // The road-of-trial layers against their scene configurations (RoadOfTrialSceneConfigPath of their
     // SceneConfigId): each shipped and readable, its five SceneConfig texts applicable (a camera type
     // name, two switches, a style and a weather index inside the configuration's lists), a player birth

@@ -1,5 +1,7 @@
 #include "game/entry/AutoplayPolicy.h"
 
+#include <optional>
+
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/TouchJoystick.h"
@@ -9,6 +11,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/runaway/BattleModeRunaway.h"
 #include "game/battle/spider/BattleModeSpider.h"
+#include "game/battle/story/BattleModeStory.h"
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/BattleFormLuckChestPanel.h"
 #include "game/battle/ui/BattleFormRevivePanel.h"
@@ -316,11 +319,19 @@ void AutoplayPolicy::SteerRunaway() {
         stick->SetAxis(0.f, 0.f);
     };
     BattleManager& battle = BattleManager::Instance();
-    auto* mode = dynamic_cast<BattleModeRunaway*>(battle.CurrentMode());
+    // The runaway road's destination, or the story search fight's collectible on the ground.
+    std::optional<engine::Vector3> target;
+    if (auto* runaway = dynamic_cast<BattleModeRunaway*>(battle.CurrentMode());
+        runaway && !runaway->IsBattleFinish())
+        target = runaway->DestinationPoint();
+    if (auto* story = dynamic_cast<BattleModeStory*>(battle.CurrentMode());
+        story && !story->IsBattleFinish() && story->StoryMode() == BattleModeStory::Search &&
+        story->CurCollectionEntityId() != 0)
+        target = story->CurCollectionBornPos();
     const engine::Input* script = engine::Input::Current();
     PlayerSystem* squad = battle.GetMainRole();
     engine::Navigation* navigation = engine::Navigation::Current();
-    if (mode == nullptr || mode->IsBattleFinish() || squad == nullptr || navigation == nullptr ||
+    if (!target || squad == nullptr || navigation == nullptr ||
         (script != nullptr && script->JoystickAxis() != engine::Vector2())) {
         if (script != nullptr && script->JoystickAxis() != engine::Vector2())
             m_Steering = false;
@@ -330,7 +341,7 @@ void AutoplayPolicy::SteerRunaway() {
     }
     const engine::Vector3 at = squad->CachedTransform().Position();
     engine::NavPath path;
-    if (!navigation->CalculatePath(at, mode->DestinationPoint(), engine::NavArea::AllAreas, path)) {
+    if (!navigation->CalculatePath(at, *target, engine::NavArea::AllAreas, path)) {
         release();
         return;
     }

@@ -79,7 +79,7 @@ private:
     bool AnswerTrialChoice();
     // Presses the teaching page's button once usable; true while the form is open.
     bool AnswerTeaching();
-    // Steers a runaway battle's squad along its road.
+    // Steers a runaway battle's squad along its road, and a story search fight's squad to its collectible.
     void SteerRunaway();
     // The joystick was set by SteerRunaway and not yet released.
     bool m_Steering = false;

@@ -36,6 +36,7 @@
 #include "game/battle/spawn/BattleRewardManager.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/spider/BattleModeSpider.h"
+#include "game/battle/story/BattleModeStory.h"
 #include "game/battle/ui/BattleForm.h"
 #include "game/battle/ui/BattleFormPanels.h"
 #include "game/battle/ui/BattleFormSelectSkillPanel.h"
@@ -474,6 +475,14 @@ void PilotReport::Snapshot(Battle& battle) const {
         battle.spider =
             Battle::Spider{spider->Kills(), spider->TrapsPlaced(), spider->TimeLeft(), spider->IsTeaching()};
     }
+    if (auto* story = dynamic_cast<BattleModeStory*>(mode)) {
+        if (story->StageConfig().StageId > 0) battle.stage = story->StageConfig().StageId;
+        Battle::Story record;
+        for (const BattleModeStory::RoundRecord& r : story->Rounds())
+            record.rounds.push_back({r.round, r.guardKilled, r.carHp, r.collected, r.timedOut});
+        record.sceneChanges = story->SceneChanges();
+        battle.story = record;
+    }
     if (const auto* trial = dynamic_cast<const BattleModeRoadOfTrial*>(mode)) {
         battle.layers.clear();
         for (const BattleModeRoadOfTrial::LayerRecord& l : trial->Layers())
@@ -745,6 +754,16 @@ std::string PilotReport::Text(int64_t runFrames) const {
                                 {"traps", b.spider->traps},
                                 {"timeLeft", b.spider->timeLeft},
                                 {"teaching", b.spider->teaching}};
+        if (b.story) {
+            nlohmann::json rounds = nlohmann::json::array();
+            for (const Battle::Story::Round& r : b.story->rounds)
+                rounds.push_back({{"round", r.round},
+                                  {"guardKilled", r.guardKilled},
+                                  {"carHp", r.carHp},
+                                  {"collected", r.collected},
+                                  {"timedOut", r.timedOut}});
+            battle["story"] = {{"rounds", rounds}, {"sceneChanges", b.story->sceneChanges}};
+        }
         if (b.trial) {
             nlohmann::ordered_json layers = nlohmann::ordered_json::array();
             for (const Battle::Layer& l : b.layers)

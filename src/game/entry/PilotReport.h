@@ -101,6 +101,20 @@ public:
             bool teaching = false;
         };
         std::optional<Spider> spider;
+        // A story battle: per round the guard fight's kills, the car's HP, the collectibles got and
+        // whether the search fight's time ran out; and the changes of scene made.
+        struct Story {
+            struct Round {
+                int round = 0;
+                int guardKilled = 0;
+                int carHp = 0;
+                int collected = 0;
+                bool timedOut = false;
+            };
+            std::vector<Round> rounds;
+            int sceneChanges = 0;
+        };
+        std::optional<Story> story;
         // The hits the scene's destructible objects took in this battle and the objects they wrecked.
         int sceneHits = 0;
         int sceneDestroyed = 0;

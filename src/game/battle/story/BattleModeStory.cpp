@@ -127,8 +127,12 @@ std::vector<VONewRoleInfo> BattleModeStory::ReadTeam(int teamIndex) const {
     return team;
 }
 
+std::vector<int> BattleModeStory::TeamSlots(int teamIndex) const {
+    return NewRoleManager::Instance().GetTeam(teamIndex);
+}
+
 int BattleModeStory::FirstHeroOfTeam(int teamIndex) const {
-    for (int id : NewRoleManager::Instance().GetTeam(teamIndex))
+    for (int id : TeamSlots(teamIndex))
         if (id > 0) return id;
     return 0;
 }
@@ -268,6 +272,8 @@ void BattleModeStory::ClearData() {
     CurrentCarHp = CarMaxHp = 0;
     GotCollectionNum = TargetCollectionNum = 0;
     CurRoundTargetEnemyNumber = CurRoundKilledEnemyNumber = 0;
+    // The role group's handlers go with the battle: no hero event reaches it from the menu.
+    if (IBattleRoleGroup* group = BattleRoleGroup()) group->Clear();
     SetBattleFinish(true);
 }
 
@@ -283,8 +289,6 @@ void BattleModeStory::ClearManager() {
     if (m_NextWaveTimer && !m_NextWaveTimer->IsDestroyed()) m_NextWaveTimer->Destroy();
     m_NextWaveTimer.reset();
     if (CoroutineManager* routines = CoroutineManager::Instance()) routines->StopBattleCoroutines();
-    // The role group's handlers go with the battle.
-    if (IBattleRoleGroup* group = BattleRoleGroup()) group->Clear();
 }
 
 void BattleModeStory::ClearLogic() {
@@ -514,7 +518,7 @@ void BattleModeStory::OnCollectionGotRequest(void* sender, const fw::GameEventAr
     const auto& got = static_cast<const BattleStorySearchCollectionGotRequestEventArgs&>(e);
     m_ExcludeCollectionBornPos = got.Position;
     ++GotCollectionNum;
-    ++CurrentRound().collected;
+    CurrentRound().collected = GotCollectionNum;
     m_CurCollectionEntityId = 0;
     const DRBattleBaseStory* row = GetCurrentBattleConfig();
     if (GotCollectionNum < TargetCollectionNum && row != nullptr &&

@@ -39,7 +39,8 @@ public:
     static constexpr int Guard = 1;
     static constexpr int Search = 2;
 
-    // One round's record, as the battle report shows it.
+    // One round's record, as the battle report shows it: the guard fight's kills, the car's HP, the
+    // collectibles got by the round's end (counted across rounds) and whether the search timed out.
     struct RoundRecord {
         int round = 0;
         int guardKilled = 0;
@@ -110,6 +111,8 @@ public:
     // in: the stage's rows, both scene configurations, and each CollectSort value against the number of
     // collectible points. The first miss, as the error line names it.
     std::optional<std::string> DataFault() const;
+    // What InitData could not read (the stage's rows, the guard configuration), or empty.
+    const std::string& ConfigFault() const { return m_ConfigFault; }
 
     // The managers a preload initialises: only when not initialised since the last change of scene.
     // Each initialisation of the battle timers adds the mode's refresh tick again.
@@ -164,9 +167,11 @@ protected:
     virtual GuardModeSceneConfigInfo ReadGuardSceneConfig(int sceneConfigId) const;
     // The heroes of a team, from the hero manager.
     virtual std::vector<VONewRoleInfo> ReadTeam(int teamIndex) const;
-    virtual int FirstHeroOfTeam(int teamIndex) const;
+    // The slots of a team (0 for an empty one), from the hero manager.
+    virtual std::vector<int> TeamSlots(int teamIndex) const;
 
 private:
+    int FirstHeroOfTeam(int teamIndex) const;
     void InitAllCollectionBornPos();
     void SaveRoleState(std::vector<BattleRoleMemento>& list);
     RoundRecord& CurrentRound();

@@ -168,9 +168,8 @@ void BattlePhaseStoryDataPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
         m_IsSceneConfigLoaded = true;
         return;
     }
-    if (std::optional<std::string> fault = m_BattleModeStory->DataFault();
-        fault && stage.SceneConfigIdList.size() < 2) {
-        Fail(*fault);
+    if (!m_BattleModeStory->ConfigFault().empty()) {
+        Fail(m_BattleModeStory->ConfigFault());
         return;
     }
     m_Subscriptions.SubscribeAll();
@@ -195,11 +194,12 @@ void BattlePhaseStoryDataPreload::OnSceneConfigLoadSuccess(void* sender, const f
 
 void BattlePhaseStoryDataPreload::OnSceneConfigLoadFailure(void* sender, const fw::GameEventArgs& e) {
     (void)sender;
-    (void)e;
-    if (m_BattleModeStory == nullptr) return;
+    const auto& args = static_cast<const SceneConfigLoadFailureEventArgs&>(e);
+    if (m_BattleModeStory == nullptr || m_IsSceneConfigLoaded) return;
     const VODailyMissionStageInfo& stage = m_BattleModeStory->StageConfig();
-    Fail(fw::Text::Format("剧情副本: 寻物模式的场景配置{0}加载失败!",
-                          stage.SceneConfigIdList.size() > 1 ? stage.SceneConfigIdList[1] : 0));
+    if (stage.SceneConfigIdList.size() < 2 || args.SceneConfigId() != stage.SceneConfigIdList[1]) return;
+    Fail(fw::Text::Format("剧情副本: 寻物模式的场景配置{0}加载失败! {1}", args.SceneConfigId(),
+                          args.ErrorMessage()));
 }
 
 void BattlePhaseStoryDataPreload::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {
@@ -510,19 +510,22 @@ void BattlePhaseStoryGuardBattle::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float e
         TipManger::Instance().GuardSuccess();
         isGuardSuccess = true;
     }
-    if (isGuardSuccess) {
-        m_WaitTimer += elapse;
-        if (m_WaitTimer > WAIT_DURATION && !m_BattleModeStory->IsBattleFinish()) {
-            m_WaitTimer = 0.f;
-            ChangeState<BattlePhaseStoryGuardNextPlot>(fsm);
-            return;
-        }
-    }
+    // A car destroyed during the wait after the win still fails the battle.
     if (m_BattleModeStory->CurrentCarHp < 1 && !m_BattleModeStory->IsBattleFinish()) {
         TipManger::Instance().StoryGuardCarFail();
         m_BattleModeStory->BattleFinish(BattleFinishResultEnum::MISSION_FAILURE);
     }
-    if (m_BattleModeStory->IsBattleFinish()) ChangeState<BattlePhaseStoryFinish>(fsm);
+    if (m_BattleModeStory->IsBattleFinish()) {
+        ChangeState<BattlePhaseStoryFinish>(fsm);
+        return;
+    }
+    if (isGuardSuccess) {
+        m_WaitTimer += elapse;
+        if (m_WaitTimer > WAIT_DURATION) {
+            m_WaitTimer = 0.f;
+            ChangeState<BattlePhaseStoryGuardNextPlot>(fsm);
+        }
+    }
 }
 
 void BattlePhaseStoryGuardBattle::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {

@@ -73,6 +73,8 @@ public:
 protected:
     void OnInit(const std::any& userData) override;
     void OnShow(const std::any& userData) override;
+    // The first step inside counts as a step of standing too.
+    void OnTriggerEnter(engine::Collider& other) override { OnTriggerStay(other); }
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
