@@ -9,9 +9,11 @@
 
 #include "engine/InstancedAnimationManager.h"
 #include "engine/Renderer.h"
+#include "engine/TouchJoystick.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "framework/Fsm.h"
 #include "game/battle/minigun/MiniGunBullets.h"
+#include "game/core/InputManager.h"
 #include "game/data/battle/DRMiniGun.h"
 #include "game/entity/MiniGun.h"
 #include "game/entity/MiniGunPhases.h"
@@ -44,6 +46,9 @@ struct TurretRig {
                                                  {"Defense", std::to_string(defense)},
                                                  {"CritRate", "0"},
                                                  {"CritBoost", "0"}});
+        engine::GameObject& input = h.engine.GetWorld().CreateObject("InputManager");
+        joystick = &input.AddComponent<engine::TouchJoystick>();
+        input.AddComponent<InputManager>();
         mode = &h.StartBattle(std::make_unique<TestMode>(BattleModeEnum::MINIGUN));
         auto data = MiniGunData::Create(DataTableUtility::GetDRMiniGun(kTurretId));
         data->Position = {0.f, 0.f, 0.f};
@@ -80,6 +85,7 @@ struct TurretRig {
                                    doc["BATTLE_MINIGUN_GUN_TURN_SPEED"] = 1000.0;
                                    doc["BATTLE_MINIGUN_DAMAGED_STAGE_HP_PERCENT"] = 0.5;
                                }};
+    engine::TouchJoystick* joystick = nullptr;
     TestMode* mode = nullptr;
     MiniGun* gun = nullptr;
     std::vector<std::string> states{"Idle"};
@@ -190,14 +196,23 @@ TEST(MiniGunTurret, AVolleyShowsThreeToFiveFannedBulletsSharingOneRecord) {
     EXPECT_EQ(counts, (std::set<int>{3, 4, 5}));
 }
 
-TEST(MiniGunTurret, TheJoystickSwingsTheBodyWithinTheTurnAngle) {
+TEST(MiniGunTurret, TheJoystickSwingsTheBodyWithinTheTurnAngleAndItsTouchesWorkTheGun) {
     TurretRig rig;
     ASSERT_NE(rig.gun, nullptr);
     engine::Transform* body = rig.gun->TurnPart();
     ASSERT_NE(body, nullptr);
-    // Without a joystick the axis is 0: the body stays straight.
-    rig.gun->UpdateRotateGun(1.f);
-    EXPECT_NEAR(body->LocalEulerAngles().z, 0.f, 1e-3f);
+    // The turn speed of 1000 reaches the target within one frame: x times 60 degrees about z.
+    for (float x : {0.5f, -1.f, 0.f}) {
+        SCOPED_TRACE(x);
+        rig.joystick->SetAxis(x, 0.f);
+        rig.h.Step();
+        const engine::Quaternion expected = engine::Quaternion::Euler(0.f, 0.f, x * 60.f);
+        EXPECT_NEAR(std::abs(engine::Quaternion::Dot(body->LocalRotation(), expected)), 1.f, 1e-4f);
+    }
+    rig.joystick->OnTouchStart.Invoke("test");
+    EXPECT_TRUE(rig.gun->IsTouchDown);
+    rig.joystick->OnTouchUp.Invoke("test");
+    EXPECT_FALSE(rig.gun->IsTouchDown);
 }
 
 TEST(MiniGunTurret, EveryHitCostsAtLeastOneAndFlashesAndOnlyAPlainZombieHidesTheNumber) {
