@@ -255,7 +255,8 @@ void DamageControl::SetHp(float hp) {
 void DamageControl::BeInjure(float damage) {
     // A hit of no number (a broken record) changes nothing.
     if (hpNum <= 0.f || m_IsWrecked || !std::isfinite(damage)) return;
-    hpNum = CustomExtension::GetRound(hpNum - damage, 2);
+    // Kept to hundredths and never below 0, so the bar and the report of a fall read 0.
+    hpNum = std::max(0.f, CustomExtension::GetRound(hpNum - damage, 2));
     if (hpNum <= 0.f && InMiniGunMode() && m_ReviverNum > 0) {
         --m_ReviverNum;
         m_IsReviving = true;

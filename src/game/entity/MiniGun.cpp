@@ -145,9 +145,7 @@ void MiniGunBodyCtrl::Show(Stage stage) {
 
 MiniGun::MiniGun() = default;
 
-MiniGun::~MiniGun() {
-    DestroyFsm();
-}
+MiniGun::~MiniGun() = default;
 
 int MiniGun::TurretId() const {
     return m_MiniGunData && m_MiniGunData->DR_MiniGun != nullptr ? m_MiniGunData->DR_MiniGun->Id() : 0;
