@@ -2,8 +2,11 @@
 // A pinhole camera. Viewport coordinates run 0..1 and screen coordinates 0..pixels, both with y
 // growing upward from the bottom left; z is the distance along the camera's forward axis.
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/RenderTexture.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -47,6 +50,17 @@ public:
     bool Hdr() const { return m_Hdr; }
     void SetHdr(bool v) { m_Hdr = v; }
 
+    // The texture the camera renders into instead of the screen (none: the screen).
+    std::shared_ptr<RenderTexture> targetTexture;
+    // Recorded: the shader every object is drawn with instead of its own, for objects whose value of
+    // the tag matches the shader's.
+    void SetReplacementShader(std::string shader, std::string tag) {
+        m_ReplacementShader = std::move(shader);
+        m_ReplacementTag = std::move(tag);
+    }
+    const std::string& ReplacementShader() const { return m_ReplacementShader; }
+    const std::string& ReplacementTag() const { return m_ReplacementTag; }
+
     // The screen's size (engine::Screen), or the size set here.
     int PixelWidth() const;
     int PixelHeight() const;
@@ -84,6 +98,8 @@ private:
     int m_PixelWidth = 0; // 0: the screen's
     int m_PixelHeight = 0;
     float m_Aspect = 0.f; // 0: from the pixel size
+    std::string m_ReplacementShader;
+    std::string m_ReplacementTag;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/ContentJson.h"
 #include "engine/LineRenderer.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Projector.h"
 
 namespace engine {
 
@@ -40,15 +41,20 @@ Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const {
     return Lookup(m_Vectors, name, Vector4{});
 }
 
+std::string MaterialPropertyBlock::GetTexture(std::string_view name) const {
+    return Lookup(m_Textures, name, std::string());
+}
+
 bool MaterialPropertyBlock::HasProperty(std::string_view name) const {
     return m_Floats.find(name) != m_Floats.end() || m_Colors.find(name) != m_Colors.end() ||
-           m_Vectors.find(name) != m_Vectors.end();
+           m_Vectors.find(name) != m_Vectors.end() || m_Textures.find(name) != m_Textures.end();
 }
 
 void MaterialPropertyBlock::Clear() {
     m_Floats.clear();
     m_Colors.clear();
     m_Vectors.clear();
+    m_Textures.clear();
 }
 
 void Renderer::Load(const nlohmann::json& fields) {
@@ -114,6 +120,7 @@ void RegisterRenderingComponents(ComponentRegistry& registry) {
     registry.Register<LineRenderer>("LineRenderer");
     registry.Register<SpriteRenderer>("SpriteRenderer");
     registry.Register<Text3D>("Text3D");
+    registry.Register<Projector>("Projector");
 }
 
 } // namespace engine

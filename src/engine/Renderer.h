@@ -23,14 +23,22 @@ public:
     Color GetColor(std::string_view name) const;
     void SetVector(std::string_view name, const Vector4& v) { m_Vectors[std::string(name)] = v; }
     Vector4 GetVector(std::string_view name) const;
+    void SetTexture(std::string_view name, std::string texture) {
+        m_Textures[std::string(name)] = std::move(texture);
+    }
+    // "" when unset.
+    std::string GetTexture(std::string_view name) const;
     bool HasProperty(std::string_view name) const;
-    bool IsEmpty() const { return m_Floats.empty() && m_Colors.empty() && m_Vectors.empty(); }
+    bool IsEmpty() const {
+        return m_Floats.empty() && m_Colors.empty() && m_Vectors.empty() && m_Textures.empty();
+    }
     void Clear();
 
 private:
     std::map<std::string, float, std::less<>> m_Floats;
     std::map<std::string, Color, std::less<>> m_Colors;
     std::map<std::string, Vector4, std::less<>> m_Vectors;
+    std::map<std::string, std::string, std::less<>> m_Textures;
 };
 
 class Renderer : public Component {
@@ -145,7 +153,7 @@ private:
 };
 
 // Registers "ParticleSystem", "MeshRenderer", "SkinnedMeshRenderer", "TrailRenderer", "LineRenderer",
-// "SpriteRenderer" and "Text3D".
+// "SpriteRenderer", "Text3D" and "Projector".
 class ComponentRegistry;
 void RegisterRenderingComponents(ComponentRegistry& registry);
 

@@ -79,6 +79,12 @@ std::string DrawListJson(const std::vector<WorldItem>& world, const std::vector<
         if (!item.layer.empty()) entry["layer"] = item.layer;
         entry["rect"] = Bounds(item);
         if (item.kind == WorldItem::Kind::Bar) entry["fill"] = std::round(item.fill * 100.0) / 100.0;
+        if (item.kind == WorldItem::Kind::Line) {
+            nlohmann::json points = nlohmann::json::array();
+            for (const Point& p : item.outline)
+                points.push_back({std::round(p.x * 10.0) / 10.0, std::round(p.y * 10.0) / 10.0});
+            entry["points"] = std::move(points);
+        }
         items.push_back(std::move(entry));
     }
     for (const UiItem& item : stage) {

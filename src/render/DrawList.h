@@ -5,6 +5,7 @@
 //    "items":[{"kind":"ground", "name":"Ground", "rect":[x,y,w,h]},
 //             {"kind":"enemy", "name":"Normal_01", "layer":"Elite", "rect":[...]},
 //             {"kind":"bar", "name":"Normal_01", "rect":[...], "fill":0.75},
+//             {"kind":"line", "name":"Path_1", "rect":[...], "points":[[x,y], ...]},
 //             {"kind":"form child", "type":"button", "path":"Ui_Menu/MenuForm.main.beginBattle",
 //              "rect":[...], "text":"Battle"}, ...]}
 // Items come in drawing order (the world first, the UI stage over it). Rectangles are in window pixels

@@ -32,6 +32,7 @@ inline constexpr Rgba TriggerFill = Hex(0x38bdf8, 36);
 inline constexpr Rgba Point = Hex(0xf472b6);
 inline constexpr Rgba PointName = Hex(0xf9a8d4, 200);
 inline constexpr Rgba Navigation = Hex(0x84cc16, 200);
+inline constexpr Rgba Line = Hex(0xfb923c); // a line renderer's polyline
 inline constexpr Rgba BarPlate = Hex(0x000000, 200);
 inline constexpr Rgba BarHealth = Hex(0x4ade80);
 inline constexpr Rgba BarShield = Hex(0xe0f2fe);

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
+#include "engine/LineRenderer.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -374,6 +375,50 @@ void AddBar(const engine::WorldBar& bar, const Projector& view, float scale, std
     out.push_back(std::move(item));
 }
 
+// A line renderer's points as polylines in the window, each part in front of the near plane one item,
+// named for the line's object; the width is the line's mean width seen at its first point.
+void AddLine(const engine::LineRenderer& line, const Projector& view, std::vector<WorldItem>& out) {
+    const std::vector<Vector3>& points = line.Points();
+    if (points.size() < 2) return;
+    const float width =
+        std::max(2.f, view.Radius(points.front(), (line.startWidth + line.endWidth) * 0.25f) * 2.f);
+    WorldItem part;
+    const auto flush = [&] {
+        if (part.outline.size() >= 2) {
+            part.kind = WorldItem::Kind::Line;
+            part.name = line.GetGameObject().Name();
+            part.colour = palette::Line;
+            part.width = width;
+            part.centre = part.outline[part.outline.size() / 2];
+            part.depth = view.Depth(points.front());
+            out.push_back(std::move(part));
+        }
+        part = WorldItem{};
+    };
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const std::vector<Point> segment = view.Segment(points[i], points[i + 1]);
+        if (segment.empty()) {
+            flush();
+            continue;
+        }
+        const bool joins = !part.outline.empty() && view.Visible(points[i]);
+        if (!joins) {
+            flush();
+            part.outline.push_back(segment[0]);
+        }
+        part.outline.push_back(segment[1]);
+        if (!view.Visible(points[i + 1])) flush();
+    }
+    flush();
+}
+
+float DistanceToSegment(Point p, Point a, Point b) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float length = dx * dx + dy * dy;
+    const float t = length > 0.f ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.f, 1.f) : 0.f;
+    return std::hypot(p.x - (a.x + dx * t), p.y - (a.y + dy * t));
+}
+
 int LabelSize(float labelScale, int base) {
     return std::max(9, static_cast<int>(std::lround(static_cast<float>(base) * labelScale)));
 }
@@ -417,6 +462,8 @@ std::string_view KindName(WorldItem::Kind kind) {
         return "bar";
     case WorldItem::Kind::Point:
         return "point";
+    case WorldItem::Kind::Line:
+        return "line";
     }
     return "";
 }
@@ -444,6 +491,9 @@ std::vector<WorldItem> WorldSchematic::Collect(engine::Engine& engine, const eng
             break;
         }
     }
+    std::vector<WorldItem> polylines;
+    for (const engine::LineRenderer* line : world.FindAll<engine::LineRenderer>())
+        if (line->Enabled() && !line->IsDestroyed()) AddLine(*line, view, polylines);
     for (const engine::WorldBar* bar : world.FindAll<engine::WorldBar>())
         if (bar->IsActiveAndEnabled()) AddBar(*bar, view, fit.Scale(), bars);
     MarkerLayers layers;
@@ -471,7 +521,7 @@ std::vector<WorldItem> WorldSchematic::Collect(engine::Engine& engine, const eng
     std::stable_sort(bars.begin(), bars.end(), farToNear);
     std::vector<WorldItem> out;
     out.reserve(navigation.size() + boxes.size() + lines.size() + volumes.size() + fighters.size() +
-                bars.size() + points.size());
+                bars.size() + points.size() + polylines.size());
     // The grid lies on the ground boxes, the obstacles stand on both.
     size_t grounds = 0;
     while (grounds < boxes.size() && boxes[grounds].kind == WorldItem::Kind::Ground)
@@ -485,7 +535,7 @@ std::vector<WorldItem> WorldSchematic::Collect(engine::Engine& engine, const eng
     // The navigation areas lie on the ground, the volumes' outlines over the obstacles.
     out.insert(out.begin() + static_cast<std::ptrdiff_t>(grounds + lines.size()),
                std::make_move_iterator(navigation.begin()), std::make_move_iterator(navigation.end()));
-    for (auto* list : {&volumes, &fighters, &bars, &points})
+    for (auto* list : {&volumes, &polylines, &fighters, &bars, &points})
         for (WorldItem& item : *list)
             out.push_back(std::move(item));
     return out;
@@ -500,6 +550,11 @@ const WorldItem* WorldSchematic::ItemAt(const std::vector<WorldItem>& items, Poi
             break;
         case WorldItem::Kind::Point:
             if (std::hypot(at.x - it->centre.x, at.y - it->centre.y) <= kPointPickRadius) return &*it;
+            break;
+        case WorldItem::Kind::Line:
+            for (size_t i = 0; i + 1 < it->outline.size(); ++i)
+                if (DistanceToSegment(at, it->outline[i], it->outline[i + 1]) <= it->width * 0.5f + 2.f)
+                    return &*it;
             break;
         default:
             if (PolygonContains(it->outline, at)) return &*it;
@@ -556,6 +611,13 @@ void WorldSchematic::Draw(Canvas& canvas, const std::vector<WorldItem>& items, s
         case WorldItem::Kind::Point:
             canvas.FillCircle(item.centre, kPointRadius + 1.f, palette::Background);
             canvas.FillCircle(item.centre, kPointRadius, item.colour);
+            break;
+        case WorldItem::Kind::Line:
+            // Round joints, so that the parts of a bent line meet.
+            for (size_t i = 0; i + 1 < item.outline.size(); ++i)
+                canvas.Line(item.outline[i], item.outline[i + 1], item.colour, item.width);
+            for (const Point& p : item.outline)
+                canvas.FillCircle(p, item.width * 0.5f, item.colour);
             break;
         }
     }

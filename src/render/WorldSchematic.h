@@ -11,6 +11,8 @@
 //   and is only tinted; a shot without a collider, such as a shotgun's blast that hits by a query, is
 //   a small diamond where it stands), and the pickups and air drops ("Pickup"; they have no collider
 //   and show as small diamonds where their objects stand);
+// - the line renderers (a stage path on a map, a laser) as polylines of their world points, as wide as
+//   their widths at the points, over the ground and under the fighters;
 // - the bars that stand over objects (health with its shield, durability) as filled strips at their
 //   anchors.
 // Only when asked for (the navigation view): the navigation areas' outlines, the trigger volumes off the
@@ -47,18 +49,20 @@ struct WorldItem {
         Area,
         Pickup,
         Bar,
-        Point
+        Point,
+        Line
     };
     Kind kind = Kind::Obstacle;
     std::string name;
     std::string layer; // the object's layer name ("Elite"); empty for navigation areas
     Rgba colour;
-    std::vector<Point>
-        outline;       // a closed polygon in window pixels (a grid line's two ends; empty for a point)
-    Point centre;      // the projected centre in window pixels
-    float depth = 0.f; // along the camera's view
-    float fill = 0.f;  // a bar's filled part and the part after it, 0..1
+    std::vector<Point> outline; // a closed polygon in window pixels (a grid line's two ends, a line's points
+                                // in order; empty for a point)
+    Point centre;               // the projected centre in window pixels
+    float depth = 0.f;          // along the camera's view
+    float fill = 0.f;           // a bar's filled part and the part after it, 0..1
     float extraFill = 0.f;
+    float width = 0.f; // a line's width in window pixels
 };
 
 // The name a draw list gives a kind ("hero", "volume", ...).
@@ -67,7 +71,8 @@ std::string_view KindName(WorldItem::Kind kind);
 class WorldSchematic {
 public:
     // In drawing order: the ground with its grid lines, navigation areas, the obstacles, trigger volumes,
-    // the fighters from far to near, bars, points. withNavigation adds the navigation areas, volumes and
+    // the lines, the fighters from far to near, bars, points. A line cut by the near plane is one item per
+    // part in front of it. withNavigation adds the navigation areas, volumes and
     // points.
     static std::vector<WorldItem> Collect(engine::Engine& engine, const engine::Camera& camera,
                                           const ScreenFit& fit, bool withNavigation);

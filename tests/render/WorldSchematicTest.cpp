@@ -9,6 +9,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/Layers.h"
+#include "engine/LineRenderer.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/WorldBar.h"
 #include "engine/physics/BoxCollider.h"
@@ -320,3 +321,58 @@ TEST(WorldSchematic, ABarStandsOverItsOwnerWithItsFillAndThenItsShield) {
     EXPECT_FALSE(
         rendertest::ColourNear(h.picture, left + width * 0.9f, anchor.y, render::palette::BarShield, 1));
 }
+
+namespace {
+
+engine::LineRenderer& AddLine(engine::World& world, const std::string& name,
+                              std::vector<engine::Vector3> points) {
+    engine::GameObject& go = world.CreateObject(name);
+    auto& line = go.AddComponent<engine::LineRenderer>();
+    line.startWidth = line.endWidth = 0.6f;
+    line.SetPoints(std::move(points));
+    return line;
+}
+
+TEST(WorldSchematic, ALineIsAPolylineThroughItsPointsWhereTheCameraProjectsThemCutAtTheNearPlane) {
+    RenderHarness h;
+    engine::Camera& camera = h.AddCamera();
+    const std::vector<engine::Vector3> path = {{-3.f, 0.f, -2.f}, {0.f, 0.f, 0.f}, {3.f, 0.f, 2.f}};
+    AddLine(h.world, "Path_1", path);
+    AddLine(h.world, "Hidden", path).SetEnabled(false);
+    AddLine(h.world, "Single", {{0.f, 0.f, 0.f}});
+    // Out of view behind the camera, then in front of it, then behind it again.
+    AddLine(h.world, "Crossing", {{0.f, 18.f, -30.f}, {0.f, 0.f, 0.f}, {2.f, 0.f, 0.f}, {2.f, 18.f, -30.f}});
+    const render::ScreenFit fit(540, 960, 1080, 1920);
+    const std::vector<WorldItem> items = render::WorldSchematic::Collect(h.engine, camera, fit, false);
+    EXPECT_EQ(Find(items, "Hidden"), nullptr);
+    EXPECT_EQ(Find(items, "Single"), nullptr) << "one point draws no line";
+
+    const WorldItem* line = Find(items, "Path_1");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->kind, WorldItem::Kind::Line);
+    EXPECT_EQ(render::KindName(line->kind), "line");
+    ASSERT_EQ(line->outline.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const Point want = Projected(camera, fit, path[i]);
+        EXPECT_NEAR(line->outline[i].x, want.x, 0.01f) << i;
+        EXPECT_NEAR(line->outline[i].y, want.y, 0.01f) << i;
+    }
+    EXPECT_GE(line->width, 2.f);
+    EXPECT_EQ(render::WorldSchematic::ItemAt(items, line->outline[0]), line);
+
+    const WorldItem* crossing = Find(items, "Crossing");
+    ASSERT_NE(crossing, nullptr);
+    const long parts =
+        std::count_if(items.begin(), items.end(), [](const WorldItem& i) { return i.name == "Crossing"; });
+    EXPECT_EQ(parts, 1) << "only the part before the near plane, in one piece";
+    ASSERT_EQ(crossing->outline.size(), 4u);
+    const Point mid = Projected(camera, fit, {0.f, 0.f, 0.f});
+    EXPECT_NEAR(crossing->outline[1].x, mid.x, 0.01f);
+    EXPECT_NEAR(crossing->outline[1].y, mid.y, 0.01f);
+
+    h.Render();
+    const Point middle = line->outline[0];
+    EXPECT_TRUE(rendertest::ColourNear(h.picture, middle.x, middle.y, render::palette::Line, 1));
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 
 #include "framework/ReferencePool.h"
 #include "game/base/SingletonBase.h"
+#include "game/scene_art/render/PathLine.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ class GameTestReset : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override {
         game::SingletonRegistry::ResetAll();
         fw::ReferencePool::ClearAll();
+        game::PathLine::ForgetShown();
     }
 };
 

@@ -267,6 +267,40 @@ def check_menu(doc, size):
             fail(f"{name}: two tabs have the same caption: {captions}")
     texts_apart(name, doc, "Ui_Menu/MenuForm")
     no_missing_keys(name, doc)
+    check_chapter_path(name, doc)
+
+
+def check_chapter_path(name, doc):
+    """The chapter map behind the home page shows chapter 1's stage path: its lines Path_1 and Path_2
+    join the three stage points (one at least on the screen), and the map's own line through the same
+    points runs through the same window points, so both are where the camera projects the points."""
+    screen = doc["screen"]
+    lines = {i["name"]: i for i in doc["items"] if i["kind"] == "line"}
+    parts = [lines.get("Path_1"), lines.get("Path_2")]
+    if not all(parts):
+        fail(f"{name}: the chapter map's path lines Path_1 and Path_2 are not drawn (lines {sorted(lines)})")
+        return
+    if "Path_3" in lines:
+        fail(f"{name}: a third path line is drawn for the three stage points of chapter 1")
+    points = [p for part in parts for p in part.get("points", [])]
+    if len(points) != 4:
+        fail(f"{name}: the path lines hold {len(points)} points, not two each")
+        return
+    # The map is wider than a tall screen: its middle stages show, its ends may run off the sides.
+    if not any(inside([x, y, 0, 0], screen) for x, y in points):
+        fail(f"{name}: no point of the stage path {points} is on the screen {screen}")
+    if not near(points[1], points[2], 1.5):
+        fail(f"{name}: Path_1 ends at {points[1]} but Path_2 starts at {points[2]}")
+    stages = [points[0], points[1], points[3]]
+    if min(abs(a[0] - b[0]) + abs(a[1] - b[1]) for a in stages for b in stages if a is not b) < 4:
+        fail(f"{name}: two stage points fall on one window point: {stages}")
+    drawn = lines.get("Line")
+    if drawn is None or len(drawn.get("points", [])) != 3:
+        fail(f"{name}: the map's own line through the three stage points is not drawn")
+        return
+    for got, want in zip(drawn["points"], stages):
+        if not near(got, want, 1.5):
+            fail(f"{name}: the map's line passes {got} where the path has its stage point at {want}")
 
 
 def check_ready(doc, size):

@@ -16,6 +16,7 @@
 #include "game/campaign/ChapterManager.h"
 #include "game/campaign/DrawPathLine.h"
 #include "game/campaign/DrawPathPoint.h"
+#include "game/campaign/IStagePath.h"
 #include "game/core/GameEntry.h"
 #include "game/data/battle/DRChapterStage.h"
 #include "tween/Tweens.h"
@@ -153,6 +154,9 @@ void BattleLineManager::ActivePoint(bool value, int stage, std::function<void()>
         point->PointColSet();
     }
     if (value) {
+        const int current = allPass ? static_cast<int>(points.size()) + 1 : stage;
+        for (IStagePath* path : GetGameObject().FindAllInChildren<IStagePath>(true))
+            path->ShowStage(current);
         RefreshBossIcon();
         StartRoutine(PointAnim(std::move(callback)));
         return;

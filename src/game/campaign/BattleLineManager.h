@@ -58,7 +58,8 @@ public:
     void Init(int chapter, int diff);
     // Marks the points from `stage` on as ahead (all behind with allPass). value true then sizes the
     // markers and draws the points one by one, running the callback and showing the markers at the end;
-    // false hides the markers, the points and the line.
+    // false hides the markers, the points and the line. Showing also tells the map's stage paths
+    // (IStagePath) the stage the player stands at.
     void ActivePoint(bool value, int stage, std::function<void()> callback, bool allPass);
     // Sizes every marker by its distance to the main camera.
     void RefreshBossIcon();

@@ -99,6 +99,7 @@
 #include "game/entry/procedures/ProcedureBattle.h"
 #include "game/heroes/CommonGetRewardFormData.h"
 #include "game/scene_art/StyleScenesSetting.h"
+#include "game/scene_art/render/PathLine.h"
 #include "game/shop/MallManager.h"
 #include "game/shop/VOMallBaseInfo.h"
 #include "game/skills/BattleSelectSkillEventArgs.h"
@@ -883,6 +884,10 @@ std::string PilotReport::Text(int64_t runFrames) const {
     sdk["purchases"] = std::move(purchases);
     report["sdk"] = std::move(sdk);
     report["cloud"] = CloudJson(m_Cloud);
+    nlohmann::ordered_json chapterMap = nullptr;
+    if (const std::optional<PathLine::Shown>& shown = PathLine::LastShown())
+        chapterMap = {{"points", shown->points}, {"lines", shown->lines}};
+    report["menu"] = {{"chapterMap", std::move(chapterMap)}};
     return report.dump(2) + "\n";
 }
 

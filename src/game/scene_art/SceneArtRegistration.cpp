@@ -16,6 +16,8 @@
 #include "game/scene_art/effects/EffectControls.h"
 #include "game/scene_art/effects/EffectZone.h"
 #include "game/scene_art/loading/ScenePrefabLoadController.h"
+#include "game/scene_art/render/PathLine.h"
+#include "game/scene_art/render/RenderTargets.h"
 #include "game/scene_art/timelines/TimelineClips.h"
 #include "game/scene_art/triggers/SceneTriggerClasses.h"
 
@@ -59,6 +61,16 @@ namespace game::scene_art {
     X(ClipNavPlay)                                                                                           \
     X(ClipZombieAnim)
 
+// The stage paths and the cameras that draw into textures.
+#define GAME_SCENE_ART_PATH_AND_TARGET_CLASSES(X)                                                            \
+    X(PathLine)                                                                                              \
+    X(PathPoint)                                                                                             \
+    X(ProjectorShadow)                                                                                       \
+    X(RenderVis)                                                                                             \
+    X(TrackCameraSetting)                                                                                    \
+    X(DecalCameraSetting)                                                                                    \
+    X(DecalRTSet)
+
 void RegisterClasses(Registries& registries) {
     registries.components.Register<ScenePrefabLoadController>("GameMain.ScenePrefabLoadController");
     registries.components.Register<EffectFadeOutEntity1>("GameMain.EffectFadeOutEntity1");
@@ -80,6 +92,9 @@ void RegisterClasses(Registries& registries) {
 #define GAME_REGISTER_SCENE_TRIGGER_CLASS(Name) registries.components.Register<Name>("GameMain." #Name);
     GAME_SCENE_TRIGGER_CLASSES(GAME_REGISTER_SCENE_TRIGGER_CLASS)
 #undef GAME_REGISTER_SCENE_TRIGGER_CLASS
+#define GAME_REGISTER_PATH_OR_TARGET(Name) registries.components.Register<Name>("GameMain." #Name);
+    GAME_SCENE_ART_PATH_AND_TARGET_CLASSES(GAME_REGISTER_PATH_OR_TARGET)
+#undef GAME_REGISTER_PATH_OR_TARGET
 }
 
 } // namespace game::scene_art

@@ -158,7 +158,8 @@ TEST_F(PilotOptions, TheReportListsItsMembersInOrderWithTwoSpacesAndAFinalNewlin
         "  \"sdk\": {\n    \"posts\": [],\n    \"ads\": [],\n"
         "    \"purchases\": []\n  },\n"
         "  \"cloud\": {\n    \"downloads\": [],\n    \"uploads\": [],\n    \"savedSinceUpload\": [],\n"
-        "    \"restores\": []\n  }\n}\n");
+        "    \"restores\": []\n  },\n"
+        "  \"menu\": {\n    \"chapterMap\": null\n  }\n}\n");
     std::string error;
     ASSERT_TRUE(PilotReport::Write(folder / "r.json", report.Text(3), error)) << error;
     std::ifstream in(folder / "r.json", std::ios::binary);
