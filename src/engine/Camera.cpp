@@ -7,9 +7,12 @@
 
 #include "engine/ContentJson.h"
 #include "engine/Engine.h"
+#include "engine/FrameDriver.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
+#include "engine/RenderTexture.h"
 #include "engine/Screen.h"
+#include "engine/ShaderGlobals.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/core/JsonText.h"
@@ -40,6 +43,80 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     Forget(this);
+}
+
+void Camera::AddCommandBuffer(CameraEvent at, std::shared_ptr<CommandBuffer> buffer) {
+    if (buffer) m_Buffers.emplace_back(at, std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent at, const CommandBuffer& buffer) {
+    std::erase_if(m_Buffers,
+                  [&](const auto& entry) { return entry.first == at && entry.second.get() == &buffer; });
+}
+
+std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent at) const {
+    std::vector<std::shared_ptr<CommandBuffer>> out;
+    for (const auto& [event, buffer] : m_Buffers)
+        if (event == at) out.push_back(buffer);
+    return out;
+}
+
+void Camera::Render() {
+    ++m_RenderCount;
+    std::vector<Behaviour*> preRender;
+    std::vector<Behaviour*> effects;
+    for (const auto& component : GetGameObject().Components()) {
+        if (component->IsDestroyed() || !component->IsBehaviour()) continue;
+        auto* behaviour = static_cast<Behaviour*>(component.get());
+        if (dynamic_cast<ICameraPreRender*>(behaviour) != nullptr) preRender.push_back(behaviour);
+        if (dynamic_cast<IImageEffect*>(behaviour) != nullptr) effects.push_back(behaviour);
+    }
+    for (Behaviour* behaviour : preRender)
+        if (behaviour->IsActiveAndEnabled())
+            World::CallHook(*behaviour, "OnPreRender",
+                            [&] { dynamic_cast<ICameraPreRender*>(behaviour)->OnPreRender(); });
+
+    // The buffers' commands that reach the shaders.
+    const std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> buffers = m_Buffers;
+    for (const auto& entry : buffers)
+        for (const RenderCommand& c : entry.second->Commands()) {
+            if (c.kind == RenderCommand::Kind::SetGlobalVector)
+                ShaderGlobals::Current().SetVector(c.name, c.vector);
+            if (c.kind == RenderCommand::Kind::SetGlobalTexture)
+                ShaderGlobals::Current().SetTexture(c.name, c.source);
+        }
+
+    Engine* engine = Engine::Current();
+    const int frame = engine != nullptr ? engine->Frames().FrameCount() : 0;
+    RenderTexture image;
+    image.width = PixelWidth();
+    image.height = PixelHeight();
+    image.depth = 24;
+    image.format = m_Hdr ? RenderTextureFormat::DefaultHDR : RenderTextureFormat::ARGB32;
+    image.image = GetGameObject().Name() + " frame " + std::to_string(frame);
+    m_LastFrame = image.image;
+    for (Behaviour* behaviour : effects) {
+        if (!behaviour->IsActiveAndEnabled()) continue;
+        RenderTexture destination;
+        destination.width = image.width;
+        destination.height = image.height;
+        destination.format = image.format;
+        World::CallHook(*behaviour, "OnRenderImage",
+                        [&] { dynamic_cast<IImageEffect*>(behaviour)->OnRenderImage(image, destination); });
+        image.image = std::move(destination.image);
+    }
+    m_LastOutput = image.image;
+    if (targetTexture) targetTexture->image = m_LastOutput;
+}
+
+void Camera::RenderAll(const World& world) {
+    const std::vector<Camera*> cameras = EnabledCameras(); // a hook may enable or disable a camera
+    for (Camera* cam : cameras) {
+        const auto& live = EnabledCameras();
+        if (std::find(live.begin(), live.end(), cam) == live.end()) continue;
+        if (cam->GetWorld() != &world || cam->IsDestroyed() || !cam->IsActiveAndEnabled()) continue;
+        cam->Render();
+    }
 }
 
 Camera* Camera::Main() {

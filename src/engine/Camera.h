@@ -1,15 +1,40 @@
 #pragma once
 // A pinhole camera. Viewport coordinates run 0..1 and screen coordinates 0..pixels, both with y
 // growing upward from the bottom left; z is the distance along the camera's forward axis.
+//
+// Rendering headless runs the camera's hooks without drawing: each frame's render phase renders every
+// enabled camera (RenderAll): the pre-render hooks of the behaviours on its object, then its command
+// buffers, then the frame (an image named after the camera and the frame) through the image effects on
+// its object, in component order, into its target texture when it has one.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/CommandBuffer.h"
 #include "engine/RenderTexture.h"
 #include "engine/math/Math.h"
 
 namespace engine {
+
+class World;
+
+// A behaviour on a camera's object told before each render of the camera.
+class ICameraPreRender {
+public:
+    virtual ~ICameraPreRender() = default;
+    virtual void OnPreRender() = 0;
+};
+
+// A behaviour on a camera's object that filters each finished frame: it draws `source` into
+// `destination` (a destination left undrawn is a black frame).
+class IImageEffect {
+public:
+    virtual ~IImageEffect() = default;
+    virtual void OnRenderImage(RenderTexture& source, RenderTexture& destination) = 0;
+};
 
 enum class CameraClearMode { Skybox, SolidColor, Depth, Nothing };
 
@@ -79,6 +104,19 @@ public:
     Ray ScreenRay(const Vector2& screen) const;
     Matrix4x4 Projection() const;
 
+    void AddCommandBuffer(CameraEvent at, std::shared_ptr<CommandBuffer> buffer);
+    void RemoveCommandBuffer(CameraEvent at, const CommandBuffer& buffer);
+    std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(CameraEvent at) const;
+
+    // One rendered frame (see the top of this file).
+    void Render();
+    int RenderCount() const { return m_RenderCount; }
+    // The last frame's image before the image effects, and the image they gave (the same without any).
+    const std::string& LastFrameImage() const { return m_LastFrame; }
+    const std::string& LastOutputImage() const { return m_LastOutput; }
+    // Renders every enabled camera of the world on an active object, in the order they were enabled.
+    static void RenderAll(const World& world);
+
     // Authored: fieldOfView (or fov), near, far, orthographic, orthoSize, depth, cullingMask (a
     // number or a list of layer names), main, clearMode, background, hdr.
     void Load(const nlohmann::json& fields) override;
@@ -100,6 +138,10 @@ private:
     float m_Aspect = 0.f; // 0: from the pixel size
     std::string m_ReplacementShader;
     std::string m_ReplacementTag;
+    std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> m_Buffers;
+    int m_RenderCount = 0;
+    std::string m_LastFrame;
+    std::string m_LastOutput;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/Batching.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
+#include "engine/Graphics.h"
 #include "engine/Layers.h"
 #include "engine/Quality.h"
 #include "engine/ShaderGlobals.h"
@@ -25,7 +26,8 @@ std::vector<Engine*>& LiveEngines() {
 Engine::Engine(const FrameConfig& config, const Services& services)
     : m_Services(services), m_Components(std::make_unique<ComponentRegistry>()),
       m_Layers(std::make_unique<LayerTable>()), m_ShaderGlobals(std::make_unique<ShaderGlobals>()),
-      m_Batching(std::make_unique<Batching>()), m_Quality(std::make_unique<Quality>()) {
+      m_Batching(std::make_unique<Batching>()), m_Graphics(std::make_unique<Graphics>()),
+      m_Quality(std::make_unique<Quality>()) {
     RegisterEngineComponents(*m_Components);
     m_Frames = std::make_unique<FrameDriver>(*this, config);
     m_World = std::make_unique<World>(*this);

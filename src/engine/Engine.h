@@ -22,6 +22,7 @@ class ComponentRegistry;
 class LayerTable;
 class ShaderGlobals;
 class Batching;
+class Graphics;
 class Quality;
 
 struct Services {
@@ -54,6 +55,7 @@ public:
     LayerTable& Layers() { return *m_Layers; }
     ShaderGlobals& Shaders() { return *m_ShaderGlobals; }
     Batching& StaticBatching() { return *m_Batching; }
+    Graphics& Drawing() { return *m_Graphics; }
     Quality& QualityLevels() { return *m_Quality; }
     const Services& GetServices() const { return m_Services; }
     Services& MutableServices() { return m_Services; }
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<LayerTable> m_Layers;
     std::unique_ptr<ShaderGlobals> m_ShaderGlobals;
     std::unique_ptr<Batching> m_Batching;
+    std::unique_ptr<Graphics> m_Graphics;
     std::unique_ptr<Quality> m_Quality;
     std::unique_ptr<FrameDriver> m_Frames;
     std::unique_ptr<World> m_World;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/IRenderer.h"
 #include "engine/RoutineScheduler.h"
@@ -176,6 +177,7 @@ void FrameDriver::Step(float dt) {
     RunProbes(Phase::Late);
 
     m_CurrentPhase = 9;
+    Camera::RenderAll(world);
     if (IRenderer* renderer = m_Engine.GetServices().renderer)
         RunGuarded("Renderer.RenderFrame", [&] { renderer->RenderFrame(m_Engine); });
     RunHandlers(Phase::Render);

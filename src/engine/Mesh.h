@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -46,6 +47,17 @@ private:
     std::vector<int> m_Triangles;
     int m_Changes = 0;
 };
+
+// One mesh of a combination, with the matrix that places its vertices.
+struct CombineInstance {
+    std::shared_ptr<const Mesh> mesh;
+    Matrix4x4 transform = Matrix4x4::Identity();
+    int subMeshIndex = 0;
+};
+
+// One mesh of all the given ones (their sub-meshes merged): each one's vertices through its matrix,
+// its triangles moved past the vertices before it. Entries without a mesh add nothing.
+Mesh CombineMeshes(const std::vector<CombineInstance>& instances);
 
 // Holds the mesh its object shows (shared with copies of the object).
 class MeshFilter : public Component {

@@ -1,5 +1,6 @@
 #include "engine/ParticleSystem.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include "engine/ContentJson.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 
 namespace engine {
 
@@ -38,7 +40,8 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       m_RingBuffer(other.m_RingBuffer), m_StartSpeedMode(other.m_StartSpeedMode),
       m_StartSpeed(other.m_StartSpeed), m_StartSpeedMax(other.m_StartSpeedMax),
       m_StartSpeedMultiplier(other.m_StartSpeedMultiplier), m_GravityModifier(other.m_GravityModifier),
-      m_StartColor(other.m_StartColor), m_Rotation(other.m_Rotation), m_RenderMesh(other.m_RenderMesh) {}
+      m_StartColor(other.m_StartColor), m_Rotation(other.m_Rotation), m_RenderMesh(other.m_RenderMesh),
+      m_ShapeAngle(other.m_ShapeAngle), m_Space(other.m_Space), m_MaxParticles(other.m_MaxParticles) {}
 
 template <class F> void ParticleSystem::ForEach(bool withChildren, F&& fn) {
     if (!withChildren) {
@@ -60,7 +63,10 @@ void ParticleSystem::Play(bool withChildren) {
 void ParticleSystem::Stop(bool withChildren, bool clear) {
     ForEach(withChildren, [clear](ParticleSystem& s) {
         s.m_State = State::Stopped;
-        if (clear) ++s.m_ClearCount;
+        if (clear) {
+            ++s.m_ClearCount;
+            s.m_Particles.clear();
+        }
     });
 }
 
@@ -71,7 +77,49 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForEach(withChildren, [](ParticleSystem& s) { ++s.m_ClearCount; });
+    ForEach(withChildren, [](ParticleSystem& s) {
+        ++s.m_ClearCount;
+        s.m_Particles.clear();
+    });
+}
+
+void ParticleSystem::Emit(int n) {
+    const Transform& t = GetTransform();
+    const bool world = m_Space == ParticleSimulationSpace::World;
+    const Vector3 forward = world ? t.Forward() : Vector3{0.f, 0.f, 1.f};
+    for (int i = 0; i < n && ParticleCount() < m_MaxParticles; ++i)
+        m_Particles.push_back({world ? t.Position() : Vector3{},
+                               forward * (m_StartSpeed * m_StartSpeedMultiplier), m_StartLifetime});
+}
+
+int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
+    out.assign(m_Particles.begin(), m_Particles.end());
+    return ParticleCount();
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int n) {
+    n = std::clamp(n, 0, static_cast<int>(particles.size()));
+    m_Particles.clear();
+    for (int i = 0; i < n; ++i)
+        if (particles[static_cast<size_t>(i)].remainingLifetime > 0.f)
+            m_Particles.push_back(particles[static_cast<size_t>(i)]);
+}
+
+void ParticleSystem::Collide(GameObject& other, const Vector3& at) {
+    m_Collisions.push_back({&other, at});
+    for (const auto& component : GetGameObject().Components())
+        if (component->IsBehaviour() && !component->IsDestroyed()) {
+            auto* behaviour = static_cast<Behaviour*>(component.get());
+            if (behaviour->IsActiveAndEnabled()) behaviour->OnParticleHit(other);
+        }
+}
+
+int ParticleSystem::GetCollisionEvents(const GameObject& other,
+                                       std::vector<ParticleCollisionEvent>& out) const {
+    out.clear();
+    for (const ParticleCollisionEvent& e : m_Collisions)
+        if (e.other.Get() == &other) out.push_back(e);
+    return static_cast<int>(out.size());
 }
 
 void ParticleSystem::Load(const nlohmann::json& fields) {
@@ -99,6 +147,15 @@ void ParticleSystem::Load(const nlohmann::json& fields) {
             m_StartColor.push_back(content::ReadColor(key, "startColor"));
     }
     if (auto it = fields.find("mesh"); it != fields.end()) m_RenderMesh = content::ReadString(*it, "mesh");
+    m_ShapeAngle = FloatField(fields, "shapeAngle", m_ShapeAngle);
+    if (auto it = fields.find("maxParticles"); it != fields.end())
+        SetMaxParticles(content::ReadInt(*it, "maxParticles"));
+    if (auto it = fields.find("simulationSpace"); it != fields.end()) {
+        const std::string space = content::ReadString(*it, "simulationSpace");
+        if (space != "Local" && space != "World")
+            throw std::runtime_error("ParticleSystem.simulationSpace must be Local or World");
+        m_Space = space == "World" ? ParticleSimulationSpace::World : ParticleSimulationSpace::Local;
+    }
     if (auto it = fields.find("ringBuffer"); it != fields.end() && !it->is_null()) {
         if (it->is_boolean()) {
             SetRingBuffer(it->get<bool>());
@@ -126,7 +183,15 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnFrameUpdate() {
     if (m_State != State::Playing) return;
-    m_Time += Time::DeltaTime() * m_SimulationSpeed;
+    const float dt = Time::DeltaTime() * m_SimulationSpeed;
+    m_Time += dt;
+    if (!m_Particles.empty()) {
+        for (Particle& p : m_Particles) {
+            p.position = p.position + p.velocity * dt;
+            p.remainingLifetime -= dt;
+        }
+        std::erase_if(m_Particles, [](const Particle& p) { return p.remainingLifetime <= 0.f; });
+    }
     if (!m_Loop && m_Time >= m_StartDelay + m_Duration + m_StartLifetime) m_State = State::Stopped;
 }
 

@@ -8,12 +8,18 @@
 // "simulationSpeed" (1), "playOnStart" (true: it plays when its object becomes active), "ringBuffer"
 // (true or false, or a ring-buffer mode by name), "startSpeed" (5, or [min, max] for a random speed
 // between two constants), "gravityModifier" (0), "startColor" (a list of colours, the gradient's keys),
-// "mesh" (the mesh its renderer draws, by name).
+// "mesh" (the mesh its renderer draws, by name), "maxParticles" (1000), "simulationSpace" ("Local" or
+// "World"; Local), "shapeAngle" (25).
+//
+// Particles exist only once emitted (Emit) or set (SetParticles): each frame while it plays they move by
+// their velocity and age, and those whose remaining lifetime is up die. Collide reports a particle's
+// collision with an object: recorded for GetCollisionEvents and told to the behaviours on its object.
 #include <string>
 
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -22,6 +28,20 @@ namespace engine {
 // What a full particle buffer does: nothing (Disabled), or it keeps its oldest particles paused or
 // looping until new ones replace them.
 enum class ParticleRingBufferMode { Disabled, PauseUntilReplaced, LoopUntilReplaced };
+
+// Where particle positions and velocities are kept: relative to the system's object, or in the world.
+enum class ParticleSimulationSpace { Local, World };
+
+struct Particle {
+    Vector3 position;
+    Vector3 velocity;
+    float remainingLifetime = 0.f;
+};
+
+struct ParticleCollisionEvent {
+    Ref<GameObject> other;
+    Vector3 intersection;
+};
 
 // How a system picks its particles' start speed.
 enum class ParticleStartSpeedMode { Constant, TwoConstants };
@@ -101,6 +121,28 @@ public:
     const std::string& RenderMesh() const { return m_RenderMesh; }
     void SetRenderMesh(std::string mesh) { m_RenderMesh = std::move(mesh); }
 
+    float ShapeAngle() const { return m_ShapeAngle; }
+    void SetShapeAngle(float degrees) { m_ShapeAngle = degrees; }
+    ParticleSimulationSpace SimulationSpace() const { return m_Space; }
+    void SetSimulationSpace(ParticleSimulationSpace space) { m_Space = space; }
+    int MaxParticles() const { return m_MaxParticles; }
+    void SetMaxParticles(int n) { m_MaxParticles = n < 0 ? 0 : n; }
+
+    // ---- Particles ----
+    int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
+    // Adds up to n particles (no more than MaxParticles live) at the system's origin, moving along its
+    // forward axis at the start speed, living StartLifetime.
+    void Emit(int n);
+    // Copies the live particles into out (resized to the count); returns the count.
+    int GetParticles(std::vector<Particle>& out) const;
+    // The first n of `particles` become the live ones (a particle without lifetime left dies).
+    void SetParticles(const std::vector<Particle>& particles, int n);
+
+    // ---- Collisions ----
+    void Collide(GameObject& other, const Vector3& at);
+    // The collisions recorded with `other`, into out; returns their count.
+    int GetCollisionEvents(const GameObject& other, std::vector<ParticleCollisionEvent>& out) const;
+
     void Load(const nlohmann::json& fields) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -129,6 +171,11 @@ private:
     std::vector<Color> m_StartColor;
     ParticleRotationOverLifetime m_Rotation;
     std::string m_RenderMesh;
+    float m_ShapeAngle = 25.f;
+    ParticleSimulationSpace m_Space = ParticleSimulationSpace::Local;
+    int m_MaxParticles = 1000;
+    std::vector<Particle> m_Particles;
+    std::vector<ParticleCollisionEvent> m_Collisions;
 };
 
 } // namespace engine

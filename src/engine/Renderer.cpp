@@ -107,6 +107,69 @@ void Text3D::Load(const nlohmann::json& fields) {
     content::ReadIf(fields, "color", color, content::ReadColor);
 }
 
+void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const {
+    mesh.Clear();
+    if (!sharedMesh) return;
+    mesh.SetVertices(sharedMesh->Vertices());
+    mesh.SetTriangles(sharedMesh->Triangles());
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+    return index >= 0 && index < BlendShapeCount() ? m_BlendWeights[static_cast<size_t>(index)] : 0.f;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    if (index < 0) return;
+    if (index >= BlendShapeCount()) m_BlendWeights.resize(static_cast<size_t>(index) + 1, 0.f);
+    m_BlendWeights[static_cast<size_t>(index)] = weight;
+}
+
+void SkinnedMeshRenderer::Load(const nlohmann::json& fields) {
+    Renderer::Load(fields);
+    if (const nlohmann::json* vertices = content::FindMember(fields, "mesh")) {
+        if (!vertices->is_array())
+            throw std::runtime_error("SkinnedMeshRenderer.mesh must be a list of [x,y,z]");
+        std::vector<Vector3> points;
+        for (const nlohmann::json& v : *vertices)
+            points.push_back(content::ReadVector3(v, "mesh"));
+        auto mesh = std::make_shared<Mesh>();
+        mesh->SetVertices(std::move(points));
+        if (const nlohmann::json* triangles = content::FindMember(fields, "triangles")) {
+            if (!triangles->is_array())
+                throw std::runtime_error("SkinnedMeshRenderer.triangles must be a list");
+            std::vector<int> indices;
+            for (const nlohmann::json& i : *triangles)
+                indices.push_back(content::ReadInt(i, "triangles"));
+            if (!mesh->SetTriangles(std::move(indices)))
+                throw std::runtime_error("SkinnedMeshRenderer.triangles must be triples of vertex indices");
+        }
+        sharedMesh = std::move(mesh);
+    }
+    if (const nlohmann::json* weights = content::FindMember(fields, "blendShapes")) {
+        if (!weights->is_array()) throw std::runtime_error("SkinnedMeshRenderer.blendShapes must be a list");
+        m_BlendWeights.clear();
+        for (const nlohmann::json& w : *weights)
+            m_BlendWeights.push_back(content::ReadFloat(w, "blendShapes"));
+    }
+}
+
+Mesh CombineMeshes(const std::vector<CombineInstance>& instances) {
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    for (const CombineInstance& instance : instances) {
+        if (!instance.mesh) continue;
+        const int offset = static_cast<int>(vertices.size());
+        for (const Vector3& v : instance.mesh->Vertices())
+            vertices.push_back(instance.transform.MultiplyPoint3x4(v));
+        for (int index : instance.mesh->Triangles())
+            triangles.push_back(index + offset);
+    }
+    Mesh combined;
+    combined.SetVertices(std::move(vertices));
+    combined.SetTriangles(std::move(triangles));
+    return combined;
+}
+
 void TrailRenderer::Load(const nlohmann::json& fields) {
     Renderer::Load(fields);
     if (fields.is_object()) m_Emitting = BoolField(fields, "TrailRenderer", "emitting", m_Emitting);

@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Material.h"
+#include "engine/Mesh.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -126,11 +127,30 @@ public:
 };
 
 // A mesh bent by a skeleton. Poses are not evaluated; it carries its materials' values like any
-// renderer (the time stop greys the skinned meshes of enemies with skills).
+// renderer (the time stop greys the skinned meshes of enemies with skills), the weights of its blend
+// shapes, and bakes its current pose as its mesh's vertices and triangles.
 class SkinnedMeshRenderer : public Renderer {
 public:
     SkinnedMeshRenderer() = default;
     SkinnedMeshRenderer(const SkinnedMeshRenderer& other) = default;
+
+    // The mesh it bends, shared with copies of the renderer (none until a caller or the content sets one).
+    std::shared_ptr<Mesh> sharedMesh;
+    // Writes the current pose into `mesh` (an empty mesh without a shared mesh).
+    void BakeMesh(Mesh& mesh) const;
+
+    // 0 for a shape it does not have.
+    float GetBlendShapeWeight(int index) const;
+    // Ignores a negative index; a new index adds the shapes up to it at weight 0.
+    void SetBlendShapeWeight(int index, float weight);
+    int BlendShapeCount() const { return static_cast<int>(m_BlendWeights.size()); }
+
+    // Reads "enabled", "materials", "mesh" (a list of [x,y,z] vertices, then "triangles") and
+    // "blendShapes" (the start weights, in order).
+    void Load(const nlohmann::json& fields) override;
+
+private:
+    std::vector<float> m_BlendWeights;
 };
 
 class TrailRenderer : public Renderer {

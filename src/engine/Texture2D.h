@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
+
 namespace engine {
 
 enum class TextureFormat {
@@ -34,6 +36,10 @@ public:
     // The pixel data, taken as it is (its length is not checked against the size and format).
     void LoadRawTextureData(std::vector<uint8_t> bytes) { m_Raw = std::move(bytes); }
     const std::vector<uint8_t>& RawTextureData() const { return m_Raw; }
+
+    // The colour of pixel (x, y) of an RGBA32 texture, each coordinate clamped to the texture; black
+    // for a pixel its data does not hold (or another format).
+    Color GetPixel(int x, int y) const;
 
     // Uploads the pixel data; counted.
     void Apply() { ++m_ApplyCount; }

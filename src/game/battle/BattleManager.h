@@ -16,6 +16,7 @@
 #include "game/battle/BattleModeBase.h"
 #include "game/data/BattleModeEnum.h"
 #include "game/data/CameraPosType.h"
+#include "game/scene_art/ISceneBattleMode.h"
 #include "game/skills/SkillBattleContext.h"
 #include "game/skills/VOGlobalSkillInfo.h"
 
@@ -32,10 +33,14 @@ class BattleRandEvent;
 class StarSkill;
 class BattleChestManager;
 
-class BattleManager final : public SingletonBase<BattleManager>, public SkillBattleContext {
+class BattleManager final : public SingletonBase<BattleManager>,
+                            public SkillBattleContext,
+                            public ISceneBattleMode {
 public:
     BattleManager();
     ~BattleManager() override;
+
+    BattleModeEnum SceneBattleMode() const override { return CurrentBattleMode(); }
 
     // ---- The battle's life (the battle procedure) ----
     // Starts a battle of the mode with the mode's logic (CreateBattleModeLogic; a mode with none runs

@@ -23,6 +23,7 @@
 #include "game/entity/SkillManager.h"
 #include "game/scene_art/BattleBossShowResponseEventArgs.h"
 #include "game/scene_art/EffectFadeOutEntity1.h"
+#include "game/scene_art/effects/EffectMotionGhost.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "game/entity/GameEffect.h"
 #include "game/entity/MiniGun.h"
 #include "game/entity/PlayerSystem.h"
+#include "game/entity/PreDealShaderWarmUp.h"
 #include "game/entity/RoleAnimController.h"
 #include "game/scene_art/EffectDurationControl.h"
 
@@ -28,6 +29,8 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<AnimController>("GameMain.AnimController");
     registries.components.Register<BattleStoryGuardCarDamageControl>(
         "GameMain.BattleStoryGuardCarDamageControl");
+    // Scenes warm the instanced enemy shader up through the animation controller.
+    registries.components.Register<PreDealShaderWarmUp>("GameMain.PreDealShaderWarmUp");
     // Hero prefabs name their animation parts and their trees.
     registries.components.Register<RoleAnimController>("GameMain.RoleAnimController");
     registries.components.Register<RoleAnimEvent>("GameMain.RoleAnimEvent");

@@ -3,8 +3,7 @@
 // children (taken when it is made): FadeOut switches their materials to the transparent shader
 // "MyShader/Style_Transparent" and tweens the fade factor from where it is to 0 over the given seconds;
 // every frame the factor goes to "_FadeAlpha" of each material that has it. Reset puts the factor back
-// to 1 and each renderer's shader back to the one it had at start. EffectMotionGhost is the motion-ghost
-// trail on a model, switched on and off with its body.
+// to 1 and each renderer's shader back to the one it had at start.
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,24 +43,6 @@ private:
     std::vector<engine::Ref<engine::Renderer>> m_Renderers;
     float m_FadeFactor = 1.f;
     std::vector<std::pair<engine::Ref<engine::Renderer>, engine::Shader>> m_ShaderDict;
-};
-
-// The after-image trail of an enemy model: switched on and off; ClearList drops the after-images still
-// waiting to show.
-class EffectMotionGhost : public engine::Behaviour {
-public:
-    void SetGhost(bool on) { m_IsOn = on; }
-    bool IsOn() const { return m_IsOn; }
-    // Queues one after-image (the trail's own frames do, while it is on).
-    void AddGhost() {
-        if (m_IsOn) ++m_Pending;
-    }
-    int PendingCount() const { return m_Pending; }
-    void ClearList() { m_Pending = 0; }
-
-private:
-    bool m_IsOn = false;
-    int m_Pending = 0;
 };
 
 } // namespace game

@@ -14,9 +14,13 @@
 #include "game/scene_art/cameras/CameraHelpers.h"
 #include "game/scene_art/cameras/LookatPoint.h"
 #include "game/scene_art/effects/EffectControls.h"
+#include "game/scene_art/effects/EffectMotionGhost.h"
 #include "game/scene_art/effects/EffectZone.h"
+#include "game/scene_art/effects/LightAndParticleHelpers.h"
 #include "game/scene_art/loading/ScenePrefabLoadController.h"
+#include "game/scene_art/render/OcclusionTransparent.h"
 #include "game/scene_art/render/PathLine.h"
+#include "game/scene_art/render/RenderHelpers.h"
 #include "game/scene_art/render/RenderTargets.h"
 #include "game/scene_art/timelines/TimelineClips.h"
 #include "game/scene_art/triggers/SceneTriggerClasses.h"
@@ -70,11 +74,37 @@ namespace game::scene_art {
     X(TrackCameraSetting)                                                                                    \
     X(DecalCameraSetting)                                                                                    \
     X(DecalRTSet)
+// The render, light and particle helpers, after-images and occlusion.
+#define GAME_SCENE_ART_RENDER_HELPER_CLASSES(X)                                                              \
+    X(CommandBufferTest)                                                                                     \
+    X(CustomBloom)                                                                                           \
+    X(CustomLightMap)                                                                                        \
+    X(PostProcessing_HotDisturbance)                                                                         \
+    X(PrefabCombineMesh)                                                                                     \
+    X(RandomInstanceAnim)                                                                                    \
+    X(ShaderBrightness)                                                                                      \
+    X(CustomLineControl)                                                                                     \
+    X(CustomLineInfo)                                                                                        \
+    X(DynamicMap)                                                                                            \
+    X(EffectLight)                                                                                           \
+    X(EffectPositionPingPong)                                                                                \
+    X(EffectRotateTransform)                                                                                 \
+    X(EffectUVAnimation)                                                                                     \
+    X(FireflyControl)                                                                                        \
+    X(FlashLampColControl)                                                                                   \
+    X(HitFly)                                                                                                \
+    X(LightingUVControl)                                                                                     \
+    X(Lightning)                                                                                             \
+    X(ParticleFlowMap)                                                                                       \
+    X(ParticleRotateDamp)                                                                                    \
+    X(SkillRangeControl)                                                                                     \
+    X(VolumeLightDir)                                                                                        \
+    X(EffectMotionGhost)                                                                                     \
+    X(OcclusionTransparent)
 
 void RegisterClasses(Registries& registries) {
     registries.components.Register<ScenePrefabLoadController>("GameMain.ScenePrefabLoadController");
     registries.components.Register<EffectFadeOutEntity1>("GameMain.EffectFadeOutEntity1");
-    registries.components.Register<EffectMotionGhost>("GameMain.EffectMotionGhost");
     registries.components.Register<LookCamera>("GameMain.LookCamera");
     registries.components.Register<NavSceneSetting>("GameMain.NavSceneSetting");
     registries.components.Register<StageArrowTitle>("GameMain.StageArrowTitle");
@@ -88,6 +118,7 @@ void RegisterClasses(Registries& registries) {
     registries.components.Register<ScenesFXControl>("GameMain.ScenesFXControl");
 #define GAME_REGISTER_SCENE_ART_CLASS(Name) registries.components.Register<Name>("GameMain." #Name);
     GAME_SCENE_ART_EFFECT_CAMERA_TIMELINE_CLASSES(GAME_REGISTER_SCENE_ART_CLASS)
+    GAME_SCENE_ART_RENDER_HELPER_CLASSES(GAME_REGISTER_SCENE_ART_CLASS)
 #undef GAME_REGISTER_SCENE_ART_CLASS
 #define GAME_REGISTER_SCENE_TRIGGER_CLASS(Name) registries.components.Register<Name>("GameMain." #Name);
     GAME_SCENE_TRIGGER_CLASSES(GAME_REGISTER_SCENE_TRIGGER_CLASS)

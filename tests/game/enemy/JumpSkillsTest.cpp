@@ -16,6 +16,7 @@
 #include "game/enemy/skills/JumpSkills.h"
 #include "game/entity/SkillManager.h"
 #include "game/scene_art/EffectFadeOutEntity1.h"
+#include "game/scene_art/effects/EffectMotionGhost.h"
 #include "support/MoverModel.h"
 
 namespace game {

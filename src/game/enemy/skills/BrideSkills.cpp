@@ -29,6 +29,7 @@
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/RoleBase.h"
 #include "game/scene_art/EffectFadeOutEntity1.h"
+#include "game/scene_art/effects/EffectMotionGhost.h"
 #include "game/ui/TipManger.h"
 
 namespace game {

@@ -17,6 +17,7 @@
 #include "game/entity/BuffType.h"
 #include "game/entity/SkillManager.h"
 #include "game/scene_art/EffectFadeOutEntity1.h"
+#include "game/scene_art/effects/EffectMotionGhost.h"
 
 namespace game {
 
