@@ -6,10 +6,13 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/AssetDatabase.h"
 #include "engine/Camera.h"
@@ -246,6 +249,109 @@ TEST_F(Looks, ANightNeonBlinksOffForAFifthOfASecondEveryThreeSeconds) {
     }
     EXPECT_GT(flickerMax, 0.f) << "the flicker every 5 s";
     EXPECT_LE(flickerMax, 1.f);
+}
+
+TEST_F(Looks, TheBendRecruitmentRoomAndCityLooksWriteTheirShaderValues) {
+    engine::World& world = h.engine.GetWorld();
+    // The world bend: on while enabled, "_Bend" zero once disabled, the keyword kept.
+    Shaders().EnableKeyword("STYLEFOG_ON");
+    MainUIGlobalSet bendAuthored;
+    bendAuthored.bend = {0.f, -0.002f, 0.f, 0.f};
+    auto& bend = world.CreateObject("Bend").AddComponent<MainUIGlobalSet>(bendAuthored);
+    EXPECT_TRUE(Shaders().IsKeywordEnabled("BEND_ON"));
+    EXPECT_FALSE(Shaders().IsKeywordEnabled("STYLEFOG_ON"));
+    EXPECT_EQ(Shaders().GetVector("_Bend"), bendAuthored.bend);
+    bend.SetEnabled(false);
+    EXPECT_EQ(Shaders().GetVector("_Bend"), engine::Vector4());
+    EXPECT_TRUE(Shaders().IsKeywordEnabled("BEND_ON"));
+
+    // The recruitment scene: its style once, "_Playerpos" at the look-at point each frame.
+    auto style = std::make_shared<IStyleScene>("Lottery");
+    style->lightSwitch = true;
+    engine::GameObject& point = world.CreateObject("LookatPoint");
+    point.GetTransform().SetPosition({2.f, 0.f, 5.f});
+    LotterySceneSetting lotteryAuthored;
+    lotteryAuthored.styleScene = style;
+    lotteryAuthored.Load(nlohmann::json{{"lookatPoint", "LookatPoint"}});
+    world.CreateObject("Lottery").AddComponent<LotterySceneSetting>(lotteryAuthored);
+    EXPECT_TRUE(Shaders().IsKeywordEnabled("NightON")) << "the recruitment style is applied";
+    Step();
+    EXPECT_EQ(Shaders().GetVector("_Playerpos"), engine::Vector4(2.f, 0.f, 5.f, 0.f));
+
+    // A room's renderers' materials take its colour and area; a city piece's renderers its light.
+    engine::GameObject& room = world.CreateObject("Room");
+    auto& wall = world.CreateObject("Wall", &room.GetTransform()).AddComponent<engine::MeshRenderer>();
+    wall.sharedMaterial = std::make_shared<engine::Material>("MyShader/Room");
+    RoomArtsSetting roomAuthored;
+    roomAuthored.roomDatas.push_back({{"Wall", "Missing"}, {0.4f, 0.5f, 0.6f, 1.f}, {1.f, 2.f, 3.f, 4.f}});
+    room.AddComponent<RoomArtsSetting>(roomAuthored);
+    EXPECT_EQ(wall.sharedMaterial->GetColor("_RoomCol"), engine::Color(0.4f, 0.5f, 0.6f, 1.f));
+    EXPECT_EQ(wall.sharedMaterial->GetVector("_Room"), engine::Vector4(1.f, 2.f, 3.f, 4.f));
+
+    engine::GameObject& city = world.CreateObject("City");
+    auto& house = world.CreateObject("House", &city.GetTransform()).AddComponent<engine::MeshRenderer>();
+    engine::GameObject& lamp = world.CreateObject("Lamp", &city.GetTransform());
+    lamp.GetTransform().SetPosition({-3.f, 4.f, 1.f});
+    CityPrefabLightSet cityAuthored;
+    cityAuthored.Load(nlohmann::json{{"lightPos", "Lamp"}, {"simpleLight", {0, 0, 0, 0.75}}});
+    city.AddComponent<CityPrefabLightSet>(cityAuthored);
+    Step(2);
+    EXPECT_EQ(house.GetPropertyBlock().GetVector("_SimpleLight"), engine::Vector4(-3.f, 4.f, 1.f, 0.75f));
+
+    // The snow keyword goes off when the switch starts.
+    Shaders().EnableKeyword("TOP_ON");
+    world.CreateObject("Top").AddComponent<MaterialTopInitial>();
+    Step();
+    EXPECT_FALSE(Shaders().IsKeywordEnabled("TOP_ON"));
+    EXPECT_EQ(h.log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(Looks, BrokenLookFieldsFailTheirLoadNamingTheMember) {
+    struct Case {
+        const char* what;
+        std::function<void()> load;
+        const char* member;
+    } cases[] = {
+        {"a style name",
+         [] {
+             SceneStyleFXTag().Load(nlohmann::json{{"_sceneStyle", "Noon"}});
+         },
+         "_sceneStyle"},
+        {"a missing sky",
+         [] {
+             MainUISkyboxSetting().Load(nlohmann::json{{"_sky_Dusk", "Assets/None.mat"}});
+         },
+         "_sky_Dusk"},
+        {"a style list",
+         [] {
+             MainUISceneSetting().Load(nlohmann::json{{"styleScenes", "Style_Day"}});
+         },
+         "styleScenes"},
+        {"a room record",
+         [] {
+             RoomArtsSetting().Load(nlohmann::json{{"roomDatas", {1}}});
+         },
+         "roomDatas"},
+        {"light paths",
+         [] {
+             MultiLitsSet().Load(nlohmann::json{{"pointLits", 3}});
+         },
+         "pointLits"},
+        {"a map preset of another class",
+         [] {
+             NavSceneSetting().Load(
+                 nlohmann::json{{"ambient", "Assets/GameMain/Configs/Presets/Style_Day.asset"}});
+         },
+         "Style_Day.asset"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.load();
+            ADD_FAILURE() << c.what << ": loaded";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.member), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
 }
 
 class MapLooks : public Looks {
