@@ -120,6 +120,8 @@ TEST_F(Looks, AMenuLoadedAgainShowsTheStyleItHadLast) {
     EXPECT_EQ(Menu().CurrStyle, Menu().styleScenes[2]);
     EXPECT_TRUE(Shaders().IsKeywordEnabled("NightON"));
     EXPECT_EQ(Shaders().Skybox(), "Assets/GameMain/Materials/Skybox/Sky_Night.mat");
+    Step();
+    EXPECT_FLOAT_EQ(Shaders().GetFloat("_LitCount"), 3.f) << "the lamps light without a change of style";
 }
 
 TEST_F(Looks, ThreePointLightsFillThreeEntriesOfTheTenAndTheRestStayZero) {

@@ -116,6 +116,9 @@ void MainUIMultiLits::OnStart() {
     m_Setting = setting;
     m_Handler = setting->SceneStyleChangeEvent.Add(
         [this](SceneStyle style) { isNight = style == SceneStyle::Night; });
+    // The menu may have told its style before this set started: a menu loaded again at night lights its
+    // lamps at once.
+    isNight = MainUISceneSetting::sceneStyle == SceneStyle::Night;
 }
 
 void MainUIMultiLits::OnDestroy() {

@@ -93,7 +93,7 @@ private:
     engine::HandlerList<SceneStyle>::Id m_Handler = 0;
 };
 
-// Uploads while the menu's style is Night.
+// Uploads while the menu's style is Night (the style in force when it starts, then each change).
 class MainUIMultiLits : public PointLightSet {
 public:
     MainUIMultiLits() = default;
