@@ -1,6 +1,7 @@
 #pragma once
 // Values set for every shader at once (global floats, vectors, keywords, the maximum level of
-// detail, the scene's ambient light). One set per engine; Current() is the current engine's.
+// detail) and the scene's render settings (ambient light, fog colour, skybox material). One set per
+// engine; Current() is the current engine's.
 #include <map>
 #include <set>
 #include <string>
@@ -34,12 +35,20 @@ public:
         m_Ambient = c;
     }
 
+    // The fog's colour and the skybox material (an asset path or name; empty: none).
+    void SetFogColor(const Color& c) { m_FogColor = c; }
+    const Color& FogColor() const { return m_FogColor; }
+    void SetSkybox(std::string material) { m_Skybox = std::move(material); }
+    const std::string& Skybox() const { return m_Skybox; }
+
     float GetFloat(std::string_view name) const;
     Vector4 GetVector(std::string_view name) const;
     Color GetColor(std::string_view name) const;
     std::string GetTexture(std::string_view name) const;
     std::vector<Vector4> GetVectorArray(std::string_view name) const;
     bool IsKeywordEnabled(std::string_view k) const { return m_Keywords.find(k) != m_Keywords.end(); }
+    // The keywords on, in name order.
+    const std::set<std::string, std::less<>>& Keywords() const { return m_Keywords; }
     bool HasFloat(std::string_view name) const { return m_Floats.find(name) != m_Floats.end(); }
     int MaximumLod() const { return m_MaximumLod; }
     bool IsAmbientFlat() const { return m_AmbientFlat; }
@@ -55,6 +64,8 @@ private:
     int m_MaximumLod = -1; // -1: no limit
     bool m_AmbientFlat = false;
     Color m_Ambient{0.21f, 0.23f, 0.26f, 1.f};
+    Color m_FogColor{0.5f, 0.5f, 0.5f, 1.f};
+    std::string m_Skybox;
 };
 
 } // namespace engine

@@ -6,7 +6,8 @@
 # bombs thrown along the walk's heading and the attack boost only showing, the hit guard making the squad
 # invincible, the shield given), the first skill taken kept, the three first picks of the seed, the
 # scene's destructible objects, the scene's look (day style, light rain
-# with lightning), the walk north through the trigger T1 after the first batch and its trigger wave, the
+# with lightning, the rain's shader keywords on at the end), the walk north through the trigger T1 after
+# the first batch and its trigger wave, the
 # finish, no enemy skill cast and what the data folder holds at the
 # end; both runs give the same report and log, byte for byte, no error line at all, the second wave's
 # horde warning, the drops (money collected from the dead and granted on top of the stage's own, a chest
@@ -235,6 +236,9 @@ else:
         problems.append(f"scene.weather {look.get('weather')}, not on at level 1")
     if look.get("flashes", 0) < 1:
         problems.append(f"scene.flashes {look.get('flashes')}: no lightning")
+    keywords = look.get("keywords", [])
+    if keywords != sorted(keywords) or not {"SURFACENORMAL_ON", "TOP_ON"} <= set(keywords) or "NightON" in keywords:
+        problems.append(f"scene.keywords {keywords}: not sorted, or not the day's rain")
 sdk = report.get("sdk")
 if sdk is None:
     problems.append("the report has no sdk section")

@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
+#include "engine/ShaderGlobals.h"
 #include "engine/World.h"
 #include "engine/core/EnumTraits.h"
 #include "engine/core/JsonText.h"
@@ -115,6 +116,8 @@ namespace {
 
 // The scene's part of a battle, read from the battle scene's look each frame.
 void SnapshotScene(PilotReport::Battle::Scene& scene) {
+    const auto& keywords = engine::ShaderGlobals::Current().Keywords();
+    scene.keywords.assign(keywords.begin(), keywords.end());
     engine::Engine* engine = engine::Engine::Current();
     const StyleScenesSetting* look =
         engine != nullptr ? engine->GetWorld().FindFirst<StyleScenesSetting>() : nullptr;
@@ -131,6 +134,7 @@ nlohmann::ordered_json SceneJson(const PilotReport::Battle::Scene& scene) {
     out["style"] = scene.style;
     out["weather"] = {{"on", scene.weatherOn}, {"level", scene.weatherLevel}};
     out["flashes"] = scene.flashes;
+    out["keywords"] = scene.keywords;
     return out;
 }
 

@@ -213,12 +213,13 @@ public:
         std::optional<Trial> trial;
         // ---- The scene ----
         // The battle scene's look: the style last applied (by name), whether weather is on at the end
-        // and its level then, and the lightning flashes started.
+        // and its level then, the lightning flashes started, and the shader keywords on then (sorted).
         struct Scene {
             std::string style;
             bool weatherOn = false;
             int weatherLevel = 0;
             int flashes = 0;
+            std::vector<std::string> keywords;
         } scene;
         // The scene's triggers: enters and exits each trigger object passed on, the runs of each
         // executer class's enter action, and the enemies the waves of each trigger point made.

@@ -22,6 +22,8 @@
 #include "game/scene_art/render/PathLine.h"
 #include "game/scene_art/render/RenderHelpers.h"
 #include "game/scene_art/render/RenderTargets.h"
+#include "game/scene_art/styles/LightSets.h"
+#include "game/scene_art/styles/MenuLooks.h"
 #include "game/scene_art/timelines/TimelineClips.h"
 #include "game/scene_art/triggers/SceneTriggerClasses.h"
 
@@ -101,6 +103,23 @@ namespace game::scene_art {
     X(VolumeLightDir)                                                                                        \
     X(EffectMotionGhost)                                                                                     \
     X(OcclusionTransparent)
+// The looks of the menu, map, recruitment and room scenes, and the point-light and neon sets.
+#define GAME_SCENE_ART_LOOK_CLASSES(X)                                                                       \
+    X(MainUISceneSetting)                                                                                    \
+    X(MainLightDir)                                                                                          \
+    X(MainUISkyboxSetting)                                                                                   \
+    X(SceneStyleFXTag)                                                                                       \
+    X(MainUIGlobalSet)                                                                                       \
+    X(LotterySceneSetting)                                                                                   \
+    X(RoomArtsSetting)                                                                                       \
+    X(CityPrefabLightSet)                                                                                    \
+    X(MaterialTopInitial)                                                                                    \
+    X(FacilitySet)                                                                                           \
+    X(MultiLitsTag)                                                                                          \
+    X(MultiLitsSet)                                                                                          \
+    X(MultiLitsContainer)                                                                                    \
+    X(MainUIMultiLits)                                                                                       \
+    X(NeonLightColControl)
 
 void RegisterClasses(Registries& registries) {
     registries.components.Register<ScenePrefabLoadController>("GameMain.ScenePrefabLoadController");
@@ -119,6 +138,7 @@ void RegisterClasses(Registries& registries) {
 #define GAME_REGISTER_SCENE_ART_CLASS(Name) registries.components.Register<Name>("GameMain." #Name);
     GAME_SCENE_ART_EFFECT_CAMERA_TIMELINE_CLASSES(GAME_REGISTER_SCENE_ART_CLASS)
     GAME_SCENE_ART_RENDER_HELPER_CLASSES(GAME_REGISTER_SCENE_ART_CLASS)
+    GAME_SCENE_ART_LOOK_CLASSES(GAME_REGISTER_SCENE_ART_CLASS)
 #undef GAME_REGISTER_SCENE_ART_CLASS
 #define GAME_REGISTER_SCENE_TRIGGER_CLASS(Name) registries.components.Register<Name>("GameMain." #Name);
     GAME_SCENE_TRIGGER_CLASSES(GAME_REGISTER_SCENE_TRIGGER_CLASS)

@@ -20,6 +20,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/SceneConfigComponent.h"
 #include "game/core/SoundExtension.h"
+#include "game/data/sceneconfig/IMainUIAmbient.h"
 #include "game/data/sceneconfig/IVcamSetting.h"
 #include "game/data/sceneconfig/SceneConfigError.h"
 #include "game/data/sceneconfig/ScenePresetLibrary.h"
@@ -70,6 +71,14 @@ std::vector<std::shared_ptr<const T>> ReadPresets(const nlohmann::json& fields, 
 
 std::shared_ptr<const IVcamSetting> LoadVcamPreset(const std::string& assetPath) {
     return LoadPreset<IVcamSetting>(assetPath);
+}
+
+std::shared_ptr<const IStyleScene> LoadStylePreset(const std::string& assetPath) {
+    return LoadPreset<IStyleScene>(assetPath);
+}
+
+std::shared_ptr<const IMainUIAmbient> LoadAmbientPreset(const std::string& assetPath) {
+    return LoadPreset<IMainUIAmbient>(assetPath);
 }
 
 StyleScenesSetting::StyleScenesSetting(const StyleScenesSetting& other)

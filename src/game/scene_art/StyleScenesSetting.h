@@ -30,8 +30,12 @@ class Transform;
 namespace game {
 
 class IVcamSetting;
+class IMainUIAmbient;
 // A virtual-camera preset named by a scene, read as the look presets are (throws naming its path).
 std::shared_ptr<const IVcamSetting> LoadVcamPreset(const std::string& assetPath);
+// A style preset and a chapter-map colour preset named by a scene, read the same way.
+std::shared_ptr<const IStyleScene> LoadStylePreset(const std::string& assetPath);
+std::shared_ptr<const IMainUIAmbient> LoadAmbientPreset(const std::string& assetPath);
 
 class StyleScenesSetting : public engine::Behaviour {
 public:

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
+#include "game/data/sceneconfig/IMainUIAmbient.h"
 #include "game/data/sceneconfig/IStyleScene.h"
 #include "game/data/sceneconfig/IVcamSetting.h"
 #include "game/data/sceneconfig/IWeather.h"
@@ -47,8 +48,9 @@ std::shared_ptr<const ScenePreset> ScenePresetLibrary::Parse(std::string_view te
     if (name == IStyleScene::Class) return Read<IStyleScene>(reader, assetPath);
     if (name == IWeather::Class) return Read<IWeather>(reader, assetPath);
     if (name == IVcamSetting::Class) return Read<IVcamSetting>(reader, assetPath);
+    if (name == IMainUIAmbient::Class) return Read<IMainUIAmbient>(reader, assetPath);
     throw SceneConfigError("look preset " + assetPath + ": member 'class' is \"" + name +
-                           "\", not IStyleScene, IWeather or IVcamSetting");
+                           "\", not IStyleScene, IWeather, IVcamSetting or IMainUIAmbient");
 }
 
 std::shared_ptr<const ScenePreset> ScenePresetLibrary::Load(const std::string& assetPath,
