@@ -1,6 +1,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeChapter.h"
 #include "game/battle/BattleRoleGroupBase.h"
+#include "game/battle/minigun/BattleModeMiniGun.h"
 #include "game/battle/roadoftrial/BattleModeRoadOfTrial.h"
 #include "game/battle/runaway/BattleModeRunaway.h"
 
@@ -66,6 +67,7 @@ std::unique_ptr<BattleModeBase> BattleManager::CreateBattleModeLogic(BattleModeE
         return std::make_unique<BattleModeChapter>([] { return std::make_unique<BattleRoleGroupChapter>(); });
     if (battleMode == BattleModeEnum::RUNAWAY) return std::make_unique<BattleModeRunaway>();
     if (battleMode == BattleModeEnum::ROADOFTRIAL) return std::make_unique<BattleModeRoadOfTrial>();
+    if (battleMode == BattleModeEnum::MINIGUN) return std::make_unique<BattleModeMiniGun>();
     return nullptr;
 }
 

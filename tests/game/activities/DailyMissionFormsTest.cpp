@@ -77,7 +77,7 @@ struct ScriptedAdsSDK : SDKComponent {
     std::vector<std::string> markers;
 };
 
-// The shipped daily dungeons (10001 to 10004 closed, 10005 the trial land) and, when asked, a dungeon
+// The shipped daily dungeons (10002 and 10004 closed, 10005 the trial land) and, when asked, a dungeon
 // of the tests' own: 10006, a spider dungeon of two free challenges and one advertisement challenge
 // with three stages open at level 1.
 struct DailyFormsRig {
@@ -222,19 +222,20 @@ TEST(DailyMissionList, TheShippedDungeonsShowTheirStatesAndOnlyTheOpenOnesTakeAC
         SCOPED_TRACE(i);
         uikit::GComponent* com = DailyFormsRig::Com(*form, i);
         EXPECT_EQ(form->List()->ChildAt(i)->Name(), "Item_" + std::to_string(i));
-        // The runaway (10003) and the trial land are open; the others wait for their battles.
-        EXPECT_EQ(DailyFormsRig::Page(com, "state"), i == 2 || i == 4 ? 1 : 2);
+        // The mini-gun (10001), the runaway (10003) and the trial land are open; the others wait for
+        // their battles.
+        EXPECT_EQ(DailyFormsRig::Page(com, "state"), i == 0 || i == 2 || i == 4 ? 1 : 2);
         EXPECT_EQ(DailyFormsRig::Page(com, "bg"), i % 2);
         EXPECT_EQ(DailyFormsRig::Text(com, "title"), "text_Dailycopy_title_" + std::to_string(10001 + i));
         EXPECT_EQ(dynamic_cast<uikit::ListView*>(com->ChildByPath("list"))->ItemCount(), 1);
     }
-    EXPECT_EQ(DailyFormsRig::Text(DailyFormsRig::Com(*form, 0), "condition"), "text_main_prompt_unlock");
+    EXPECT_EQ(DailyFormsRig::Text(DailyFormsRig::Com(*form, 3), "condition"), "text_main_prompt_unlock");
     EXPECT_EQ(DailyFormsRig::Text(DailyFormsRig::Com(*form, 0), "describe"),
               "text_Dailycopy_title_describe3");
     EXPECT_EQ(DailyFormsRig::Text(DailyFormsRig::Com(*form, 4), "condition"), "")
         << "an open dungeon's stays";
 
-    DailyFormsRig::Click(*form, 0);
+    DailyFormsRig::Click(*form, 3);
     rig.f.h.Step();
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::DailyMissionDetailsForm));
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::TrialLandForm)) << "a closed dungeon ignores clicks";
@@ -316,7 +317,7 @@ TEST(DailyMissionList, TheRedDotShowsSomethingLeftToDoToday) {
         auto dot = [&](int i) { return DailyFormsRig::Com(*form, i)->ChildByPath("red.effect")->Visible(); };
         EXPECT_EQ(dot(4), c.trialDot);
         EXPECT_EQ(dot(5), c.ownDot);
-        EXPECT_FALSE(dot(0)) << "a closed dungeon has none";
+        EXPECT_FALSE(dot(3)) << "a closed dungeon has none";
     }
 }
 
