@@ -3,8 +3,8 @@
 # folder emptied each time: the adventure tab, the mini-gun cell of the daily dungeons (234), the first
 # stage's challenge (235) and the ready-battle form's battle button (247). The autoplay holds the touch
 # and aims the turret from the battle's start; the battle has mode MINIGUN, the turret fires, no target
-# is left and it ends MISSION_SUCESS; the dungeon has one challenge fewer (free plus advertisement) than a
-# menu-only run saves; the run goes back to the menu. Every run exits 0 with no error line outside the
+# is left and it ends MISSION_SUCESS; the stage's first win costs no challenge (free plus advertisement as
+# a menu-only run saves them); the run goes back to the menu. Every run exits 0 with no error line outside the
 # allow-list, and both passes give the same report and the same log.
 #
 #   mini-gun.sh GAME_BINARY ALLOW_LIST
@@ -62,8 +62,8 @@ else:
 def left(r):
     d = r.get("saved", {}).get("dailyMissions", {}).get("10001", {})
     return d.get("free", 0) + d.get("ad", 0)
-if left(menu) == 0 or left(report) != left(menu) - 1:
-    problems.append(f"the mini-gun dungeon has {left(report)} challenges left after its win, not one fewer than the menu's {left(menu)}")
+if left(menu) == 0 or left(report) != left(menu):
+    problems.append(f"the mini-gun dungeon has {left(report)} challenges left after its first win, not the menu's {left(menu)}")
 for p in problems:
     print(f"mini-gun: {sys.argv[3]}: {p}")
 sys.exit(1 if problems else 0)
