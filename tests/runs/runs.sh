@@ -64,7 +64,7 @@ cases=(
     "a broken battle scene|4|held in 从主页切换战斗过渡流程 \(ProcedureChangeSceneMenuToBattle\) waiting for Assets/GameMain/Scenes/Chapter01\.scene, Chapter01_Res, .*exit status 4\.$|--seconds 20 --enter 0:1011 --content $broken"
     "a chapter stage the tables lack|5|^\[Error\] TestPilot: cannot enter a CHAPTER battle on stage 999999: the table ChapterStage has no stage 999999|--seconds 20 --enter 0:999999"
     "a daily stage the tables lack|5|^\[Error\] TestPilot: cannot enter a SPIDER battle on stage 1011: the table DailyMissionStage has no stage 1011|--seconds 20 --enter SPIDER:1011"
-    "a stage without scene configuration|5|^\[Error\] TestPilot: cannot enter a ROADOFTRIAL battle on stage 1000101: its row in the table DailyMissionStage names no scene configuration\.$|--seconds 20 --enter 5:1000101"
+    "a stage without scene configuration|5|^\[Error\] TestPilot: cannot enter a ROADOFTRIAL battle on stage 1000103: its row in the table DailyMissionStage names no scene configuration\.$|--seconds 20 --enter 5:1000103"
     "the source content|1|^\[Error\] --content $source_content is not compiled content: .* Use the compiled content of the build, $compiled \(the default\)|--content $source_content"
     "a bad option|2|^game: unknown option '--bogus'; see game --help$|--bogus"
     "a misspelt install setting|2|^game: .*--launch.*unknown member 'Test\.IsGuid'.*; see game --help$|--launch Test.IsGuid=false"

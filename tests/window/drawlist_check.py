@@ -6,6 +6,7 @@
     drawlist_check.py --runaway SHOTS_DIR
     drawlist_check.py --spider SHOTS_DIR
     drawlist_check.py --story SHOTS_DIR
+    drawlist_check.py --minigun SHOTS_DIR
 
 SHOTS_DIR holds the draw lists of one window size: menu.json (the menu at 5 s), ready.json (the
 ready-battle form), battle-8s.json (the chapter battle of stage 1011 with --autoplay, 8 s in; its
@@ -22,6 +23,9 @@ battle camera projects them (each trap's trigger sphere centred on its point, wi
 With --story, SHOTS_DIR holds story.json and story.png: the story battle played from the menu with
 --autoplay, 2 s into its first search fight: the squad in the window and the collectible on the ground
 where the battle camera projects it.
+With --minigun, SHOTS_DIR holds minigun.json and minigun.png: the mini-gun battle played from the menu
+with --autoplay, 10 s in: the turret in the window where the camera projects it, and the defence on the
+screen ahead of it (above it in the picture).
 Prints one line per failure and exits 1 when there is any.
 """
 import glob
@@ -470,6 +474,30 @@ def check_story(doc, pic):
     no_missing_keys(name, doc)
 
 
+def check_minigun(doc, pic):
+    name = "minigun.json"
+    screen = doc["screen"]
+    world = [i for i in doc["items"] if i["kind"] != "form child"]
+    # The turret is the "Player" entity of the mode's asset; the defence is the scene's body ahead of it
+    # (its bar stays hidden in this battle: the battle form's panel shows the defence's life).
+    turrets = [i for i in world if i["kind"] == "hero" and i["name"] == "MiniGun" and inside(i["rect"], screen)]
+    defences = [i for i in world if i["kind"] == "obstacle" and i["name"] == "Defence" and
+                inside(i["rect"], screen)]
+    if not turrets:
+        fail(f"{name}: the turret is not drawn in the window")
+    if not defences:
+        fail(f"{name}: the defence is not drawn in the window")
+    if turrets and defences:
+        turret_y = turrets[0]["rect"][1] + turrets[0]["rect"][3] / 2
+        defence_y = defences[0]["rect"][1] + defences[0]["rect"][3] / 2
+        if not defence_y < turret_y:
+            fail(f"{name}: the defence at {defences[0]['rect']} is not drawn ahead of the turret at "
+                 f"{turrets[0]['rect']}")
+    if pic is None:
+        fail("minigun.png: no picture")
+    no_missing_keys(name, doc)
+
+
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--spider":
         folder = sys.argv[2]
@@ -496,6 +524,19 @@ def main():
         if failures:
             return 1
         print("drawlist_check: the story search fight is drawn with its collectible")
+        return 0
+    if len(sys.argv) == 3 and sys.argv[1] == "--minigun":
+        folder = sys.argv[2]
+        try:
+            with open(os.path.join(folder, "minigun.json"), encoding="utf-8") as f:
+                doc = json.load(f)
+        except (OSError, ValueError) as e:
+            fail(f"minigun.json: cannot read it: {e}")
+            return 1
+        check_minigun(doc, picture(folder, "minigun.png"))
+        if failures:
+            return 1
+        print("drawlist_check: the mini-gun battle is drawn with its turret and the defence ahead of it")
         return 0
     if len(sys.argv) == 3 and sys.argv[1] == "--runaway":
         folder = sys.argv[2]

@@ -944,8 +944,32 @@ story_run() {
     python3 "$here/drawlist_check.py" --story "$shots" || fail "the story search fight's draw list or picture fails its checks"
     cp "$shots/story.png" "$work/540x960/story.png" 2> /dev/null
 }
+# The mini-gun dungeon played from the menu by the autoplay (the taps of tests/acceptance/mini-gun.input),
+# shot 10 s into its battle phase (timed by a headless run): the turret and the defence ahead of it.
+minigun_run() {
+    local shots="$work/540x960/minigun"
+    local flags=(--seed 16 --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true
+                 --launch Test.IsGuide=false --now 2027-03-01T10:00:00Z --autoplay
+                 --input "$here/../acceptance/mini-gun.input")
+    mkdir -p "$shots"
+    "$game" "${quiet[@]}" --data "$work/minigun-timing" "${flags[@]}" --log-time --seconds 60 > "$work/minigun-timing.log" 2>&1 ||
+        { fail "the headless mini-gun timing run exited with $?; last lines:$(last_lines "$work/minigun-timing.log")"; return; }
+    local started
+    started="$(time_of "$work/minigun-timing.log" '进入=>机枪模式-战斗中阶段')"
+    [[ -n "$started" ]] || { fail "the headless mini-gun run never reached its battle:$(last_lines "$work/minigun-timing.log")"; return; }
+    local at
+    at="$(add "$started" 10)"
+    "$game" "${quiet[@]}" --data "$work/minigun-data" --window --window-size 540x960 "${flags[@]}" \
+        --screenshot "$shots/minigun.png" --screenshot-at "$at" --draw-list "$shots/minigun.json" \
+        --seconds "$(add "$at" 1)" > "$work/minigun.log" 2>&1 ||
+        { fail "the mini-gun window run exited with $?; last lines:$(last_lines "$work/minigun.log")"; return; }
+    python3 "$here/drawlist_check.py" --minigun "$shots" || fail "the mini-gun battle's draw list or picture fails its checks"
+    cp "$shots/minigun.png" "$work/540x960/minigun.png" 2> /dev/null
+}
 battle_run 540x960 &
 battle_pid=$!
+minigun_run &
+others+=($!)
 spider_run &
 others+=($!)
 story_run &
@@ -1018,7 +1042,7 @@ wait "${others[@]}"
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass boss setting countin runaway story; do
+    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass boss setting countin runaway story minigun; do
         [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"

@@ -1,6 +1,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeChapter.h"
 #include "game/battle/BattleRoleGroupBase.h"
+#include "game/battle/minigun/BattleModeMiniGun.h"
 #include "game/battle/roadoftrial/BattleModeRoadOfTrial.h"
 #include "game/battle/runaway/BattleModeRunaway.h"
 #include "game/battle/spider/BattleModeSpider.h"
@@ -70,6 +71,7 @@ std::unique_ptr<BattleModeBase> BattleManager::CreateBattleModeLogic(BattleModeE
     if (battleMode == BattleModeEnum::STORY) return std::make_unique<BattleModeStory>();
     if (battleMode == BattleModeEnum::ROADOFTRIAL) return std::make_unique<BattleModeRoadOfTrial>();
     if (battleMode == BattleModeEnum::SPIDER) return std::make_unique<BattleModeSpider>();
+    if (battleMode == BattleModeEnum::MINIGUN) return std::make_unique<BattleModeMiniGun>();
     return nullptr;
 }
 

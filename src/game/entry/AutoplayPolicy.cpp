@@ -1,6 +1,8 @@
 #include "game/entry/AutoplayPolicy.h"
 
 #include <optional>
+#include <algorithm>
+#include <cmath>
 
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -9,6 +11,8 @@
 #include "framework/Log.h"
 #include "framework/ProcedureComponent.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/minigun/BattleModeMiniGun.h"
+#include "game/battle/minigun/BattlePhaseMiniGun.h"
 #include "game/battle/runaway/BattleModeRunaway.h"
 #include "game/battle/spider/BattleModeSpider.h"
 #include "game/battle/story/BattleModeStory.h"
@@ -25,6 +29,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/utility/CustomExtension.h"
 #include "game/enemy/Enemy.h"
+#include "game/entity/MiniGun.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/RoleMotionController.h"
 #include "game/entry/procedures/ProcedureBattle.h"
@@ -38,6 +43,8 @@ namespace game {
 
 namespace {
 
+// Degrees either side of straight ahead that the mini-gun's aim leaves the stick centred.
+constexpr float AimDeadZone = 5.f;
 constexpr const char* PanelPath = "BattleForm.SelectSkillPanel";
 constexpr int OffersPage = 0;
 
@@ -67,8 +74,12 @@ std::optional<std::string> AutoplayPolicy::NextTap(const BattleFormSelectSkillPa
 void AutoplayPolicy::Update() {
     // The teaching form stops the player wherever it opens (before a battle, over the ready-battle
     // form, too).
-    if (AnswerTeaching()) return;
+    if (AnswerTeaching()) {
+        LiftMiniGun();
+        return;
+    }
     if (!InBattle()) {
+        LiftMiniGun();
         m_BattleFrames = 0;
         m_ShownFrames = 0;
         m_ShownPage = -1;
@@ -90,24 +101,28 @@ void AutoplayPolicy::Update() {
         return;
     }
     if (++m_BattleFrames < 2) return;
+    HoldMiniGun(AnswerBattleForms());
+}
+
+bool AutoplayPolicy::AnswerBattleForms() {
     // The count-in is watched, never tapped: nothing else is answered while it runs.
-    if (UIExtension::HasUIForm(GameEntry::UI(), UIFormId::BattleReadyForm)) return;
+    if (UIExtension::HasUIForm(GameEntry::UI(), UIFormId::BattleReadyForm)) return true;
     SteerRunaway();
     SteerSpider();
-    if (AnswerGuide()) return;
-    if (AnswerPlot()) return;
-    if (AnswerTrialChoice()) return;
+    if (AnswerGuide()) return true;
+    if (AnswerPlot()) return true;
+    if (AnswerTrialChoice()) return true;
     // A chest picked up by the last kill still shows when the finish comes: it is claimed first.
-    if (AnswerChest()) return;
-    if (AnswerFinish()) return;
-    if (AnswerRevive()) return;
+    if (AnswerChest()) return true;
+    if (AnswerFinish()) return true;
+    if (AnswerRevive()) return true;
     auto* form = dynamic_cast<BattleForm*>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::BattleForm));
     BattleFormSelectSkillPanel* panel = form != nullptr ? form->Panel<BattleFormSelectSkillPanel>() : nullptr;
     if (panel == nullptr || !panel->IsVisible()) {
         m_ShownFrames = 0;
         m_ShownPage = -1;
         m_IconChosen = false;
-        return;
+        return false;
     }
     const int page = PageOf(*panel);
     if (page != m_ShownPage) {
@@ -116,12 +131,61 @@ void AutoplayPolicy::Update() {
         m_IconChosen = false;
     }
     // The frame it showed on passes untouched, as a player's eyes need it.
-    if (++m_ShownFrames < 2 + m_WaitFrames) return;
+    if (++m_ShownFrames < 2 + m_WaitFrames) return true;
     std::optional<std::string> path = NextTap(*panel, m_IconChosen);
-    if (!path || !Tap(*path)) return;
+    if (!path || !Tap(*path)) return true;
     if (page != OffersPage) m_IconChosen = !m_IconChosen;
     // The same page may show again at once (the next level, the next family): wait a frame again.
     m_ShownFrames = 0;
+    return true;
+}
+
+void AutoplayPolicy::LiftMiniGun() {
+    if (!m_MiniGunHeld) return;
+    m_MiniGunHeld = false;
+    fw::Log::Info("Autoplay: touch lifted.");
+    InputManager* input = InputManager::Instance();
+    if (engine::TouchJoystick* stick = input != nullptr ? input->Joystick() : nullptr) stick->SetHeld(false);
+}
+
+void AutoplayPolicy::HoldMiniGun(bool covered) {
+    InputManager* input = InputManager::Instance();
+    engine::TouchJoystick* stick = input != nullptr ? input->Joystick() : nullptr;
+    auto* mode = dynamic_cast<BattleModeMiniGun*>(BattleManager::Instance().CurrentMode());
+    fw::Fsm<BattleModeBase>* phases = mode != nullptr ? mode->PhaseMachine() : nullptr;
+    const bool fighting = phases != nullptr && !mode->IsBattleFinish() &&
+                          dynamic_cast<BattlePhaseMiniGunBattle*>(phases->CurrentState()) != nullptr;
+    if (stick == nullptr || !fighting || covered) {
+        LiftMiniGun();
+        return;
+    }
+    if (!m_MiniGunHeld) {
+        fw::Log::Info("Autoplay: touch held.");
+        m_MiniGunHeld = true;
+        stick->SetHeld(true);
+    }
+    const engine::Input* script = engine::Input::Current();
+    if (script != nullptr && script->JoystickAxis() != engine::Vector2()) return;
+    // The nearest live enemy in play, by its bearing from the turret (0 straight ahead, + to the right).
+    const engine::Vector3 at = mode->MiniGunPos();
+    float nearest = -1.f;
+    float bearing = 0.f;
+    if (IBattleEnemyManager* enemies = mode->BattleEnemyManager())
+        for (Enemy* enemy : enemies->GetAllEnemy()) {
+            if (enemy == nullptr || enemy->IsDead() || !enemy->IsActive()) continue;
+            engine::Vector3 to = enemy->CachedTransform().Position() - at;
+            to.y = 0.f;
+            const float distance = to.Magnitude();
+            if (distance < 0.01f || (nearest >= 0.f && distance >= nearest)) continue;
+            nearest = distance;
+            bearing = std::atan2(to.x, to.z) * InputManager::RadToDeg;
+        }
+    float swing = 60.f;
+    if (const MiniGun* turret = mode->GetMiniGun();
+        turret != nullptr && turret->Data() && turret->Data()->MaxTurnAngle > 0.f)
+        swing = turret->Data()->MaxTurnAngle;
+    const float x = std::fabs(bearing) < AimDeadZone ? 0.f : std::clamp(bearing / swing, -1.f, 1.f);
+    stick->SetAxis(x, 0.f);
 }
 
 bool AutoplayPolicy::AnswerFinish() {

@@ -35,6 +35,11 @@
 // card, then its confirm one frame after the confirm panel is usable; on the monster choice the first
 // group's challenge button.
 //
+// In a mini-gun battle, from its battle phase until it finishes, one touch is held on the joystick
+// ("Autoplay: touch held." / "Autoplay: touch lifted."), lifted while a form covers the battle (the
+// revive offer, the finish form, a guide step, a plot, a chest); while the input script holds no axis,
+// the stick's x points the turret at the nearest live enemy's bearing (the bearing over the turret's
+// swing, 0 within 5 degrees).
 // The count-in before a battle is never tapped: nothing is answered while it runs. The teaching form is
 // answered wherever it shows, in a battle or before one: its page's button once usable ("btnGet", or
 // the monster tip's "confirmBtn" once it shows), one frame after.
@@ -90,6 +95,13 @@ private:
     static constexpr float SpiderReachRange = 4.f;
     float m_SpiderQuietSeconds = 0.f;
     bool m_SpiderChasing = false;
+    // Holds the mini-gun's touch and aims it; covered: a form covers the battle this frame.
+    void HoldMiniGun(bool covered);
+    // Lifts the mini-gun's touch when it is held.
+    void LiftMiniGun();
+    bool m_MiniGunHeld = false;
+    // The answers of the battle's forms; true while one covers the battle.
+    bool AnswerBattleForms();
 
     // Frames of the current battle visit (0 outside a battle).
     int64_t m_BattleFrames = 0;

@@ -28,6 +28,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattleModeChapter.h"
+#include "game/battle/minigun/BattleModeMiniGun.h"
 #include "game/battle/roadoftrial/BattleModeRoadOfTrial.h"
 #include "game/battle/roadoftrial/ITrialBattleHost.h"
 #include "game/battle/runaway/BattleModeRunaway.h"
@@ -94,6 +95,7 @@
 #include "game/entity/BattleTimerManager.h"
 #include "game/entity/DamageControl.h"
 #include "game/entity/EnemySkillEntityTally.h"
+#include "game/entity/MiniGun.h"
 #include "game/entity/SkillManager.h"
 #include "game/entity/SquadDamageTally.h"
 #include "game/entry/SDKComponent.h"
@@ -488,6 +490,18 @@ void PilotReport::Snapshot(Battle& battle) const {
         record.sceneChanges = story->SceneChanges();
         battle.story = record;
     }
+    if (auto* miniGun = dynamic_cast<BattleModeMiniGun*>(mode)) {
+        if (miniGun->StageConfig().StageId > 0) battle.stage = miniGun->StageConfig().StageId;
+        Battle::MiniGun record = battle.miniGun.value_or(Battle::MiniGun{});
+        if (const MiniGun* turret = miniGun->GetMiniGun()) {
+            record.turretId = turret->TurretId();
+            record.volleys = turret->Volleys();
+        }
+        if (const DamageControl* defence = miniGun->Defence())
+            record.defenceHp = std::round(static_cast<double>(defence->hpNum) * 100.0) / 100.0;
+        record.defenceFalls = miniGun->DefenceFalls();
+        battle.miniGun = record;
+    }
     if (const auto* trial = dynamic_cast<const BattleModeRoadOfTrial*>(mode)) {
         battle.layers.clear();
         for (const BattleModeRoadOfTrial::LayerRecord& l : trial->Layers())
@@ -769,6 +783,11 @@ std::string PilotReport::Text(int64_t runFrames) const {
                                   {"timedOut", r.timedOut}});
             battle["story"] = {{"rounds", rounds}, {"sceneChanges", b.story->sceneChanges}};
         }
+        if (b.miniGun)
+            battle["miniGun"] = {{"turretId", b.miniGun->turretId},
+                                 {"volleys", b.miniGun->volleys},
+                                 {"defenceHp", b.miniGun->defenceHp},
+                                 {"defenceFalls", b.miniGun->defenceFalls}};
         if (b.trial) {
             nlohmann::ordered_json layers = nlohmann::ordered_json::array();
             for (const Battle::Layer& l : b.layers)

@@ -115,6 +115,15 @@ public:
             int sceneChanges = 0;
         };
         std::optional<Story> story;
+        // A mini-gun battle: the turret's row, its volleys, the defence's hit points at the last frame
+        // (two decimals) and its falls to 0 (each revive offer and the last fall).
+        struct MiniGun {
+            int turretId = 0;
+            int volleys = 0;
+            double defenceHp = 0.0;
+            int defenceFalls = 0;
+        };
+        std::optional<MiniGun> miniGun;
         // The hits the scene's destructible objects took in this battle and the objects they wrecked.
         int sceneHits = 0;
         int sceneDestroyed = 0;

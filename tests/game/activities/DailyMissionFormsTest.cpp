@@ -77,9 +77,9 @@ struct ScriptedAdsSDK : SDKComponent {
     std::vector<std::string> markers;
 };
 
-// The shipped daily dungeons (10001 to 10004 closed, 10005 the trial land) and, when asked, a dungeon
-// of the tests' own: 10006, a spider dungeon of two free challenges and one advertisement challenge
-// with three stages open at level 1.
+// The shipped daily dungeons (10001 to 10004 open, 10005 the trial land) and, when asked, dungeons of
+// the tests' own: 10006, a spider dungeon of two free challenges and one advertisement challenge with
+// three stages open at level 1, or 10007, one closed.
 struct DailyFormsRig {
     uitest::FormsHarness f;
     fw::DataNodeComponent* nodes = nullptr;
@@ -127,6 +127,28 @@ struct DailyFormsRig {
         DailyMissionManager::Instance().Clear();
         GameEntry::SetSDK(shippedSdk);
         GameEntry::SetDataNode(nullptr);
+    }
+
+    // A dungeon closed until its battle mode ships (10007, one stage).
+    static constexpr int ClosedDungeon = 10007;
+    static void AddClosedDungeon() {
+        auto* base = GameEntry::DataTable()->GetDataTable<DRDailyMissionBase>();
+        EXPECT_TRUE(base->AddRowText(
+            tabletest::RowText<DRDailyMissionBase>(ClosedDungeon, {{"Type_", "1"},
+                                                                   {"DailyChallengeTimes", "3"},
+                                                                   {"AdsDailyChallengeTimes", "1"},
+                                                                   {"Reward", "[1,1001,10]"},
+                                                                   {"UnlockPlayerLevel", "-1"}}),
+            nullptr))
+            << base->LastError();
+        auto* stages = GameEntry::DataTable()->GetDataTable<DRDailyMissionStage>();
+        EXPECT_TRUE(stages->AddRowText(
+            tabletest::RowText<DRDailyMissionStage>(ClosedDungeon * 100 + 1,
+                                                    {{"DailyMissionId", std::to_string(ClosedDungeon)},
+                                                     {"Order", "1"},
+                                                     {"UnlockPlayerLevel", "1"}}),
+            nullptr))
+            << stages->LastError();
     }
 
     static void AddOwnDungeon() {
@@ -214,28 +236,29 @@ std::string LookupErrorOfOpening(DailyFormsRig& rig, UIFormId id, const std::any
 }
 
 TEST(DailyMissionList, TheShippedDungeonsShowTheirStatesAndOnlyTheOpenOnesTakeAClick) {
-    DailyFormsRig rig;
+    // After the shipped five, a closed dungeon of the test's own.
+    DailyFormsRig rig(false, [] { DailyFormsRig::AddClosedDungeon(); });
     DailyMissionForm* form = rig.OpenList();
     ASSERT_NE(form, nullptr);
-    ASSERT_EQ(form->List()->ItemCount(), 5);
+    ASSERT_EQ(form->List()->ItemCount(), 6);
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         uikit::GComponent* com = DailyFormsRig::Com(*form, i);
         EXPECT_EQ(form->List()->ChildAt(i)->Name(), "Item_" + std::to_string(i));
-        // The spider (10002), the runaway (10003) and the trial land are open; the others wait for their
-        // battles.
-        EXPECT_EQ(DailyFormsRig::Page(com, "state"), i == 1 || i == 2 || i == 4 ? 1 : 2);
+        // Every shipped dungeon is open: each of their battle modes plays.
+        EXPECT_EQ(DailyFormsRig::Page(com, "state"), 1);
         EXPECT_EQ(DailyFormsRig::Page(com, "bg"), i % 2);
         EXPECT_EQ(DailyFormsRig::Text(com, "title"), "text_Dailycopy_title_" + std::to_string(10001 + i));
         EXPECT_EQ(dynamic_cast<uikit::ListView*>(com->ChildByPath("list"))->ItemCount(), 1);
     }
-    EXPECT_EQ(DailyFormsRig::Text(DailyFormsRig::Com(*form, 0), "condition"), "text_main_prompt_unlock");
+    EXPECT_EQ(DailyFormsRig::Page(DailyFormsRig::Com(*form, 5), "state"), 2);
+    EXPECT_EQ(DailyFormsRig::Text(DailyFormsRig::Com(*form, 5), "condition"), "text_main_prompt_unlock");
     EXPECT_EQ(DailyFormsRig::Text(DailyFormsRig::Com(*form, 0), "describe"),
               "text_Dailycopy_title_describe3");
     EXPECT_EQ(DailyFormsRig::Text(DailyFormsRig::Com(*form, 4), "condition"), "")
         << "an open dungeon's stays";
 
-    DailyFormsRig::Click(*form, 0);
+    DailyFormsRig::Click(*form, 5);
     rig.f.h.Step();
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::DailyMissionDetailsForm));
     EXPECT_FALSE(rig.f.IsOpen(UIFormId::TrialLandForm)) << "a closed dungeon ignores clicks";
@@ -317,7 +340,7 @@ TEST(DailyMissionList, TheRedDotShowsSomethingLeftToDoToday) {
         auto dot = [&](int i) { return DailyFormsRig::Com(*form, i)->ChildByPath("red.effect")->Visible(); };
         EXPECT_EQ(dot(4), c.trialDot);
         EXPECT_EQ(dot(5), c.ownDot);
-        EXPECT_FALSE(dot(0)) << "a closed dungeon has none";
+        EXPECT_FALSE(dot(3)) << "a closed dungeon has none";
     }
 }
 

@@ -24,8 +24,8 @@ TEST(PilotRefusal, AStageTheTablesLackOrOneWithoutSceneConfigurationIsRefusedWit
         {BattleModeEnum::SPIDER, 1011,
          "TestPilot: cannot enter a SPIDER battle on stage 1011: the table DailyMissionStage has no stage "
          "1011"},
-        {BattleModeEnum::ROADOFTRIAL, 1000101,
-         "TestPilot: cannot enter a ROADOFTRIAL battle on stage 1000101: its row in the table "
+        {BattleModeEnum::ROADOFTRIAL, 1000103,
+         "TestPilot: cannot enter a ROADOFTRIAL battle on stage 1000103: its row in the table "
          "DailyMissionStage "
          "names no scene configuration."},
     };

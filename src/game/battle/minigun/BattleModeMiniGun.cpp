@@ -1,0 +1,306 @@
+#include "game/battle/minigun/BattleModeMiniGun.h"
+
+#include <any>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "framework/EventHandler.h"
+#include "framework/Log.h"
+#include "framework/events/FormOpenedEvent.h"
+#include "framework/text/Text.h"
+#include "game/battle/BattleRoleGroupBase.h"
+#include "game/battle/BattleSceneStuffManager.h"
+#include "game/battle/ChapterBattleScene.h"
+#include "game/battle/events/BusinessToUIEvent.h"
+#include "game/battle/minigun/BattlePhaseMiniGun.h"
+#include "game/battle/spawn/BattleAirDropManager.h"
+#include "game/battle/spawn/BattleEnemyManagerMiniGun.h"
+#include "game/battle/ui/BattleMiniGunForm.h"
+#include "game/battle/ui/BattleUIManager.h"
+#include "game/campaign/IDailyMissionStages.h"
+#include "game/core/CoroutineManager.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameEventFire.h"
+#include "game/core/GameEventSubscriptions.h"
+#include "game/core/LaunchSettings.h"
+#include "game/core/SceneConfigComponent.h"
+#include "game/data/DataTableUtility.h"
+#include "game/data/DataTableUtilityBattle.h"
+#include "game/entity/BattleTimerManager.h"
+#include "game/entity/DamageControl.h"
+#include "game/entity/EffectManager.h"
+#include "game/entity/MiniGun.h"
+#include "game/heroes/NewRoleManager.h"
+#include "game/ui/UIExtension.h"
+#include "game/ui/UIFormId.h"
+#include "game/ui/UINotifyEventArgs.h"
+
+namespace game {
+
+using chapterbattle::FindSceneObject;
+
+namespace {
+
+BattleDelegates::OnEnemyNumberUpdate TargetDelegate(BattleModeMiniGun* mode) {
+    return BattleDelegates::OnEnemyNumberUpdate::Of(mode, &BattleModeMiniGun::OnTargetEnemyUpdate);
+}
+
+} // namespace
+
+BattleModeMiniGun::BattleModeMiniGun() = default;
+BattleModeMiniGun::~BattleModeMiniGun() = default;
+
+const SaveBaseConfigInfo* BattleModeMiniGun::GetSceneCommonConfig() const {
+    return m_SceneConfig ? &m_SceneConfig->baseInfo.commonInfo : nullptr;
+}
+
+MiniGun* BattleModeMiniGun::GetMiniGun() const {
+    return m_MiniGun.Get();
+}
+
+DamageControl* BattleModeMiniGun::Defence() const {
+    return m_Defence.Get();
+}
+
+void BattleModeMiniGun::SetMiniGun(MiniGun* miniGun) {
+    m_MiniGun = fw::EntityHandle<MiniGun>(miniGun);
+}
+
+void BattleModeMiniGun::SetDefence(DamageControl* defence) {
+    m_Defence = engine::Ref<DamageControl>(defence);
+}
+
+// ---------------------------------------------------------------- the battle's life
+
+VODailyMissionStageInfo BattleModeMiniGun::ReadStage() const {
+    const IDailyMissionStages* stages = IDailyMissionStages::Current();
+    return stages != nullptr ? stages->CurrentDailyMissionStage() : VODailyMissionStageInfo{};
+}
+
+MiniGunModeSceneConfigInfo BattleModeMiniGun::ReadSceneConfig(int sceneConfigId) const {
+    SceneConfigComponent* sceneConfigs = GameEntry::SceneConfig();
+    if (sceneConfigs == nullptr) throw std::runtime_error("机枪模式: no scene configuration component.");
+    return sceneConfigs->GetMachineGuardModeSceneConfig(sceneConfigId);
+}
+
+std::vector<VONewRoleInfo> BattleModeMiniGun::ReadTeam() const {
+    NewRoleManager& roles = NewRoleManager::Instance();
+    roles.SetCurrentTeamIndex(0);
+    std::vector<VONewRoleInfo> team;
+    for (const std::optional<VONewRoleInfo>& slot : roles.GetCurrentTeamRoleInfoList(0))
+        if (slot) team.push_back(*slot);
+    return team;
+}
+
+std::unique_ptr<IBattleRoleGroup> BattleModeMiniGun::MakeRoleGroup() const {
+    return std::make_unique<BattleRoleGroupBase>();
+}
+
+void BattleModeMiniGun::InitData() {
+    // A stage without its row or scene configuration starts no battle: the fault is kept for the data
+    // preload, which reports it and goes back to the menu before anything is shown.
+    m_ConfigFault.clear();
+    m_BattleConfig = nullptr;
+    m_SceneConfig.reset();
+    m_StageConfig = ReadStage();
+    if (m_StageConfig.BattleIdList.empty()) {
+        m_ConfigFault =
+            fw::Text::Format("日常本关卡{0}没有战斗配置(BattleIdList为空)!", m_StageConfig.StageId);
+    } else {
+        m_BattleConfig =
+            DataTableUtility::LenientRow<DRBattleBaseMiniGun>(m_StageConfig.BattleIdList.front());
+        if (m_BattleConfig == nullptr)
+            m_ConfigFault = fw::Text::Format("战斗配置表BattleBaseMiniGun中找不到{0}!",
+                                             m_StageConfig.BattleIdList.front());
+    }
+    if (m_ConfigFault.empty() && m_StageConfig.SceneConfigIdList.empty())
+        m_ConfigFault =
+            fw::Text::Format("日常本关卡{0}没有场景配置(SceneConfigIdList为空)!", m_StageConfig.StageId);
+    if (m_ConfigFault.empty()) {
+        try {
+            m_SceneConfig = ReadSceneConfig(m_StageConfig.SceneConfigIdList.front());
+        } catch (const std::exception& e) {
+            m_ConfigFault = e.what();
+        }
+    }
+    m_MiniGun.Reset();
+    m_Defence.Reset();
+    m_IsMiniGunFormKnown = false;
+    m_IsTouchGuideShown = false;
+    m_MiniGunPos = engine::Vector3();
+    m_WantedMiniGunId = 0;
+    m_MiniGunRow = nullptr;
+    m_DefenceFalls = 0;
+    m_DefenceFallen = false;
+    m_IsReviveOffered = false;
+    ResetFinish();
+}
+
+int BattleModeMiniGun::GetMiniGunId(const std::vector<VONewRoleInfo>& roles) {
+    int total = 0;
+    for (const VONewRoleInfo& role : roles)
+        total += role.RoleLevel;
+    return MiniGunIdBase + total;
+}
+
+const DRMiniGun* BattleModeMiniGun::MiniGunRowFor(int wantedId) {
+    const DRMiniGun* best = nullptr;
+    for (const DRMiniGun* row : DataTableUtility::Rows<DRMiniGun>())
+        if (row->Id() <= wantedId && (best == nullptr || row->Id() > best->Id())) best = row;
+    return best;
+}
+
+std::optional<std::string> BattleModeMiniGun::DataFault() {
+    if (!m_ConfigFault.empty()) return m_ConfigFault;
+    const SaveBaseConfigInfo& common = m_SceneConfig->baseInfo.commonInfo;
+    if (common.playerBornPosNameList.empty() ||
+        FindSceneObject(common.playerBornPosNameList.front()) == nullptr)
+        return "当前场景中找不到机枪出生点" +
+               (common.playerBornPosNameList.empty() ? std::string() : common.playerBornPosNameList.front()) +
+               "!";
+    // A team between two turret rows works the highest row below it; with none at or below there is no
+    // turret to show, and the battle cannot start.
+    m_WantedMiniGunId = GetMiniGunId(InitRoleList);
+    m_MiniGunRow = MiniGunRowFor(m_WantedMiniGunId);
+    if (m_MiniGunRow == nullptr)
+        return fw::Text::Format("机枪表MiniGun中找不到{0}及以下的机枪!", m_WantedMiniGunId);
+    if (m_MiniGunRow->Id() != m_WantedMiniGunId)
+        fw::Log::Warning(
+            fw::Text::Format("机枪表MiniGun中找不到{0}，使用{1}。", m_WantedMiniGunId, m_MiniGunRow->Id()));
+    return std::nullopt;
+}
+
+void BattleModeMiniGun::InitManager() {
+    auto enemies = std::make_unique<BattleEnemyManagerMiniGun>(m_BattleConfig);
+    m_BattleEnemyManager = enemies.get();
+    SetBattleEnemyManager(std::move(enemies));
+    SetBattleRoleGroup(MakeRoleGroup());
+    if (IBattleRoleGroup* group = BattleRoleGroup()) group->Init();
+    BattleTimerManager::Instance().Init();
+    BattleUIManager::Instance().Init();
+    BattleCommonCDManager::Instance().Init();
+    BattleAirDropManager::Instance().Init();
+    if (const SaveBaseConfigInfo* common = GetSceneCommonConfig())
+        BattleSceneStuffManager::Instance().Init(*common);
+    EffectManager::Instance().Init();
+}
+
+void BattleModeMiniGun::InitLogic() {
+    StartPhases<BattlePhaseMiniGunDataPreload>(CreateMiniGunPhases());
+}
+
+void BattleModeMiniGun::SubscribeEvents() {
+    if (m_BattleEnemyManager != nullptr)
+        m_BattleEnemyManager->AddTargetEnemyUpdateListener(TargetDelegate(this));
+    SubscribeGameEvent(fw::FormOpenedEvent::EventId(),
+                       fw::EventHandler::Of(this, &BattleModeMiniGun::OnOpenUI));
+    SubscribeGameEvent(UINotifyEventArgs::EventId(),
+                       fw::EventHandler::Of(this, &BattleModeMiniGun::OnUINotify));
+}
+
+void BattleModeMiniGun::UnsubscribeEvents() {
+    if (m_BattleEnemyManager != nullptr)
+        m_BattleEnemyManager->RemoveTargetEnemyUpdateListener(TargetDelegate(this));
+    UnsubscribeGameEvent(fw::FormOpenedEvent::EventId(),
+                         fw::EventHandler::Of(this, &BattleModeMiniGun::OnOpenUI));
+    UnsubscribeGameEvent(UINotifyEventArgs::EventId(),
+                         fw::EventHandler::Of(this, &BattleModeMiniGun::OnUINotify));
+}
+
+void BattleModeMiniGun::Update(float deltaTime, float realDeltaTime) {
+    // The waves run on their own timing.
+    (void)deltaTime;
+    (void)realDeltaTime;
+}
+
+void BattleModeMiniGun::ClearData() {
+    m_MiniGun.Reset();
+    SetBattleRoleGroup(nullptr);
+    m_BattleConfig = nullptr;
+    m_SceneConfig.reset();
+    m_StageConfig = VODailyMissionStageInfo{};
+    m_IsMiniGunFormKnown = false;
+    SetBattleFinish(true);
+}
+
+void BattleModeMiniGun::ClearManager() {
+    if (IBattleRoleGroup* group = BattleRoleGroup()) group->Clear();
+    if (IBattleEnemyManager* enemies = BattleEnemyManager()) enemies->Clear();
+    BattleTimerManager::Instance().Clear();
+    BattleUIManager::Instance().Clear();
+    BattleCommonCDManager::Instance().Clear();
+    BattleAirDropManager::Instance().Clear();
+    BattleSceneStuffManager::Instance().Clear();
+    EffectManager::Instance().Clear();
+    if (CoroutineManager* routines = CoroutineManager::Instance()) {
+        routines->StopBattleCoroutines();
+        routines->StopAllRoutines();
+    }
+}
+
+void BattleModeMiniGun::ClearLogic() {
+    DestroyPhases();
+}
+
+void BattleModeMiniGun::BattleFinish(BattleFinishResultEnum finishResult) {
+    const LaunchSettings::TestSwitches* test = GameEntry::TestSwitches();
+    if (test != nullptr && m_StageConfig.StageId == test->TEST_STAGE_ID) return;
+    BattleModeBase::BattleFinish(finishResult);
+}
+
+// ---------------------------------------------------------------- how the battle ends
+
+void BattleModeMiniGun::OnTargetEnemyUpdate(int targetEnemy) {
+    if (IsBattleFinish()) return;
+    BattleUIManager::Instance().UpdateLeftEnemyNumber(targetEnemy);
+    if (targetEnemy < 1) BattleFinish(BattleFinishResultEnum::MISSION_SUCESS);
+}
+
+void BattleModeMiniGun::UpdateObstacleHpShow(int curHp, int maxHp) {
+    // The defence reports 0 only once no revive is left or the last offer was declined; a declined
+    // offer's fall was counted with the offer.
+    if (curHp < 1 && !m_DefenceFallen && !m_IsReviveOffered) ++m_DefenceFalls;
+    if (curHp < 1) m_DefenceFallen = true;
+    m_IsReviveOffered = false;
+    if (curHp < 1 && !IsBattleFinish()) BattleFinish(BattleFinishResultEnum::MISSION_FAILURE);
+    const float life = maxHp > 0 ? static_cast<float>(curHp) / static_cast<float>(maxHp) : 0.f;
+    FireGameEvent(this,
+                  BusinessToUIEvent::Create(BusinessToUIEventType::UpdateMiniGunLife, {std::any(life)}));
+}
+
+void BattleModeMiniGun::OnUINotify(void* sender, const fw::GameEventArgs& e) {
+    (void)sender;
+    // Each revive offer is one fall of the defence to 0.
+    if (static_cast<const UINotifyEventArgs&>(e).NotifyType != UINotifyType::ShowMiniGunRevivePanel) return;
+    ++m_DefenceFalls;
+    m_IsReviveOffered = true;
+}
+
+// ---------------------------------------------------------------- form and input
+
+void BattleModeMiniGun::OnOpenUI(void* sender, const fw::GameEventArgs& e) {
+    (void)sender;
+    const auto& opened = static_cast<const fw::FormOpenedEvent&>(e);
+    auto* form = dynamic_cast<BattleMiniGunForm*>(opened.Logic);
+    if (form != nullptr && typeid(*form) == typeid(BattleMiniGunForm)) m_IsMiniGunFormKnown = true;
+}
+
+BattleMiniGunForm* BattleModeMiniGun::MiniGunForm() const {
+    // The form is looked up while it is open, never kept across frames.
+    if (!m_IsMiniGunFormKnown) return nullptr;
+    return dynamic_cast<BattleMiniGunForm*>(
+        UIExtension::GetUIForm(GameEntry::UI(), UIFormId::BattleMiniGunForm));
+}
+
+void BattleModeMiniGun::ShowTouchMoveGuide(bool visible) {
+    m_IsTouchGuideShown = visible;
+    if (BattleMiniGunForm* form = MiniGunForm()) form->ShowGuide(visible);
+}
+
+void BattleModeMiniGun::EnableMiniGunInput() {
+    MiniGun* miniGun = m_MiniGun.Get();
+    if (miniGun == nullptr) throw std::runtime_error("机枪对象不存在！无法开启输入！");
+    miniGun->IsCanInput = true;
+}
+
+} // namespace game
