@@ -77,9 +77,9 @@ struct ScriptedAdsSDK : SDKComponent {
     std::vector<std::string> markers;
 };
 
-// The shipped daily dungeons (10001 to 10004 closed, 10005 the trial land) and, when asked, a dungeon
-// of the tests' own: 10006, a spider dungeon of two free challenges and one advertisement challenge
-// with three stages open at level 1.
+// The shipped daily dungeons (10001 and 10002 closed, 10003 and 10004 open, 10005 the trial land) and, when
+// asked, a dungeon of the tests' own: 10006, a spider dungeon of two free challenges and one advertisement
+// challenge with three stages open at level 1.
 struct DailyFormsRig {
     uitest::FormsHarness f;
     fw::DataNodeComponent* nodes = nullptr;
@@ -222,8 +222,9 @@ TEST(DailyMissionList, TheShippedDungeonsShowTheirStatesAndOnlyTheOpenOnesTakeAC
         SCOPED_TRACE(i);
         uikit::GComponent* com = DailyFormsRig::Com(*form, i);
         EXPECT_EQ(form->List()->ChildAt(i)->Name(), "Item_" + std::to_string(i));
-        // The runaway (10003) and the trial land are open; the others wait for their battles.
-        EXPECT_EQ(DailyFormsRig::Page(com, "state"), i == 2 || i == 4 ? 1 : 2);
+        // The runaway (10003), the story (10004) and the trial land are open; the others wait for their
+        // battles.
+        EXPECT_EQ(DailyFormsRig::Page(com, "state"), i >= 2 ? 1 : 2);
         EXPECT_EQ(DailyFormsRig::Page(com, "bg"), i % 2);
         EXPECT_EQ(DailyFormsRig::Text(com, "title"), "text_Dailycopy_title_" + std::to_string(10001 + i));
         EXPECT_EQ(dynamic_cast<uikit::ListView*>(com->ChildByPath("list"))->ItemCount(), 1);
