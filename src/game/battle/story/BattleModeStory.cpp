@@ -366,6 +366,11 @@ int BattleModeStory::GetEndPlotId() const {
     return m_RoundIndex == 1 ? 211 : 0;
 }
 
+void BattleModeStory::ShowPlotGroup(int groupId, const std::vector<int>& speakers,
+                                    std::function<void()> done) {
+    BattleUIManager::Instance().ShowPlotGroup(groupId, speakers, std::move(done));
+}
+
 std::vector<int> BattleModeStory::GetPlotRoleIdList() const {
     return {FirstHeroOfTeam(1), FirstHeroOfTeam(2)};
 }

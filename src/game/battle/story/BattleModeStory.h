@@ -10,6 +10,7 @@
 //
 // A stage, row, scene configuration or scene object the battle cannot run without is reported by the
 // data preload (one error line naming it) and the battle goes back to the menu (see DataFault).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,8 @@ public:
     // Asks the scene configuration component for the search configuration (sub type 2); the data
     // preload takes it from the load's success event.
     virtual void RequestSearchSceneConfig(int sceneConfigId);
+    // Plays a plot group with its speakers through the battle UI; done runs when it is over.
+    virtual void ShowPlotGroup(int groupId, const std::vector<int>& speakers, std::function<void()> done);
     // The plot groups played, in order.
     void CountPlot(int groupId) { m_Plots.push_back(groupId); }
     const std::vector<int>& Plots() const { return m_Plots; }

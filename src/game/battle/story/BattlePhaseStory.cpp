@@ -385,7 +385,7 @@ void BattlePhaseStoryPlot::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     }
     m_BattleModeStory->CountPlot(group);
     std::weak_ptr<bool> alive = m_Alive;
-    BattleUIManager::Instance().ShowPlotGroup(group, speakers, [this, alive] {
+    m_BattleModeStory->ShowPlotGroup(group, speakers, [this, alive] {
         if (!alive.expired()) m_IsPlotComplete = true;
     });
 }
