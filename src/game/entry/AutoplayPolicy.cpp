@@ -1,8 +1,8 @@
 #include "game/entry/AutoplayPolicy.h"
 
-#include <optional>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/Input.h"
 #include "engine/Time.h"
