@@ -36,7 +36,7 @@
 namespace game {
 namespace {
 
-constexpr float Frame = 0.02f;
+constexpr float LookFrame = 0.02f;
 constexpr const char* SkyDusk = "Assets/GameMain/Materials/Skybox/Sky_Dusk.mat";
 
 engine::ShaderGlobals& Shaders() {
@@ -56,7 +56,7 @@ protected:
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i)
-            h.engine.Frames().Step(Frame);
+            h.engine.Frames().Step(LookFrame);
     }
     // The menu test scene, loaded and started.
     void LoadMenu() {
