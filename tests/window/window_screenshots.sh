@@ -972,8 +972,6 @@ minigun_run &
 others+=($!)
 spider_run &
 others+=($!)
-story_run &
-others+=($!)
 runaway_run &
 others+=($!)
 boss_run &
@@ -1042,7 +1040,7 @@ wait "${others[@]}"
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass boss setting countin runaway story minigun; do
+    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass boss setting countin runaway minigun; do
         [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"

@@ -333,14 +333,14 @@ TEST(DailyMissionList, TheRedDotShowsSomethingLeftToDoToday) {
               false, false},
          }) {
         SCOPED_TRACE(c.what);
-        DailyFormsRig rig(true);
+        DailyFormsRig rig(true, [] { DailyFormsRig::AddClosedDungeon(); });
         c.arrange();
         DailyMissionForm* form = rig.OpenList();
-        ASSERT_EQ(form->List()->ItemCount(), 6);
+        ASSERT_EQ(form->List()->ItemCount(), 7);
         auto dot = [&](int i) { return DailyFormsRig::Com(*form, i)->ChildByPath("red.effect")->Visible(); };
         EXPECT_EQ(dot(4), c.trialDot);
         EXPECT_EQ(dot(5), c.ownDot);
-        EXPECT_FALSE(dot(3)) << "a closed dungeon has none";
+        EXPECT_FALSE(dot(6)) << "a closed dungeon has none";
     }
 }
 

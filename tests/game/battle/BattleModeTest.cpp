@@ -152,13 +152,15 @@ TEST(BattleModeTest, ATwoPhaseBattleRunsInItsOrdersAndMovesOnlyFromItsPhasesUpda
 TEST(BattleModeTest, AModeWithoutItsLogicRunsTheBattleWithoutAMode) {
     BattleHarness h;
     BattleManager& battle = BattleManager::Instance();
-    battle.InitBattle(BattleModeEnum::SPIDER);
+    // Every mode of the game has its logic: a value past them stands for one without.
+    const auto unknown = static_cast<BattleModeEnum>(6);
+    battle.InitBattle(unknown);
     EXPECT_TRUE(battle.HasBattle());
     EXPECT_EQ(battle.CurrentMode(), nullptr);
     EXPECT_EQ(battle.GetSceneCommonConfig(), nullptr);
     EXPECT_EQ(battle.GetMainRole(), nullptr);
     EXPECT_EQ(battle.BattleEnemyManager(), nullptr);
-    EXPECT_FALSE(battle.IsInBattle(BattleModeEnum::SPIDER));
+    EXPECT_FALSE(battle.IsInBattle(unknown));
     ASSERT_NE(battle.GetPropSystem(), nullptr);
     battle.Update(0.02f, 0.02f);
     battle.PlayBgMusic(true); // no scene to choose music for
