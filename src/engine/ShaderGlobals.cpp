@@ -1,6 +1,7 @@
 #include "engine/ShaderGlobals.h"
 
 #include "engine/Engine.h"
+#include "engine/Material.h"
 
 namespace engine {
 
@@ -36,6 +37,11 @@ std::string ShaderGlobals::GetTexture(std::string_view name) const {
 }
 std::vector<Vector4> ShaderGlobals::GetVectorArray(std::string_view name) const {
     return Lookup(m_VectorArrays, name, std::vector<Vector4>());
+}
+
+const std::string& ShaderGlobals::Skybox() const {
+    static const std::string none;
+    return m_Skybox ? m_Skybox->Name() : none;
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 // detail) and the scene's render settings (ambient light, fog colour, skybox material). One set per
 // engine; Current() is the current engine's.
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "engine/math/Math.h"
 
 namespace engine {
+
+class Material;
 
 class ShaderGlobals {
 public:
@@ -35,11 +38,14 @@ public:
         m_Ambient = c;
     }
 
-    // The fog's colour and the skybox material (an asset path or name; empty: none).
+    // The fog's colour and the skybox material (null: none). The material is shared with whoever set
+    // it: a change to its properties (its "_Rotation") is the sky's.
     void SetFogColor(const Color& c) { m_FogColor = c; }
     const Color& FogColor() const { return m_FogColor; }
-    void SetSkybox(std::string material) { m_Skybox = std::move(material); }
-    const std::string& Skybox() const { return m_Skybox; }
+    void SetSkybox(std::shared_ptr<Material> material) { m_Skybox = std::move(material); }
+    Material* SkyboxMaterial() const { return m_Skybox.get(); }
+    // The skybox material's name, empty when there is none.
+    const std::string& Skybox() const;
 
     float GetFloat(std::string_view name) const;
     Vector4 GetVector(std::string_view name) const;
@@ -65,7 +71,7 @@ private:
     bool m_AmbientFlat = false;
     Color m_Ambient{0.21f, 0.23f, 0.26f, 1.f};
     Color m_FogColor{0.5f, 0.5f, 0.5f, 1.f};
-    std::string m_Skybox;
+    std::shared_ptr<Material> m_Skybox;
 };
 
 } // namespace engine

@@ -90,6 +90,7 @@ namespace game::scene_art {
     X(DynamicMap)                                                                                            \
     X(EffectLight)                                                                                           \
     X(EffectPositionPingPong)                                                                                \
+    X(EffectRotateSkyBox)                                                                                    \
     X(EffectRotateTransform)                                                                                 \
     X(EffectUVAnimation)                                                                                     \
     X(FireflyControl)                                                                                        \

@@ -1,6 +1,7 @@
 // The helpers as a scene authors them: one test scene carries the occlusion, bloom, lightning, skill
-// range, bending line and after-image components with their fields, registered under their names, and
-// each runs with the values the scene gives; a field of the wrong kind fails the load naming it.
+// range, bending line, sky rotator and after-image components with their fields, registered under their
+// names, and each runs with the values the scene gives; a field of the wrong kind fails the load naming
+// it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/ShaderGlobals.h"
 #include "game/scene_art/ISceneBattleMode.h"
 #include "game/scene_art/effects/EffectMotionGhost.h"
 #include "game/scene_art/effects/LightAndParticleHelpers.h"
@@ -51,6 +53,8 @@ struct HelperScene {
 
 TEST(HelperSceneTest, EachHelperOfTheTestSceneRunsWithTheValuesTheSceneGivesIt) {
     HelperScene s;
+    auto sky = std::make_shared<engine::Material>("Skybox/Gradient");
+    engine::ShaderGlobals::Current().SetSkybox(sky);
     s.rig.Step();
     auto& wall = *s.At("Wall").GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(wall.sharedMaterial->ShaderName(), OcclusionTransparent::TransparentShader);
@@ -85,6 +89,9 @@ TEST(HelperSceneTest, EachHelperOfTheTestSceneRunsWithTheValuesTheSceneGivesIt) 
     EXPECT_EQ(ghost.Images().front().material->ShaderName(), "MyShader/Ghost_Test");
     EXPECT_FLOAT_EQ(ghost.Images().front().duration, 2.f);
     EXPECT_EQ(ghost.Images().front().mesh->TriangleCount(), 1);
+
+    EXPECT_NEAR(sky->GetFloat(EffectRotateSkyBox::RotationProperty), 6.f, 1e-3f)
+        << "0.1 a frame for 60 frames";
 }
 
 TEST(HelperSceneTest, AFieldOfTheWrongKindFailsTheLoadNamingIt) {

@@ -2,7 +2,8 @@
 // between its bounds; the flow map steers particles inside its box, kills leavers with Boundary and
 // reads white as (1, 0, 1); the skill range scales speeds and angles to the attack distance; the bending
 // line eases back by a fifteenth a frame at 60 fps and snaps after about 1.7 s, bending the way the yaw
-// turns; and the small lamp, light, texture and motion helpers write what their shaders and bodies read.
+// turns; the sky rotator turns the scene's skybox by its speed a frame and puts it back when it goes;
+// and the small lamp, light, texture and motion helpers write what their shaders and bodies read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -287,6 +288,38 @@ TEST(SceneLightHelpersTest, LampsShotLightVolumeLightFirefliesAndTexturesWriteWh
     }
     EXPECT_NEAR(top, 3.f, 1e-4f);
     EXPECT_NEAR(low, 2.f, 0.05f);
+}
+
+TEST(EffectRotateSkyBoxTest, TheSkyTurnsBySpeedEachFrameFromZeroNothingWithoutASkyAndBackToZeroWhenItGoes) {
+    struct Case {
+        const char* what;
+        bool sky;
+        float speed;
+        int frames;
+        float want; // the dynamic rotation, and the sky's "_Rotation" when there is a sky
+    };
+    const Case cases[] = {
+        {"the default speed, one frame", true, 0.05f, 1, 0.05f},
+        {"speed 2 for ten frames", true, 2.f, 10, 20.f},
+        {"no skybox: nothing turns", false, 0.05f, 10, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneArtRig rig;
+        auto sky = std::make_shared<engine::Material>("Skybox/Gradient");
+        sky->SetFloat(EffectRotateSkyBox::RotationProperty, 30.f); // left over: the turn starts at 0 anyway
+        if (c.sky) engine::ShaderGlobals::Current().SetSkybox(sky);
+        auto& rotator = rig.Make("SkyRotator").AddComponent<EffectRotateSkyBox>();
+        EXPECT_FLOAT_EQ(rotator.m_Speed, 0.05f);
+        rotator.m_Speed = c.speed;
+        rig.Step(c.frames);
+        EXPECT_FLOAT_EQ(rotator.m_InitRotation, 0.f);
+        EXPECT_NEAR(rotator.m_DynamicRotation, c.want, 1e-4f);
+        if (!c.sky) continue;
+        EXPECT_NEAR(sky->GetFloat(EffectRotateSkyBox::RotationProperty), c.want, 1e-4f);
+        engine::Object::DestroyNow(&rotator.GetGameObject());
+        EXPECT_FLOAT_EQ(sky->GetFloat(EffectRotateSkyBox::RotationProperty), 0.f);
+    }
 }
 
 TEST(FireflyControlTest, FirefliesShowExactlyWhileTheSceneStyleIsNight) {

@@ -480,6 +480,8 @@ TEST_F(Looks, TheMenuLooksOfTheShippedMenuSceneLoadAndStart) {
     EXPECT_TRUE(Shaders().IsKeywordEnabled("BEND_ON"));
     EXPECT_FALSE(Shaders().IsKeywordEnabled("STYLEFOG_ON")) << "the bend switches the style fog off";
     EXPECT_EQ(Shaders().Skybox(), "Assets/GameMain/Materials/Skybox/Sky_Morn.mat");
+    ASSERT_NE(Shaders().SkyboxMaterial(), nullptr);
+    EXPECT_EQ(Shaders().SkyboxMaterial()->ShaderName(), "Skybox/Gradient") << "the sky as its file reads";
     NavSceneSetting* map = h.engine.GetWorld().FindFirst<NavSceneSetting>();
     ASSERT_NE(map, nullptr);
     EXPECT_NE(map->Ambient(), nullptr);

@@ -354,6 +354,27 @@ void EffectPositionPingPong::OnDestroy() {
     tween::KillTweensOf(tween::TargetKey::Of(this));
 }
 
+void EffectRotateSkyBox::Load(const nlohmann::json& fields) {
+    ReadIf(fields, "m_Speed", m_Speed, ReadFloat);
+}
+
+void EffectRotateSkyBox::OnStart() {
+    m_InitRotation = 0.f;
+    m_DynamicRotation = 0.f;
+}
+
+void EffectRotateSkyBox::OnFrameUpdate() {
+    engine::Material* sky = engine::ShaderGlobals::Current().SkyboxMaterial();
+    if (sky == nullptr) return;
+    m_DynamicRotation += m_Speed;
+    sky->SetFloat(RotationProperty, m_DynamicRotation);
+}
+
+void EffectRotateSkyBox::OnDestroy() {
+    if (engine::Material* sky = engine::ShaderGlobals::Current().SkyboxMaterial())
+        sky->SetFloat(RotationProperty, 0.f);
+}
+
 void EffectRotateTransform::Load(const nlohmann::json& fields) {
     ReadIf(fields, "m_RotateAxis", m_RotateAxis, ReadVector3);
     ReadIf(fields, "m_RotateSpeed", m_RotateSpeed, ReadFloat);

@@ -15,6 +15,7 @@
 //   collected by object.
 // - SkillRangeControl: scales its listed systems' start speeds to the attack distance.
 // - HitFly: launches its rigid body at `velocity`.
+// - EffectRotateSkyBox: turns the scene's skybox ("_Rotation") by m_Speed a frame; back to 0 when it goes.
 // - EffectPositionPingPong and EffectRotateTransform: endless back-and-forth and spin.
 // - CustomLineInfo and CustomLineControl: a line model that bends left or right while its particle
 //   system's yaw grows or shrinks, the bend easing back to straight.
@@ -23,7 +24,7 @@
 // Authored fields (references to other objects are paths below the component's object, else names of
 // active scene objects): Lightning "lightningIntensity", "nextTimeMin", "nextTimeMax";
 // FlashLampColControl "speed", "r1", "r2"; EffectLight "shotCol", "litRange"; VolumeLightDir "lightObj";
-// EffectUVAnimation "m_Render" (its own renderer when absent),
+// EffectRotateSkyBox "m_Speed" (0.05); EffectUVAnimation "m_Render" (its own renderer when absent),
 // "m_ScrollSpeedX", "m_ScrollSpeedY" (0.5); ParticleFlowMap "Size" ([10,10,10]), "Strength" (5),
 // "Boundary", "Reverse"; SkillRangeControl "atkDistance", "particles", "minDisDistance",
 // "maxDisDistance", "gravity", "maxRange"; HitFly "velocity" ([0,0,-1]); EffectPositionPingPong
@@ -135,6 +136,20 @@ public:
 
 private:
     std::string m_LightPath;
+};
+
+class EffectRotateSkyBox : public engine::Behaviour {
+public:
+    static constexpr const char* RotationProperty = "_Rotation";
+
+    void Load(const nlohmann::json& fields) override;
+    void OnStart() override;
+    void OnFrameUpdate() override;
+    void OnDestroy() override;
+
+    float m_Speed = 0.05f;
+    float m_InitRotation = 0.f;
+    float m_DynamicRotation = 0.f;
 };
 
 class EffectUVAnimation : public engine::Behaviour {

@@ -9,6 +9,7 @@
 #include "engine/ContentJson.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/ShaderGlobals.h"
@@ -123,23 +124,47 @@ void MainUISkyboxSetting::Load(const nlohmann::json& fields) {
     _skyNight = ReadMaterialPath(fields, "_skyNight");
 }
 
+namespace {
+
+// The scene's own copy of a sky material, named for its path.
+std::shared_ptr<engine::Material> SkyMaterial(const std::string& path) {
+    auto sky = std::make_shared<engine::Material>();
+    if (engine::Engine* engine = engine::Engine::Current()) {
+        try {
+            sky = std::make_shared<engine::Material>(*engine->Assets().LoadMaterial(path));
+        } catch (const std::exception& e) {
+            fw::Log::Error(std::string("MainUISkyboxSetting: ") + e.what());
+        }
+    }
+    sky->SetName(path);
+    return sky;
+}
+
+} // namespace
+
 void MainUISkyboxSetting::OnStart() {
     if (!Complete()) return;
+    m_Morn = SkyMaterial(_sky_Morn);
+    m_Dusk = SkyMaterial(_sky_Dusk);
+    m_Night = SkyMaterial(_skyNight);
     if (engine::Camera* camera = engine::Camera::Main())
         camera->SetClearMode(engine::CameraClearMode::Skybox);
 }
 
 void MainUISkyboxSetting::OnFrameUpdate() {
-    if (!Complete()) return;
+    if (!m_Morn) return;
+    auto SetSky = [](const std::shared_ptr<engine::Material>& sky) {
+        if (Shaders().SkyboxMaterial() != sky.get()) Shaders().SetSkybox(sky);
+    };
     switch (MainUISceneSetting::sceneStyle) {
     case SceneStyle::Daytime:
-        Shaders().SetSkybox(_sky_Morn);
+        SetSky(m_Morn);
         break;
     case SceneStyle::Dusk:
-        Shaders().SetSkybox(_sky_Dusk);
+        SetSky(m_Dusk);
         break;
     case SceneStyle::Night:
-        Shaders().SetSkybox(_skyNight);
+        SetSky(m_Night);
         break;
     }
 }

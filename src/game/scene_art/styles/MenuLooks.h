@@ -15,6 +15,7 @@
 #include "game/data/sceneconfig/SceneStyle.h"
 
 namespace engine {
+class Material;
 class MeshRenderer;
 class ParticleSystem;
 class Transform;
@@ -81,6 +82,10 @@ public:
 
 private:
     bool Complete() const { return !_sky_Morn.empty() && !_sky_Dusk.empty() && !_skyNight.empty(); }
+
+    // The three skies as the scene's render settings hold them (made at start, named for their paths):
+    // the same material stays the skybox from frame to frame, so what is written on it stays.
+    std::shared_ptr<engine::Material> m_Morn, m_Dusk, m_Night;
 };
 
 // A particle system shown only in one menu style: while the menu is in `_sceneStyle` its first mesh
