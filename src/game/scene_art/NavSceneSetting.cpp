@@ -1,6 +1,5 @@
 #include "game/scene_art/NavSceneSetting.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -17,31 +16,15 @@
 #include "game/data/sceneconfig/IMainUIAmbient.h"
 #include "game/scene_art/SceneLook.h"
 #include "game/scene_art/StyleScenesSetting.h"
+#include "game/scene_art/render/ColorSetManager.h"
 #include "game/scene_art/styles/LookObjects.h"
 
 namespace game {
 
 namespace look {
 
-namespace {
-
-constexpr float SnapDistance = 0.01f;
-
-bool Within(const engine::Color& a, const engine::Color& b, float distance) {
-    return std::fabs(a.r - b.r) <= distance && std::fabs(a.g - b.g) <= distance &&
-           std::fabs(a.b - b.b) <= distance;
-}
-
-engine::Color Lerp(const engine::Color& a, const engine::Color& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-} // namespace
-
 engine::Color EaseColor(const engine::Color& from, const engine::Color& to, float speed) {
-    if (from == to) return from;
-    const engine::Color next = Lerp(from, to, engine::Time::DeltaTime() * speed);
-    return Within(next, to, SnapDistance) ? to : next;
+    return ColorSetManager::Instance().SetColor(from, to, speed);
 }
 
 void SetAmbient(const IMainUIAmbient& preset) {

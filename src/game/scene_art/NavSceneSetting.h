@@ -23,9 +23,10 @@ namespace game {
 class IMainUIAmbient;
 
 namespace look {
-// The next colour on the way from `from` to `to` at `speed` (a share of the way per second): `from`
-// when it already is the target, else the blend by frame time times speed, which becomes the target
-// once red, green and blue are each within 0.01 of it.
+// The next colour on the way from `from` to `to` at `speed` (a share of the way per second), by the one
+// colour approach of the looks, ColorSetManager::SetColor: `from` when it already is the target, else
+// the blend by frame time times speed, which becomes the target once red, green and blue are each
+// within 0.01 of it.
 engine::Color EaseColor(const engine::Color& from, const engine::Color& to, float speed);
 
 // One frame of the preset's easing of the main light (when directional), the flat ambient, the fog and
