@@ -10,7 +10,9 @@
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/LineRenderer.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/TimelinePlayer.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/WorldBar.h"
@@ -412,6 +414,61 @@ void AddLine(const engine::LineRenderer& line, const Projector& view, std::vecto
     flush();
 }
 
+// The convex hull of window points, counter-clockwise from the lowest-leftmost (monotone chain).
+std::vector<Point> Hull(std::vector<Point> points) {
+    std::sort(points.begin(), points.end(),
+              [](const Point& a, const Point& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    if (points.size() < 3) return points;
+    const auto turn = [](const Point& o, const Point& a, const Point& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<Point> hull(2 * points.size());
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], points[i]) <= 0.f)
+            --k;
+        hull[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i]) <= 0.f)
+            --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+// A skinned mesh a timeline shows, as the outline of its world bounds (the box around its vertices
+// placed by its object); left out when its mesh is empty or any corner lies behind the near plane.
+void AddModel(const engine::SkinnedMeshRenderer& model, const Projector& view,
+              const engine::LayerTable& layers, std::vector<WorldItem>& out) {
+    if (!model.sharedMesh || model.sharedMesh->Vertices().empty()) return;
+    const engine::Transform& at = model.GetTransform();
+    Vector3 low = at.TransformPoint(model.sharedMesh->Vertices().front()), high = low;
+    for (const Vector3& v : model.sharedMesh->Vertices()) {
+        const Vector3 p = at.TransformPoint(v);
+        low = Vector3(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+        high = Vector3(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+    }
+    std::vector<Point> corners;
+    for (float x : {low.x, high.x})
+        for (float y : {low.y, high.y})
+            for (float z : {low.z, high.z}) {
+                if (!view.Visible({x, y, z})) return;
+                corners.push_back(view.ToWindow({x, y, z}));
+            }
+    const Vector3 centre = (low + high) * 0.5f;
+    WorldItem item;
+    item.kind = WorldItem::Kind::Model;
+    item.name = model.GetGameObject().Name();
+    item.layer = layers.NameOf(model.GetGameObject().Layer());
+    item.colour = palette::Model;
+    item.outline = Hull(std::move(corners));
+    item.centre = view.ToWindow(centre);
+    item.depth = view.Depth(centre);
+    out.push_back(std::move(item));
+}
+
 float DistanceToSegment(Point p, Point a, Point b) {
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float length = dx * dx + dy * dy;
@@ -464,6 +521,8 @@ std::string_view KindName(WorldItem::Kind kind) {
         return "point";
     case WorldItem::Kind::Line:
         return "line";
+    case WorldItem::Kind::Model:
+        return "model";
     }
     return "";
 }
@@ -494,6 +553,12 @@ std::vector<WorldItem> WorldSchematic::Collect(engine::Engine& engine, const eng
     std::vector<WorldItem> polylines;
     for (const engine::LineRenderer* line : world.FindAll<engine::LineRenderer>())
         if (line->Enabled() && !line->IsDestroyed()) AddLine(*line, view, polylines);
+    for (const engine::TimelinePlayer* timeline : world.FindAll<engine::TimelinePlayer>()) {
+        if (!timeline->IsPlaying() || !timeline->IsActiveAndEnabled()) continue;
+        for (const engine::SkinnedMeshRenderer* model :
+             timeline->GetGameObject().FindAllInChildren<engine::SkinnedMeshRenderer>())
+            if (model->Enabled() && !model->IsDestroyed()) AddModel(*model, view, engine.Layers(), fighters);
+    }
     for (const engine::WorldBar* bar : world.FindAll<engine::WorldBar>())
         if (bar->IsActiveAndEnabled()) AddBar(*bar, view, fit.Scale(), bars);
     MarkerLayers layers;
@@ -595,6 +660,7 @@ void WorldSchematic::Draw(Canvas& canvas, const std::vector<WorldItem>& items, s
         case WorldItem::Kind::Enemy:
         case WorldItem::Kind::Bullet:
         case WorldItem::Kind::Pickup:
+        case WorldItem::Kind::Model:
             // Opaque, with a dark rim, so that fighters in a crowd stay apart.
             canvas.FillPolygon(item.outline, item.colour.WithAlpha(255));
             canvas.StrokePolygon(item.outline, palette::FighterEdge, std::max(1.f, line * 0.5f));

@@ -13,6 +13,9 @@
 //   and show as small diamonds where their objects stand);
 // - the line renderers (a stage path on a map, a laser) as polylines of their world points, as wide as
 //   their widths at the points, over the ground and under the fighters;
+// - the models a playing timeline shows (a skinned mesh below the timeline's object, such as the boss
+//   of a boss entry, which has no collider of its own), each as the outline of its world bounds,
+//   among the fighters;
 // - the bars that stand over objects (health with its shield, durability) as filled strips at their
 //   anchors.
 // Only when asked for (the navigation view): the navigation areas' outlines, the trigger volumes off the
@@ -50,7 +53,8 @@ struct WorldItem {
         Pickup,
         Bar,
         Point,
-        Line
+        Line,
+        Model
     };
     Kind kind = Kind::Obstacle;
     std::string name;

@@ -11,6 +11,8 @@
 #include "engine/Layers.h"
 #include "engine/LineRenderer.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Renderer.h"
+#include "engine/TimelinePlayer.h"
 #include "engine/WorldBar.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -373,6 +375,73 @@ TEST(WorldSchematic, ALineIsAPolylineThroughItsPointsWhereTheCameraProjectsThemC
     h.Render();
     const Point middle = line->outline[0];
     EXPECT_TRUE(rendertest::ColourNear(h.picture, middle.x, middle.y, render::palette::Line, 1));
+}
+
+TEST(WorldSchematic, AModelAPlayingTimelineShowsIsTheOutlineOfItsBoundsWhereTheCameraProjectsThem) {
+    RenderHarness h;
+    engine::Camera& camera = h.AddCamera();
+    engine::GameObject& show = h.world.CreateObject("BossShow");
+    auto& timeline = show.AddComponent<engine::TimelinePlayer>();
+    timeline.SetDuration(3.f);
+    // A two-unit cube standing on the ground at (4, 0, 6), scaled by its object to 2 x 4 x 2.
+    const auto addModel = [&](const std::string& name,
+                              engine::GameObject* parent) -> engine::SkinnedMeshRenderer& {
+        engine::GameObject& go = h.world.CreateObject(name);
+        if (parent != nullptr) go.GetTransform().SetParent(&parent->GetTransform(), false);
+        go.GetTransform().SetPosition({4.f, 0.f, 6.f});
+        go.GetTransform().SetLocalScale({2.f, 4.f, 2.f});
+        auto& skin = go.AddComponent<engine::SkinnedMeshRenderer>();
+        skin.sharedMesh = std::make_shared<engine::Mesh>();
+        skin.sharedMesh->SetVertices({{-0.5f, 0.f, -0.5f}, {0.5f, 1.f, 0.5f}, {0.f, 0.5f, 0.f}});
+        return skin;
+    };
+    addModel("BossModel_0", &show);
+    addModel("BossModel_1", &show).GetGameObject().SetActive(false);
+    addModel("Bystander", nullptr);
+    const render::ScreenFit fit(540, 960, 1080, 1920);
+    const auto collect = [&] { return render::WorldSchematic::Collect(h.engine, camera, fit, false); };
+    EXPECT_EQ(Find(collect(), "BossModel_0"), nullptr) << "a stopped timeline shows nothing";
+
+    timeline.Play();
+    const std::vector<WorldItem> items = collect();
+    EXPECT_EQ(Find(items, "BossModel_1"), nullptr) << "a hidden model";
+    EXPECT_EQ(Find(items, "Bystander"), nullptr) << "a model no timeline shows";
+    const WorldItem* model = Find(items, "BossModel_0");
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->kind, WorldItem::Kind::Model);
+    EXPECT_EQ(render::KindName(model->kind), "model");
+    // The hull of the bounds' eight corners: its box is the box of their projections.
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (float x : {3.f, 5.f})
+        for (float y : {0.f, 4.f})
+            for (float z : {5.f, 7.f}) {
+                const Point p = Projected(camera, fit, {x, y, z});
+                minX = std::min(minX, p.x);
+                maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y);
+                maxY = std::max(maxY, p.y);
+            }
+    ASSERT_GE(model->outline.size(), 4u);
+    float gotMinX = 1e9f, gotMaxX = -1e9f, gotMinY = 1e9f, gotMaxY = -1e9f;
+    for (const Point& p : model->outline) {
+        gotMinX = std::min(gotMinX, p.x);
+        gotMaxX = std::max(gotMaxX, p.x);
+        gotMinY = std::min(gotMinY, p.y);
+        gotMaxY = std::max(gotMaxY, p.y);
+    }
+    EXPECT_NEAR(gotMinX, minX, 0.01f);
+    EXPECT_NEAR(gotMaxX, maxX, 0.01f);
+    EXPECT_NEAR(gotMinY, minY, 0.01f);
+    EXPECT_NEAR(gotMaxY, maxY, 0.01f);
+    const Point centre = Projected(camera, fit, {4.f, 2.f, 6.f});
+    EXPECT_NEAR(model->centre.x, centre.x, 0.01f);
+    EXPECT_NEAR(model->centre.y, centre.y, 0.01f);
+    EXPECT_EQ(render::WorldSchematic::ItemAt(items, centre), model);
+
+    h.Render();
+    EXPECT_TRUE(rendertest::ColourNear(h.picture, centre.x, centre.y, render::palette::Model, 1));
+    timeline.Stop();
+    EXPECT_EQ(Find(collect(), "BossModel_0"), nullptr) << "gone with the timeline's end";
 }
 
 } // namespace
