@@ -7,6 +7,7 @@
     drawlist_check.py --spider SHOTS_DIR
     drawlist_check.py --story SHOTS_DIR
     drawlist_check.py --minigun SHOTS_DIR
+    drawlist_check.py --boss-entry SHOTS_DIR CONTENT_DIR MODEL
 
 SHOTS_DIR holds the draw lists of one window size: menu.json (the menu at 5 s), ready.json (the
 ready-battle form), battle-8s.json (the chapter battle of stage 1011 with --autoplay, 8 s in; its
@@ -26,10 +27,15 @@ where the battle camera projects it.
 With --minigun, SHOTS_DIR holds minigun.json and minigun.png: the mini-gun battle played from the menu
 with --autoplay, 10 s in: the turret in the window where the camera projects it, and the defence on the
 screen ahead of it (above it in the picture).
+With --boss-entry, SHOTS_DIR holds boss-entry.json and boss-entry.png: stage 1031 two seconds into its
+boss's intro timeline (the warning's banner gone): the boss model MODEL the timeline shows (BossModel_0 .. BossModel_9, the only
+one drawn) outlined where the timeline's own camera, as CONTENT_DIR's Chapter01.scene places it,
+projects the model's bounds.
 Prints one line per failure and exits 1 when there is any.
 """
 import glob
 import json
+import math
 import os
 import struct
 import sys
@@ -112,6 +118,7 @@ def texts_apart(name, doc, form):
 BACKGROUND = (0x1B, 0x1F, 0x24)
 GROUND = (0x2B, 0x3A, 0x2E)
 BAR_HEALTH = (0x4A, 0xDE, 0x80)
+MODEL = (0xE8, 0x79, 0xF9)  # a model a timeline shows
 
 
 def read_png(path):
@@ -498,7 +505,104 @@ def check_minigun(doc, pic):
     no_missing_keys(name, doc)
 
 
+def scene_node(nodes, path):
+    """The node at a slash-separated path of names in a scene's list of roots, or None."""
+    head, _, rest = path.partition("/")
+    for node in nodes:
+        if node.get("name") == head:
+            return scene_node(node.get("children", []), rest) if rest else node
+    return None
+
+
+def euler_axes(rot):
+    """The right, up and forward axes of Euler angles in degrees (turned about z, then x, then y)."""
+    x, y, z = (math.radians(a) for a in rot)
+    cx, sx, cy, sy, cz, sz = math.cos(x), math.sin(x), math.cos(y), math.sin(y), math.cos(z), math.sin(z)
+    right = (cy * cz + sy * sx * sz, cx * sz, -sy * cz + cy * sx * sz)
+    up = (-cy * sz + sy * sx * cz, cx * cz, sy * sz + cy * sx * cz)
+    forward = (sy * cx, -sx, cy * cx)
+    return right, up, forward
+
+
+def check_boss_entry(doc, pic, content, model):
+    """The boss model the intro timeline shows, outlined where the timeline's camera projects its bounds:
+    the camera stands where the scene puts the timeline's virtual camera (its lens, no framing), and the
+    draw list's model rectangle is the box of the eight projected corners of the model's bounds."""
+    name = "boss-entry.json"
+    try:
+        with open(os.path.join(content, "Assets/GameMain/Scenes/Chapter01.scene"), encoding="utf-8") as f:
+            roots = json.load(f)["roots"]
+    except (OSError, ValueError, KeyError) as e:
+        fail(f"Chapter01.scene: cannot read it: {e}")
+        return
+    show = "TimeLine/BossShow"
+    vcam, skin = scene_node(roots, show + "/CM BossShow"), scene_node(roots, show + "/BossSkin")
+    shown = scene_node(roots, f"{show}/BossSkin/{model}")
+    if vcam is None or skin is None or shown is None:
+        fail(f"Chapter01.scene: no timeline camera, skin or {model} under {show}")
+        return
+    lens = next((c.get("fields", {}) for c in vcam.get("components", []) if c.get("type") == "VirtualCamera"), {})
+    mesh = next((c.get("fields", {}).get("mesh") for c in shown.get("components", [])
+                 if c.get("type") == "SkinnedMeshRenderer"), None)
+    if not mesh:
+        fail(f"Chapter01.scene: {model} has no mesh to be drawn by")
+        return
+    # The skin and the model stand unturned and unscaled below the timeline, which stands at the origin.
+    offset = [a + b for a, b in zip(skin.get("pos", [0, 0, 0]), shown.get("pos", [0, 0, 0]))]
+    low = [min(v[k] for v in mesh) + offset[k] for k in range(3)]
+    high = [max(v[k] for v in mesh) + offset[k] for k in range(3)]
+    eye = vcam.get("pos", [0, 0, 0])
+    right, up, forward = euler_axes(vcam.get("rot", [0, 0, 0]))
+    sx, sy, sw, sh = doc["screen"]
+    half = math.tan(math.radians(lens.get("fieldOfView", 60)) / 2)
+    def project(p):
+        d = [a - b for a, b in zip(p, eye)]
+        depth = sum(a * b for a, b in zip(d, forward))
+        u = sum(a * b for a, b in zip(d, right)) / (depth * half * sw / sh)
+        v = sum(a * b for a, b in zip(d, up)) / (depth * half)
+        return sx + (u + 1) / 2 * sw, sy + (1 - v) / 2 * sh
+    corners = [project((x, y, z)) for x in (low[0], high[0]) for y in (low[1], high[1]) for z in (low[2], high[2])]
+    xs, ys = [c[0] for c in corners], [c[1] for c in corners]
+    want = [min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)]
+    models = [i for i in doc["items"] if i["kind"] == "model"]
+    drawn = [i for i in models if i["name"] == model]
+    others = sorted({i["name"] for i in models if i["name"] != model})
+    if others:
+        fail(f"{name}: models other than {model} are drawn: {others}")
+    if len(drawn) != 1:
+        fail(f"{name}: {model} is drawn {len(drawn)} times, not once (models {[i['name'] for i in models]})")
+        return
+    got = drawn[0]["rect"]
+    if any(abs(a - b) > 1.5 for a, b in zip(got, want)):
+        fail(f"{name}: {model} is drawn at {got}, where the timeline's camera projects it at "
+             f"{[round(v, 1) for v in want]}")
+    if not inside(got, doc["screen"]):
+        fail(f"{name}: {model} at {got} is not on the screen {doc['screen']}")
+    # The middle of the outline, in the picture, shows the model's own colour: nothing covers it.
+    if pic:
+        width, height, pixel = pic
+        x, y, w, h = got
+        points = [(int(x + w * (0.25 + i / 8)), int(y + h * (0.25 + j / 8))) for i in range(5) for j in range(5)]
+        shown = [p for p in points if 0 <= p[0] < width and 0 <= p[1] < height and near(pixel(*p), MODEL)]
+        if len(shown) < 0.8 * len(points):
+            fail(f"{name}: {model} at {got} is not seen in boss-entry.png ({len(shown)} of {len(points)} "
+                 f"points of its middle in its colour)")
+
+
 def main():
+    if len(sys.argv) == 5 and sys.argv[1] == "--boss-entry":
+        folder, content, model = sys.argv[2], sys.argv[3], sys.argv[4]
+        try:
+            with open(os.path.join(folder, "boss-entry.json"), encoding="utf-8") as f:
+                doc = json.load(f)
+        except (OSError, ValueError) as e:
+            fail(f"boss-entry.json: cannot read it: {e}")
+            return 1
+        check_boss_entry(doc, picture(folder, "boss-entry.png"), content, model)
+        if failures:
+            return 1
+        print(f"drawlist_check: the boss entry shows {model} where the timeline's camera projects it")
+        return 0
     if len(sys.argv) == 3 and sys.argv[1] == "--spider":
         folder = sys.argv[2]
         try:

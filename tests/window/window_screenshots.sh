@@ -15,6 +15,9 @@
 #   there, not the background colour;
 # - stage 1031 at 540x960 fought by the autoplay, 5 s after the saw man's warning: the boss
 #   bar "bossInfoPanel" is drawn and its current layer "hp1" shows its colour, not the background's;
+# - stage 1031 at 540x960 two seconds into its boss's intro timeline (the warning's banner gone): the
+#   boss model the timeline shows (the skin the headless report gives) is drawn, and seen in the
+#   picture, where the timeline's camera projects it;
 # - a person's road through the window's own input: clicks at the points the draw lists give (the battle
 #   button, the start button, a card at each skill choice, the finish form's continue), not UI paths;
 #   the run ends back in the menu with stage 1011 passed in its report;
@@ -878,6 +881,31 @@ boss_run() {
     python3 "$here/drawlist_check.py" --boss "$shots" || fail "the boss bar's draw list or picture fails its checks"
     cp "$shots/boss.png" "$work/540x960/boss.png" 2> /dev/null
 }
+# Stage 1031's boss entry two seconds into its three-second intro timeline, once the warning's banner has
+# gone (timed by a headless run of the same flags, whose report names the model the timeline shows): that
+# model, where the timeline's camera projects it.
+boss_entry_run() {
+    local shots="$work/540x960/boss-entry"
+    local flags=(--seed 6 --enter 0:1031 --autoplay --launch Test.IsTestData=true --launch Test.IsRoleInvincible=true)
+    mkdir -p "$shots"
+    "$game" "${quiet[@]}" --data "$work/entry-timing" "${flags[@]}" --log-time --report "$work/entry-report.json" \
+        --seconds 150 > "$work/entry-timing.log" 2>&1 ||
+        { fail "the headless boss-entry run exited with $?; last lines:$(last_lines "$work/entry-timing.log")"; return; }
+    local entered model
+    entered="$(time_of "$work/entry-timing.log" 'Boss entry: the intro timeline plays')"
+    [[ -n "$entered" ]] || { fail "the headless 1031 run never played the boss's intro:$(last_lines "$work/entry-timing.log")"; return; }
+    model="$(python3 -c 'import json,sys; b=[b for b in json.load(open(sys.argv[1]))["battles"] if b["stage"]==1031]; print("BossModel_%d" % b[0]["timelines"][0]["skin"])' \
+        "$work/entry-report.json")" || { fail "the headless 1031 report names no boss-entry skin"; return; }
+    local at
+    at="$(add "$entered" 2)"
+    "$game" "${quiet[@]}" --data "$work/entry-data" --window --window-size 540x960 "${flags[@]}" \
+        --screenshot "$shots/boss-entry.png" --screenshot-at "$at" --draw-list "$shots/boss-entry.json" \
+        --seconds "$(add "$at" 1)" > "$work/boss-entry.log" 2>&1 ||
+        { fail "the 1031 boss-entry window run exited with $?; last lines:$(last_lines "$work/boss-entry.log")"; return; }
+    python3 "$here/drawlist_check.py" --boss-entry "$shots" "$content" "$model" ||
+        fail "the boss entry's draw list or picture fails its checks"
+    cp "$shots/boss-entry.png" "$work/540x960/boss-entry.png" 2> /dev/null
+}
 # The runaway dungeon played from the menu by the autoplay (the taps of tests/acceptance/runaway.input),
 # shot 8 s into its battle phase (timed by a headless run): the squad, the destination and the pick-ups.
 runaway_run() {
@@ -975,6 +1003,8 @@ others+=($!)
 runaway_run &
 others+=($!)
 boss_run &
+others+=($!)
+boss_entry_run &
 others+=($!)
 revive_run &
 others+=($!)
