@@ -40,6 +40,7 @@
 #include "game/entity/RoleData.h"
 #include "game/entry/GameRegistration.h"
 #include "game/heroes/VOAttributeInfo.h"
+#include "support/TestPaths.h"
 #include "support/ZombieClips.h"
 
 namespace benchbattle {
@@ -112,7 +113,7 @@ struct Framework {
 
     Framework(const engine::FrameConfig& frames, const char* sceneName) {
         engine::Services services;
-        services.contentRoot = GAME_SOURCE_CONTENT_DIR;
+        services.contentRoot = test_paths::SourceContent();
         services.dataRoot = std::filesystem::temp_directory_path();
         engine = std::make_unique<engine::Engine>(frames, services);
         fw::RegisterFrameworkComponents(engine->Components());

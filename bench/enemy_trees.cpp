@@ -46,6 +46,7 @@
 #include "game/entity/PlayerSystem.h"
 #include "game/entry/GameRegistration.h"
 #include "support/BattleHarness.h"
+#include "support/TestPaths.h"
 #include "support/ZombieClips.h"
 
 namespace {
@@ -132,7 +133,7 @@ struct Trees {
     // made, so this comes after it.
     void Use(bool scan) {
         EnemyTreeLibrary::Instance().Set([this, scan](const std::string& path) {
-            std::string text = ReadText(std::string(GAME_SOURCE_CONTENT_DIR) + "/" + path);
+            std::string text = ReadText(std::string(test_paths::SourceContent()) + "/" + path);
             if (scan) {
                 text = Replaced(text, "\"GameMain.IsFindTarget\"", "\"Bench.IsFindTargetByScan\"");
                 text = Replaced(text, "\"GameMain.EnemyAttackConditional\"",
@@ -150,8 +151,8 @@ struct Trees {
 // The first chapter's walkable area, which the seeks and the births walk on.
 nlohmann::json ChapterNavigation() {
     const nlohmann::json scene = nlohmann::json::parse(
-        ReadText(std::string(GAME_SOURCE_CONTENT_DIR) + "/Assets/GameMain/Scenes/Chapter01.scene"), nullptr,
-        false);
+        ReadText(std::string(test_paths::SourceContent()) + "/Assets/GameMain/Scenes/Chapter01.scene"),
+        nullptr, false);
     if (!scene.is_object() || !scene.contains("navigation")) {
         std::fprintf(stderr, "enemy_trees: no navigation in Chapter01.scene\n");
         std::exit(1);

@@ -25,6 +25,7 @@
 #include "game/core/Constant.h"
 #include "game/enemy/NormalEnemy.h"
 #include "game/enemy/hit/SkillUtility.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ constexpr float SectorAngle = 90.f;
 
 // The layer names of the start scene (the scene itself needs the game's components to load).
 engine::LayerSettings StartSceneLayers() {
-    std::ifstream in(std::string(GAME_SOURCE_CONTENT_DIR) + "/Assets/GameMain/Scenes/GameMain.scene");
+    std::ifstream in(std::string(test_paths::SourceContent()) + "/Assets/GameMain/Scenes/GameMain.scene");
     const nlohmann::json scene = nlohmann::json::parse(in);
     engine::LayerSettings settings;
     for (size_t i = 0; i < settings.names.size() && i < scene.at("layers").size(); ++i)

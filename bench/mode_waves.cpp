@@ -36,6 +36,7 @@
 #include "game/enemy/LockControl.h"
 #include "game/entity/BattleEntityDataPoolManager.h"
 #include "support/ModeWavesRig.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -182,8 +183,8 @@ std::string ReadText(const std::string& path) {
 // The first chapter's walkable area (40 m by 40 m about the middle), where the enemies are born and walk.
 nlohmann::json ChapterNavigation() {
     const nlohmann::json scene = nlohmann::json::parse(
-        ReadText(std::string(GAME_SOURCE_CONTENT_DIR) + "/Assets/GameMain/Scenes/Chapter01.scene"), nullptr,
-        false);
+        ReadText(std::string(test_paths::SourceContent()) + "/Assets/GameMain/Scenes/Chapter01.scene"),
+        nullptr, false);
     if (!scene.is_object() || !scene.contains("navigation")) {
         std::fprintf(stderr, "mode_waves: no navigation in Chapter01.scene\n");
         std::exit(1);

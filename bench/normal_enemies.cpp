@@ -58,13 +58,15 @@
 #include "support/ZombieClips.h"
 
 #include "BenchBattle.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 using namespace game;
 
 nlohmann::json ChapterNavigation() {
-    const std::string path = std::string(GAME_SOURCE_CONTENT_DIR) + "/Assets/GameMain/Scenes/Chapter01.scene";
+    const std::string path =
+        std::string(test_paths::SourceContent()) + "/Assets/GameMain/Scenes/Chapter01.scene";
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -114,7 +116,7 @@ struct Chase {
         frames.step = 1.f / 60.f;
         frames.physicsStep = frames.step;
         engine::Services services;
-        services.contentRoot = GAME_SOURCE_CONTENT_DIR;
+        services.contentRoot = test_paths::SourceContent();
         services.dataRoot = std::filesystem::temp_directory_path();
         engine = std::make_unique<engine::Engine>(frames, services);
         fw::RegisterFrameworkComponents(engine->Components());

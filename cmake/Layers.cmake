@@ -44,12 +44,8 @@ function(game_test_suite name dir)
     return()
   endif()
   add_executable(${name} ${_srcs})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} game_test_paths GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
-  target_compile_definitions(${name} PRIVATE
-    GAME_CONTENT_DIR="${GAME_CONTENT_OUT}"
-    GAME_SOURCE_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content"
-    GAME_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   # Suites read the compiled content of the build tree.
   game_needs_content(${name})
   if(GAME_TEST_PER_CASE)

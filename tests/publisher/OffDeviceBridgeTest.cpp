@@ -14,6 +14,7 @@
 #include "game/sdk/services/DrumvelMobileEditor.h"
 #include "support/FinishRig.h"
 #include "support/SdkRig.h"
+#include "support/TestPaths.h"
 #include "uikit/Button.h"
 
 namespace game {
@@ -102,7 +103,7 @@ TEST(OffDeviceBridgeTest, TheFirstCallMakesTheHubBeforeAnythingElse) {
 TEST(OffDeviceBridgeTest, TheFinishFormsDoubleLandsAsOverTheFakePlatform) {
     OffDeviceScope offDevice;
     finishtest::FinishRig rig;
-    engine::App app{engine::DeviceEnvironment{}, GAME_SOURCE_CONTENT_DIR, rig.f.h.data}; // online
+    engine::App app{engine::DeviceEnvironment{}, test_paths::SourceContent(), rig.f.h.data}; // online
     rig.f.sdk->IsAdsSwitch = true;
     rig.f.sdk->InitSDK([] {});
     rig.Seconds(0.5f);

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "game/core/LaunchSettings.h"
 #include "game/sdk/services/BrimleaServices.h"
+#include "support/TestPaths.h"
 
 namespace game::publishertest {
 
@@ -23,7 +24,8 @@ constexpr const char* kToken = "7a1b-93cd-e5f0";
 constexpr const char* kUserId = "u-1001";
 
 inline std::filesystem::path TestConfiguration() {
-    return std::filesystem::path(GAME_TEST_DATA_DIR).parent_path() / "support" / "publisher-services.json";
+    return std::filesystem::path(test_paths::TestData()).parent_path() / "support" /
+           "publisher-services.json";
 }
 
 struct AccountScope {

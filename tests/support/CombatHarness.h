@@ -41,6 +41,7 @@
 #include "game/heroes/VOAttributeInfo.h"
 #include "support/HeroesHarness.h"
 #include "support/TableTestFixture.h"
+#include "support/TestPaths.h"
 
 namespace game::combattest {
 
@@ -123,7 +124,7 @@ struct CombatHarness {
     }
     static engine::Services Services() {
         engine::Services s;
-        s.contentRoot = GAME_SOURCE_CONTENT_DIR;
+        s.contentRoot = test_paths::SourceContent();
         s.dataRoot = DataRoot();
         std::error_code ec;
         std::filesystem::remove_all(s.dataRoot, ec);

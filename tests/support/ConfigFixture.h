@@ -11,13 +11,14 @@
 #include "game/data/DataAssetSource.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigInfo.h"
+#include "support/TestPaths.h"
 
 namespace game::test {
 
 struct ConfigFixture {
     // Patch changes the shipped document before it is parsed.
     ConfigFixture(engine::GameObject& root, const std::function<void(nlohmann::json&)>& patch = {}) {
-        const AssetBytes shipped = DataAssetSource::ReadFile(std::string(GAME_SOURCE_CONTENT_DIR) + "/" +
+        const AssetBytes shipped = DataAssetSource::ReadFile(std::string(test_paths::SourceContent()) + "/" +
                                                              GameConfigComponent::DefaultConfigAsset);
         nlohmann::json document = nlohmann::json::parse(shipped.bytes.begin(), shipped.bytes.end());
         if (patch) patch(document);

@@ -26,6 +26,7 @@
 #include "support/BattleHarness.h"
 #include "support/FixtureAssets.h"
 #include "support/SkillTargets.h"
+#include "support/TestPaths.h"
 
 namespace game::enemyskillrig {
 
@@ -80,7 +81,7 @@ struct Rig {
         for (const auto& [path, text] : files)
             assets.Write(path, text);
         h.tables.Empty<DRMonsterSkill>()->RemoveAllRows();
-        heroestest::LoadTableText<DRMonsterSkill>(h.tables, std::filesystem::path(GAME_TEST_DATA_DIR) /
+        heroestest::LoadTableText<DRMonsterSkill>(h.tables, std::filesystem::path(test_paths::TestData()) /
                                                                 "enemy-skills" / "MonsterSkill.txt");
         std::string list;
         for (int id : skills)
@@ -158,7 +159,7 @@ struct Rig {
     }
 
     battletest::BattleHarness h{kFrame};
-    fixtureassets::FixtureAssets assets{h.engine, *h.resources, GAME_SOURCE_CONTENT_DIR};
+    fixtureassets::FixtureAssets assets{h.engine, *h.resources, test_paths::SourceContent()};
     battletest::TestMode* mode = nullptr;
     EliteEnemy* enemy = nullptr;
     std::vector<std::unique_ptr<bt::Task>> tasks;

@@ -18,6 +18,7 @@
 #include "framework/RegisterFrameworkComponents.h"
 #include "game/core/LaunchSettings.h"
 #include "game/entry/GameRegistration.h"
+#include "support/TestPaths.h"
 
 namespace game::test {
 
@@ -43,14 +44,14 @@ struct EntryHarness {
     engine::MemorySink log;
     engine::ScopedSink sink{log};
     std::filesystem::path data = FreshDataFolder();
-    engine::Engine engine{engine::FrameConfig{}, ServicesFor(GAME_SOURCE_CONTENT_DIR, data)};
+    engine::Engine engine{engine::FrameConfig{}, ServicesFor(test_paths::SourceContent(), data)};
     fw::ClassRegistry<fw::ProcedureBase> procedures;
     fw::ClassRegistry<fw::EntityLogic> entityLogics;
     std::shared_ptr<fw::FrameworkEntry> framework;
 
     EntryHarness() {
         // The shipped settings, with the new-player guide off as in the headless runs that skip it.
-        auto settings = LaunchSettingsReader::ReadFile(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
+        auto settings = LaunchSettingsReader::ReadFile(std::filesystem::path(test_paths::SourceContent()) /
                                                            LaunchSettingsReader::AssetPath,
                                                        {{"Test", "IsGuide", "false"}});
         if (settings.ok) LaunchSettings::Install(settings.settings);

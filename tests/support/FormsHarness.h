@@ -29,6 +29,7 @@
 #include "game/shop/PermanentManager.h"
 #include "game/ui/UIExtension.h"
 #include "support/DBTestSupport.h"
+#include "support/TestPaths.h"
 #include "support/UITestHarness.h"
 
 namespace game::uitest {
@@ -69,7 +70,7 @@ struct FormsHarness {
     // controllers (tests/data/stand-in-skills).
     template <class Row> void LoadShippedTableWithStandInSkills(const std::string& name) {
         auto* table = GameEntry::DataTable()->CreateTable<Row>();
-        std::ifstream in(std::filesystem::path(GAME_TEST_DATA_DIR) / "stand-in-skills" / (name + ".txt"),
+        std::ifstream in(std::filesystem::path(test_paths::TestData()) / "stand-in-skills" / (name + ".txt"),
                          std::ios::binary);
         std::stringstream standIns;
         standIns << in.rdbuf();
@@ -109,7 +110,7 @@ struct PlatformAds {
     PlatformAds& operator=(const PlatformAds&) = delete;
 
     FormsHarness& f;
-    engine::App app{engine::DeviceEnvironment{}, GAME_SOURCE_CONTENT_DIR, f.h.data}; // online
+    engine::App app{engine::DeviceEnvironment{}, test_paths::SourceContent(), f.h.data}; // online
     engine::PlatformMessageQueue queue;
     engine::FakePublisherPlatform platform{&queue};
 };

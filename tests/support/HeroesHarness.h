@@ -37,6 +37,7 @@
 #include "game/ui/QuickBuyOrGetItemManager.h"
 #include "support/DBTestSupport.h"
 #include "support/TableTestFixture.h"
+#include "support/TestPaths.h"
 
 namespace game::heroestest {
 
@@ -57,7 +58,7 @@ template <class T> void LoadTableText(tabletest::Tables& tables, const std::file
 
 // Adds every row of a shipped table's text form to the tables.
 template <class T> void LoadShipped(tabletest::Tables& tables, const std::string& name) {
-    LoadTableText<T>(tables, std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
+    LoadTableText<T>(tables, std::filesystem::path(test_paths::SourceContent()) /
                                  "Assets/GameMain/Configs/DataTables" / (name + ".txt"));
 }
 
@@ -65,7 +66,8 @@ template <class T> void LoadShipped(tabletest::Tables& tables, const std::string
 // their cooldown and fire nothing), then the shipped rows: the skill pool's tests draw from both, in the
 // order the stand-ins' rows came before the shipped ones.
 template <class T> void LoadShippedWithStandInSkills(tabletest::Tables& tables, const std::string& name) {
-    LoadTableText<T>(tables, std::filesystem::path(GAME_TEST_DATA_DIR) / "stand-in-skills" / (name + ".txt"));
+    LoadTableText<T>(tables,
+                     std::filesystem::path(test_paths::TestData()) / "stand-in-skills" / (name + ".txt"));
     LoadShipped<T>(tables, name);
 }
 

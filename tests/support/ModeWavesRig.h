@@ -31,6 +31,7 @@
 #include "game/data/sceneconfig/SceneConfigAssets.h"
 #include "support/BattleHarness.h"
 #include "support/ConfigFixture.h"
+#include "support/TestPaths.h"
 
 namespace game::wavestest {
 
@@ -39,7 +40,7 @@ using V3 = engine::Vector3;
 // The scene configuration of a mode's test scene (tests/data/mode-waves/SceneConfig_<name>.asset).
 template <class TAsset> TAsset ModeSceneConfig(const std::string& name) {
     const std::string file = "SceneConfig_" + name + ".asset";
-    std::ifstream in(std::string(GAME_TEST_DATA_DIR) + "/mode-waves/" + file);
+    std::ifstream in(std::string(test_paths::TestData()) + "/mode-waves/" + file);
     std::stringstream text;
     text << in.rdbuf();
     ScenePresetLibrary presets;

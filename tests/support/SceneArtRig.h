@@ -19,6 +19,7 @@
 #include "engine/World.h"
 #include "game/base/Registries.h"
 #include "game/entry/GameRegistration.h"
+#include "support/TestPaths.h"
 
 namespace game::sceneart {
 
@@ -34,7 +35,7 @@ struct SceneArtRig {
 
     // The layer names, tags and collision matrix of the start scene (its components are not made).
     static engine::LayerSettings StartSceneLayers() {
-        std::ifstream in(std::string(GAME_SOURCE_CONTENT_DIR) + "/Assets/GameMain/Scenes/GameMain.scene");
+        std::ifstream in(std::string(test_paths::SourceContent()) + "/Assets/GameMain/Scenes/GameMain.scene");
         const nlohmann::json scene = nlohmann::json::parse(in);
         engine::LayerSettings settings;
         for (size_t i = 0; i < settings.names.size() && i < scene.at("layers").size(); ++i)
@@ -55,7 +56,7 @@ struct SceneArtRig {
     }
     static engine::Services Services() {
         engine::Services s;
-        s.contentRoot = GAME_SOURCE_CONTENT_DIR;
+        s.contentRoot = test_paths::SourceContent();
         s.dataRoot = std::filesystem::temp_directory_path();
         return s;
     }

@@ -14,6 +14,7 @@
 #include "game/entry/LaunchPageComponent.h"
 #include "game/entry/SDKComponent.h"
 #include "support/EntryHarness.h"
+#include "support/TestPaths.h"
 
 namespace game::test {
 
@@ -21,7 +22,7 @@ namespace game::test {
 // the launch page.
 struct SdkRig {
     test::EntryHarness h;
-    engine::App app{engine::DeviceEnvironment{}, GAME_SOURCE_CONTENT_DIR, h.data};
+    engine::App app{engine::DeviceEnvironment{}, test_paths::SourceContent(), h.data};
     engine::PlatformMessageQueue queue;
     engine::FakePublisherPlatform platform{&queue};
     SDKComponent* sdk = nullptr;

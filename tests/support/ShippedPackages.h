@@ -10,12 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TestPaths.h"
 #include "uikit/Package.h"
 
 namespace test_support {
 
 inline std::string ShippedText(const std::string& asset) {
-    std::ifstream in(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / asset, std::ios::binary);
+    std::ifstream in(std::filesystem::path(test_paths::SourceContent()) / asset, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

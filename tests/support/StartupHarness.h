@@ -30,6 +30,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/LaunchSettings.h"
 #include "game/entry/GameRegistration.h"
+#include "support/TestPaths.h"
 #include "tween/TweenManager.h"
 
 namespace game::test {
@@ -74,10 +75,10 @@ struct StartupHarness {
     explicit StartupHarness(engine::DeviceEnvironment env = {},
                             std::filesystem::path dataFolder = FreshStartupFolder(),
                             engine::IHttpClient* realHttp = nullptr,
-                            std::filesystem::path contentFolder = GAME_CONTENT_DIR)
+                            std::filesystem::path contentFolder = test_paths::CompiledContent())
         : data(std::move(dataFolder)), content(std::move(contentFolder)), environment(std::move(env)) {
         // The shipped settings, with the new-player guide off as in the headless runs that skip it.
-        auto settings = LaunchSettingsReader::ReadFile(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
+        auto settings = LaunchSettingsReader::ReadFile(std::filesystem::path(test_paths::SourceContent()) /
                                                            LaunchSettingsReader::AssetPath,
                                                        {{"Test", "IsGuide", "false"}});
         if (settings.ok) LaunchSettings::Install(settings.settings);

@@ -37,13 +37,14 @@
 #include "game/entry/GameRegistration.h"
 #include "game/ui/FGuiForm.h"
 #include "game/ui/FguiDescDataLoadSuccessEventArgs.h"
+#include "support/TestPaths.h"
 #include "tween/TweenManager.h"
 #include "uikit/Stage.h"
 
 namespace game::uitest {
 
 inline std::string ReadSourceContent(const std::string& asset) {
-    std::ifstream in(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / asset, std::ios::binary);
+    std::ifstream in(std::filesystem::path(test_paths::SourceContent()) / asset, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -72,7 +73,7 @@ struct UIHarness {
     std::filesystem::path data = FreshDataFolder();
     engine::Engine engine{engine::FrameConfig{}, [this] {
                               engine::Services s;
-                              s.contentRoot = GAME_SOURCE_CONTENT_DIR;
+                              s.contentRoot = test_paths::SourceContent();
                               s.dataRoot = data;
                               return s;
                           }()};

@@ -37,6 +37,7 @@
 #include "game/data/meta/DRRecruitCard.h"
 #include "game/data/meta/DRTaskLib.h"
 #include "support/HeroTableFixture.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -49,7 +50,7 @@ std::string Describe(const std::vector<ContentViolation>& violations) {
 }
 
 TEST(ContentCheck, ShippedContentIsSound) {
-    const auto violations = ContentCheck::CheckContent(GAME_CONTENT_DIR);
+    const auto violations = ContentCheck::CheckContent(test_paths::CompiledContent());
     EXPECT_TRUE(violations.empty()) << Describe(violations);
 }
 
@@ -89,7 +90,7 @@ std::filesystem::path SceneCheckFolder(const std::string& tag) {
     const fs::path dir = fs::temp_directory_path() / (tag + "-" + std::to_string(::getpid()));
     fs::create_directories(dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode");
     fs::create_directories(dir / "Assets/GameMain/Scenes");
-    fs::copy_file(fs::path(GAME_CONTENT_DIR) /
+    fs::copy_file(fs::path(test_paths::CompiledContent()) /
                       "Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset",
                   dir / "Assets/GameMain/Configs/SceneConfig/ChapterMode/SceneConfig_1011.asset");
     return dir;
@@ -97,10 +98,10 @@ std::filesystem::path SceneCheckFolder(const std::string& tag) {
 
 TEST(ContentCheck, EveryNameOfAShippedSceneConfigurationIsAnObjectOfItsScene) {
     namespace fs = std::filesystem;
-    EXPECT_TRUE(ContentCheck::CheckSceneConfigNames(GAME_CONTENT_DIR).empty());
+    EXPECT_TRUE(ContentCheck::CheckSceneConfigNames(test_paths::CompiledContent()).empty());
     // Stage 1011's configuration against its scene with one birth point taken out.
     const fs::path dir = SceneCheckFolder("scenenames");
-    std::ifstream in(fs::path(GAME_CONTENT_DIR) / "Assets/GameMain/Scenes/Chapter01.scene");
+    std::ifstream in(fs::path(test_paths::CompiledContent()) / "Assets/GameMain/Scenes/Chapter01.scene");
     std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string born = "\"PlayerBornPos2\"";
     ASSERT_NE(scene.find(born), std::string::npos);
@@ -120,10 +121,10 @@ TEST(ContentCheck, ARunawayStageNeedsWhatItsBattleFindsByName) {
     const fs::path dir = fs::temp_directory_path() / ("runawayscene-" + std::to_string(::getpid()));
     fs::create_directories(dir / "Assets/GameMain/Configs/SceneConfig/RunawayMode");
     fs::create_directories(dir / "Assets/GameMain/Scenes");
-    fs::copy_file(fs::path(GAME_CONTENT_DIR) /
+    fs::copy_file(fs::path(test_paths::CompiledContent()) /
                       "Assets/GameMain/Configs/SceneConfig/RunawayMode/SceneConfig_3001.asset",
                   dir / "Assets/GameMain/Configs/SceneConfig/RunawayMode/SceneConfig_3001.asset");
-    std::ifstream in(fs::path(GAME_CONTENT_DIR) / "Assets/GameMain/Scenes/Runaway01.scene");
+    std::ifstream in(fs::path(test_paths::CompiledContent()) / "Assets/GameMain/Scenes/Runaway01.scene");
     nlohmann::json scene = nlohmann::json::parse(in);
     nlohmann::json kept = nlohmann::json::array();
     for (nlohmann::json& root : scene["roots"]) {
@@ -166,7 +167,7 @@ TEST(ContentCheck, ASceneThatDoesNotParseIsNamedByItsOwnPath) {
         << chapterText;
 
     fs::create_directories(dir / "Assets/GameMain/Configs/SceneConfig/RunawayMode");
-    fs::copy_file(fs::path(GAME_CONTENT_DIR) /
+    fs::copy_file(fs::path(test_paths::CompiledContent()) /
                       "Assets/GameMain/Configs/SceneConfig/RunawayMode/SceneConfig_3001.asset",
                   dir / "Assets/GameMain/Configs/SceneConfig/RunawayMode/SceneConfig_3001.asset");
     const fs::path runawayScene = dir / "Assets/GameMain/Scenes/Runaway01.scene";
@@ -195,7 +196,7 @@ TEST(ContentCheck, BornGroupsBattleLevelsAndExperienceBallsAreChecked) {
     for (const Case c :
          {Case{"BossGroup", "bossWarInfo.bossBornPosNameList"}, Case{"AirDrop", "airDropPointNameList"}}) {
         const fs::path dir = SceneCheckFolder("borngroups");
-        std::ifstream in(fs::path(GAME_CONTENT_DIR) / "Assets/GameMain/Scenes/Chapter01.scene");
+        std::ifstream in(fs::path(test_paths::CompiledContent()) / "Assets/GameMain/Scenes/Chapter01.scene");
         nlohmann::json scene = nlohmann::json::parse(in);
         // The group moved out of "BornPosRoot" to the scene's top.
         bool moved = false;
@@ -852,7 +853,8 @@ TEST(ContentCheck, SkillMonstersNameTableRowAndColumn) {
         .Add<DRMonsterBase>(5, {{"ClassName", "NormalEnemy"}, {"AssetName", "Normal_01"}})
         .Add<DRMonsterSkill>(30011, {})
         .Add<DRMonsterSkill>(30053, {{"SkillBuff", ""}});
-    const std::string text = Describe(ContentCheck::CheckSkillMonsters(tables.component, GAME_CONTENT_DIR));
+    const std::string text =
+        Describe(ContentCheck::CheckSkillMonsters(tables.component, test_paths::CompiledContent()));
     for (const char* line : {
              "MonsterBase row 1, Skill: skill 77 has no MonsterSkill row",
              "MonsterBase row 2, ClassName: a dust spider needs a kind to split into, and monster 2 has none",
@@ -896,7 +898,8 @@ TEST(ContentCheck, ABossModelWithoutAReadableAnimatorControllerIsNamedByRowAndCo
     model("LostController", animator("Lost.controller"));
     model("BrokenController", animator("Broken.controller"));
     model("Sound", animator("Sound.controller"));
-    fs::copy_file(fs::path(GAME_CONTENT_DIR) / "Assets/GameMain/Animations/Controllers/Boss_01.controller",
+    fs::copy_file(fs::path(test_paths::CompiledContent()) /
+                      "Assets/GameMain/Animations/Controllers/Boss_01.controller",
                   dir / "Assets/GameMain/Animations/Controllers/Sound.controller");
     std::ofstream(dir / "Assets/GameMain/Animations/Controllers/Broken.controller")
         << R"({"format":"animctl/1","parameters":[],"clips":[{"name":"Idle","length":-1}]})";

@@ -17,6 +17,7 @@
 #include "game/data/sceneconfig/SceneConfigAssetReader.h"
 #include "game/data/sceneconfig/SceneConfigAssets.h"
 #include "support/TableTestFixture.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -62,7 +63,7 @@ std::vector<std::string> Lines(const std::vector<ContentViolation>& violations) 
 
 TEST(ModeWavesContentCheck,
      AStoryWaveOnARefreshCircleTheGuardSceneLacksIsNamedByRowAndColumnInEveryGuardScene) {
-    const std::filesystem::path source = std::filesystem::path(GAME_TEST_DATA_DIR) / "mode-waves";
+    const std::filesystem::path source = std::filesystem::path(test_paths::TestData()) / "mode-waves";
     std::ifstream in(source / "SceneConfig_Guard.asset");
     std::stringstream text;
     text << in.rdbuf();

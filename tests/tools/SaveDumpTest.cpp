@@ -18,6 +18,7 @@
 #include "game/core/LaunchSettings.h"
 #include "game/database/DBService.h"
 #include "game/database/EncryptionUtility.h"
+#include "support/TestPaths.h"
 
 namespace savedump {
 namespace {
@@ -25,8 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-const fs::path SampleDocument = fs::path(GAME_TEST_DATA_DIR) / "cloud" / "sample-document.json";
-const fs::path Content = GAME_CONTENT_DIR;
+const fs::path SampleDocument = fs::path(test_paths::TestData()) / "cloud" / "sample-document.json";
+const fs::path Content = test_paths::CompiledContent();
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -15,6 +15,7 @@
 #include "game/data/battle/DRDailyMissionBase.h"
 #include "game/data/battle/DRDailyMissionStage.h"
 #include "support/HeroTableFixture.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -31,10 +32,10 @@ TEST(SpiderContentCheck, ATrapNodeWithTooFewPointsAForeignPointAndAnEmptyOpening
     const fs::path dir = fs::temp_directory_path() / ("spiderscene-" + std::to_string(::getpid()));
     fs::create_directories(dir / "Assets/GameMain/Configs/SceneConfig/SpiderMode");
     fs::create_directories(dir / "Assets/GameMain/Scenes");
-    fs::copy_file(fs::path(GAME_CONTENT_DIR) /
+    fs::copy_file(fs::path(test_paths::CompiledContent()) /
                       "Assets/GameMain/Configs/SceneConfig/SpiderMode/SceneConfig_2001.asset",
                   dir / "Assets/GameMain/Configs/SceneConfig/SpiderMode/SceneConfig_2001.asset");
-    std::ifstream in(fs::path(GAME_CONTENT_DIR) / "Assets/GameMain/Scenes/Spider01.scene");
+    std::ifstream in(fs::path(test_paths::CompiledContent()) / "Assets/GameMain/Scenes/Spider01.scene");
     nlohmann::json scene = nlohmann::json::parse(in);
     for (nlohmann::json& root : scene["roots"])
         if (root["name"] == "毒物陷阱位置")

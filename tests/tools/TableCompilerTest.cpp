@@ -18,6 +18,7 @@
 #include "game/data/DataTableException.h"
 #include "game/data/DataTableExtension.h"
 #include "game/data/TableCompiler.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -34,7 +35,7 @@ TEST(TableCompiler, EveryShippedTableRoundTrips) {
     for (const auto& entry : DataRowRegistry::Default().Entries()) {
         const std::string name = entry->rowName;
         const fs::path source =
-            fs::path(GAME_SOURCE_CONTENT_DIR) / TableCompiler::DataTablesFolder / (name + ".txt");
+            fs::path(test_paths::SourceContent()) / TableCompiler::DataTablesFolder / (name + ".txt");
         const std::string text = ReadFile(source);
         const std::vector<uint8_t> bytes = TableCompiler::Compile(name, text, source.string());
 
@@ -61,8 +62,8 @@ TEST(TableCompiler, EveryShippedTableRoundTrips) {
         EXPECT_EQ(again.Bytes(), bytes) << name;
 
         // The build's compiled content is the compiler's output.
-        const std::string built =
-            ReadFile(fs::path(GAME_CONTENT_DIR) / TableCompiler::DataTablesFolder / (name + ".bytes"));
+        const std::string built = ReadFile(fs::path(test_paths::CompiledContent()) /
+                                           TableCompiler::DataTablesFolder / (name + ".bytes"));
         EXPECT_EQ(std::vector<uint8_t>(built.begin(), built.end()), bytes) << name;
         ++tables;
     }
@@ -172,7 +173,7 @@ TEST(TableCompiler, HeadersThatDifferFromTheRowClassNameLineAndCell) {
 }
 
 TEST(TableCompiler, CompileCommandRefusesAHeaderThatDiffersFromTheRowClass) {
-    const fs::path fixture = fs::path(GAME_TEST_DATA_DIR) / "tables" / "MusicVolumeTypedInt.txt";
+    const fs::path fixture = fs::path(test_paths::TestData()) / "tables" / "MusicVolumeTypedInt.txt";
     const fs::path out =
         fs::temp_directory_path() / ("tablec-header-" + std::to_string(::getpid()) + ".bytes");
     const std::string command = std::string("'") + TABLEC_PATH + "' compile Music '" + fixture.string() +

@@ -17,6 +17,7 @@
 #include "game/data/meta/DRRechargeLib.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/ui/QuickBuyOrGetItemManager.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Stage {
     fw::SettingComponent settings;
 
     Stage() {
-        std::ifstream in(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
+        std::ifstream in(std::filesystem::path(test_paths::SourceContent()) /
                              "Assets/GameMain/Configs/DataTables/RechargeLib.txt",
                          std::ios::binary);
         std::stringstream text;

@@ -8,6 +8,7 @@
 #include "game/data/sceneconfig/SceneConfigAssetReader.h"
 #include "game/data/sceneconfig/SceneConfigAssets.h"
 #include "game/data/sceneconfig/SceneConfigError.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr const char* kPreset = "Preset_1.asset";
 
 std::optional<std::vector<uint8_t>> ShippedPreset(std::string_view assetPath, std::string* error) {
     const std::filesystem::path path =
-        std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / std::string(assetPath);
+        std::filesystem::path(test_paths::SourceContent()) / std::string(assetPath);
     std::ifstream in(path, std::ios::binary);
     if (assetPath.find("..") != std::string_view::npos || !in) {
         *error = "no such preset";

@@ -15,6 +15,7 @@
 #include "framework/RegisterFrameworkComponents.h"
 #include "framework/entity/EntityLogic.h"
 #include "game/entry/GameRegistration.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct GameEngine {
 
     GameEngine() {
         engine::Services services;
-        services.contentRoot = GAME_CONTENT_DIR;
+        services.contentRoot = test_paths::CompiledContent();
         engine = std::make_unique<engine::Engine>(engine::FrameConfig{}, services);
         fw::RegisterFrameworkComponents(engine->Components());
         game::Registries registries{engine->Components(), procedures, entityLogics};

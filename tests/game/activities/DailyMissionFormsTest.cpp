@@ -41,6 +41,7 @@
 #include "game/ui/UIFlyTextEventArgs.h"
 #include "support/FormsHarness.h"
 #include "support/TableTestFixture.h"
+#include "support/TestPaths.h"
 #include "uikit/Button.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
@@ -633,7 +634,7 @@ TEST(DailyMissionDetails, AFailedOrImpossibleAdvertisementGivesTheButtonBackWith
     {
         // Online, with a video: the failure is the form's to tell.
         DetailsRig rig;
-        engine::App online{engine::DeviceEnvironment{}, GAME_SOURCE_CONTENT_DIR, rig.f.h.data};
+        engine::App online{engine::DeviceEnvironment{}, test_paths::SourceContent(), rig.f.h.data};
         DetailsRig::Record()->stageList = {1000601};
         rig.ads->answer = ScriptedAdsSDK::Answer::Failure;
         DailyMissionDetailsForm* form = rig.Open();

@@ -23,6 +23,7 @@
 #include "game/data/TableCompiler.h"
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/shop/VaultManager.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -55,7 +56,7 @@ protected:
                                  "RoadOfTrialTalentStrategy",
                                  "TrialLandRewardLib",
                                  "ChapterStage"}) {
-            std::ifstream in(fs::path(GAME_CONTENT_DIR) / TableCompiler::DataTablesFolder /
+            std::ifstream in(fs::path(test_paths::CompiledContent()) / TableCompiler::DataTablesFolder /
                                  (std::string(name) + ".bytes"),
                              std::ios::binary);
             const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

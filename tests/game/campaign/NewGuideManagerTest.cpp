@@ -13,6 +13,7 @@
 #include "game/database/NewGuideService.h"
 #include "game/menu/MenuTestFixture.h"
 #include "game/ui/FGuiForm.h"
+#include "support/TestPaths.h"
 
 namespace game::menutest {
 namespace {
@@ -374,8 +375,8 @@ TEST_F(GuideRulesTest, OnlyTheNamedStepsReportTheirCompletion) {
 }
 
 TEST(ShippedGuide, OnlyTheMovementTheSkillChoiceAndTheSecondStageStepsReportAName) {
-    const std::filesystem::path path =
-        std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / "Assets/GameMain/Configs/DataTables/NewGuide.txt";
+    const std::filesystem::path path = std::filesystem::path(test_paths::SourceContent()) /
+                                       "Assets/GameMain/Configs/DataTables/NewGuide.txt";
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << path;
     fw::DataTable<DRNewGuide> table("");

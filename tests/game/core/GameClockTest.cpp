@@ -20,6 +20,7 @@
 #include "game/data/DRGameBasic.h"
 #include "game/data/DataTableExtension.h"
 #include "game/data/DataTableUtility.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -54,7 +55,7 @@ TEST(GameClockTest, TheNextRefreshIsTodayWhileAheadElseTheNextDay) {
 }
 
 TEST(GameClockTest, TheRefreshTimeIsReadFromTheShippedGameBasicsOnceAndKept) {
-    std::ifstream in(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
+    std::ifstream in(std::filesystem::path(test_paths::SourceContent()) /
                          "Assets/GameMain/Configs/DataTables/GameBasic.txt",
                      std::ios::binary);
     std::stringstream text;

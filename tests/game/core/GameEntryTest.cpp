@@ -20,6 +20,7 @@
 #include "game/core/GameTimerComponent.h"
 #include "game/entry/StartupSelfTest.h"
 #include "support/EntryHarness.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -41,7 +42,7 @@ TEST(GameEntryTest, ShippedStartSceneFillsAll41PropertiesAndPassesTheSelfTest) {
     EXPECT_NE(GameEntry::GameTimer(), nullptr);
     EXPECT_TRUE(StartupSelfTest::CheckEntryProperties().empty());
 
-    std::ifstream in(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / EntryHarness::StartScene);
+    std::ifstream in(std::filesystem::path(test_paths::SourceContent()) / EntryHarness::StartScene);
     std::stringstream text;
     text << in.rdbuf();
     auto scene = nlohmann::json::parse(text.str());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestPaths.h"
 #include <filesystem>
 #include <string>
 
@@ -9,7 +10,7 @@ namespace game {
 namespace {
 
 TEST(LaunchSettingsTest, ShippedSettingsReadCleanlyWithTheGuideOnAndEveryOtherSwitchOff) {
-    const auto path = std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / LaunchSettingsReader::AssetPath;
+    const auto path = std::filesystem::path(test_paths::SourceContent()) / LaunchSettingsReader::AssetPath;
     auto r = LaunchSettingsReader::ReadFile(path);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.warnings.empty());

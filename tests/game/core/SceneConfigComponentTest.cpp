@@ -25,6 +25,7 @@
 #include "game/data/sceneconfig/SceneConfigLoadSuccessEventArgs.h"
 #include "support/ContentServices.h"
 #include "support/PresetText.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -274,7 +275,7 @@ TEST_F(SceneConfigLoading, PresetsAreReadOnceAndSharedAndShutdownEmptiesTheCache
 
 class ShippedSceneConfig : public SceneConfigLoading {
 protected:
-    ShippedSceneConfig() : SceneConfigLoading(GAME_SOURCE_CONTENT_DIR, false) {}
+    ShippedSceneConfig() : SceneConfigLoading(test_paths::SourceContent(), false) {}
 };
 
 TEST_F(ShippedSceneConfig, TheStartingStageNamesItsBattleSceneStartPointsAndSpawnGroups) {

@@ -21,13 +21,14 @@
 #include "game/core/AssetUtility.h"
 #include "game/core/GameEntry.h"
 #include "game/entry/GameRegistration.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
 
 engine::Services CompiledContent(const std::filesystem::path& data) {
     engine::Services s;
-    s.contentRoot = GAME_CONTENT_DIR;
+    s.contentRoot = test_paths::CompiledContent();
     s.dataRoot = data;
     return s;
 }

@@ -15,12 +15,13 @@
 #include "game/data/DataAssetSource.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigError.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
 
 const std::string kShipped =
-    std::string(GAME_SOURCE_CONTENT_DIR) + "/Assets/GameMain/Configs/GameConfig.json";
+    std::string(test_paths::SourceContent()) + "/Assets/GameMain/Configs/GameConfig.json";
 
 std::string ReadShipped() {
     std::ifstream in(kShipped);
@@ -30,7 +31,7 @@ std::string ReadShipped() {
 TEST(GameConfig, ShippedDocumentHasEveryMemberAndLoads) {
     engine::MemorySink sink;
     engine::ScopedSink scoped(sink);
-    DataAssetSource::SetReader(DataAssetSource::FromDirectory(GAME_SOURCE_CONTENT_DIR));
+    DataAssetSource::SetReader(DataAssetSource::FromDirectory(test_paths::SourceContent()));
     GameConfigComponent component;
     component.Load(nlohmann::json{{"configAsset", "Assets/GameMain/Configs/GameConfig.json"}});
     EXPECT_EQ(component.GameConfigInfo(), nullptr);

@@ -15,6 +15,7 @@
 #include "game/data/DataTableExtension.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/TableCompiler.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ std::string ReadFile(const fs::path& path) {
 
 std::vector<std::string> ListedTables() {
     const auto list = nlohmann::ordered_json::parse(
-        ReadFile(fs::path(GAME_SOURCE_CONTENT_DIR) / "Assets/GameMain/Configs/DataTableListConfig.json"));
+        ReadFile(fs::path(test_paths::SourceContent()) / "Assets/GameMain/Configs/DataTableListConfig.json"));
     std::vector<std::string> names;
     for (const auto& [member, value] : list.items()) {
         (void)member;
@@ -51,11 +52,11 @@ TEST(ShippedTables, ListRowClassesAndCompiledFilesAgree) {
     std::sort(registered.begin(), registered.end());
     EXPECT_EQ(sortedListed, registered);
     for (const std::string& name : listed) {
-        EXPECT_TRUE(
-            fs::exists(fs::path(GAME_SOURCE_CONTENT_DIR) / TableCompiler::DataTablesFolder / (name + ".txt")))
+        EXPECT_TRUE(fs::exists(fs::path(test_paths::SourceContent()) / TableCompiler::DataTablesFolder /
+                               (name + ".txt")))
             << name;
-        EXPECT_TRUE(
-            fs::exists(fs::path(GAME_CONTENT_DIR) / TableCompiler::DataTablesFolder / (name + ".bytes")))
+        EXPECT_TRUE(fs::exists(fs::path(test_paths::CompiledContent()) / TableCompiler::DataTablesFolder /
+                               (name + ".bytes")))
             << name << " was not compiled into the build's content";
     }
 }
@@ -63,8 +64,8 @@ TEST(ShippedTables, ListRowClassesAndCompiledFilesAgree) {
 TEST(ShippedTables, HeadersMatchTheRowClassesAndGroupsAreDeclared) {
     for (const std::string& name : ListedTables()) {
         const DataRowSchema& schema = *TableCompiler::RowClassOf(name).schema;
-        const fs::path source =
-            fs::path(GAME_SOURCE_CONTENT_DIR) / TableCompiler::DataTablesFolder / (schema.rowName + ".txt");
+        const fs::path source = fs::path(test_paths::SourceContent()) / TableCompiler::DataTablesFolder /
+                                (schema.rowName + ".txt");
         try {
             TableCompiler::CheckHeader(name, ReadFile(source), source.string());
         } catch (const DataTableException& e) {
@@ -85,7 +86,7 @@ TEST(ShippedTables, StartUpRowsArePresent) {
     DataTableUtility::SetComponent(&tables);
     for (const std::string& name : ListedTables()) {
         const fs::path file =
-            fs::path(GAME_CONTENT_DIR) / TableCompiler::DataTablesFolder / (name + ".bytes");
+            fs::path(test_paths::CompiledContent()) / TableCompiler::DataTablesFolder / (name + ".bytes");
         const std::string bytes = ReadFile(file);
         const auto& entry = TableCompiler::RowClassOf(name);
         fw::DataTableBase* table = entry.createTable(tables, "");

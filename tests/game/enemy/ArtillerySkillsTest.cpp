@@ -22,6 +22,7 @@
 #include "game/entity/DamageInfo.h"
 #include "game/entity/EnemySkillEntityTally.h"
 #include "support/EnemySkillRig.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace artilleryskillstest {
@@ -179,7 +180,7 @@ TEST(ArtillerySkillsTest, TheSalvoAndBarrageTreeLoadsWithEachActionLinkedToItsSe
     RegisterEnemySkillTreeActions(tasks);
     RegisterMissileSkills(tasks);
     RegisterArtillerySkills(tasks);
-    std::ifstream in(std::filesystem::path(GAME_TEST_DATA_DIR) / "enemy-skills" / "BossSalvos.tree");
+    std::ifstream in(std::filesystem::path(test_paths::TestData()) / "enemy-skills" / "BossSalvos.tree");
     const std::string text(std::istreambuf_iterator<char>(in), {});
     auto asset = bt::TreeAsset::Parse(text, "BossSalvos.tree", tasks);
     ASSERT_TRUE(asset);

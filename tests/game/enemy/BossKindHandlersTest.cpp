@@ -26,6 +26,7 @@
 #include "game/entity/GameEffectData.h"
 #include "support/BattleHarness.h"
 #include "support/FixtureAssets.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace bosskindhandlerstest {
@@ -143,7 +144,7 @@ struct Rig {
     std::vector<GameEffect*> Effects(int id) { return h.EffectsOf(id); }
 
     BattleHarness h{1.f / 64.f};
-    fixtureassets::FixtureAssets assets{h.engine, *h.resources, GAME_SOURCE_CONTENT_DIR};
+    fixtureassets::FixtureAssets assets{h.engine, *h.resources, test_paths::SourceContent()};
     TestMode* mode = nullptr;
     BossEnemy* boss = nullptr;
 };

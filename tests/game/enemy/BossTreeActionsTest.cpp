@@ -23,6 +23,7 @@
 #include "game/skills/bullets/FlyingAxe.h"
 #include "support/BattleHarness.h"
 #include "support/FixtureAssets.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace bosstreeactionstest {
@@ -364,7 +365,7 @@ TEST(BossTreeActionsTest, TheVenomTheAcidMucusAndTheAxeAreThrownAtTheTarget) {
     };
     for (const Case& c : cases) {
         Rig rig({0.f, 0.f, 6.f});
-        fixtureassets::FixtureAssets assets{rig.h.engine, *rig.h.resources, GAME_SOURCE_CONTENT_DIR};
+        fixtureassets::FixtureAssets assets{rig.h.engine, *rig.h.resources, test_paths::SourceContent()};
         assets.Write("Assets/GameMain/Prefabs/Skill/Venom.prefab",
                      R"({"format":"prefab/1","root":{"name":"Venom","layer":"Default"}})");
         BossCommonAttack& attack = rig.Attack();

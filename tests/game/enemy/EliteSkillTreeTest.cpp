@@ -53,6 +53,7 @@
 #include "game/ui/BattleTipEventArgs.h"
 #include "support/BattleHarness.h"
 #include "support/FixtureAssets.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace elitetreetest {
@@ -110,7 +111,7 @@ private:
 };
 
 std::string FixtureText() {
-    std::ifstream in(std::filesystem::path(GAME_TEST_DATA_DIR) / "enemy-skills" / "EliteRectangle.tree");
+    std::ifstream in(std::filesystem::path(test_paths::TestData()) / "enemy-skills" / "EliteRectangle.tree");
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -126,7 +127,7 @@ int WarningAreasShown(battletest::BattleHarness& h) {
 TEST(EliteSkillTreeTest, TheEliteWarnsForHalfASecondThenHitsTheSquadOnceAndTheTallyCountsBoth) {
     battletest::BattleHarness h(1.f / 64.f);
     h.tables.Empty<DRMonsterSkill>()->RemoveAllRows();
-    heroestest::LoadTableText<DRMonsterSkill>(h.tables, std::filesystem::path(GAME_TEST_DATA_DIR) /
+    heroestest::LoadTableText<DRMonsterSkill>(h.tables, std::filesystem::path(test_paths::TestData()) /
                                                             "enemy-skills" / "MonsterSkill.txt");
     h.AddMonster(19080, {{"ClassName", "EliteEnemy"},
                          {"AssetName", "Normal_01"},
@@ -298,7 +299,7 @@ struct SkillRig {
     }
 
     battletest::BattleHarness h;
-    fixtureassets::FixtureAssets assets{h.engine, *h.resources, GAME_SOURCE_CONTENT_DIR};
+    fixtureassets::FixtureAssets assets{h.engine, *h.resources, test_paths::SourceContent()};
     battletest::TestMode* mode = nullptr;
     BossEnemy* boss = nullptr;
     PlayerSystem* squad = nullptr;

@@ -20,6 +20,7 @@
 #include "game/entity/SkillManager.h"
 #include "support/BattleHarness.h"
 #include "support/SkillTargets.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace setuptest {
@@ -36,7 +37,7 @@ constexpr int NoRangeSkill = 30013;   // range type 0
 // The test rows of the enemy skills in place of the shipped ones.
 void LoadTestSkillRows(tabletest::Tables& tables) {
     tables.Empty<DRMonsterSkill>()->RemoveAllRows();
-    heroestest::LoadTableText<DRMonsterSkill>(tables, std::filesystem::path(GAME_TEST_DATA_DIR) /
+    heroestest::LoadTableText<DRMonsterSkill>(tables, std::filesystem::path(test_paths::TestData()) /
                                                           "enemy-skills" / "MonsterSkill.txt");
 }
 

@@ -19,6 +19,7 @@
 #include "game/entity/DamageInfo.h"
 #include "game/entity/EnemySkillEntityTally.h"
 #include "support/EnemySkillRig.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace quicksandtest {
@@ -158,7 +159,7 @@ TEST(QuicksandSkillsTest, ThePitPullsOnceAFrameOnceItsGateIsReachedSoItsPaceFoll
     for (const Case& c :
          {Case{1.f / 60.f, 30, 3.f}, Case{1.f / 30.f, 15, 1.5f}, Case{1.f / 64.f, 32, 1.6f}}) {
         battletest::BattleHarness h{c.frame};
-        fixtureassets::FixtureAssets assets{h.engine, *h.resources, GAME_SOURCE_CONTENT_DIR};
+        fixtureassets::FixtureAssets assets{h.engine, *h.resources, test_paths::SourceContent()};
         Hero& inside = skilltest::Put<Hero>(h.engine, Constant::Layer::PlayerLayerId(), {0.f, 0.f, 5.f});
         Hero& outside = skilltest::Put<Hero>(h.engine, Constant::Layer::PlayerLayerId(), {7.f, 0.f, 0.f});
         auto data = std::make_shared<SkillQuicksandData>();
@@ -263,7 +264,7 @@ TEST(QuicksandSkillsTest, TornadoesAppearThreeToTheRingAwayOrExactlyThreeWhenThe
 TEST(QuicksandSkillsTest, ATornadoWandersTakesAHeroInReachAtItsNextRetargetAndOffTheMeshStandsAndHits) {
     for (const bool floor : {true, false}) {
         battletest::BattleHarness h{enemyskillrig::kFrame};
-        fixtureassets::FixtureAssets assets{h.engine, *h.resources, GAME_SOURCE_CONTENT_DIR};
+        fixtureassets::FixtureAssets assets{h.engine, *h.resources, test_paths::SourceContent()};
         if (floor) {
             engine::SceneTemplate scene;
             scene.name = "Floor";

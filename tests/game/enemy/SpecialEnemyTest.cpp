@@ -42,6 +42,7 @@
 #include "support/BattleHarness.h"
 #include "support/ConfigFixture.h"
 #include "support/FixtureAssets.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace specialenemytest {
@@ -174,7 +175,7 @@ struct Rig {
 
     SpecialClips clips;
     BattleHarness h{1.f / 100.f};
-    fixtureassets::FixtureAssets assets{h.engine, *h.resources, GAME_SOURCE_CONTENT_DIR};
+    fixtureassets::FixtureAssets assets{h.engine, *h.resources, test_paths::SourceContent()};
     TestMode* mode = nullptr;
     std::vector<int> deathTypes;
 };

@@ -21,6 +21,7 @@
 #include "game/enemy/skills/VolleySkills.h"
 #include "game/entity/EnemySkillEntityTally.h"
 #include "support/EnemySkillRig.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace supportskillstest {
@@ -194,7 +195,8 @@ TEST(SupportSkillsTest, ASummonRaisesTheTargetCountFirstThenShowsOneMonsterAFram
 TEST(SupportSkillsTest, TheSupportAndVolleyTasksLoadFromATreeLinkedToTheirSetUps) {
     Field f;
     ASSERT_NE(f.rig.enemy, nullptr);
-    std::ifstream in(std::filesystem::path(GAME_TEST_DATA_DIR) / "enemy-skills" / "SupportAndVolleys.tree");
+    std::ifstream in(std::filesystem::path(test_paths::TestData()) / "enemy-skills" /
+                     "SupportAndVolleys.tree");
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     bt::TaskRegistry tasks;
     bt::RegisterBuiltInTasks(tasks);

@@ -17,6 +17,7 @@
 #include "game/data/DataTableExtension.h"
 #include "game/database/DBRedTagRefresh.h"
 #include "support/TableTestFixture.h"
+#include "support/TestPaths.h"
 #include "uikit/GObject.h"
 
 namespace game {
@@ -120,7 +121,7 @@ struct RedTagFixture : tabletest::LookupTest {
     }
 
     void LoadShippedTable() {
-        std::ifstream in(std::string(GAME_SOURCE_CONTENT_DIR) +
+        std::ifstream in(std::string(test_paths::SourceContent()) +
                              "/Assets/GameMain/Configs/DataTables/RedTag.txt",
                          std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

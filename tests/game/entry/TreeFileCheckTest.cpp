@@ -16,6 +16,7 @@
 #include "game/entry/GameRegistration.h"
 #include "game/entry/TreeFileCheck.h"
 #include "support/TableTestFixture.h"
+#include "support/TestPaths.h"
 
 using namespace game;
 
@@ -115,7 +116,7 @@ TEST(TreeFileCheck, ATreeAPrefabNamesMustExistAndLoad) {
 TEST(TreeFileCheck, EveryShippedTreeLoadsWithoutALine) {
     TreeFolder f;
     const std::filesystem::path shipped =
-        std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / "Assets/GameMain/BehaviorTrees";
+        std::filesystem::path(test_paths::SourceContent()) / "Assets/GameMain/BehaviorTrees";
     ASSERT_TRUE(std::filesystem::is_directory(shipped));
     const auto lines = TreeFileCheck::CheckFolder(shipped, "Assets/GameMain/BehaviorTrees", f.tasks);
     for (const std::string& line : lines)

@@ -22,6 +22,7 @@
 #include "game/ui/ChildViews.h"
 #include "game/ui/UIFlyTextEventArgs.h"
 #include "support/FormsHarness.h"
+#include "support/TestPaths.h"
 #include "uikit/ListView.h"
 
 namespace game {
@@ -45,8 +46,8 @@ struct RatingRig {
 
     explicit RatingRig(bool online) {
         if (online)
-            app =
-                std::make_unique<engine::App>(engine::DeviceEnvironment{}, GAME_SOURCE_CONTENT_DIR, f.h.data);
+            app = std::make_unique<engine::App>(engine::DeviceEnvironment{}, test_paths::SourceContent(),
+                                                f.h.data);
         settings = &f.h.root->AddComponent<fw::SettingComponent>();
         settings->SetFilePath(f.h.data / "settings.json");
         GameEntry::InitBuiltinComponents();

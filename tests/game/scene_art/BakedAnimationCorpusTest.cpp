@@ -11,13 +11,14 @@
 
 #include "engine/core/FormatError.h"
 #include "game/scene_art/loading/AnimGPUDataHelper.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFuzz = fs::path(GAME_TEST_DATA_DIR).parent_path() / "fuzz";
+const fs::path kFuzz = fs::path(test_paths::TestData()).parent_path() / "fuzz";
 
 std::vector<fs::path> FilesIn(const fs::path& folder) {
     std::vector<fs::path> files;

@@ -18,12 +18,13 @@
 #include "game/scene_art/effects/LightAndParticleHelpers.h"
 #include "game/scene_art/render/OcclusionTransparent.h"
 #include "support/SceneArtRig.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
 
 std::string HelperSceneText() {
-    std::ifstream in(std::string(GAME_TEST_DATA_DIR) + "/scene-art/Helpers.scene");
+    std::ifstream in(std::string(test_paths::TestData()) + "/scene-art/Helpers.scene");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

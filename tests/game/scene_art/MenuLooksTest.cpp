@@ -32,6 +32,7 @@
 #include "game/scene_art/styles/LightSets.h"
 #include "game/scene_art/styles/MenuLooks.h"
 #include "support/EntryHarness.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -60,7 +61,7 @@ protected:
     }
     // The menu test scene, loaded and started.
     void LoadMenu() {
-        std::ifstream in(std::string(GAME_TEST_DATA_DIR) + "/scene-looks/MenuLooks.scene");
+        std::ifstream in(std::string(test_paths::TestData()) + "/scene-looks/MenuLooks.scene");
         std::stringstream text;
         text << in.rdbuf();
         auto scene = h.engine.Assets().ParseScene(text.str(), "MenuLooks.scene");

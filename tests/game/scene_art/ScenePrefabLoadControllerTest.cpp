@@ -46,6 +46,7 @@
 #include "game/shop/AdsBox.h"
 #include "game/shop/ShopRegistration.h"
 #include "support/ContentServices.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -294,7 +295,7 @@ TEST(ScenePrefabLoadController, ListedNamesArePrefabNamesOrFullPaths) {
 // The scenes that ship with the game.
 class ShippedScenes : public SceneResLoading {
 protected:
-    ShippedScenes() : SceneResLoading(GAME_SOURCE_CONTENT_DIR, false) {}
+    ShippedScenes() : SceneResLoading(test_paths::SourceContent(), false) {}
 };
 
 TEST_F(ShippedScenes, TheMainMenuSceneLoadsWithItsCameraAndTheChapterMapsScript) {

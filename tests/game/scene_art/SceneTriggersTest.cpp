@@ -39,6 +39,7 @@
 #include "game/scene_art/triggers/SceneTriggerClasses.h"
 #include "game/scene_art/triggers/SceneTriggerTally.h"
 #include "support/BattleHarness.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -86,7 +87,7 @@ struct Requests {
 };
 
 std::string SceneText() {
-    std::ifstream in(std::string(GAME_TEST_DATA_DIR) + "/scene-triggers/Triggers.scene");
+    std::ifstream in(std::string(test_paths::TestData()) + "/scene-triggers/Triggers.scene");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

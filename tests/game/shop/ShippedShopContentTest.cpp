@@ -22,6 +22,7 @@
 #include "game/shop/PermanentManager.h"
 #include "game/shop/SuperCardGiftBagManager.h"
 #include "game/shop/VipManager.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,7 @@ protected:
         for (const char* name :
              {"GameBasic", "Vip", "VipDaliy", "VipPrivilegeLib", "RechargeLib", "BattlePass",
               "SuperCardGiftBagLib", "AdsReward", "PlayerLevel", "UISound", "CardPool", "Item"}) {
-            const std::filesystem::path path = std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
+            const std::filesystem::path path = std::filesystem::path(test_paths::SourceContent()) /
                                                "Assets/GameMain/Configs/DataTables" /
                                                (std::string(name) + ".txt");
             std::ifstream in(path, std::ios::binary);

@@ -19,6 +19,7 @@
 #include "game/data/heroes/DRNewSkillPPF.h"
 #include "game/skills/controllers/RoleSkillControllerRegistry.h"
 #include "support/CombatHarness.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -123,7 +124,7 @@ TEST(ShippedSkillContent, NoSkillTheShippedHeroesCanBeOfferedRunsOnAStandIn) {
     ContentCheck::Settings settings;
     settings.standInControllers = registry.StandInNames();
     std::string lines;
-    for (const ContentViolation& v : ContentCheck::CheckContent(GAME_CONTENT_DIR, settings))
+    for (const ContentViolation& v : ContentCheck::CheckContent(test_paths::CompiledContent(), settings))
         lines += v.ToString() + "\n";
     EXPECT_EQ(lines, "");
 }

@@ -22,6 +22,7 @@
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/ConfigFixture.h"
 #include "support/FormsHarness.h"
+#include "support/TestPaths.h"
 #include "support/UITestHarness.h"
 #include "uikit/Button.h"
 #include "uikit/GComponent.h"
@@ -64,7 +65,7 @@ struct BattleFormsFixture : ::testing::Test {
             BattleRoleAllDeadResponseEventArgs::EventId(),
             fw::EventHandler::Bind(&allDead, "dead", [this](void*, const fw::GameEventArgs&) { ++allDead; }));
         // Stage 1011 as shipped (two revives) and 7011, the same stage allowing none.
-        std::ifstream in(std::string(GAME_SOURCE_CONTENT_DIR) +
+        std::ifstream in(std::string(test_paths::SourceContent()) +
                          "/Assets/GameMain/Configs/DataTables/ChapterStage.txt");
         std::string line;
         std::vector<std::string> header;
@@ -208,7 +209,7 @@ struct ReviveRig {
     ReviveRig() {
         f.LoadShippedTable<DRItem>("Item");
         // Stage 1011 as shipped under three revive rules: 7010 none, 7011 paid only, 7012 free first.
-        std::ifstream in(std::string(GAME_SOURCE_CONTENT_DIR) +
+        std::ifstream in(std::string(test_paths::SourceContent()) +
                          "/Assets/GameMain/Configs/DataTables/ChapterStage.txt");
         std::string line;
         std::vector<std::string> header;

@@ -13,6 +13,7 @@
 #include "game/data/battle/BattleDataRows.h"
 #include "game/data/battle/DRChapterBase.h"
 #include "game/data/battle/DRChapterStage.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ protected:
         std::vector<std::string> names = battle.RowNames();
         names.push_back("Buff");
         for (const std::string& name : names) {
-            std::ifstream in(fs::path(GAME_SOURCE_CONTENT_DIR) / TableCompiler::DataTablesFolder /
+            std::ifstream in(fs::path(test_paths::SourceContent()) / TableCompiler::DataTablesFolder /
                                  (name + ".txt"),
                              std::ios::binary);
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -19,6 +19,7 @@
 #include "game/data/battle/DRChapterStage.h"
 #include "game/data/battle/DRMonsterBase.h"
 #include "game/data/battle/DRRoadOfTrialStrategy.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -137,7 +138,7 @@ TEST(BattleTables, EveryBattleTableCompilesLoadsAndDumpsItsShippedRows) {
     ASSERT_EQ(battle.Entries().size(), 35u);
     for (const auto& entry : battle.Entries()) {
         const std::string name = entry->rowName;
-        const std::string text = ReadTableFile(fs::path(GAME_SOURCE_CONTENT_DIR) /
+        const std::string text = ReadTableFile(fs::path(test_paths::SourceContent()) /
                                                TableCompiler::DataTablesFolder / (name + ".txt"));
         ASSERT_FALSE(text.empty()) << name;
         size_t rows = 0;

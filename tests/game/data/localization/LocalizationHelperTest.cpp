@@ -14,6 +14,7 @@
 #include "game/data/TableCompiler.h"
 #include "game/data/localization/BytesLocalizationHelper.h"
 #include "game/data/localization/XmlLocalizationHelper.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -200,7 +201,7 @@ TEST(LocalizationTableTest, TheLocalizationComponentCanPickTheGamesHelpersByName
 }
 
 TEST(ShippedLocalizationTest, EveryStartUpAndMenuKeyHasATextInEachLanguage) {
-    const std::filesystem::path source = std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
+    const std::filesystem::path source = std::filesystem::path(test_paths::SourceContent()) /
                                          "Assets/GameMain/Configs/DataTables/Localization.txt";
     std::ifstream in(source, std::ios::binary);
     ASSERT_TRUE(in) << source;

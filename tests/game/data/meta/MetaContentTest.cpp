@@ -12,6 +12,7 @@
 #include "game/data/meta/DataTableUtilityActivities.h"
 #include "game/data/meta/DataTableUtilityShop.h"
 #include "game/data/meta/LibWeight.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -37,7 +38,7 @@ protected:
                                  "SurviveWayPage",    "SurviveWayTask",
                                  "VaultLib",          "Item",
                                  "NewRoleBase",       "ChapterStage"}) {
-            std::ifstream in(fs::path(GAME_CONTENT_DIR) / TableCompiler::DataTablesFolder /
+            std::ifstream in(fs::path(test_paths::CompiledContent()) / TableCompiler::DataTablesFolder /
                                  (std::string(name) + ".bytes"),
                              std::ios::binary);
             const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

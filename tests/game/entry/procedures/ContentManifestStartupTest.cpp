@@ -13,6 +13,7 @@
 #include "game/core/GameEntry.h"
 #include "game/entry/procedures/ProcedurePreload.h"
 #include "support/StartupHarness.h"
+#include "support/TestPaths.h"
 
 namespace game {
 namespace {
@@ -25,9 +26,10 @@ constexpr const char* Prepare = "GameMain.ProcedurePrepare";
 // A copy of the build's compiled content, manifest included.
 std::filesystem::path CopyOfContent() {
     const auto copy = test::FreshStartupFolder();
-    std::filesystem::copy(GAME_CONTENT_DIR "/Assets", copy / "Assets",
+    std::filesystem::copy(std::filesystem::path(test_paths::CompiledContent()) / "Assets", copy / "Assets",
                           std::filesystem::copy_options::recursive);
-    std::filesystem::copy_file(std::filesystem::path(GAME_CONTENT_DIR) / fw::ContentManifest::FileName,
+    std::filesystem::copy_file(std::filesystem::path(test_paths::CompiledContent()) /
+                                   fw::ContentManifest::FileName,
                                copy / fw::ContentManifest::FileName);
     return copy;
 }
@@ -88,7 +90,7 @@ TEST(ContentManifestStartup, AnEditedCopyWithItsManifestWrittenAgainStartsUp) {
 }
 
 TEST(ContentManifestStartup, TheBuildsManifestListsEveryFileOfTheCompiledContentBakedAnimationsIncluded) {
-    const std::filesystem::path content = GAME_CONTENT_DIR;
+    const std::filesystem::path content = test_paths::CompiledContent();
     const std::vector<uint8_t> written = ReadAll(content / fw::ContentManifest::FileName);
     const auto scanned = fw::ContentManifest::Scan(content);
     EXPECT_EQ(std::string(written.begin(), written.end()), fw::ContentManifest::ToJson(scanned));

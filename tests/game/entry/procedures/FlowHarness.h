@@ -27,6 +27,7 @@
 #include "game/ui/UIFormId.h"
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/StartupHarness.h"
+#include "support/TestPaths.h"
 
 namespace game::flowtest {
 
@@ -41,7 +42,7 @@ inline constexpr int StartFrames = 60 * 60;
 inline constexpr int ChangeFrames = 60 * 30;
 
 inline std::string ReadSourceContent(const std::string& asset) {
-    std::ifstream in(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / asset, std::ios::binary);
+    std::ifstream in(std::filesystem::path(test_paths::SourceContent()) / asset, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

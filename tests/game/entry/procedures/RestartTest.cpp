@@ -18,6 +18,7 @@
 #include "game/core/GameTimerComponent.h"
 #include "game/database/DBRedTagRefresh.h"
 #include "game/entry/RedTagComponent.h"
+#include "support/TestPaths.h"
 
 namespace game::test {
 namespace {
@@ -27,7 +28,7 @@ constexpr const char* MenuName = "GameMain.ProcedureMenu";
 // Every event class of the framework and the game, by the name its id is made from.
 std::set<std::string> EventClassNames() {
     const std::filesystem::path sources =
-        std::filesystem::path(GAME_SOURCE_CONTENT_DIR).parent_path() / "src";
+        std::filesystem::path(test_paths::SourceContent()).parent_path() / "src";
     // Declared as `EventName = "..."` or through the event declaration macro.
     const std::regex name(R"re((?:EventName\s*=\s*|FW_GAME_EVENT\(\s*\w+\s*,\s*)"([^"]+)")re");
     std::set<std::string> names;

@@ -32,6 +32,7 @@
 #include "game/ui/CommonConfirmTipsForm.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/UIExtension.h"
+#include "support/TestPaths.h"
 
 namespace game::test {
 namespace {
@@ -344,8 +345,8 @@ TEST(SaveFolderTest, ASampleCloudDocumentOfAnEarlierRunRestoresOnAFreshStart) {
     PrepareRun run;
     ASSERT_TRUE(ToMenu(run));
     std::string error;
-    const auto contents =
-        DBCloudDocument::Read(Bytes(fs::path(GAME_TEST_DATA_DIR) / "cloud" / "sample-document.json"), &error);
+    const auto contents = DBCloudDocument::Read(
+        Bytes(fs::path(test_paths::TestData()) / "cloud" / "sample-document.json"), &error);
     ASSERT_TRUE(contents) << error;
     ASSERT_TRUE(DBCloudDocument::Restore(*contents, GameEntry::Setting(), &error)) << error;
     EXPECT_EQ(RestoredMembers(run).size(), DBCloudDocument::MemberOrder.size());
@@ -363,7 +364,7 @@ TEST(SaveFolderTest, ADownloadedCloudDocumentIsRestoredOnlyOnConfirmAndThenTheGa
     SDKComponent* sdk = GameEntry::SDK();
     ASSERT_NE(sdk, nullptr);
     ASSERT_TRUE(sdk->IsUploadArchives);
-    const std::string document = Bytes(fs::path(GAME_TEST_DATA_DIR) / "cloud" / "sample-document.json");
+    const std::string document = Bytes(fs::path(test_paths::TestData()) / "cloud" / "sample-document.json");
     auto prompt = [&] {
         run.h.engine->Frames().StepFrames(30);
         return dynamic_cast<CommonConfirmTipsForm*>(

@@ -17,6 +17,7 @@
 #include "framework/resource/Crc32.h"
 #include "game/core/AssetUtility.h"
 #include "support/StartupHarness.h"
+#include "support/TestPaths.h"
 
 namespace game::test {
 namespace {
@@ -44,8 +45,8 @@ struct StartupServer {
                                           std::pair{NoteName, NoteBytes}})
             list["files"].push_back({{"name", name}, {"length", bytes.size()}, {"crc32", CrcOf(bytes)}});
         listText = list.dump();
-        auto record =
-            nlohmann::json::parse(ReadAll(std::filesystem::path(GAME_TEST_DATA_DIR) / "version-record.json"));
+        auto record = nlohmann::json::parse(
+            ReadAll(std::filesystem::path(test_paths::TestData()) / "version-record.json"));
         record["GameResourceUpdateUrl"] = base;
         record["VersionListLength"] = record["VersionListZipLength"] = listText.size();
         record["VersionListHashCode"] = record["VersionListZipHashCode"] =
@@ -88,8 +89,8 @@ TEST(UpdatableStartupServerTest, TheChainUpdatesFromTheServerRetriesAMismatchedF
     StartupServer server;
     // The configuration in the read-write folder points the version check at the server.
     const auto data = FreshStartupFolder();
-    auto config = nlohmann::ordered_json::parse(
-        ReadAll(std::filesystem::path(GAME_CONTENT_DIR) / "Assets/GameMain/Configs/GameConfig.json"));
+    auto config = nlohmann::ordered_json::parse(ReadAll(std::filesystem::path(test_paths::CompiledContent()) /
+                                                        "Assets/GameMain/Configs/GameConfig.json"));
     config["CHECK_VERSION_URL"] = server.RecordUrl();
     WriteFile(data / "resources" / "Assets/GameMain/Configs/GameConfig.json", config.dump(2));
 

@@ -18,6 +18,7 @@
 #include "game/entry/procedures/ProcedureCheckVersion.h"
 #include "game/entry/procedures/ProcedureUpdateResource.h"
 #include "support/StartupHarness.h"
+#include "support/TestPaths.h"
 
 namespace game::test {
 namespace {
@@ -26,7 +27,7 @@ constexpr const char* PreloadStep = "GameMain.ProcedurePreload";
 constexpr const char* Prefix = "http://127.0.0.1/res/1_2_3_45/Android";
 
 std::string Fixture() {
-    std::ifstream in(std::filesystem::path(GAME_TEST_DATA_DIR) / "version-record.json");
+    std::ifstream in(std::filesystem::path(test_paths::TestData()) / "version-record.json");
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
@@ -171,7 +172,7 @@ TEST(UpdatableStartupTest, AListOfTheCurrentVersionWithNothingOutOfDateGoesStrai
     const auto data = FreshStartupFolder();
     // The shipped file as listed: nothing to download.
     const std::string animList = AssetUtility::GetAnimBakedDataListAsset();
-    std::ifstream shipped(std::filesystem::path(GAME_CONTENT_DIR) / animList, std::ios::binary);
+    std::ifstream shipped(std::filesystem::path(test_paths::CompiledContent()) / animList, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
     const std::string list = ListOf({{animList, bytes}});
     WriteFile(data / "resources" / "version.json", list);
