@@ -30,15 +30,30 @@ fail() {
 # Every hero unlocked: the story's guard team takes hero 1002, the one of the guard class.
 flags=(--seed 5 --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true
     --launch Test.IsUnlockAllRoles=true --launch Test.IsGuide=false --now 2027-03-01T10:00:00Z)
+# With every hero unlocked the ready form suggests filling the team's free slots before the battle: the
+# modes' own inputs, made for a folder with one hero, are given here with a last tap that declines it
+# (its cancel button goes into the battle). The story's input answers it itself.
+suggested() {
+    python3 - "$here/$1.input" "$work/$1.input" <<'PY'
+import json, sys
+script = json.load(open(sys.argv[1], encoding="utf-8"))
+last = max(f["frame"] for f in script["frames"])
+script["frames"].append({"frame": last + 1, "tap": "ui:Ui_Common/CommonConfirmTipsForm.window.btnCancel", "wait": 40})
+json.dump(script, open(sys.argv[2], "w", encoding="utf-8"))
+PY
+}
+for input in spider mini-gun runaway trial; do
+    suggested "$input"
+done
 # The runs in order after the menu-only one, each with what it adds to the flags.
 runs=(m1 m2 m3 m4 m5 m6)
 declare -A run_flags=(
     [m1]="--enter 0:1031 --launch Test.IsRoleInvincible=true"
-    [m2]="--input $here/spider.input"
-    [m3]="--input $here/mini-gun.input"
-    [m4]="--input $here/runaway.input"
+    [m2]="--input $work/spider.input"
+    [m3]="--input $work/mini-gun.input"
+    [m4]="--input $work/runaway.input"
     [m5]="--input $here/story.input"
-    [m6]="--input $here/trial.input --launch Test.IsRoleInvincible=true"
+    [m6]="--input $work/trial.input --launch Test.IsRoleInvincible=true"
 )
 
 data="$work/data"

@@ -22,8 +22,9 @@ With --spider, SHOTS_DIR holds spider.json and spider.png: the spider battle pla
 --autoplay, 3 s in: the squad in the window and the three poison traps on their points where the
 battle camera projects them (each trap's trigger sphere centred on its point, wider than a hero).
 With --story, SHOTS_DIR holds story.json and story.png: the story battle played from the menu with
---autoplay, 2 s into its first search fight: the squad in the window and the collectible on the ground
-where the battle camera projects it.
+--autoplay, 1 s into its first search fight: the squad in the window and the collectible on the ground
+where the battle camera projects it: its first point lies ahead of the squad's born point and to its
+right, so it is drawn above the hero that walks to it and to its right.
 With --minigun, SHOTS_DIR holds minigun.json and minigun.png: the mini-gun battle played from the menu
 with --autoplay, 10 s in: the turret in the window where the camera projects it, and the defence on the
 screen ahead of it (above it in the picture).
@@ -470,12 +471,20 @@ def check_story(doc, pic):
     heroes = [i for i in world if i["kind"] == "hero" and inside(i["rect"], screen)]
     if not heroes:
         fail(f"{name}: no hero is drawn in the window")
+    # A collectible draws its body and its trigger sphere, both under the entity's name.
     collectibles = [i for i in world if i["name"].startswith("SearchCollection_")]
-    if len(collectibles) != 1:
-        fail(f"{name}: {len(collectibles)} collectibles are placed, not one")
+    names = sorted({i["name"] for i in collectibles})
+    if len(names) != 1:
+        fail(f"{name}: {len(names)} collectibles are placed, not one: {names}")
     for item in collectibles:
         if not inside(item["rect"], screen):
             fail(f"{name}: the collectible {item['name']} at {item['rect']} is not on the screen")
+    if heroes and len(names) == 1:
+        hero, item = heroes[0]["rect"], min(collectibles, key=lambda i: i["rect"][2])["rect"]
+        hero_x, hero_y = hero[0] + hero[2] / 2, hero[1] + hero[3] / 2
+        item_x, item_y = item[0] + item[2] / 2, item[1] + item[3] / 2
+        if not (item_x > hero_x and item_y < hero_y):
+            fail(f"{name}: the collectible at {item} is not drawn ahead of the hero at {hero} and to its right")
     if pic is None:
         fail("story.png: no picture")
     no_missing_keys(name, doc)

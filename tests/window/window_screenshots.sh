@@ -951,7 +951,7 @@ spider_run() {
     cp "$shots/spider.png" "$work/540x960/spider.png" 2> /dev/null
 }
 # The story dungeon played from the menu by the autoplay (the taps of tests/acceptance/story.input), shot
-# 2 s into its first search fight (timed by a headless run): the squad and the collectible it walks to.
+# 1 s into its first search fight (timed by a headless run): the squad and the collectible it walks to.
 story_run() {
     local shots="$work/540x960/story"
     local flags=(--seed 5 --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --launch Test.IsUnlockAllRoles=true
@@ -964,7 +964,7 @@ story_run() {
     started="$(time_of "$work/story-timing.log" '进入=>剧情副本-寻物模式-战斗阶段')"
     [[ -n "$started" ]] || { fail "the headless story run never reached its search fight:$(last_lines "$work/story-timing.log")"; return; }
     local at
-    at="$(add "$started" 2)"
+    at="$(add "$started" 1)"
     "$game" "${quiet[@]}" --data "$work/story-data" --window --window-size 540x960 "${flags[@]}" \
         --screenshot "$shots/story.png" --screenshot-at "$at" --draw-list "$shots/story.json" \
         --seconds "$(add "$at" 1)" > "$work/story.log" 2>&1 ||
@@ -999,6 +999,8 @@ battle_pid=$!
 minigun_run &
 others+=($!)
 spider_run &
+others+=($!)
+story_run &
 others+=($!)
 runaway_run &
 others+=($!)
@@ -1070,7 +1072,7 @@ wait "${others[@]}"
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass boss setting countin runaway minigun; do
+    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass boss setting countin runaway story minigun; do
         [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"

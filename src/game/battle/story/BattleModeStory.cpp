@@ -320,6 +320,8 @@ void BattleModeStory::AddRoundIndex() {
     m_NowCollectPointIndex = 0;
     RoundRecord record;
     record.round = m_RoundIndex;
+    // The car starts the round with what the last one left it.
+    record.carHp = CurrentCarHp;
     m_Rounds.push_back(record);
 }
 

@@ -53,7 +53,10 @@
 #include "game/entity/EffectManager.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/RoleBase.h"
+#include "game/heroes/NewRoleManager.h"
 #include "game/scene_art/BattleStartedResponseEventArgs.h"
+#include "game/skills/RoleSkillManager.h"
+#include "game/skills/StarSkill.h"
 #include "game/ui/TipManger.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
@@ -459,6 +462,15 @@ void BattlePhaseStorySearchReady::ShowTip() {
 
 namespace {
 
+// Each fight fills the skill pool and the star skills with the team now in play (the guard's or the
+// search's): without them the heroes would never attack, and no fight could be won.
+void StartTeamSkills() {
+    BattleManager& battle = BattleManager::Instance();
+    const std::vector<int> team = NewRoleManager::Instance().GetRoleIDByTeam();
+    if (RoleSkillManager* skills = battle.GetSkillManager()) skills->InitSkillPool(team);
+    if (StarSkill* stars = battle.GetStarSkill()) stars->InitStarSkill(team);
+}
+
 BattleDelegates::OnActiveTimeUpdate GuardActiveDelegate(BattlePhaseStoryGuardBattle* phase) {
     return BattleDelegates::OnActiveTimeUpdate::Of(phase,
                                                    &BattlePhaseStoryGuardBattle::OnActiveTimeUpdateAction);
@@ -490,6 +502,7 @@ void BattlePhaseStoryGuardBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     }
     timers.StartActiveTimer();
     timers.StartPassTime();
+    StartTeamSkills();
     if (const DRBattleBaseStory* row = m_BattleModeStory->GetCurrentBattleConfig())
         m_BattleItemManager =
             std::make_unique<BattleBattleItemManager>(row->DropBattleItemLib(), row->DropBattleItemRate());
@@ -559,6 +572,7 @@ void BattlePhaseStorySearchBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     timers.AddRefreshTimeUpdateAction(SearchTickDelegate(this));
     timers.StartActiveTimer();
     timers.StartPassTime();
+    StartTeamSkills();
 }
 
 void BattlePhaseStorySearchBattle::OnTimerIntervalUpdate() {

@@ -214,6 +214,8 @@ TEST(StoryBattleTest, ATimeOutInRoundOneOfTwoPlaysItsEndPlotAndTheTargetCountsBo
     rig.h.tables.Add<DRBattleBaseStory>(2, RoundRow(60, 2, "0,1,2", 999));
     rig.Start({1, 2});
     ASSERT_TRUE(rig.RunTo(GuardBattle));
+    ASSERT_EQ(rig.mode->Rounds().size(), 1u);
+    EXPECT_EQ(rig.mode->Rounds()[0].carHp, 80) << "a guard fight under way reports the car it started with";
     BattleManager::Instance().GetMainRole()->ConsumeHP(250);
     const int hp = BattleManager::Instance().GetMainRole()->CurHp();
     ASSERT_TRUE(rig.RunTo(SearchBattle));
