@@ -18,6 +18,7 @@
 #include "framework/text/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeChapter.h"
+#include "game/battle/BattleModePhaseImpl.h"
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
@@ -91,16 +92,8 @@ BattleModeBase::PhaseList CreateChapterPhases() {
     return phases;
 }
 
-void BattlePhaseChapterPhase::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
-    m_BattleModeChapter = dynamic_cast<BattleModeChapter*>(&fsm.Owner());
-    m_BattleEnemyManager =
-        m_BattleModeChapter != nullptr ? m_BattleModeChapter->ChapterEnemyManager() : nullptr;
-    BattlePhaseChapterBase::OnEnter(fsm);
-}
-
-void BattlePhaseChapterTakesEnemies::OnShowEnemySuccess(Enemy& enemy) {
-    if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->AddEnemy(&enemy);
-}
+template class BattleModePhase<BattlePhaseChapterBase, BattleModeChapter, BattleEnemyManagerChapter>;
+template class BattlePhaseTakesEnemies<BattlePhaseChapterPhase>;
 
 // ---------------------------------------------------------------- data preload
 

@@ -10,6 +10,7 @@
 #include "engine/TimelinePlayer.h"
 #include "engine/core/Ref.h"
 #include "game/battle/BattleModeBase.h"
+#include "game/battle/BattleModePhase.h"
 #include "game/battle/BattlePhaseBase.h"
 #include "game/campaign/BattleFinishResultEnum.h"
 #include "game/campaign/VOStageInfo.h"
@@ -24,23 +25,14 @@ class GameTimer;
 // The chapter phases in the machine's order.
 BattleModeBase::PhaseList CreateChapterPhases();
 
-class BattlePhaseChapterPhase : public BattlePhaseChapterBase {
-public:
-    std::string PhaseName() const override { return FullName(OwnName()); }
-    virtual std::string OwnName() const = 0;
-
+class BattlePhaseChapterPhase
+    : public BattleModePhase<BattlePhaseChapterBase, BattleModeChapter, BattleEnemyManagerChapter> {
 protected:
-    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
-
-    BattleEnemyManagerChapter* m_BattleEnemyManager = nullptr;
-    BattleModeChapter* m_BattleModeChapter = nullptr;
+    // The owning mode under its own name.
+    BattleModeChapter*& m_BattleModeChapter = m_BattleMode;
 };
 
-// A phase whose shown enemies go to the enemy manager.
-class BattlePhaseChapterTakesEnemies : public BattlePhaseChapterPhase {
-public:
-    void OnShowEnemySuccess(Enemy& enemy) override;
-};
+using BattlePhaseChapterTakesEnemies = BattlePhaseTakesEnemies<BattlePhaseChapterPhase>;
 
 class BattlePhaseChapterDataPreload : public BattlePhaseChapterPhase {
 public:

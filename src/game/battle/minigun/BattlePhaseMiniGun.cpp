@@ -17,6 +17,7 @@
 #include "framework/entity/EntityLogic.h"
 #include "framework/events/EntityShownEvent.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleModePhaseImpl.h"
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
@@ -103,11 +104,11 @@ BattleModeBase::PhaseList CreateMiniGunPhases() {
     return phases;
 }
 
+template class BattleModePhase<BattlePhaseMiniGunBase, BattleModeMiniGun, BattleEnemyManagerMiniGun>;
+template class BattlePhaseTakesEnemies<BattlePhaseMiniGunPhase>;
+
 void BattlePhaseMiniGunPhase::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
-    m_BattleModeMiniGun = dynamic_cast<BattleModeMiniGun*>(&fsm.Owner());
-    m_BattleEnemyManager =
-        m_BattleModeMiniGun != nullptr ? m_BattleModeMiniGun->MiniGunEnemyManager() : nullptr;
-    BattlePhaseMiniGunBase::OnEnter(fsm);
+    ModePhase::OnEnter(fsm);
     SubscribeGameEvent(fw::EntityShownEvent::EventId(),
                        fw::EventHandler::Of(this, &BattlePhaseMiniGunPhase::OnShowTurret));
 }
@@ -115,7 +116,7 @@ void BattlePhaseMiniGunPhase::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
 void BattlePhaseMiniGunPhase::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
     UnsubscribeGameEvent(fw::EntityShownEvent::EventId(),
                          fw::EventHandler::Of(this, &BattlePhaseMiniGunPhase::OnShowTurret));
-    BattlePhaseMiniGunBase::OnLeave(fsm, isShutdown);
+    ModePhase::OnLeave(fsm, isShutdown);
 }
 
 void BattlePhaseMiniGunPhase::OnShowTurret(void*, const fw::GameEventArgs& e) {
@@ -123,10 +124,6 @@ void BattlePhaseMiniGunPhase::OnShowTurret(void*, const fw::GameEventArgs& e) {
     fw::EntityLogic* logic = static_cast<const fw::EntityShownEvent&>(e).Logic;
     if (dynamic_cast<RoleBase*>(logic) != nullptr || dynamic_cast<Enemy*>(logic) != nullptr) return;
     if (auto* miniGun = dynamic_cast<MiniGun*>(logic)) OnShowMiniGunSuccess(*miniGun);
-}
-
-void BattlePhaseMiniGunTakesEnemies::OnShowEnemySuccess(Enemy& enemy) {
-    if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->AddEnemy(&enemy);
 }
 
 // ---------------------------------------------------------------- data preload

@@ -12,6 +12,7 @@
 #include "engine/TimelinePlayer.h"
 #include "engine/core/Ref.h"
 #include "game/battle/BattleModeBase.h"
+#include "game/battle/BattleModePhase.h"
 #include "game/battle/BattlePhaseBase.h"
 #include "game/campaign/BattleFinishResultEnum.h"
 #include "game/campaign/VODailyMissionStageInfo.h"
@@ -31,10 +32,9 @@ class MiniGun;
 // The mini-gun phases in the machine's order.
 BattleModeBase::PhaseList CreateMiniGunPhases();
 
-class BattlePhaseMiniGunPhase : public BattlePhaseMiniGunBase {
+class BattlePhaseMiniGunPhase
+    : public BattleModePhase<BattlePhaseMiniGunBase, BattleModeMiniGun, BattleEnemyManagerMiniGun> {
 public:
-    std::string PhaseName() const override { return FullName(OwnName()); }
-    virtual std::string OwnName() const = 0;
     virtual void OnShowMiniGunSuccess(MiniGun& miniGun) { (void)miniGun; }
     void OnShowTurret(void* sender, const fw::GameEventArgs& e);
 
@@ -46,15 +46,11 @@ protected:
     void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
     void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
 
-    BattleEnemyManagerMiniGun* m_BattleEnemyManager = nullptr;
-    BattleModeMiniGun* m_BattleModeMiniGun = nullptr;
+    // The owning mode under its own name.
+    BattleModeMiniGun*& m_BattleModeMiniGun = m_BattleMode;
 };
 
-// A phase whose shown enemies go to the enemy manager.
-class BattlePhaseMiniGunTakesEnemies : public BattlePhaseMiniGunPhase {
-public:
-    void OnShowEnemySuccess(Enemy& enemy) override;
-};
+using BattlePhaseMiniGunTakesEnemies = BattlePhaseTakesEnemies<BattlePhaseMiniGunPhase>;
 
 class BattlePhaseMiniGunDataPreload : public BattlePhaseMiniGunPhase {
 public:

@@ -11,6 +11,7 @@
 #include "framework/BaseComponent.h"
 #include "framework/Log.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleModePhaseImpl.h"
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
@@ -84,16 +85,9 @@ BattleModeBase::PhaseList CreateRoadOfTrialPhases() {
     return phases;
 }
 
-void BattlePhaseRoadOfTrialPhase::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
-    m_BattleModeRoadOfTrial = dynamic_cast<BattleModeRoadOfTrial*>(&fsm.Owner());
-    m_BattleEnemyManager =
-        m_BattleModeRoadOfTrial != nullptr ? m_BattleModeRoadOfTrial->TrialEnemyManager() : nullptr;
-    BattlePhaseRoadOfTrialBase::OnEnter(fsm);
-}
-
-void BattlePhaseRoadOfTrialTakesEnemies::OnShowEnemySuccess(Enemy& enemy) {
-    if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->AddEnemy(&enemy);
-}
+template class BattleModePhase<BattlePhaseRoadOfTrialBase, BattleModeRoadOfTrial,
+                               BattleEnemyManagerRoadOfTrial>;
+template class BattlePhaseTakesEnemies<BattlePhaseRoadOfTrialPhase>;
 
 // ---------------------------------------------------------------- data preload
 

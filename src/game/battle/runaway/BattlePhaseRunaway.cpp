@@ -12,6 +12,7 @@
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleModePhaseImpl.h"
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
@@ -75,16 +76,8 @@ BattleModeBase::PhaseList CreateRunawayPhases() {
     return phases;
 }
 
-void BattlePhaseRunawayPhase::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
-    m_BattleModeRunaway = dynamic_cast<BattleModeRunaway*>(&fsm.Owner());
-    m_BattleEnemyManager =
-        m_BattleModeRunaway != nullptr ? m_BattleModeRunaway->RunawayEnemyManager() : nullptr;
-    BattlePhaseRunawayBase::OnEnter(fsm);
-}
-
-void BattlePhaseRunawayTakesEnemies::OnShowEnemySuccess(Enemy& enemy) {
-    if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->AddEnemy(&enemy);
-}
+template class BattleModePhase<BattlePhaseRunawayBase, BattleModeRunaway, BattleEnemyManagerRunaway>;
+template class BattlePhaseTakesEnemies<BattlePhaseRunawayPhase>;
 
 // ---------------------------------------------------------------- data preload
 

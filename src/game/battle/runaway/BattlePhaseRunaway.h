@@ -11,6 +11,7 @@
 #include "engine/TimelinePlayer.h"
 #include "engine/core/Ref.h"
 #include "game/battle/BattleModeBase.h"
+#include "game/battle/BattleModePhase.h"
 #include "game/battle/BattlePhaseBase.h"
 #include "game/campaign/BattleFinishResultEnum.h"
 #include "game/campaign/VODailyMissionStageInfo.h"
@@ -25,23 +26,14 @@ class GameTimer;
 // The runaway phases in the machine's order.
 BattleModeBase::PhaseList CreateRunawayPhases();
 
-class BattlePhaseRunawayPhase : public BattlePhaseRunawayBase {
-public:
-    std::string PhaseName() const override { return FullName(OwnName()); }
-    virtual std::string OwnName() const = 0;
-
+class BattlePhaseRunawayPhase
+    : public BattleModePhase<BattlePhaseRunawayBase, BattleModeRunaway, BattleEnemyManagerRunaway> {
 protected:
-    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
-
-    BattleEnemyManagerRunaway* m_BattleEnemyManager = nullptr;
-    BattleModeRunaway* m_BattleModeRunaway = nullptr;
+    // The owning mode under its own name.
+    BattleModeRunaway*& m_BattleModeRunaway = m_BattleMode;
 };
 
-// A phase whose shown enemies go to the enemy manager.
-class BattlePhaseRunawayTakesEnemies : public BattlePhaseRunawayPhase {
-public:
-    void OnShowEnemySuccess(Enemy& enemy) override;
-};
+using BattlePhaseRunawayTakesEnemies = BattlePhaseTakesEnemies<BattlePhaseRunawayPhase>;
 
 class BattlePhaseRunawayDataPreload : public BattlePhaseRunawayPhase {
 public:

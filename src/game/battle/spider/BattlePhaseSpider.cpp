@@ -15,6 +15,7 @@
 #include "framework/events/EntityShownEvent.h"
 #include "framework/text/Text.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleModePhaseImpl.h"
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
@@ -108,15 +109,8 @@ BattleModeBase::PhaseList CreateSpiderPhases() {
     return phases;
 }
 
-void BattlePhaseSpiderPhase::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
-    m_BattleModeSpider = dynamic_cast<BattleModeSpider*>(&fsm.Owner());
-    m_BattleEnemyManager = m_BattleModeSpider != nullptr ? m_BattleModeSpider->SpiderEnemyManager() : nullptr;
-    BattlePhaseSpiderBase::OnEnter(fsm);
-}
-
-void BattlePhaseSpiderTakesEnemies::OnShowEnemySuccess(Enemy& enemy) {
-    if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->AddEnemy(&enemy);
-}
+template class BattleModePhase<BattlePhaseSpiderBase, BattleModeSpider, BattleEnemyManagerSpider>;
+template class BattlePhaseTakesEnemies<BattlePhaseSpiderPhase>;
 
 // ---------------------------------------------------------------- data preload
 
