@@ -12,6 +12,7 @@
 
 #include "framework/Fsm.h"
 #include "game/battle/BattleModeBase.h"
+#include "game/battle/BattlePhaseSteps.h"
 
 namespace game {
 
@@ -27,6 +28,13 @@ protected:
     using ModePhase = BattleModePhase;
 
     void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
+    // A frame of the fight: false once the battle is finished (nothing runs then), else the battle's
+    // timers, UI and shared cool-downs run.
+    bool UpdateFight(float elapse, float realElapse) {
+        if (m_BattleMode != nullptr && m_BattleMode->IsBattleFinish()) return false;
+        UpdateFightManagers(elapse, realElapse);
+        return true;
+    }
 
     EnemyManager* m_BattleEnemyManager = nullptr;
     // The owning mode; null when the machine's owner is another mode.

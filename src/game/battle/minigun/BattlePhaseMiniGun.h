@@ -11,6 +11,7 @@
 
 #include "engine/TimelinePlayer.h"
 #include "engine/core/Ref.h"
+#include "game/battle/BattleFinishSequence.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattleModePhase.h"
 #include "game/battle/BattlePhaseBase.h"
@@ -177,23 +178,17 @@ private:
     uint64_t m_TouchUpId = 0;
 };
 
-class BattlePhaseMiniGunFinish : public BattlePhaseMiniGunPhase {
+class BattlePhaseMiniGunFinish : public BattleFinishPhase<BattlePhaseMiniGunPhase, VODailyMissionStageInfo> {
 public:
-    std::string OwnName() const override { return "结算阶段"; }
     static constexpr float LookatPointAhead = 6.f;
 
 protected:
     void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
-    void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
 
 private:
     void Finish();
-    void KillSequence();
 
-    BattleFinishResultEnum m_BattleFinishResult = BattleFinishResultEnum::NONE;
     bool m_IsFirst = false;
-    VODailyMissionStageInfo m_StageInfo;
-    std::vector<std::shared_ptr<GameTimer>> seq;
 };
 
 } // namespace game

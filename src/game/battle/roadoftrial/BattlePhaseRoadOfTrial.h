@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/BattleFinishSequence.h"
 #include "game/battle/BattleModeBase.h"
 #include "game/battle/BattleModePhase.h"
 #include "game/battle/BattlePhaseBase.h"
@@ -147,21 +148,13 @@ private:
     float m_waitTime = WaitTime;
 };
 
-class BattlePhaseRoadOfTrialFinish : public BattlePhaseRoadOfTrialPhase {
-public:
-    std::string OwnName() const override { return "结算阶段"; }
-
+class BattlePhaseRoadOfTrialFinish
+    : public BattleFinishPhase<BattlePhaseRoadOfTrialPhase, VODailyMissionStageInfo> {
 protected:
     void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
-    void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
 
 private:
     void Finish();
-    void KillSequence();
-
-    BattleFinishResultEnum m_BattleFinishResult = BattleFinishResultEnum::NONE;
-    VODailyMissionStageInfo m_StageInfo;
-    std::vector<std::shared_ptr<GameTimer>> seq;
 };
 
 // Built into the machine; no phase moves to them.
