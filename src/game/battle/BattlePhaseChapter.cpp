@@ -18,6 +18,7 @@
 #include "framework/text/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeChapter.h"
+#include "game/battle/BattleModePhaseImpl.h"
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
@@ -66,10 +67,6 @@ const GameConfigInfo* Config() {
     return config ? config->GameConfigInfo() : nullptr;
 }
 
-void SetGameSpeed(float speed) {
-    if (fw::BaseComponent* base = GameEntry::Base()) base->SetGameSpeed(speed);
-}
-
 template <class T> bool Contains(const std::vector<T>& list, const T& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -91,16 +88,8 @@ BattleModeBase::PhaseList CreateChapterPhases() {
     return phases;
 }
 
-void BattlePhaseChapterPhase::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
-    m_BattleModeChapter = dynamic_cast<BattleModeChapter*>(&fsm.Owner());
-    m_BattleEnemyManager =
-        m_BattleModeChapter != nullptr ? m_BattleModeChapter->ChapterEnemyManager() : nullptr;
-    BattlePhaseChapterBase::OnEnter(fsm);
-}
-
-void BattlePhaseChapterTakesEnemies::OnShowEnemySuccess(Enemy& enemy) {
-    if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->AddEnemy(&enemy);
-}
+template class BattleModePhase<BattlePhaseChapterBase, BattleModeChapter, BattleEnemyManagerChapter>;
+template class BattlePhaseTakesEnemies<BattlePhaseChapterPhase>;
 
 // ---------------------------------------------------------------- data preload
 
@@ -305,10 +294,7 @@ void BattlePhaseChapterEntrance::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float el
 }
 
 void BattlePhaseChapterEntrance::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
-    if (engine::TimelinePlayer* player = m_EntrancePlayableDirector.Get();
-        player != nullptr && m_StopListener != 0)
-        player->RemoveListener(m_StopListener);
-    m_StopListener = 0;
+    RemoveStopListener(m_EntrancePlayableDirector, m_StopListener);
     BattlePhaseChapterTakesEnemies::OnLeave(fsm, isShutdown);
 }
 
@@ -334,31 +320,6 @@ void BattlePhaseChapterPrePlot::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float ela
 void BattlePhaseChapterTeach::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {
     BattlePhaseChapterPhase::OnUpdate(fsm, elapse, realElapse);
     if (!m_IsHasTeach) ChangeState<BattlePhaseChapterReady>(fsm);
-}
-
-void BattlePhaseChapterReady::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
-    BattlePhaseChapterTakesEnemies::OnEnter(fsm);
-    m_IsReadyComplete = false;
-    m_Alive = std::make_shared<bool>(true);
-    // The count-in runs the action once it has counted down; a battle left before then never starts.
-    std::weak_ptr<bool> alive = m_Alive;
-    const std::function<void()> ready = [this, alive] {
-        if (alive.expired()) return;
-        CompleteReady();
-    };
-    if (!UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::BattleReadyForm, std::any(ready)).has_value())
-        CompleteReady();
-}
-
-void BattlePhaseChapterReady::CompleteReady() {
-    m_IsReadyComplete = true;
-    if (fw::BaseComponent* base = GameEntry::Base()) base->ResumeGame();
-    SetInput(true);
-}
-
-void BattlePhaseChapterReady::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
-    m_Alive.reset();
-    BattlePhaseChapterTakesEnemies::OnLeave(fsm, isShutdown);
 }
 
 void BattlePhaseChapterReady::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {
@@ -432,13 +393,10 @@ void BattlePhaseChapterBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
 
 void BattlePhaseChapterBattle::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {
     BattlePhaseChapterTakesEnemies::OnUpdate(fsm, elapse, realElapse);
-    if (m_BattleModeChapter != nullptr && m_BattleModeChapter->IsBattleFinish()) {
+    if (!UpdateFight(elapse, realElapse)) {
         ChangeState<BattlePhaseChapterFinish>(fsm);
         return;
     }
-    BattleTimerManager::Instance().Update(elapse, realElapse);
-    BattleUIManager::Instance().Update(elapse, realElapse);
-    BattleCommonCDManager::Instance().Update(elapse, realElapse);
     if (m_BattleModeChapter == nullptr) return;
     const int seconds = static_cast<int>(BattleTimerManager::Instance().BattlePassedTime());
     const VOStageInfo& stage = m_BattleModeChapter->StageConfig();
@@ -476,8 +434,7 @@ void BattlePhaseChapterFinish::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     battle.PlayBossWarBgMusic(false);
     if (ScreenEffectComponent* screen = GameEntry::ScreenEffect()) screen->ShowPoisonEffect(false);
     if (m_BattleModeChapter == nullptr) return;
-    m_StageInfo = m_BattleModeChapter->StageConfig();
-    m_BattleFinishResult = m_BattleModeChapter->BattleFinishResult();
+    TakeResult();
     ChapterManager& chapters = ChapterManager::Instance();
     if (m_BattleFinishResult == BattleFinishResultEnum::MISSION_SUCESS &&
         !chapters.IsStagePassedByIndex(m_StageInfo.ChapterIndex, m_StageInfo.StageId))
@@ -488,42 +445,13 @@ void BattlePhaseChapterFinish::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     // The finish camera, in unscaled time: out by 5, in by 18, normal speed, then the wait by stage type.
     KillSequence();
     const float wait = m_StageInfo.StageType == 2 ? 4.f : 2.f;
-    const int outCubic = static_cast<int>(engine::Ease::OutCubic);
-    seq.push_back(CommonUtility::DelayExecute(
-        0.01f,
-        [this, wait, outCubic] {
-            BattleSceneStuffManager::Instance().ZoomCamera(1.f, 5.f, outCubic);
-            SetGameSpeed(0.5f);
-            seq.push_back(CommonUtility::DelayExecute(
-                1.f,
-                [this, wait, outCubic] {
-                    BattleSceneStuffManager::Instance().ZoomCamera(1.f, -18.f, outCubic);
-                    seq.push_back(CommonUtility::DelayExecute(
-                        1.f,
-                        [this, wait] {
-                            SetGameSpeed(1.f);
-                            seq.push_back(CommonUtility::DelayExecute(
-                                wait, [this] { Finish(); }, true));
-                        },
-                        true));
-                },
-                true));
-        },
-        true));
+    PlayFinishCamera(seq, {1.f, 1.f, wait}, {}, [this] { Finish(); });
     NewGuideManager& guide = NewGuideManager::Instance();
     if (!guide.IsComplete(20000)) guide.ExecuteGuide(20000);
 }
 
-void BattlePhaseChapterFinish::KillSequence() {
-    for (const std::shared_ptr<GameTimer>& timer : seq)
-        if (timer && !timer->IsDestroyed()) timer->Destroy();
-    seq.clear();
-}
-
 void BattlePhaseChapterFinish::Finish() {
-    if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::StopSolo(*sound, "UISound", 1.f);
-    SetInput(false);
-    SetGameSpeed(1.f);
+    EndFinish();
     CheckGuide();
     CheckPlot();
 }
@@ -552,11 +480,6 @@ void BattlePhaseChapterFinish::CheckPlot() {
 
 void BattlePhaseChapterFinish::OpenFinishForm() {
     BattleUIManager::Instance().OpenFinishForm(m_BattleFinishResult, false, m_StageInfo);
-}
-
-void BattlePhaseChapterFinish::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
-    BattlePhaseChapterPhase::OnLeave(fsm, isShutdown);
-    KillSequence();
 }
 
 } // namespace game

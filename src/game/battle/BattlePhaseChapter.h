@@ -9,7 +9,9 @@
 
 #include "engine/TimelinePlayer.h"
 #include "engine/core/Ref.h"
+#include "game/battle/BattleFinishSequence.h"
 #include "game/battle/BattleModeBase.h"
+#include "game/battle/BattleModePhase.h"
 #include "game/battle/BattlePhaseBase.h"
 #include "game/campaign/BattleFinishResultEnum.h"
 #include "game/campaign/VOStageInfo.h"
@@ -24,23 +26,14 @@ class GameTimer;
 // The chapter phases in the machine's order.
 BattleModeBase::PhaseList CreateChapterPhases();
 
-class BattlePhaseChapterPhase : public BattlePhaseChapterBase {
-public:
-    std::string PhaseName() const override { return FullName(OwnName()); }
-    virtual std::string OwnName() const = 0;
-
+class BattlePhaseChapterPhase
+    : public BattleModePhase<BattlePhaseChapterBase, BattleModeChapter, BattleEnemyManagerChapter> {
 protected:
-    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
-
-    BattleEnemyManagerChapter* m_BattleEnemyManager = nullptr;
-    BattleModeChapter* m_BattleModeChapter = nullptr;
+    // The owning mode under its own name.
+    BattleModeChapter*& m_BattleModeChapter = m_BattleMode;
 };
 
-// A phase whose shown enemies go to the enemy manager.
-class BattlePhaseChapterTakesEnemies : public BattlePhaseChapterPhase {
-public:
-    void OnShowEnemySuccess(Enemy& enemy) override;
-};
+using BattlePhaseChapterTakesEnemies = BattlePhaseTakesEnemies<BattlePhaseChapterPhase>;
 
 class BattlePhaseChapterDataPreload : public BattlePhaseChapterPhase {
 public:
@@ -121,22 +114,12 @@ private:
     bool m_IsHasTeach = false;
 };
 
-class BattlePhaseChapterReady : public BattlePhaseChapterTakesEnemies {
+class BattlePhaseChapterReady : public BattlePhaseCountInReady<BattlePhaseChapterTakesEnemies> {
 public:
     std::string OwnName() const override { return "战斗Ready阶段"; }
 
 protected:
-    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
     void OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) override;
-    void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
-
-private:
-    // Marks the phase ready, resumes the game and takes the squad's input again.
-    void CompleteReady();
-
-    bool m_IsReadyComplete = false;
-    // Alive while the phase runs: the count-in's action is dropped once the phase is left.
-    std::shared_ptr<bool> m_Alive;
 };
 
 class BattlePhaseChapterGuide : public BattlePhaseChapterPhase {
@@ -167,25 +150,15 @@ private:
     std::vector<int> EventIndex;
 };
 
-class BattlePhaseChapterFinish : public BattlePhaseChapterPhase {
-public:
-    std::string OwnName() const override { return "结算阶段"; }
-
+class BattlePhaseChapterFinish : public BattleFinishPhase<BattlePhaseChapterPhase, VOStageInfo> {
 protected:
     void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
-    void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
 
 private:
     void Finish();
     void CheckGuide();
     void CheckPlot();
     void OpenFinishForm();
-    void KillSequence();
-
-    BattleFinishResultEnum m_BattleFinishResult = BattleFinishResultEnum::NONE;
-    VOStageInfo m_StageInfo;
-    // The finish camera sequence: its timers, in unscaled time.
-    std::vector<std::shared_ptr<GameTimer>> seq;
 };
 
 } // namespace game

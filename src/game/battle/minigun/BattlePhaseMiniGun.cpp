@@ -17,9 +17,11 @@
 #include "framework/entity/EntityLogic.h"
 #include "framework/events/EntityShownEvent.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleModePhaseImpl.h"
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
+#include "game/battle/DailyBattleConfig.h"
 #include "game/battle/minigun/BattleModeMiniGun.h"
 #include "game/battle/spawn/BattleEnemyManagerMiniGun.h"
 #include "game/battle/ui/BattleTeachingFormData.h"
@@ -61,18 +63,9 @@ using chapterbattle::SetInput;
 
 namespace {
 
-void SetMiniGunGameSpeed(float speed) {
-    if (fw::BaseComponent* base = GameEntry::Base()) base->SetGameSpeed(speed);
-}
-
 const GameConfigInfo* MiniGunConfig() {
     GameConfigComponent* config = GameEntry::GameConfig();
     return config != nullptr ? config->GameConfigInfo() : nullptr;
-}
-
-std::string MiniGunSceneName(const BattleModeMiniGun* mode) {
-    const SaveBaseConfigInfo* common = mode != nullptr ? mode->GetSceneCommonConfig() : nullptr;
-    return common != nullptr ? common->sceneName : std::string();
 }
 
 // Sets a once-per-installation key and saves the store at once.
@@ -81,12 +74,6 @@ void SetOnce(const char* key) {
         setting->SetBool(key, true);
         setting->Save();
     }
-}
-
-void KillTimers(std::vector<std::shared_ptr<GameTimer>>& timers) {
-    for (const std::shared_ptr<GameTimer>& timer : timers)
-        if (timer && !timer->IsDestroyed()) timer->Destroy();
-    timers.clear();
 }
 
 } // namespace
@@ -103,11 +90,11 @@ BattleModeBase::PhaseList CreateMiniGunPhases() {
     return phases;
 }
 
+template class BattleModePhase<BattlePhaseMiniGunBase, BattleModeMiniGun, BattleEnemyManagerMiniGun>;
+template class BattlePhaseTakesEnemies<BattlePhaseMiniGunPhase>;
+
 void BattlePhaseMiniGunPhase::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
-    m_BattleModeMiniGun = dynamic_cast<BattleModeMiniGun*>(&fsm.Owner());
-    m_BattleEnemyManager =
-        m_BattleModeMiniGun != nullptr ? m_BattleModeMiniGun->MiniGunEnemyManager() : nullptr;
-    BattlePhaseMiniGunBase::OnEnter(fsm);
+    ModePhase::OnEnter(fsm);
     SubscribeGameEvent(fw::EntityShownEvent::EventId(),
                        fw::EventHandler::Of(this, &BattlePhaseMiniGunPhase::OnShowTurret));
 }
@@ -115,7 +102,7 @@ void BattlePhaseMiniGunPhase::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
 void BattlePhaseMiniGunPhase::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
     UnsubscribeGameEvent(fw::EntityShownEvent::EventId(),
                          fw::EventHandler::Of(this, &BattlePhaseMiniGunPhase::OnShowTurret));
-    BattlePhaseMiniGunBase::OnLeave(fsm, isShutdown);
+    ModePhase::OnLeave(fsm, isShutdown);
 }
 
 void BattlePhaseMiniGunPhase::OnShowTurret(void*, const fw::GameEventArgs& e) {
@@ -123,10 +110,6 @@ void BattlePhaseMiniGunPhase::OnShowTurret(void*, const fw::GameEventArgs& e) {
     fw::EntityLogic* logic = static_cast<const fw::EntityShownEvent&>(e).Logic;
     if (dynamic_cast<RoleBase*>(logic) != nullptr || dynamic_cast<Enemy*>(logic) != nullptr) return;
     if (auto* miniGun = dynamic_cast<MiniGun*>(logic)) OnShowMiniGunSuccess(*miniGun);
-}
-
-void BattlePhaseMiniGunTakesEnemies::OnShowEnemySuccess(Enemy& enemy) {
-    if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->AddEnemy(&enemy);
 }
 
 // ---------------------------------------------------------------- data preload
@@ -145,8 +128,7 @@ void BattlePhaseMiniGunDataPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     // line naming it and the scene, and the battle goes back to the menu: no finish form, nothing counted.
     if (std::optional<std::string> fault = m_BattleModeMiniGun->DataFault()) {
         m_IsFailed = true;
-        fw::Log::Error(*fault + " (" + MiniGunSceneName(m_BattleModeMiniGun) + ")");
-        FireGameEvent(this, UINotifyEventArgs::Create(UINotifyType::BackToMenu, {}));
+        ReportBattleFault(this, m_BattleModeMiniGun, *fault);
         return;
     }
     if (auto* group = dynamic_cast<BattleRoleGroupBase*>(m_BattleRoleGroup)) group->InitRoleInfoList(list);
@@ -295,14 +277,11 @@ void BattlePhaseMiniGunEntrance::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float el
 }
 
 void BattlePhaseMiniGunEntrance::KillSequence() {
-    KillTimers(seq);
+    KillTimerSequence(seq);
 }
 
 void BattlePhaseMiniGunEntrance::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
-    if (engine::TimelinePlayer* player = m_EntrancePlayableDirector.Get();
-        player != nullptr && m_StopListener != 0)
-        player->RemoveListener(m_StopListener);
-    m_StopListener = 0;
+    RemoveStopListener(m_EntrancePlayableDirector, m_StopListener);
     KillSequence();
     BattlePhaseMiniGunTakesEnemies::OnLeave(fsm, isShutdown);
 }
@@ -477,13 +456,10 @@ void BattlePhaseMiniGunBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
 
 void BattlePhaseMiniGunBattle::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {
     BattlePhaseMiniGunTakesEnemies::OnUpdate(fsm, elapse, realElapse);
-    if (m_BattleModeMiniGun != nullptr && m_BattleModeMiniGun->IsBattleFinish()) {
+    if (!UpdateFight(elapse, realElapse)) {
         ChangeState<BattlePhaseMiniGunFinish>(fsm);
         return;
     }
-    BattleTimerManager::Instance().Update(elapse, realElapse);
-    BattleUIManager::Instance().Update(elapse, realElapse);
-    BattleCommonCDManager::Instance().Update(elapse, realElapse);
     if (!m_IsTouchUp) return;
     // The touch guide shows once the screen has been left alone for the guide's wait.
     m_TouchUpTimer += elapse;
@@ -529,62 +505,30 @@ void BattlePhaseMiniGunFinish::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     BattlePhaseMiniGunPhase::OnEnter(fsm);
     BattleManager::Instance().PlayBgMusic(false);
     if (m_BattleModeMiniGun == nullptr) return;
-    m_StageInfo = m_BattleModeMiniGun->StageConfig();
-    m_BattleFinishResult = m_BattleModeMiniGun->BattleFinishResult();
+    TakeResult();
     m_IsFirst = m_BattleFinishResult == BattleFinishResultEnum::MISSION_SUCESS;
-    // Every result is announced; the daily-mission manager records a win's pass from it.
-    FireGameEvent(this, StagePassEvent::Create(StagePassEvent::DailyMissionStage, m_StageInfo.DailyMissionId,
-                                               m_StageInfo.StageId, m_BattleFinishResult));
+    AnnounceDailyMissionResult(this, m_StageInfo, m_BattleFinishResult);
     BattleUIManager::Instance().ShowBattleForm(false);
-    if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::StartSolo(*sound, "UISound", 0.f);
+    StartFinishSound();
     if (ScreenEffectComponent* screen = GameEntry::ScreenEffect()) screen->ShowPoisonEffect(false);
     KillSequence();
     // The finish camera, in unscaled time: out by 5 at half speed looking ahead of the turret, in by 18,
     // normal speed, the form.
-    const int outCubic = static_cast<int>(engine::Ease::OutCubic);
     const float lookZ = m_BattleModeMiniGun->MiniGunPos().z + LookatPointAhead;
-    seq.push_back(CommonUtility::DelayExecute(
-        0.01f,
-        [this, outCubic, lookZ] {
-            BattleSceneStuffManager::Instance().ZoomCamera(1.f, 5.f, outCubic);
-            SetMiniGunGameSpeed(0.5f);
-            if (engine::GameObject* look = FindSceneObject("LookatPoint")) {
-                engine::Vector3 at = look->GetTransform().Position();
-                at.z = lookZ;
-                look->GetTransform().SetPosition(at);
-            }
-            // Each zoom takes its second before the sequence's own wait.
-            seq.push_back(CommonUtility::DelayExecute(
-                2.f,
-                [this, outCubic] {
-                    BattleSceneStuffManager::Instance().ZoomCamera(1.f, -18.f, outCubic);
-                    seq.push_back(CommonUtility::DelayExecute(
-                        3.f,
-                        [this] {
-                            SetMiniGunGameSpeed(1.f);
-                            Finish();
-                        },
-                        true));
-                },
-                true));
-        },
-        true));
+    const auto lookAhead = [lookZ] {
+        if (engine::GameObject* look = FindSceneObject("LookatPoint")) {
+            engine::Vector3 at = look->GetTransform().Position();
+            at.z = lookZ;
+            look->GetTransform().SetPosition(at);
+        }
+    };
+    // Each zoom takes its second before the sequence's own wait.
+    PlayFinishCamera(seq, {2.f, 3.f, std::nullopt}, lookAhead, [this] { Finish(); });
 }
 
 void BattlePhaseMiniGunFinish::Finish() {
-    if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::StopSolo(*sound, "UISound", 1.f);
-    SetInput(false);
-    SetMiniGunGameSpeed(1.f);
+    EndFinish();
     BattleUIManager::Instance().OpenFinishForm(m_BattleFinishResult, m_IsFirst, VOStageInfo(m_StageInfo));
-}
-
-void BattlePhaseMiniGunFinish::KillSequence() {
-    KillTimers(seq);
-}
-
-void BattlePhaseMiniGunFinish::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
-    BattlePhaseMiniGunPhase::OnLeave(fsm, isShutdown);
-    KillSequence();
 }
 
 } // namespace game

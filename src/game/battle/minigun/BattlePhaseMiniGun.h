@@ -11,7 +11,9 @@
 
 #include "engine/TimelinePlayer.h"
 #include "engine/core/Ref.h"
+#include "game/battle/BattleFinishSequence.h"
 #include "game/battle/BattleModeBase.h"
+#include "game/battle/BattleModePhase.h"
 #include "game/battle/BattlePhaseBase.h"
 #include "game/campaign/BattleFinishResultEnum.h"
 #include "game/campaign/VODailyMissionStageInfo.h"
@@ -31,10 +33,9 @@ class MiniGun;
 // The mini-gun phases in the machine's order.
 BattleModeBase::PhaseList CreateMiniGunPhases();
 
-class BattlePhaseMiniGunPhase : public BattlePhaseMiniGunBase {
+class BattlePhaseMiniGunPhase
+    : public BattleModePhase<BattlePhaseMiniGunBase, BattleModeMiniGun, BattleEnemyManagerMiniGun> {
 public:
-    std::string PhaseName() const override { return FullName(OwnName()); }
-    virtual std::string OwnName() const = 0;
     virtual void OnShowMiniGunSuccess(MiniGun& miniGun) { (void)miniGun; }
     void OnShowTurret(void* sender, const fw::GameEventArgs& e);
 
@@ -46,15 +47,11 @@ protected:
     void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
     void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
 
-    BattleEnemyManagerMiniGun* m_BattleEnemyManager = nullptr;
-    BattleModeMiniGun* m_BattleModeMiniGun = nullptr;
+    // The owning mode under its own name.
+    BattleModeMiniGun*& m_BattleModeMiniGun = m_BattleMode;
 };
 
-// A phase whose shown enemies go to the enemy manager.
-class BattlePhaseMiniGunTakesEnemies : public BattlePhaseMiniGunPhase {
-public:
-    void OnShowEnemySuccess(Enemy& enemy) override;
-};
+using BattlePhaseMiniGunTakesEnemies = BattlePhaseTakesEnemies<BattlePhaseMiniGunPhase>;
 
 class BattlePhaseMiniGunDataPreload : public BattlePhaseMiniGunPhase {
 public:
@@ -181,23 +178,17 @@ private:
     uint64_t m_TouchUpId = 0;
 };
 
-class BattlePhaseMiniGunFinish : public BattlePhaseMiniGunPhase {
+class BattlePhaseMiniGunFinish : public BattleFinishPhase<BattlePhaseMiniGunPhase, VODailyMissionStageInfo> {
 public:
-    std::string OwnName() const override { return "结算阶段"; }
     static constexpr float LookatPointAhead = 6.f;
 
 protected:
     void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
-    void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
 
 private:
     void Finish();
-    void KillSequence();
 
-    BattleFinishResultEnum m_BattleFinishResult = BattleFinishResultEnum::NONE;
     bool m_IsFirst = false;
-    VODailyMissionStageInfo m_StageInfo;
-    std::vector<std::shared_ptr<GameTimer>> seq;
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "framework/BaseComponent.h"
 #include "framework/Log.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleModePhaseImpl.h"
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
@@ -51,10 +52,6 @@ using chapterbattle::SetInput;
 
 namespace {
 
-void SetGameSpeed(float speed) {
-    if (fw::BaseComponent* base = GameEntry::Base()) base->SetGameSpeed(speed);
-}
-
 void HidePoison() {
     if (ScreenEffectComponent* screen = GameEntry::ScreenEffect()) screen->ShowPoisonEffect(false);
 }
@@ -84,16 +81,9 @@ BattleModeBase::PhaseList CreateRoadOfTrialPhases() {
     return phases;
 }
 
-void BattlePhaseRoadOfTrialPhase::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
-    m_BattleModeRoadOfTrial = dynamic_cast<BattleModeRoadOfTrial*>(&fsm.Owner());
-    m_BattleEnemyManager =
-        m_BattleModeRoadOfTrial != nullptr ? m_BattleModeRoadOfTrial->TrialEnemyManager() : nullptr;
-    BattlePhaseRoadOfTrialBase::OnEnter(fsm);
-}
-
-void BattlePhaseRoadOfTrialTakesEnemies::OnShowEnemySuccess(Enemy& enemy) {
-    if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->AddEnemy(&enemy);
-}
+template class BattleModePhase<BattlePhaseRoadOfTrialBase, BattleModeRoadOfTrial,
+                               BattleEnemyManagerRoadOfTrial>;
+template class BattlePhaseTakesEnemies<BattlePhaseRoadOfTrialPhase>;
 
 // ---------------------------------------------------------------- data preload
 
@@ -407,9 +397,7 @@ void BattlePhaseRoadOfTrialBattle::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float 
             return;
         }
     }
-    BattleTimerManager::Instance().Update(elapse, realElapse);
-    BattleUIManager::Instance().Update(elapse, realElapse);
-    BattleCommonCDManager::Instance().Update(elapse, realElapse);
+    UpdateFightManagers(elapse, realElapse);
 }
 
 void BattlePhaseRoadOfTrialBattle::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
@@ -431,52 +419,20 @@ void BattlePhaseRoadOfTrialFinish::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
         screen->SetEnablePoison(false);
     }
     if (m_BattleModeRoadOfTrial == nullptr) return;
-    m_StageInfo = m_BattleModeRoadOfTrial->StageConfig();
-    m_BattleFinishResult = m_BattleModeRoadOfTrial->BattleFinishResult();
-    // The daily-mission pass of a won battle is recorded by the daily missions, which hear this event.
-    FireGameEvent(this, StagePassEvent::Create(StagePassEvent::DailyMissionStage, m_StageInfo.DailyMissionId,
-                                               m_StageInfo.StageId, m_BattleFinishResult));
-    if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::StartSolo(*sound, "UISound", 0.f);
+    TakeResult();
+    AnnounceDailyMissionResult(this, m_StageInfo, m_BattleFinishResult);
+    StartFinishSound();
     KillSequence();
     if (m_BattleFinishResult == BattleFinishResultEnum::MISSION_SUCESS) {
         Finish();
         return;
     }
     // The defeat's camera, in unscaled time: out by 5 at half speed, in by 18, normal speed, the form.
-    const int outCubic = static_cast<int>(engine::Ease::OutCubic);
-    seq.push_back(CommonUtility::DelayExecute(
-        0.01f,
-        [this, outCubic] {
-            BattleSceneStuffManager::Instance().ZoomCamera(1.f, 5.f, outCubic);
-            SetGameSpeed(0.5f);
-            seq.push_back(CommonUtility::DelayExecute(
-                1.f,
-                [this, outCubic] {
-                    BattleSceneStuffManager::Instance().ZoomCamera(1.f, -18.f, outCubic);
-                    seq.push_back(CommonUtility::DelayExecute(
-                        1.f,
-                        [this] {
-                            SetGameSpeed(1.f);
-                            seq.push_back(CommonUtility::DelayExecute(
-                                2.f, [this] { Finish(); }, true));
-                        },
-                        true));
-                },
-                true));
-        },
-        true));
-}
-
-void BattlePhaseRoadOfTrialFinish::KillSequence() {
-    for (const std::shared_ptr<GameTimer>& timer : seq)
-        if (timer && !timer->IsDestroyed()) timer->Destroy();
-    seq.clear();
+    PlayFinishCamera(seq, {1.f, 1.f, 2.f}, {}, [this] { Finish(); });
 }
 
 void BattlePhaseRoadOfTrialFinish::Finish() {
-    if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::StopSolo(*sound, "UISound", 1.f);
-    SetInput(false);
-    SetGameSpeed(1.f);
+    EndFinish();
     ITrialBattleHost* host = ITrialBattleHost::Current();
     std::vector<VOUIItemInfo> rewards;
     if (host != nullptr)
@@ -485,11 +441,6 @@ void BattlePhaseRoadOfTrialFinish::Finish() {
     stage.ChangeReward(std::move(rewards));
     BattleUIManager::Instance().OpenFinishForm(m_BattleFinishResult, false, stage);
     if (host != nullptr) host->FinishReward();
-}
-
-void BattlePhaseRoadOfTrialFinish::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
-    BattlePhaseRoadOfTrialPhase::OnLeave(fsm, isShutdown);
-    KillSequence();
 }
 
 } // namespace game

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/BattleFinishSequence.h"
 #include "game/battle/BattleModeBase.h"
+#include "game/battle/BattleModePhase.h"
 #include "game/battle/BattlePhaseBase.h"
 #include "game/campaign/BattleFinishResultEnum.h"
 #include "game/campaign/VODailyMissionStageInfo.h"
@@ -24,23 +26,15 @@ struct VOTrialLandMonsterSelectInfo;
 // The road-of-trial phases in the machine's order.
 BattleModeBase::PhaseList CreateRoadOfTrialPhases();
 
-class BattlePhaseRoadOfTrialPhase : public BattlePhaseRoadOfTrialBase {
-public:
-    std::string PhaseName() const override { return FullName(OwnName()); }
-    virtual std::string OwnName() const = 0;
-
+class BattlePhaseRoadOfTrialPhase : public BattleModePhase<BattlePhaseRoadOfTrialBase, BattleModeRoadOfTrial,
+                                                           BattleEnemyManagerRoadOfTrial> {
 protected:
-    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
-
-    BattleEnemyManagerRoadOfTrial* m_BattleEnemyManager = nullptr;
-    BattleModeRoadOfTrial* m_BattleModeRoadOfTrial = nullptr;
+    // The owning mode under its own name.
+    BattleModeRoadOfTrial*& m_BattleModeRoadOfTrial = m_BattleMode;
 };
 
-// A phase whose shown enemies go to the enemy manager (Ready, Guide, Battle).
-class BattlePhaseRoadOfTrialTakesEnemies : public BattlePhaseRoadOfTrialPhase {
-public:
-    void OnShowEnemySuccess(Enemy& enemy) override;
-};
+// Ready, Guide and Battle take the shown enemies.
+using BattlePhaseRoadOfTrialTakesEnemies = BattlePhaseTakesEnemies<BattlePhaseRoadOfTrialPhase>;
 
 // Takes team 0 as the battle's heroes and loads the scene configuration of every layer of the
 // difficulty; once all are there it checks the battle's data before anything is shown: a miss sends the
@@ -154,21 +148,13 @@ private:
     float m_waitTime = WaitTime;
 };
 
-class BattlePhaseRoadOfTrialFinish : public BattlePhaseRoadOfTrialPhase {
-public:
-    std::string OwnName() const override { return "结算阶段"; }
-
+class BattlePhaseRoadOfTrialFinish
+    : public BattleFinishPhase<BattlePhaseRoadOfTrialPhase, VODailyMissionStageInfo> {
 protected:
     void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
-    void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
 
 private:
     void Finish();
-    void KillSequence();
-
-    BattleFinishResultEnum m_BattleFinishResult = BattleFinishResultEnum::NONE;
-    VODailyMissionStageInfo m_StageInfo;
-    std::vector<std::shared_ptr<GameTimer>> seq;
 };
 
 // Built into the machine; no phase moves to them.

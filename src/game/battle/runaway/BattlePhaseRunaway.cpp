@@ -12,9 +12,11 @@
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleModePhaseImpl.h"
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
+#include "game/battle/DailyBattleConfig.h"
 #include "game/battle/runaway/BattleModeRunaway.h"
 #include "game/battle/runaway/BattleRunawayEntities.h"
 #include "game/battle/spawn/BattleEnemyManagerRunaway.h"
@@ -48,19 +50,6 @@ namespace game {
 using chapterbattle::FindSceneObject;
 using chapterbattle::SetInput;
 
-namespace {
-
-void SetRunawayGameSpeed(float speed) {
-    if (fw::BaseComponent* base = GameEntry::Base()) base->SetGameSpeed(speed);
-}
-
-std::string RunawaySceneName(const BattleModeRunaway* mode) {
-    const SaveBaseConfigInfo* common = mode != nullptr ? mode->GetSceneCommonConfig() : nullptr;
-    return common != nullptr ? common->sceneName : std::string();
-}
-
-} // namespace
-
 BattleModeBase::PhaseList CreateRunawayPhases() {
     BattleModeBase::PhaseList phases;
     phases.push_back(std::make_unique<BattlePhaseRunawayDataPreload>());
@@ -75,16 +64,8 @@ BattleModeBase::PhaseList CreateRunawayPhases() {
     return phases;
 }
 
-void BattlePhaseRunawayPhase::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
-    m_BattleModeRunaway = dynamic_cast<BattleModeRunaway*>(&fsm.Owner());
-    m_BattleEnemyManager =
-        m_BattleModeRunaway != nullptr ? m_BattleModeRunaway->RunawayEnemyManager() : nullptr;
-    BattlePhaseRunawayBase::OnEnter(fsm);
-}
-
-void BattlePhaseRunawayTakesEnemies::OnShowEnemySuccess(Enemy& enemy) {
-    if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->AddEnemy(&enemy);
-}
+template class BattleModePhase<BattlePhaseRunawayBase, BattleModeRunaway, BattleEnemyManagerRunaway>;
+template class BattlePhaseTakesEnemies<BattlePhaseRunawayPhase>;
 
 // ---------------------------------------------------------------- data preload
 
@@ -96,8 +77,7 @@ void BattlePhaseRunawayDataPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     // line naming it and the scene, and the battle goes back to the menu: no finish form, nothing counted.
     if (std::optional<std::string> fault = m_BattleModeRunaway->DataFault()) {
         m_IsFailed = true;
-        fw::Log::Error(*fault + " (" + RunawaySceneName(m_BattleModeRunaway) + ")");
-        FireGameEvent(this, UINotifyEventArgs::Create(UINotifyType::BackToMenu, {}));
+        ReportBattleFault(this, m_BattleModeRunaway, *fault);
         return;
     }
     NewRoleManager& roles = NewRoleManager::Instance();
@@ -276,10 +256,7 @@ void BattlePhaseRunawayEntrance::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float el
 }
 
 void BattlePhaseRunawayEntrance::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
-    if (engine::TimelinePlayer* player = m_EntrancePlayableDirector.Get();
-        player != nullptr && m_StopListener != 0)
-        player->RemoveListener(m_StopListener);
-    m_StopListener = 0;
+    RemoveStopListener(m_EntrancePlayableDirector, m_StopListener);
     BattlePhaseRunawayTakesEnemies::OnLeave(fsm, isShutdown);
     // The entrance's crowd goes with it.
     if (!isShutdown && m_BattleEnemyManager != nullptr) m_BattleEnemyManager->ClearAllActiveEnemy();
@@ -312,33 +289,9 @@ void BattlePhaseRunawayPrePlot::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float ela
     if (m_IsPlotComplete) ChangeState<BattlePhaseRunawayReady>(fsm);
 }
 
-void BattlePhaseRunawayReady::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
-    BattlePhaseRunawayTakesEnemies::OnEnter(fsm);
-    m_IsReadyComplete = false;
-    m_Alive = std::make_shared<bool>(true);
-    std::weak_ptr<bool> alive = m_Alive;
-    const std::function<void()> ready = [this, alive] {
-        if (alive.expired()) return;
-        CompleteReady();
-    };
-    if (!UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::BattleReadyForm, std::any(ready)).has_value())
-        CompleteReady();
-}
-
-void BattlePhaseRunawayReady::CompleteReady() {
-    m_IsReadyComplete = true;
-    if (fw::BaseComponent* base = GameEntry::Base()) base->ResumeGame();
-    SetInput(true);
-}
-
 void BattlePhaseRunawayReady::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {
     BattlePhaseRunawayTakesEnemies::OnUpdate(fsm, elapse, realElapse);
     if (m_IsReadyComplete) ChangeState<BattlePhaseRunawayGuide>(fsm);
-}
-
-void BattlePhaseRunawayReady::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
-    m_Alive.reset();
-    BattlePhaseRunawayTakesEnemies::OnLeave(fsm, isShutdown);
 }
 
 void BattlePhaseRunawayGuide::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
@@ -385,16 +338,11 @@ void BattlePhaseRunawayBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
 
 void BattlePhaseRunawayBattle::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {
     BattlePhaseRunawayTakesEnemies::OnUpdate(fsm, elapse, realElapse);
-    if (m_BattleModeRunaway != nullptr && m_BattleModeRunaway->IsBattleFinish()) {
-        if (m_BattleModeRunaway->BattleFinishResult() == BattleFinishResultEnum::MISSION_SUCESS)
-            ChangeState<BattlePhaseRunawayOutrance>(fsm);
-        else
-            ChangeState<BattlePhaseRunawayFinish>(fsm);
-        return;
-    }
-    BattleTimerManager::Instance().Update(elapse, realElapse);
-    BattleUIManager::Instance().Update(elapse, realElapse);
-    BattleCommonCDManager::Instance().Update(elapse, realElapse);
+    if (UpdateFight(elapse, realElapse)) return;
+    if (m_BattleModeRunaway->BattleFinishResult() == BattleFinishResultEnum::MISSION_SUCESS)
+        ChangeState<BattlePhaseRunawayOutrance>(fsm);
+    else
+        ChangeState<BattlePhaseRunawayFinish>(fsm);
 }
 
 void BattlePhaseRunawayBattle::OnActiveTimeUpdateAction() {
@@ -443,9 +391,7 @@ void BattlePhaseRunawayOutrance::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float el
 }
 
 void BattlePhaseRunawayOutrance::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
-    if (engine::TimelinePlayer* player = m_Timeline.Get(); player != nullptr && m_StopListener != 0)
-        player->RemoveListener(m_StopListener);
-    m_StopListener = 0;
+    RemoveStopListener(m_Timeline, m_StopListener);
     BattlePhaseRunawayPhase::OnLeave(fsm, isShutdown);
 }
 
@@ -459,12 +405,9 @@ void BattlePhaseRunawayFinish::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     battle.PlayBossWarBgMusic(false);
     if (ScreenEffectComponent* screen = GameEntry::ScreenEffect()) screen->ShowPoisonEffect(false);
     if (m_BattleModeRunaway == nullptr) return;
-    m_StageInfo = m_BattleModeRunaway->StageConfig();
-    m_BattleFinishResult = m_BattleModeRunaway->BattleFinishResult();
-    // Every result is announced; the daily-mission manager records a win's pass from it.
-    FireGameEvent(this, StagePassEvent::Create(StagePassEvent::DailyMissionStage, m_StageInfo.DailyMissionId,
-                                               m_StageInfo.StageId, m_BattleFinishResult));
-    if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::StartSolo(*sound, "UISound", 0.f);
+    TakeResult();
+    AnnounceDailyMissionResult(this, m_StageInfo, m_BattleFinishResult);
+    StartFinishSound();
     KillSequence();
     if (m_BattleFinishResult == BattleFinishResultEnum::MISSION_SUCESS) {
         Finish();
@@ -472,46 +415,12 @@ void BattlePhaseRunawayFinish::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     }
     // The defeat's camera, in unscaled time: out by 5 at half speed, in by 18, normal speed, the form.
     m_RanCameraSequence = true;
-    const int outCubic = static_cast<int>(engine::Ease::OutCubic);
-    seq.push_back(CommonUtility::DelayExecute(
-        0.01f,
-        [this, outCubic] {
-            BattleSceneStuffManager::Instance().ZoomCamera(1.f, 5.f, outCubic);
-            SetRunawayGameSpeed(0.5f);
-            seq.push_back(CommonUtility::DelayExecute(
-                1.f,
-                [this, outCubic] {
-                    BattleSceneStuffManager::Instance().ZoomCamera(1.f, -18.f, outCubic);
-                    seq.push_back(CommonUtility::DelayExecute(
-                        1.f,
-                        [this] {
-                            SetRunawayGameSpeed(1.f);
-                            seq.push_back(CommonUtility::DelayExecute(
-                                2.f, [this] { Finish(); }, true));
-                        },
-                        true));
-                },
-                true));
-        },
-        true));
+    PlayFinishCamera(seq, {1.f, 1.f, 2.f}, {}, [this] { Finish(); });
 }
 
 void BattlePhaseRunawayFinish::Finish() {
-    if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::StopSolo(*sound, "UISound", 1.f);
-    SetInput(false);
-    SetRunawayGameSpeed(1.f);
+    EndFinish();
     BattleUIManager::Instance().OpenFinishForm(m_BattleFinishResult, false, VOStageInfo(m_StageInfo));
-}
-
-void BattlePhaseRunawayFinish::KillSequence() {
-    for (const std::shared_ptr<GameTimer>& timer : seq)
-        if (timer && !timer->IsDestroyed()) timer->Destroy();
-    seq.clear();
-}
-
-void BattlePhaseRunawayFinish::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
-    BattlePhaseRunawayPhase::OnLeave(fsm, isShutdown);
-    KillSequence();
 }
 
 } // namespace game

@@ -10,7 +10,9 @@
 
 #include "engine/TimelinePlayer.h"
 #include "engine/core/Ref.h"
+#include "game/battle/BattleFinishSequence.h"
 #include "game/battle/BattleModeBase.h"
+#include "game/battle/BattleModePhase.h"
 #include "game/battle/BattlePhaseBase.h"
 #include "game/campaign/BattleFinishResultEnum.h"
 #include "game/campaign/VODailyMissionStageInfo.h"
@@ -25,23 +27,14 @@ class GameTimer;
 // The runaway phases in the machine's order.
 BattleModeBase::PhaseList CreateRunawayPhases();
 
-class BattlePhaseRunawayPhase : public BattlePhaseRunawayBase {
-public:
-    std::string PhaseName() const override { return FullName(OwnName()); }
-    virtual std::string OwnName() const = 0;
-
+class BattlePhaseRunawayPhase
+    : public BattleModePhase<BattlePhaseRunawayBase, BattleModeRunaway, BattleEnemyManagerRunaway> {
 protected:
-    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
-
-    BattleEnemyManagerRunaway* m_BattleEnemyManager = nullptr;
-    BattleModeRunaway* m_BattleModeRunaway = nullptr;
+    // The owning mode under its own name.
+    BattleModeRunaway*& m_BattleModeRunaway = m_BattleMode;
 };
 
-// A phase whose shown enemies go to the enemy manager.
-class BattlePhaseRunawayTakesEnemies : public BattlePhaseRunawayPhase {
-public:
-    void OnShowEnemySuccess(Enemy& enemy) override;
-};
+using BattlePhaseRunawayTakesEnemies = BattlePhaseTakesEnemies<BattlePhaseRunawayPhase>;
 
 class BattlePhaseRunawayDataPreload : public BattlePhaseRunawayPhase {
 public:
@@ -121,21 +114,12 @@ private:
     bool m_IsPlotComplete = false;
 };
 
-class BattlePhaseRunawayReady : public BattlePhaseRunawayTakesEnemies {
+class BattlePhaseRunawayReady : public BattlePhaseCountInReady<BattlePhaseRunawayTakesEnemies> {
 public:
     std::string OwnName() const override { return "准备阶段"; }
 
 protected:
-    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
     void OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) override;
-    void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
-
-private:
-    void CompleteReady();
-
-    bool m_IsReadyComplete = false;
-    // Alive while the phase runs: the count-in's action is dropped once the phase is left.
-    std::shared_ptr<bool> m_Alive;
 };
 
 class BattlePhaseRunawayGuide : public BattlePhaseRunawayTakesEnemies {
@@ -180,24 +164,18 @@ private:
     float m_WaitDuration = 3.f;
 };
 
-class BattlePhaseRunawayFinish : public BattlePhaseRunawayPhase {
+class BattlePhaseRunawayFinish : public BattleFinishPhase<BattlePhaseRunawayPhase, VODailyMissionStageInfo> {
 public:
-    std::string OwnName() const override { return "结算阶段"; }
     // The finish camera sequence ran (a defeat) before the finish form.
     bool RanCameraSequence() const { return m_RanCameraSequence; }
 
 protected:
     void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
-    void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
 
 private:
     void Finish();
-    void KillSequence();
 
-    BattleFinishResultEnum m_BattleFinishResult = BattleFinishResultEnum::NONE;
-    VODailyMissionStageInfo m_StageInfo;
     bool m_RanCameraSequence = false;
-    std::vector<std::shared_ptr<GameTimer>> seq;
 };
 
 } // namespace game

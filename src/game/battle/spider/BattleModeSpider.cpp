@@ -11,6 +11,7 @@
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
+#include "game/battle/DailyBattleConfig.h"
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
 #include "game/battle/events/BattleRoleChangeMainResponseEventArgs.h"
 #include "game/battle/events/BattleShowGuidePointEventArgs.h"
@@ -99,29 +100,10 @@ std::unique_ptr<IBattleRoleGroup> BattleModeSpider::MakeRoleGroup() const {
 void BattleModeSpider::InitData() {
     // A stage without its row or scene configuration starts no battle: the fault is kept for the data
     // preload, which reports it and goes back to the menu before anything is shown.
-    m_ConfigFault.clear();
-    m_BattleConfig = nullptr;
-    m_SceneConfig.reset();
     m_StageConfig = ReadStage();
-    if (m_StageConfig.BattleIdList.empty()) {
-        m_ConfigFault =
-            fw::Text::Format("日常本关卡{0}没有战斗配置(BattleIdList为空)!", m_StageConfig.StageId);
-    } else {
-        m_BattleConfig = DataTableUtility::LenientRow<DRBattleBaseSpider>(m_StageConfig.BattleIdList.front());
-        if (m_BattleConfig == nullptr)
-            m_ConfigFault = fw::Text::Format("战斗配置表BattleBaseSpider中找不到{0}!",
-                                             m_StageConfig.BattleIdList.front());
-    }
-    if (m_ConfigFault.empty() && m_StageConfig.SceneConfigIdList.empty())
-        m_ConfigFault =
-            fw::Text::Format("日常本关卡{0}没有场景配置(SceneConfigIdList为空)!", m_StageConfig.StageId);
-    if (m_ConfigFault.empty()) {
-        try {
-            m_SceneConfig = ReadSceneConfig(m_StageConfig.SceneConfigIdList.front());
-        } catch (const std::exception& e) {
-            m_ConfigFault = e.what();
-        }
-    }
+    m_ConfigFault = ReadDailyBattleConfig<DRBattleBaseSpider, decltype(m_SceneConfig)::value_type>(
+        m_StageConfig, "BattleBaseSpider", m_BattleConfig, m_SceneConfig,
+        [this](int id) { return ReadSceneConfig(id); });
     m_TrapsPlaced = 0;
     m_Kills = 0;
     m_IsClearing = false;

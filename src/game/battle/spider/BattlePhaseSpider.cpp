@@ -15,9 +15,11 @@
 #include "framework/events/EntityShownEvent.h"
 #include "framework/text/Text.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleModePhaseImpl.h"
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
+#include "game/battle/DailyBattleConfig.h"
 #include "game/battle/Trap.h"
 #include "game/battle/spawn/BattleEnemyManagerSpider.h"
 #include "game/battle/spawn/PropSystem.h"
@@ -61,10 +63,6 @@ using chapterbattle::SetInput;
 
 namespace {
 
-void SetSpiderGameSpeed(float speed) {
-    if (fw::BaseComponent* base = GameEntry::Base()) base->SetGameSpeed(speed);
-}
-
 bool SettingSet(const char* key) {
     fw::SettingComponent* setting = GameEntry::Setting();
     return setting != nullptr && setting->GetBool(key, false);
@@ -82,16 +80,10 @@ void SaveSetting(const char* key) {
     }
 }
 
-std::string SpiderSceneName(const BattleModeSpider* mode) {
-    const SaveBaseConfigInfo* common = mode != nullptr ? mode->GetSceneCommonConfig() : nullptr;
-    return common != nullptr ? common->sceneName : std::string();
-}
-
 // A set-up the battle cannot go on from: one error line naming it and the scene, then back to the menu.
 void FailToMenu(void* sender, const BattleModeSpider* mode, const std::string& fault) {
     SetInput(false);
-    fw::Log::Error(fault + " (" + SpiderSceneName(mode) + ")");
-    FireGameEvent(sender, UINotifyEventArgs::Create(UINotifyType::BackToMenu, {}));
+    ReportBattleFault(sender, mode, fault);
 }
 
 } // namespace
@@ -108,15 +100,8 @@ BattleModeBase::PhaseList CreateSpiderPhases() {
     return phases;
 }
 
-void BattlePhaseSpiderPhase::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
-    m_BattleModeSpider = dynamic_cast<BattleModeSpider*>(&fsm.Owner());
-    m_BattleEnemyManager = m_BattleModeSpider != nullptr ? m_BattleModeSpider->SpiderEnemyManager() : nullptr;
-    BattlePhaseSpiderBase::OnEnter(fsm);
-}
-
-void BattlePhaseSpiderTakesEnemies::OnShowEnemySuccess(Enemy& enemy) {
-    if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->AddEnemy(&enemy);
-}
+template class BattleModePhase<BattlePhaseSpiderBase, BattleModeSpider, BattleEnemyManagerSpider>;
+template class BattlePhaseTakesEnemies<BattlePhaseSpiderPhase>;
 
 // ---------------------------------------------------------------- data preload
 
@@ -410,16 +395,11 @@ void BattlePhaseSpiderEntrance::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float ela
 }
 
 void BattlePhaseSpiderEntrance::KillSequence() {
-    for (const std::shared_ptr<GameTimer>& timer : seq)
-        if (timer && !timer->IsDestroyed()) timer->Destroy();
-    seq.clear();
+    KillTimerSequence(seq);
 }
 
 void BattlePhaseSpiderEntrance::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
-    if (engine::TimelinePlayer* player = m_EntrancePlayableDirector.Get();
-        player != nullptr && m_StopListener != 0)
-        player->RemoveListener(m_StopListener);
-    m_StopListener = 0;
+    RemoveStopListener(m_EntrancePlayableDirector, m_StopListener);
     KillSequence();
     BattlePhaseSpiderTakesEnemies::OnLeave(fsm, isShutdown);
 }
@@ -543,13 +523,10 @@ void BattlePhaseSpiderBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
 
 void BattlePhaseSpiderBattle::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {
     BattlePhaseSpiderTakesEnemies::OnUpdate(fsm, elapse, realElapse);
-    if (m_BattleModeSpider != nullptr && m_BattleModeSpider->IsBattleFinish()) {
+    if (!UpdateFight(elapse, realElapse)) {
         ChangeState<BattlePhaseSpiderFinish>(fsm);
         return;
     }
-    BattleTimerManager::Instance().Update(elapse, realElapse);
-    BattleUIManager::Instance().Update(elapse, realElapse);
-    BattleCommonCDManager::Instance().Update(elapse, realElapse);
 }
 
 void BattlePhaseSpiderBattle::OnActiveTimeUpdateAction() {
@@ -571,59 +548,23 @@ void BattlePhaseSpiderFinish::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     BattleManager::Instance().PlayBgMusic(false);
     KillSequence();
     if (m_BattleModeSpider == nullptr) return;
-    m_StageInfo = m_BattleModeSpider->StageConfig();
-    m_BattleFinishResult = m_BattleModeSpider->BattleFinishResult();
-    // Every result is announced; the daily-mission manager records a win's pass from it.
+    TakeResult();
     m_IsFirst = m_BattleFinishResult == BattleFinishResultEnum::MISSION_SUCESS;
-    FireGameEvent(this, StagePassEvent::Create(StagePassEvent::DailyMissionStage, m_StageInfo.DailyMissionId,
-                                               m_StageInfo.StageId, m_BattleFinishResult));
+    AnnounceDailyMissionResult(this, m_StageInfo, m_BattleFinishResult);
     BattleUIManager::Instance().ShowBattleForm(false);
-    if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::StartSolo(*sound, "UISound", 0.f);
+    StartFinishSound();
     if (ScreenEffectComponent* screen = GameEntry::ScreenEffect()) {
         screen->ShowPoisonEffect(false);
         screen->SetEnablePoison(false);
     }
     // The finish camera, in unscaled time: out by 5 at half speed, a second's pause, in by 18, two seconds'
     // pause, normal speed, the form.
-    const int outCubic = static_cast<int>(engine::Ease::OutCubic);
-    seq.push_back(CommonUtility::DelayExecute(
-        0.01f,
-        [this, outCubic] {
-            BattleSceneStuffManager::Instance().ZoomCamera(1.f, 5.f, outCubic);
-            SetSpiderGameSpeed(0.5f);
-            seq.push_back(CommonUtility::DelayExecute(
-                2.f,
-                [this, outCubic] {
-                    BattleSceneStuffManager::Instance().ZoomCamera(1.f, -18.f, outCubic);
-                    seq.push_back(CommonUtility::DelayExecute(
-                        3.f,
-                        [this] {
-                            SetSpiderGameSpeed(1.f);
-                            Finish();
-                        },
-                        true));
-                },
-                true));
-        },
-        true));
+    PlayFinishCamera(seq, {2.f, 3.f, std::nullopt}, {}, [this] { Finish(); });
 }
 
 void BattlePhaseSpiderFinish::Finish() {
-    if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::StopSolo(*sound, "UISound", 1.f);
-    SetInput(false);
-    SetSpiderGameSpeed(1.f);
+    EndFinish();
     BattleUIManager::Instance().OpenFinishForm(m_BattleFinishResult, m_IsFirst, VOStageInfo(m_StageInfo));
-}
-
-void BattlePhaseSpiderFinish::KillSequence() {
-    for (const std::shared_ptr<GameTimer>& timer : seq)
-        if (timer && !timer->IsDestroyed()) timer->Destroy();
-    seq.clear();
-}
-
-void BattlePhaseSpiderFinish::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
-    BattlePhaseSpiderPhase::OnLeave(fsm, isShutdown);
-    KillSequence();
 }
 
 } // namespace game

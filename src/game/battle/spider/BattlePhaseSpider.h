@@ -11,7 +11,9 @@
 
 #include "engine/TimelinePlayer.h"
 #include "engine/core/Ref.h"
+#include "game/battle/BattleFinishSequence.h"
 #include "game/battle/BattleModeBase.h"
+#include "game/battle/BattleModePhase.h"
 #include "game/battle/BattlePhaseBase.h"
 #include "game/campaign/BattleFinishResultEnum.h"
 #include "game/campaign/VODailyMissionStageInfo.h"
@@ -27,28 +29,20 @@ class Trap;
 // The spider phases in the machine's order.
 BattleModeBase::PhaseList CreateSpiderPhases();
 
-class BattlePhaseSpiderPhase : public BattlePhaseSpiderBase {
+class BattlePhaseSpiderPhase
+    : public BattleModePhase<BattlePhaseSpiderBase, BattleModeSpider, BattleEnemyManagerSpider> {
 public:
-    std::string PhaseName() const override { return FullName(OwnName()); }
-    virtual std::string OwnName() const = 0;
-
     // The three once-per-installation keys of the settings store.
     static constexpr const char* CameraEntranceUsedKey = "Setting.IsCameraEntranceUsedSpider";
     static constexpr const char* TeachedKey = "Setting.IsTeachedSpider";
     static constexpr const char* VisitedKey = "Setting.IsVisitedSpider";
 
 protected:
-    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
-
-    BattleEnemyManagerSpider* m_BattleEnemyManager = nullptr;
-    BattleModeSpider* m_BattleModeSpider = nullptr;
+    // The owning mode under its own name.
+    BattleModeSpider*& m_BattleModeSpider = m_BattleMode;
 };
 
-// A phase whose shown enemies go to the enemy manager.
-class BattlePhaseSpiderTakesEnemies : public BattlePhaseSpiderPhase {
-public:
-    void OnShowEnemySuccess(Enemy& enemy) override;
-};
+using BattlePhaseSpiderTakesEnemies = BattlePhaseTakesEnemies<BattlePhaseSpiderPhase>;
 
 class BattlePhaseSpiderDataPreload : public BattlePhaseSpiderPhase {
 public:
@@ -177,22 +171,14 @@ protected:
     void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
 };
 
-class BattlePhaseSpiderFinish : public BattlePhaseSpiderPhase {
-public:
-    std::string OwnName() const override { return "结算阶段"; }
-
+class BattlePhaseSpiderFinish : public BattleFinishPhase<BattlePhaseSpiderPhase, VODailyMissionStageInfo> {
 protected:
     void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
-    void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
 
 private:
     void Finish();
-    void KillSequence();
 
-    BattleFinishResultEnum m_BattleFinishResult = BattleFinishResultEnum::NONE;
     bool m_IsFirst = false;
-    VODailyMissionStageInfo m_StageInfo;
-    std::vector<std::shared_ptr<GameTimer>> seq;
 };
 
 } // namespace game

@@ -1,0 +1,39 @@
+#include "game/battle/BattlePhaseSteps.h"
+
+#include <any>
+#include <utility>
+
+#include "framework/BaseComponent.h"
+#include "game/battle/ChapterBattleScene.h"
+#include "game/battle/ui/BattleUIManager.h"
+#include "game/core/GameEntry.h"
+#include "game/entity/BattleTimerManager.h"
+#include "game/ui/UIExtension.h"
+#include "game/ui/UIFormId.h"
+
+namespace game {
+
+void UpdateFightManagers(float elapse, float realElapse) {
+    BattleTimerManager::Instance().Update(elapse, realElapse);
+    BattleUIManager::Instance().Update(elapse, realElapse);
+    BattleCommonCDManager::Instance().Update(elapse, realElapse);
+}
+
+bool OpenReadyCountIn(std::function<void()> ready) {
+    return UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::BattleReadyForm, std::any(std::move(ready)))
+        .has_value();
+}
+
+void ResumeBattleInput() {
+    if (fw::BaseComponent* base = GameEntry::Base()) base->ResumeGame();
+    chapterbattle::SetInput(true);
+}
+
+void RemoveStopListener(const engine::Ref<engine::TimelinePlayer>& timeline,
+                        engine::TimelinePlayer::ListenerId& listener) {
+    if (engine::TimelinePlayer* player = timeline.Get(); player != nullptr && listener != 0)
+        player->RemoveListener(listener);
+    listener = 0;
+}
+
+} // namespace game
