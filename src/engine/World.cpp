@@ -488,7 +488,14 @@ void World::RunFrameUpdate() {
             CallHook(*b, "OnStart", [&] { b->OnStart(); });
         }
     });
-    if (started) m_Unstarted.EraseIf([](Behaviour* b) { return b->m_Started; });
+    if (started) {
+        m_Unstarted.EraseIf([](Behaviour* b) { return b->m_Started; });
+        // A wave of objects made at once leaves the list long and empty once they have started: it gives
+        // back the room of a list holding less than a quarter of it, where it would keep it for as long
+        // as the world lives.
+        for (std::vector<Behaviour*>* list : {&m_Unstarted.priority, &m_Unstarted.normal})
+            if (list->capacity() > 64 && list->size() < list->capacity() / 4) list->shrink_to_fit();
+    }
     m_FrameUpdates.Visit([](Behaviour* b) {
         if (b->m_Started && b->IsActiveAndEnabled())
             CallHook(*b, "OnFrameUpdate", [&] { b->OnFrameUpdate(); });

@@ -45,7 +45,7 @@ const AnimationInfo* ModelAnimationInfo::Find(std::string_view animName) const {
 }
 
 void InstancedAnimation::SetPrefabName(std::string prefabName) {
-    m_PrefabName = std::move(prefabName);
+    m_PrefabName = &SharedName(prefabName);
     m_Current = nullptr;
     m_Frame = 0.f;
     ++m_PlaySerial;
@@ -136,7 +136,7 @@ const ModelAnimationInfo* InstancedAnimation::AnimData() {
     if (!m_Asked) {
         if (IInstancedAnimData* source = InstancedAnimationManager::Instance().AnimData()) {
             m_Asked = true;
-            m_Data = source->GetAnimData(m_PrefabName);
+            m_Data = source->GetAnimData(*m_PrefabName);
         }
     }
     return m_Data.get();

@@ -14,6 +14,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/animation/InstancedAnimationData.h"
+#include "engine/core/SharedName.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ public:
         : Behaviour(other), m_PrefabName(other.m_PrefabName) {}
     InstancedAnimation& operator=(const InstancedAnimation&) = delete;
 
-    const std::string& PrefabName() const { return m_PrefabName; }
+    const std::string& PrefabName() const { return *m_PrefabName; }
     // Binds the animation to another model; its records are asked for again.
     void SetPrefabName(std::string prefabName);
 
@@ -73,7 +74,8 @@ public:
 private:
     void FireEvents(const AnimationInfo& clip, float from, float to);
 
-    std::string m_PrefabName;
+    // The model's name, the process's one copy of it (many instances show one model).
+    const std::string* m_PrefabName = &SharedName("");
     std::shared_ptr<const ModelAnimationInfo> m_Data;
     bool m_Asked = false;
     const AnimationInfo* m_Current = nullptr; // points into m_Data and is reset with it

@@ -15,8 +15,14 @@
 namespace game {
 
 AgentLinkMover::AgentLinkMover(const AgentLinkMover& other)
-    : engine::Behaviour(other), method(other.method), curve(other.curve), CurveTime(other.CurveTime),
-      FaceTime(other.FaceTime) {}
+    : engine::Behaviour(other), method(other.method), CurveTime(other.CurveTime), FaceTime(other.FaceTime),
+      m_Curve(other.m_Curve) {}
+
+void AgentLinkMover::Raise(const Listeners* listeners, Handlers Listeners::*list) {
+    if (listeners == nullptr) return;
+    for (const auto& handler : Handlers(listeners->*list))
+        if (handler) handler();
+}
 
 void AgentLinkMover::OnCreate() {
     agent = GetGameObject().GetComponent<engine::NavAgent>();
@@ -32,7 +38,8 @@ bool AgentLinkMover::IsTimeStop() const {
 }
 
 float AgentLinkMover::CurveAt(float t) const {
-    if (curve.empty()) return 0.f;
+    if (!m_Curve || m_Curve->empty()) return 0.f;
+    const Keys& curve = *m_Curve;
     if (t <= curve.front().first) return curve.front().second;
     for (size_t i = 1; i < curve.size(); ++i) {
         const auto& [t1, v1] = curve[i];
@@ -77,8 +84,7 @@ engine::Routine AgentLinkMover::LinkMove(float moveSpeed) {
         navAgent->FinishLink();
         navAgent->SetRotateWithMovement(true);
         navAgent->SetAutoCrossLinks(true);
-        for (const auto& handler : std::vector<std::function<void()>>(OnComplete))
-            if (handler) handler();
+        Raise(m_Listeners.get(), &Listeners::complete);
     } else {
         co_return;
     }
@@ -103,8 +109,7 @@ engine::Routine AgentLinkMover::FaceToTarget(engine::NavAgent& navAgent, float d
         progress += engine::Time::DeltaTime() / duration;
         co_await engine::NextFrame{};
     }
-    for (const auto& handler : std::vector<std::function<void()>>(OnStart))
-        if (handler) handler();
+    Raise(m_Listeners.get(), &Listeners::start);
 }
 
 engine::Routine AgentLinkMover::NormalSpeed(engine::NavAgent& navAgent) {
@@ -160,12 +165,13 @@ void AgentLinkMover::Load(const nlohmann::json& fields) {
     }
     if (auto it = fields.find("curve"); it != fields.end() && !it->is_null()) {
         if (!it->is_array()) throw std::runtime_error("'curve' must be a list of [time, height]");
-        curve.clear();
+        Keys curve;
         for (const auto& key : *it) {
             const engine::Vector2 k = engine::content::ReadVector2(key, "curve");
             curve.emplace_back(k.x, k.y);
         }
         std::sort(curve.begin(), curve.end());
+        m_Curve = curve.empty() ? nullptr : std::make_shared<const Keys>(std::move(curve));
     }
     engine::content::ReadIf(fields, "CurveTime", CurveTime, engine::content::ReadFloat);
     engine::content::ReadIf(fields, "FaceTime", FaceTime, engine::content::ReadFloat);

@@ -11,6 +11,7 @@
 // Authored fields: "method" (Parabola; Teleport, NormalSpeed, Parabola or Curve, or 0..3), "curve"
 // ([[time, height], ...], straight lines between the keys; empty: 0), "CurveTime" (0.5), "FaceTime" (0.1).
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -50,13 +51,15 @@ public:
 
     void Load(const nlohmann::json& fields) override;
 
+    using Handlers = std::vector<std::function<void()>>;
+    // Raised when the turn is done and the crossing begins, and when the link has been completed. The
+    // lists are made on the first ask: most movers have no listener.
+    Handlers& StartHandlers() { return Listened().start; }
+    Handlers& CompleteHandlers() { return Listened().complete; }
+
     OffMeshLinkMoveMethod method = OffMeshLinkMoveMethod::Parabola;
-    std::vector<std::pair<float, float>> curve;
     float CurveTime = 0.5f;
     float FaceTime = 0.1f;
-    // Raised when the turn is done and the crossing begins, and when the link has been completed.
-    std::vector<std::function<void()>> OnStart;
-    std::vector<std::function<void()>> OnComplete;
     engine::Ref<engine::NavAgent> agent;
     float speed = 0.f;
     fw::EntityHandle<Enemy> enemy;
@@ -65,8 +68,25 @@ protected:
     void OnCreate() override;
 
 private:
+    struct Listeners {
+        Handlers start;
+        Handlers complete;
+    };
+    Listeners& Listened() {
+        if (!m_Listeners) m_Listeners = std::make_unique<Listeners>();
+        return *m_Listeners;
+    }
+    // Raises a copy of the list, so that a handler may change it.
+    static void Raise(const Listeners* listeners, Handlers Listeners::*list);
+
     engine::Vector3 LinkEnd(const engine::NavAgent& navAgent) const;
     engine::Routine Arc(engine::NavAgent& navAgent, float duration, bool useCurve);
+
+    using Keys = std::vector<std::pair<float, float>>;
+    // The authored keys, sorted by time; copies of the mover share them (nothing changes them after
+    // the load).
+    std::shared_ptr<const Keys> m_Curve;
+    std::unique_ptr<Listeners> m_Listeners;
 };
 
 } // namespace game

@@ -426,6 +426,8 @@ protected:
     void StopOwnRoutine(engine::RoutineHandle& handle);
     engine::Routine HideAfter(float seconds);
 
+    // The members lie in an order that leaves no gaps between them.
+    int dizzinessEffID = 0;
     std::shared_ptr<EnemyData> m_EnemyData;
     engine::Ref<engine::GameObject> m_RallyPointObject;
     bool m_IsQuackLockTarget = false;
@@ -440,6 +442,7 @@ protected:
     int m_DefenseDurability = 0;
     int m_AtkCount = 0;
     int m_DefAtkCountMax = 10;
+    engine::Vector3 m_BackDisVec;
     bool m_IsLoadDefenseDurability = false;
     bool m_IsCanKnockDown = false;
     bool m_IsCanDropItemOrExp = true;
@@ -454,10 +457,8 @@ protected:
     ICommonEnemyBehaviourStrategy* m_CommonEnemyBehaviourStrategy = nullptr;
     engine::Ref<DurabilityBarController> m_Durability;
     engine::Ref<FootShadow> m_FootShadow;
-    engine::Vector3 m_BackDisVec;
     engine::RoutineHandle CoHitRepel;
     engine::RoutineHandle CoDizziness;
-    int dizzinessEffID = 0;
 };
 
 } // namespace game

@@ -59,14 +59,21 @@ void EnemyData::CheckQuality() {
     AssetName = fmt::format("Enemy/Normal_{0}", kLowQualityModel);
 }
 
+const EnemyData::Skills& EnemyData::NoSkills() {
+    static const Skills none;
+    return none;
+}
+
 void EnemyData::InitSkills() {
-    m_SkillDatas.clear();
+    m_SkillDatas.reset();
     std::vector<int> skills = m_BaseData->Skill();
     if (const auto* test = GameEntry::TestSwitches();
         test != nullptr && test->IsTestData && test->IsTestBossSkill && !test->BossSkillIds.empty())
         skills = test->BossSkillIds;
+    Skills found;
     for (int id : skills)
-        if (id != 0) m_SkillDatas[id] = &DataTableUtility::GetDRMonsterSkill(id);
+        if (id != 0) found[id] = &DataTableUtility::GetDRMonsterSkill(id);
+    if (!found.empty()) m_SkillDatas = std::make_unique<Skills>(std::move(found));
 }
 
 void EnemyData::InitAttr(float maxHp, float hp) {

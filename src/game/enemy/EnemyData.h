@@ -7,6 +7,7 @@
 // At low quality every normal monster, and the special "Special_Dog_01", is shown as the one
 // low-quality shape model.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -43,7 +44,9 @@ public:
     int MonsterId() const { return TypeId; }
     // The monster row; null for data made without one.
     const DRMonsterBase* BaseData() const { return m_BaseData; }
-    const std::map<int, const DRMonsterSkill*>& SkillDatas() const { return m_SkillDatas; }
+    const std::map<int, const DRMonsterSkill*>& SkillDatas() const {
+        return m_SkillDatas ? *m_SkillDatas : NoSkills();
+    }
     // The run speed of the attributes.
     float RunSpeed() const;
     float SensingRange() const;
@@ -86,8 +89,12 @@ private:
     void InitSkills();
     void InitAttr(float maxHp, float hp);
 
+    using Skills = std::map<int, const DRMonsterSkill*>;
+    static const Skills& NoSkills();
+
     const DRMonsterBase* m_BaseData = nullptr;
-    std::map<int, const DRMonsterSkill*> m_SkillDatas;
+    // Made for a monster with skills only: most monsters have none.
+    std::unique_ptr<Skills> m_SkillDatas;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 // throws (the layer has no entry for it); a setter sets or adds the entry.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/OrderedMap.h"
 #include "game/heroes/AttributeTypeEnum.h"
@@ -32,10 +33,17 @@ namespace game {
 
 class AttributeData {
 public:
+    AttributeData() = default;
+    AttributeData(const AttributeData& other);
+    AttributeData& operator=(const AttributeData& other);
+    AttributeData(AttributeData&&) noexcept = default;
+    AttributeData& operator=(AttributeData&&) noexcept = default;
+    ~AttributeData();
+
     // The entry of a kind; throws std::out_of_range naming the kind when it was never set.
     float Get(AttributeTypeEnum type) const {
         const int slot = Slot(type);
-        if (slot >= 0 && m_Has[static_cast<size_t>(slot)]) return m_Values[static_cast<size_t>(slot)];
+        if (slot >= 0 && Has(slot)) return m_Values[static_cast<size_t>(slot)];
         return GetOther(type);
     }
     void Set(AttributeTypeEnum type, float value);
@@ -44,7 +52,7 @@ public:
         const int slot = Slot(type);
         if (slot < 0) return;
         __builtin_prefetch(&m_Values[static_cast<size_t>(slot)]);
-        __builtin_prefetch(&m_Has[static_cast<size_t>(slot)]);
+        __builtin_prefetch(&m_Has);
     }
     // entry += value; the entry must exist.
     void AddAttr(AttributeTypeEnum type, float value);
@@ -74,11 +82,16 @@ private:
             return kFlatKinds + kind - kMultipleBase;
         return -1;
     }
+    bool Has(int slot) const {
+        return (m_Has >> slot) & 1u;
+    }
     float GetOther(AttributeTypeEnum type) const;
 
+    using Others = engine::OrderedMap<AttributeTypeEnum, float>;
     std::array<float, kFlatKinds + kMultipleKinds> m_Values{};
-    std::array<uint8_t, kFlatKinds + kMultipleKinds> m_Has{};
-    engine::OrderedMap<AttributeTypeEnum, float> m_Others;
+    uint32_t m_Has = 0; // bit per slot: the slot's entry was set
+    // A kind outside the slots; made on its first write, as no shipped kind needs it.
+    std::unique_ptr<Others> m_Others;
 };
 
 } // namespace game

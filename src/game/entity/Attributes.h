@@ -111,8 +111,8 @@ private:
 
     float m_FinalHp = 0.f;     // the final layer's HP, once Init has run
     bool m_HasFinalHp = false; // before Init, GetHP reads the final layer (which throws)
-    VitalsLink m_Vitals;       // the fighter's copy, while one is linked
     bool m_Zeroed = false;     // Init has run: a change layer not made reads 0
+    VitalsLink m_Vitals;       // the fighter's copy, while one is linked
     AttributeData m_BaseAttr;
     Layer m_BuffAttr;
     Layer m_StrengthAttr;

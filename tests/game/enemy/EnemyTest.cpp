@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/World.h"
 #include "engine/navigation/NavAgent.h"
 #include "framework/EventHandler.h"
 #include "game/battle/events/StatisticsEnemyEvent.h"
@@ -254,6 +257,12 @@ struct LinkRig {
 TEST(AgentLinkMoverTest, AParabolaThreeDownTakesHalfASecondAndPeaksAQuarterOfTheDrop) {
     LinkRig rig;
     ASSERT_TRUE(rig.agent->IsOnLink());
+    AgentLinkMover* mover = rig.zombie->GetAgentLinkMover();
+    ASSERT_NE(mover, nullptr);
+    int started = 0;
+    int completed = 0;
+    mover->StartHandlers().push_back([&] { ++started; });
+    mover->CompleteHandlers().push_back([&] { ++completed; });
     rig.zombie->AgentLinKMove(OffMeshLinkMoveMethod::Parabola);
     // The turn toward the end (0.1 s) goes first, in place.
     int turning = 0;
@@ -279,6 +288,23 @@ TEST(AgentLinkMoverTest, AParabolaThreeDownTakesHalfASecondAndPeaksAQuarterOfThe
     EXPECT_NEAR(after.x, 13.f + 2.f / 60.f, 1e-4f);
     EXPECT_TRUE(rig.agent->AutoCrossLinks()) << "the agent is handed back";
     EXPECT_TRUE(rig.agent->RotateWithMovement());
+    EXPECT_EQ(started, 1) << "the crossing's start is raised once, after the turn";
+    EXPECT_EQ(completed, 1);
+}
+
+TEST(AgentLinkMoverTest, ACurveInterpolatesItsSortedKeysAndACopyReadsTheSameKeys) {
+    engine::Engine engine{engine::FrameConfig{}, engine::Services{}};
+    engine::GameObject& object = engine.GetWorld().CreateObject("Mover");
+    auto& mover = object.AddComponent<AgentLinkMover>();
+    EXPECT_FLOAT_EQ(mover.CurveAt(0.5f), 0.f) << "no keys";
+    mover.Load(nlohmann::json::parse(R"({"curve": [[1, 2], [0, 0]]})"));
+    EXPECT_FLOAT_EQ(mover.CurveAt(0.5f), 1.f);
+    EXPECT_FLOAT_EQ(mover.CurveAt(2.f), 2.f) << "past the last key";
+    const AgentLinkMover copy(mover);
+    EXPECT_FLOAT_EQ(copy.CurveAt(0.25f), 0.5f);
+    mover.Load(nlohmann::json::parse(R"({"curve": []})"));
+    EXPECT_FLOAT_EQ(mover.CurveAt(0.5f), 0.f) << "an empty list clears the keys";
+    EXPECT_FLOAT_EQ(copy.CurveAt(0.25f), 0.5f) << "the copy keeps the keys it was made with";
 }
 
 TEST(AgentLinkMoverTest, ATimeStopFreezesTheCrossingWhereItStands) {

@@ -70,6 +70,10 @@ TEST(AttributesTest, ALayerAnswersTheKindsSetOnItAndThrowsNamingOneNeverSet) {
     const auto undeclared = static_cast<A>(50);
     layer.Set(undeclared, 7.f);
     EXPECT_FLOAT_EQ(layer.Get(undeclared), 7.f);
+    AttributeData copy(layer);
+    copy.Set(undeclared, 9.f);
+    EXPECT_FLOAT_EQ(layer.Get(undeclared), 7.f) << "a copy keeps its own kinds outside the slots";
+    EXPECT_FLOAT_EQ(copy.RunSpeedMultiple(), 2.5f);
     for (const auto& never : {std::function<void()>([&] { layer.HP(); }),
                               std::function<void()>([&] { layer.AddAttr(A::HP, 1.f); })}) {
         try {
