@@ -82,6 +82,14 @@ public:
     // Ends the task in the slot if it is running, as Task::Abort describes it.
     void Abort(uint32_t slot = 0);
     Status StatusOf(uint32_t slot) const { return static_cast<Status>(m_Slots[slot].status); }
+    // Whether the task in the slot ticks through its own hooks (every task but the plan's sequences and
+    // selectors).
+    bool RunsHooks(size_t slot) const { return m_Slots[slot].kind == Kind::Hooks; }
+    // The tasks ticked through their hooks since ClearTicked: bit i for the slot i, the last bit for that
+    // slot and every later one.
+    uint64_t Ticked() const { return m_Ticked; }
+    void ClearTicked() { m_Ticked = 0; }
+    static constexpr uint32_t kTickedBits = 64;
     // Where the tree's tasks note what its tick reads (TickAhead.h); none at first.
     uint32_t Ahead() const { return m_Ahead; }
     void SetAhead(uint32_t ahead) { m_Ahead = ahead; }
@@ -102,6 +110,7 @@ private:
     void EndChildren(Slot& slot);
 
     std::vector<Slot, TreeAllocator<Slot>> m_Slots;
+    uint64_t m_Ticked = 0;
     uint32_t m_Ahead = 0;
 };
 

@@ -10,11 +10,15 @@ namespace {
 constexpr uintptr_t kLine = 64;
 
 // One tree's ranges, each its first line's address with the count of its lines less one in the low
-// bits, in four lines of their own.
+// bits, in four lines of their own: the noted ones from the front, those of the tasks its last tick ran
+// from the back.
 struct alignas(64) Record {
     TickAhead::Id next = TickAhead::kNone;
-    uint32_t count = 0;
+    uint16_t count = 0;
+    uint16_t tasks = 0;
     uint64_t ranges[TickAhead::kRanges] = {};
+
+    uint64_t& Task(uint32_t k) { return ranges[TickAhead::kRanges - 1 - k]; }
 };
 static_assert(sizeof(Record) == 256, "a record is four lines");
 
@@ -46,6 +50,48 @@ bool Valid(const Table& table, TickAhead::Id id) {
     return id != TickAhead::kNone && id < table.records.size();
 }
 
+// Adds the lines [first, end) to the `n` ranges that `at` reaches (the record's noted ones or its tasks'):
+// nothing when one of them holds the lines, the last lengthened when they start in it or right after it,
+// else new ranges while the record has room.
+template <class At> void Add(Record& record, uint16_t& n, At at, uintptr_t first, uintptr_t end) {
+    for (uint32_t i = 0; i < n; ++i)
+        if (first >= First(at(i)) && end <= End(at(i))) return;
+    if (n > 0) {
+        uint64_t& last = at(n - 1u);
+        const uintptr_t lastFirst = First(last);
+        if (first >= lastFirst && first <= End(last)) {
+            const uintptr_t lastEnd =
+                std::min(std::max(end, End(last)), lastFirst + TickAhead::kRangeLines * kLine);
+            last = Range(lastFirst, lastEnd);
+            first = std::max(first, lastEnd);
+        }
+    }
+    // What is left takes as many ranges as it needs of kRangeLines lines.
+    while (first < end && record.count + record.tasks < TickAhead::kRanges) {
+        const uintptr_t taken = std::min<uintptr_t>(end, first + TickAhead::kRangeLines * kLine);
+        at(n++) = Range(first, taken);
+        first = taken;
+    }
+}
+
+// The record's lines from `begin`, or false when there are none to note.
+bool Lines(const void* begin, size_t bytes, uintptr_t& first, uintptr_t& end) {
+    if (begin == nullptr || bytes == 0) return false;
+    const auto address = reinterpret_cast<uintptr_t>(begin);
+    first = address & ~(kLine - 1);
+    end = (address + bytes + kLine - 1) & ~(kLine - 1);
+    return true;
+}
+
+void Ask(uint64_t range) {
+    const auto* line = reinterpret_cast<const char*>(First(range));
+    const auto* end = reinterpret_cast<const char*>(End(range));
+    do {
+        __builtin_prefetch(line);
+        line += kLine;
+    } while (line < end);
+}
+
 } // namespace
 
 TickAhead::Id TickAhead::Acquire() {
@@ -70,59 +116,68 @@ void TickAhead::Release(Id id) {
 
 void TickAhead::Clear(Id id) {
     Table& table = Records();
-    if (Valid(table, id)) table.records[id].count = 0;
+    if (!Valid(table, id)) return;
+    table.records[id].count = 0;
+    table.records[id].tasks = 0;
+}
+
+void TickAhead::ClearTasks(Id id) {
+    Table& table = Records();
+    if (Valid(table, id)) table.records[id].tasks = 0;
 }
 
 void TickAhead::Note(Id id, const void* begin, size_t bytes) {
     Table& table = Records();
-    if (!Valid(table, id) || begin == nullptr || bytes == 0) return;
+    uintptr_t first = 0;
+    uintptr_t end = 0;
+    if (!Valid(table, id) || !Lines(begin, bytes, first, end)) return;
     Record& record = table.records[id];
-    const auto address = reinterpret_cast<uintptr_t>(begin);
-    uintptr_t first = address & ~(kLine - 1);
-    const uintptr_t end = (address + bytes + kLine - 1) & ~(kLine - 1);
-    for (uint32_t i = 0; i < record.count; ++i)
-        if (first >= First(record.ranges[i]) && end <= End(record.ranges[i])) return;
-    // A range starting in the last one kept, or right after it, lengthens it.
-    if (record.count > 0) {
-        uint64_t& last = record.ranges[record.count - 1];
-        const uintptr_t lastFirst = First(last);
-        if (first >= lastFirst && first <= End(last)) {
-            const uintptr_t lastEnd = std::min(std::max(end, End(last)), lastFirst + kRangeLines * kLine);
-            last = Range(lastFirst, lastEnd);
-            first = std::max(first, lastEnd);
-        }
-    }
-    // What is left takes as many ranges as it needs of kRangeLines lines.
-    while (first < end && record.count < kRanges) {
-        const uintptr_t taken = std::min<uintptr_t>(end, first + kRangeLines * kLine);
-        record.ranges[record.count++] = Range(first, taken);
-        first = taken;
-    }
+    Add(
+        record, record.count, [&record](uint32_t i) -> uint64_t& { return record.ranges[i]; }, first, end);
+}
+
+void TickAhead::NoteTask(Id id, const void* begin, size_t bytes) {
+    Table& table = Records();
+    uintptr_t first = 0;
+    uintptr_t end = 0;
+    if (!Valid(table, id) || !Lines(begin, bytes, first, end)) return;
+    Record& record = table.records[id];
+    Add(
+        record, record.tasks, [&record](uint32_t k) -> uint64_t& { return record.Task(k); }, first, end);
 }
 
 void TickAhead::Ticking(Id id) {
     Table& table = Records();
     if (!Valid(table, id)) return;
-    if (Valid(table, table.last) && table.last != id) table.records[table.last].next = id;
+    // Written only when the order changed, so the line stays clean from frame to frame.
+    if (Valid(table, table.last) && table.last != id && table.records[table.last].next != id)
+        table.records[table.last].next = id;
     table.last = id;
     const Record& next = table.records[table.records[id].next];
     // The record after that one is read as the next tree starts: asked for now as well.
     const auto* following = reinterpret_cast<const char*>(&table.records[next.next]);
     for (uintptr_t at = 0; at < sizeof(Record); at += kLine)
         __builtin_prefetch(following + at);
-    for (uint32_t i = 0; i < next.count; ++i) {
-        const auto* line = reinterpret_cast<const char*>(First(next.ranges[i]));
-        const auto* end = reinterpret_cast<const char*>(End(next.ranges[i]));
-        do {
-            __builtin_prefetch(line);
-            line += kLine;
-        } while (line < end);
-    }
+    for (uint32_t i = 0; i < next.count; ++i)
+        Ask(next.ranges[i]);
+    for (uint32_t i = kRanges - next.tasks; i < kRanges; ++i)
+        Ask(next.ranges[i]);
 }
 
 size_t TickAhead::RangeCount(Id id) {
     Table& table = Records();
-    return Valid(table, id) ? table.records[id].count : 0;
+    return Valid(table, id) ? table.records[id].count + table.records[id].tasks : 0;
+}
+
+size_t TickAhead::LineCount(Id id) {
+    Table& table = Records();
+    if (!Valid(table, id)) return 0;
+    Record& record = table.records[id];
+    size_t lines = 0;
+    for (uint32_t i = 0; i < kRanges; ++i)
+        if (i < record.count || i >= kRanges - record.tasks)
+            lines += (End(record.ranges[i]) - First(record.ranges[i])) / kLine;
+    return lines;
 }
 
 TickAhead::Id TickAhead::Next(Id id) {

@@ -1,5 +1,8 @@
 #include "behavior/TreeComponent.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "behavior/Composites.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -8,8 +11,17 @@ namespace bt {
 
 namespace {
 
-// The bytes of a task its tick reads, as a rule: its start and the fields that follow.
-constexpr size_t kTaskBytes = 128;
+// The bytes of a task its tick reads, as a rule: the task and the pieces made with it, up to the next
+// task of the plan (made right after them), at most kTaskBytes; the last task's first kLastTaskBytes.
+constexpr size_t kTaskBytes = 256;
+constexpr size_t kLastTaskBytes = 128;
+
+size_t TaskBytes(const TickPlan& plan, size_t slot) {
+    if (slot + 1 >= plan.Size()) return kLastTaskBytes;
+    const auto* task = reinterpret_cast<const char*>(&plan.TaskAt(slot));
+    const auto* next = reinterpret_cast<const char*>(&plan.TaskAt(slot + 1));
+    return next > task ? std::min(static_cast<size_t>(next - task), kTaskBytes) : kLastTaskBytes;
+}
 
 } // namespace
 
@@ -36,12 +48,8 @@ void TreeComponent::NoteAhead() {
         TickAhead::Note(m_Ahead, instance,
                         root > instance ? static_cast<size_t>(root - instance) : sizeof(TreeInstance));
     }
-    // The first two lines of each task a tick asks through its hooks; the sequences and selectors run from
-    // their slots, and what lies further in a task is mostly its description.
-    for (size_t i = 0; i < m_Instance->plan.Size(); ++i) {
-        const Task& task = m_Instance->plan.TaskAt(i);
-        if (dynamic_cast<const Composite*>(&task) == nullptr) TickAhead::Note(m_Ahead, &task, kTaskBytes);
-    }
+    // The tasks come once the tree has ticked (NoteTicked).
+    m_NotedTicked = 0;
     // The object carrying the tree, which its tasks ask for its owner.
     TickAhead::Note(m_Ahead, &GetGameObject(), sizeof(engine::GameObject));
     // The handle entry every task reads its owner through, before anything else of the tick.
@@ -78,10 +86,29 @@ void TreeComponent::Stop() {
 void TreeComponent::OnFrameUpdate() {
     if (!m_Instance || m_Status != Status::Running || m_Paused) return;
     TickAhead::Ticking(m_Ahead);
-    Status result = m_Instance->plan.Tick();
+    TickPlan& plan = m_Instance->plan;
+    plan.ClearTicked();
+    Status result = plan.Tick();
+    if (plan.Ticked() != m_NotedTicked) NoteTicked();
     if (result == Status::Running || m_Instance->restartOnComplete) return;
     CompleteTasks();
     m_Status = result;
+}
+
+void TreeComponent::NoteTicked() {
+    // Each task the tick asked through its hooks (TaskBytes); the sequences and selectors run from their
+    // slots.
+    const TickPlan& plan = m_Instance->plan;
+    m_NotedTicked = plan.Ticked();
+    TickAhead::ClearTasks(m_Ahead);
+    constexpr uint32_t last = TickPlan::kTickedBits - 1;
+    for (uint64_t bits = m_NotedTicked & ~(uint64_t{1} << last); bits != 0; bits &= bits - 1) {
+        const auto slot = static_cast<size_t>(std::countr_zero(bits));
+        TickAhead::NoteTask(m_Ahead, &plan.TaskAt(slot), TaskBytes(plan, slot));
+    }
+    if ((m_NotedTicked >> last) != 0)
+        for (size_t i = last; i < plan.Size(); ++i)
+            if (plan.RunsHooks(i)) TickAhead::NoteTask(m_Ahead, &plan.TaskAt(i), TaskBytes(plan, i));
 }
 
 void TreeComponent::CompleteTasks() {

@@ -44,7 +44,7 @@ public:
     const TreeAsset* Tree() const { return m_Asset.get(); }
     TreeInstance* Instance() { return m_Instance.get(); }
     // The record of what the tree's tick reads (TickAhead.h): the component, the instance's memory, the
-    // object carrying the tree, and what the tasks note.
+    // object carrying the tree, what the tasks note, and the tasks the last tick ran.
     TickAhead::Id AheadRecord() const { return m_Ahead; }
 
     void Enable();
@@ -80,11 +80,14 @@ private:
     void CompleteTasks();
     // What every tick of the tree reads, for the tick before it to ask for (TickAhead.h).
     void NoteAhead();
+    // The tasks the last tick ran, in place of those noted before.
+    void NoteTicked();
 
     std::shared_ptr<const TreeAsset> m_Asset;
     std::unique_ptr<TreeInstance> m_Instance;
     TickAhead::Id m_Ahead = TickAhead::kNone;
-    bt::Variables m_Spare; // the variables asked for while no tree is set
+    uint64_t m_NotedTicked = 0; // the plan's Ticked() as the record's tasks were last noted
+    bt::Variables m_Spare;      // the variables asked for while no tree is set
     Status m_Status = Status::Inactive;
     bool m_Paused = false;
     int m_NextListener = 1;

@@ -22,6 +22,14 @@ public:
     void OnStart() override { NoteAhead(g_Read, sizeof(g_Read)); }
 };
 
+// Answers what the test sets; the padding keeps two of them apart by more lines than a task is asked for.
+class Answering : public bt::Action {
+public:
+    static inline bt::Status s_Answer = bt::Status::Success;
+    bt::Status OnUpdate() override { return s_Answer; }
+    char padding[512] = {};
+};
+
 struct Records {
     std::array<TickAhead::Id, 3> ids{TickAhead::Acquire(), TickAhead::Acquire(), TickAhead::Acquire()};
     ~Records() {
@@ -100,9 +108,38 @@ TEST(TickAheadTest, ATreeNotesItsComponentMemoryAndObjectAndWhatItsTasksNoteAndF
     EXPECT_GE(made, 2u);
     tree.Enable();
     tree.OnFrameUpdate();
-    EXPECT_EQ(TickAhead::RangeCount(id), made + 1) << "the task's note";
+    EXPECT_EQ(TickAhead::RangeCount(id), made + 2) << "the task's note, and the task the tick ran";
     tree.OnFrameUpdate();
-    EXPECT_EQ(TickAhead::RangeCount(id), made + 1) << "noted once";
+    EXPECT_EQ(TickAhead::RangeCount(id), made + 2) << "noted once";
     tree.SetTree(nullptr);
     EXPECT_EQ(TickAhead::RangeCount(id), 0u);
+}
+
+TEST(TickAheadTest, ATreeAsksForTheTasksItsLastTickRanAndNoOthers) {
+    enginetest::EngineHarness h;
+    bt::TaskRegistry registry;
+    bt::RegisterBuiltInTasks(registry);
+    registry.Register<Answering>("Test.Answering");
+    auto asset = bt::TreeAsset::Parse(
+        R"({"format":"bt/1","name":"T","restartOnComplete":true,"root":{"type":"bt.Selector",
+            "children":[{"type":"Test.Answering"},{"type":"Test.Answering"}]}})",
+        "Trees/T.tree", registry);
+    auto& tree = h.world.CreateObject("Owner").AddComponent<bt::TreeComponent>();
+    tree.SetTree(asset);
+    tree.Enable();
+    const TickAhead::Id id = tree.AheadRecord();
+    const size_t made = TickAhead::LineCount(id);
+    // The lines asked for after a tick whose first child answers `first`.
+    auto linesAfter = [&](bt::Status first) {
+        Answering::s_Answer = first;
+        tree.OnFrameUpdate();
+        return TickAhead::LineCount(id);
+    };
+    const size_t firstOnly = linesAfter(bt::Status::Success);
+    EXPECT_GT(firstOnly, made) << "the first child";
+    const size_t both = linesAfter(bt::Status::Failure);
+    EXPECT_GT(both, firstOnly) << "the second child too, once it ran";
+    EXPECT_EQ(linesAfter(bt::Status::Failure), both);
+    EXPECT_EQ(linesAfter(bt::Status::Success), firstOnly) << "the second child no longer";
+    Answering::s_Answer = bt::Status::Success;
 }

@@ -186,6 +186,11 @@ void EnemySeekPlayer::OnStart() {
     }
     NavSeek::OnStart();
     ApplySpeed(*enemy);
+    // Each steer reads the enemy's kind and its speed multiple from its data.
+    if (const auto& data = enemy->GetEnemyData()) {
+        NoteAhead(&data->m_EnemyType, sizeof(data->m_EnemyType));
+        NoteAhead(&data->Attributes().FinalAttr(), sizeof(AttributeData));
+    }
     if (!m_HasRoared && CommonUtility::IsPercentTrigger(30.f)) {
         m_HasRoared = true;
         enemy->PlayRoarSound();
