@@ -145,7 +145,7 @@ Entity* EntityComponent::GetParentEntity(int childEntityId) const {
 std::vector<Entity*> EntityComponent::GetChildEntities(int parentEntityId) const {
     std::vector<Entity*> out;
     if (const Shown* shown = FindShown(parentEntityId))
-        for (int child : shown->children)
+        for (int child : shown->Children())
             if (Entity* entity = GetEntity(child)) out.push_back(entity);
     return out;
 }
@@ -281,7 +281,7 @@ void EntityComponent::InternalHide(Shown& shown, bool isShutdown, const std::any
     Entity* entity = shown.entity.Get();
     const int id = entity->Id();
     // Children first, then the entity leaves its parent.
-    for (int child : std::vector<int>(shown.children))
+    for (int child : std::vector<int>(shown.Children()))
         if (Shown* c = FindShown(child)) InternalHide(*c, isShutdown, userData);
     Shown* self = FindShown(id);
     if (self == nullptr) return; // a child's hide took this one down too
@@ -319,7 +319,8 @@ void EntityComponent::AttachEntity(int childEntityId, int parentEntityId, engine
     EntityLogic* parentLogic = parent.entity->Logic();
     if (childLogic == nullptr || parentLogic == nullptr) throw FrameworkError("Entity logic is invalid.");
     child.parentId = parentEntityId;
-    parent.children.push_back(childEntityId);
+    if (!parent.children) parent.children = std::make_unique<std::vector<int>>();
+    parent.children->push_back(childEntityId);
     engine::Transform* at = parentTransform != nullptr ? parentTransform : &parentLogic->CachedTransform();
     childLogic->OnAttachTo(*parentLogic, at, userData);
     parentLogic->OnAttached(*childLogic, at, userData);
@@ -338,7 +339,7 @@ void EntityComponent::DetachEntity(int childEntityId, const std::any& userData) 
     child->parentId = 0;
     EntityLogic* childLogic = child->entity->Logic();
     Shown* parent = FindShown(parentId);
-    if (parent != nullptr) std::erase(parent->children, childEntityId);
+    if (parent != nullptr && parent->children) std::erase(*parent->children, childEntityId);
     EntityLogic* parentLogic = parent != nullptr ? parent->entity->Logic() : nullptr;
     if (childLogic != nullptr && parentLogic != nullptr) {
         childLogic->OnDetachFrom(*parentLogic, userData);

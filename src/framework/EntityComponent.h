@@ -123,7 +123,12 @@ private:
     struct Shown {
         engine::Ref<Entity> entity;
         int parentId = 0; // 0: not attached
-        std::vector<int> children;
+        // The attached entities, made at the first attachment: most entities have none.
+        std::unique_ptr<std::vector<int>> children;
+        const std::vector<int>& Children() const {
+            static const std::vector<int> none;
+            return children ? *children : none;
+        }
     };
 
     void CompleteShow(uint64_t serial, const std::shared_ptr<const Asset>& asset, float duration);

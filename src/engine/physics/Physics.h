@@ -155,21 +155,22 @@ public:
 
 private:
     enum class Filed : uint8_t { Nowhere, Cells, Oversize };
+    // The members lie in an order that leaves no gaps between them.
     struct Entry {
         Collider* collider = nullptr;
-        int id = 0;
-        Bounds stored;          // the bounds the cells are chosen by (with the skin)
-        bool hasStored = false; // false until the next sync stores them
-        Filed filed = Filed::Nowhere;
-        bool outside = false; // filed in cells, reaching beyond the grid's area
-        int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
         Transform* transform = nullptr; // the collider's own, for its world-pose stamp
         uint64_t shapeStamp = 0;        // the stamp the kept shape was made at; 0: none kept
-        uint32_t shapeEdits = 0;        // the collider's shape edits it was made at
-        int nextOnTransform = -1;       // the next slot whose collider has the same transform
-        bool moved = false;             // on the moved list
-        bool watched = false;           // its transform tells of its moves (else synced every time)
-        bool trigger = false;           // the collider's IsTrigger, kept here for the trigger pass
+        Bounds stored;                  // the bounds the cells are chosen by (with the skin)
+        int id = 0;
+        int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+        uint32_t shapeEdits = 0;  // the collider's shape edits it was made at
+        int nextOnTransform = -1; // the next slot whose collider has the same transform
+        bool hasStored = false;   // false until the next sync stores them
+        Filed filed = Filed::Nowhere;
+        bool outside = false; // filed in cells, reaching beyond the grid's area
+        bool moved = false;   // on the moved list
+        bool watched = false; // its transform tells of its moves (else synced every time)
+        bool trigger = false; // the collider's IsTrigger, kept here for the trigger pass
     };
     // A collider's world shape and its axis bounds, as made at the stamp of its entry.
     struct KeptShape {
