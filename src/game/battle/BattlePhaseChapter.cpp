@@ -75,17 +75,9 @@ template <class T> bool Contains(const std::vector<T>& list, const T& value) {
 
 BattleModeBase::PhaseList CreateChapterPhases() {
     // The machine's order; the teach phase is built but never entered.
-    BattleModeBase::PhaseList phases;
-    phases.push_back(std::make_unique<BattlePhaseChapterDataPreload>());
-    phases.push_back(std::make_unique<BattlePhaseChapterPreload>());
-    phases.push_back(std::make_unique<BattlePhaseChapterEntrance>());
-    phases.push_back(std::make_unique<BattlePhaseChapterPrePlot>());
-    phases.push_back(std::make_unique<BattlePhaseChapterTeach>());
-    phases.push_back(std::make_unique<BattlePhaseChapterReady>());
-    phases.push_back(std::make_unique<BattlePhaseChapterGuide>());
-    phases.push_back(std::make_unique<BattlePhaseChapterBattle>());
-    phases.push_back(std::make_unique<BattlePhaseChapterFinish>());
-    return phases;
+    return MakePhases<BattlePhaseChapterDataPreload, BattlePhaseChapterPreload, BattlePhaseChapterEntrance,
+                      BattlePhaseChapterPrePlot, BattlePhaseChapterTeach, BattlePhaseChapterReady,
+                      BattlePhaseChapterGuide, BattlePhaseChapterBattle, BattlePhaseChapterFinish>();
 }
 
 template class BattleModePhase<BattlePhaseChapterBase, BattleModeChapter, BattleEnemyManagerChapter>;
@@ -134,8 +126,7 @@ void BattlePhaseChapterDataPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     const int teamIndex = row != nullptr && row->StageDifficulty() == 2 ? 3 : 0;
     NewRoleManager::Instance().currentTeamIndex = teamIndex;
     m_BattleModeChapter->InitRoleList = BuildRoleList(stage, teamIndex);
-    if (auto* group = dynamic_cast<BattleRoleGroupBase*>(m_BattleRoleGroup))
-        group->InitRoleInfoList(m_BattleModeChapter->InitRoleList);
+    InitRoleGroupRoles(m_BattleRoleGroup, m_BattleModeChapter->InitRoleList);
 }
 
 void BattlePhaseChapterDataPreload::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {

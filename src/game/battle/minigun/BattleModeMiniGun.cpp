@@ -8,6 +8,7 @@
 #include "framework/Log.h"
 #include "framework/events/FormOpenedEvent.h"
 #include "framework/text/Text.h"
+#include "game/battle/BattlePhaseSteps.h"
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
@@ -74,23 +75,15 @@ void BattleModeMiniGun::SetDefence(DamageControl* defence) {
 // ---------------------------------------------------------------- the battle's life
 
 VODailyMissionStageInfo BattleModeMiniGun::ReadStage() const {
-    const IDailyMissionStages* stages = IDailyMissionStages::Current();
-    return stages != nullptr ? stages->CurrentDailyMissionStage() : VODailyMissionStageInfo{};
+    return CurrentDailyMissionStage();
 }
 
 MiniGunModeSceneConfigInfo BattleModeMiniGun::ReadSceneConfig(int sceneConfigId) const {
-    SceneConfigComponent* sceneConfigs = GameEntry::SceneConfig();
-    if (sceneConfigs == nullptr) throw std::runtime_error("机枪模式: no scene configuration component.");
-    return sceneConfigs->GetMachineGuardModeSceneConfig(sceneConfigId);
+    return ModeSceneConfigs("机枪模式").GetMachineGuardModeSceneConfig(sceneConfigId);
 }
 
 std::vector<VONewRoleInfo> BattleModeMiniGun::ReadTeam() const {
-    NewRoleManager& roles = NewRoleManager::Instance();
-    roles.SetCurrentTeamIndex(0);
-    std::vector<VONewRoleInfo> team;
-    for (const std::optional<VONewRoleInfo>& slot : roles.GetCurrentTeamRoleInfoList(0))
-        if (slot) team.push_back(*slot);
-    return team;
+    return TakeFirstTeam();
 }
 
 std::unique_ptr<IBattleRoleGroup> BattleModeMiniGun::MakeRoleGroup() const {
@@ -213,10 +206,7 @@ void BattleModeMiniGun::ClearManager() {
     BattleAirDropManager::Instance().Clear();
     BattleSceneStuffManager::Instance().Clear();
     EffectManager::Instance().Clear();
-    if (CoroutineManager* routines = CoroutineManager::Instance()) {
-        routines->StopBattleCoroutines();
-        routines->StopAllRoutines();
-    }
+    StopBattleRoutines();
 }
 
 void BattleModeMiniGun::ClearLogic() {

@@ -79,15 +79,9 @@ void SetOnce(const char* key) {
 } // namespace
 
 BattleModeBase::PhaseList CreateMiniGunPhases() {
-    BattleModeBase::PhaseList phases;
-    phases.push_back(std::make_unique<BattlePhaseMiniGunDataPreload>());
-    phases.push_back(std::make_unique<BattlePhaseMiniGunPreload>());
-    phases.push_back(std::make_unique<BattlePhaseMiniGunEntrance>());
-    phases.push_back(std::make_unique<BattlePhaseMiniGunTeach>());
-    phases.push_back(std::make_unique<BattlePhaseMiniGunReady>());
-    phases.push_back(std::make_unique<BattlePhaseMiniGunBattle>());
-    phases.push_back(std::make_unique<BattlePhaseMiniGunFinish>());
-    return phases;
+    return MakePhases<BattlePhaseMiniGunDataPreload, BattlePhaseMiniGunPreload, BattlePhaseMiniGunEntrance,
+                      BattlePhaseMiniGunTeach, BattlePhaseMiniGunReady, BattlePhaseMiniGunBattle,
+                      BattlePhaseMiniGunFinish>();
 }
 
 template class BattleModePhase<BattlePhaseMiniGunBase, BattleModeMiniGun, BattleEnemyManagerMiniGun>;
@@ -131,7 +125,7 @@ void BattlePhaseMiniGunDataPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
         ReportBattleFault(this, m_BattleModeMiniGun, *fault);
         return;
     }
-    if (auto* group = dynamic_cast<BattleRoleGroupBase*>(m_BattleRoleGroup)) group->InitRoleInfoList(list);
+    InitRoleGroupRoles(m_BattleRoleGroup, list);
     const int target = BattleEnemyManagerMiniGun::TargetOf(*m_BattleModeMiniGun->BattleConfig());
     fw::Log::Info("本关目标怪物数量:" + std::to_string(target));
     BattleUIManager::Instance().SetTargetEnemyNumber(target);

@@ -67,18 +67,11 @@ std::map<int, int> TalentsTaken() {
 
 BattleModeBase::PhaseList CreateRoadOfTrialPhases() {
     // The machine's order; Entrance, PrePlot and Outrance are built but never entered.
-    BattleModeBase::PhaseList phases;
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialDataPreload>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialPreload>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialEntrance>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialBattleChance>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialReady>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialGuide>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialPrePlot>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialBattle>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialOutrance>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialFinish>());
-    return phases;
+    return MakePhases<BattlePhaseRoadOfTrialDataPreload, BattlePhaseRoadOfTrialPreload,
+                      BattlePhaseRoadOfTrialEntrance, BattlePhaseRoadOfTrialBattleChance,
+                      BattlePhaseRoadOfTrialReady, BattlePhaseRoadOfTrialGuide, BattlePhaseRoadOfTrialPrePlot,
+                      BattlePhaseRoadOfTrialBattle, BattlePhaseRoadOfTrialOutrance,
+                      BattlePhaseRoadOfTrialFinish>();
 }
 
 template class BattleModePhase<BattlePhaseRoadOfTrialBase, BattleModeRoadOfTrial,
@@ -93,13 +86,8 @@ void BattlePhaseRoadOfTrialDataPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     m_Checked = false;
     m_SceneConfigIds.clear();
     if (m_BattleModeRoadOfTrial == nullptr) return;
-    NewRoleManager& roles = NewRoleManager::Instance();
-    roles.currentTeamIndex = 0;
-    m_BattleModeRoadOfTrial->InitRoleList.clear();
-    for (const std::optional<VONewRoleInfo>& slot : roles.GetCurrentTeamRoleInfoList(0))
-        if (slot) m_BattleModeRoadOfTrial->InitRoleList.push_back(*slot);
-    if (auto* group = dynamic_cast<BattleRoleGroupBase*>(m_BattleRoleGroup))
-        group->InitRoleInfoList(m_BattleModeRoadOfTrial->InitRoleList);
+    m_BattleModeRoadOfTrial->InitRoleList = TakeFirstTeam();
+    InitRoleGroupRoles(m_BattleRoleGroup, m_BattleModeRoadOfTrial->InitRoleList);
     m_SceneConfigIds = m_BattleModeRoadOfTrial->DifficultySceneConfigIds();
     for (int id : m_SceneConfigIds)
         if (m_BattleModeRoadOfTrial->FindSceneConfig(id) == nullptr)

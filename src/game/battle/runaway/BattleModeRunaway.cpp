@@ -12,6 +12,7 @@
 #include "framework/Log.h"
 #include "framework/text/Text.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattlePhaseSteps.h"
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
@@ -84,14 +85,11 @@ const SaveBaseConfigInfo* BattleModeRunaway::GetSceneCommonConfig() const {
 // ---------------------------------------------------------------- the battle's life
 
 VODailyMissionStageInfo BattleModeRunaway::ReadStage() const {
-    const IDailyMissionStages* stages = IDailyMissionStages::Current();
-    return stages != nullptr ? stages->CurrentDailyMissionStage() : VODailyMissionStageInfo{};
+    return CurrentDailyMissionStage();
 }
 
 RunawayModeSceneConfigInfo BattleModeRunaway::ReadSceneConfig(int sceneConfigId) const {
-    SceneConfigComponent* sceneConfigs = GameEntry::SceneConfig();
-    if (sceneConfigs == nullptr) throw std::runtime_error("逃亡模式: no scene configuration component.");
-    return sceneConfigs->GetRunawayModeSceneConfig(sceneConfigId);
+    return ModeSceneConfigs("逃亡模式").GetRunawayModeSceneConfig(sceneConfigId);
 }
 
 std::unique_ptr<IBattleRoleGroup> BattleModeRunaway::MakeRoleGroup() const {
@@ -249,10 +247,7 @@ void BattleModeRunaway::ClearManager() {
     BattleAirDropManager::Instance().Clear();
     BattleSceneStuffManager::Instance().Clear();
     EffectManager::Instance().Clear();
-    if (CoroutineManager* routines = CoroutineManager::Instance()) {
-        routines->StopBattleCoroutines();
-        routines->StopAllRoutines();
-    }
+    StopBattleRoutines();
 }
 
 void BattleModeRunaway::ClearLogic() {

@@ -51,17 +51,9 @@ using chapterbattle::FindSceneObject;
 using chapterbattle::SetInput;
 
 BattleModeBase::PhaseList CreateRunawayPhases() {
-    BattleModeBase::PhaseList phases;
-    phases.push_back(std::make_unique<BattlePhaseRunawayDataPreload>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayPreload>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayEntrance>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayReady>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayGuide>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayPrePlot>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayBattle>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayOutrance>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayFinish>());
-    return phases;
+    return MakePhases<BattlePhaseRunawayDataPreload, BattlePhaseRunawayPreload, BattlePhaseRunawayEntrance,
+                      BattlePhaseRunawayReady, BattlePhaseRunawayGuide, BattlePhaseRunawayPrePlot,
+                      BattlePhaseRunawayBattle, BattlePhaseRunawayOutrance, BattlePhaseRunawayFinish>();
 }
 
 template class BattleModePhase<BattlePhaseRunawayBase, BattleModeRunaway, BattleEnemyManagerRunaway>;
@@ -80,13 +72,8 @@ void BattlePhaseRunawayDataPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
         ReportBattleFault(this, m_BattleModeRunaway, *fault);
         return;
     }
-    NewRoleManager& roles = NewRoleManager::Instance();
-    roles.SetCurrentTeamIndex(0);
-    m_BattleModeRunaway->InitRoleList.clear();
-    for (const std::optional<VONewRoleInfo>& slot : roles.GetCurrentTeamRoleInfoList(0))
-        if (slot) m_BattleModeRunaway->InitRoleList.push_back(*slot);
-    if (auto* group = dynamic_cast<BattleRoleGroupBase*>(m_BattleRoleGroup))
-        group->InitRoleInfoList(m_BattleModeRunaway->InitRoleList);
+    m_BattleModeRunaway->InitRoleList = TakeFirstTeam();
+    InitRoleGroupRoles(m_BattleRoleGroup, m_BattleModeRunaway->InitRoleList);
 }
 
 void BattlePhaseRunawayDataPreload::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {

@@ -7,6 +7,7 @@
 #include "framework/Log.h"
 #include "framework/text/Text.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattlePhaseSteps.h"
 #include "game/battle/BattleReportManager.h"
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
@@ -83,14 +84,11 @@ const SaveBaseConfigInfo* BattleModeSpider::GetSceneCommonConfig() const {
 // ---------------------------------------------------------------- the battle's life
 
 VODailyMissionStageInfo BattleModeSpider::ReadStage() const {
-    const IDailyMissionStages* stages = IDailyMissionStages::Current();
-    return stages != nullptr ? stages->CurrentDailyMissionStage() : VODailyMissionStageInfo{};
+    return CurrentDailyMissionStage();
 }
 
 SpiderModeSceneConfigInfo BattleModeSpider::ReadSceneConfig(int sceneConfigId) const {
-    SceneConfigComponent* sceneConfigs = GameEntry::SceneConfig();
-    if (sceneConfigs == nullptr) throw std::runtime_error("蜘蛛领地模式: no scene configuration component.");
-    return sceneConfigs->GetSpiderModeSceneConfig(sceneConfigId);
+    return ModeSceneConfigs("蜘蛛领地模式").GetSpiderModeSceneConfig(sceneConfigId);
 }
 
 std::unique_ptr<IBattleRoleGroup> BattleModeSpider::MakeRoleGroup() const {
@@ -203,10 +201,7 @@ void BattleModeSpider::ClearManager() {
     BattleCommonCDManager::Instance().Clear();
     BattleSceneStuffManager::Instance().Clear();
     BattleAirDropManager::Instance().Clear();
-    if (CoroutineManager* routines = CoroutineManager::Instance()) {
-        routines->StopBattleCoroutines();
-        routines->StopAllRoutines();
-    }
+    StopBattleRoutines();
     EffectManager::Instance().Clear();
 }
 

@@ -89,15 +89,9 @@ void FailToMenu(void* sender, const BattleModeSpider* mode, const std::string& f
 } // namespace
 
 BattleModeBase::PhaseList CreateSpiderPhases() {
-    BattleModeBase::PhaseList phases;
-    phases.push_back(std::make_unique<BattlePhaseSpiderDataPreload>());
-    phases.push_back(std::make_unique<BattlePhaseSpiderPreload>());
-    phases.push_back(std::make_unique<BattlePhaseSpiderEntrance>());
-    phases.push_back(std::make_unique<BattlePhaseSpiderTeach>());
-    phases.push_back(std::make_unique<BattlePhaseSpiderReady>());
-    phases.push_back(std::make_unique<BattlePhaseSpiderBattle>());
-    phases.push_back(std::make_unique<BattlePhaseSpiderFinish>());
-    return phases;
+    return MakePhases<BattlePhaseSpiderDataPreload, BattlePhaseSpiderPreload, BattlePhaseSpiderEntrance,
+                      BattlePhaseSpiderTeach, BattlePhaseSpiderReady, BattlePhaseSpiderBattle,
+                      BattlePhaseSpiderFinish>();
 }
 
 template class BattleModePhase<BattlePhaseSpiderBase, BattleModeSpider, BattleEnemyManagerSpider>;
@@ -118,13 +112,8 @@ void BattlePhaseSpiderDataPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
         return;
     }
     // The heroes.
-    NewRoleManager& roles = NewRoleManager::Instance();
-    roles.SetCurrentTeamIndex(0);
-    mode->InitRoleList.clear();
-    for (const std::optional<VONewRoleInfo>& slot : roles.GetCurrentTeamRoleInfoList(0))
-        if (slot) mode->InitRoleList.push_back(*slot);
-    if (auto* group = dynamic_cast<BattleRoleGroupBase*>(m_BattleRoleGroup))
-        group->InitRoleInfoList(mode->InitRoleList);
+    mode->InitRoleList = TakeFirstTeam();
+    InitRoleGroupRoles(m_BattleRoleGroup, mode->InitRoleList);
     // The kill target and the birth groups.
     const DRBattleBaseSpider& row = *mode->BattleConfig();
     fw::Log::Info("本关目标击杀怪物数量:" + std::to_string(row.TargetKillNumber()));
