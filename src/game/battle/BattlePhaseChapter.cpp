@@ -362,11 +362,7 @@ void BattlePhaseChapterBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     timers.AddActiveTimeUpdateAction(ActiveDelegate(this));
     if (m_BattleModeChapter == nullptr) return;
     const VOStageInfo& stage = m_BattleModeChapter->StageConfig();
-    if (ISDKCalls* sdk = GameEntry::SDKCalls())
-        sdk->ChallengeStart(stage.StageMode, stage.StageId, stage.StageDifficulty);
-    BattleUIManager& ui = BattleUIManager::Instance();
-    ui.ShowBattleForm(true);
-    ui.OpenBattleForm(stage);
+    OpenFightForms(stage);
     timers.StartActiveTimer();
     timers.StartPassTime();
     if (m_BattleEnemyManager != nullptr) {

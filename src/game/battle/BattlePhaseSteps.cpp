@@ -9,12 +9,21 @@
 #include "game/battle/ui/BattleUIManager.h"
 #include "game/core/CoroutineManager.h"
 #include "game/core/GameEntry.h"
+#include "game/core/ISDKCalls.h"
 #include "game/entity/BattleTimerManager.h"
 #include "game/heroes/NewRoleManager.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
 
 namespace game {
+
+void OpenFightForms(const VOStageInfo& stage) {
+    if (ISDKCalls* sdk = GameEntry::SDKCalls())
+        sdk->ChallengeStart(stage.StageMode, stage.StageId, stage.StageDifficulty);
+    BattleUIManager& ui = BattleUIManager::Instance();
+    ui.ShowBattleForm(true);
+    ui.OpenBattleForm(stage);
+}
 
 void UpdateFightManagers(float elapse, float realElapse) {
     BattleTimerManager::Instance().Update(elapse, realElapse);

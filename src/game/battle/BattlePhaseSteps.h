@@ -9,9 +9,13 @@
 #include "engine/core/Ref.h"
 #include "framework/Fsm.h"
 #include "game/battle/BattleModeBase.h"
+#include "game/campaign/VOStageInfo.h"
 #include "game/heroes/VONewRoleInfo.h"
 
 namespace game {
+
+// The fight starts on the stage: the SDK hears of the challenge, the battle form shows with the stage.
+void OpenFightForms(const VOStageInfo& stage);
 
 // A frame of the fight: the battle's timers, its UI and the shared cool-downs.
 void UpdateFightManagers(float elapse, float realElapse);

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "framework/Log.h"
+#include "game/battle/BattleRoleGroupBase.h"
+#include "game/battle/DailyBattleMode.h"
 #include "game/campaign/IDailyMissionStages.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
@@ -20,6 +22,10 @@ SceneConfigComponent& ModeSceneConfigs(const std::string& modeName) {
     SceneConfigComponent* sceneConfigs = GameEntry::SceneConfig();
     if (sceneConfigs == nullptr) throw std::runtime_error(modeName + ": no scene configuration component.");
     return *sceneConfigs;
+}
+
+std::unique_ptr<IBattleRoleGroup> MakePlainRoleGroup() {
+    return std::make_unique<BattleRoleGroupBase>();
 }
 
 std::string BattleSceneName(const BattleModeBase* mode) {

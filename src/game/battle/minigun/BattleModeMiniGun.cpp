@@ -52,10 +52,6 @@ BattleDelegates::OnEnemyNumberUpdate TargetDelegate(BattleModeMiniGun* mode) {
 BattleModeMiniGun::BattleModeMiniGun() = default;
 BattleModeMiniGun::~BattleModeMiniGun() = default;
 
-const SaveBaseConfigInfo* BattleModeMiniGun::GetSceneCommonConfig() const {
-    return m_SceneConfig ? &m_SceneConfig->baseInfo.commonInfo : nullptr;
-}
-
 MiniGun* BattleModeMiniGun::GetMiniGun() const {
     return m_MiniGun.Get();
 }
@@ -74,10 +70,6 @@ void BattleModeMiniGun::SetDefence(DamageControl* defence) {
 
 // ---------------------------------------------------------------- the battle's life
 
-VODailyMissionStageInfo BattleModeMiniGun::ReadStage() const {
-    return CurrentDailyMissionStage();
-}
-
 MiniGunModeSceneConfigInfo BattleModeMiniGun::ReadSceneConfig(int sceneConfigId) const {
     return ModeSceneConfigs("机枪模式").GetMachineGuardModeSceneConfig(sceneConfigId);
 }
@@ -86,17 +78,10 @@ std::vector<VONewRoleInfo> BattleModeMiniGun::ReadTeam() const {
     return TakeFirstTeam();
 }
 
-std::unique_ptr<IBattleRoleGroup> BattleModeMiniGun::MakeRoleGroup() const {
-    return std::make_unique<BattleRoleGroupBase>();
-}
-
 void BattleModeMiniGun::InitData() {
     // A stage without its row or scene configuration starts no battle: the fault is kept for the data
     // preload, which reports it and goes back to the menu before anything is shown.
-    m_StageConfig = ReadStage();
-    m_ConfigFault = ReadDailyBattleConfig<DRBattleBaseMiniGun, decltype(m_SceneConfig)::value_type>(
-        m_StageConfig, "BattleBaseMiniGun", m_BattleConfig, m_SceneConfig,
-        [this](int id) { return ReadSceneConfig(id); });
+    ReadBattleConfig("BattleBaseMiniGun");
     m_MiniGun.Reset();
     m_Defence.Reset();
     m_IsMiniGunFormKnown = false;
@@ -190,9 +175,7 @@ void BattleModeMiniGun::Update(float deltaTime, float realDeltaTime) {
 void BattleModeMiniGun::ClearData() {
     m_MiniGun.Reset();
     SetBattleRoleGroup(nullptr);
-    m_BattleConfig = nullptr;
-    m_SceneConfig.reset();
-    m_StageConfig = VODailyMissionStageInfo{};
+    ForgetBattleConfig();
     m_IsMiniGunFormKnown = false;
     SetBattleFinish(true);
 }

@@ -78,31 +78,16 @@ bool BattleModeRunaway::ParsePickId(const std::string& text, int& id) {
 BattleModeRunaway::BattleModeRunaway() = default;
 BattleModeRunaway::~BattleModeRunaway() = default;
 
-const SaveBaseConfigInfo* BattleModeRunaway::GetSceneCommonConfig() const {
-    return m_SceneConfig ? &m_SceneConfig->baseInfo.commonInfo : nullptr;
-}
-
 // ---------------------------------------------------------------- the battle's life
-
-VODailyMissionStageInfo BattleModeRunaway::ReadStage() const {
-    return CurrentDailyMissionStage();
-}
 
 RunawayModeSceneConfigInfo BattleModeRunaway::ReadSceneConfig(int sceneConfigId) const {
     return ModeSceneConfigs("逃亡模式").GetRunawayModeSceneConfig(sceneConfigId);
 }
 
-std::unique_ptr<IBattleRoleGroup> BattleModeRunaway::MakeRoleGroup() const {
-    return std::make_unique<BattleRoleGroupBase>();
-}
-
 void BattleModeRunaway::InitData() {
     // A stage without its row or scene configuration starts no battle: the fault is kept for the data
     // preload, which reports it and goes back to the menu before anything is shown.
-    m_StageConfig = ReadStage();
-    m_ConfigFault = ReadDailyBattleConfig<DRBattleBaseRunaway, decltype(m_SceneConfig)::value_type>(
-        m_StageConfig, "BattleBaseRunaway", m_BattleConfig, m_SceneConfig,
-        [this](int id) { return ReadSceneConfig(id); });
+    ReadBattleConfig("BattleBaseRunaway");
     m_BattleBattleItemManager.reset();
     if (m_BattleConfig != nullptr) {
         try {
@@ -230,9 +215,7 @@ void BattleModeRunaway::Update(float deltaTime, float realDeltaTime) {
 
 void BattleModeRunaway::ClearData() {
     SetBattleRoleGroup(nullptr);
-    m_BattleConfig = nullptr;
-    m_SceneConfig.reset();
-    m_StageConfig = VODailyMissionStageInfo{};
+    ForgetBattleConfig();
     SetBattleFinish(true);
 }
 

@@ -310,11 +310,7 @@ void BattlePhaseRunawayBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     if (ScreenClickEffectComponent* click = GameEntry::ScreenClickEffect()) click->EnableClickEffect(false);
     if (m_BattleModeRunaway == nullptr) return;
     const VOStageInfo stage(m_BattleModeRunaway->StageConfig());
-    if (ISDKCalls* sdk = GameEntry::SDKCalls())
-        sdk->ChallengeStart(stage.StageMode, stage.StageId, stage.StageDifficulty);
-    BattleUIManager& ui = BattleUIManager::Instance();
-    ui.ShowBattleForm(true);
-    ui.OpenBattleForm(stage);
+    OpenFightForms(stage);
     timers.StartActiveTimer();
     timers.StartPassTime();
     if (m_BattleEnemyManager != nullptr) {

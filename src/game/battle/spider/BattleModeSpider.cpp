@@ -77,31 +77,16 @@ std::vector<std::pair<int, int>> BattleModeSpider::SplitOverGroups(int enemyNumb
     return draws;
 }
 
-const SaveBaseConfigInfo* BattleModeSpider::GetSceneCommonConfig() const {
-    return m_SceneConfig ? &m_SceneConfig->baseInfo.commonInfo : nullptr;
-}
-
 // ---------------------------------------------------------------- the battle's life
-
-VODailyMissionStageInfo BattleModeSpider::ReadStage() const {
-    return CurrentDailyMissionStage();
-}
 
 SpiderModeSceneConfigInfo BattleModeSpider::ReadSceneConfig(int sceneConfigId) const {
     return ModeSceneConfigs("蜘蛛领地模式").GetSpiderModeSceneConfig(sceneConfigId);
 }
 
-std::unique_ptr<IBattleRoleGroup> BattleModeSpider::MakeRoleGroup() const {
-    return std::make_unique<BattleRoleGroupBase>();
-}
-
 void BattleModeSpider::InitData() {
     // A stage without its row or scene configuration starts no battle: the fault is kept for the data
     // preload, which reports it and goes back to the menu before anything is shown.
-    m_StageConfig = ReadStage();
-    m_ConfigFault = ReadDailyBattleConfig<DRBattleBaseSpider, decltype(m_SceneConfig)::value_type>(
-        m_StageConfig, "BattleBaseSpider", m_BattleConfig, m_SceneConfig,
-        [this](int id) { return ReadSceneConfig(id); });
+    ReadBattleConfig("BattleBaseSpider");
     m_TrapsPlaced = 0;
     m_Kills = 0;
     m_IsClearing = false;
@@ -183,9 +168,7 @@ void BattleModeSpider::Update(float deltaTime, float realDeltaTime) {
 
 void BattleModeSpider::ClearData() {
     SetBattleRoleGroup(nullptr);
-    m_BattleConfig = nullptr;
-    m_SceneConfig.reset();
-    m_StageConfig = VODailyMissionStageInfo{};
+    ForgetBattleConfig();
     SetBattleFinish(true);
 }
 

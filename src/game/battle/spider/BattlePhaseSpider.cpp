@@ -495,11 +495,7 @@ void BattlePhaseSpiderBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->ActivationEnemyAll();
     if (m_BattleModeSpider == nullptr) return;
     const VOStageInfo stage(m_BattleModeSpider->StageConfig());
-    if (ISDKCalls* sdk = GameEntry::SDKCalls())
-        sdk->ChallengeStart(stage.StageMode, stage.StageId, stage.StageDifficulty);
-    BattleUIManager& ui = BattleUIManager::Instance();
-    ui.ShowBattleForm(true);
-    ui.OpenBattleForm(stage);
+    OpenFightForms(stage);
     if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->StartCreateEnemyByFightTime();
     timers.StartActiveTimer();
     timers.StartPassTime();
