@@ -18,7 +18,6 @@
 #include "framework/events/EntityShownEvent.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModePhaseImpl.h"
-#include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
 #include "game/battle/DailyBattleConfig.h"
@@ -26,7 +25,6 @@
 #include "game/battle/spawn/BattleEnemyManagerMiniGun.h"
 #include "game/battle/ui/BattleTeachingFormData.h"
 #include "game/battle/ui/BattleUIManager.h"
-#include "game/campaign/StagePassEvent.h"
 #include "game/campaign/VOStageInfo.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
@@ -35,7 +33,6 @@
 #include "game/core/ISDKCalls.h"
 #include "game/core/InputManager.h"
 #include "game/core/ScreenEffectComponent.h"
-#include "game/core/SoundExtension.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigInfo.h"
@@ -54,7 +51,6 @@
 #include "game/ui/TipManger.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
-#include "game/ui/UINotifyEventArgs.h"
 
 namespace game {
 

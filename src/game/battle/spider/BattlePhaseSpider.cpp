@@ -16,7 +16,6 @@
 #include "framework/text/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModePhaseImpl.h"
-#include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
 #include "game/battle/DailyBattleConfig.h"
@@ -26,17 +25,14 @@
 #include "game/battle/spider/BattleModeSpider.h"
 #include "game/battle/ui/BattleTeachingFormData.h"
 #include "game/battle/ui/BattleUIManager.h"
-#include "game/campaign/StagePassEvent.h"
 #include "game/campaign/VOStageInfo.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/core/GameTimer.h"
-#include "game/core/ISDKCalls.h"
 #include "game/core/InputManager.h"
 #include "game/core/ScreenClickEffectComponent.h"
 #include "game/core/ScreenEffectComponent.h"
-#include "game/core/SoundExtension.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/core/utility/CustomExtension.h"
 #include "game/data/GameConfigComponent.h"
@@ -54,7 +50,6 @@
 #include "game/ui/TipManger.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
-#include "game/ui/UINotifyEventArgs.h"
 
 namespace game {
 
