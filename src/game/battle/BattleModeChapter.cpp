@@ -12,6 +12,7 @@
 #include "framework/Log.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattlePhaseChapter.h"
+#include "game/battle/BattlePhaseSteps.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
 #include "game/battle/events/BattleRoleAllDeadResponseEventArgs.h"
@@ -200,10 +201,7 @@ void BattleModeChapter::ClearManager() {
     EffectManager::Instance().Clear();
     BattleAirDropManager::Instance().Clear();
     BattleRewardManager::Instance().Clear();
-    if (CoroutineManager* routines = CoroutineManager::Instance()) {
-        routines->StopBattleCoroutines();
-        routines->StopAllRoutines();
-    }
+    StopBattleRoutines();
 }
 
 void BattleModeChapter::ClearLogic() {

@@ -8,6 +8,7 @@
 // BattleModePhaseImpl.h; the mode's phase source includes it and instantiates its bases there:
 //   template class BattleModePhase<BattlePhaseXBase, BattleModeX, BattleEnemyManagerX>;
 //   template class BattlePhaseTakesEnemies<BattlePhaseXPhase>;
+#include <memory>
 #include <string>
 
 #include "framework/Fsm.h"
@@ -40,6 +41,13 @@ protected:
     // The owning mode; null when the machine's owner is another mode.
     Mode* m_BattleMode = nullptr;
 };
+
+// A mode's phases, one of each, in the machine's order.
+template <class... Phases> BattleModeBase::PhaseList MakePhases() {
+    BattleModeBase::PhaseList phases;
+    (phases.push_back(std::make_unique<Phases>()), ...);
+    return phases;
+}
 
 // A phase whose shown enemies go to the enemy manager.
 template <class Phase> class BattlePhaseTakesEnemies : public Phase {

@@ -11,7 +11,6 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "engine/math/Ease.h"
 #include "framework/BaseComponent.h"
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
@@ -19,7 +18,6 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModeChapter.h"
 #include "game/battle/BattleModePhaseImpl.h"
-#include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
 #include "game/battle/spawn/BattleChestManager.h"
@@ -35,8 +33,6 @@
 #include "game/core/ISDKCalls.h"
 #include "game/core/InputManager.h"
 #include "game/core/ScreenEffectComponent.h"
-#include "game/core/SoundExtension.h"
-#include "game/core/utility/CommonUtility.h"
 #include "game/data/DataTableUtility.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigInfo.h"
@@ -75,17 +71,9 @@ template <class T> bool Contains(const std::vector<T>& list, const T& value) {
 
 BattleModeBase::PhaseList CreateChapterPhases() {
     // The machine's order; the teach phase is built but never entered.
-    BattleModeBase::PhaseList phases;
-    phases.push_back(std::make_unique<BattlePhaseChapterDataPreload>());
-    phases.push_back(std::make_unique<BattlePhaseChapterPreload>());
-    phases.push_back(std::make_unique<BattlePhaseChapterEntrance>());
-    phases.push_back(std::make_unique<BattlePhaseChapterPrePlot>());
-    phases.push_back(std::make_unique<BattlePhaseChapterTeach>());
-    phases.push_back(std::make_unique<BattlePhaseChapterReady>());
-    phases.push_back(std::make_unique<BattlePhaseChapterGuide>());
-    phases.push_back(std::make_unique<BattlePhaseChapterBattle>());
-    phases.push_back(std::make_unique<BattlePhaseChapterFinish>());
-    return phases;
+    return MakePhases<BattlePhaseChapterDataPreload, BattlePhaseChapterPreload, BattlePhaseChapterEntrance,
+                      BattlePhaseChapterPrePlot, BattlePhaseChapterTeach, BattlePhaseChapterReady,
+                      BattlePhaseChapterGuide, BattlePhaseChapterBattle, BattlePhaseChapterFinish>();
 }
 
 template class BattleModePhase<BattlePhaseChapterBase, BattleModeChapter, BattleEnemyManagerChapter>;
@@ -134,8 +122,7 @@ void BattlePhaseChapterDataPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     const int teamIndex = row != nullptr && row->StageDifficulty() == 2 ? 3 : 0;
     NewRoleManager::Instance().currentTeamIndex = teamIndex;
     m_BattleModeChapter->InitRoleList = BuildRoleList(stage, teamIndex);
-    if (auto* group = dynamic_cast<BattleRoleGroupBase*>(m_BattleRoleGroup))
-        group->InitRoleInfoList(m_BattleModeChapter->InitRoleList);
+    InitRoleGroupRoles(m_BattleRoleGroup, m_BattleModeChapter->InitRoleList);
 }
 
 void BattlePhaseChapterDataPreload::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {
@@ -371,11 +358,7 @@ void BattlePhaseChapterBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     timers.AddActiveTimeUpdateAction(ActiveDelegate(this));
     if (m_BattleModeChapter == nullptr) return;
     const VOStageInfo& stage = m_BattleModeChapter->StageConfig();
-    if (ISDKCalls* sdk = GameEntry::SDKCalls())
-        sdk->ChallengeStart(stage.StageMode, stage.StageId, stage.StageDifficulty);
-    BattleUIManager& ui = BattleUIManager::Instance();
-    ui.ShowBattleForm(true);
-    ui.OpenBattleForm(stage);
+    OpenFightForms(stage);
     timers.StartActiveTimer();
     timers.StartPassTime();
     if (m_BattleEnemyManager != nullptr) {

@@ -1,18 +1,33 @@
 #pragma once
-// Steps several battle modes' phases take alike: the fight's frame, and the ready phase whose count-in
-// form starts the fight.
+// Steps several battle modes and their phases take alike: the fight's frame, the end of the battle's
+// routines, and the ready phase whose count-in form starts the fight.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/TimelinePlayer.h"
 #include "engine/core/Ref.h"
 #include "framework/Fsm.h"
 #include "game/battle/BattleModeBase.h"
+#include "game/campaign/VOStageInfo.h"
+#include "game/heroes/VONewRoleInfo.h"
 
 namespace game {
 
+// The fight starts on the stage: the SDK hears of the challenge, the battle form shows with the stage.
+void OpenFightForms(const VOStageInfo& stage);
+
 // A frame of the fight: the battle's timers, its UI and the shared cool-downs.
 void UpdateFightManagers(float elapse, float realElapse);
+
+// Team 0 becomes the current team; its heroes, in slot order.
+std::vector<VONewRoleInfo> TakeFirstTeam();
+
+// The role group (when it is the game's own) takes the heroes the battle starts with.
+void InitRoleGroupRoles(IBattleRoleGroup* group, const std::vector<VONewRoleInfo>& roles);
+
+// Stops the battle's coroutines and every routine; nothing without the coroutine manager.
+void StopBattleRoutines();
 
 // Opens the ready form, whose count-in runs `ready` once it has counted down; false when it does not open.
 bool OpenReadyCountIn(std::function<void()> ready);

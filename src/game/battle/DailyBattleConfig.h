@@ -14,6 +14,15 @@
 
 namespace game {
 
+class SceneConfigComponent;
+
+// The daily-mission stage being played (an empty stage without the daily missions).
+VODailyMissionStageInfo CurrentDailyMissionStage();
+
+// The scene configuration component; without one, an error naming the mode ("逃亡模式: no scene
+// configuration component.").
+SceneConfigComponent& ModeSceneConfigs(const std::string& modeName);
+
 // Reads the stage's first battle id in the table Row (named tableName in the fault) and its first scene
 // configuration through readSceneConfig. The fault, empty when there is none: the stage has no battle id,
 // the table has no such row, the stage has no scene configuration id, or the configuration does not

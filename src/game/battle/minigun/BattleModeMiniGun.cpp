@@ -8,7 +8,7 @@
 #include "framework/Log.h"
 #include "framework/events/FormOpenedEvent.h"
 #include "framework/text/Text.h"
-#include "game/battle/BattleRoleGroupBase.h"
+#include "game/battle/BattlePhaseSteps.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
 #include "game/battle/DailyBattleConfig.h"
@@ -18,8 +18,6 @@
 #include "game/battle/spawn/BattleEnemyManagerMiniGun.h"
 #include "game/battle/ui/BattleMiniGunForm.h"
 #include "game/battle/ui/BattleUIManager.h"
-#include "game/campaign/IDailyMissionStages.h"
-#include "game/core/CoroutineManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
@@ -31,7 +29,6 @@
 #include "game/entity/DamageControl.h"
 #include "game/entity/EffectManager.h"
 #include "game/entity/MiniGun.h"
-#include "game/heroes/NewRoleManager.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
 #include "game/ui/UINotifyEventArgs.h"
@@ -51,10 +48,6 @@ BattleDelegates::OnEnemyNumberUpdate TargetDelegate(BattleModeMiniGun* mode) {
 BattleModeMiniGun::BattleModeMiniGun() = default;
 BattleModeMiniGun::~BattleModeMiniGun() = default;
 
-const SaveBaseConfigInfo* BattleModeMiniGun::GetSceneCommonConfig() const {
-    return m_SceneConfig ? &m_SceneConfig->baseInfo.commonInfo : nullptr;
-}
-
 MiniGun* BattleModeMiniGun::GetMiniGun() const {
     return m_MiniGun.Get();
 }
@@ -73,37 +66,18 @@ void BattleModeMiniGun::SetDefence(DamageControl* defence) {
 
 // ---------------------------------------------------------------- the battle's life
 
-VODailyMissionStageInfo BattleModeMiniGun::ReadStage() const {
-    const IDailyMissionStages* stages = IDailyMissionStages::Current();
-    return stages != nullptr ? stages->CurrentDailyMissionStage() : VODailyMissionStageInfo{};
-}
-
 MiniGunModeSceneConfigInfo BattleModeMiniGun::ReadSceneConfig(int sceneConfigId) const {
-    SceneConfigComponent* sceneConfigs = GameEntry::SceneConfig();
-    if (sceneConfigs == nullptr) throw std::runtime_error("机枪模式: no scene configuration component.");
-    return sceneConfigs->GetMachineGuardModeSceneConfig(sceneConfigId);
+    return ModeSceneConfigs("机枪模式").GetMachineGuardModeSceneConfig(sceneConfigId);
 }
 
 std::vector<VONewRoleInfo> BattleModeMiniGun::ReadTeam() const {
-    NewRoleManager& roles = NewRoleManager::Instance();
-    roles.SetCurrentTeamIndex(0);
-    std::vector<VONewRoleInfo> team;
-    for (const std::optional<VONewRoleInfo>& slot : roles.GetCurrentTeamRoleInfoList(0))
-        if (slot) team.push_back(*slot);
-    return team;
-}
-
-std::unique_ptr<IBattleRoleGroup> BattleModeMiniGun::MakeRoleGroup() const {
-    return std::make_unique<BattleRoleGroupBase>();
+    return TakeFirstTeam();
 }
 
 void BattleModeMiniGun::InitData() {
     // A stage without its row or scene configuration starts no battle: the fault is kept for the data
     // preload, which reports it and goes back to the menu before anything is shown.
-    m_StageConfig = ReadStage();
-    m_ConfigFault = ReadDailyBattleConfig<DRBattleBaseMiniGun, decltype(m_SceneConfig)::value_type>(
-        m_StageConfig, "BattleBaseMiniGun", m_BattleConfig, m_SceneConfig,
-        [this](int id) { return ReadSceneConfig(id); });
+    ReadBattleConfig("BattleBaseMiniGun");
     m_MiniGun.Reset();
     m_Defence.Reset();
     m_IsMiniGunFormKnown = false;
@@ -197,9 +171,7 @@ void BattleModeMiniGun::Update(float deltaTime, float realDeltaTime) {
 void BattleModeMiniGun::ClearData() {
     m_MiniGun.Reset();
     SetBattleRoleGroup(nullptr);
-    m_BattleConfig = nullptr;
-    m_SceneConfig.reset();
-    m_StageConfig = VODailyMissionStageInfo{};
+    ForgetBattleConfig();
     m_IsMiniGunFormKnown = false;
     SetBattleFinish(true);
 }
@@ -213,10 +185,7 @@ void BattleModeMiniGun::ClearManager() {
     BattleAirDropManager::Instance().Clear();
     BattleSceneStuffManager::Instance().Clear();
     EffectManager::Instance().Clear();
-    if (CoroutineManager* routines = CoroutineManager::Instance()) {
-        routines->StopBattleCoroutines();
-        routines->StopAllRoutines();
-    }
+    StopBattleRoutines();
 }
 
 void BattleModeMiniGun::ClearLogic() {

@@ -16,6 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "framework/entity/EntityHandle.h"
 #include "game/battle/BattleModeBase.h"
+#include "game/battle/DailyBattleMode.h"
 #include "game/campaign/VODailyMissionStageInfo.h"
 #include "game/data/sceneconfig/SceneConfigAssets.h"
 #include "game/heroes/VONewRoleInfo.h"
@@ -33,7 +34,7 @@ class DRBattleBaseMiniGun;
 class DRMiniGun;
 class MiniGun;
 
-class BattleModeMiniGun : public BattleModeBase {
+class BattleModeMiniGun : public DailyBattleMode<DRBattleBaseMiniGun, MiniGunModeSceneConfigInfo> {
 public:
     static constexpr int MiniGunIdBase = 10000;
 
@@ -52,7 +53,6 @@ public:
     void ClearLogic() override;
     // On the debug switches' test stage the battle never finishes.
     void BattleFinish(BattleFinishResultEnum finishResult) override;
-    const SaveBaseConfigInfo* GetSceneCommonConfig() const override;
 
     // The heroes the battle starts with, from the data preload.
     std::vector<VONewRoleInfo> InitRoleList;
@@ -61,11 +61,6 @@ public:
     virtual std::vector<VONewRoleInfo> ReadTeam() const;
 
     // ---- Read by the phases ----
-    const DRBattleBaseMiniGun* BattleConfig() const { return m_BattleConfig; }
-    const MiniGunModeSceneConfigInfo* SceneConfig() const {
-        return m_SceneConfig ? &*m_SceneConfig : nullptr;
-    }
-    const VODailyMissionStageInfo& StageConfig() const { return m_StageConfig; }
     BattleEnemyManagerMiniGun* MiniGunEnemyManager() const { return m_BattleEnemyManager; }
     const engine::Vector3& MiniGunPos() const { return m_MiniGunPos; }
     void SetMiniGunPos(const engine::Vector3& at) { m_MiniGunPos = at; }
@@ -109,12 +104,8 @@ public:
     int DefenceFalls() const { return m_DefenceFalls; }
 
 protected:
-    // Where the stage and the scene configuration come from: the daily-mission manager's current stage
-    // and the scene configuration component's cached copy (a miss throws).
-    virtual VODailyMissionStageInfo ReadStage() const;
-    virtual MiniGunModeSceneConfigInfo ReadSceneConfig(int sceneConfigId) const;
-    // The hero side: a plain role group.
-    virtual std::unique_ptr<IBattleRoleGroup> MakeRoleGroup() const;
+    // The scene configuration component's cached copy of this mode's configuration (a miss throws).
+    MiniGunModeSceneConfigInfo ReadSceneConfig(int sceneConfigId) const override;
 
 private:
     BattleEnemyManagerMiniGun* m_BattleEnemyManager = nullptr;
@@ -123,11 +114,6 @@ private:
     fw::EntityHandle<MiniGun> m_MiniGun;
     engine::Ref<DamageControl> m_Defence;
     engine::Vector3 m_MiniGunPos;
-    const DRBattleBaseMiniGun* m_BattleConfig = nullptr;
-    std::optional<MiniGunModeSceneConfigInfo> m_SceneConfig;
-    VODailyMissionStageInfo m_StageConfig;
-    // What InitData could not read, or empty.
-    std::string m_ConfigFault;
     int m_WantedMiniGunId = 0;
     const DRMiniGun* m_MiniGunRow = nullptr;
     int m_DefenceFalls = 0;

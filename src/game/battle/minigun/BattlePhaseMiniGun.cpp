@@ -18,7 +18,6 @@
 #include "framework/events/EntityShownEvent.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModePhaseImpl.h"
-#include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
 #include "game/battle/DailyBattleConfig.h"
@@ -26,7 +25,6 @@
 #include "game/battle/spawn/BattleEnemyManagerMiniGun.h"
 #include "game/battle/ui/BattleTeachingFormData.h"
 #include "game/battle/ui/BattleUIManager.h"
-#include "game/campaign/StagePassEvent.h"
 #include "game/campaign/VOStageInfo.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
@@ -35,7 +33,6 @@
 #include "game/core/ISDKCalls.h"
 #include "game/core/InputManager.h"
 #include "game/core/ScreenEffectComponent.h"
-#include "game/core/SoundExtension.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigInfo.h"
@@ -54,7 +51,6 @@
 #include "game/ui/TipManger.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
-#include "game/ui/UINotifyEventArgs.h"
 
 namespace game {
 
@@ -79,15 +75,9 @@ void SetOnce(const char* key) {
 } // namespace
 
 BattleModeBase::PhaseList CreateMiniGunPhases() {
-    BattleModeBase::PhaseList phases;
-    phases.push_back(std::make_unique<BattlePhaseMiniGunDataPreload>());
-    phases.push_back(std::make_unique<BattlePhaseMiniGunPreload>());
-    phases.push_back(std::make_unique<BattlePhaseMiniGunEntrance>());
-    phases.push_back(std::make_unique<BattlePhaseMiniGunTeach>());
-    phases.push_back(std::make_unique<BattlePhaseMiniGunReady>());
-    phases.push_back(std::make_unique<BattlePhaseMiniGunBattle>());
-    phases.push_back(std::make_unique<BattlePhaseMiniGunFinish>());
-    return phases;
+    return MakePhases<BattlePhaseMiniGunDataPreload, BattlePhaseMiniGunPreload, BattlePhaseMiniGunEntrance,
+                      BattlePhaseMiniGunTeach, BattlePhaseMiniGunReady, BattlePhaseMiniGunBattle,
+                      BattlePhaseMiniGunFinish>();
 }
 
 template class BattleModePhase<BattlePhaseMiniGunBase, BattleModeMiniGun, BattleEnemyManagerMiniGun>;
@@ -131,7 +121,7 @@ void BattlePhaseMiniGunDataPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
         ReportBattleFault(this, m_BattleModeMiniGun, *fault);
         return;
     }
-    if (auto* group = dynamic_cast<BattleRoleGroupBase*>(m_BattleRoleGroup)) group->InitRoleInfoList(list);
+    InitRoleGroupRoles(m_BattleRoleGroup, list);
     const int target = BattleEnemyManagerMiniGun::TargetOf(*m_BattleModeMiniGun->BattleConfig());
     fw::Log::Info("本关目标怪物数量:" + std::to_string(target));
     BattleUIManager::Instance().SetTargetEnemyNumber(target);

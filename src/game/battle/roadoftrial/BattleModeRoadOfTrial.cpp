@@ -8,6 +8,7 @@
 #include "framework/Log.h"
 #include "framework/text/Text.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattlePhaseSteps.h"
 #include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
@@ -240,10 +241,7 @@ void BattleModeRoadOfTrial::ClearManager() {
     BattleCommonCDManager::Instance().Clear();
     BattleSceneStuffManager::Instance().Clear();
     EffectManager::Instance().Clear();
-    if (CoroutineManager* routines = CoroutineManager::Instance()) {
-        routines->StopBattleCoroutines();
-        routines->StopAllRoutines();
-    }
+    StopBattleRoutines();
 }
 
 void BattleModeRoadOfTrial::ClearLogic() {

@@ -7,12 +7,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/math/Ease.h"
 #include "framework/BaseComponent.h"
 #include "framework/Log.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModePhaseImpl.h"
-#include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
 #include "game/battle/RoleTalentManager.h"
@@ -22,14 +20,12 @@
 #include "game/battle/spawn/BattleEnemyManagerRoadOfTrial.h"
 #include "game/battle/spawn/PropSystem.h"
 #include "game/battle/ui/BattleUIManager.h"
-#include "game/campaign/StagePassEvent.h"
 #include "game/campaign/VOStageInfo.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameTimer.h"
 #include "game/core/ISDKCalls.h"
 #include "game/core/ScreenEffectComponent.h"
-#include "game/core/SoundExtension.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/GameConfigInfo.h"
@@ -67,18 +63,11 @@ std::map<int, int> TalentsTaken() {
 
 BattleModeBase::PhaseList CreateRoadOfTrialPhases() {
     // The machine's order; Entrance, PrePlot and Outrance are built but never entered.
-    BattleModeBase::PhaseList phases;
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialDataPreload>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialPreload>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialEntrance>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialBattleChance>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialReady>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialGuide>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialPrePlot>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialBattle>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialOutrance>());
-    phases.push_back(std::make_unique<BattlePhaseRoadOfTrialFinish>());
-    return phases;
+    return MakePhases<BattlePhaseRoadOfTrialDataPreload, BattlePhaseRoadOfTrialPreload,
+                      BattlePhaseRoadOfTrialEntrance, BattlePhaseRoadOfTrialBattleChance,
+                      BattlePhaseRoadOfTrialReady, BattlePhaseRoadOfTrialGuide, BattlePhaseRoadOfTrialPrePlot,
+                      BattlePhaseRoadOfTrialBattle, BattlePhaseRoadOfTrialOutrance,
+                      BattlePhaseRoadOfTrialFinish>();
 }
 
 template class BattleModePhase<BattlePhaseRoadOfTrialBase, BattleModeRoadOfTrial,
@@ -93,13 +82,8 @@ void BattlePhaseRoadOfTrialDataPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     m_Checked = false;
     m_SceneConfigIds.clear();
     if (m_BattleModeRoadOfTrial == nullptr) return;
-    NewRoleManager& roles = NewRoleManager::Instance();
-    roles.currentTeamIndex = 0;
-    m_BattleModeRoadOfTrial->InitRoleList.clear();
-    for (const std::optional<VONewRoleInfo>& slot : roles.GetCurrentTeamRoleInfoList(0))
-        if (slot) m_BattleModeRoadOfTrial->InitRoleList.push_back(*slot);
-    if (auto* group = dynamic_cast<BattleRoleGroupBase*>(m_BattleRoleGroup))
-        group->InitRoleInfoList(m_BattleModeRoadOfTrial->InitRoleList);
+    m_BattleModeRoadOfTrial->InitRoleList = TakeFirstTeam();
+    InitRoleGroupRoles(m_BattleRoleGroup, m_BattleModeRoadOfTrial->InitRoleList);
     m_SceneConfigIds = m_BattleModeRoadOfTrial->DifficultySceneConfigIds();
     for (int id : m_SceneConfigIds)
         if (m_BattleModeRoadOfTrial->FindSceneConfig(id) == nullptr)

@@ -12,7 +12,7 @@
 #include "framework/Log.h"
 #include "framework/text/Text.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/BattleRoleGroupBase.h"
+#include "game/battle/BattlePhaseSteps.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
 #include "game/battle/DailyBattleConfig.h"
@@ -26,8 +26,6 @@
 #include "game/battle/spawn/BattleEnemyManagerRunaway.h"
 #include "game/battle/spawn/BattleRewardManager.h"
 #include "game/battle/ui/BattleUIManager.h"
-#include "game/campaign/IDailyMissionStages.h"
-#include "game/core/CoroutineManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
@@ -77,34 +75,16 @@ bool BattleModeRunaway::ParsePickId(const std::string& text, int& id) {
 BattleModeRunaway::BattleModeRunaway() = default;
 BattleModeRunaway::~BattleModeRunaway() = default;
 
-const SaveBaseConfigInfo* BattleModeRunaway::GetSceneCommonConfig() const {
-    return m_SceneConfig ? &m_SceneConfig->baseInfo.commonInfo : nullptr;
-}
-
 // ---------------------------------------------------------------- the battle's life
 
-VODailyMissionStageInfo BattleModeRunaway::ReadStage() const {
-    const IDailyMissionStages* stages = IDailyMissionStages::Current();
-    return stages != nullptr ? stages->CurrentDailyMissionStage() : VODailyMissionStageInfo{};
-}
-
 RunawayModeSceneConfigInfo BattleModeRunaway::ReadSceneConfig(int sceneConfigId) const {
-    SceneConfigComponent* sceneConfigs = GameEntry::SceneConfig();
-    if (sceneConfigs == nullptr) throw std::runtime_error("逃亡模式: no scene configuration component.");
-    return sceneConfigs->GetRunawayModeSceneConfig(sceneConfigId);
-}
-
-std::unique_ptr<IBattleRoleGroup> BattleModeRunaway::MakeRoleGroup() const {
-    return std::make_unique<BattleRoleGroupBase>();
+    return ModeSceneConfigs("逃亡模式").GetRunawayModeSceneConfig(sceneConfigId);
 }
 
 void BattleModeRunaway::InitData() {
     // A stage without its row or scene configuration starts no battle: the fault is kept for the data
     // preload, which reports it and goes back to the menu before anything is shown.
-    m_StageConfig = ReadStage();
-    m_ConfigFault = ReadDailyBattleConfig<DRBattleBaseRunaway, decltype(m_SceneConfig)::value_type>(
-        m_StageConfig, "BattleBaseRunaway", m_BattleConfig, m_SceneConfig,
-        [this](int id) { return ReadSceneConfig(id); });
+    ReadBattleConfig("BattleBaseRunaway");
     m_BattleBattleItemManager.reset();
     if (m_BattleConfig != nullptr) {
         try {
@@ -232,9 +212,7 @@ void BattleModeRunaway::Update(float deltaTime, float realDeltaTime) {
 
 void BattleModeRunaway::ClearData() {
     SetBattleRoleGroup(nullptr);
-    m_BattleConfig = nullptr;
-    m_SceneConfig.reset();
-    m_StageConfig = VODailyMissionStageInfo{};
+    ForgetBattleConfig();
     SetBattleFinish(true);
 }
 
@@ -249,10 +227,7 @@ void BattleModeRunaway::ClearManager() {
     BattleAirDropManager::Instance().Clear();
     BattleSceneStuffManager::Instance().Clear();
     EffectManager::Instance().Clear();
-    if (CoroutineManager* routines = CoroutineManager::Instance()) {
-        routines->StopBattleCoroutines();
-        routines->StopAllRoutines();
-    }
+    StopBattleRoutines();
 }
 
 void BattleModeRunaway::ClearLogic() {

@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavArea.h"
 #include "game/battle/BattleModeBase.h"
+#include "game/battle/DailyBattleMode.h"
 #include "game/campaign/VODailyMissionStageInfo.h"
 #include "game/data/sceneconfig/SceneConfigAssets.h"
 #include "game/heroes/VONewRoleInfo.h"
@@ -35,7 +36,7 @@ class CMMixDirectionL;
 class CMMixDirectionR;
 class DRBattleBaseRunaway;
 
-class BattleModeRunaway : public BattleModeBase {
+class BattleModeRunaway : public DailyBattleMode<DRBattleBaseRunaway, RunawayModeSceneConfigInfo> {
 public:
     static constexpr int StartPlotId = 270;
     static constexpr int PickRewardEffectId = 10019;
@@ -55,17 +56,11 @@ public:
     void ClearManager() override;
     void ClearLogic() override;
     void BattleFinish(BattleFinishResultEnum finishResult) override;
-    const SaveBaseConfigInfo* GetSceneCommonConfig() const override;
 
     // The heroes the battle starts with, from the data preload.
     std::vector<VONewRoleInfo> InitRoleList;
 
     // ---- Read by the phases ----
-    const DRBattleBaseRunaway* BattleConfig() const { return m_BattleConfig; }
-    const RunawayModeSceneConfigInfo* SceneConfig() const {
-        return m_SceneConfig ? &*m_SceneConfig : nullptr;
-    }
-    const VODailyMissionStageInfo& StageConfig() const { return m_StageConfig; }
     BattleEnemyManagerRunaway* RunawayEnemyManager() const { return m_BattleEnemyManager; }
     BattleBattleItemManager* BattleItemManager() const { return m_BattleBattleItemManager.get(); }
     int GetStartPlotId() const { return StartPlotId; }
@@ -102,12 +97,8 @@ public:
     void LookatFront();
 
 protected:
-    // Where the stage and the scene configuration come from: the daily-mission manager's current stage
-    // and the scene configuration component's cached copy (a miss throws).
-    virtual VODailyMissionStageInfo ReadStage() const;
-    virtual RunawayModeSceneConfigInfo ReadSceneConfig(int sceneConfigId) const;
-    // The hero side: a plain role group.
-    virtual std::unique_ptr<IBattleRoleGroup> MakeRoleGroup() const;
+    // The scene configuration component's cached copy of this mode's configuration (a miss throws).
+    RunawayModeSceneConfigInfo ReadSceneConfig(int sceneConfigId) const override;
 
 private:
     struct DirectionListener {
@@ -122,11 +113,6 @@ private:
     std::vector<DirectionListener> m_Directions;
     engine::Vector3 m_DestinationPoint;
     engine::NavPath m_DesNavMeshPath;
-    const DRBattleBaseRunaway* m_BattleConfig = nullptr;
-    std::optional<RunawayModeSceneConfigInfo> m_SceneConfig;
-    VODailyMissionStageInfo m_StageConfig;
-    // What InitData could not read, or empty.
-    std::string m_ConfigFault;
     int m_Distance = 0;
     float m_PathLength = 0.f;
     std::vector<int> m_Picks;

@@ -7,13 +7,11 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
-#include "engine/math/Ease.h"
 #include "framework/BaseComponent.h"
 #include "framework/Log.h"
 #include "framework/SettingComponent.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModePhaseImpl.h"
-#include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
 #include "game/battle/DailyBattleConfig.h"
@@ -21,15 +19,12 @@
 #include "game/battle/runaway/BattleRunawayEntities.h"
 #include "game/battle/spawn/BattleEnemyManagerRunaway.h"
 #include "game/battle/ui/BattleUIManager.h"
-#include "game/campaign/StagePassEvent.h"
 #include "game/campaign/VOStageInfo.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameTimer.h"
-#include "game/core/ISDKCalls.h"
 #include "game/core/ScreenClickEffectComponent.h"
 #include "game/core/ScreenEffectComponent.h"
-#include "game/core/SoundExtension.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/data/battle/DRBattleBaseRunaway.h"
 #include "game/enemy/Enemy.h"
@@ -39,11 +34,9 @@
 #include "game/entity/EntityExtension.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/RoleBase.h"
-#include "game/heroes/NewRoleManager.h"
 #include "game/scene_art/BattleStartedResponseEventArgs.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
-#include "game/ui/UINotifyEventArgs.h"
 
 namespace game {
 
@@ -51,17 +44,9 @@ using chapterbattle::FindSceneObject;
 using chapterbattle::SetInput;
 
 BattleModeBase::PhaseList CreateRunawayPhases() {
-    BattleModeBase::PhaseList phases;
-    phases.push_back(std::make_unique<BattlePhaseRunawayDataPreload>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayPreload>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayEntrance>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayReady>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayGuide>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayPrePlot>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayBattle>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayOutrance>());
-    phases.push_back(std::make_unique<BattlePhaseRunawayFinish>());
-    return phases;
+    return MakePhases<BattlePhaseRunawayDataPreload, BattlePhaseRunawayPreload, BattlePhaseRunawayEntrance,
+                      BattlePhaseRunawayReady, BattlePhaseRunawayGuide, BattlePhaseRunawayPrePlot,
+                      BattlePhaseRunawayBattle, BattlePhaseRunawayOutrance, BattlePhaseRunawayFinish>();
 }
 
 template class BattleModePhase<BattlePhaseRunawayBase, BattleModeRunaway, BattleEnemyManagerRunaway>;
@@ -80,13 +65,8 @@ void BattlePhaseRunawayDataPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
         ReportBattleFault(this, m_BattleModeRunaway, *fault);
         return;
     }
-    NewRoleManager& roles = NewRoleManager::Instance();
-    roles.SetCurrentTeamIndex(0);
-    m_BattleModeRunaway->InitRoleList.clear();
-    for (const std::optional<VONewRoleInfo>& slot : roles.GetCurrentTeamRoleInfoList(0))
-        if (slot) m_BattleModeRunaway->InitRoleList.push_back(*slot);
-    if (auto* group = dynamic_cast<BattleRoleGroupBase*>(m_BattleRoleGroup))
-        group->InitRoleInfoList(m_BattleModeRunaway->InitRoleList);
+    m_BattleModeRunaway->InitRoleList = TakeFirstTeam();
+    InitRoleGroupRoles(m_BattleRoleGroup, m_BattleModeRunaway->InitRoleList);
 }
 
 void BattlePhaseRunawayDataPreload::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {
@@ -323,11 +303,7 @@ void BattlePhaseRunawayBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     if (ScreenClickEffectComponent* click = GameEntry::ScreenClickEffect()) click->EnableClickEffect(false);
     if (m_BattleModeRunaway == nullptr) return;
     const VOStageInfo stage(m_BattleModeRunaway->StageConfig());
-    if (ISDKCalls* sdk = GameEntry::SDKCalls())
-        sdk->ChallengeStart(stage.StageMode, stage.StageId, stage.StageDifficulty);
-    BattleUIManager& ui = BattleUIManager::Instance();
-    ui.ShowBattleForm(true);
-    ui.OpenBattleForm(stage);
+    OpenFightForms(stage);
     timers.StartActiveTimer();
     timers.StartPassTime();
     if (m_BattleEnemyManager != nullptr) {

@@ -7,8 +7,8 @@
 #include "framework/Log.h"
 #include "framework/text/Text.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattlePhaseSteps.h"
 #include "game/battle/BattleReportManager.h"
-#include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
 #include "game/battle/DailyBattleConfig.h"
@@ -22,8 +22,6 @@
 #include "game/battle/spider/BattlePhaseSpider.h"
 #include "game/battle/spider/SpiderCocoon.h"
 #include "game/battle/ui/BattleUIManager.h"
-#include "game/campaign/IDailyMissionStages.h"
-#include "game/core/CoroutineManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
@@ -76,34 +74,16 @@ std::vector<std::pair<int, int>> BattleModeSpider::SplitOverGroups(int enemyNumb
     return draws;
 }
 
-const SaveBaseConfigInfo* BattleModeSpider::GetSceneCommonConfig() const {
-    return m_SceneConfig ? &m_SceneConfig->baseInfo.commonInfo : nullptr;
-}
-
 // ---------------------------------------------------------------- the battle's life
 
-VODailyMissionStageInfo BattleModeSpider::ReadStage() const {
-    const IDailyMissionStages* stages = IDailyMissionStages::Current();
-    return stages != nullptr ? stages->CurrentDailyMissionStage() : VODailyMissionStageInfo{};
-}
-
 SpiderModeSceneConfigInfo BattleModeSpider::ReadSceneConfig(int sceneConfigId) const {
-    SceneConfigComponent* sceneConfigs = GameEntry::SceneConfig();
-    if (sceneConfigs == nullptr) throw std::runtime_error("蜘蛛领地模式: no scene configuration component.");
-    return sceneConfigs->GetSpiderModeSceneConfig(sceneConfigId);
-}
-
-std::unique_ptr<IBattleRoleGroup> BattleModeSpider::MakeRoleGroup() const {
-    return std::make_unique<BattleRoleGroupBase>();
+    return ModeSceneConfigs("蜘蛛领地模式").GetSpiderModeSceneConfig(sceneConfigId);
 }
 
 void BattleModeSpider::InitData() {
     // A stage without its row or scene configuration starts no battle: the fault is kept for the data
     // preload, which reports it and goes back to the menu before anything is shown.
-    m_StageConfig = ReadStage();
-    m_ConfigFault = ReadDailyBattleConfig<DRBattleBaseSpider, decltype(m_SceneConfig)::value_type>(
-        m_StageConfig, "BattleBaseSpider", m_BattleConfig, m_SceneConfig,
-        [this](int id) { return ReadSceneConfig(id); });
+    ReadBattleConfig("BattleBaseSpider");
     m_TrapsPlaced = 0;
     m_Kills = 0;
     m_IsClearing = false;
@@ -185,9 +165,7 @@ void BattleModeSpider::Update(float deltaTime, float realDeltaTime) {
 
 void BattleModeSpider::ClearData() {
     SetBattleRoleGroup(nullptr);
-    m_BattleConfig = nullptr;
-    m_SceneConfig.reset();
-    m_StageConfig = VODailyMissionStageInfo{};
+    ForgetBattleConfig();
     SetBattleFinish(true);
 }
 
@@ -203,10 +181,7 @@ void BattleModeSpider::ClearManager() {
     BattleCommonCDManager::Instance().Clear();
     BattleSceneStuffManager::Instance().Clear();
     BattleAirDropManager::Instance().Clear();
-    if (CoroutineManager* routines = CoroutineManager::Instance()) {
-        routines->StopBattleCoroutines();
-        routines->StopAllRoutines();
-    }
+    StopBattleRoutines();
     EffectManager::Instance().Clear();
 }
 

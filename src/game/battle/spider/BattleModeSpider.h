@@ -15,6 +15,7 @@
 
 #include "engine/math/Vector3.h"
 #include "game/battle/BattleModeBase.h"
+#include "game/battle/DailyBattleMode.h"
 #include "game/campaign/VODailyMissionStageInfo.h"
 #include "game/data/sceneconfig/SceneConfigAssets.h"
 #include "game/heroes/VONewRoleInfo.h"
@@ -31,7 +32,7 @@ class BattleReportManager;
 class BattleSpiderCocoonInfoManager;
 class DRBattleBaseSpider;
 
-class BattleModeSpider : public BattleModeBase {
+class BattleModeSpider : public DailyBattleMode<DRBattleBaseSpider, SpiderModeSceneConfigInfo> {
 public:
     static constexpr const char* ModeName = "蜘蛛领地模式-";
     static constexpr const char* TrapNodeName = "毒物陷阱位置";
@@ -50,15 +51,11 @@ public:
     void ClearManager() override;
     void ClearLogic() override;
     void BattleFinish(BattleFinishResultEnum finishResult) override;
-    const SaveBaseConfigInfo* GetSceneCommonConfig() const override;
 
     // The heroes the battle starts with, from the data preload.
     std::vector<VONewRoleInfo> InitRoleList;
 
     // ---- Read by the phases and the battle manager ----
-    const DRBattleBaseSpider* BattleConfig() const { return m_BattleConfig; }
-    const SpiderModeSceneConfigInfo* SceneConfig() const { return m_SceneConfig ? &*m_SceneConfig : nullptr; }
-    const VODailyMissionStageInfo& StageConfig() const { return m_StageConfig; }
     BattleEnemyManagerSpider* SpiderEnemyManager() const { return m_BattleEnemyManager; }
     BattleBattleItemManager* BattleItemManager() const { return m_BattleBattleItemManager.get(); }
     BattleSpiderCocoonInfoManager* SpiderCocoonInfoManager() const { return m_SpiderCocoonInfoManager.get(); }
@@ -100,23 +97,14 @@ public:
     bool IsShowPoint() const;
 
 protected:
-    // Where the stage and the scene configuration come from: the daily-mission manager's current stage
-    // and the scene configuration component's cached copy (a miss throws).
-    virtual VODailyMissionStageInfo ReadStage() const;
-    virtual SpiderModeSceneConfigInfo ReadSceneConfig(int sceneConfigId) const;
-    // The hero side: a plain role group.
-    virtual std::unique_ptr<IBattleRoleGroup> MakeRoleGroup() const;
+    // The scene configuration component's cached copy of this mode's configuration (a miss throws).
+    SpiderModeSceneConfigInfo ReadSceneConfig(int sceneConfigId) const override;
 
 private:
     BattleEnemyManagerSpider* m_BattleEnemyManager = nullptr;
     std::unique_ptr<BattleBattleItemManager> m_BattleBattleItemManager;
     std::unique_ptr<BattleSpiderCocoonInfoManager> m_SpiderCocoonInfoManager;
     std::unique_ptr<BattleReportManager> m_BattleReportManager;
-    const DRBattleBaseSpider* m_BattleConfig = nullptr;
-    std::optional<SpiderModeSceneConfigInfo> m_SceneConfig;
-    VODailyMissionStageInfo m_StageConfig;
-    // What InitData could not read, or empty.
-    std::string m_ConfigFault;
     int m_TrapsPlaced = 0;
     int m_Kills = 0;
     bool m_IsClearing = false;

@@ -16,7 +16,6 @@
 #include "framework/text/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleModePhaseImpl.h"
-#include "game/battle/BattleRoleGroupBase.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
 #include "game/battle/DailyBattleConfig.h"
@@ -26,17 +25,14 @@
 #include "game/battle/spider/BattleModeSpider.h"
 #include "game/battle/ui/BattleTeachingFormData.h"
 #include "game/battle/ui/BattleUIManager.h"
-#include "game/campaign/StagePassEvent.h"
 #include "game/campaign/VOStageInfo.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameEventFire.h"
 #include "game/core/GameEventSubscriptions.h"
 #include "game/core/GameTimer.h"
-#include "game/core/ISDKCalls.h"
 #include "game/core/InputManager.h"
 #include "game/core/ScreenClickEffectComponent.h"
 #include "game/core/ScreenEffectComponent.h"
-#include "game/core/SoundExtension.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/core/utility/CustomExtension.h"
 #include "game/data/GameConfigComponent.h"
@@ -54,7 +50,6 @@
 #include "game/ui/TipManger.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/UIFormId.h"
-#include "game/ui/UINotifyEventArgs.h"
 
 namespace game {
 
@@ -89,15 +84,9 @@ void FailToMenu(void* sender, const BattleModeSpider* mode, const std::string& f
 } // namespace
 
 BattleModeBase::PhaseList CreateSpiderPhases() {
-    BattleModeBase::PhaseList phases;
-    phases.push_back(std::make_unique<BattlePhaseSpiderDataPreload>());
-    phases.push_back(std::make_unique<BattlePhaseSpiderPreload>());
-    phases.push_back(std::make_unique<BattlePhaseSpiderEntrance>());
-    phases.push_back(std::make_unique<BattlePhaseSpiderTeach>());
-    phases.push_back(std::make_unique<BattlePhaseSpiderReady>());
-    phases.push_back(std::make_unique<BattlePhaseSpiderBattle>());
-    phases.push_back(std::make_unique<BattlePhaseSpiderFinish>());
-    return phases;
+    return MakePhases<BattlePhaseSpiderDataPreload, BattlePhaseSpiderPreload, BattlePhaseSpiderEntrance,
+                      BattlePhaseSpiderTeach, BattlePhaseSpiderReady, BattlePhaseSpiderBattle,
+                      BattlePhaseSpiderFinish>();
 }
 
 template class BattleModePhase<BattlePhaseSpiderBase, BattleModeSpider, BattleEnemyManagerSpider>;
@@ -118,13 +107,8 @@ void BattlePhaseSpiderDataPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
         return;
     }
     // The heroes.
-    NewRoleManager& roles = NewRoleManager::Instance();
-    roles.SetCurrentTeamIndex(0);
-    mode->InitRoleList.clear();
-    for (const std::optional<VONewRoleInfo>& slot : roles.GetCurrentTeamRoleInfoList(0))
-        if (slot) mode->InitRoleList.push_back(*slot);
-    if (auto* group = dynamic_cast<BattleRoleGroupBase*>(m_BattleRoleGroup))
-        group->InitRoleInfoList(mode->InitRoleList);
+    mode->InitRoleList = TakeFirstTeam();
+    InitRoleGroupRoles(m_BattleRoleGroup, mode->InitRoleList);
     // The kill target and the birth groups.
     const DRBattleBaseSpider& row = *mode->BattleConfig();
     fw::Log::Info("本关目标击杀怪物数量:" + std::to_string(row.TargetKillNumber()));
@@ -506,11 +490,7 @@ void BattlePhaseSpiderBattle::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->ActivationEnemyAll();
     if (m_BattleModeSpider == nullptr) return;
     const VOStageInfo stage(m_BattleModeSpider->StageConfig());
-    if (ISDKCalls* sdk = GameEntry::SDKCalls())
-        sdk->ChallengeStart(stage.StageMode, stage.StageId, stage.StageDifficulty);
-    BattleUIManager& ui = BattleUIManager::Instance();
-    ui.ShowBattleForm(true);
-    ui.OpenBattleForm(stage);
+    OpenFightForms(stage);
     if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->StartCreateEnemyByFightTime();
     timers.StartActiveTimer();
     timers.StartPassTime();
