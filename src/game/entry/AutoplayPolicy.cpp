@@ -29,6 +29,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/utility/CustomExtension.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/IBattleEnemyManager.h"
 #include "game/entity/MiniGun.h"
 #include "game/entity/PlayerSystem.h"
 #include "game/entity/RoleMotionController.h"
@@ -394,6 +395,11 @@ void AutoplayPolicy::SteerRunaway() {
         target = story->CurCollectionBornPos();
     const engine::Input* script = engine::Input::Current();
     PlayerSystem* squad = battle.GetMainRole();
+    if (std::optional<engine::Vector3> way = GuardWay(squad);
+        way && (script == nullptr || script->JoystickAxis() == engine::Vector2())) {
+        SteerAlong(*stick, *way);
+        return;
+    }
     engine::Navigation* navigation = engine::Navigation::Current();
     if (!target || squad == nullptr || navigation == nullptr ||
         (script != nullptr && script->JoystickAxis() != engine::Vector2())) {
@@ -420,11 +426,48 @@ void AutoplayPolicy::SteerRunaway() {
         release();
         return;
     }
+    SteerAlong(*stick, toward);
+}
+
+void AutoplayPolicy::SteerAlong(engine::TouchJoystick& stick, const engine::Vector3& toward) {
     // The stick's axes turn with the camera's side: undo that turn.
     const engine::Vector3 axis = CustomExtension::Rotate(toward.Normalized(), engine::Vector3::up,
                                                          -RoleMotionController::CameraYawOffset());
     m_Steering = true;
-    stick->SetAxis(axis.x, axis.z);
+    stick.SetAxis(axis.x, axis.z);
+}
+
+std::optional<engine::Vector3> AutoplayPolicy::GuardWay(PlayerSystem* squad) {
+    auto* story = dynamic_cast<BattleModeStory*>(BattleManager::Instance().CurrentMode());
+    IBattleEnemyManager* enemies = story != nullptr ? story->BattleEnemyManager() : nullptr;
+    if (story == nullptr || story->IsBattleFinish() || story->StoryMode() != BattleModeStory::Guard ||
+        squad == nullptr || enemies == nullptr) {
+        m_GuardBackingOff = false;
+        return std::nullopt;
+    }
+    const engine::Vector3 at = squad->CachedTransform().Position();
+    auto flat = [](engine::Vector3 v) {
+        v.y = 0.f;
+        return v;
+    };
+    std::optional<engine::Vector3> nearest;
+    for (Enemy* enemy : enemies->GetValidEnemyBySight(at, GuardSight)) {
+        const engine::Vector3 offset = flat(enemy->CachedTransform().Position() - at);
+        if (!nearest || offset.SqrMagnitude() < nearest->SqrMagnitude()) nearest = offset;
+    }
+    if (!nearest) {
+        m_GuardBackingOff = false;
+        return std::nullopt;
+    }
+    const float distance = nearest->Magnitude();
+    if (distance < GuardBackOffRange) m_GuardBackingOff = true;
+    if (distance > GuardFaceRange) m_GuardBackingOff = false;
+    if (!m_GuardBackingOff) return distance > 0.1f ? nearest : std::nullopt;
+    // Away from the enemy, drawn back toward the car so that the squad stays by it.
+    engine::Vector3 away = distance > 0.1f ? *nearest * -1.f : engine::Vector3(0.f, 0.f, -1.f);
+    const engine::Vector3 toCar = flat(story->CarPosition() - at);
+    if (toCar.Magnitude() > 0.1f) away = away.Normalized() + toCar.Normalized() * GuardCarPull;
+    return away.Magnitude() > 0.1f ? std::optional<engine::Vector3>(away) : std::nullopt;
 }
 
 void AutoplayPolicy::SteerSpider() {

@@ -50,7 +50,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class TouchJoystick;
+}
+
 namespace game {
+
+class PlayerSystem;
 
 class BattleFormSelectSkillPanel;
 
@@ -88,6 +96,18 @@ private:
     void SteerRunaway();
     // The joystick was set by SteerRunaway and not yet released.
     bool m_Steering = false;
+    // Sets the joystick to move the squad along a direction on the ground.
+    void SteerAlong(engine::TouchJoystick& stick, const engine::Vector3& toward);
+    // In a story guard fight, where the squad goes to keep its nearest enemy ahead of it, as a player
+    // does whose hero strikes what it faces: it turns to the enemy until the enemy stands closer than
+    // GuardBackOffRange, then backs off (drawn toward the car) until the enemy is GuardFaceRange away.
+    // None when no enemy is in sight.
+    std::optional<engine::Vector3> GuardWay(PlayerSystem* squad);
+    static constexpr float GuardSight = 40.f;
+    static constexpr float GuardBackOffRange = 2.f;
+    static constexpr float GuardFaceRange = 4.5f;
+    static constexpr float GuardCarPull = 0.5f;
+    bool m_GuardBackingOff = false;
     // Steers a spider battle's squad toward the fight when none comes near.
     void SteerSpider();
     static constexpr float SpiderQuietRange = 8.f;

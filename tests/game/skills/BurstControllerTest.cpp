@@ -268,20 +268,6 @@ TEST(BurstController, TheHomingShotsGoToTheNearestInTheConeTheStrongestKindFirst
     }
 }
 
-TEST(BurstController, TheHomingConeTakesAnEnemyStandingAgainstTheFirePointButNotOneAStepBehind) {
-    // Enemies that reach the hero stand on it, behind the point held in front of its body.
-    ControllerRig rig(tabletest::Cells{{"AttackRange", "10"}, {"BulletCount", "2"}});
-    NormalEnemy* against = rig.AddEnemy({0.f, -1.2f, -0.6f});
-    rig.AddEnemy({0.f, 0.f, -1.f});
-    RoleSkillController_1036Level homing;
-    rig.SetUp(homing, false);
-    homing.isShoot = homing.CheckTarget();
-    ASSERT_TRUE(homing.isShoot);
-    homing.ApplyUpdate(rig.Squad());
-    ASSERT_EQ(rig.shots.size(), 1u);
-    EXPECT_EQ(rig.shots[0].target, against);
-}
-
 TEST(BurstController, AHomingVolleyAtSetUpOrWithoutItsHeroShowsNothing) {
     ControllerRig rig(tabletest::Cells{{"AttackRange", "10"}, {"BulletCount", "2"}});
     rig.AddEnemy({0.f, 0.f, 3.f});

@@ -147,6 +147,9 @@ public:
     const std::vector<engine::Vector3>& AllCollectionBornPos() const { return m_AllCollectionBornPosList; }
     int CurCollectionEntityId() const { return m_CurCollectionEntityId; }
     const engine::Vector3& CurCollectionBornPos() const { return m_CurCollectionBornPos; }
+    // Where the guard fight's car stands (set by the guard preload).
+    const engine::Vector3& CarPosition() const { return m_CarPosition; }
+    void SetCarPosition(const engine::Vector3& position) { m_CarPosition = position; }
     // The rounds played so far and the changes of scene made, for the battle report.
     const std::vector<RoundRecord>& Rounds() const { return m_Rounds; }
     int SceneChanges() const { return m_SceneChanges; }
@@ -194,6 +197,7 @@ private:
     int m_CurCollectionEntityId = 0;
     engine::Vector3 m_CurCollectionBornPos;
     engine::Vector3 m_ExcludeCollectionBornPos;
+    engine::Vector3 m_CarPosition;
     std::vector<BattleRoleMemento> m_GuardRoleMementoList;
     std::vector<BattleRoleMemento> m_SearchRoleMementoList;
     BattleStoryForm* m_BattleStoryForm = nullptr;

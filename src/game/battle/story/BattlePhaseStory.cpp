@@ -268,6 +268,7 @@ void BattlePhaseStoryGuardPreload::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     CreateFirstWave();
     auto car = MakeEntityData<BattleStoryGuardCarEntityData>(mode->CurrentCarHp, mode->CarMaxHp);
     car->Position = carPoint->GetTransform().Position();
+    mode->SetCarPosition(car->Position);
     EntityExtension::ShowGuardCarEntity(car);
 }
 

@@ -327,12 +327,9 @@ std::vector<Enemy*>& SkillUtility::GetSphereEnemy(const engine::Transform& user,
     const engine::Vector3 position = user.Position();
     const engine::Vector3 forward = user.Forward();
     enemiesByAngle.clear();
-    for (Enemy* enemy : GetSphereEnemy(position, range, byDistance)) {
-        const engine::Vector3 offset = enemy->CachedTransform().Position() - position;
-        const float ground = std::hypot(offset.x, offset.z);
-        if (ground < ConeTouchDistance || AngleDegrees(forward, offset, false) <= angle * 0.5f)
+    for (Enemy* enemy : GetSphereEnemy(position, range, byDistance))
+        if (AngleDegrees(forward, enemy->CachedTransform().Position() - position, false) <= angle * 0.5f)
             enemiesByAngle.push_back(enemy);
-    }
     return enemiesByAngle;
 }
 

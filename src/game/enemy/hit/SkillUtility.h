@@ -78,9 +78,7 @@ public:
     static std::vector<Enemy*>& GetSphereEnemy(const engine::Transform& user, const engine::Vector3& offset,
                                                float range, bool byDistance);
     // The previous around the user's position, keeping those within half the angle (degrees) of the
-    // user's forward, and those standing against the user (nearer than ConeTouchDistance on the ground),
-    // whose direction from a point held in front of the body no longer tells where they stand.
-    static constexpr float ConeTouchDistance = 0.8f;
+    // user's forward.
     static std::vector<Enemy*>& GetSphereEnemy(const engine::Transform& user, float range, float angle,
                                                bool byDistance);
 
