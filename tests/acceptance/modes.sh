@@ -2,13 +2,13 @@
 # Every battle mode played from the menu on one data folder, one battle a run, on the test-content set
 # with the autoplay: a menu-only run first (on the folder emptied), then stage 1031 entered by the test
 # pilot, the spider, mini-gun, runaway, story and trial battles tapped into from the adventure tab (held
-# taps do not queue, so one input never serves two roads). The seven runs are made twice, the folder
-# emptied before each pass. Each battle is won and the run goes back to the menu once; the stage 1031
-# battle shows the elites' rectangle after its warning areas, both elites killed and the saw man entered
-# and killed; each mode's own report shows its goal reached; what the six finishes rewarded is in the
-# saved items at the end; each daily dungeon's first win costs no challenge (it keeps what the menu-only
-# run left it). Every run exits 0 with no error line outside the allow-list, and both passes give the same
-# reports and logs.
+# taps do not queue, so one input never serves two roads). The seven runs are made twice, each pass on
+# a fresh folder of its own, the two passes at once. Each battle is won and the run goes back to the
+# menu once; the stage 1031 battle shows the elites' rectangle after its warning areas, both elites
+# killed and the saw man entered and killed; each mode's own report shows its goal reached; what the six
+# finishes rewarded is in the saved items at the end; each daily dungeon's first win costs no challenge
+# (it keeps what the menu-only run left it). Every run exits 0 with no error line outside the
+# allow-list, and both passes give the same reports and logs.
 #
 #   modes.sh GAME_BINARY ALLOW_LIST
 set -u
@@ -56,9 +56,11 @@ declare -A run_flags=(
     [m6]="--input $work/trial.input --launch Test.IsRoleInvincible=true"
 )
 
-data="$work/data"
-for pass in 1 2; do
-    rm -rf "$data"
+# One pass on a folder of its own: the menu-only run, the six battles, then the pass's asserts. The two
+# passes run at once (each run of a pass needs the folder the one before it left); what each found is
+# printed after both end, pass 1 first.
+run_pass() {
+    local pass=$1 data="$work/data-$1" run label backs
     mkdir -p "$data"
     "$game" --data "$data" "${flags[@]}" --seconds 3 --report "$work/m0-$pass.json" > "$work/m0-$pass.log" 2>&1
     check_run "m0-$pass" $? "$work/m0-$pass.log" "$work/m0-$pass.json" "$allow"
@@ -163,12 +165,24 @@ for p in problems:
     print(f"modes: pass {run_pass}: {p}")
 sys.exit(1 if problems else 0)
 PY
-done
+    return $failed
+}
+run_pass 1 > "$work/pass-1.out" 2>&1 &
+first=$!
+run_pass 2 > "$work/pass-2.out" 2>&1 &
+second=$!
+wait "$first" || failed=1
+wait "$second" || failed=1
+cat "$work/pass-1.out" "$work/pass-2.out"
 for run in m0 "${runs[@]}"; do
     cmp -s "$work/$run-1.json" "$work/$run-2.json" ||
         fail "the two passes' $run reports differ: $(diff "$work/$run-1.json" "$work/$run-2.json" | head -n 4 | tr '\n' ' ')"
-    cmp -s "$work/$run-1.log" "$work/$run-2.log" ||
-        fail "the two passes' $run logs differ: $(diff "$work/$run-1.log" "$work/$run-2.log" | head -n 4 | tr '\n' ' ')"
+    # The logs name their pass's folder.
+    for pass in 1 2; do
+        sed "s|$work/data-$pass|DATA|g" "$work/$run-$pass.log" > "$work/$run-$pass.cmp"
+    done
+    cmp -s "$work/$run-1.cmp" "$work/$run-2.cmp" ||
+        fail "the two passes' $run logs differ: $(diff "$work/$run-1.cmp" "$work/$run-2.cmp" | head -n 4 | tr '\n' ' ')"
 done
 
 if [[ $failed -eq 0 ]]; then
