@@ -39,7 +39,9 @@ void TreeComponent::NoteAhead() {
     TickAhead::Clear(m_Ahead);
     if (!m_Instance) return;
     m_Instance->plan.SetAhead(m_Ahead);
-    TickAhead::Note(m_Ahead, this, sizeof(*this));
+    TickAhead::Note(m_Ahead, this,
+                    static_cast<size_t>(reinterpret_cast<const char*>(&m_Paused + 1) -
+                                        reinterpret_cast<const char*>(this)));
     // The instance and what its memory holds before the first task: the plan's slots and the tree's
     // variables.
     if (m_Instance->plan.Size() > 0) {
