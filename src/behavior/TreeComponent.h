@@ -83,12 +83,12 @@ private:
     void CompleteTasks();
     // What every tick of the tree reads, for the tick before it to ask for (TickAhead.h).
     void NoteAhead();
-    // The tasks the last tick ran, in place of those noted before.
-    void NoteTicked();
+    // The tasks the last tick ran (TickPlan::Ticked), in place of those noted before.
+    void NoteTicked(uint64_t ticked);
 
     // What a tick reads of the component lies first, through m_Paused (the tree's record notes no more).
     std::unique_ptr<TreeInstance> m_Instance;
-    uint64_t m_NotedTicked = 0; // the plan's Ticked() as the record's tasks were last noted
+    uint64_t m_NotedTicked = 0; // the tasks ticked as the record's tasks were last noted
     TickAhead::Id m_Ahead = TickAhead::kNone;
     Status m_Status = Status::Inactive;
     bool m_Paused = false;
