@@ -68,7 +68,7 @@ Status TickPlan::Tick(uint32_t index) {
         break;
     }
     case Kind::Hooks: {
-        m_Ticked |= uint64_t{1} << std::min(index, kTickedBits - 1);
+        s_Ticked |= uint64_t{1} << std::min(index, kTickedBits - 1);
         Task& task = *slot.task;
         if (slot.status != static_cast<uint8_t>(Status::Running)) task.OnStart();
         status = task.OnUpdate();

@@ -85,10 +85,12 @@ public:
     // Whether the task in the slot ticks through its own hooks (every task but the plan's sequences and
     // selectors).
     bool RunsHooks(size_t slot) const { return m_Slots[slot].kind == Kind::Hooks; }
-    // The tasks ticked through their hooks since ClearTicked: bit i for the slot i, the last bit for that
-    // slot and every later one.
-    uint64_t Ticked() const { return m_Ticked; }
-    void ClearTicked() { m_Ticked = 0; }
+    // The tasks that plans ticked through their hooks since SetTicked(0): bit i for the slot i, the last
+    // bit for that slot and every later one. One mark for every plan (main thread only), so that a tick
+    // writes no line of its plan's instance; a tree ticked within another's tick keeps the outer mark
+    // aside (TreeComponent).
+    static uint64_t Ticked() { return s_Ticked; }
+    static void SetTicked(uint64_t ticked) { s_Ticked = ticked; }
     static constexpr uint32_t kTickedBits = 64;
     // Where the tree's tasks note what its tick reads (TickAhead.h); none at first.
     uint32_t Ahead() const { return m_Ahead; }
@@ -109,8 +111,9 @@ private:
     Status RunChildren(Slot& slot, Status stopOn, Status otherwise);
     void EndChildren(Slot& slot);
 
+    static inline uint64_t s_Ticked = 0;
+
     std::vector<Slot, TreeAllocator<Slot>> m_Slots;
-    uint64_t m_Ticked = 0;
     uint32_t m_Ahead = 0;
 };
 

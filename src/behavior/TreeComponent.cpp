@@ -39,7 +39,9 @@ void TreeComponent::NoteAhead() {
     TickAhead::Clear(m_Ahead);
     if (!m_Instance) return;
     m_Instance->plan.SetAhead(m_Ahead);
-    TickAhead::Note(m_Ahead, this, sizeof(*this));
+    TickAhead::Note(m_Ahead, this,
+                    static_cast<size_t>(reinterpret_cast<const char*>(&m_Paused + 1) -
+                                        reinterpret_cast<const char*>(this)));
     // The instance and what its memory holds before the first task: the plan's slots and the tree's
     // variables.
     if (m_Instance->plan.Size() > 0) {
@@ -86,20 +88,22 @@ void TreeComponent::Stop() {
 void TreeComponent::OnFrameUpdate() {
     if (!m_Instance || m_Status != Status::Running || m_Paused) return;
     TickAhead::Ticking(m_Ahead);
-    TickPlan& plan = m_Instance->plan;
-    plan.ClearTicked();
-    Status result = plan.Tick();
-    if (plan.Ticked() != m_NotedTicked) NoteTicked();
+    const uint64_t outer = TickPlan::Ticked();
+    TickPlan::SetTicked(0);
+    Status result = m_Instance->plan.Tick();
+    const uint64_t ticked = TickPlan::Ticked();
+    TickPlan::SetTicked(outer);
+    if (ticked != m_NotedTicked) NoteTicked(ticked);
     if (result == Status::Running || m_Instance->restartOnComplete) return;
     CompleteTasks();
     m_Status = result;
 }
 
-void TreeComponent::NoteTicked() {
+void TreeComponent::NoteTicked(uint64_t ticked) {
     // Each task the tick asked through its hooks (TaskBytes); the sequences and selectors run from their
     // slots.
     const TickPlan& plan = m_Instance->plan;
-    m_NotedTicked = plan.Ticked();
+    m_NotedTicked = ticked;
     TickAhead::ClearTasks(m_Ahead);
     constexpr uint32_t last = TickPlan::kTickedBits - 1;
     for (uint64_t bits = m_NotedTicked & ~(uint64_t{1} << last); bits != 0; bits &= bits - 1) {

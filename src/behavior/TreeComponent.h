@@ -35,7 +35,10 @@ public:
     TreeComponent() = default;
     TreeComponent(const TreeComponent&) = delete;
     TreeComponent& operator=(const TreeComponent&) = delete;
-    ~TreeComponent() override { TickAhead::Release(m_Ahead); }
+    ~TreeComponent() override {
+        m_Instance.reset(); // before the asset it was made from
+        TickAhead::Release(m_Ahead);
+    }
 
     // Replaces the tree (the old one is stopped first); null leaves the object without one. A tree
     // that was enabled keeps running with the new asset. The component shares the asset, so it outlives
@@ -80,16 +83,17 @@ private:
     void CompleteTasks();
     // What every tick of the tree reads, for the tick before it to ask for (TickAhead.h).
     void NoteAhead();
-    // The tasks the last tick ran, in place of those noted before.
-    void NoteTicked();
+    // The tasks the last tick ran (TickPlan::Ticked), in place of those noted before.
+    void NoteTicked(uint64_t ticked);
 
-    std::shared_ptr<const TreeAsset> m_Asset;
+    // What a tick reads of the component lies first, through m_Paused (the tree's record notes no more).
     std::unique_ptr<TreeInstance> m_Instance;
+    uint64_t m_NotedTicked = 0; // the tasks ticked as the record's tasks were last noted
     TickAhead::Id m_Ahead = TickAhead::kNone;
-    uint64_t m_NotedTicked = 0; // the plan's Ticked() as the record's tasks were last noted
-    bt::Variables m_Spare;      // the variables asked for while no tree is set
     Status m_Status = Status::Inactive;
     bool m_Paused = false;
+    std::shared_ptr<const TreeAsset> m_Asset;
+    bt::Variables m_Spare; // the variables asked for while no tree is set
     int m_NextListener = 1;
     std::map<std::string, std::vector<std::pair<int, TreeEventHandler>>, std::less<>> m_Listeners;
 };
