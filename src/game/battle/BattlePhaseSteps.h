@@ -40,7 +40,8 @@ void RemoveStopListener(const engine::Ref<engine::TimelinePlayer>& timeline,
                         engine::TimelinePlayer::ListenerId& listener);
 
 // A ready phase of the count-in: entering opens the ready form; once it has counted down (at once
-// without the form) the phase is ready, the game runs again and the squad takes input. A battle left
+// without the form) the phase is ready, the game runs again, the squad takes input and OnCountedIn runs
+// (nothing unless the phase adds its own step). A battle left
 // before then never starts: the count-in's action is dropped with the phase.
 template <class Phase> class BattlePhaseCountInReady : public Phase {
 protected:
@@ -60,12 +61,16 @@ protected:
         Phase::OnLeave(fsm, isShutdown);
     }
 
+    // The phase's own step once the game runs again.
+    virtual void OnCountedIn() {}
+
     bool m_IsReadyComplete = false;
 
 private:
     void CompleteReady() {
         m_IsReadyComplete = true;
         ResumeBattleInput();
+        OnCountedIn();
     }
 
     // Alive while the phase runs.

@@ -7,8 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/InstancedAnimationManager.h"
 #include "engine/Transform.h"
-#include "engine/math/Ease.h"
-#include "framework/BaseComponent.h"
 #include "framework/EntityComponent.h"
 #include "framework/Log.h"
 #include "framework/ResourceComponent.h"
@@ -21,6 +19,7 @@
 #include "framework/events/UnloadSceneSuccessEventArgs.h"
 #include "framework/text/Text.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleModePhaseImpl.h"
 #include "game/battle/BattleSceneStuffManager.h"
 #include "game/battle/ChapterBattleScene.h"
 #include "game/battle/spawn/BattleBattleItemManager.h"
@@ -29,7 +28,6 @@
 #include "game/battle/story/BattleRoleGroupStory.h"
 #include "game/battle/ui/BattleStoryForm.h"
 #include "game/battle/ui/BattleUIManager.h"
-#include "game/campaign/StagePassEvent.h"
 #include "game/campaign/VOStageInfo.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/CoroutineManager.h"
@@ -40,7 +38,6 @@
 #include "game/core/SceneConfigComponent.h"
 #include "game/core/ScreenClickEffectComponent.h"
 #include "game/core/ScreenEffectComponent.h"
-#include "game/core/SoundExtension.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/data/GameConfigComponent.h"
 #include "game/data/battle/DRBattleBaseStory.h"
@@ -72,10 +69,6 @@ namespace {
 const GameConfigInfo* Config() {
     GameConfigComponent* config = GameEntry::GameConfig();
     return config ? config->GameConfigInfo() : nullptr;
-}
-
-void SetStoryGameSpeed(float speed) {
-    if (fw::BaseComponent* base = GameEntry::Base()) base->SetGameSpeed(speed);
 }
 
 void OpenStoryForm(int storyMode) {
@@ -111,31 +104,21 @@ void InitSceneStuff(const SaveBaseConfigInfo& common) {
 } // namespace
 
 BattleModeBase::PhaseList CreateStoryPhases() {
-    BattleModeBase::PhaseList phases;
-    phases.push_back(std::make_unique<BattlePhaseStoryDataPreload>());
-    phases.push_back(std::make_unique<BattlePhaseStoryGuardToSearch>());
-    phases.push_back(std::make_unique<BattlePhaseStorySearchToGuard>());
-    phases.push_back(std::make_unique<BattlePhaseStoryFinish>());
-    phases.push_back(std::make_unique<BattlePhaseStoryGuardPreload>());
-    phases.push_back(std::make_unique<BattlePhaseStoryGuardEntrance>());
-    phases.push_back(std::make_unique<BattlePhaseStoryGuardPrePlot>());
-    phases.push_back(std::make_unique<BattlePhaseStoryGuardReady>());
-    phases.push_back(std::make_unique<BattlePhaseStoryGuardBattle>());
-    phases.push_back(std::make_unique<BattlePhaseStoryGuardNextPlot>());
-    phases.push_back(std::make_unique<BattlePhaseStorySearchPreload>());
-    phases.push_back(std::make_unique<BattlePhaseStorySearchEntrance>());
-    phases.push_back(std::make_unique<BattlePhaseStorySearchPrePlot>());
-    phases.push_back(std::make_unique<BattlePhaseStorySearchReady>());
-    phases.push_back(std::make_unique<BattlePhaseStorySearchBattle>());
-    phases.push_back(std::make_unique<BattlePhaseStorySearchNextPlot>());
-    return phases;
+    return MakePhases<BattlePhaseStoryDataPreload, BattlePhaseStoryGuardToSearch,
+                      BattlePhaseStorySearchToGuard, BattlePhaseStoryFinish, BattlePhaseStoryGuardPreload,
+                      BattlePhaseStoryGuardEntrance, BattlePhaseStoryGuardPrePlot, BattlePhaseStoryGuardReady,
+                      BattlePhaseStoryGuardBattle, BattlePhaseStoryGuardNextPlot,
+                      BattlePhaseStorySearchPreload, BattlePhaseStorySearchEntrance,
+                      BattlePhaseStorySearchPrePlot, BattlePhaseStorySearchReady,
+                      BattlePhaseStorySearchBattle, BattlePhaseStorySearchNextPlot>();
 }
 
+template class BattleModePhase<BattlePhaseStoryBase, BattleModeStory, BattleEnemyManagerStory>;
+template class BattlePhaseTakesEnemies<BattlePhaseStoryPhase>;
+
 void BattlePhaseStoryPhase::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
-    m_BattleModeStory = dynamic_cast<BattleModeStory*>(&fsm.Owner());
-    m_BattleEnemyManager = m_BattleModeStory != nullptr ? m_BattleModeStory->StoryEnemyManager() : nullptr;
     m_IsFailed = false;
-    BattlePhaseStoryBase::OnEnter(fsm);
+    ModePhase::OnEnter(fsm);
 }
 
 void BattlePhaseStoryPhase::Fail(const std::string& fault) {
@@ -143,10 +126,6 @@ void BattlePhaseStoryPhase::Fail(const std::string& fault) {
     m_IsFailed = true;
     fw::Log::Error(fault);
     FireGameEvent(this, UINotifyEventArgs::Create(UINotifyType::BackToMenu, {}));
-}
-
-void BattlePhaseStoryFightPhase::OnShowEnemySuccess(Enemy& enemy) {
-    if (m_BattleEnemyManager != nullptr) m_BattleEnemyManager->AddEnemy(&enemy);
 }
 
 // ---------------------------------------------------------------- data preload
@@ -417,33 +396,9 @@ void BattlePhaseStorySearchNextPlot::MoveOn(fw::Fsm<BattleModeBase>& fsm) {
     ChangeState<BattlePhaseStorySearchToGuard>(fsm);
 }
 
-void BattlePhaseStoryReady::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
-    BattlePhaseStoryFightPhase::OnEnter(fsm);
-    m_IsReadyComplete = false;
-    m_Alive = std::make_shared<bool>(true);
-    std::weak_ptr<bool> alive = m_Alive;
-    const std::function<void()> ready = [this, alive] {
-        if (!alive.expired()) CompleteReady();
-    };
-    if (!UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::BattleReadyForm, std::any(ready)).has_value())
-        CompleteReady();
-}
-
-void BattlePhaseStoryReady::CompleteReady() {
-    m_IsReadyComplete = true;
-    if (fw::BaseComponent* base = GameEntry::Base()) base->ResumeGame();
-    SetInput(true);
-    ShowTip();
-}
-
 void BattlePhaseStoryReady::OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) {
     BattlePhaseStoryFightPhase::OnUpdate(fsm, elapse, realElapse);
     if (m_IsReadyComplete) MoveOn(fsm);
-}
-
-void BattlePhaseStoryReady::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
-    m_Alive.reset();
-    BattlePhaseStoryFightPhase::OnLeave(fsm, isShutdown);
 }
 
 void BattlePhaseStoryGuardReady::MoveOn(fw::Fsm<BattleModeBase>& fsm) {
@@ -806,56 +761,20 @@ void BattlePhaseStorySearchToGuard::MoveOn(fw::Fsm<BattleModeBase>& fsm) {
 void BattlePhaseStoryFinish::OnEnter(fw::Fsm<BattleModeBase>& fsm) {
     BattlePhaseStoryPhase::OnEnter(fsm);
     if (m_BattleModeStory == nullptr) return;
-    m_StageInfo = m_BattleModeStory->StageConfig();
-    m_BattleFinishResult = m_BattleModeStory->BattleFinishResult();
+    TakeResult();
     m_IsFirstPass = m_BattleFinishResult == BattleFinishResultEnum::MISSION_SUCESS;
-    // Every result is announced; the daily-mission manager records a win's pass from it.
-    FireGameEvent(this, StagePassEvent::Create(StagePassEvent::DailyMissionStage, m_StageInfo.DailyMissionId,
-                                               m_StageInfo.StageId, m_BattleFinishResult));
+    AnnounceDailyMissionResult(this, m_StageInfo, m_BattleFinishResult);
     BattleManager::Instance().PlayBgMusic(false);
     BattleUIManager::Instance().ShowBattleForm(false);
     if (ScreenEffectComponent* screen = GameEntry::ScreenEffect()) screen->ShowPoisonEffect(false);
     KillSequence();
     // In unscaled time: out by 5 at half speed, in by 18, normal speed, the form.
-    const int outCubic = static_cast<int>(engine::Ease::OutCubic);
-    m_Sequence.push_back(CommonUtility::DelayExecute(
-        0.01f,
-        [this, outCubic] {
-            BattleSceneStuffManager::Instance().ZoomCamera(1.f, 5.f, outCubic);
-            SetStoryGameSpeed(0.5f);
-            m_Sequence.push_back(CommonUtility::DelayExecute(
-                1.f,
-                [this, outCubic] {
-                    BattleSceneStuffManager::Instance().ZoomCamera(1.f, -18.f, outCubic);
-                    m_Sequence.push_back(CommonUtility::DelayExecute(
-                        2.f,
-                        [this] {
-                            SetStoryGameSpeed(1.f);
-                            Finish();
-                        },
-                        true));
-                },
-                true));
-        },
-        true));
+    PlayFinishCamera(seq, {1.f, 2.f, std::nullopt}, {}, [this] { Finish(); });
 }
 
 void BattlePhaseStoryFinish::Finish() {
-    if (fw::SoundComponent* sound = GameEntry::Sound()) SoundExtension::StopSolo(*sound, "UISound", 1.f);
-    SetInput(false);
-    SetStoryGameSpeed(1.f);
+    EndFinish();
     BattleUIManager::Instance().OpenFinishForm(m_BattleFinishResult, m_IsFirstPass, VOStageInfo(m_StageInfo));
-}
-
-void BattlePhaseStoryFinish::KillSequence() {
-    for (const std::shared_ptr<GameTimer>& timer : m_Sequence)
-        if (timer && !timer->IsDestroyed()) timer->Destroy();
-    m_Sequence.clear();
-}
-
-void BattlePhaseStoryFinish::OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) {
-    KillSequence();
-    BattlePhaseStoryPhase::OnLeave(fsm, isShutdown);
 }
 
 } // namespace game

@@ -11,8 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/BattleFinishSequence.h"
 #include "game/battle/BattleModeBase.h"
+#include "game/battle/BattleModePhase.h"
 #include "game/battle/BattlePhaseBase.h"
+#include "game/battle/BattlePhaseSteps.h"
 #include "game/campaign/BattleFinishResultEnum.h"
 #include "game/campaign/VODailyMissionStageInfo.h"
 #include "game/core/GameEventSubscriptions.h"
@@ -28,10 +31,9 @@ class GameTimer;
 // The story phases in the machine's order.
 BattleModeBase::PhaseList CreateStoryPhases();
 
-class BattlePhaseStoryPhase : public BattlePhaseStoryBase {
+class BattlePhaseStoryPhase
+    : public BattleModePhase<BattlePhaseStoryBase, BattleModeStory, BattleEnemyManagerStory> {
 public:
-    std::string PhaseName() const override { return FullName(OwnName()); }
-    virtual std::string OwnName() const = 0;
     // The phase found something missing and the battle went back to the menu.
     bool IsFailed() const { return m_IsFailed; }
 
@@ -40,16 +42,13 @@ protected:
     // Logs the fault once and leaves for the menu.
     void Fail(const std::string& fault);
 
-    BattleModeStory* m_BattleModeStory = nullptr;
-    BattleEnemyManagerStory* m_BattleEnemyManager = nullptr;
+    // The owning mode under its own name.
+    BattleModeStory*& m_BattleModeStory = m_BattleMode;
     bool m_IsFailed = false;
 };
 
 // A phase of a fight's chain: shown enemies go to the enemy manager.
-class BattlePhaseStoryFightPhase : public BattlePhaseStoryPhase {
-public:
-    void OnShowEnemySuccess(Enemy& enemy) override;
-};
+using BattlePhaseStoryFightPhase = BattlePhaseTakesEnemies<BattlePhaseStoryPhase>;
 
 class BattlePhaseStoryDataPreload : public BattlePhaseStoryPhase {
 public:
@@ -131,18 +130,12 @@ private:
 };
 
 // The ready form's count-in, then the fight's tip.
-class BattlePhaseStoryReady : public BattlePhaseStoryFightPhase {
+class BattlePhaseStoryReady : public BattlePhaseCountInReady<BattlePhaseStoryFightPhase> {
 protected:
-    void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
     void OnUpdate(fw::Fsm<BattleModeBase>& fsm, float elapse, float realElapse) override;
-    void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
+    void OnCountedIn() override { ShowTip(); }
     virtual void MoveOn(fw::Fsm<BattleModeBase>& fsm) = 0;
     virtual void ShowTip() = 0;
-
-private:
-    void CompleteReady();
-    bool m_IsReadyComplete = false;
-    std::shared_ptr<bool> m_Alive;
 };
 
 class BattlePhaseStoryGuardEntrance final : public BattlePhaseStoryEntrance {
@@ -298,22 +291,14 @@ protected:
     void MoveOn(fw::Fsm<BattleModeBase>& fsm) override;
 };
 
-class BattlePhaseStoryFinish : public BattlePhaseStoryPhase {
-public:
-    std::string OwnName() const override { return "结算阶段"; }
-
+class BattlePhaseStoryFinish : public BattleFinishPhase<BattlePhaseStoryPhase, VODailyMissionStageInfo> {
 protected:
     void OnEnter(fw::Fsm<BattleModeBase>& fsm) override;
-    void OnLeave(fw::Fsm<BattleModeBase>& fsm, bool isShutdown) override;
 
 private:
     void Finish();
-    void KillSequence();
 
-    BattleFinishResultEnum m_BattleFinishResult = BattleFinishResultEnum::NONE;
     bool m_IsFirstPass = false;
-    VODailyMissionStageInfo m_StageInfo;
-    std::vector<std::shared_ptr<GameTimer>> m_Sequence;
 };
 
 } // namespace game
