@@ -83,6 +83,22 @@ bool Lines(const void* begin, size_t bytes, uintptr_t& first, uintptr_t& end) {
     return true;
 }
 
+// Notes the lines from `begin` among the record's own ranges, or among those of the tasks its last tick
+// ran.
+void NoteLines(Table& table, TickAhead::Id id, const void* begin, size_t bytes, bool task) {
+    uintptr_t first = 0;
+    uintptr_t end = 0;
+    if (!Valid(table, id) || !Lines(begin, bytes, first, end)) return;
+    Record& record = table.records[id];
+    if (task)
+        Add(
+            record, record.tasks, [&record](uint32_t k) -> uint64_t& { return record.Task(k); }, first, end);
+    else
+        Add(
+            record, record.count, [&record](uint32_t i) -> uint64_t& { return record.ranges[i]; }, first,
+            end);
+}
+
 void Ask(uint64_t range) {
     const auto* line = reinterpret_cast<const char*>(First(range));
     const auto* end = reinterpret_cast<const char*>(End(range));
@@ -127,23 +143,11 @@ void TickAhead::ClearTasks(Id id) {
 }
 
 void TickAhead::Note(Id id, const void* begin, size_t bytes) {
-    Table& table = Records();
-    uintptr_t first = 0;
-    uintptr_t end = 0;
-    if (!Valid(table, id) || !Lines(begin, bytes, first, end)) return;
-    Record& record = table.records[id];
-    Add(
-        record, record.count, [&record](uint32_t i) -> uint64_t& { return record.ranges[i]; }, first, end);
+    NoteLines(Records(), id, begin, bytes, false);
 }
 
 void TickAhead::NoteTask(Id id, const void* begin, size_t bytes) {
-    Table& table = Records();
-    uintptr_t first = 0;
-    uintptr_t end = 0;
-    if (!Valid(table, id) || !Lines(begin, bytes, first, end)) return;
-    Record& record = table.records[id];
-    Add(
-        record, record.tasks, [&record](uint32_t k) -> uint64_t& { return record.Task(k); }, first, end);
+    NoteLines(Records(), id, begin, bytes, true);
 }
 
 void TickAhead::Ticking(Id id) {

@@ -598,98 +598,44 @@ def check_boss_entry(doc, pic, content, model):
                  f"points of its middle in its colour)")
 
 
+# The single shots: flag, the shot's name (its draw list NAME.json and picture NAME.png), its check and
+# what a pass says. A check takes the draw list and the picture, and the flag's further arguments.
+SHOTS = {
+    "--boss-entry": ("boss-entry", check_boss_entry,
+                     "the boss entry shows {2} where the timeline's camera projects it"),
+    "--spider": ("spider", check_spider, "the spider battle is drawn with its squad and its poison traps"),
+    "--story": ("story", check_story, "the story search fight is drawn with its collectible"),
+    "--minigun": ("minigun", check_minigun,
+                  "the mini-gun battle is drawn with its turret and the defence ahead of it"),
+    "--runaway": ("runaway", check_runaway, "the runaway road is drawn with its destination and its pick-ups"),
+    "--boss": ("boss", check_boss, "the boss bar is drawn with its current layer"),
+    "--revive": ("revive", check_revive, "the revive offer is drawn with its free revive button"),
+}
+SHOT_ARGUMENTS = {"--boss-entry": 3}
+
+
+def check_shot(flag, args):
+    name, check, passed = SHOTS[flag]
+    folder = args[0]
+    try:
+        with open(os.path.join(folder, f"{name}.json"), encoding="utf-8") as f:
+            doc = json.load(f)
+    except (OSError, ValueError) as e:
+        fail(f"{name}.json: cannot read it: {e}")
+        return 1
+    check(doc, picture(folder, f"{name}.png"), *args[1:])
+    if failures:
+        return 1
+    print("drawlist_check: " + passed.format(*args))
+    return 0
+
+
 def main():
-    if len(sys.argv) == 5 and sys.argv[1] == "--boss-entry":
-        folder, content, model = sys.argv[2], sys.argv[3], sys.argv[4]
-        try:
-            with open(os.path.join(folder, "boss-entry.json"), encoding="utf-8") as f:
-                doc = json.load(f)
-        except (OSError, ValueError) as e:
-            fail(f"boss-entry.json: cannot read it: {e}")
-            return 1
-        check_boss_entry(doc, picture(folder, "boss-entry.png"), content, model)
-        if failures:
-            return 1
-        print(f"drawlist_check: the boss entry shows {model} where the timeline's camera projects it")
-        return 0
-    if len(sys.argv) == 3 and sys.argv[1] == "--spider":
-        folder = sys.argv[2]
-        try:
-            with open(os.path.join(folder, "spider.json"), encoding="utf-8") as f:
-                doc = json.load(f)
-        except (OSError, ValueError) as e:
-            fail(f"spider.json: cannot read it: {e}")
-            return 1
-        check_spider(doc, picture(folder, "spider.png"))
-        if failures:
-            return 1
-        print("drawlist_check: the spider battle is drawn with its squad and its poison traps")
-        return 0
-    if len(sys.argv) == 3 and sys.argv[1] == "--story":
-        folder = sys.argv[2]
-        try:
-            with open(os.path.join(folder, "story.json"), encoding="utf-8") as f:
-                doc = json.load(f)
-        except (OSError, ValueError) as e:
-            fail(f"story.json: cannot read it: {e}")
-            return 1
-        check_story(doc, picture(folder, "story.png"))
-        if failures:
-            return 1
-        print("drawlist_check: the story search fight is drawn with its collectible")
-        return 0
-    if len(sys.argv) == 3 and sys.argv[1] == "--minigun":
-        folder = sys.argv[2]
-        try:
-            with open(os.path.join(folder, "minigun.json"), encoding="utf-8") as f:
-                doc = json.load(f)
-        except (OSError, ValueError) as e:
-            fail(f"minigun.json: cannot read it: {e}")
-            return 1
-        check_minigun(doc, picture(folder, "minigun.png"))
-        if failures:
-            return 1
-        print("drawlist_check: the mini-gun battle is drawn with its turret and the defence ahead of it")
-        return 0
-    if len(sys.argv) == 3 and sys.argv[1] == "--runaway":
-        folder = sys.argv[2]
-        try:
-            with open(os.path.join(folder, "runaway.json"), encoding="utf-8") as f:
-                doc = json.load(f)
-        except (OSError, ValueError) as e:
-            fail(f"runaway.json: cannot read it: {e}")
-            return 1
-        check_runaway(doc, picture(folder, "runaway.png"))
-        if failures:
-            return 1
-        print("drawlist_check: the runaway road is drawn with its destination and its pick-ups")
-        return 0
-    if len(sys.argv) == 3 and sys.argv[1] == "--boss":
-        folder = sys.argv[2]
-        try:
-            with open(os.path.join(folder, "boss.json"), encoding="utf-8") as f:
-                doc = json.load(f)
-        except (OSError, ValueError) as e:
-            fail(f"boss.json: cannot read it: {e}")
-            return 1
-        check_boss(doc, picture(folder, "boss.png"))
-        if failures:
-            return 1
-        print("drawlist_check: the boss bar is drawn with its current layer")
-        return 0
-    if len(sys.argv) == 3 and sys.argv[1] == "--revive":
-        folder = sys.argv[2]
-        try:
-            with open(os.path.join(folder, "revive.json"), encoding="utf-8") as f:
-                doc = json.load(f)
-        except (OSError, ValueError) as e:
-            fail(f"revive.json: cannot read it: {e}")
-            return 1
-        check_revive(doc, picture(folder, "revive.png"))
-        if failures:
-            return 1
-        print("drawlist_check: the revive offer is drawn with its free revive button")
-        return 0
+    if len(sys.argv) >= 3 and sys.argv[1] in SHOTS:
+        if len(sys.argv) - 2 != SHOT_ARGUMENTS.get(sys.argv[1], 1):
+            print(__doc__)
+            return 2
+        return check_shot(sys.argv[1], sys.argv[2:])
     if len(sys.argv) != 4:
         print(__doc__)
         return 2
