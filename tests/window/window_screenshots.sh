@@ -1072,8 +1072,11 @@ wait "${others[@]}"
 
 if [[ -n "${WINDOW_SHOTS_DIR:-}" ]]; then
     mkdir -p "$WINDOW_SHOTS_DIR"
-    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass boss setting countin runaway story minigun; do
-        [[ -s "$work/540x960/$shot.png" ]] && cp "$work/540x960/$shot.png" "$WINDOW_SHOTS_DIR/window-$shot.png"
+    # A run with shots of its own keeps them in a folder named for it.
+    for shot in menu ready battle-8s battle-30s revive choice finish plot quick vip task backpack relic relic-wear pass boss setting countin runaway spider story minigun boss-entry; do
+        for picture in "$work/540x960/$shot.png" "$work/540x960/$shot/$shot.png"; do
+            [[ -s "$picture" ]] && cp "$picture" "$WINDOW_SHOTS_DIR/window-$shot.png"
+        done
     done
     echo "window_screenshots: copied the pictures to $WINDOW_SHOTS_DIR"
 fi
