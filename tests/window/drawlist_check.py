@@ -413,13 +413,19 @@ def check_boss(doc, pic):
         fail(f"{name}: hp1 at {layer['rect']} shows the background colour in boss.png")
 
 
-def check_runaway(doc, pic):
-    name = "runaway.json"
-    screen = doc["screen"]
+def shown_world(name, doc):
+    """The world's items of a battle's draw list (not the forms') and the heroes drawn in the window;
+    fails when no hero is."""
     world = [i for i in doc["items"] if i["kind"] != "form child"]
-    heroes = [i for i in world if i["kind"] == "hero" and inside(i["rect"], screen)]
+    heroes = [i for i in world if i["kind"] == "hero" and inside(i["rect"], doc["screen"])]
     if not heroes:
         fail(f"{name}: no hero is drawn in the window")
+    return world, heroes
+
+
+def check_runaway(doc, pic):
+    name = "runaway.json"
+    world, heroes = shown_world(name, doc)
     # The road's scene entities (the destination and the pick-up things) are shown entities; the battle
     # items are named by their class.
     things = {i["name"] for i in world if i["kind"] == "pickup" and i["name"].startswith("Entity_")}
@@ -432,11 +438,8 @@ def check_runaway(doc, pic):
 
 def check_spider(doc, pic):
     name = "spider.json"
-    screen = doc["screen"]
-    world = [i for i in doc["items"] if i["kind"] != "form child"]
-    heroes = [i for i in world if i["kind"] == "hero" and inside(i["rect"], screen)]
+    world, heroes = shown_world(name, doc)
     if not heroes:
-        fail(f"{name}: no hero is drawn in the window")
         return
     hero_width = max(h["rect"][2] for h in heroes)
     # A trap is a shown entity on the pickup layer drawn twice: its point (a pickup marker) and its
@@ -466,18 +469,14 @@ def check_spider(doc, pic):
 
 def check_story(doc, pic):
     name = "story.json"
-    screen = doc["screen"]
-    world = [i for i in doc["items"] if i["kind"] != "form child"]
-    heroes = [i for i in world if i["kind"] == "hero" and inside(i["rect"], screen)]
-    if not heroes:
-        fail(f"{name}: no hero is drawn in the window")
+    world, heroes = shown_world(name, doc)
     # A collectible draws its body and its trigger sphere, both under the entity's name.
     collectibles = [i for i in world if i["name"].startswith("SearchCollection_")]
     names = sorted({i["name"] for i in collectibles})
     if len(names) != 1:
         fail(f"{name}: {len(names)} collectibles are placed, not one: {names}")
     for item in collectibles:
-        if not inside(item["rect"], screen):
+        if not inside(item["rect"], doc["screen"]):
             fail(f"{name}: the collectible {item['name']} at {item['rect']} is not on the screen")
     if heroes and len(names) == 1:
         hero, item = heroes[0]["rect"], min(collectibles, key=lambda i: i["rect"][2])["rect"]

@@ -906,94 +906,44 @@ boss_entry_run() {
         fail "the boss entry's draw list or picture fails its checks"
     cp "$shots/boss-entry.png" "$work/540x960/boss-entry.png" 2> /dev/null
 }
-# The runaway dungeon played from the menu by the autoplay (the taps of tests/acceptance/runaway.input),
-# shot 8 s into its battle phase (timed by a headless run): the squad, the destination and the pick-ups.
-runaway_run() {
-    local shots="$work/540x960/runaway"
-    local flags=(--seed 14 --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true
+# A daily dungeon played from the menu by the autoplay (the taps of tests/acceptance/INPUT.input), shot
+# AFTER s past the log line PHASE of a headless run of the same flags (which times it), its draw list and
+# picture then checked by `drawlist_check.py --NAME`. TIMING is the headless run's length in seconds; the
+# flags after it come first on both runs.
+#   mode_shot NAME INPUT PHASE AFTER TIMING [FLAGS ...]
+mode_shot() {
+    local name=$1 input=$2 phase=$3 after=$4 timing=$5
+    shift 5
+    local shots="$work/540x960/$name"
+    local flags=("$@" --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true
                  --launch Test.IsGuide=false --now 2027-03-01T10:00:00Z --autoplay
-                 --input "$here/../acceptance/runaway.input")
+                 --input "$here/../acceptance/$input.input")
     mkdir -p "$shots"
-    "$game" "${quiet[@]}" --data "$work/runaway-timing" "${flags[@]}" --log-time --seconds 60 > "$work/runaway-timing.log" 2>&1 ||
-        { fail "the headless runaway timing run exited with $?; last lines:$(last_lines "$work/runaway-timing.log")"; return; }
+    "$game" "${quiet[@]}" --data "$work/$name-timing" "${flags[@]}" --log-time --seconds "$timing" > "$work/$name-timing.log" 2>&1 ||
+        { fail "the headless $name timing run exited with $?; last lines:$(last_lines "$work/$name-timing.log")"; return; }
     local started
-    started="$(time_of "$work/runaway-timing.log" '进入=>逃亡模式-战斗阶段')"
-    [[ -n "$started" ]] || { fail "the headless runaway run never reached its battle:$(last_lines "$work/runaway-timing.log")"; return; }
+    started="$(time_of "$work/$name-timing.log" "$phase")"
+    [[ -n "$started" ]] || { fail "the headless $name run never logged '$phase':$(last_lines "$work/$name-timing.log")"; return; }
     local at
-    at="$(add "$started" 8)"
-    "$game" "${quiet[@]}" --data "$work/runaway-data" --window --window-size 540x960 "${flags[@]}" \
-        --screenshot "$shots/runaway.png" --screenshot-at "$at" --draw-list "$shots/runaway.json" \
-        --seconds "$(add "$at" 1)" > "$work/runaway.log" 2>&1 ||
-        { fail "the runaway window run exited with $?; last lines:$(last_lines "$work/runaway.log")"; return; }
-    python3 "$here/drawlist_check.py" --runaway "$shots" || fail "the runaway road's draw list or picture fails its checks"
-    cp "$shots/runaway.png" "$work/540x960/runaway.png" 2> /dev/null
+    at="$(add "$started" "$after")"
+    "$game" "${quiet[@]}" --data "$work/$name-data" --window --window-size 540x960 "${flags[@]}" \
+        --screenshot "$shots/$name.png" --screenshot-at "$at" --draw-list "$shots/$name.json" \
+        --seconds "$(add "$at" 1)" > "$work/$name.log" 2>&1 ||
+        { fail "the $name window run exited with $?; last lines:$(last_lines "$work/$name.log")"; return; }
+    python3 "$here/drawlist_check.py" "--$name" "$shots" || fail "the $name battle's draw list or picture fails its checks"
+    cp "$shots/$name.png" "$work/540x960/$name.png" 2> /dev/null
 }
-# The spider dungeon played from the menu by the autoplay (the taps of tests/acceptance/spider.input),
-# shot 3 s into its battle phase (timed by a headless run): the squad and the poison traps.
-spider_run() {
-    local shots="$work/540x960/spider"
-    local flags=(--seed 15 --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true
-                 --launch Test.IsGuide=false --now 2027-03-01T10:00:00Z --autoplay
-                 --input "$here/../acceptance/spider.input")
-    mkdir -p "$shots"
-    "$game" "${quiet[@]}" --data "$work/spider-timing" "${flags[@]}" --log-time --seconds 60 > "$work/spider-timing.log" 2>&1 ||
-        { fail "the headless spider timing run exited with $?; last lines:$(last_lines "$work/spider-timing.log")"; return; }
-    local started
-    started="$(time_of "$work/spider-timing.log" '进入=>蜘蛛领地模式-战斗中阶段')"
-    [[ -n "$started" ]] || { fail "the headless spider run never reached its battle:$(last_lines "$work/spider-timing.log")"; return; }
-    local at
-    at="$(add "$started" 3)"
-    "$game" "${quiet[@]}" --data "$work/spider-data" --window --window-size 540x960 "${flags[@]}" \
-        --screenshot "$shots/spider.png" --screenshot-at "$at" --draw-list "$shots/spider.json" \
-        --seconds "$(add "$at" 1)" > "$work/spider.log" 2>&1 ||
-        { fail "the spider window run exited with $?; last lines:$(last_lines "$work/spider.log")"; return; }
-    python3 "$here/drawlist_check.py" --spider "$shots" || fail "the spider battle's draw list or picture fails its checks"
-    cp "$shots/spider.png" "$work/540x960/spider.png" 2> /dev/null
-}
-# The story dungeon played from the menu by the autoplay (the taps of tests/acceptance/story.input), shot
-# 1 s into its first search fight (timed by a headless run): the squad and the collectible it walks to.
+# The runaway dungeon, 8 s into its battle phase: the squad, the destination and the pick-ups.
+runaway_run() { mode_shot runaway runaway '进入=>逃亡模式-战斗阶段' 8 60 --seed 14; }
+# The spider dungeon, 3 s into its battle phase: the squad and the poison traps.
+spider_run() { mode_shot spider spider '进入=>蜘蛛领地模式-战斗中阶段' 3 60 --seed 15; }
+# The story dungeon, 1 s into its first search fight: the squad and the collectible it walks to (every
+# hero unlocked, so the guard team can take the guard class's hero).
 story_run() {
-    local shots="$work/540x960/story"
-    local flags=(--seed 5 --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true --launch Test.IsUnlockAllRoles=true
-                 --launch Test.IsGuide=false --now 2027-03-01T10:00:00Z --autoplay
-                 --input "$here/../acceptance/story.input")
-    mkdir -p "$shots"
-    "$game" "${quiet[@]}" --data "$work/story-timing" "${flags[@]}" --log-time --seconds 200 > "$work/story-timing.log" 2>&1 ||
-        { fail "the headless story timing run exited with $?; last lines:$(last_lines "$work/story-timing.log")"; return; }
-    local started
-    started="$(time_of "$work/story-timing.log" '进入=>剧情副本-寻物模式-战斗阶段')"
-    [[ -n "$started" ]] || { fail "the headless story run never reached its search fight:$(last_lines "$work/story-timing.log")"; return; }
-    local at
-    at="$(add "$started" 1)"
-    "$game" "${quiet[@]}" --data "$work/story-data" --window --window-size 540x960 "${flags[@]}" \
-        --screenshot "$shots/story.png" --screenshot-at "$at" --draw-list "$shots/story.json" \
-        --seconds "$(add "$at" 1)" > "$work/story.log" 2>&1 ||
-        { fail "the story window run exited with $?; last lines:$(last_lines "$work/story.log")"; return; }
-    python3 "$here/drawlist_check.py" --story "$shots" || fail "the story search fight's draw list or picture fails its checks"
-    cp "$shots/story.png" "$work/540x960/story.png" 2> /dev/null
+    mode_shot story story '进入=>剧情副本-寻物模式-战斗阶段' 1 200 --seed 5 --launch Test.IsUnlockAllRoles=true
 }
-# The mini-gun dungeon played from the menu by the autoplay (the taps of tests/acceptance/mini-gun.input),
-# shot 10 s into its battle phase (timed by a headless run): the turret and the defence ahead of it.
-minigun_run() {
-    local shots="$work/540x960/minigun"
-    local flags=(--seed 16 --launch Test.IsTestData=true --launch Test.IsUnlockAllFunction=true
-                 --launch Test.IsGuide=false --now 2027-03-01T10:00:00Z --autoplay
-                 --input "$here/../acceptance/mini-gun.input")
-    mkdir -p "$shots"
-    "$game" "${quiet[@]}" --data "$work/minigun-timing" "${flags[@]}" --log-time --seconds 60 > "$work/minigun-timing.log" 2>&1 ||
-        { fail "the headless mini-gun timing run exited with $?; last lines:$(last_lines "$work/minigun-timing.log")"; return; }
-    local started
-    started="$(time_of "$work/minigun-timing.log" '进入=>机枪模式-战斗中阶段')"
-    [[ -n "$started" ]] || { fail "the headless mini-gun run never reached its battle:$(last_lines "$work/minigun-timing.log")"; return; }
-    local at
-    at="$(add "$started" 10)"
-    "$game" "${quiet[@]}" --data "$work/minigun-data" --window --window-size 540x960 "${flags[@]}" \
-        --screenshot "$shots/minigun.png" --screenshot-at "$at" --draw-list "$shots/minigun.json" \
-        --seconds "$(add "$at" 1)" > "$work/minigun.log" 2>&1 ||
-        { fail "the mini-gun window run exited with $?; last lines:$(last_lines "$work/minigun.log")"; return; }
-    python3 "$here/drawlist_check.py" --minigun "$shots" || fail "the mini-gun battle's draw list or picture fails its checks"
-    cp "$shots/minigun.png" "$work/540x960/minigun.png" 2> /dev/null
-}
+# The mini-gun dungeon, 10 s into its battle phase: the turret and the defence ahead of it.
+minigun_run() { mode_shot minigun mini-gun '进入=>机枪模式-战斗中阶段' 10 60 --seed 16; }
 battle_run 540x960 &
 battle_pid=$!
 minigun_run &

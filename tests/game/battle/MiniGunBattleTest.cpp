@@ -33,6 +33,7 @@
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/BattleHarness.h"
 #include "support/ConfigFixture.h"
+#include "support/ScriptedDailyMode.h"
 
 namespace game {
 namespace {
@@ -40,11 +41,13 @@ namespace {
 constexpr int kBattleId = 900;
 using V3 = engine::Vector3;
 
-class ScriptedMiniGunMode : public BattleModeMiniGun {
+// Its team: one hero of each level given.
+class ScriptedMiniGunMode
+    : public battletest::ScriptedDailyMode<BattleModeMiniGun, MiniGunModeSceneConfigInfo> {
 public:
     ScriptedMiniGunMode(VODailyMissionStageInfo stage, MiniGunModeSceneConfigInfo config,
                         std::vector<int> levels)
-        : m_Stage(std::move(stage)), m_Config(std::move(config)), m_Levels(std::move(levels)) {}
+        : ScriptedDailyMode(std::move(stage), std::move(config)), m_Levels(std::move(levels)) {}
 
     std::vector<VONewRoleInfo> ReadTeam() const override {
         std::vector<VONewRoleInfo> team;
@@ -56,16 +59,7 @@ public:
         return team;
     }
 
-protected:
-    VODailyMissionStageInfo ReadStage() const override { return m_Stage; }
-    MiniGunModeSceneConfigInfo ReadSceneConfig(int) const override { return m_Config; }
-    std::unique_ptr<IBattleRoleGroup> MakeRoleGroup() const override {
-        return std::make_unique<battletest::TestRoleGroup>();
-    }
-
 private:
-    VODailyMissionStageInfo m_Stage;
-    MiniGunModeSceneConfigInfo m_Config;
     std::vector<int> m_Levels;
 };
 

@@ -34,6 +34,7 @@
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/BattleHarness.h"
 #include "support/ConfigFixture.h"
+#include "support/ScriptedDailyMode.h"
 
 namespace game {
 namespace {
@@ -42,22 +43,7 @@ constexpr int kBattleId = 900;
 constexpr int kPickId = 1;
 using V3 = engine::Vector3;
 
-class ScriptedRunawayMode : public BattleModeRunaway {
-public:
-    ScriptedRunawayMode(VODailyMissionStageInfo stage, RunawayModeSceneConfigInfo config)
-        : m_Stage(std::move(stage)), m_Config(std::move(config)) {}
-
-protected:
-    VODailyMissionStageInfo ReadStage() const override { return m_Stage; }
-    RunawayModeSceneConfigInfo ReadSceneConfig(int) const override { return m_Config; }
-    std::unique_ptr<IBattleRoleGroup> MakeRoleGroup() const override {
-        return std::make_unique<battletest::TestRoleGroup>();
-    }
-
-private:
-    VODailyMissionStageInfo m_Stage;
-    RunawayModeSceneConfigInfo m_Config;
-};
+using ScriptedRunawayMode = battletest::ScriptedDailyMode<BattleModeRunaway, RunawayModeSceneConfigInfo>;
 
 // The road: an L of 10 along x from the birth point, then 5 along z to the destination. The objects the
 // phases need hang where the runaway scene puts them; a name in `without` is left out.

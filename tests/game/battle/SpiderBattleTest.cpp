@@ -41,6 +41,7 @@
 #include "game/ui/UINotifyEventArgs.h"
 #include "support/BattleHarness.h"
 #include "support/ConfigFixture.h"
+#include "support/ScriptedDailyMode.h"
 
 namespace game {
 namespace spiderbattletest {
@@ -48,22 +49,7 @@ namespace spiderbattletest {
 constexpr int kBattleId = 900;
 using V3 = engine::Vector3;
 
-class ScriptedSpiderMode : public BattleModeSpider {
-public:
-    ScriptedSpiderMode(VODailyMissionStageInfo stage, SpiderModeSceneConfigInfo config)
-        : m_Stage(std::move(stage)), m_Config(std::move(config)) {}
-
-protected:
-    VODailyMissionStageInfo ReadStage() const override { return m_Stage; }
-    SpiderModeSceneConfigInfo ReadSceneConfig(int) const override { return m_Config; }
-    std::unique_ptr<IBattleRoleGroup> MakeRoleGroup() const override {
-        return std::make_unique<battletest::TestRoleGroup>();
-    }
-
-private:
-    VODailyMissionStageInfo m_Stage;
-    SpiderModeSceneConfigInfo m_Config;
-};
+using ScriptedSpiderMode = battletest::ScriptedDailyMode<BattleModeSpider, SpiderModeSceneConfigInfo>;
 
 // The field's shape: the battle row's cells, the trap points the configuration names and those the scene
 // has under "毒物陷阱位置" (no node at all when `trapNode` is false), the born groups named.
